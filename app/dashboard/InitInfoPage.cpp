@@ -141,10 +141,11 @@ QString InitInfoPage::recoverableTitle() const
 
 QString InitInfoPage::unansweredRecoverabilityTitle() const
 {
+    // The two choices as the page with an answer words them.
     return tr("%1 did not answer whether the storage configuration on its disks can be restored. Zelk "
-              "Halvenor asks it again.\n- Click Initialize Device to reset the enclosure to its default "
-              "settings and delete all data on the disks.\n- Click Restore Storage Configuration to restore "
-              "storage settings (but not device settings) without deleting data on the disks.")
+              "Halvenor asks it again.\n- Click Initialize Device to reset the KV-CT to its default settings "
+              "and delete all data on the disks.\n- Click Restore Storage Configuration to restore storage "
+              "settings (but not device settings) without deleting data on the disks.")
         .arg(g_ZELKRaidAPI->getEnclosureName(deviceId()));
 }
 

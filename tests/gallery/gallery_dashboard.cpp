@@ -11,7 +11,10 @@
 #include "KavoToolTip3.h"
 #include "MainPage.h"
 #include "OverviewBlock.h"
+#include "ProgressMessage.h"
 #include "PushButton.h"
+#include "RURIRerMessageBox.h"
+#include "SetUpOutcome.h"
 #include "device/FakePageHost.h"
 #include "device/SnapshotBuilder.h"
 
@@ -324,14 +327,17 @@ void initStates()
     const struct
     {
         bool recoverable;
+        bool unanswered;
         int check;
         const char *name;
-    } states[] = { { false, 0, "init_page_new" },
-                   { true, 0, "init_page_recoverable" },
-                   { false, 2, "init_page_no_disks" },
-                   { false, 1, "init_page_failed" } };
+    } states[] = { { false, false, 0, "init_page_new" },
+                   { true, false, 0, "init_page_recoverable" },
+                   { false, true, 0, "init_page_restore_unanswered" },
+                   { false, false, 2, "init_page_no_disks" },
+                   { false, false, 1, "init_page_failed" } };
     for (const auto &state : states) {
         enclosure->recoverable = state.recoverable;
+        enclosure->recoverabilityUnknown = state.unanswered;
         InitInfoPage page;
         page.setStyleSheet(QStringLiteral("InitInfoPage {background-color: #262626}"));
         page.setAttribute(Qt::WA_StyledBackground);
@@ -348,6 +354,32 @@ void initStates()
     }
 }
 
+/// Every box that ends an initialisation or a restore, naming its enclosure.
+void setUpOutcomes()
+{
+    const QString enclosure = QStringLiteral("KV-518CT-Office #1");
+    const struct
+    {
+        bool success;
+        int code;
+        const char *name;
+    } outcomes[] = { { true, ProgressMessage::SetUpSeenOnceBack, "seen_once_back" },
+                     { false, ProgressMessage::EnclosureLeft, "enclosure_left" },
+                     { false, ProgressMessage::SignInRefused, "password_refused" },
+                     { false, ProgressMessage::SetUpNotTaken, "not_taken" },
+                     { false, 1, "failed" } };
+    for (bool restore : { false, true }) {
+        for (const auto &outcome : outcomes) {
+            const std::unique_ptr<MessageBoxBase> box = ProgressMessage::setUpOutcomeBox(
+                SetUpOutcome::of(restore, outcome.success, outcome.code, enclosure, true));
+            if (box)
+                save(box.get(),
+                     QStringLiteral("setup_%1_%2")
+                         .arg(QLatin1String(restore ? "restore" : "init"), QLatin1String(outcome.name)));
+        }
+    }
+}
+
 } // namespace
 
 const Gallery::Registrar kPictures("dashboard_pictures", pictures);
@@ -359,3 +391,4 @@ const Gallery::Registrar kInitPage("dashboard_init_page", [] {
     initStates();
 });
 const Gallery::Registrar kMainPage("dashboard_main_page", mainPage);
+const Gallery::Registrar kSetUpOutcomes("dashboard_setup_outcomes", setUpOutcomes);

@@ -1000,6 +1000,14 @@ Před downgradem zálohujte všechna data v zařízení. Společnost Zelk neodpo
         <source>Enclosure not initialized</source>
         <translation>Skříň není inicializována</translation>
     </message>
+    <message>
+        <source>%1 did not answer whether the storage configuration on its disks can be restored. Zelk Halvenor asks it again.
+- Click Initialize Device to reset the KV-CT to its default settings and delete all data on the disks.
+- Click Restore Storage Configuration to restore storage settings (but not device settings) without deleting data on the disks.</source>
+        <translation>Skříň %1 neodpověděla, zda lze obnovit konfiguraci úložiště na jejích discích. Zelk Halvenor se jí zeptá znovu.
+- Klepnutím na Inicializovat zařízení obnovíte výchozí nastavení KV-CT a odstraníte všechna data na discích.
+- Klepnutím na Obnovit konfiguraci úložiště obnovíte nastavení úložiště (nikoli zařízení) bez odstranění dat na discích.</translation>
+    </message>
 </context>
 <context>
     <name>KavoToolTip</name>
@@ -1553,16 +1561,8 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Zařízení se nepodařilo inicializovat</translation>
     </message>
     <message>
-        <source>Check the status of the disks, remove any abnormal disks from the device, and then try again.</source>
-        <translation>Zkontrolujte stav disků, vyjměte ze zařízení disky s chybou a zkuste to znovu.</translation>
-    </message>
-    <message>
         <source>Failed to Restore Storage Configuration</source>
         <translation>Konfiguraci úložiště se nepodařilo obnovit</translation>
-    </message>
-    <message>
-        <source>Unable to restore settings. Please restart your KV device.</source>
-        <translation>Nastavení nelze obnovit. Restartujte zařízení KV.</translation>
     </message>
     <message>
         <source>Restart Now</source>
@@ -1581,14 +1581,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Inicializovat zařízení</translation>
     </message>
     <message>
-        <source>Zelk Halvenor lost the connection to the enclosure while its storage configuration was being restored. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
-        <translation>Zelk Halvenor ztratil spojení se skříní během obnovování její konfigurace úložiště. Ujistěte se, že je skříň připojena a zapnuta, a poté ji vyhledejte znovu tlačítkem Načíst znovu.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor lost the connection to the enclosure while it was being initialized. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
-        <translation>Zelk Halvenor ztratil spojení se skříní během její inicializace. Ujistěte se, že je skříň připojena a zapnuta, a poté ji vyhledejte znovu tlačítkem Načíst znovu.</translation>
-    </message>
-    <message>
         <source>The firmware package does not fit %1, so nothing was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
         <translation>Balíček firmwaru se nehodí pro %1, proto se nic nezapsalo. Skříň si ponechává svůj stávající firmware a lze ji používat i restartovat jako dosud.</translation>
     </message>
@@ -1605,16 +1597,48 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Aktualizace firmwaru zařízení %1 se nezdařila. Firmware musíte aktualizovat znovu. Nerestartujte zařízení, dokud se firmware úspěšně neaktualizuje.</translation>
     </message>
     <message>
-        <source>The enclosure restarted after its storage configuration was restored, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
-        <translation>Skříň se po obnovení konfigurace úložiště restartovala, ale odmítla heslo aplikace Zelk Halvenor, takže ji Zelk Halvenor nemůže zkontrolovat ani spravovat. Její heslo správce bylo změněno jinde: obnovte tovární nastavení skříně (viz její uživatelská příručka) a poté klikněte na Načíst znovu.</translation>
-    </message>
-    <message>
-        <source>The enclosure restarted after its initialization, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
-        <translation>Skříň se po inicializaci restartovala, ale odmítla heslo aplikace Zelk Halvenor, takže ji Zelk Halvenor nemůže zkontrolovat ani spravovat. Její heslo správce bylo změněno jinde: obnovte tovární nastavení skříně (viz její uživatelská příručka), klikněte na Načíst znovu a inicializujte ji znovu.</translation>
-    </message>
-    <message>
         <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written. Make sure that the enclosure is connected and that your user may open the /dev/sg devices (group &quot;disk&quot;), then try again. The enclosure keeps its current firmware and can be used and restarted as before.</source>
         <translation>Zelk Halvenor se nemůže spojit s čipem můstku zařízení %1, proto se nic nezapsalo. Ověřte, že je skříň připojená a že váš uživatel může otevírat zařízení /dev/sg (skupina „disk“), a zkuste to znovu. Skříň si ponechává svůj stávající firmware a lze ji používat i restartovat jako dosud.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its storage configuration was being restored. Now that it answers again, it shows that its storage configuration was restored.</source>
+        <translation>Zelk Halvenor ztratil spojení se skříní %1 během obnovování její konfigurace úložiště. Nyní skříň opět odpovídá a ukazuje, že její konfigurace úložiště byla obnovena.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while it was being initialized. Now that it answers again, it shows that it was initialized.</source>
+        <translation>Zelk Halvenor ztratil spojení se skříní %1 během její inicializace. Nyní skříň opět odpovídá a ukazuje, že byla inicializována.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its storage configuration was being restored, so whether it was restored is not known yet. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
+        <translation>Zelk Halvenor ztratil spojení se skříní %1 během obnovování její konfigurace úložiště, takže zatím není známo, zda byla obnovena. Ujistěte se, že je skříň připojena a zapnuta, a poté ji vyhledejte znovu tlačítkem Načíst znovu.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while it was being initialized, so whether it was initialized is not known yet. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
+        <translation>Zelk Halvenor ztratil spojení se skříní %1 během její inicializace, takže zatím není známo, zda byla inicializována. Ujistěte se, že je skříň připojena a zapnuta, a poté ji vyhledejte znovu tlačítkem Načíst znovu.</translation>
+    </message>
+    <message>
+        <source>%1 restored its storage configuration and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
+        <translation>Skříň %1 obnovila svou konfiguraci úložiště a restartovala se, ale odmítla heslo aplikace Zelk Halvenor, takže ji Zelk Halvenor nemůže zkontrolovat ani spravovat. Její heslo správce bylo změněno jinde: obnovte tovární nastavení skříně (viz její uživatelská příručka) a poté klikněte na Načíst znovu.</translation>
+    </message>
+    <message>
+        <source>%1 was initialized and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
+        <translation>Skříň %1 byla inicializována a restartovala se, ale odmítla heslo aplikace Zelk Halvenor, takže ji Zelk Halvenor nemůže zkontrolovat ani spravovat. Její heslo správce bylo změněno jinde: obnovte tovární nastavení skříně (viz její uživatelská příručka), klikněte na Načíst znovu a inicializujte ji znovu.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its storage configuration was being restored. Now that it answers again, it shows that its storage configuration was not restored. Try again.</source>
+        <translation>Zelk Halvenor ztratil spojení se skříní %1 během obnovování její konfigurace úložiště. Nyní skříň opět odpovídá a ukazuje, že její konfigurace úložiště obnovena nebyla. Zkuste to znovu.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while it was being initialized. Now that it answers again, it shows that it was not initialized. Try again.</source>
+        <translation>Zelk Halvenor ztratil spojení se skříní %1 během její inicializace. Nyní skříň opět odpovídá a ukazuje, že inicializována nebyla. Zkuste to znovu.</translation>
+    </message>
+    <message>
+        <source>%1 could not restore its storage configuration. Restart the enclosure, then try again.</source>
+        <translation>Skříň %1 nemohla obnovit svou konfiguraci úložiště. Restartujte skříň a zkuste to znovu.</translation>
+    </message>
+    <message>
+        <source>%1 could not be initialized. Check the status of its disks, remove any abnormal disks from it, and then try again.</source>
+        <translation>Skříň %1 nelze inicializovat. Zkontrolujte stav jejích disků, vyjměte z ní disky s chybou a zkuste to znovu.</translation>
     </message>
 </context>
 <context>
@@ -2410,6 +2434,10 @@ Show the package in its folder? Install it with your system&apos;s package insta
 %2
 
 Zobrazit balíček v jeho složce? Nainstalujte jej instalačním programem balíčků svého systému a poté aplikaci %1 znovu spusťte.</translation>
+    </message>
+    <message>
+        <source>External RAID device refused the password of Zelk Halvenor. Device: %1.</source>
+        <translation>Externí zařízení RAID odmítlo heslo aplikace Zelk Halvenor. Zařízení: %1.</translation>
     </message>
 </context>
 <context>

@@ -996,6 +996,14 @@ Sikkerhedskopier alle data på enheden før nedgraderingen. Zelk er ikke ansvarl
         <source>Enclosure not initialized</source>
         <translation>Kabinettet er ikke initialiseret</translation>
     </message>
+    <message>
+        <source>%1 did not answer whether the storage configuration on its disks can be restored. Zelk Halvenor asks it again.
+- Click Initialize Device to reset the KV-CT to its default settings and delete all data on the disks.
+- Click Restore Storage Configuration to restore storage settings (but not device settings) without deleting data on the disks.</source>
+        <translation>%1 svarede ikke på, om lagerkonfigurationen på dets diske kan gendannes. Zelk Halvenor spørger igen.
+- Klik på Initialiser enhed for at nulstille KV-CT til standardindstillingerne og slette alle data på diskene.
+- Klik på Gendan lagerkonfiguration for at gendanne lagerindstillingerne (men ikke enhedsindstillingerne) uden at slette data på diskene.</translation>
+    </message>
 </context>
 <context>
     <name>KavoToolTip</name>
@@ -1549,16 +1557,8 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Enheden kunne ikke initialiseres</translation>
     </message>
     <message>
-        <source>Check the status of the disks, remove any abnormal disks from the device, and then try again.</source>
-        <translation>Kontrollér diskenes status, fjern unormale diske fra enheden, og prøv igen.</translation>
-    </message>
-    <message>
         <source>Failed to Restore Storage Configuration</source>
         <translation>Lagerkonfigurationen kunne ikke gendannes</translation>
-    </message>
-    <message>
-        <source>Unable to restore settings. Please restart your KV device.</source>
-        <translation>Indstillingerne kan ikke gendannes. Genstart KV-enheden.</translation>
     </message>
     <message>
         <source>Restart Now</source>
@@ -1577,14 +1577,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Initialiser enhed</translation>
     </message>
     <message>
-        <source>Zelk Halvenor lost the connection to the enclosure while its storage configuration was being restored. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
-        <translation>Zelk Halvenor mistede forbindelsen til kabinettet, mens dets lagerkonfiguration blev gendannet. Sørg for, at kabinettet er tilsluttet og tændt, og klik derefter på Genindlæs for at finde det igen.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor lost the connection to the enclosure while it was being initialized. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
-        <translation>Zelk Halvenor mistede forbindelsen til kabinettet, mens det blev initialiseret. Sørg for, at kabinettet er tilsluttet og tændt, og klik derefter på Genindlæs for at finde det igen.</translation>
-    </message>
-    <message>
         <source>The firmware package does not fit %1, so nothing was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
         <translation>Firmwarepakken passer ikke til %1, så intet blev skrevet. Kabinettet beholder sin nuværende firmware og kan bruges og genstartes som før.</translation>
     </message>
@@ -1601,16 +1593,48 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Firmwareopdateringen af %1 mislykkedes. Du skal opdatere firmwaren igen. Genstart ikke enheden, før firmwaren er opdateret.</translation>
     </message>
     <message>
-        <source>The enclosure restarted after its storage configuration was restored, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
-        <translation>Kabinettet genstartede, efter at dets lagerkonfiguration blev gendannet, men det afviste Zelk Halvenors adgangskode, så Zelk Halvenor kan hverken kontrollere eller administrere det. Dets administratoradgangskode er ændret et andet sted: nulstil kabinettet til fabriksindstillingerne (se dets brugervejledning), og klik derefter på Genindlæs.</translation>
-    </message>
-    <message>
-        <source>The enclosure restarted after its initialization, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
-        <translation>Kabinettet genstartede efter initialiseringen, men det afviste Zelk Halvenors adgangskode, så Zelk Halvenor kan hverken kontrollere eller administrere det. Dets administratoradgangskode er ændret et andet sted: nulstil kabinettet til fabriksindstillingerne (se dets brugervejledning), klik derefter på Genindlæs, og initialiser det igen.</translation>
-    </message>
-    <message>
         <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written. Make sure that the enclosure is connected and that your user may open the /dev/sg devices (group &quot;disk&quot;), then try again. The enclosure keeps its current firmware and can be used and restarted as before.</source>
         <translation>Zelk Halvenor kan ikke nå bro-chippen i %1, så intet blev skrevet. Sørg for, at kabinettet er tilsluttet, og at din bruger må åbne enhederne /dev/sg (gruppen &quot;disk&quot;), og prøv igen. Kabinettet beholder sin nuværende firmware og kan bruges og genstartes som før.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its storage configuration was being restored. Now that it answers again, it shows that its storage configuration was restored.</source>
+        <translation>Zelk Halvenor mistede forbindelsen til %1, mens dets lagerkonfiguration blev gendannet. Nu svarer kabinettet igen og viser, at dets lagerkonfiguration blev gendannet.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while it was being initialized. Now that it answers again, it shows that it was initialized.</source>
+        <translation>Zelk Halvenor mistede forbindelsen til %1, mens det blev initialiseret. Nu svarer kabinettet igen og viser, at det blev initialiseret.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its storage configuration was being restored, so whether it was restored is not known yet. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
+        <translation>Zelk Halvenor mistede forbindelsen til %1, mens dets lagerkonfiguration blev gendannet, så det vides endnu ikke, om den blev gendannet. Sørg for, at kabinettet er tilsluttet og tændt, og klik derefter på Genindlæs for at finde det igen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while it was being initialized, so whether it was initialized is not known yet. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
+        <translation>Zelk Halvenor mistede forbindelsen til %1, mens det blev initialiseret, så det vides endnu ikke, om det blev initialiseret. Sørg for, at kabinettet er tilsluttet og tændt, og klik derefter på Genindlæs for at finde det igen.</translation>
+    </message>
+    <message>
+        <source>%1 restored its storage configuration and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
+        <translation>%1 gendannede sin lagerkonfiguration og genstartede, men det afviste Zelk Halvenors adgangskode, så Zelk Halvenor kan hverken kontrollere eller administrere det. Dets administratoradgangskode er ændret et andet sted: nulstil kabinettet til fabriksindstillingerne (se dets brugervejledning), og klik derefter på Genindlæs.</translation>
+    </message>
+    <message>
+        <source>%1 was initialized and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
+        <translation>%1 blev initialiseret og genstartede, men det afviste Zelk Halvenors adgangskode, så Zelk Halvenor kan hverken kontrollere eller administrere det. Dets administratoradgangskode er ændret et andet sted: nulstil kabinettet til fabriksindstillingerne (se dets brugervejledning), klik derefter på Genindlæs, og initialiser det igen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its storage configuration was being restored. Now that it answers again, it shows that its storage configuration was not restored. Try again.</source>
+        <translation>Zelk Halvenor mistede forbindelsen til %1, mens dets lagerkonfiguration blev gendannet. Nu svarer kabinettet igen og viser, at dets lagerkonfiguration ikke blev gendannet. Prøv igen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while it was being initialized. Now that it answers again, it shows that it was not initialized. Try again.</source>
+        <translation>Zelk Halvenor mistede forbindelsen til %1, mens det blev initialiseret. Nu svarer kabinettet igen og viser, at det ikke blev initialiseret. Prøv igen.</translation>
+    </message>
+    <message>
+        <source>%1 could not restore its storage configuration. Restart the enclosure, then try again.</source>
+        <translation>%1 kunne ikke gendanne sin lagerkonfiguration. Genstart kabinettet, og prøv derefter igen.</translation>
+    </message>
+    <message>
+        <source>%1 could not be initialized. Check the status of its disks, remove any abnormal disks from it, and then try again.</source>
+        <translation>%1 kunne ikke initialiseres. Kontrollér dets diskes status, fjern unormale diske fra det, og prøv igen.</translation>
     </message>
 </context>
 <context>
@@ -2406,6 +2430,10 @@ Show the package in its folder? Install it with your system&apos;s package insta
 %2
 
 Vis pakken i dens mappe? Installer den med systemets pakkeinstallationsprogram, og start derefter %1 igen.</translation>
+    </message>
+    <message>
+        <source>External RAID device refused the password of Zelk Halvenor. Device: %1.</source>
+        <translation>Ekstern RAID-enhed afviste Zelk Halvenors adgangskode. Enhed: %1.</translation>
     </message>
 </context>
 <context>

@@ -996,6 +996,14 @@ Sichern Sie vor dem Downgrade alle Daten auf dem Gerät. Zelk haftet nicht für 
         <source>Enclosure not initialized</source>
         <translation>Gehäuse nicht initialisiert</translation>
     </message>
+    <message>
+        <source>%1 did not answer whether the storage configuration on its disks can be restored. Zelk Halvenor asks it again.
+- Click Initialize Device to reset the KV-CT to its default settings and delete all data on the disks.
+- Click Restore Storage Configuration to restore storage settings (but not device settings) without deleting data on the disks.</source>
+        <translation>%1 hat nicht beantwortet, ob die Speicherkonfiguration auf seinen Laufwerken wiederhergestellt werden kann. Zelk Halvenor fragt erneut.
+- Klicken Sie auf „Gerät initialisieren“, um das KV-CT auf die Standardeinstellungen zurückzusetzen und alle Daten auf den Laufwerken zu löschen.
+- Klicken Sie auf „Speicherkonfiguration wiederherstellen“, um die Speichereinstellungen (nicht die Geräteeinstellungen) wiederherzustellen, ohne Daten auf den Laufwerken zu löschen.</translation>
+    </message>
 </context>
 <context>
     <name>KavoToolTip</name>
@@ -1549,16 +1557,8 @@ Das %1 setzt den RAID-Neuaufbau fort, sobald es den Ruhezustand verlässt.</tran
         <translation>Gerät konnte nicht initialisiert werden</translation>
     </message>
     <message>
-        <source>Check the status of the disks, remove any abnormal disks from the device, and then try again.</source>
-        <translation>Prüfen Sie den Zustand der Laufwerke, entfernen Sie fehlerhafte Laufwerke aus dem Gerät und versuchen Sie es erneut.</translation>
-    </message>
-    <message>
         <source>Failed to Restore Storage Configuration</source>
         <translation>Speicherkonfiguration konnte nicht wiederhergestellt werden</translation>
-    </message>
-    <message>
-        <source>Unable to restore settings. Please restart your KV device.</source>
-        <translation>Die Einstellungen konnten nicht wiederhergestellt werden. Bitte starten Sie Ihr KV-Gerät neu.</translation>
     </message>
     <message>
         <source>Restart Now</source>
@@ -1577,14 +1577,6 @@ Das %1 setzt den RAID-Neuaufbau fort, sobald es den Ruhezustand verlässt.</tran
         <translation>Gerät initialisieren</translation>
     </message>
     <message>
-        <source>Zelk Halvenor lost the connection to the enclosure while its storage configuration was being restored. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
-        <translation>Zelk Halvenor hat die Verbindung zum Gehäuse verloren, während seine Speicherkonfiguration wiederhergestellt wurde. Stellen Sie sicher, dass das Gehäuse angeschlossen und eingeschaltet ist, und klicken Sie dann auf „Neu laden“, um es wiederzufinden.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor lost the connection to the enclosure while it was being initialized. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
-        <translation>Zelk Halvenor hat die Verbindung zum Gehäuse verloren, während es initialisiert wurde. Stellen Sie sicher, dass das Gehäuse angeschlossen und eingeschaltet ist, und klicken Sie dann auf „Neu laden“, um es wiederzufinden.</translation>
-    </message>
-    <message>
         <source>The firmware package does not fit %1, so nothing was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
         <translation>Das Firmware-Paket passt nicht zu %1, daher wurde nichts geschrieben. Das Gehäuse behält seine aktuelle Firmware und kann wie bisher verwendet und neu gestartet werden.</translation>
     </message>
@@ -1601,16 +1593,48 @@ Das %1 setzt den RAID-Neuaufbau fort, sobald es den Ruhezustand verlässt.</tran
         <translation>Die Firmware von %1 konnte nicht aktualisiert werden. Sie müssen die Firmware erneut aktualisieren. Starten Sie das Gerät erst neu, wenn die Firmware erfolgreich aktualisiert wurde.</translation>
     </message>
     <message>
-        <source>The enclosure restarted after its storage configuration was restored, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
-        <translation>Das Gehäuse wurde nach der Wiederherstellung seiner Speicherkonfiguration neu gestartet, lehnt aber das Kennwort von Zelk Halvenor ab, sodass Zelk Halvenor es weder prüfen noch verwalten kann. Sein Administratorkennwort wurde anderswo geändert: Setzen Sie das Gehäuse auf die Werkseinstellungen zurück (siehe Benutzerhandbuch) und klicken Sie dann auf „Neu laden“.</translation>
-    </message>
-    <message>
-        <source>The enclosure restarted after its initialization, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
-        <translation>Das Gehäuse wurde nach seiner Initialisierung neu gestartet, lehnt aber das Kennwort von Zelk Halvenor ab, sodass Zelk Halvenor es weder prüfen noch verwalten kann. Sein Administratorkennwort wurde anderswo geändert: Setzen Sie das Gehäuse auf die Werkseinstellungen zurück (siehe Benutzerhandbuch), klicken Sie dann auf „Neu laden“ und initialisieren Sie es erneut.</translation>
-    </message>
-    <message>
         <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written. Make sure that the enclosure is connected and that your user may open the /dev/sg devices (group &quot;disk&quot;), then try again. The enclosure keeps its current firmware and can be used and restarted as before.</source>
         <translation>Zelk Halvenor erreicht den Bridge-Chip von %1 nicht, daher wurde nichts geschrieben. Stellen Sie sicher, dass das Gehäuse angeschlossen ist und Ihr Benutzer die Geräte /dev/sg öffnen darf (Gruppe „disk“), und versuchen Sie es dann erneut. Das Gehäuse behält seine aktuelle Firmware und kann wie bisher verwendet und neu gestartet werden.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its storage configuration was being restored. Now that it answers again, it shows that its storage configuration was restored.</source>
+        <translation>Zelk Halvenor hat die Verbindung zu %1 verloren, während seine Speicherkonfiguration wiederhergestellt wurde. Jetzt antwortet das Gehäuse wieder und zeigt, dass seine Speicherkonfiguration wiederhergestellt wurde.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while it was being initialized. Now that it answers again, it shows that it was initialized.</source>
+        <translation>Zelk Halvenor hat die Verbindung zu %1 verloren, während es initialisiert wurde. Jetzt antwortet das Gehäuse wieder und zeigt, dass es initialisiert wurde.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its storage configuration was being restored, so whether it was restored is not known yet. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
+        <translation>Zelk Halvenor hat die Verbindung zu %1 verloren, während seine Speicherkonfiguration wiederhergestellt wurde. Ob sie wiederhergestellt wurde, ist daher noch nicht bekannt. Stellen Sie sicher, dass das Gehäuse angeschlossen und eingeschaltet ist, und klicken Sie dann auf „Neu laden“, um es wiederzufinden.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while it was being initialized, so whether it was initialized is not known yet. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
+        <translation>Zelk Halvenor hat die Verbindung zu %1 verloren, während es initialisiert wurde. Ob es initialisiert wurde, ist daher noch nicht bekannt. Stellen Sie sicher, dass das Gehäuse angeschlossen und eingeschaltet ist, und klicken Sie dann auf „Neu laden“, um es wiederzufinden.</translation>
+    </message>
+    <message>
+        <source>%1 restored its storage configuration and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
+        <translation>%1 hat seine Speicherkonfiguration wiederhergestellt und wurde neu gestartet, lehnt aber das Kennwort von Zelk Halvenor ab, sodass Zelk Halvenor es weder prüfen noch verwalten kann. Sein Administratorkennwort wurde anderswo geändert: Setzen Sie das Gehäuse auf die Werkseinstellungen zurück (siehe Benutzerhandbuch) und klicken Sie dann auf „Neu laden“.</translation>
+    </message>
+    <message>
+        <source>%1 was initialized and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
+        <translation>%1 wurde initialisiert und neu gestartet, lehnt aber das Kennwort von Zelk Halvenor ab, sodass Zelk Halvenor es weder prüfen noch verwalten kann. Sein Administratorkennwort wurde anderswo geändert: Setzen Sie das Gehäuse auf die Werkseinstellungen zurück (siehe Benutzerhandbuch), klicken Sie dann auf „Neu laden“ und initialisieren Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its storage configuration was being restored. Now that it answers again, it shows that its storage configuration was not restored. Try again.</source>
+        <translation>Zelk Halvenor hat die Verbindung zu %1 verloren, während seine Speicherkonfiguration wiederhergestellt wurde. Jetzt antwortet das Gehäuse wieder und zeigt, dass seine Speicherkonfiguration nicht wiederhergestellt wurde. Versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while it was being initialized. Now that it answers again, it shows that it was not initialized. Try again.</source>
+        <translation>Zelk Halvenor hat die Verbindung zu %1 verloren, während es initialisiert wurde. Jetzt antwortet das Gehäuse wieder und zeigt, dass es nicht initialisiert wurde. Versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>%1 could not restore its storage configuration. Restart the enclosure, then try again.</source>
+        <translation>%1 konnte seine Speicherkonfiguration nicht wiederherstellen. Starten Sie das Gehäuse neu und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>%1 could not be initialized. Check the status of its disks, remove any abnormal disks from it, and then try again.</source>
+        <translation>%1 konnte nicht initialisiert werden. Prüfen Sie den Zustand seiner Laufwerke, entfernen Sie fehlerhafte Laufwerke daraus und versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>
@@ -2406,6 +2430,10 @@ Show the package in its folder? Install it with your system&apos;s package insta
 %2
 
 Das Paket in seinem Ordner anzeigen? Installieren Sie es mit dem Paketinstallationsprogramm Ihres Systems und starten Sie %1 anschließend neu.</translation>
+    </message>
+    <message>
+        <source>External RAID device refused the password of Zelk Halvenor. Device: %1.</source>
+        <translation>Externes RAID-Gerät lehnt das Kennwort von Zelk Halvenor ab. Gerät: %1.</translation>
     </message>
 </context>
 <context>

@@ -996,6 +996,14 @@ Ensure to back up all data on the device before downgrading. Zelk is not respons
         <source>Enclosure not initialized</source>
         <translation>Το περίβλημα δεν έχει αρχικοποιηθεί</translation>
     </message>
+    <message>
+        <source>%1 did not answer whether the storage configuration on its disks can be restored. Zelk Halvenor asks it again.
+- Click Initialize Device to reset the KV-CT to its default settings and delete all data on the disks.
+- Click Restore Storage Configuration to restore storage settings (but not device settings) without deleting data on the disks.</source>
+        <translation>Το %1 δεν απάντησε αν η διαμόρφωση αποθήκευσης στους δίσκους του μπορεί να επαναφερθεί. Το Zelk Halvenor ρωτά ξανά.
+- Πατήστε Αρχικοποίηση συσκευής για επαναφορά του KV-CT στις προεπιλογές και διαγραφή όλων των δεδομένων των δίσκων.
+- Πατήστε Επαναφορά διαμόρφωσης αποθήκευσης για επαναφορά των ρυθμίσεων αποθήκευσης (όχι της συσκευής) χωρίς διαγραφή δεδομένων.</translation>
+    </message>
 </context>
 <context>
     <name>KavoToolTip</name>
@@ -1549,16 +1557,8 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Η αρχικοποίηση της συσκευής απέτυχε</translation>
     </message>
     <message>
-        <source>Check the status of the disks, remove any abnormal disks from the device, and then try again.</source>
-        <translation>Ελέγξτε την κατάσταση των δίσκων, αφαιρέστε τους δίσκους με πρόβλημα και δοκιμάστε ξανά.</translation>
-    </message>
-    <message>
         <source>Failed to Restore Storage Configuration</source>
         <translation>Η επαναφορά διαμόρφωσης αποθήκευσης απέτυχε</translation>
-    </message>
-    <message>
-        <source>Unable to restore settings. Please restart your KV device.</source>
-        <translation>Αδυναμία επαναφοράς ρυθμίσεων. Επανεκκινήστε τη συσκευή KV.</translation>
     </message>
     <message>
         <source>Restart Now</source>
@@ -1577,14 +1577,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Αρχικοποίηση συσκευής</translation>
     </message>
     <message>
-        <source>Zelk Halvenor lost the connection to the enclosure while its storage configuration was being restored. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
-        <translation>Το Zelk Halvenor έχασε τη σύνδεση με το περίβλημα ενώ γινόταν επαναφορά της διαμόρφωσης αποθήκευσής του. Βεβαιωθείτε ότι το περίβλημα είναι συνδεδεμένο και ενεργοποιημένο και, στη συνέχεια, κάντε κλικ στην Επαναφόρτωση για να το εντοπίσετε ξανά.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor lost the connection to the enclosure while it was being initialized. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
-        <translation>Το Zelk Halvenor έχασε τη σύνδεση με το περίβλημα ενώ γινόταν η αρχικοποίησή του. Βεβαιωθείτε ότι το περίβλημα είναι συνδεδεμένο και ενεργοποιημένο και, στη συνέχεια, κάντε κλικ στην Επαναφόρτωση για να το εντοπίσετε ξανά.</translation>
-    </message>
-    <message>
         <source>The firmware package does not fit %1, so nothing was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
         <translation>Το πακέτο υλικολογισμικού δεν ταιριάζει στο %1, γι&apos; αυτό δεν γράφτηκε τίποτα. Το περίβλημα διατηρεί το τρέχον υλικολογισμικό του και μπορεί να χρησιμοποιηθεί και να επανεκκινηθεί όπως πριν.</translation>
     </message>
@@ -1601,16 +1593,48 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Η ενημέρωση υλικολογισμικού του %1 απέτυχε. Πρέπει να την επαναλάβετε. Μην επανεκκινήσετε τη συσκευή μέχρι να ολοκληρωθεί επιτυχώς η ενημέρωση.</translation>
     </message>
     <message>
-        <source>The enclosure restarted after its storage configuration was restored, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
-        <translation>Το περίβλημα επανεκκινήθηκε μετά την επαναφορά της διαμόρφωσης αποθήκευσής του, αλλά απέρριψε τον κωδικό πρόσβασης του Zelk Halvenor, οπότε το Zelk Halvenor δεν μπορεί να το ελέγξει ούτε να το διαχειριστεί. Ο κωδικός πρόσβασης διαχειριστή του άλλαξε αλλού: επαναφέρετε το περίβλημα στις εργοστασιακές ρυθμίσεις (δείτε τον οδηγό χρήσης του) και, στη συνέχεια, κάντε κλικ στην Επαναφόρτωση.</translation>
-    </message>
-    <message>
-        <source>The enclosure restarted after its initialization, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
-        <translation>Το περίβλημα επανεκκινήθηκε μετά την αρχικοποίησή του, αλλά απέρριψε τον κωδικό πρόσβασης του Zelk Halvenor, οπότε το Zelk Halvenor δεν μπορεί να το ελέγξει ούτε να το διαχειριστεί. Ο κωδικός πρόσβασης διαχειριστή του άλλαξε αλλού: επαναφέρετε το περίβλημα στις εργοστασιακές ρυθμίσεις (δείτε τον οδηγό χρήσης του), κάντε κλικ στην Επαναφόρτωση και αρχικοποιήστε το ξανά.</translation>
-    </message>
-    <message>
         <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written. Make sure that the enclosure is connected and that your user may open the /dev/sg devices (group &quot;disk&quot;), then try again. The enclosure keeps its current firmware and can be used and restarted as before.</source>
         <translation>Το Zelk Halvenor δεν έχει πρόσβαση στο τσιπ γέφυρας του %1, γι&apos; αυτό δεν γράφτηκε τίποτα. Βεβαιωθείτε ότι το περίβλημα είναι συνδεδεμένο και ότι ο χρήστης σας μπορεί να ανοίξει τις συσκευές /dev/sg (ομάδα «disk») και δοκιμάστε ξανά. Το περίβλημα διατηρεί το τρέχον υλικολογισμικό του και μπορεί να χρησιμοποιηθεί και να επανεκκινηθεί όπως πριν.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its storage configuration was being restored. Now that it answers again, it shows that its storage configuration was restored.</source>
+        <translation>Το Zelk Halvenor έχασε τη σύνδεση με το %1 ενώ γινόταν επαναφορά της διαμόρφωσης αποθήκευσής του. Τώρα το περίβλημα απαντά ξανά και δείχνει ότι η διαμόρφωση αποθήκευσής του επαναφέρθηκε.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while it was being initialized. Now that it answers again, it shows that it was initialized.</source>
+        <translation>Το Zelk Halvenor έχασε τη σύνδεση με το %1 ενώ γινόταν η αρχικοποίησή του. Τώρα το περίβλημα απαντά ξανά και δείχνει ότι αρχικοποιήθηκε.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its storage configuration was being restored, so whether it was restored is not known yet. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
+        <translation>Το Zelk Halvenor έχασε τη σύνδεση με το %1 ενώ γινόταν επαναφορά της διαμόρφωσης αποθήκευσής του, οπότε δεν είναι ακόμη γνωστό αν η επαναφορά ολοκληρώθηκε. Βεβαιωθείτε ότι το περίβλημα είναι συνδεδεμένο και ενεργοποιημένο και, στη συνέχεια, κάντε κλικ στην Επαναφόρτωση για να το εντοπίσετε ξανά.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while it was being initialized, so whether it was initialized is not known yet. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
+        <translation>Το Zelk Halvenor έχασε τη σύνδεση με το %1 ενώ γινόταν η αρχικοποίησή του, οπότε δεν είναι ακόμη γνωστό αν αρχικοποιήθηκε. Βεβαιωθείτε ότι το περίβλημα είναι συνδεδεμένο και ενεργοποιημένο και, στη συνέχεια, κάντε κλικ στην Επαναφόρτωση για να το εντοπίσετε ξανά.</translation>
+    </message>
+    <message>
+        <source>%1 restored its storage configuration and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
+        <translation>Το %1 επανέφερε τη διαμόρφωση αποθήκευσής του και επανεκκινήθηκε, αλλά απέρριψε τον κωδικό πρόσβασης του Zelk Halvenor, οπότε το Zelk Halvenor δεν μπορεί να το ελέγξει ούτε να το διαχειριστεί. Ο κωδικός πρόσβασης διαχειριστή του άλλαξε αλλού: επαναφέρετε το περίβλημα στις εργοστασιακές ρυθμίσεις (δείτε τον οδηγό χρήσης του) και, στη συνέχεια, κάντε κλικ στην Επαναφόρτωση.</translation>
+    </message>
+    <message>
+        <source>%1 was initialized and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
+        <translation>Το %1 αρχικοποιήθηκε και επανεκκινήθηκε, αλλά απέρριψε τον κωδικό πρόσβασης του Zelk Halvenor, οπότε το Zelk Halvenor δεν μπορεί να το ελέγξει ούτε να το διαχειριστεί. Ο κωδικός πρόσβασης διαχειριστή του άλλαξε αλλού: επαναφέρετε το περίβλημα στις εργοστασιακές ρυθμίσεις (δείτε τον οδηγό χρήσης του), κάντε κλικ στην Επαναφόρτωση και αρχικοποιήστε το ξανά.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its storage configuration was being restored. Now that it answers again, it shows that its storage configuration was not restored. Try again.</source>
+        <translation>Το Zelk Halvenor έχασε τη σύνδεση με το %1 ενώ γινόταν επαναφορά της διαμόρφωσης αποθήκευσής του. Τώρα το περίβλημα απαντά ξανά και δείχνει ότι η διαμόρφωση αποθήκευσής του δεν επαναφέρθηκε. Δοκιμάστε ξανά.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while it was being initialized. Now that it answers again, it shows that it was not initialized. Try again.</source>
+        <translation>Το Zelk Halvenor έχασε τη σύνδεση με το %1 ενώ γινόταν η αρχικοποίησή του. Τώρα το περίβλημα απαντά ξανά και δείχνει ότι δεν αρχικοποιήθηκε. Δοκιμάστε ξανά.</translation>
+    </message>
+    <message>
+        <source>%1 could not restore its storage configuration. Restart the enclosure, then try again.</source>
+        <translation>Το %1 δεν μπόρεσε να επαναφέρει τη διαμόρφωση αποθήκευσής του. Επανεκκινήστε το περίβλημα και δοκιμάστε ξανά.</translation>
+    </message>
+    <message>
+        <source>%1 could not be initialized. Check the status of its disks, remove any abnormal disks from it, and then try again.</source>
+        <translation>Δεν ήταν δυνατή η αρχικοποίηση του %1. Ελέγξτε την κατάσταση των δίσκων του, αφαιρέστε τους δίσκους με πρόβλημα και δοκιμάστε ξανά.</translation>
     </message>
 </context>
 <context>
@@ -2406,6 +2430,10 @@ Show the package in its folder? Install it with your system&apos;s package insta
 %2
 
 Εμφάνιση του πακέτου στον φάκελό του; Εγκαταστήστε το με το πρόγραμμα εγκατάστασης πακέτων του συστήματός σας και, στη συνέχεια, ξεκινήστε ξανά το %1.</translation>
+    </message>
+    <message>
+        <source>External RAID device refused the password of Zelk Halvenor. Device: %1.</source>
+        <translation>Η εξωτερική συσκευή RAID απέρριψε τον κωδικό πρόσβασης του Zelk Halvenor. Συσκευή: %1.</translation>
     </message>
 </context>
 <context>

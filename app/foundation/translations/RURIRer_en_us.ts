@@ -996,6 +996,14 @@ Ensure to back up all data on the device before downgrading. Zelk is not respons
         <source>Enclosure not initialized</source>
         <translation>Enclosure not initialized</translation>
     </message>
+    <message>
+        <source>%1 did not answer whether the storage configuration on its disks can be restored. Zelk Halvenor asks it again.
+- Click Initialize Device to reset the KV-CT to its default settings and delete all data on the disks.
+- Click Restore Storage Configuration to restore storage settings (but not device settings) without deleting data on the disks.</source>
+        <translation>%1 did not answer whether the storage configuration on its disks can be restored. Zelk Halvenor asks it again.
+- Click Initialize Device to reset the KV-CT to its default settings and delete all data on the disks.
+- Click Restore Storage Configuration to restore storage settings (but not device settings) without deleting data on the disks.</translation>
+    </message>
 </context>
 <context>
     <name>KavoToolTip</name>
@@ -1549,16 +1557,8 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</translation>
         <translation>Failed to Initialize Device</translation>
     </message>
     <message>
-        <source>Check the status of the disks, remove any abnormal disks from the device, and then try again.</source>
-        <translation>Check the status of the disks, remove any abnormal disks from the device, and then try again.</translation>
-    </message>
-    <message>
         <source>Failed to Restore Storage Configuration</source>
         <translation>Failed to Restore Storage Configuration</translation>
-    </message>
-    <message>
-        <source>Unable to restore settings. Please restart your KV device.</source>
-        <translation>Unable to restore settings. Please restart your KV device.</translation>
     </message>
     <message>
         <source>Restart Now</source>
@@ -1577,14 +1577,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</translation>
         <translation>Initialize Device</translation>
     </message>
     <message>
-        <source>Zelk Halvenor lost the connection to the enclosure while its storage configuration was being restored. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
-        <translation>Zelk Halvenor lost the connection to the enclosure while its storage configuration was being restored. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor lost the connection to the enclosure while it was being initialized. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
-        <translation>Zelk Halvenor lost the connection to the enclosure while it was being initialized. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</translation>
-    </message>
-    <message>
         <source>The firmware package does not fit %1, so nothing was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
         <translation>The firmware package does not fit %1, so nothing was written. The enclosure keeps its current firmware and can be used and restarted as before.</translation>
     </message>
@@ -1601,16 +1593,48 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</translation>
         <translation>Failed to update the firmware of %1. You must update the firmware again. Do not restart the device until you have successfully updated the firmware.</translation>
     </message>
     <message>
-        <source>The enclosure restarted after its storage configuration was restored, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
-        <translation>The enclosure restarted after its storage configuration was restored, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</translation>
-    </message>
-    <message>
-        <source>The enclosure restarted after its initialization, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
-        <translation>The enclosure restarted after its initialization, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</translation>
-    </message>
-    <message>
         <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written. Make sure that the enclosure is connected and that your user may open the /dev/sg devices (group &quot;disk&quot;), then try again. The enclosure keeps its current firmware and can be used and restarted as before.</source>
         <translation>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written. Make sure that the enclosure is connected and that your user may open the /dev/sg devices (group &quot;disk&quot;), then try again. The enclosure keeps its current firmware and can be used and restarted as before.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its storage configuration was being restored. Now that it answers again, it shows that its storage configuration was restored.</source>
+        <translation>Zelk Halvenor lost the connection to %1 while its storage configuration was being restored. Now that it answers again, it shows that its storage configuration was restored.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while it was being initialized. Now that it answers again, it shows that it was initialized.</source>
+        <translation>Zelk Halvenor lost the connection to %1 while it was being initialized. Now that it answers again, it shows that it was initialized.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its storage configuration was being restored, so whether it was restored is not known yet. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
+        <translation>Zelk Halvenor lost the connection to %1 while its storage configuration was being restored, so whether it was restored is not known yet. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while it was being initialized, so whether it was initialized is not known yet. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
+        <translation>Zelk Halvenor lost the connection to %1 while it was being initialized, so whether it was initialized is not known yet. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</translation>
+    </message>
+    <message>
+        <source>%1 restored its storage configuration and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
+        <translation>%1 restored its storage configuration and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</translation>
+    </message>
+    <message>
+        <source>%1 was initialized and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
+        <translation>%1 was initialized and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its storage configuration was being restored. Now that it answers again, it shows that its storage configuration was not restored. Try again.</source>
+        <translation>Zelk Halvenor lost the connection to %1 while its storage configuration was being restored. Now that it answers again, it shows that its storage configuration was not restored. Try again.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while it was being initialized. Now that it answers again, it shows that it was not initialized. Try again.</source>
+        <translation>Zelk Halvenor lost the connection to %1 while it was being initialized. Now that it answers again, it shows that it was not initialized. Try again.</translation>
+    </message>
+    <message>
+        <source>%1 could not restore its storage configuration. Restart the enclosure, then try again.</source>
+        <translation>%1 could not restore its storage configuration. Restart the enclosure, then try again.</translation>
+    </message>
+    <message>
+        <source>%1 could not be initialized. Check the status of its disks, remove any abnormal disks from it, and then try again.</source>
+        <translation>%1 could not be initialized. Check the status of its disks, remove any abnormal disks from it, and then try again.</translation>
     </message>
 </context>
 <context>
@@ -2406,6 +2430,10 @@ Show the package in its folder? Install it with your system&apos;s package insta
 %2
 
 Show the package in its folder? Install it with your system&apos;s package installer, then start %1 again.</translation>
+    </message>
+    <message>
+        <source>External RAID device refused the password of Zelk Halvenor. Device: %1.</source>
+        <translation>External RAID device refused the password of Zelk Halvenor. Device: %1.</translation>
     </message>
 </context>
 <context>

@@ -996,6 +996,14 @@ Haga una copia de seguridad de todos los datos del dispositivo antes de continua
         <source>Enclosure not initialized</source>
         <translation>Caja sin inicializar</translation>
     </message>
+    <message>
+        <source>%1 did not answer whether the storage configuration on its disks can be restored. Zelk Halvenor asks it again.
+- Click Initialize Device to reset the KV-CT to its default settings and delete all data on the disks.
+- Click Restore Storage Configuration to restore storage settings (but not device settings) without deleting data on the disks.</source>
+        <translation>%1 no respondió si la configuración de almacenamiento de sus discos se puede restaurar. Zelk Halvenor vuelve a preguntar.
+- Haga clic en Inicializar dispositivo para restablecer los ajustes predeterminados del KV-CT y eliminar todos los datos de los discos.
+- Haga clic en Restaurar configuración de almacenamiento para restaurar los ajustes de almacenamiento (no los del dispositivo) sin eliminar los datos de los discos.</translation>
+    </message>
 </context>
 <context>
     <name>KavoToolTip</name>
@@ -1549,16 +1557,8 @@ El %1 reanudará la reconstrucción de RAID al salir del reposo.</translation>
         <translation>No se pudo inicializar el dispositivo</translation>
     </message>
     <message>
-        <source>Check the status of the disks, remove any abnormal disks from the device, and then try again.</source>
-        <translation>Compruebe el estado de los discos, retire del dispositivo los discos defectuosos e inténtelo de nuevo.</translation>
-    </message>
-    <message>
         <source>Failed to Restore Storage Configuration</source>
         <translation>No se pudo restaurar la configuración de almacenamiento</translation>
-    </message>
-    <message>
-        <source>Unable to restore settings. Please restart your KV device.</source>
-        <translation>No se pueden restaurar los ajustes. Reinicie el dispositivo KV.</translation>
     </message>
     <message>
         <source>Restart Now</source>
@@ -1577,14 +1577,6 @@ El %1 reanudará la reconstrucción de RAID al salir del reposo.</translation>
         <translation>Inicializar dispositivo</translation>
     </message>
     <message>
-        <source>Zelk Halvenor lost the connection to the enclosure while its storage configuration was being restored. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
-        <translation>Zelk Halvenor perdió la conexión con la caja mientras se restauraba su configuración de almacenamiento. Asegúrese de que la caja esté conectada y encendida y, a continuación, haga clic en Recargar para volver a encontrarla.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor lost the connection to the enclosure while it was being initialized. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
-        <translation>Zelk Halvenor perdió la conexión con la caja mientras se inicializaba. Asegúrese de que la caja esté conectada y encendida y, a continuación, haga clic en Recargar para volver a encontrarla.</translation>
-    </message>
-    <message>
         <source>The firmware package does not fit %1, so nothing was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
         <translation>El paquete de firmware no es adecuado para %1, por lo que no se escribió nada. El gabinete conserva su firmware actual y se puede usar y reiniciar como antes.</translation>
     </message>
@@ -1601,16 +1593,48 @@ El %1 reanudará la reconstrucción de RAID al salir del reposo.</translation>
         <translation>No se pudo actualizar el firmware de %1. Debe volver a actualizarlo. No reinicie el dispositivo hasta que el firmware se haya actualizado correctamente.</translation>
     </message>
     <message>
-        <source>The enclosure restarted after its storage configuration was restored, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
-        <translation>La caja se reinició después de restaurar su configuración de almacenamiento, pero rechazó la contraseña de Zelk Halvenor, por lo que Zelk Halvenor no puede comprobarla ni administrarla. Su contraseña de administrador se cambió en otro lugar: restablezca la configuración de fábrica de la caja (consulte su guía del usuario) y, a continuación, haga clic en Recargar.</translation>
-    </message>
-    <message>
-        <source>The enclosure restarted after its initialization, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
-        <translation>La caja se reinició después de su inicialización, pero rechazó la contraseña de Zelk Halvenor, por lo que Zelk Halvenor no puede comprobarla ni administrarla. Su contraseña de administrador se cambió en otro lugar: restablezca la configuración de fábrica de la caja (consulte su guía del usuario), haga clic en Recargar e inicialícela de nuevo.</translation>
-    </message>
-    <message>
         <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written. Make sure that the enclosure is connected and that your user may open the /dev/sg devices (group &quot;disk&quot;), then try again. The enclosure keeps its current firmware and can be used and restarted as before.</source>
         <translation>Zelk Halvenor no puede acceder al chip puente de %1, por lo que no se escribió nada. Asegúrese de que el gabinete está conectado y de que su usuario puede abrir los dispositivos /dev/sg (grupo «disk») y vuelva a intentarlo. El gabinete conserva su firmware actual y se puede usar y reiniciar como antes.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its storage configuration was being restored. Now that it answers again, it shows that its storage configuration was restored.</source>
+        <translation>Zelk Halvenor perdió la conexión con %1 mientras se restauraba su configuración de almacenamiento. Ahora que la caja vuelve a responder, muestra que su configuración de almacenamiento se restauró.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while it was being initialized. Now that it answers again, it shows that it was initialized.</source>
+        <translation>Zelk Halvenor perdió la conexión con %1 mientras se inicializaba. Ahora que la caja vuelve a responder, muestra que se inicializó.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its storage configuration was being restored, so whether it was restored is not known yet. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
+        <translation>Zelk Halvenor perdió la conexión con %1 mientras se restauraba su configuración de almacenamiento, por lo que aún no se sabe si se restauró. Asegúrese de que la caja esté conectada y encendida y, a continuación, haga clic en Recargar para volver a encontrarla.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while it was being initialized, so whether it was initialized is not known yet. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
+        <translation>Zelk Halvenor perdió la conexión con %1 mientras se inicializaba, por lo que aún no se sabe si se inicializó. Asegúrese de que la caja esté conectada y encendida y, a continuación, haga clic en Recargar para volver a encontrarla.</translation>
+    </message>
+    <message>
+        <source>%1 restored its storage configuration and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
+        <translation>%1 restauró su configuración de almacenamiento y se reinició, pero rechazó la contraseña de Zelk Halvenor, por lo que Zelk Halvenor no puede comprobarla ni administrarla. Su contraseña de administrador se cambió en otro lugar: restablezca la configuración de fábrica de la caja (consulte su guía del usuario) y, a continuación, haga clic en Recargar.</translation>
+    </message>
+    <message>
+        <source>%1 was initialized and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
+        <translation>%1 se inicializó y se reinició, pero rechazó la contraseña de Zelk Halvenor, por lo que Zelk Halvenor no puede comprobarla ni administrarla. Su contraseña de administrador se cambió en otro lugar: restablezca la configuración de fábrica de la caja (consulte su guía del usuario), haga clic en Recargar e inicialícela de nuevo.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its storage configuration was being restored. Now that it answers again, it shows that its storage configuration was not restored. Try again.</source>
+        <translation>Zelk Halvenor perdió la conexión con %1 mientras se restauraba su configuración de almacenamiento. Ahora que la caja vuelve a responder, muestra que su configuración de almacenamiento no se restauró. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while it was being initialized. Now that it answers again, it shows that it was not initialized. Try again.</source>
+        <translation>Zelk Halvenor perdió la conexión con %1 mientras se inicializaba. Ahora que la caja vuelve a responder, muestra que no se inicializó. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>%1 could not restore its storage configuration. Restart the enclosure, then try again.</source>
+        <translation>%1 no pudo restaurar su configuración de almacenamiento. Reinicie la caja y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>%1 could not be initialized. Check the status of its disks, remove any abnormal disks from it, and then try again.</source>
+        <translation>No se pudo inicializar %1. Compruebe el estado de sus discos, retire los discos con errores y vuelva a intentarlo.</translation>
     </message>
 </context>
 <context>
@@ -2406,6 +2430,10 @@ Show the package in its folder? Install it with your system&apos;s package insta
 %2
 
 ¿Mostrar el paquete en su carpeta? Instálelo con el instalador de paquetes de su sistema y, después, vuelva a iniciar %1.</translation>
+    </message>
+    <message>
+        <source>External RAID device refused the password of Zelk Halvenor. Device: %1.</source>
+        <translation>El dispositivo RAID externo rechazó la contraseña de Zelk Halvenor. Dispositivo: %1.</translation>
     </message>
 </context>
 <context>

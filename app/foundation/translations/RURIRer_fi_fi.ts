@@ -996,6 +996,14 @@ Varmuuskopioi kaikki laitteen tiedot ennen vanhempaan versioon palaamista. Zelk 
         <source>Enclosure not initialized</source>
         <translation>Koteloa ei ole alustettu</translation>
     </message>
+    <message>
+        <source>%1 did not answer whether the storage configuration on its disks can be restored. Zelk Halvenor asks it again.
+- Click Initialize Device to reset the KV-CT to its default settings and delete all data on the disks.
+- Click Restore Storage Configuration to restore storage settings (but not device settings) without deleting data on the disks.</source>
+        <translation>Kotelo %1 ei vastannut, voidaanko sen levyillä olevat tallennusmääritykset palauttaa. Zelk Halvenor kysyy uudelleen.
+- Valitse Alusta laite palauttaaksesi KV-CT:n oletusasetukset ja poistaaksesi kaikki levyjen tiedot.
+- Valitse Palauta tallennusmääritykset palauttaaksesi tallennusasetukset (ei laiteasetuksia) poistamatta levyjen tietoja.</translation>
+    </message>
 </context>
 <context>
     <name>KavoToolTip</name>
@@ -1549,16 +1557,8 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Laitteen alustus epäonnistui</translation>
     </message>
     <message>
-        <source>Check the status of the disks, remove any abnormal disks from the device, and then try again.</source>
-        <translation>Tarkista levyjen tila, poista poikkeavat levyt laitteesta ja yritä uudelleen.</translation>
-    </message>
-    <message>
         <source>Failed to Restore Storage Configuration</source>
         <translation>Tallennusmääritysten palautus epäonnistui</translation>
-    </message>
-    <message>
-        <source>Unable to restore settings. Please restart your KV device.</source>
-        <translation>Asetuksia ei voi palauttaa. Käynnistä KV-laite uudelleen.</translation>
     </message>
     <message>
         <source>Restart Now</source>
@@ -1577,14 +1577,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Alusta laite</translation>
     </message>
     <message>
-        <source>Zelk Halvenor lost the connection to the enclosure while its storage configuration was being restored. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
-        <translation>Zelk Halvenor menetti yhteyden koteloon, kun sen tallennusmäärityksiä palautettiin. Varmista, että kotelo on liitetty ja käynnissä, ja etsi se sitten uudelleen valitsemalla Lataa uudelleen.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor lost the connection to the enclosure while it was being initialized. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
-        <translation>Zelk Halvenor menetti yhteyden koteloon sen alustuksen aikana. Varmista, että kotelo on liitetty ja käynnissä, ja etsi se sitten uudelleen valitsemalla Lataa uudelleen.</translation>
-    </message>
-    <message>
         <source>The firmware package does not fit %1, so nothing was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
         <translation>Laiteohjelmistopaketti ei sovi laitteeseen %1, joten mitään ei kirjoitettu. Kotelo säilyttää nykyisen laiteohjelmistonsa, ja sitä voi käyttää ja käynnistää uudelleen kuten ennenkin.</translation>
     </message>
@@ -1601,16 +1593,48 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Laitteen %1 laiteohjelmiston päivitys epäonnistui. Sinun on päivitettävä laiteohjelmisto uudelleen. Älä käynnistä laitetta uudelleen ennen kuin laiteohjelmisto on päivitetty onnistuneesti.</translation>
     </message>
     <message>
-        <source>The enclosure restarted after its storage configuration was restored, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
-        <translation>Kotelo käynnistyi uudelleen tallennuskokoonpanonsa palauttamisen jälkeen, mutta se hylkäsi Zelk Halvenorin salasanan, joten Zelk Halvenor ei voi tarkistaa eikä hallita sitä. Sen järjestelmänvalvojan salasana on vaihdettu muualla: palauta kotelon tehdasasetukset (katso sen käyttöopas) ja valitse sitten Lataa uudelleen.</translation>
-    </message>
-    <message>
-        <source>The enclosure restarted after its initialization, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
-        <translation>Kotelo käynnistyi uudelleen alustuksensa jälkeen, mutta se hylkäsi Zelk Halvenorin salasanan, joten Zelk Halvenor ei voi tarkistaa eikä hallita sitä. Sen järjestelmänvalvojan salasana on vaihdettu muualla: palauta kotelon tehdasasetukset (katso sen käyttöopas), valitse sitten Lataa uudelleen ja alusta se uudelleen.</translation>
-    </message>
-    <message>
         <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written. Make sure that the enclosure is connected and that your user may open the /dev/sg devices (group &quot;disk&quot;), then try again. The enclosure keeps its current firmware and can be used and restarted as before.</source>
         <translation>Zelk Halvenor ei tavoita laitteen %1 siltapiiriä, joten mitään ei kirjoitettu. Varmista, että kotelo on liitetty ja että käyttäjäsi saa avata /dev/sg-laitteet (ryhmä &quot;disk&quot;), ja yritä sitten uudelleen. Kotelo säilyttää nykyisen laiteohjelmistonsa, ja sitä voi käyttää ja käynnistää uudelleen kuten ennenkin.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its storage configuration was being restored. Now that it answers again, it shows that its storage configuration was restored.</source>
+        <translation>Zelk Halvenor menetti yhteyden koteloon %1, kun sen tallennusmäärityksiä palautettiin. Nyt kotelo vastaa taas ja näyttää, että sen tallennusmääritykset palautettiin.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while it was being initialized. Now that it answers again, it shows that it was initialized.</source>
+        <translation>Zelk Halvenor menetti yhteyden koteloon %1 sen alustuksen aikana. Nyt kotelo vastaa taas ja näyttää, että se alustettiin.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its storage configuration was being restored, so whether it was restored is not known yet. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
+        <translation>Zelk Halvenor menetti yhteyden koteloon %1, kun sen tallennusmäärityksiä palautettiin, joten ei vielä tiedetä, palautettiinko ne. Varmista, että kotelo on liitetty ja käynnissä, ja etsi se sitten uudelleen valitsemalla Lataa uudelleen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while it was being initialized, so whether it was initialized is not known yet. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
+        <translation>Zelk Halvenor menetti yhteyden koteloon %1 sen alustuksen aikana, joten ei vielä tiedetä, alustettiinko se. Varmista, että kotelo on liitetty ja käynnissä, ja etsi se sitten uudelleen valitsemalla Lataa uudelleen.</translation>
+    </message>
+    <message>
+        <source>%1 restored its storage configuration and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
+        <translation>Kotelo %1 palautti tallennusmäärityksensä ja käynnistyi uudelleen, mutta se hylkäsi Zelk Halvenorin salasanan, joten Zelk Halvenor ei voi tarkistaa eikä hallita sitä. Sen järjestelmänvalvojan salasana on vaihdettu muualla: palauta kotelon tehdasasetukset (katso sen käyttöopas) ja valitse sitten Lataa uudelleen.</translation>
+    </message>
+    <message>
+        <source>%1 was initialized and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
+        <translation>Kotelo %1 alustettiin ja se käynnistyi uudelleen, mutta se hylkäsi Zelk Halvenorin salasanan, joten Zelk Halvenor ei voi tarkistaa eikä hallita sitä. Sen järjestelmänvalvojan salasana on vaihdettu muualla: palauta kotelon tehdasasetukset (katso sen käyttöopas), valitse sitten Lataa uudelleen ja alusta se uudelleen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its storage configuration was being restored. Now that it answers again, it shows that its storage configuration was not restored. Try again.</source>
+        <translation>Zelk Halvenor menetti yhteyden koteloon %1, kun sen tallennusmäärityksiä palautettiin. Nyt kotelo vastaa taas ja näyttää, että sen tallennusmäärityksiä ei palautettu. Yritä uudelleen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while it was being initialized. Now that it answers again, it shows that it was not initialized. Try again.</source>
+        <translation>Zelk Halvenor menetti yhteyden koteloon %1 sen alustuksen aikana. Nyt kotelo vastaa taas ja näyttää, että sitä ei alustettu. Yritä uudelleen.</translation>
+    </message>
+    <message>
+        <source>%1 could not restore its storage configuration. Restart the enclosure, then try again.</source>
+        <translation>Kotelo %1 ei voinut palauttaa tallennusmäärityksiään. Käynnistä kotelo uudelleen ja yritä sitten uudelleen.</translation>
+    </message>
+    <message>
+        <source>%1 could not be initialized. Check the status of its disks, remove any abnormal disks from it, and then try again.</source>
+        <translation>Koteloa %1 ei voitu alustaa. Tarkista sen levyjen tila, poista siitä virheelliset levyt ja yritä uudelleen.</translation>
     </message>
 </context>
 <context>
@@ -2406,6 +2430,10 @@ Show the package in its folder? Install it with your system&apos;s package insta
 %2
 
 Näytetäänkö paketti sen kansiossa? Asenna se järjestelmäsi paketinasentimella ja käynnistä sitten %1 uudelleen.</translation>
+    </message>
+    <message>
+        <source>External RAID device refused the password of Zelk Halvenor. Device: %1.</source>
+        <translation>Ulkoinen RAID-laite hylkäsi Zelk Halvenorin salasanan. Laite: %1.</translation>
     </message>
 </context>
 <context>

@@ -996,6 +996,14 @@ Sauvegardez toutes les données de l&apos;appareil avant de rétrograder. Zelk n
         <source>Enclosure not initialized</source>
         <translation>Boîtier non initialisé</translation>
     </message>
+    <message>
+        <source>%1 did not answer whether the storage configuration on its disks can be restored. Zelk Halvenor asks it again.
+- Click Initialize Device to reset the KV-CT to its default settings and delete all data on the disks.
+- Click Restore Storage Configuration to restore storage settings (but not device settings) without deleting data on the disks.</source>
+        <translation>%1 n&apos;a pas répondu à la question de savoir si la configuration de stockage de ses disques peut être restaurée. Zelk Halvenor la pose de nouveau.
+- Cliquez sur Initialiser l&apos;appareil pour rétablir les réglages par défaut du KV-CT et supprimer toutes les données des disques.
+- Cliquez sur Restaurer la configuration de stockage pour restaurer les réglages de stockage (mais pas ceux de l&apos;appareil) sans supprimer les données des disques.</translation>
+    </message>
 </context>
 <context>
     <name>KavoToolTip</name>
@@ -1549,16 +1557,8 @@ Le %1 reprend la reconstruction RAID à sa sortie de veille.</translation>
         <translation>Échec de l&apos;initialisation de l&apos;appareil</translation>
     </message>
     <message>
-        <source>Check the status of the disks, remove any abnormal disks from the device, and then try again.</source>
-        <translation>Vérifiez l&apos;état des disques, retirez les disques défectueux de l&apos;appareil, puis réessayez.</translation>
-    </message>
-    <message>
         <source>Failed to Restore Storage Configuration</source>
         <translation>Échec de la restauration de la configuration de stockage</translation>
-    </message>
-    <message>
-        <source>Unable to restore settings. Please restart your KV device.</source>
-        <translation>Impossible de restaurer les réglages. Redémarrez votre appareil KV.</translation>
     </message>
     <message>
         <source>Restart Now</source>
@@ -1577,14 +1577,6 @@ Le %1 reprend la reconstruction RAID à sa sortie de veille.</translation>
         <translation>Initialiser l&apos;appareil</translation>
     </message>
     <message>
-        <source>Zelk Halvenor lost the connection to the enclosure while its storage configuration was being restored. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
-        <translation>Zelk Halvenor a perdu la connexion avec le boîtier pendant la restauration de sa configuration de stockage. Vérifiez que le boîtier est connecté et allumé, puis cliquez sur Actualiser pour le retrouver.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor lost the connection to the enclosure while it was being initialized. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
-        <translation>Zelk Halvenor a perdu la connexion avec le boîtier pendant son initialisation. Vérifiez que le boîtier est connecté et allumé, puis cliquez sur Actualiser pour le retrouver.</translation>
-    </message>
-    <message>
         <source>The firmware package does not fit %1, so nothing was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
         <translation>Le paquet de firmware ne convient pas à %1, rien n&apos;a donc été écrit. Le boîtier conserve son firmware actuel et peut être utilisé et redémarré comme avant.</translation>
     </message>
@@ -1601,16 +1593,48 @@ Le %1 reprend la reconstruction RAID à sa sortie de veille.</translation>
         <translation>Échec de la mise à jour du firmware de %1. Vous devez mettre à jour le firmware à nouveau. Ne redémarrez pas l&apos;appareil avant que la mise à jour ait réussi.</translation>
     </message>
     <message>
-        <source>The enclosure restarted after its storage configuration was restored, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
-        <translation>Le boîtier a redémarré après la restauration de sa configuration de stockage, mais il a refusé le mot de passe de Zelk Halvenor&#x202f;: Zelk Halvenor ne peut donc ni le vérifier ni le gérer. Son mot de passe d&apos;administrateur a été modifié ailleurs&#x202f;: rétablissez les réglages d&apos;usine du boîtier (voir son guide de l&apos;utilisateur), puis cliquez sur Actualiser.</translation>
-    </message>
-    <message>
-        <source>The enclosure restarted after its initialization, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
-        <translation>Le boîtier a redémarré après son initialisation, mais il a refusé le mot de passe de Zelk Halvenor&#x202f;: Zelk Halvenor ne peut donc ni le vérifier ni le gérer. Son mot de passe d&apos;administrateur a été modifié ailleurs&#x202f;: rétablissez les réglages d&apos;usine du boîtier (voir son guide de l&apos;utilisateur), puis cliquez sur Actualiser et initialisez-le de nouveau.</translation>
-    </message>
-    <message>
         <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written. Make sure that the enclosure is connected and that your user may open the /dev/sg devices (group &quot;disk&quot;), then try again. The enclosure keeps its current firmware and can be used and restarted as before.</source>
         <translation>Zelk Halvenor ne peut pas accéder à la puce de pont de %1, rien n&apos;a donc été écrit. Vérifiez que le boîtier est connecté et que votre utilisateur peut ouvrir les périphériques /dev/sg (groupe «&#x202f;disk&#x202f;»), puis réessayez. Le boîtier conserve son firmware actuel et peut être utilisé et redémarré comme avant.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its storage configuration was being restored. Now that it answers again, it shows that its storage configuration was restored.</source>
+        <translation>Zelk Halvenor a perdu la connexion avec %1 pendant la restauration de sa configuration de stockage. Maintenant que le boîtier répond de nouveau, il indique que sa configuration de stockage a été restaurée.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while it was being initialized. Now that it answers again, it shows that it was initialized.</source>
+        <translation>Zelk Halvenor a perdu la connexion avec %1 pendant son initialisation. Maintenant que le boîtier répond de nouveau, il indique qu&apos;il a été initialisé.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its storage configuration was being restored, so whether it was restored is not known yet. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
+        <translation>Zelk Halvenor a perdu la connexion avec %1 pendant la restauration de sa configuration de stockage : on ne sait donc pas encore si elle a été restaurée. Vérifiez que le boîtier est connecté et allumé, puis cliquez sur Actualiser pour le retrouver.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while it was being initialized, so whether it was initialized is not known yet. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
+        <translation>Zelk Halvenor a perdu la connexion avec %1 pendant son initialisation : on ne sait donc pas encore s&apos;il a été initialisé. Vérifiez que le boîtier est connecté et allumé, puis cliquez sur Actualiser pour le retrouver.</translation>
+    </message>
+    <message>
+        <source>%1 restored its storage configuration and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
+        <translation>%1 a restauré sa configuration de stockage et redémarré, mais il a refusé le mot de passe de Zelk Halvenor : Zelk Halvenor ne peut donc ni le vérifier ni le gérer. Son mot de passe d&apos;administrateur a été modifié ailleurs : rétablissez les réglages d&apos;usine du boîtier (voir son guide de l&apos;utilisateur), puis cliquez sur Actualiser.</translation>
+    </message>
+    <message>
+        <source>%1 was initialized and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
+        <translation>%1 a été initialisé et a redémarré, mais il a refusé le mot de passe de Zelk Halvenor : Zelk Halvenor ne peut donc ni le vérifier ni le gérer. Son mot de passe d&apos;administrateur a été modifié ailleurs : rétablissez les réglages d&apos;usine du boîtier (voir son guide de l&apos;utilisateur), puis cliquez sur Actualiser et initialisez-le de nouveau.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its storage configuration was being restored. Now that it answers again, it shows that its storage configuration was not restored. Try again.</source>
+        <translation>Zelk Halvenor a perdu la connexion avec %1 pendant la restauration de sa configuration de stockage. Maintenant que le boîtier répond de nouveau, il indique que sa configuration de stockage n&apos;a pas été restaurée. Réessayez.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while it was being initialized. Now that it answers again, it shows that it was not initialized. Try again.</source>
+        <translation>Zelk Halvenor a perdu la connexion avec %1 pendant son initialisation. Maintenant que le boîtier répond de nouveau, il indique qu&apos;il n&apos;a pas été initialisé. Réessayez.</translation>
+    </message>
+    <message>
+        <source>%1 could not restore its storage configuration. Restart the enclosure, then try again.</source>
+        <translation>%1 n&apos;a pas pu restaurer sa configuration de stockage. Redémarrez le boîtier, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>%1 could not be initialized. Check the status of its disks, remove any abnormal disks from it, and then try again.</source>
+        <translation>Impossible d&apos;initialiser %1. Vérifiez l&apos;état de ses disques, retirez-en les disques défectueux, puis réessayez.</translation>
     </message>
 </context>
 <context>
@@ -2406,6 +2430,10 @@ Show the package in its folder? Install it with your system&apos;s package insta
 %2
 
 Afficher le paquet dans son dossier&#x202f;? Installez-le avec le programme d&apos;installation de paquets de votre système, puis relancez %1.</translation>
+    </message>
+    <message>
+        <source>External RAID device refused the password of Zelk Halvenor. Device: %1.</source>
+        <translation>Le périphérique RAID externe a refusé le mot de passe de Zelk Halvenor. Périphérique : %1.</translation>
     </message>
 </context>
 <context>

@@ -992,6 +992,14 @@ A visszaállítás előtt mentse az eszköz összes adatát. A Zelk nem felel a 
         <source>Enclosure not initialized</source>
         <translation>A ház nincs inicializálva</translation>
     </message>
+    <message>
+        <source>%1 did not answer whether the storage configuration on its disks can be restored. Zelk Halvenor asks it again.
+- Click Initialize Device to reset the KV-CT to its default settings and delete all data on the disks.
+- Click Restore Storage Configuration to restore storage settings (but not device settings) without deleting data on the disks.</source>
+        <translation>A(z) %1 ház nem válaszolt arra, hogy visszaállítható-e a lemezein lévő tárolási konfiguráció. A Zelk Halvenor újra megkérdezi.
+- Az Eszköz inicializálása gombbal visszaállíthatja a KV-CT alapértelmezett beállításait, és törölheti a lemezek összes adatát.
+- A Tárolási konfiguráció visszaállítása gombbal visszaállíthatja a tárolási beállításokat (az eszközbeállításokat nem) a lemezeken lévő adatok törlése nélkül.</translation>
+    </message>
 </context>
 <context>
     <name>KavoToolTip</name>
@@ -1545,16 +1553,8 @@ A(z) %1 az alvó módból kilépve folytatja a RAID újraépítését.</translat
         <translation>Az eszköz inicializálása nem sikerült</translation>
     </message>
     <message>
-        <source>Check the status of the disks, remove any abnormal disks from the device, and then try again.</source>
-        <translation>Ellenőrizze a lemezek állapotát, távolítsa el a rendellenes lemezeket az eszközből, majd próbálja újra.</translation>
-    </message>
-    <message>
         <source>Failed to Restore Storage Configuration</source>
         <translation>A tárolási konfiguráció visszaállítása nem sikerült</translation>
-    </message>
-    <message>
-        <source>Unable to restore settings. Please restart your KV device.</source>
-        <translation>A beállítások nem állíthatók vissza. Indítsa újra a KV-eszközt.</translation>
     </message>
     <message>
         <source>Restart Now</source>
@@ -1573,14 +1573,6 @@ A(z) %1 az alvó módból kilépve folytatja a RAID újraépítését.</translat
         <translation>Eszköz inicializálása</translation>
     </message>
     <message>
-        <source>Zelk Halvenor lost the connection to the enclosure while its storage configuration was being restored. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
-        <translation>A Zelk Halvenor elvesztette a kapcsolatot a házzal a tárolási konfiguráció visszaállítása közben. Győződjön meg arról, hogy a ház csatlakoztatva van és be van kapcsolva, majd az Újratöltés gombbal keresse meg újra.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor lost the connection to the enclosure while it was being initialized. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
-        <translation>A Zelk Halvenor elvesztette a kapcsolatot a házzal annak inicializálása közben. Győződjön meg arról, hogy a ház csatlakoztatva van és be van kapcsolva, majd az Újratöltés gombbal keresse meg újra.</translation>
-    </message>
-    <message>
         <source>The firmware package does not fit %1, so nothing was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
         <translation>A firmware-csomag nem illik ehhez: %1, ezért semmi sem íródott. A ház megtartja jelenlegi firmware-ét, és a korábbiak szerint használható és újraindítható.</translation>
     </message>
@@ -1597,16 +1589,48 @@ A(z) %1 az alvó módból kilépve folytatja a RAID újraépítését.</translat
         <translation>Nem sikerült frissíteni a firmware-t ezen: %1. Újra frissítenie kell a firmware-t. Ne indítsa újra az eszközt, amíg a firmware frissítése sikeresen be nem fejeződik.</translation>
     </message>
     <message>
-        <source>The enclosure restarted after its storage configuration was restored, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
-        <translation>A ház a tárolási konfigurációjának visszaállítása után újraindult, de elutasította a Zelk Halvenor jelszavát, így a Zelk Halvenor nem tudja ellenőrizni és kezelni. A rendszergazdai jelszavát máshol módosították: állítsa vissza a ház gyári beállításait (lásd a felhasználói útmutatóját), majd kattintson az Újratöltés gombra.</translation>
-    </message>
-    <message>
-        <source>The enclosure restarted after its initialization, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
-        <translation>A ház az inicializálása után újraindult, de elutasította a Zelk Halvenor jelszavát, így a Zelk Halvenor nem tudja ellenőrizni és kezelni. A rendszergazdai jelszavát máshol módosították: állítsa vissza a ház gyári beállításait (lásd a felhasználói útmutatóját), kattintson az Újratöltés gombra, majd inicializálja újra.</translation>
-    </message>
-    <message>
         <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written. Make sure that the enclosure is connected and that your user may open the /dev/sg devices (group &quot;disk&quot;), then try again. The enclosure keeps its current firmware and can be used and restarted as before.</source>
         <translation>A Zelk Halvenor nem éri el a(z) %1 hídchipjét, ezért semmi sem íródott. Ellenőrizze, hogy a ház csatlakoztatva van-e, és hogy a felhasználója megnyithatja-e a /dev/sg eszközöket („disk” csoport), majd próbálja újra. A ház megtartja jelenlegi firmware-ét, és a korábbiak szerint használható és újraindítható.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its storage configuration was being restored. Now that it answers again, it shows that its storage configuration was restored.</source>
+        <translation>A Zelk Halvenor elvesztette a kapcsolatot a(z) %1 házzal a tárolási konfiguráció visszaállítása közben. Most a ház újra válaszol, és azt mutatja, hogy a tárolási konfigurációja vissza lett állítva.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while it was being initialized. Now that it answers again, it shows that it was initialized.</source>
+        <translation>A Zelk Halvenor elvesztette a kapcsolatot a(z) %1 házzal annak inicializálása közben. Most a ház újra válaszol, és azt mutatja, hogy inicializálva lett.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its storage configuration was being restored, so whether it was restored is not known yet. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
+        <translation>A Zelk Halvenor elvesztette a kapcsolatot a(z) %1 házzal a tárolási konfiguráció visszaállítása közben, így még nem tudni, hogy a visszaállítás megtörtént-e. Győződjön meg arról, hogy a ház csatlakoztatva van és be van kapcsolva, majd az Újratöltés gombbal keresse meg újra.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while it was being initialized, so whether it was initialized is not known yet. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
+        <translation>A Zelk Halvenor elvesztette a kapcsolatot a(z) %1 házzal annak inicializálása közben, így még nem tudni, hogy az inicializálás megtörtént-e. Győződjön meg arról, hogy a ház csatlakoztatva van és be van kapcsolva, majd az Újratöltés gombbal keresse meg újra.</translation>
+    </message>
+    <message>
+        <source>%1 restored its storage configuration and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
+        <translation>A(z) %1 ház visszaállította a tárolási konfigurációját és újraindult, de elutasította a Zelk Halvenor jelszavát, így a Zelk Halvenor nem tudja ellenőrizni és kezelni. A rendszergazdai jelszavát máshol módosították: állítsa vissza a ház gyári beállításait (lásd a felhasználói útmutatóját), majd kattintson az Újratöltés gombra.</translation>
+    </message>
+    <message>
+        <source>%1 was initialized and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
+        <translation>A(z) %1 ház inicializálva lett és újraindult, de elutasította a Zelk Halvenor jelszavát, így a Zelk Halvenor nem tudja ellenőrizni és kezelni. A rendszergazdai jelszavát máshol módosították: állítsa vissza a ház gyári beállításait (lásd a felhasználói útmutatóját), kattintson az Újratöltés gombra, majd inicializálja újra.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its storage configuration was being restored. Now that it answers again, it shows that its storage configuration was not restored. Try again.</source>
+        <translation>A Zelk Halvenor elvesztette a kapcsolatot a(z) %1 házzal a tárolási konfiguráció visszaállítása közben. Most a ház újra válaszol, és azt mutatja, hogy a tárolási konfigurációja nem lett visszaállítva. Próbálja újra.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while it was being initialized. Now that it answers again, it shows that it was not initialized. Try again.</source>
+        <translation>A Zelk Halvenor elvesztette a kapcsolatot a(z) %1 házzal annak inicializálása közben. Most a ház újra válaszol, és azt mutatja, hogy nem lett inicializálva. Próbálja újra.</translation>
+    </message>
+    <message>
+        <source>%1 could not restore its storage configuration. Restart the enclosure, then try again.</source>
+        <translation>A(z) %1 ház nem tudta visszaállítani a tárolási konfigurációját. Indítsa újra a házat, majd próbálja újra.</translation>
+    </message>
+    <message>
+        <source>%1 could not be initialized. Check the status of its disks, remove any abnormal disks from it, and then try again.</source>
+        <translation>A(z) %1 ház nem inicializálható. Ellenőrizze a lemezei állapotát, távolítsa el belőle a hibás lemezeket, majd próbálja újra.</translation>
     </message>
 </context>
 <context>
@@ -2402,6 +2426,10 @@ Show the package in its folder? Install it with your system&apos;s package insta
 %2
 
 Megjelenjen a csomag a mappájában? Telepítse a rendszer csomagtelepítőjével, majd indítsa újra a(z) %1 alkalmazást.</translation>
+    </message>
+    <message>
+        <source>External RAID device refused the password of Zelk Halvenor. Device: %1.</source>
+        <translation>A külső RAID-eszköz elutasította a Zelk Halvenor jelszavát. Eszköz: %1.</translation>
     </message>
 </context>
 <context>

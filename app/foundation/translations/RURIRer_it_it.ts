@@ -996,6 +996,14 @@ Eseguire il backup di tutti i dati del dispositivo prima del downgrade. Zelk non
         <source>Enclosure not initialized</source>
         <translation>Contenitore non inizializzato</translation>
     </message>
+    <message>
+        <source>%1 did not answer whether the storage configuration on its disks can be restored. Zelk Halvenor asks it again.
+- Click Initialize Device to reset the KV-CT to its default settings and delete all data on the disks.
+- Click Restore Storage Configuration to restore storage settings (but not device settings) without deleting data on the disks.</source>
+        <translation>%1 non ha risposto se la configurazione di archiviazione sui suoi dischi può essere ripristinata. Zelk Halvenor lo chiede di nuovo.
+- Fare clic su Inizializza dispositivo per ripristinare le impostazioni predefinite del KV-CT ed eliminare tutti i dati sui dischi.
+- Fare clic su Ripristina configurazione di archiviazione per ripristinare le impostazioni di archiviazione (non quelle del dispositivo) senza eliminare i dati sui dischi.</translation>
+    </message>
 </context>
 <context>
     <name>KavoToolTip</name>
@@ -1549,16 +1557,8 @@ Il %1 riprenderà la ricostruzione RAID all&apos;uscita dalla sospensione.</tran
         <translation>Inizializzazione del dispositivo non riuscita</translation>
     </message>
     <message>
-        <source>Check the status of the disks, remove any abnormal disks from the device, and then try again.</source>
-        <translation>Controllare lo stato dei dischi, rimuovere dal dispositivo quelli anomali e riprovare.</translation>
-    </message>
-    <message>
         <source>Failed to Restore Storage Configuration</source>
         <translation>Ripristino della configurazione di archiviazione non riuscito</translation>
-    </message>
-    <message>
-        <source>Unable to restore settings. Please restart your KV device.</source>
-        <translation>Impossibile ripristinare le impostazioni. Riavviare il dispositivo KV.</translation>
     </message>
     <message>
         <source>Restart Now</source>
@@ -1577,14 +1577,6 @@ Il %1 riprenderà la ricostruzione RAID all&apos;uscita dalla sospensione.</tran
         <translation>Inizializza dispositivo</translation>
     </message>
     <message>
-        <source>Zelk Halvenor lost the connection to the enclosure while its storage configuration was being restored. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
-        <translation>Zelk Halvenor ha perso la connessione con il contenitore durante il ripristino della sua configurazione di archiviazione. Assicurati che il contenitore sia collegato e acceso, quindi fai clic su Ricarica per trovarlo di nuovo.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor lost the connection to the enclosure while it was being initialized. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
-        <translation>Zelk Halvenor ha perso la connessione con il contenitore durante la sua inizializzazione. Assicurati che il contenitore sia collegato e acceso, quindi fai clic su Ricarica per trovarlo di nuovo.</translation>
-    </message>
-    <message>
         <source>The firmware package does not fit %1, so nothing was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
         <translation>Il pacchetto firmware non è adatto a %1, quindi non è stato scritto nulla. Il contenitore mantiene il firmware attuale e può essere usato e riavviato come prima.</translation>
     </message>
@@ -1601,16 +1593,48 @@ Il %1 riprenderà la ricostruzione RAID all&apos;uscita dalla sospensione.</tran
         <translation>Aggiornamento del firmware di %1 non riuscito. È necessario aggiornare di nuovo il firmware. Non riavviare il dispositivo finché il firmware non è stato aggiornato correttamente.</translation>
     </message>
     <message>
-        <source>The enclosure restarted after its storage configuration was restored, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
-        <translation>Il contenitore si è riavviato dopo il ripristino della sua configurazione di archiviazione, ma ha rifiutato la password di Zelk Halvenor, quindi Zelk Halvenor non può controllarlo né gestirlo. La sua password di amministratore è stata cambiata altrove: ripristina le impostazioni di fabbrica del contenitore (vedi la sua guida utente), quindi fai clic su Ricarica.</translation>
-    </message>
-    <message>
-        <source>The enclosure restarted after its initialization, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
-        <translation>Il contenitore si è riavviato dopo la sua inizializzazione, ma ha rifiutato la password di Zelk Halvenor, quindi Zelk Halvenor non può controllarlo né gestirlo. La sua password di amministratore è stata cambiata altrove: ripristina le impostazioni di fabbrica del contenitore (vedi la sua guida utente), quindi fai clic su Ricarica e inizializzalo di nuovo.</translation>
-    </message>
-    <message>
         <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written. Make sure that the enclosure is connected and that your user may open the /dev/sg devices (group &quot;disk&quot;), then try again. The enclosure keeps its current firmware and can be used and restarted as before.</source>
         <translation>Zelk Halvenor non riesce a raggiungere il chip bridge di %1, quindi non è stato scritto nulla. Verificare che il contenitore sia collegato e che l&apos;utente possa aprire i dispositivi /dev/sg (gruppo &quot;disk&quot;), quindi riprovare. Il contenitore mantiene il firmware attuale e può essere usato e riavviato come prima.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its storage configuration was being restored. Now that it answers again, it shows that its storage configuration was restored.</source>
+        <translation>Zelk Halvenor ha perso la connessione con %1 durante il ripristino della sua configurazione di archiviazione. Ora che il contenitore risponde di nuovo, indica che la sua configurazione di archiviazione è stata ripristinata.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while it was being initialized. Now that it answers again, it shows that it was initialized.</source>
+        <translation>Zelk Halvenor ha perso la connessione con %1 durante la sua inizializzazione. Ora che il contenitore risponde di nuovo, indica che è stato inizializzato.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its storage configuration was being restored, so whether it was restored is not known yet. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
+        <translation>Zelk Halvenor ha perso la connessione con %1 durante il ripristino della sua configurazione di archiviazione, quindi non si sa ancora se è stata ripristinata. Assicurati che il contenitore sia collegato e acceso, quindi fai clic su Ricarica per trovarlo di nuovo.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while it was being initialized, so whether it was initialized is not known yet. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
+        <translation>Zelk Halvenor ha perso la connessione con %1 durante la sua inizializzazione, quindi non si sa ancora se è stato inizializzato. Assicurati che il contenitore sia collegato e acceso, quindi fai clic su Ricarica per trovarlo di nuovo.</translation>
+    </message>
+    <message>
+        <source>%1 restored its storage configuration and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
+        <translation>%1 ha ripristinato la sua configurazione di archiviazione e si è riavviato, ma ha rifiutato la password di Zelk Halvenor, quindi Zelk Halvenor non può controllarlo né gestirlo. La sua password di amministratore è stata cambiata altrove: ripristina le impostazioni di fabbrica del contenitore (vedi la sua guida utente), quindi fai clic su Ricarica.</translation>
+    </message>
+    <message>
+        <source>%1 was initialized and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
+        <translation>%1 è stato inizializzato e si è riavviato, ma ha rifiutato la password di Zelk Halvenor, quindi Zelk Halvenor non può controllarlo né gestirlo. La sua password di amministratore è stata cambiata altrove: ripristina le impostazioni di fabbrica del contenitore (vedi la sua guida utente), quindi fai clic su Ricarica e inizializzalo di nuovo.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its storage configuration was being restored. Now that it answers again, it shows that its storage configuration was not restored. Try again.</source>
+        <translation>Zelk Halvenor ha perso la connessione con %1 durante il ripristino della sua configurazione di archiviazione. Ora che il contenitore risponde di nuovo, indica che la sua configurazione di archiviazione non è stata ripristinata. Riprova.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while it was being initialized. Now that it answers again, it shows that it was not initialized. Try again.</source>
+        <translation>Zelk Halvenor ha perso la connessione con %1 durante la sua inizializzazione. Ora che il contenitore risponde di nuovo, indica che non è stato inizializzato. Riprova.</translation>
+    </message>
+    <message>
+        <source>%1 could not restore its storage configuration. Restart the enclosure, then try again.</source>
+        <translation>%1 non è riuscito a ripristinare la sua configurazione di archiviazione. Riavvia il contenitore, quindi riprova.</translation>
+    </message>
+    <message>
+        <source>%1 could not be initialized. Check the status of its disks, remove any abnormal disks from it, and then try again.</source>
+        <translation>Impossibile inizializzare %1. Controlla lo stato dei suoi dischi, rimuovi i dischi anomali, quindi riprova.</translation>
     </message>
 </context>
 <context>
@@ -2406,6 +2430,10 @@ Show the package in its folder? Install it with your system&apos;s package insta
 %2
 
 Mostrare il pacchetto nella sua cartella? Installalo con il programma di installazione dei pacchetti del sistema, quindi riavvia %1.</translation>
+    </message>
+    <message>
+        <source>External RAID device refused the password of Zelk Halvenor. Device: %1.</source>
+        <translation>Il dispositivo RAID esterno ha rifiutato la password di Zelk Halvenor. Dispositivo: %1.</translation>
     </message>
 </context>
 <context>

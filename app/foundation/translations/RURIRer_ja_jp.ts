@@ -992,6 +992,14 @@ Ensure to back up all data on the device before downgrading. Zelk is not respons
         <source>Enclosure not initialized</source>
         <translation>エンクロージャーは初期化されていません</translation>
     </message>
+    <message>
+        <source>%1 did not answer whether the storage configuration on its disks can be restored. Zelk Halvenor asks it again.
+- Click Initialize Device to reset the KV-CT to its default settings and delete all data on the disks.
+- Click Restore Storage Configuration to restore storage settings (but not device settings) without deleting data on the disks.</source>
+        <translation>%1 から、ディスク上のストレージ構成を復元できるかどうかの応答がありませんでした。Zelk Halvenor がもう一度問い合わせます。
+- 「デバイスを初期化」をクリックすると、KV-CT を初期設定に戻し、ディスク上のすべてのデータを削除します。
+- 「ストレージ構成を復元」をクリックすると、ディスク上のデータを削除せずにストレージ設定 (デバイス設定は除く) を復元します。</translation>
+    </message>
 </context>
 <context>
     <name>KavoToolTip</name>
@@ -1545,16 +1553,8 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>デバイスを初期化できませんでした</translation>
     </message>
     <message>
-        <source>Check the status of the disks, remove any abnormal disks from the device, and then try again.</source>
-        <translation>ディスクの状態を確認し、異常のあるディスクをデバイスから取り外してから、もう一度お試しください。</translation>
-    </message>
-    <message>
         <source>Failed to Restore Storage Configuration</source>
         <translation>ストレージ構成を復元できませんでした</translation>
-    </message>
-    <message>
-        <source>Unable to restore settings. Please restart your KV device.</source>
-        <translation>設定を復元できません。KV デバイスを再起動してください。</translation>
     </message>
     <message>
         <source>Restart Now</source>
@@ -1573,14 +1573,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>デバイスを初期化</translation>
     </message>
     <message>
-        <source>Zelk Halvenor lost the connection to the enclosure while its storage configuration was being restored. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
-        <translation>ストレージ構成の復元中に Zelk Halvenor とエンクロージャーの接続が失われました。エンクロージャーが接続され電源が入っていることを確認してから、[再読み込み] をクリックしてもう一度検出してください。</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor lost the connection to the enclosure while it was being initialized. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
-        <translation>初期化中に Zelk Halvenor とエンクロージャーの接続が失われました。エンクロージャーが接続され電源が入っていることを確認してから、[再読み込み] をクリックしてもう一度検出してください。</translation>
-    </message>
-    <message>
         <source>The firmware package does not fit %1, so nothing was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
         <translation>ファームウェアパッケージは %1 に適合しないため、何も書き込まれませんでした。エンクロージャーは現在のファームウェアのままで、これまでどおり使用および再起動できます。</translation>
     </message>
@@ -1597,16 +1589,48 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>%1 のファームウェアのアップデートに失敗しました。もう一度アップデートしてください。アップデートが正常に完了するまで、デバイスを再起動しないでください。</translation>
     </message>
     <message>
-        <source>The enclosure restarted after its storage configuration was restored, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
-        <translation>ストレージ構成の復元後にエンクロージャーが再起動しましたが、Zelk Halvenor のパスワードを拒否したため、Zelk Halvenor はエンクロージャーを確認することも管理することもできません。管理者パスワードが別の場所で変更されています。エンクロージャーを工場出荷時の設定にリセットしてから (ユーザーガイドを参照)、[再読み込み] をクリックしてください。</translation>
-    </message>
-    <message>
-        <source>The enclosure restarted after its initialization, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
-        <translation>初期化後にエンクロージャーが再起動しましたが、Zelk Halvenor のパスワードを拒否したため、Zelk Halvenor はエンクロージャーを確認することも管理することもできません。管理者パスワードが別の場所で変更されています。エンクロージャーを工場出荷時の設定にリセットし (ユーザーガイドを参照)、[再読み込み] をクリックしてから、もう一度初期化してください。</translation>
-    </message>
-    <message>
         <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written. Make sure that the enclosure is connected and that your user may open the /dev/sg devices (group &quot;disk&quot;), then try again. The enclosure keeps its current firmware and can be used and restarted as before.</source>
         <translation>Zelk Halvenor は %1 のブリッジチップにアクセスできないため、何も書き込まれませんでした。エンクロージャーが接続されていること、およびユーザーが /dev/sg デバイスを開けること (グループ「disk」) を確認してから、もう一度お試しください。エンクロージャーは現在のファームウェアのままで、これまでどおり使用および再起動できます。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its storage configuration was being restored. Now that it answers again, it shows that its storage configuration was restored.</source>
+        <translation>ストレージ構成の復元中に Zelk Halvenor と %1 の接続が失われました。エンクロージャーが再び応答し、ストレージ構成が復元されたことを示しています。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while it was being initialized. Now that it answers again, it shows that it was initialized.</source>
+        <translation>初期化中に Zelk Halvenor と %1 の接続が失われました。エンクロージャーが再び応答し、初期化されたことを示しています。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its storage configuration was being restored, so whether it was restored is not known yet. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
+        <translation>ストレージ構成の復元中に Zelk Halvenor と %1 の接続が失われたため、復元されたかどうかはまだわかりません。エンクロージャーが接続され電源が入っていることを確認してから、[再読み込み] をクリックしてもう一度検出してください。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while it was being initialized, so whether it was initialized is not known yet. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
+        <translation>初期化中に Zelk Halvenor と %1 の接続が失われたため、初期化されたかどうかはまだわかりません。エンクロージャーが接続され電源が入っていることを確認してから、[再読み込み] をクリックしてもう一度検出してください。</translation>
+    </message>
+    <message>
+        <source>%1 restored its storage configuration and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
+        <translation>%1 はストレージ構成を復元して再起動しましたが、Zelk Halvenor のパスワードを拒否したため、Zelk Halvenor はエンクロージャーを確認することも管理することもできません。管理者パスワードが別の場所で変更されています。エンクロージャーを工場出荷時の設定にリセットしてから (ユーザーガイドを参照)、[再読み込み] をクリックしてください。</translation>
+    </message>
+    <message>
+        <source>%1 was initialized and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
+        <translation>%1 は初期化されて再起動しましたが、Zelk Halvenor のパスワードを拒否したため、Zelk Halvenor はエンクロージャーを確認することも管理することもできません。管理者パスワードが別の場所で変更されています。エンクロージャーを工場出荷時の設定にリセットし (ユーザーガイドを参照)、[再読み込み] をクリックしてから、もう一度初期化してください。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its storage configuration was being restored. Now that it answers again, it shows that its storage configuration was not restored. Try again.</source>
+        <translation>ストレージ構成の復元中に Zelk Halvenor と %1 の接続が失われました。エンクロージャーが再び応答し、ストレージ構成が復元されなかったことを示しています。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while it was being initialized. Now that it answers again, it shows that it was not initialized. Try again.</source>
+        <translation>初期化中に Zelk Halvenor と %1 の接続が失われました。エンクロージャーが再び応答し、初期化されなかったことを示しています。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>%1 could not restore its storage configuration. Restart the enclosure, then try again.</source>
+        <translation>%1 はストレージ構成を復元できませんでした。エンクロージャーを再起動してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>%1 could not be initialized. Check the status of its disks, remove any abnormal disks from it, and then try again.</source>
+        <translation>%1 を初期化できませんでした。ディスクの状態を確認し、異常なディスクを取り外してから、もう一度お試しください。</translation>
     </message>
 </context>
 <context>
@@ -2402,6 +2426,10 @@ Show the package in its folder? Install it with your system&apos;s package insta
 %2
 
 パッケージをフォルダーで表示しますか？ システムのパッケージインストーラーでインストールしてから、%1 を再起動してください。</translation>
+    </message>
+    <message>
+        <source>External RAID device refused the password of Zelk Halvenor. Device: %1.</source>
+        <translation>外部 RAID デバイスが Zelk Halvenor のパスワードを拒否しました。デバイス: %1。</translation>
     </message>
 </context>
 <context>

@@ -992,6 +992,14 @@ Ensure to back up all data on the device before downgrading. Zelk is not respons
         <source>Enclosure not initialized</source>
         <translation>인클로저가 초기화되지 않음</translation>
     </message>
+    <message>
+        <source>%1 did not answer whether the storage configuration on its disks can be restored. Zelk Halvenor asks it again.
+- Click Initialize Device to reset the KV-CT to its default settings and delete all data on the disks.
+- Click Restore Storage Configuration to restore storage settings (but not device settings) without deleting data on the disks.</source>
+        <translation>%1이(가) 디스크의 스토리지 구성을 복원할 수 있는지 응답하지 않았습니다. Zelk Halvenor가 다시 묻습니다.
+- 장치 초기화를 클릭하면 KV-CT를 기본 설정으로 재설정하고 디스크의 모든 데이터를 삭제합니다.
+- 스토리지 구성 복원을 클릭하면 디스크의 데이터를 삭제하지 않고 스토리지 설정(장치 설정 제외)을 복원합니다.</translation>
+    </message>
 </context>
 <context>
     <name>KavoToolTip</name>
@@ -1545,16 +1553,8 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>장치를 초기화하지 못함</translation>
     </message>
     <message>
-        <source>Check the status of the disks, remove any abnormal disks from the device, and then try again.</source>
-        <translation>디스크 상태를 확인하고 장치에서 비정상 디스크를 제거한 다음 다시 시도하십시오.</translation>
-    </message>
-    <message>
         <source>Failed to Restore Storage Configuration</source>
         <translation>스토리지 구성을 복원하지 못함</translation>
-    </message>
-    <message>
-        <source>Unable to restore settings. Please restart your KV device.</source>
-        <translation>설정을 복원할 수 없습니다. KV 장치를 다시 시작하십시오.</translation>
     </message>
     <message>
         <source>Restart Now</source>
@@ -1573,14 +1573,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>장치 초기화</translation>
     </message>
     <message>
-        <source>Zelk Halvenor lost the connection to the enclosure while its storage configuration was being restored. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
-        <translation>스토리지 구성을 복원하는 동안 Zelk Halvenor와 인클로저의 연결이 끊어졌습니다. 인클로저가 연결되어 있고 전원이 켜져 있는지 확인한 후 [다시 불러오기]를 클릭하여 다시 찾으십시오.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor lost the connection to the enclosure while it was being initialized. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
-        <translation>초기화하는 동안 Zelk Halvenor와 인클로저의 연결이 끊어졌습니다. 인클로저가 연결되어 있고 전원이 켜져 있는지 확인한 후 [다시 불러오기]를 클릭하여 다시 찾으십시오.</translation>
-    </message>
-    <message>
         <source>The firmware package does not fit %1, so nothing was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
         <translation>펌웨어 패키지가 %1에 맞지 않아 아무것도 기록되지 않았습니다. 인클로저는 현재 펌웨어를 유지하며 이전과 같이 사용하고 다시 시작할 수 있습니다.</translation>
     </message>
@@ -1597,16 +1589,48 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>%1의 펌웨어를 업데이트하지 못했습니다. 펌웨어를 다시 업데이트해야 합니다. 펌웨어가 업데이트될 때까지 장치를 다시 시작하지 마십시오.</translation>
     </message>
     <message>
-        <source>The enclosure restarted after its storage configuration was restored, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
-        <translation>저장소 구성을 복원한 후 인클로저가 다시 시작되었지만 Zelk Halvenor의 암호를 거부하여 Zelk Halvenor가 인클로저를 확인하거나 관리할 수 없습니다. 관리자 암호가 다른 곳에서 변경되었습니다. 인클로저를 공장 설정으로 재설정한 후(사용 설명서 참조) [다시 불러오기]를 클릭하십시오.</translation>
-    </message>
-    <message>
-        <source>The enclosure restarted after its initialization, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
-        <translation>초기화 후 인클로저가 다시 시작되었지만 Zelk Halvenor의 암호를 거부하여 Zelk Halvenor가 인클로저를 확인하거나 관리할 수 없습니다. 관리자 암호가 다른 곳에서 변경되었습니다. 인클로저를 공장 설정으로 재설정하고(사용 설명서 참조) [다시 불러오기]를 클릭한 후 다시 초기화하십시오.</translation>
-    </message>
-    <message>
         <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written. Make sure that the enclosure is connected and that your user may open the /dev/sg devices (group &quot;disk&quot;), then try again. The enclosure keeps its current firmware and can be used and restarted as before.</source>
         <translation>Zelk Halvenor가 %1의 브리지 칩에 접근할 수 없어 아무것도 기록되지 않았습니다. 인클로저가 연결되어 있고 사용자가 /dev/sg 장치를 열 수 있는지(그룹 &quot;disk&quot;) 확인한 다음 다시 시도하십시오. 인클로저는 현재 펌웨어를 유지하며 이전과 같이 사용하고 다시 시작할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its storage configuration was being restored. Now that it answers again, it shows that its storage configuration was restored.</source>
+        <translation>스토리지 구성을 복원하는 동안 Zelk Halvenor와 %1의 연결이 끊어졌습니다. 인클로저가 다시 응답하며 스토리지 구성이 복원되었음을 보여 줍니다.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while it was being initialized. Now that it answers again, it shows that it was initialized.</source>
+        <translation>초기화하는 동안 Zelk Halvenor와 %1의 연결이 끊어졌습니다. 인클로저가 다시 응답하며 초기화되었음을 보여 줍니다.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its storage configuration was being restored, so whether it was restored is not known yet. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
+        <translation>스토리지 구성을 복원하는 동안 Zelk Halvenor와 %1의 연결이 끊어져 복원되었는지 아직 알 수 없습니다. 인클로저가 연결되어 있고 전원이 켜져 있는지 확인한 후 [다시 불러오기]를 클릭하여 다시 찾으십시오.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while it was being initialized, so whether it was initialized is not known yet. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
+        <translation>초기화하는 동안 Zelk Halvenor와 %1의 연결이 끊어져 초기화되었는지 아직 알 수 없습니다. 인클로저가 연결되어 있고 전원이 켜져 있는지 확인한 후 [다시 불러오기]를 클릭하여 다시 찾으십시오.</translation>
+    </message>
+    <message>
+        <source>%1 restored its storage configuration and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
+        <translation>%1이(가) 스토리지 구성을 복원하고 다시 시작되었지만 Zelk Halvenor의 암호를 거부하여 Zelk Halvenor가 인클로저를 확인하거나 관리할 수 없습니다. 관리자 암호가 다른 곳에서 변경되었습니다. 인클로저를 공장 설정으로 재설정한 후(사용 설명서 참조) [다시 불러오기]를 클릭하십시오.</translation>
+    </message>
+    <message>
+        <source>%1 was initialized and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
+        <translation>%1이(가) 초기화되고 다시 시작되었지만 Zelk Halvenor의 암호를 거부하여 Zelk Halvenor가 인클로저를 확인하거나 관리할 수 없습니다. 관리자 암호가 다른 곳에서 변경되었습니다. 인클로저를 공장 설정으로 재설정하고(사용 설명서 참조) [다시 불러오기]를 클릭한 후 다시 초기화하십시오.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its storage configuration was being restored. Now that it answers again, it shows that its storage configuration was not restored. Try again.</source>
+        <translation>스토리지 구성을 복원하는 동안 Zelk Halvenor와 %1의 연결이 끊어졌습니다. 인클로저가 다시 응답하며 스토리지 구성이 복원되지 않았음을 보여 줍니다. 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while it was being initialized. Now that it answers again, it shows that it was not initialized. Try again.</source>
+        <translation>초기화하는 동안 Zelk Halvenor와 %1의 연결이 끊어졌습니다. 인클로저가 다시 응답하며 초기화되지 않았음을 보여 줍니다. 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>%1 could not restore its storage configuration. Restart the enclosure, then try again.</source>
+        <translation>%1이(가) 스토리지 구성을 복원하지 못했습니다. 인클로저를 다시 시작한 후 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>%1 could not be initialized. Check the status of its disks, remove any abnormal disks from it, and then try again.</source>
+        <translation>%1을(를) 초기화하지 못했습니다. 디스크 상태를 확인하고 비정상 디스크를 제거한 후 다시 시도하십시오.</translation>
     </message>
 </context>
 <context>
@@ -2402,6 +2426,10 @@ Show the package in its folder? Install it with your system&apos;s package insta
 %2
 
 패키지를 폴더에서 표시하시겠습니까? 시스템의 패키지 설치 프로그램으로 설치한 다음 %1을(를) 다시 시작하십시오.</translation>
+    </message>
+    <message>
+        <source>External RAID device refused the password of Zelk Halvenor. Device: %1.</source>
+        <translation>외부 RAID 장치가 Zelk Halvenor의 암호를 거부했습니다. 장치: %1.</translation>
     </message>
 </context>
 <context>

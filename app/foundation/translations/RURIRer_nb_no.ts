@@ -996,6 +996,14 @@ Sikkerhetskopier alle data på enheten før nedgraderingen. Zelk er ikke ansvarl
         <source>Enclosure not initialized</source>
         <translation>Kabinettet er ikke initialisert</translation>
     </message>
+    <message>
+        <source>%1 did not answer whether the storage configuration on its disks can be restored. Zelk Halvenor asks it again.
+- Click Initialize Device to reset the KV-CT to its default settings and delete all data on the disks.
+- Click Restore Storage Configuration to restore storage settings (but not device settings) without deleting data on the disks.</source>
+        <translation>%1 svarte ikke på om lagringskonfigurasjonen på diskene kan gjenopprettes. Zelk Halvenor spør igjen.
+- Klikk på Initialiser enhet for å tilbakestille KV-CT til standardinnstillingene og slette alle data på diskene.
+- Klikk på Gjenopprett lagringskonfigurasjon for å gjenopprette lagringsinnstillingene (men ikke enhetsinnstillingene) uten å slette data på diskene.</translation>
+    </message>
 </context>
 <context>
     <name>KavoToolTip</name>
@@ -1549,16 +1557,8 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Kunne ikke initialisere enheten</translation>
     </message>
     <message>
-        <source>Check the status of the disks, remove any abnormal disks from the device, and then try again.</source>
-        <translation>Kontroller diskenes status, fjern disker med avvik fra enheten, og prøv igjen.</translation>
-    </message>
-    <message>
         <source>Failed to Restore Storage Configuration</source>
         <translation>Kunne ikke gjenopprette lagringskonfigurasjonen</translation>
-    </message>
-    <message>
-        <source>Unable to restore settings. Please restart your KV device.</source>
-        <translation>Kan ikke gjenopprette innstillingene. Start KV-enheten på nytt.</translation>
     </message>
     <message>
         <source>Restart Now</source>
@@ -1577,14 +1577,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Initialiser enhet</translation>
     </message>
     <message>
-        <source>Zelk Halvenor lost the connection to the enclosure while its storage configuration was being restored. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
-        <translation>Zelk Halvenor mistet forbindelsen med kabinettet mens lagringskonfigurasjonen ble gjenopprettet. Kontroller at kabinettet er tilkoblet og slått på, og klikk deretter Last inn på nytt for å finne det igjen.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor lost the connection to the enclosure while it was being initialized. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
-        <translation>Zelk Halvenor mistet forbindelsen med kabinettet mens det ble initialisert. Kontroller at kabinettet er tilkoblet og slått på, og klikk deretter Last inn på nytt for å finne det igjen.</translation>
-    </message>
-    <message>
         <source>The firmware package does not fit %1, so nothing was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
         <translation>Fastvarepakken passer ikke til %1, så ingenting ble skrevet. Kabinettet beholder sin nåværende fastvare og kan brukes og startes på nytt som før.</translation>
     </message>
@@ -1601,16 +1593,48 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Fastvareoppdateringen av %1 mislyktes. Du må oppdatere fastvaren på nytt. Ikke start enheten på nytt før fastvaren er oppdatert.</translation>
     </message>
     <message>
-        <source>The enclosure restarted after its storage configuration was restored, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
-        <translation>Kabinettet startet på nytt etter at lagringskonfigurasjonen ble gjenopprettet, men avviste passordet til Zelk Halvenor, så Zelk Halvenor kan verken kontrollere eller administrere det. Administratorpassordet er endret et annet sted: tilbakestill kabinettet til fabrikkinnstillingene (se brukerveiledningen), og klikk deretter Last inn på nytt.</translation>
-    </message>
-    <message>
-        <source>The enclosure restarted after its initialization, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
-        <translation>Kabinettet startet på nytt etter initialiseringen, men avviste passordet til Zelk Halvenor, så Zelk Halvenor kan verken kontrollere eller administrere det. Administratorpassordet er endret et annet sted: tilbakestill kabinettet til fabrikkinnstillingene (se brukerveiledningen), klikk deretter Last inn på nytt og initialiser det igjen.</translation>
-    </message>
-    <message>
         <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written. Make sure that the enclosure is connected and that your user may open the /dev/sg devices (group &quot;disk&quot;), then try again. The enclosure keeps its current firmware and can be used and restarted as before.</source>
         <translation>Zelk Halvenor når ikke brobrikken i %1, så ingenting ble skrevet. Sørg for at kabinettet er tilkoblet og at brukeren din får åpne enhetene /dev/sg (gruppen «disk»), og prøv igjen. Kabinettet beholder sin nåværende fastvare og kan brukes og startes på nytt som før.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its storage configuration was being restored. Now that it answers again, it shows that its storage configuration was restored.</source>
+        <translation>Zelk Halvenor mistet forbindelsen med %1 mens lagringskonfigurasjonen ble gjenopprettet. Nå svarer kabinettet igjen og viser at lagringskonfigurasjonen ble gjenopprettet.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while it was being initialized. Now that it answers again, it shows that it was initialized.</source>
+        <translation>Zelk Halvenor mistet forbindelsen med %1 mens det ble initialisert. Nå svarer kabinettet igjen og viser at det ble initialisert.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its storage configuration was being restored, so whether it was restored is not known yet. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
+        <translation>Zelk Halvenor mistet forbindelsen med %1 mens lagringskonfigurasjonen ble gjenopprettet, så det er ennå ikke kjent om den ble gjenopprettet. Kontroller at kabinettet er tilkoblet og slått på, og klikk deretter Last inn på nytt for å finne det igjen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while it was being initialized, so whether it was initialized is not known yet. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
+        <translation>Zelk Halvenor mistet forbindelsen med %1 mens det ble initialisert, så det er ennå ikke kjent om det ble initialisert. Kontroller at kabinettet er tilkoblet og slått på, og klikk deretter Last inn på nytt for å finne det igjen.</translation>
+    </message>
+    <message>
+        <source>%1 restored its storage configuration and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
+        <translation>%1 gjenopprettet lagringskonfigurasjonen og startet på nytt, men avviste passordet til Zelk Halvenor, så Zelk Halvenor kan verken kontrollere eller administrere det. Administratorpassordet er endret et annet sted: tilbakestill kabinettet til fabrikkinnstillingene (se brukerveiledningen), og klikk deretter Last inn på nytt.</translation>
+    </message>
+    <message>
+        <source>%1 was initialized and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
+        <translation>%1 ble initialisert og startet på nytt, men avviste passordet til Zelk Halvenor, så Zelk Halvenor kan verken kontrollere eller administrere det. Administratorpassordet er endret et annet sted: tilbakestill kabinettet til fabrikkinnstillingene (se brukerveiledningen), klikk deretter Last inn på nytt og initialiser det igjen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its storage configuration was being restored. Now that it answers again, it shows that its storage configuration was not restored. Try again.</source>
+        <translation>Zelk Halvenor mistet forbindelsen med %1 mens lagringskonfigurasjonen ble gjenopprettet. Nå svarer kabinettet igjen og viser at lagringskonfigurasjonen ikke ble gjenopprettet. Prøv på nytt.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while it was being initialized. Now that it answers again, it shows that it was not initialized. Try again.</source>
+        <translation>Zelk Halvenor mistet forbindelsen med %1 mens det ble initialisert. Nå svarer kabinettet igjen og viser at det ikke ble initialisert. Prøv på nytt.</translation>
+    </message>
+    <message>
+        <source>%1 could not restore its storage configuration. Restart the enclosure, then try again.</source>
+        <translation>%1 kunne ikke gjenopprette lagringskonfigurasjonen. Start kabinettet på nytt, og prøv igjen.</translation>
+    </message>
+    <message>
+        <source>%1 could not be initialized. Check the status of its disks, remove any abnormal disks from it, and then try again.</source>
+        <translation>%1 kunne ikke initialiseres. Kontroller statusen til diskene, fjern unormale disker fra det, og prøv på nytt.</translation>
     </message>
 </context>
 <context>
@@ -2406,6 +2430,10 @@ Show the package in its folder? Install it with your system&apos;s package insta
 %2
 
 Vise pakken i mappen? Installer den med systemets pakkeinstallasjonsprogram, og start deretter %1 på nytt.</translation>
+    </message>
+    <message>
+        <source>External RAID device refused the password of Zelk Halvenor. Device: %1.</source>
+        <translation>Ekstern RAID-enhet avviste passordet til Zelk Halvenor. Enhet: %1.</translation>
     </message>
 </context>
 <context>

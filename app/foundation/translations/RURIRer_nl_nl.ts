@@ -996,6 +996,14 @@ Maak vóór het downgraden een back-up van alle gegevens op het apparaat. Zelk i
         <source>Enclosure not initialized</source>
         <translation>Behuizing niet geïnitialiseerd</translation>
     </message>
+    <message>
+        <source>%1 did not answer whether the storage configuration on its disks can be restored. Zelk Halvenor asks it again.
+- Click Initialize Device to reset the KV-CT to its default settings and delete all data on the disks.
+- Click Restore Storage Configuration to restore storage settings (but not device settings) without deleting data on the disks.</source>
+        <translation>%1 heeft niet geantwoord of de opslagconfiguratie op de schijven kan worden teruggezet. Zelk Halvenor vraagt het opnieuw.
+- Klik op Apparaat initialiseren om de KV-CT te resetten naar de standaardinstellingen en alle gegevens op de schijven te verwijderen.
+- Klik op Opslagconfiguratie terugzetten om de opslaginstellingen (niet de apparaatinstellingen) terug te zetten zonder gegevens op de schijven te verwijderen.</translation>
+    </message>
 </context>
 <context>
     <name>KavoToolTip</name>
@@ -1549,16 +1557,8 @@ De %1 hervat het opnieuw opbouwen van de RAID zodra de slaapstand eindigt.</tran
         <translation>Initialiseren van het apparaat mislukt</translation>
     </message>
     <message>
-        <source>Check the status of the disks, remove any abnormal disks from the device, and then try again.</source>
-        <translation>Controleer de status van de schijven, verwijder afwijkende schijven uit het apparaat en probeer het opnieuw.</translation>
-    </message>
-    <message>
         <source>Failed to Restore Storage Configuration</source>
         <translation>Terugzetten van de opslagconfiguratie mislukt</translation>
-    </message>
-    <message>
-        <source>Unable to restore settings. Please restart your KV device.</source>
-        <translation>Kan de instellingen niet terugzetten. Start uw KV-apparaat opnieuw op.</translation>
     </message>
     <message>
         <source>Restart Now</source>
@@ -1577,14 +1577,6 @@ De %1 hervat het opnieuw opbouwen van de RAID zodra de slaapstand eindigt.</tran
         <translation>Apparaat initialiseren</translation>
     </message>
     <message>
-        <source>Zelk Halvenor lost the connection to the enclosure while its storage configuration was being restored. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
-        <translation>Zelk Halvenor heeft de verbinding met de behuizing verloren terwijl de opslagconfiguratie werd teruggezet. Controleer of de behuizing is aangesloten en aanstaat en klik daarna op Opnieuw laden om haar terug te vinden.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor lost the connection to the enclosure while it was being initialized. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
-        <translation>Zelk Halvenor heeft de verbinding met de behuizing verloren terwijl die werd geïnitialiseerd. Controleer of de behuizing is aangesloten en aanstaat en klik daarna op Opnieuw laden om haar terug te vinden.</translation>
-    </message>
-    <message>
         <source>The firmware package does not fit %1, so nothing was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
         <translation>Het firmwarepakket past niet bij %1, dus er is niets geschreven. De behuizing behoudt haar huidige firmware en kan zoals voorheen worden gebruikt en opnieuw gestart.</translation>
     </message>
@@ -1601,16 +1593,48 @@ De %1 hervat het opnieuw opbouwen van de RAID zodra de slaapstand eindigt.</tran
         <translation>Bijwerken van de firmware van %1 mislukt. U moet de firmware opnieuw bijwerken. Start het apparaat pas opnieuw op als de firmware is bijgewerkt.</translation>
     </message>
     <message>
-        <source>The enclosure restarted after its storage configuration was restored, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
-        <translation>De behuizing is opnieuw opgestart nadat haar opslagconfiguratie was teruggezet, maar weigerde het wachtwoord van Zelk Halvenor, zodat Zelk Halvenor haar niet kan controleren of beheren. Het beheerderswachtwoord is elders gewijzigd: zet de behuizing terug naar de fabrieksinstellingen (zie de gebruikershandleiding) en klik daarna op Opnieuw laden.</translation>
-    </message>
-    <message>
-        <source>The enclosure restarted after its initialization, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
-        <translation>De behuizing is na haar initialisatie opnieuw opgestart, maar weigerde het wachtwoord van Zelk Halvenor, zodat Zelk Halvenor haar niet kan controleren of beheren. Het beheerderswachtwoord is elders gewijzigd: zet de behuizing terug naar de fabrieksinstellingen (zie de gebruikershandleiding), klik daarna op Opnieuw laden en initialiseer haar opnieuw.</translation>
-    </message>
-    <message>
         <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written. Make sure that the enclosure is connected and that your user may open the /dev/sg devices (group &quot;disk&quot;), then try again. The enclosure keeps its current firmware and can be used and restarted as before.</source>
         <translation>Zelk Halvenor kan de bridge-chip van %1 niet bereiken, dus er is niets geschreven. Controleer of de behuizing is aangesloten en of uw gebruiker de apparaten /dev/sg mag openen (groep &quot;disk&quot;) en probeer het opnieuw. De behuizing behoudt haar huidige firmware en kan zoals voorheen worden gebruikt en opnieuw gestart.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its storage configuration was being restored. Now that it answers again, it shows that its storage configuration was restored.</source>
+        <translation>Zelk Halvenor heeft de verbinding met %1 verloren terwijl de opslagconfiguratie werd teruggezet. Nu de behuizing weer antwoordt, blijkt dat de opslagconfiguratie is teruggezet.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while it was being initialized. Now that it answers again, it shows that it was initialized.</source>
+        <translation>Zelk Halvenor heeft de verbinding met %1 verloren terwijl die werd geïnitialiseerd. Nu de behuizing weer antwoordt, blijkt dat ze is geïnitialiseerd.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its storage configuration was being restored, so whether it was restored is not known yet. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
+        <translation>Zelk Halvenor heeft de verbinding met %1 verloren terwijl de opslagconfiguratie werd teruggezet, dus is nog niet bekend of die is teruggezet. Controleer of de behuizing is aangesloten en aanstaat en klik daarna op Opnieuw laden om haar terug te vinden.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while it was being initialized, so whether it was initialized is not known yet. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
+        <translation>Zelk Halvenor heeft de verbinding met %1 verloren terwijl die werd geïnitialiseerd, dus is nog niet bekend of ze is geïnitialiseerd. Controleer of de behuizing is aangesloten en aanstaat en klik daarna op Opnieuw laden om haar terug te vinden.</translation>
+    </message>
+    <message>
+        <source>%1 restored its storage configuration and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
+        <translation>%1 heeft de opslagconfiguratie teruggezet en is opnieuw opgestart, maar weigerde het wachtwoord van Zelk Halvenor, zodat Zelk Halvenor haar niet kan controleren of beheren. Het beheerderswachtwoord is elders gewijzigd: zet de behuizing terug naar de fabrieksinstellingen (zie de gebruikershandleiding) en klik daarna op Opnieuw laden.</translation>
+    </message>
+    <message>
+        <source>%1 was initialized and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
+        <translation>%1 is geïnitialiseerd en opnieuw opgestart, maar weigerde het wachtwoord van Zelk Halvenor, zodat Zelk Halvenor haar niet kan controleren of beheren. Het beheerderswachtwoord is elders gewijzigd: zet de behuizing terug naar de fabrieksinstellingen (zie de gebruikershandleiding), klik daarna op Opnieuw laden en initialiseer haar opnieuw.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its storage configuration was being restored. Now that it answers again, it shows that its storage configuration was not restored. Try again.</source>
+        <translation>Zelk Halvenor heeft de verbinding met %1 verloren terwijl de opslagconfiguratie werd teruggezet. Nu de behuizing weer antwoordt, blijkt dat de opslagconfiguratie niet is teruggezet. Probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while it was being initialized. Now that it answers again, it shows that it was not initialized. Try again.</source>
+        <translation>Zelk Halvenor heeft de verbinding met %1 verloren terwijl die werd geïnitialiseerd. Nu de behuizing weer antwoordt, blijkt dat ze niet is geïnitialiseerd. Probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>%1 could not restore its storage configuration. Restart the enclosure, then try again.</source>
+        <translation>%1 kon de opslagconfiguratie niet terugzetten. Start de behuizing opnieuw op en probeer het daarna opnieuw.</translation>
+    </message>
+    <message>
+        <source>%1 could not be initialized. Check the status of its disks, remove any abnormal disks from it, and then try again.</source>
+        <translation>%1 kan niet worden geïnitialiseerd. Controleer de status van de schijven, verwijder afwijkende schijven eruit en probeer het opnieuw.</translation>
     </message>
 </context>
 <context>
@@ -2406,6 +2430,10 @@ Show the package in its folder? Install it with your system&apos;s package insta
 %2
 
 Het pakket in de map tonen? Installeer het met het pakketinstallatieprogramma van uw systeem en start %1 daarna opnieuw.</translation>
+    </message>
+    <message>
+        <source>External RAID device refused the password of Zelk Halvenor. Device: %1.</source>
+        <translation>Extern RAID-apparaat weigerde het wachtwoord van Zelk Halvenor. Apparaat: %1.</translation>
     </message>
 </context>
 <context>

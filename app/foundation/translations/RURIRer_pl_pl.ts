@@ -1000,6 +1000,14 @@ Przed obniżeniem wersji wykonaj kopię zapasową wszystkich danych z urządzeni
         <source>Enclosure not initialized</source>
         <translation>Obudowa niezainicjowana</translation>
     </message>
+    <message>
+        <source>%1 did not answer whether the storage configuration on its disks can be restored. Zelk Halvenor asks it again.
+- Click Initialize Device to reset the KV-CT to its default settings and delete all data on the disks.
+- Click Restore Storage Configuration to restore storage settings (but not device settings) without deleting data on the disks.</source>
+        <translation>Obudowa %1 nie odpowiedziała, czy można przywrócić konfigurację pamięci masowej z jej dysków. Zelk Halvenor zapyta ponownie.
+- Kliknij Zainicjuj urządzenie, aby przywrócić domyślne ustawienia KV-CT i usunąć wszystkie dane z dysków.
+- Kliknij Przywróć konfigurację pamięci masowej, aby przywrócić ustawienia pamięci masowej (bez ustawień urządzenia) bez usuwania danych z dysków.</translation>
+    </message>
 </context>
 <context>
     <name>KavoToolTip</name>
@@ -1553,16 +1561,8 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Nie udało się zainicjować urządzenia</translation>
     </message>
     <message>
-        <source>Check the status of the disks, remove any abnormal disks from the device, and then try again.</source>
-        <translation>Sprawdź stan dysków, usuń z urządzenia nieprawidłowe dyski i spróbuj ponownie.</translation>
-    </message>
-    <message>
         <source>Failed to Restore Storage Configuration</source>
         <translation>Nie udało się przywrócić konfiguracji pamięci masowej</translation>
-    </message>
-    <message>
-        <source>Unable to restore settings. Please restart your KV device.</source>
-        <translation>Nie można przywrócić ustawień. Uruchom ponownie urządzenie KV.</translation>
     </message>
     <message>
         <source>Restart Now</source>
@@ -1581,14 +1581,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Zainicjuj urządzenie</translation>
     </message>
     <message>
-        <source>Zelk Halvenor lost the connection to the enclosure while its storage configuration was being restored. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
-        <translation>Zelk Halvenor utracił połączenie z obudową podczas przywracania jej konfiguracji pamięci masowej. Upewnij się, że obudowa jest podłączona i włączona, a następnie kliknij Odśwież, aby ją ponownie odnaleźć.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor lost the connection to the enclosure while it was being initialized. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
-        <translation>Zelk Halvenor utracił połączenie z obudową podczas jej inicjowania. Upewnij się, że obudowa jest podłączona i włączona, a następnie kliknij Odśwież, aby ją ponownie odnaleźć.</translation>
-    </message>
-    <message>
         <source>The firmware package does not fit %1, so nothing was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
         <translation>Pakiet oprogramowania układowego nie pasuje do %1, więc nic nie zapisano. Obudowa zachowuje obecne oprogramowanie układowe i można jej używać oraz ją ponownie uruchamiać jak dotąd.</translation>
     </message>
@@ -1605,16 +1597,48 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Aktualizacja firmware urządzenia %1 nie powiodła się. Musisz ponownie zaktualizować firmware. Nie uruchamiaj ponownie urządzenia, dopóki firmware nie zostanie pomyślnie zaktualizowany.</translation>
     </message>
     <message>
-        <source>The enclosure restarted after its storage configuration was restored, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
-        <translation>Obudowa uruchomiła się ponownie po przywróceniu konfiguracji pamięci masowej, ale odrzuciła hasło Zelk Halvenor, więc Zelk Halvenor nie może jej sprawdzić ani nią zarządzać. Jej hasło administratora zostało zmienione gdzie indziej: przywróć ustawienia fabryczne obudowy (zobacz podręcznik użytkownika), a następnie kliknij Odśwież.</translation>
-    </message>
-    <message>
-        <source>The enclosure restarted after its initialization, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
-        <translation>Obudowa uruchomiła się ponownie po zainicjowaniu, ale odrzuciła hasło Zelk Halvenor, więc Zelk Halvenor nie może jej sprawdzić ani nią zarządzać. Jej hasło administratora zostało zmienione gdzie indziej: przywróć ustawienia fabryczne obudowy (zobacz podręcznik użytkownika), kliknij Odśwież i zainicjuj ją ponownie.</translation>
-    </message>
-    <message>
         <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written. Make sure that the enclosure is connected and that your user may open the /dev/sg devices (group &quot;disk&quot;), then try again. The enclosure keeps its current firmware and can be used and restarted as before.</source>
         <translation>Zelk Halvenor nie może uzyskać dostępu do układu mostka urządzenia %1, więc nic nie zapisano. Upewnij się, że obudowa jest podłączona i że twój użytkownik może otwierać urządzenia /dev/sg (grupa „disk”), a następnie spróbuj ponownie. Obudowa zachowuje obecne oprogramowanie układowe i można jej używać oraz ją ponownie uruchamiać jak dotąd.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its storage configuration was being restored. Now that it answers again, it shows that its storage configuration was restored.</source>
+        <translation>Zelk Halvenor utracił połączenie z obudową %1 podczas przywracania jej konfiguracji pamięci masowej. Teraz obudowa znów odpowiada i pokazuje, że jej konfiguracja pamięci masowej została przywrócona.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while it was being initialized. Now that it answers again, it shows that it was initialized.</source>
+        <translation>Zelk Halvenor utracił połączenie z obudową %1 podczas jej inicjowania. Teraz obudowa znów odpowiada i pokazuje, że została zainicjowana.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its storage configuration was being restored, so whether it was restored is not known yet. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
+        <translation>Zelk Halvenor utracił połączenie z obudową %1 podczas przywracania jej konfiguracji pamięci masowej, więc nie wiadomo jeszcze, czy została przywrócona. Upewnij się, że obudowa jest podłączona i włączona, a następnie kliknij Odśwież, aby ją ponownie odnaleźć.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while it was being initialized, so whether it was initialized is not known yet. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
+        <translation>Zelk Halvenor utracił połączenie z obudową %1 podczas jej inicjowania, więc nie wiadomo jeszcze, czy została zainicjowana. Upewnij się, że obudowa jest podłączona i włączona, a następnie kliknij Odśwież, aby ją ponownie odnaleźć.</translation>
+    </message>
+    <message>
+        <source>%1 restored its storage configuration and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
+        <translation>Obudowa %1 przywróciła konfigurację pamięci masowej i uruchomiła się ponownie, ale odrzuciła hasło Zelk Halvenor, więc Zelk Halvenor nie może jej sprawdzić ani nią zarządzać. Jej hasło administratora zostało zmienione gdzie indziej: przywróć ustawienia fabryczne obudowy (zobacz podręcznik użytkownika), a następnie kliknij Odśwież.</translation>
+    </message>
+    <message>
+        <source>%1 was initialized and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
+        <translation>Obudowa %1 została zainicjowana i uruchomiła się ponownie, ale odrzuciła hasło Zelk Halvenor, więc Zelk Halvenor nie może jej sprawdzić ani nią zarządzać. Jej hasło administratora zostało zmienione gdzie indziej: przywróć ustawienia fabryczne obudowy (zobacz podręcznik użytkownika), kliknij Odśwież i zainicjuj ją ponownie.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its storage configuration was being restored. Now that it answers again, it shows that its storage configuration was not restored. Try again.</source>
+        <translation>Zelk Halvenor utracił połączenie z obudową %1 podczas przywracania jej konfiguracji pamięci masowej. Teraz obudowa znów odpowiada i pokazuje, że jej konfiguracja pamięci masowej nie została przywrócona. Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while it was being initialized. Now that it answers again, it shows that it was not initialized. Try again.</source>
+        <translation>Zelk Halvenor utracił połączenie z obudową %1 podczas jej inicjowania. Teraz obudowa znów odpowiada i pokazuje, że nie została zainicjowana. Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>%1 could not restore its storage configuration. Restart the enclosure, then try again.</source>
+        <translation>Obudowa %1 nie mogła przywrócić konfiguracji pamięci masowej. Uruchom obudowę ponownie, a następnie spróbuj jeszcze raz.</translation>
+    </message>
+    <message>
+        <source>%1 could not be initialized. Check the status of its disks, remove any abnormal disks from it, and then try again.</source>
+        <translation>Nie można zainicjować obudowy %1. Sprawdź stan jej dysków, wyjmij z niej nieprawidłowe dyski i spróbuj ponownie.</translation>
     </message>
 </context>
 <context>
@@ -2410,6 +2434,10 @@ Show the package in its folder? Install it with your system&apos;s package insta
 %2
 
 Pokazać pakiet w jego folderze? Zainstaluj go za pomocą instalatora pakietów systemu, a następnie uruchom ponownie %1.</translation>
+    </message>
+    <message>
+        <source>External RAID device refused the password of Zelk Halvenor. Device: %1.</source>
+        <translation>Zewnętrzne urządzenie RAID odrzuciło hasło Zelk Halvenor. Urządzenie: %1.</translation>
     </message>
 </context>
 <context>

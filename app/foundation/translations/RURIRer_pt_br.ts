@@ -996,6 +996,14 @@ Faça backup de todos os dados do dispositivo antes do downgrade. A Zelk não se
         <source>Enclosure not initialized</source>
         <translation>Gabinete não inicializado</translation>
     </message>
+    <message>
+        <source>%1 did not answer whether the storage configuration on its disks can be restored. Zelk Halvenor asks it again.
+- Click Initialize Device to reset the KV-CT to its default settings and delete all data on the disks.
+- Click Restore Storage Configuration to restore storage settings (but not device settings) without deleting data on the disks.</source>
+        <translation>%1 não respondeu se a configuração de armazenamento dos seus discos pode ser restaurada. O Zelk Halvenor pergunta novamente.
+- Clique em Inicializar dispositivo para restaurar as configurações padrão do KV-CT e excluir todos os dados dos discos.
+- Clique em Restaurar configuração de armazenamento para restaurar as configurações de armazenamento (mas não as do dispositivo) sem excluir os dados dos discos.</translation>
+    </message>
 </context>
 <context>
     <name>KavoToolTip</name>
@@ -1549,16 +1557,8 @@ O %1 retomará a reconstrução do RAID ao sair da suspensão.</translation>
         <translation>Falha ao inicializar o dispositivo</translation>
     </message>
     <message>
-        <source>Check the status of the disks, remove any abnormal disks from the device, and then try again.</source>
-        <translation>Verifique o status dos discos, remova do dispositivo os discos com problema e tente novamente.</translation>
-    </message>
-    <message>
         <source>Failed to Restore Storage Configuration</source>
         <translation>Falha ao restaurar a configuração de armazenamento</translation>
-    </message>
-    <message>
-        <source>Unable to restore settings. Please restart your KV device.</source>
-        <translation>Não foi possível restaurar as configurações. Reinicie o dispositivo KV.</translation>
     </message>
     <message>
         <source>Restart Now</source>
@@ -1577,14 +1577,6 @@ O %1 retomará a reconstrução do RAID ao sair da suspensão.</translation>
         <translation>Inicializar dispositivo</translation>
     </message>
     <message>
-        <source>Zelk Halvenor lost the connection to the enclosure while its storage configuration was being restored. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
-        <translation>O Zelk Halvenor perdeu a conexão com o gabinete enquanto sua configuração de armazenamento era restaurada. Verifique se o gabinete está conectado e ligado e clique em Recarregar para encontrá-lo novamente.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor lost the connection to the enclosure while it was being initialized. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
-        <translation>O Zelk Halvenor perdeu a conexão com o gabinete enquanto ele era inicializado. Verifique se o gabinete está conectado e ligado e clique em Recarregar para encontrá-lo novamente.</translation>
-    </message>
-    <message>
         <source>The firmware package does not fit %1, so nothing was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
         <translation>O pacote de firmware não é compatível com %1, portanto nada foi gravado. O gabinete mantém o firmware atual e pode ser usado e reiniciado como antes.</translation>
     </message>
@@ -1601,16 +1593,48 @@ O %1 retomará a reconstrução do RAID ao sair da suspensão.</translation>
         <translation>Falha ao atualizar o firmware de %1. Você deve atualizar o firmware novamente. Não reinicie o dispositivo até que o firmware seja atualizado com êxito.</translation>
     </message>
     <message>
-        <source>The enclosure restarted after its storage configuration was restored, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
-        <translation>O gabinete foi reiniciado depois que sua configuração de armazenamento foi restaurada, mas recusou a senha do Zelk Halvenor, por isso o Zelk Halvenor não pode verificá-lo nem gerenciá-lo. A senha de administrador dele foi alterada em outro lugar: restaure as configurações de fábrica do gabinete (consulte o guia do usuário) e clique em Recarregar.</translation>
-    </message>
-    <message>
-        <source>The enclosure restarted after its initialization, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
-        <translation>O gabinete foi reiniciado depois da inicialização, mas recusou a senha do Zelk Halvenor, por isso o Zelk Halvenor não pode verificá-lo nem gerenciá-lo. A senha de administrador dele foi alterada em outro lugar: restaure as configurações de fábrica do gabinete (consulte o guia do usuário), clique em Recarregar e inicialize-o novamente.</translation>
-    </message>
-    <message>
         <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written. Make sure that the enclosure is connected and that your user may open the /dev/sg devices (group &quot;disk&quot;), then try again. The enclosure keeps its current firmware and can be used and restarted as before.</source>
         <translation>O Zelk Halvenor não consegue acessar o chip de ponte de %1, portanto nada foi gravado. Verifique se o gabinete está conectado e se seu usuário pode abrir os dispositivos /dev/sg (grupo &quot;disk&quot;) e tente novamente. O gabinete mantém o firmware atual e pode ser usado e reiniciado como antes.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its storage configuration was being restored. Now that it answers again, it shows that its storage configuration was restored.</source>
+        <translation>O Zelk Halvenor perdeu a conexão com %1 enquanto sua configuração de armazenamento era restaurada. Agora que o gabinete responde novamente, ele mostra que sua configuração de armazenamento foi restaurada.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while it was being initialized. Now that it answers again, it shows that it was initialized.</source>
+        <translation>O Zelk Halvenor perdeu a conexão com %1 enquanto ele era inicializado. Agora que o gabinete responde novamente, ele mostra que foi inicializado.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its storage configuration was being restored, so whether it was restored is not known yet. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
+        <translation>O Zelk Halvenor perdeu a conexão com %1 enquanto sua configuração de armazenamento era restaurada, por isso ainda não se sabe se ela foi restaurada. Verifique se o gabinete está conectado e ligado e clique em Recarregar para encontrá-lo novamente.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while it was being initialized, so whether it was initialized is not known yet. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
+        <translation>O Zelk Halvenor perdeu a conexão com %1 enquanto ele era inicializado, por isso ainda não se sabe se ele foi inicializado. Verifique se o gabinete está conectado e ligado e clique em Recarregar para encontrá-lo novamente.</translation>
+    </message>
+    <message>
+        <source>%1 restored its storage configuration and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
+        <translation>%1 restaurou sua configuração de armazenamento e foi reiniciado, mas recusou a senha do Zelk Halvenor, por isso o Zelk Halvenor não pode verificá-lo nem gerenciá-lo. A senha de administrador dele foi alterada em outro lugar: restaure as configurações de fábrica do gabinete (consulte o guia do usuário) e clique em Recarregar.</translation>
+    </message>
+    <message>
+        <source>%1 was initialized and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
+        <translation>%1 foi inicializado e reiniciado, mas recusou a senha do Zelk Halvenor, por isso o Zelk Halvenor não pode verificá-lo nem gerenciá-lo. A senha de administrador dele foi alterada em outro lugar: restaure as configurações de fábrica do gabinete (consulte o guia do usuário), clique em Recarregar e inicialize-o novamente.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its storage configuration was being restored. Now that it answers again, it shows that its storage configuration was not restored. Try again.</source>
+        <translation>O Zelk Halvenor perdeu a conexão com %1 enquanto sua configuração de armazenamento era restaurada. Agora que o gabinete responde novamente, ele mostra que sua configuração de armazenamento não foi restaurada. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while it was being initialized. Now that it answers again, it shows that it was not initialized. Try again.</source>
+        <translation>O Zelk Halvenor perdeu a conexão com %1 enquanto ele era inicializado. Agora que o gabinete responde novamente, ele mostra que não foi inicializado. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>%1 could not restore its storage configuration. Restart the enclosure, then try again.</source>
+        <translation>%1 não conseguiu restaurar sua configuração de armazenamento. Reinicie o gabinete e tente novamente.</translation>
+    </message>
+    <message>
+        <source>%1 could not be initialized. Check the status of its disks, remove any abnormal disks from it, and then try again.</source>
+        <translation>Não foi possível inicializar %1. Verifique o status dos discos dele, remova os discos com problemas e tente novamente.</translation>
     </message>
 </context>
 <context>
@@ -2406,6 +2430,10 @@ Show the package in its folder? Install it with your system&apos;s package insta
 %2
 
 Mostrar o pacote na pasta dele? Instale-o com o instalador de pacotes do seu sistema e, em seguida, inicie o %1 novamente.</translation>
+    </message>
+    <message>
+        <source>External RAID device refused the password of Zelk Halvenor. Device: %1.</source>
+        <translation>O dispositivo RAID externo recusou a senha do Zelk Halvenor. Dispositivo: %1.</translation>
     </message>
 </context>
 <context>

@@ -1000,6 +1000,14 @@ Faceți backup tuturor datelor de pe dispozitiv înainte de retrogradare. Zelk n
         <source>Enclosure not initialized</source>
         <translation>Carcasă neinițializată</translation>
     </message>
+    <message>
+        <source>%1 did not answer whether the storage configuration on its disks can be restored. Zelk Halvenor asks it again.
+- Click Initialize Device to reset the KV-CT to its default settings and delete all data on the disks.
+- Click Restore Storage Configuration to restore storage settings (but not device settings) without deleting data on the disks.</source>
+        <translation>%1 nu a răspuns dacă configurația de stocare de pe discurile sale poate fi restaurată. Zelk Halvenor întreabă din nou.
+- Faceți clic pe Inițializare dispozitiv pentru a readuce KV-CT la setările implicite și a șterge toate datele de pe discuri.
+- Faceți clic pe Restaurare configurație stocare pentru a restaura setările de stocare (nu și pe cele ale dispozitivului) fără a șterge datele de pe discuri.</translation>
+    </message>
 </context>
 <context>
     <name>KavoToolTip</name>
@@ -1553,16 +1561,8 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Dispozitivul nu a putut fi inițializat</translation>
     </message>
     <message>
-        <source>Check the status of the disks, remove any abnormal disks from the device, and then try again.</source>
-        <translation>Verificați starea discurilor, scoateți din dispozitiv discurile anormale și încercați din nou.</translation>
-    </message>
-    <message>
         <source>Failed to Restore Storage Configuration</source>
         <translation>Configurația de stocare nu a putut fi restaurată</translation>
-    </message>
-    <message>
-        <source>Unable to restore settings. Please restart your KV device.</source>
-        <translation>Setările nu pot fi restaurate. Reporniți dispozitivul KV.</translation>
     </message>
     <message>
         <source>Restart Now</source>
@@ -1581,14 +1581,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Inițializare dispozitiv</translation>
     </message>
     <message>
-        <source>Zelk Halvenor lost the connection to the enclosure while its storage configuration was being restored. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
-        <translation>Zelk Halvenor a pierdut conexiunea cu carcasa în timp ce configurația de stocare a acesteia era restaurată. Asigurați-vă că este conectată și pornită, apoi faceți clic pe Reîncărcare pentru a o găsi din nou.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor lost the connection to the enclosure while it was being initialized. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
-        <translation>Zelk Halvenor a pierdut conexiunea cu carcasa în timp ce aceasta era inițializată. Asigurați-vă că este conectată și pornită, apoi faceți clic pe Reîncărcare pentru a o găsi din nou.</translation>
-    </message>
-    <message>
         <source>The firmware package does not fit %1, so nothing was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
         <translation>Pachetul de firmware nu se potrivește cu %1, așa că nu s-a scris nimic. Carcasa își păstrează firmware-ul actual și poate fi folosită și repornită ca înainte.</translation>
     </message>
@@ -1605,16 +1597,48 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Actualizarea firmware-ului pentru %1 nu a reușit. Trebuie să actualizați din nou firmware-ul. Nu reporniți dispozitivul până când firmware-ul nu a fost actualizat cu succes.</translation>
     </message>
     <message>
-        <source>The enclosure restarted after its storage configuration was restored, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
-        <translation>Carcasa a repornit după restaurarea configurației de stocare, dar a refuzat parola Zelk Halvenor, așa că Zelk Halvenor nu o poate verifica și nici gestiona. Parola ei de administrator a fost schimbată în altă parte: readuceți carcasa la setările din fabrică (consultați ghidul utilizatorului), apoi faceți clic pe Reîncărcare.</translation>
-    </message>
-    <message>
-        <source>The enclosure restarted after its initialization, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
-        <translation>Carcasa a repornit după inițializare, dar a refuzat parola Zelk Halvenor, așa că Zelk Halvenor nu o poate verifica și nici gestiona. Parola ei de administrator a fost schimbată în altă parte: readuceți carcasa la setările din fabrică (consultați ghidul utilizatorului), faceți clic pe Reîncărcare și inițializați-o din nou.</translation>
-    </message>
-    <message>
         <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written. Make sure that the enclosure is connected and that your user may open the /dev/sg devices (group &quot;disk&quot;), then try again. The enclosure keeps its current firmware and can be used and restarted as before.</source>
         <translation>Zelk Halvenor nu poate accesa cipul punte al %1, așa că nu s-a scris nimic. Asigurați-vă că această carcasă este conectată și că utilizatorul poate deschide dispozitivele /dev/sg (grupul „disk”), apoi încercați din nou. Carcasa își păstrează firmware-ul actual și poate fi folosită și repornită ca înainte.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its storage configuration was being restored. Now that it answers again, it shows that its storage configuration was restored.</source>
+        <translation>Zelk Halvenor a pierdut conexiunea cu %1 în timp ce configurația de stocare a acesteia era restaurată. Acum carcasa răspunde din nou și arată că configurația de stocare a fost restaurată.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while it was being initialized. Now that it answers again, it shows that it was initialized.</source>
+        <translation>Zelk Halvenor a pierdut conexiunea cu %1 în timp ce aceasta era inițializată. Acum carcasa răspunde din nou și arată că a fost inițializată.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its storage configuration was being restored, so whether it was restored is not known yet. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
+        <translation>Zelk Halvenor a pierdut conexiunea cu %1 în timp ce configurația de stocare a acesteia era restaurată, așa că încă nu se știe dacă a fost restaurată. Asigurați-vă că carcasa este conectată și pornită, apoi faceți clic pe Reîncărcare pentru a o găsi din nou.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while it was being initialized, so whether it was initialized is not known yet. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
+        <translation>Zelk Halvenor a pierdut conexiunea cu %1 în timp ce aceasta era inițializată, așa că încă nu se știe dacă a fost inițializată. Asigurați-vă că carcasa este conectată și pornită, apoi faceți clic pe Reîncărcare pentru a o găsi din nou.</translation>
+    </message>
+    <message>
+        <source>%1 restored its storage configuration and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
+        <translation>%1 și-a restaurat configurația de stocare și a repornit, dar a refuzat parola Zelk Halvenor, așa că Zelk Halvenor nu o poate verifica și nici gestiona. Parola ei de administrator a fost schimbată în altă parte: readuceți carcasa la setările din fabrică (consultați ghidul utilizatorului), apoi faceți clic pe Reîncărcare.</translation>
+    </message>
+    <message>
+        <source>%1 was initialized and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
+        <translation>%1 a fost inițializată și a repornit, dar a refuzat parola Zelk Halvenor, așa că Zelk Halvenor nu o poate verifica și nici gestiona. Parola ei de administrator a fost schimbată în altă parte: readuceți carcasa la setările din fabrică (consultați ghidul utilizatorului), faceți clic pe Reîncărcare și inițializați-o din nou.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its storage configuration was being restored. Now that it answers again, it shows that its storage configuration was not restored. Try again.</source>
+        <translation>Zelk Halvenor a pierdut conexiunea cu %1 în timp ce configurația de stocare a acesteia era restaurată. Acum carcasa răspunde din nou și arată că configurația de stocare nu a fost restaurată. Încercați din nou.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while it was being initialized. Now that it answers again, it shows that it was not initialized. Try again.</source>
+        <translation>Zelk Halvenor a pierdut conexiunea cu %1 în timp ce aceasta era inițializată. Acum carcasa răspunde din nou și arată că nu a fost inițializată. Încercați din nou.</translation>
+    </message>
+    <message>
+        <source>%1 could not restore its storage configuration. Restart the enclosure, then try again.</source>
+        <translation>%1 nu și-a putut restaura configurația de stocare. Reporniți carcasa, apoi încercați din nou.</translation>
+    </message>
+    <message>
+        <source>%1 could not be initialized. Check the status of its disks, remove any abnormal disks from it, and then try again.</source>
+        <translation>%1 nu a putut fi inițializată. Verificați starea discurilor sale, scoateți discurile defecte și încercați din nou.</translation>
     </message>
 </context>
 <context>
@@ -2410,6 +2434,10 @@ Show the package in its folder? Install it with your system&apos;s package insta
 %2
 
 Afișați pachetul în dosarul său? Instalați-l cu programul de instalare a pachetelor al sistemului, apoi porniți din nou %1.</translation>
+    </message>
+    <message>
+        <source>External RAID device refused the password of Zelk Halvenor. Device: %1.</source>
+        <translation>Dispozitivul RAID extern a refuzat parola Zelk Halvenor. Dispozitiv: %1.</translation>
     </message>
 </context>
 <context>

@@ -1000,6 +1000,14 @@ Ensure to back up all data on the device before downgrading. Zelk is not respons
         <source>Enclosure not initialized</source>
         <translation>Корпус не инициализирован</translation>
     </message>
+    <message>
+        <source>%1 did not answer whether the storage configuration on its disks can be restored. Zelk Halvenor asks it again.
+- Click Initialize Device to reset the KV-CT to its default settings and delete all data on the disks.
+- Click Restore Storage Configuration to restore storage settings (but not device settings) without deleting data on the disks.</source>
+        <translation>Корпус %1 не ответил, можно ли восстановить конфигурацию хранения на его дисках. Zelk Halvenor спросит снова.
+- Нажмите «Инициализировать устройство», чтобы сбросить KV-CT к заводским настройкам и удалить все данные на дисках.
+- Нажмите «Восстановить конфигурацию хранения», чтобы восстановить настройки хранения (но не настройки устройства) без удаления данных на дисках.</translation>
+    </message>
 </context>
 <context>
     <name>KavoToolTip</name>
@@ -1553,16 +1561,8 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Не удалось инициализировать устройство</translation>
     </message>
     <message>
-        <source>Check the status of the disks, remove any abnormal disks from the device, and then try again.</source>
-        <translation>Проверьте состояние дисков, извлеките из устройства неисправные диски и повторите попытку.</translation>
-    </message>
-    <message>
         <source>Failed to Restore Storage Configuration</source>
         <translation>Не удалось восстановить конфигурацию хранения</translation>
-    </message>
-    <message>
-        <source>Unable to restore settings. Please restart your KV device.</source>
-        <translation>Не удалось восстановить настройки. Перезапустите устройство KV.</translation>
     </message>
     <message>
         <source>Restart Now</source>
@@ -1581,14 +1581,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Инициализировать устройство</translation>
     </message>
     <message>
-        <source>Zelk Halvenor lost the connection to the enclosure while its storage configuration was being restored. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
-        <translation>Zelk Halvenor потерял связь с корпусом во время восстановления его конфигурации хранения. Убедитесь, что корпус подключён и включён, затем нажмите «Обновить», чтобы найти его снова.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor lost the connection to the enclosure while it was being initialized. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
-        <translation>Zelk Halvenor потерял связь с корпусом во время его инициализации. Убедитесь, что корпус подключён и включён, затем нажмите «Обновить», чтобы найти его снова.</translation>
-    </message>
-    <message>
         <source>The firmware package does not fit %1, so nothing was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
         <translation>Пакет микропрограммы не подходит для %1, поэтому ничего не было записано. Корпус сохраняет текущую микропрограмму, его можно использовать и перезапускать, как прежде.</translation>
     </message>
@@ -1605,16 +1597,48 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Не удалось обновить прошивку устройства %1. Обновите её ещё раз. Не перезапускайте устройство, пока прошивка не будет успешно обновлена.</translation>
     </message>
     <message>
-        <source>The enclosure restarted after its storage configuration was restored, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
-        <translation>Корпус перезапустился после восстановления конфигурации хранилища, но отклонил пароль Zelk Halvenor, поэтому Zelk Halvenor не может проверить его или управлять им. Его пароль администратора был изменён в другом месте: сбросьте корпус к заводским настройкам (см. руководство пользователя), затем нажмите «Обновить».</translation>
-    </message>
-    <message>
-        <source>The enclosure restarted after its initialization, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
-        <translation>Корпус перезапустился после инициализации, но отклонил пароль Zelk Halvenor, поэтому Zelk Halvenor не может проверить его или управлять им. Его пароль администратора был изменён в другом месте: сбросьте корпус к заводским настройкам (см. руководство пользователя), затем нажмите «Обновить» и инициализируйте его снова.</translation>
-    </message>
-    <message>
         <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written. Make sure that the enclosure is connected and that your user may open the /dev/sg devices (group &quot;disk&quot;), then try again. The enclosure keeps its current firmware and can be used and restarted as before.</source>
         <translation>Zelk Halvenor не может обратиться к мостовой микросхеме устройства %1, поэтому ничего не было записано. Убедитесь, что корпус подключён и что у вашего пользователя есть доступ к устройствам /dev/sg (группа «disk»), и повторите попытку. Корпус сохраняет текущую микропрограмму, его можно использовать и перезапускать, как прежде.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its storage configuration was being restored. Now that it answers again, it shows that its storage configuration was restored.</source>
+        <translation>Zelk Halvenor потерял связь с корпусом %1 во время восстановления его конфигурации хранения. Теперь корпус снова отвечает и показывает, что его конфигурация хранения восстановлена.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while it was being initialized. Now that it answers again, it shows that it was initialized.</source>
+        <translation>Zelk Halvenor потерял связь с корпусом %1 во время его инициализации. Теперь корпус снова отвечает и показывает, что он инициализирован.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its storage configuration was being restored, so whether it was restored is not known yet. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
+        <translation>Zelk Halvenor потерял связь с корпусом %1 во время восстановления его конфигурации хранения, поэтому пока неизвестно, восстановлена ли она. Убедитесь, что корпус подключён и включён, затем нажмите «Обновить», чтобы найти его снова.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while it was being initialized, so whether it was initialized is not known yet. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
+        <translation>Zelk Halvenor потерял связь с корпусом %1 во время его инициализации, поэтому пока неизвестно, инициализирован ли он. Убедитесь, что корпус подключён и включён, затем нажмите «Обновить», чтобы найти его снова.</translation>
+    </message>
+    <message>
+        <source>%1 restored its storage configuration and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
+        <translation>Корпус %1 восстановил конфигурацию хранения и перезапустился, но отклонил пароль Zelk Halvenor, поэтому Zelk Halvenor не может проверить его или управлять им. Его пароль администратора был изменён в другом месте: сбросьте корпус к заводским настройкам (см. руководство пользователя), затем нажмите «Обновить».</translation>
+    </message>
+    <message>
+        <source>%1 was initialized and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
+        <translation>Корпус %1 инициализирован и перезапустился, но отклонил пароль Zelk Halvenor, поэтому Zelk Halvenor не может проверить его или управлять им. Его пароль администратора был изменён в другом месте: сбросьте корпус к заводским настройкам (см. руководство пользователя), затем нажмите «Обновить» и инициализируйте его снова.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its storage configuration was being restored. Now that it answers again, it shows that its storage configuration was not restored. Try again.</source>
+        <translation>Zelk Halvenor потерял связь с корпусом %1 во время восстановления его конфигурации хранения. Теперь корпус снова отвечает и показывает, что его конфигурация хранения не восстановлена. Повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while it was being initialized. Now that it answers again, it shows that it was not initialized. Try again.</source>
+        <translation>Zelk Halvenor потерял связь с корпусом %1 во время его инициализации. Теперь корпус снова отвечает и показывает, что он не инициализирован. Повторите попытку.</translation>
+    </message>
+    <message>
+        <source>%1 could not restore its storage configuration. Restart the enclosure, then try again.</source>
+        <translation>Корпусу %1 не удалось восстановить конфигурацию хранения. Перезапустите корпус и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>%1 could not be initialized. Check the status of its disks, remove any abnormal disks from it, and then try again.</source>
+        <translation>Не удалось инициализировать корпус %1. Проверьте состояние его дисков, извлеките неисправные диски и повторите попытку.</translation>
     </message>
 </context>
 <context>
@@ -2410,6 +2434,10 @@ Show the package in its folder? Install it with your system&apos;s package insta
 %2
 
 Показать пакет в его папке? Установите его с помощью установщика пакетов вашей системы, затем снова запустите %1.</translation>
+    </message>
+    <message>
+        <source>External RAID device refused the password of Zelk Halvenor. Device: %1.</source>
+        <translation>Внешнее устройство RAID отклонило пароль Zelk Halvenor. Устройство: %1.</translation>
     </message>
 </context>
 <context>

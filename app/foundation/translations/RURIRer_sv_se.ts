@@ -996,6 +996,14 @@ Säkerhetskopiera alla data på enheten före nedgraderingen. Zelk ansvarar inte
         <source>Enclosure not initialized</source>
         <translation>Kabinettet är inte initierat</translation>
     </message>
+    <message>
+        <source>%1 did not answer whether the storage configuration on its disks can be restored. Zelk Halvenor asks it again.
+- Click Initialize Device to reset the KV-CT to its default settings and delete all data on the disks.
+- Click Restore Storage Configuration to restore storage settings (but not device settings) without deleting data on the disks.</source>
+        <translation>%1 svarade inte på om lagringskonfigurationen på dess diskar kan återställas. Zelk Halvenor frågar igen.
+- Klicka på Initiera enhet för att återställa KV-CT till standardinställningarna och radera alla data på diskarna.
+- Klicka på Återställ lagringskonfiguration för att återställa lagringsinställningarna (men inte enhetsinställningarna) utan att radera data på diskarna.</translation>
+    </message>
 </context>
 <context>
     <name>KavoToolTip</name>
@@ -1549,16 +1557,8 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Det gick inte att initiera enheten</translation>
     </message>
     <message>
-        <source>Check the status of the disks, remove any abnormal disks from the device, and then try again.</source>
-        <translation>Kontrollera diskarnas status, ta bort avvikande diskar från enheten och försök igen.</translation>
-    </message>
-    <message>
         <source>Failed to Restore Storage Configuration</source>
         <translation>Det gick inte att återställa lagringskonfigurationen</translation>
-    </message>
-    <message>
-        <source>Unable to restore settings. Please restart your KV device.</source>
-        <translation>Det går inte att återställa inställningarna. Starta om KV-enheten.</translation>
     </message>
     <message>
         <source>Restart Now</source>
@@ -1577,14 +1577,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Initiera enhet</translation>
     </message>
     <message>
-        <source>Zelk Halvenor lost the connection to the enclosure while its storage configuration was being restored. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
-        <translation>Zelk Halvenor förlorade anslutningen till kabinettet medan dess lagringskonfiguration återställdes. Kontrollera att kabinettet är anslutet och påslaget och klicka sedan på Läs in igen för att hitta det igen.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor lost the connection to the enclosure while it was being initialized. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
-        <translation>Zelk Halvenor förlorade anslutningen till kabinettet medan det initierades. Kontrollera att kabinettet är anslutet och påslaget och klicka sedan på Läs in igen för att hitta det igen.</translation>
-    </message>
-    <message>
         <source>The firmware package does not fit %1, so nothing was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
         <translation>Firmwarepaketet passar inte %1, så inget skrevs. Höljet behåller sin nuvarande firmware och kan användas och startas om som tidigare.</translation>
     </message>
@@ -1601,16 +1593,48 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Det gick inte att uppdatera firmware för %1. Du måste uppdatera firmware igen. Starta inte om enheten förrän firmware har uppdaterats.</translation>
     </message>
     <message>
-        <source>The enclosure restarted after its storage configuration was restored, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
-        <translation>Kabinettet startade om efter att dess lagringskonfiguration återställts, men det avvisade lösenordet för Zelk Halvenor, så Zelk Halvenor kan varken kontrollera eller hantera det. Dess administratörslösenord har ändrats på annat håll: återställ kabinettet till fabriksinställningarna (se dess användarhandbok) och klicka sedan på Läs in igen.</translation>
-    </message>
-    <message>
-        <source>The enclosure restarted after its initialization, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
-        <translation>Kabinettet startade om efter initieringen, men det avvisade lösenordet för Zelk Halvenor, så Zelk Halvenor kan varken kontrollera eller hantera det. Dess administratörslösenord har ändrats på annat håll: återställ kabinettet till fabriksinställningarna (se dess användarhandbok), klicka sedan på Läs in igen och initiera det på nytt.</translation>
-    </message>
-    <message>
         <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written. Make sure that the enclosure is connected and that your user may open the /dev/sg devices (group &quot;disk&quot;), then try again. The enclosure keeps its current firmware and can be used and restarted as before.</source>
         <translation>Zelk Halvenor når inte bryggkretsen i %1, så inget skrevs. Se till att höljet är anslutet och att din användare får öppna enheterna /dev/sg (gruppen &quot;disk&quot;), och försök sedan igen. Höljet behåller sin nuvarande firmware och kan användas och startas om som tidigare.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its storage configuration was being restored. Now that it answers again, it shows that its storage configuration was restored.</source>
+        <translation>Zelk Halvenor förlorade anslutningen till %1 medan dess lagringskonfiguration återställdes. Nu svarar kabinettet igen och visar att dess lagringskonfiguration återställdes.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while it was being initialized. Now that it answers again, it shows that it was initialized.</source>
+        <translation>Zelk Halvenor förlorade anslutningen till %1 medan det initierades. Nu svarar kabinettet igen och visar att det initierades.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its storage configuration was being restored, so whether it was restored is not known yet. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
+        <translation>Zelk Halvenor förlorade anslutningen till %1 medan dess lagringskonfiguration återställdes, så det är ännu inte känt om den återställdes. Kontrollera att kabinettet är anslutet och påslaget och klicka sedan på Läs in igen för att hitta det igen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while it was being initialized, so whether it was initialized is not known yet. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
+        <translation>Zelk Halvenor förlorade anslutningen till %1 medan det initierades, så det är ännu inte känt om det initierades. Kontrollera att kabinettet är anslutet och påslaget och klicka sedan på Läs in igen för att hitta det igen.</translation>
+    </message>
+    <message>
+        <source>%1 restored its storage configuration and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
+        <translation>%1 återställde sin lagringskonfiguration och startade om, men det avvisade lösenordet för Zelk Halvenor, så Zelk Halvenor kan varken kontrollera eller hantera det. Dess administratörslösenord har ändrats på annat håll: återställ kabinettet till fabriksinställningarna (se dess användarhandbok) och klicka sedan på Läs in igen.</translation>
+    </message>
+    <message>
+        <source>%1 was initialized and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
+        <translation>%1 initierades och startade om, men det avvisade lösenordet för Zelk Halvenor, så Zelk Halvenor kan varken kontrollera eller hantera det. Dess administratörslösenord har ändrats på annat håll: återställ kabinettet till fabriksinställningarna (se dess användarhandbok), klicka sedan på Läs in igen och initiera det på nytt.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its storage configuration was being restored. Now that it answers again, it shows that its storage configuration was not restored. Try again.</source>
+        <translation>Zelk Halvenor förlorade anslutningen till %1 medan dess lagringskonfiguration återställdes. Nu svarar kabinettet igen och visar att dess lagringskonfiguration inte återställdes. Försök igen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while it was being initialized. Now that it answers again, it shows that it was not initialized. Try again.</source>
+        <translation>Zelk Halvenor förlorade anslutningen till %1 medan det initierades. Nu svarar kabinettet igen och visar att det inte initierades. Försök igen.</translation>
+    </message>
+    <message>
+        <source>%1 could not restore its storage configuration. Restart the enclosure, then try again.</source>
+        <translation>%1 kunde inte återställa sin lagringskonfiguration. Starta om kabinettet och försök sedan igen.</translation>
+    </message>
+    <message>
+        <source>%1 could not be initialized. Check the status of its disks, remove any abnormal disks from it, and then try again.</source>
+        <translation>%1 kunde inte initieras. Kontrollera diskarnas status, ta bort felaktiga diskar ur det och försök igen.</translation>
     </message>
 </context>
 <context>
@@ -2406,6 +2430,10 @@ Show the package in its folder? Install it with your system&apos;s package insta
 %2
 
 Visa paketet i dess mapp? Installera det med systemets paketinstallationsprogram och starta sedan %1 igen.</translation>
+    </message>
+    <message>
+        <source>External RAID device refused the password of Zelk Halvenor. Device: %1.</source>
+        <translation>Extern RAID-enhet avvisade lösenordet för Zelk Halvenor. Enhet: %1.</translation>
     </message>
 </context>
 <context>

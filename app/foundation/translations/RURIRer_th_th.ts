@@ -992,6 +992,14 @@ Ensure to back up all data on the device before downgrading. Zelk is not respons
         <source>Enclosure not initialized</source>
         <translation>ตัวเครื่องยังไม่ได้เริ่มต้น</translation>
     </message>
+    <message>
+        <source>%1 did not answer whether the storage configuration on its disks can be restored. Zelk Halvenor asks it again.
+- Click Initialize Device to reset the KV-CT to its default settings and delete all data on the disks.
+- Click Restore Storage Configuration to restore storage settings (but not device settings) without deleting data on the disks.</source>
+        <translation>%1 ไม่ได้ตอบว่าสามารถกู้คืนการกำหนดค่าพื้นที่จัดเก็บบนดิสก์ได้หรือไม่ Zelk Halvenor จะถามอีกครั้ง
+- คลิก เริ่มต้นอุปกรณ์ เพื่อรีเซ็ต KV-CT เป็นค่าเริ่มต้นและลบข้อมูลทั้งหมดบนดิสก์
+- คลิก กู้คืนการกำหนดค่าพื้นที่จัดเก็บ เพื่อกู้คืนการตั้งค่าพื้นที่จัดเก็บ (ไม่รวมการตั้งค่าอุปกรณ์) โดยไม่ลบข้อมูลบนดิสก์</translation>
+    </message>
 </context>
 <context>
     <name>KavoToolTip</name>
@@ -1545,16 +1553,8 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>เริ่มต้นอุปกรณ์ไม่สำเร็จ</translation>
     </message>
     <message>
-        <source>Check the status of the disks, remove any abnormal disks from the device, and then try again.</source>
-        <translation>ตรวจสอบสถานะของดิสก์ ถอดดิสก์ที่ผิดปกติออกจากอุปกรณ์ แล้วลองอีกครั้ง</translation>
-    </message>
-    <message>
         <source>Failed to Restore Storage Configuration</source>
         <translation>กู้คืนการกำหนดค่าพื้นที่จัดเก็บไม่สำเร็จ</translation>
-    </message>
-    <message>
-        <source>Unable to restore settings. Please restart your KV device.</source>
-        <translation>ไม่สามารถกู้คืนการตั้งค่า โปรดรีสตาร์ตอุปกรณ์ KV</translation>
     </message>
     <message>
         <source>Restart Now</source>
@@ -1573,14 +1573,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>เริ่มต้นอุปกรณ์</translation>
     </message>
     <message>
-        <source>Zelk Halvenor lost the connection to the enclosure while its storage configuration was being restored. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
-        <translation>Zelk Halvenor ขาดการเชื่อมต่อกับตัวเครื่องขณะกำลังกู้คืนการกำหนดค่าพื้นที่จัดเก็บ ตรวจสอบว่าตัวเครื่องเชื่อมต่ออยู่และเปิดเครื่องแล้ว จากนั้นคลิก โหลดใหม่ เพื่อค้นหาอีกครั้ง</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor lost the connection to the enclosure while it was being initialized. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
-        <translation>Zelk Halvenor ขาดการเชื่อมต่อกับตัวเครื่องขณะกำลังเริ่มต้นอุปกรณ์ ตรวจสอบว่าตัวเครื่องเชื่อมต่ออยู่และเปิดเครื่องแล้ว จากนั้นคลิก โหลดใหม่ เพื่อค้นหาอีกครั้ง</translation>
-    </message>
-    <message>
         <source>The firmware package does not fit %1, so nothing was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
         <translation>แพ็กเกจเฟิร์มแวร์ไม่ตรงกับ %1 จึงไม่มีการเขียนข้อมูลใดๆ ตัวเครื่องยังคงใช้เฟิร์มแวร์ปัจจุบันและสามารถใช้งานและรีสตาร์ทได้ตามเดิม</translation>
     </message>
@@ -1597,16 +1589,48 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>อัปเดตเฟิร์มแวร์ของ %1 ไม่สำเร็จ คุณต้องอัปเดตเฟิร์มแวร์อีกครั้ง ห้ามรีสตาร์ตอุปกรณ์จนกว่าจะอัปเดตเฟิร์มแวร์สำเร็จ</translation>
     </message>
     <message>
-        <source>The enclosure restarted after its storage configuration was restored, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
-        <translation>ตัวเครื่องรีสตาร์ทหลังจากกู้คืนการกำหนดค่าที่เก็บข้อมูลแล้ว แต่ปฏิเสธรหัสผ่านของ Zelk Halvenor ดังนั้น Zelk Halvenor จึงไม่สามารถตรวจสอบหรือจัดการตัวเครื่องได้ รหัสผ่านผู้ดูแลระบบของตัวเครื่องถูกเปลี่ยนจากที่อื่น ให้รีเซ็ตตัวเครื่องเป็นการตั้งค่าจากโรงงาน (ดูคู่มือผู้ใช้) จากนั้นคลิก โหลดใหม่</translation>
-    </message>
-    <message>
-        <source>The enclosure restarted after its initialization, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
-        <translation>ตัวเครื่องรีสตาร์ทหลังจากเริ่มต้นอุปกรณ์แล้ว แต่ปฏิเสธรหัสผ่านของ Zelk Halvenor ดังนั้น Zelk Halvenor จึงไม่สามารถตรวจสอบหรือจัดการตัวเครื่องได้ รหัสผ่านผู้ดูแลระบบของตัวเครื่องถูกเปลี่ยนจากที่อื่น ให้รีเซ็ตตัวเครื่องเป็นการตั้งค่าจากโรงงาน (ดูคู่มือผู้ใช้) คลิก โหลดใหม่ แล้วเริ่มต้นอุปกรณ์อีกครั้ง</translation>
-    </message>
-    <message>
         <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written. Make sure that the enclosure is connected and that your user may open the /dev/sg devices (group &quot;disk&quot;), then try again. The enclosure keeps its current firmware and can be used and restarted as before.</source>
         <translation>Zelk Halvenor เข้าถึงชิปบริดจ์ของ %1 ไม่ได้ จึงไม่มีการเขียนข้อมูลใดๆ โปรดตรวจสอบว่าตัวเครื่องเชื่อมต่ออยู่ และผู้ใช้ของคุณเปิดอุปกรณ์ /dev/sg ได้ (กลุ่ม &quot;disk&quot;) แล้วลองอีกครั้ง ตัวเครื่องยังคงใช้เฟิร์มแวร์ปัจจุบันและสามารถใช้งานและรีสตาร์ทได้ตามเดิม</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its storage configuration was being restored. Now that it answers again, it shows that its storage configuration was restored.</source>
+        <translation>Zelk Halvenor ขาดการเชื่อมต่อกับ %1 ขณะกำลังกู้คืนการกำหนดค่าพื้นที่จัดเก็บ ตอนนี้ตัวเครื่องตอบกลับอีกครั้งและแสดงว่ากู้คืนการกำหนดค่าพื้นที่จัดเก็บแล้ว</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while it was being initialized. Now that it answers again, it shows that it was initialized.</source>
+        <translation>Zelk Halvenor ขาดการเชื่อมต่อกับ %1 ขณะกำลังเริ่มต้นอุปกรณ์ ตอนนี้ตัวเครื่องตอบกลับอีกครั้งและแสดงว่าเริ่มต้นอุปกรณ์แล้ว</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its storage configuration was being restored, so whether it was restored is not known yet. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
+        <translation>Zelk Halvenor ขาดการเชื่อมต่อกับ %1 ขณะกำลังกู้คืนการกำหนดค่าพื้นที่จัดเก็บ จึงยังไม่ทราบว่ากู้คืนสำเร็จหรือไม่ ตรวจสอบว่าตัวเครื่องเชื่อมต่ออยู่และเปิดเครื่องแล้ว จากนั้นคลิก โหลดใหม่ เพื่อค้นหาอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while it was being initialized, so whether it was initialized is not known yet. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
+        <translation>Zelk Halvenor ขาดการเชื่อมต่อกับ %1 ขณะกำลังเริ่มต้นอุปกรณ์ จึงยังไม่ทราบว่าเริ่มต้นอุปกรณ์สำเร็จหรือไม่ ตรวจสอบว่าตัวเครื่องเชื่อมต่ออยู่และเปิดเครื่องแล้ว จากนั้นคลิก โหลดใหม่ เพื่อค้นหาอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>%1 restored its storage configuration and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
+        <translation>%1 กู้คืนการกำหนดค่าพื้นที่จัดเก็บและรีสตาร์ทแล้ว แต่ปฏิเสธรหัสผ่านของ Zelk Halvenor ดังนั้น Zelk Halvenor จึงไม่สามารถตรวจสอบหรือจัดการตัวเครื่องได้ รหัสผ่านผู้ดูแลระบบของตัวเครื่องถูกเปลี่ยนจากที่อื่น ให้รีเซ็ตตัวเครื่องเป็นการตั้งค่าจากโรงงาน (ดูคู่มือผู้ใช้) จากนั้นคลิก โหลดใหม่</translation>
+    </message>
+    <message>
+        <source>%1 was initialized and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
+        <translation>%1 เริ่มต้นอุปกรณ์และรีสตาร์ทแล้ว แต่ปฏิเสธรหัสผ่านของ Zelk Halvenor ดังนั้น Zelk Halvenor จึงไม่สามารถตรวจสอบหรือจัดการตัวเครื่องได้ รหัสผ่านผู้ดูแลระบบของตัวเครื่องถูกเปลี่ยนจากที่อื่น ให้รีเซ็ตตัวเครื่องเป็นการตั้งค่าจากโรงงาน (ดูคู่มือผู้ใช้) คลิก โหลดใหม่ แล้วเริ่มต้นอุปกรณ์อีกครั้ง</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its storage configuration was being restored. Now that it answers again, it shows that its storage configuration was not restored. Try again.</source>
+        <translation>Zelk Halvenor ขาดการเชื่อมต่อกับ %1 ขณะกำลังกู้คืนการกำหนดค่าพื้นที่จัดเก็บ ตอนนี้ตัวเครื่องตอบกลับอีกครั้งและแสดงว่าไม่ได้กู้คืนการกำหนดค่าพื้นที่จัดเก็บ โปรดลองอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while it was being initialized. Now that it answers again, it shows that it was not initialized. Try again.</source>
+        <translation>Zelk Halvenor ขาดการเชื่อมต่อกับ %1 ขณะกำลังเริ่มต้นอุปกรณ์ ตอนนี้ตัวเครื่องตอบกลับอีกครั้งและแสดงว่ายังไม่ได้เริ่มต้นอุปกรณ์ โปรดลองอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>%1 could not restore its storage configuration. Restart the enclosure, then try again.</source>
+        <translation>%1 ไม่สามารถกู้คืนการกำหนดค่าพื้นที่จัดเก็บได้ รีสตาร์ทตัวเครื่อง แล้วลองอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>%1 could not be initialized. Check the status of its disks, remove any abnormal disks from it, and then try again.</source>
+        <translation>ไม่สามารถเริ่มต้นอุปกรณ์ %1 ได้ ตรวจสอบสถานะของดิสก์ นำดิสก์ที่ผิดปกติออก แล้วลองอีกครั้ง</translation>
     </message>
 </context>
 <context>
@@ -2402,6 +2426,10 @@ Show the package in its folder? Install it with your system&apos;s package insta
 %2
 
 แสดงแพ็กเกจในโฟลเดอร์หรือไม่ ติดตั้งด้วยโปรแกรมติดตั้งแพ็กเกจของระบบ แล้วเริ่ม %1 ใหม่</translation>
+    </message>
+    <message>
+        <source>External RAID device refused the password of Zelk Halvenor. Device: %1.</source>
+        <translation>อุปกรณ์ RAID ภายนอกปฏิเสธรหัสผ่านของ Zelk Halvenor อุปกรณ์: %1</translation>
     </message>
 </context>
 <context>

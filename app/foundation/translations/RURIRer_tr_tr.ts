@@ -992,6 +992,14 @@ Eski sürüme düşürmeden önce cihazdaki tüm verileri yedekleyin. Zelk, bu i
         <source>Enclosure not initialized</source>
         <translation>Kasa başlatılmadı</translation>
     </message>
+    <message>
+        <source>%1 did not answer whether the storage configuration on its disks can be restored. Zelk Halvenor asks it again.
+- Click Initialize Device to reset the KV-CT to its default settings and delete all data on the disks.
+- Click Restore Storage Configuration to restore storage settings (but not device settings) without deleting data on the disks.</source>
+        <translation>%1 kasası, disklerindeki depolama yapılandırmasının geri yüklenip yüklenemeyeceğini yanıtlamadı. Zelk Halvenor yeniden soruyor.
+- KV-CT&apos;yi varsayılan ayarlarına sıfırlamak ve disklerdeki tüm verileri silmek için Cihazı başlat&apos;a tıklayın.
+- Disklerdeki verileri silmeden depolama ayarlarını (cihaz ayarlarını değil) geri yüklemek için Depolama yapılandırmasını geri yükle&apos;ye tıklayın.</translation>
+    </message>
 </context>
 <context>
     <name>KavoToolTip</name>
@@ -1545,16 +1553,8 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Cihaz başlatılamadı</translation>
     </message>
     <message>
-        <source>Check the status of the disks, remove any abnormal disks from the device, and then try again.</source>
-        <translation>Disklerin durumunu denetleyin, anormal diskleri cihazdan çıkarın ve yeniden deneyin.</translation>
-    </message>
-    <message>
         <source>Failed to Restore Storage Configuration</source>
         <translation>Depolama yapılandırması geri yüklenemedi</translation>
-    </message>
-    <message>
-        <source>Unable to restore settings. Please restart your KV device.</source>
-        <translation>Ayarlar geri yüklenemiyor. Lütfen KV cihazınızı yeniden başlatın.</translation>
     </message>
     <message>
         <source>Restart Now</source>
@@ -1573,14 +1573,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Cihazı başlat</translation>
     </message>
     <message>
-        <source>Zelk Halvenor lost the connection to the enclosure while its storage configuration was being restored. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
-        <translation>Zelk Halvenor, kasanın depolama yapılandırması geri yüklenirken kasayla bağlantısını kaybetti. Kasanın bağlı ve açık olduğundan emin olun, ardından yeniden bulmak için Yeniden yükle&apos;yi tıklatın.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor lost the connection to the enclosure while it was being initialized. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
-        <translation>Zelk Halvenor, kasa başlatılırken kasayla bağlantısını kaybetti. Kasanın bağlı ve açık olduğundan emin olun, ardından yeniden bulmak için Yeniden yükle&apos;yi tıklatın.</translation>
-    </message>
-    <message>
         <source>The firmware package does not fit %1, so nothing was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
         <translation>Ürün yazılımı paketi %1 için uygun değil, bu nedenle hiçbir şey yazılmadı. Kasa mevcut ürün yazılımını korur ve önceden olduğu gibi kullanılabilir ve yeniden başlatılabilir.</translation>
     </message>
@@ -1597,16 +1589,48 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>%1 ürün yazılımı güncellenemedi. Ürün yazılımını yeniden güncellemeniz gerekir. Ürün yazılımı başarıyla güncellenene kadar cihazı yeniden başlatmayın.</translation>
     </message>
     <message>
-        <source>The enclosure restarted after its storage configuration was restored, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
-        <translation>Kasa, depolama yapılandırması geri yüklendikten sonra yeniden başladı ancak Zelk Halvenor parolasını reddetti, bu nedenle Zelk Halvenor kasayı denetleyemez ve yönetemez. Yönetici parolası başka bir yerde değiştirildi: kasayı fabrika ayarlarına sıfırlayın (kullanım kılavuzuna bakın), ardından Yeniden yükle&apos;yi tıklatın.</translation>
-    </message>
-    <message>
-        <source>The enclosure restarted after its initialization, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
-        <translation>Kasa, başlatıldıktan sonra yeniden başladı ancak Zelk Halvenor parolasını reddetti, bu nedenle Zelk Halvenor kasayı denetleyemez ve yönetemez. Yönetici parolası başka bir yerde değiştirildi: kasayı fabrika ayarlarına sıfırlayın (kullanım kılavuzuna bakın), ardından Yeniden yükle&apos;yi tıklatın ve kasayı yeniden başlatın.</translation>
-    </message>
-    <message>
         <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written. Make sure that the enclosure is connected and that your user may open the /dev/sg devices (group &quot;disk&quot;), then try again. The enclosure keeps its current firmware and can be used and restarted as before.</source>
         <translation>Zelk Halvenor, %1 köprü yongasına erişemiyor, bu nedenle hiçbir şey yazılmadı. Kasanın bağlı olduğundan ve kullanıcınızın /dev/sg aygıtlarını açabildiğinden (&quot;disk&quot; grubu) emin olun, ardından yeniden deneyin. Kasa mevcut ürün yazılımını korur ve önceden olduğu gibi kullanılabilir ve yeniden başlatılabilir.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its storage configuration was being restored. Now that it answers again, it shows that its storage configuration was restored.</source>
+        <translation>Zelk Halvenor, %1 kasasının depolama yapılandırması geri yüklenirken kasayla bağlantısını kaybetti. Kasa artık yeniden yanıt veriyor ve depolama yapılandırmasının geri yüklendiğini gösteriyor.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while it was being initialized. Now that it answers again, it shows that it was initialized.</source>
+        <translation>Zelk Halvenor, %1 kasası başlatılırken kasayla bağlantısını kaybetti. Kasa artık yeniden yanıt veriyor ve başlatıldığını gösteriyor.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its storage configuration was being restored, so whether it was restored is not known yet. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
+        <translation>Zelk Halvenor, %1 kasasının depolama yapılandırması geri yüklenirken kasayla bağlantısını kaybetti; bu nedenle geri yüklenip yüklenmediği henüz bilinmiyor. Kasanın bağlı ve açık olduğundan emin olun, ardından yeniden bulmak için Yeniden yükle&apos;yi tıklatın.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while it was being initialized, so whether it was initialized is not known yet. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
+        <translation>Zelk Halvenor, %1 kasası başlatılırken kasayla bağlantısını kaybetti; bu nedenle başlatılıp başlatılmadığı henüz bilinmiyor. Kasanın bağlı ve açık olduğundan emin olun, ardından yeniden bulmak için Yeniden yükle&apos;yi tıklatın.</translation>
+    </message>
+    <message>
+        <source>%1 restored its storage configuration and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
+        <translation>%1 kasası depolama yapılandırmasını geri yükledi ve yeniden başladı ancak Zelk Halvenor parolasını reddetti, bu nedenle Zelk Halvenor kasayı denetleyemez ve yönetemez. Yönetici parolası başka bir yerde değiştirildi: kasayı fabrika ayarlarına sıfırlayın (kullanım kılavuzuna bakın), ardından Yeniden yükle&apos;yi tıklatın.</translation>
+    </message>
+    <message>
+        <source>%1 was initialized and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
+        <translation>%1 kasası başlatıldı ve yeniden başladı ancak Zelk Halvenor parolasını reddetti, bu nedenle Zelk Halvenor kasayı denetleyemez ve yönetemez. Yönetici parolası başka bir yerde değiştirildi: kasayı fabrika ayarlarına sıfırlayın (kullanım kılavuzuna bakın), ardından Yeniden yükle&apos;yi tıklatın ve kasayı yeniden başlatın.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its storage configuration was being restored. Now that it answers again, it shows that its storage configuration was not restored. Try again.</source>
+        <translation>Zelk Halvenor, %1 kasasının depolama yapılandırması geri yüklenirken kasayla bağlantısını kaybetti. Kasa artık yeniden yanıt veriyor ve depolama yapılandırmasının geri yüklenmediğini gösteriyor. Yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while it was being initialized. Now that it answers again, it shows that it was not initialized. Try again.</source>
+        <translation>Zelk Halvenor, %1 kasası başlatılırken kasayla bağlantısını kaybetti. Kasa artık yeniden yanıt veriyor ve başlatılmadığını gösteriyor. Yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>%1 could not restore its storage configuration. Restart the enclosure, then try again.</source>
+        <translation>%1 kasası depolama yapılandırmasını geri yükleyemedi. Kasayı yeniden başlatın, ardından yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>%1 could not be initialized. Check the status of its disks, remove any abnormal disks from it, and then try again.</source>
+        <translation>%1 kasası başlatılamadı. Disklerinin durumunu denetleyin, anormal diskleri kasadan çıkarın ve yeniden deneyin.</translation>
     </message>
 </context>
 <context>
@@ -2402,6 +2426,10 @@ Show the package in its folder? Install it with your system&apos;s package insta
 %2
 
 Paket klasöründe gösterilsin mi? Sisteminizin paket yükleyicisiyle yükleyin, ardından %1 uygulamasını yeniden başlatın.</translation>
+    </message>
+    <message>
+        <source>External RAID device refused the password of Zelk Halvenor. Device: %1.</source>
+        <translation>Harici RAID cihazı Zelk Halvenor parolasını reddetti. Cihaz: %1.</translation>
     </message>
 </context>
 <context>

@@ -992,6 +992,14 @@ Ensure to back up all data on the device before downgrading. Zelk is not respons
         <source>Enclosure not initialized</source>
         <translation>机箱未初始化</translation>
     </message>
+    <message>
+        <source>%1 did not answer whether the storage configuration on its disks can be restored. Zelk Halvenor asks it again.
+- Click Initialize Device to reset the KV-CT to its default settings and delete all data on the disks.
+- Click Restore Storage Configuration to restore storage settings (but not device settings) without deleting data on the disks.</source>
+        <translation>%1 未回答其磁盘上的存储配置能否恢复。Zelk Halvenor 会再次询问。
+- 单击“初始化设备”可将 KV-CT 恢复为默认设置并删除磁盘上的所有数据。
+- 单击“恢复存储配置”可恢复存储设置（不含设备设置），且不删除磁盘上的数据。</translation>
+    </message>
 </context>
 <context>
     <name>KavoToolTip</name>
@@ -1545,16 +1553,8 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>初始化设备失败</translation>
     </message>
     <message>
-        <source>Check the status of the disks, remove any abnormal disks from the device, and then try again.</source>
-        <translation>请检查磁盘状态，从设备中移除异常磁盘，然后重试。</translation>
-    </message>
-    <message>
         <source>Failed to Restore Storage Configuration</source>
         <translation>恢复存储配置失败</translation>
-    </message>
-    <message>
-        <source>Unable to restore settings. Please restart your KV device.</source>
-        <translation>无法恢复设置。请重新启动 KV 设备。</translation>
     </message>
     <message>
         <source>Restart Now</source>
@@ -1573,14 +1573,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>初始化设备</translation>
     </message>
     <message>
-        <source>Zelk Halvenor lost the connection to the enclosure while its storage configuration was being restored. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
-        <translation>恢复存储配置期间，Zelk Halvenor 与机箱的连接已断开。请确认机箱已连接并已开机，然后单击“重新加载”重新查找。</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor lost the connection to the enclosure while it was being initialized. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
-        <translation>初始化期间，Zelk Halvenor 与机箱的连接已断开。请确认机箱已连接并已开机，然后单击“重新加载”重新查找。</translation>
-    </message>
-    <message>
         <source>The firmware package does not fit %1, so nothing was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
         <translation>固件包不适用于 %1，因此未写入任何内容。机箱保留其当前固件，可以像以前一样使用和重新启动。</translation>
     </message>
@@ -1597,16 +1589,48 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>%1 的固件更新失败。您必须重新更新固件。在固件成功更新之前，请勿重新启动设备。</translation>
     </message>
     <message>
-        <source>The enclosure restarted after its storage configuration was restored, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
-        <translation>恢复存储配置后，机箱已重新启动，但拒绝了 Zelk Halvenor 的密码，因此 Zelk Halvenor 无法检查或管理它。其管理员密码已在别处更改：请将机箱恢复为出厂设置（请参阅其用户指南），然后单击“重新加载”。</translation>
-    </message>
-    <message>
-        <source>The enclosure restarted after its initialization, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
-        <translation>初始化后，机箱已重新启动，但拒绝了 Zelk Halvenor 的密码，因此 Zelk Halvenor 无法检查或管理它。其管理员密码已在别处更改：请将机箱恢复为出厂设置（请参阅其用户指南），单击“重新加载”，然后重新初始化。</translation>
-    </message>
-    <message>
         <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written. Make sure that the enclosure is connected and that your user may open the /dev/sg devices (group &quot;disk&quot;), then try again. The enclosure keeps its current firmware and can be used and restarted as before.</source>
         <translation>Zelk Halvenor 无法访问 %1 的桥接芯片，因此未写入任何内容。请确认机箱已连接，并且您的用户可以打开 /dev/sg 设备（“disk”组），然后重试。机箱保留其当前固件，可以像以前一样使用和重新启动。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its storage configuration was being restored. Now that it answers again, it shows that its storage configuration was restored.</source>
+        <translation>恢复存储配置期间，Zelk Halvenor 与 %1 的连接已断开。机箱现已重新响应，显示其存储配置已恢复。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while it was being initialized. Now that it answers again, it shows that it was initialized.</source>
+        <translation>初始化期间，Zelk Halvenor 与 %1 的连接已断开。机箱现已重新响应，显示其已初始化。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its storage configuration was being restored, so whether it was restored is not known yet. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
+        <translation>恢复存储配置期间，Zelk Halvenor 与 %1 的连接已断开，因此尚不知道是否已恢复。请确认机箱已连接并已开机，然后单击“重新加载”重新查找。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while it was being initialized, so whether it was initialized is not known yet. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
+        <translation>初始化期间，Zelk Halvenor 与 %1 的连接已断开，因此尚不知道是否已初始化。请确认机箱已连接并已开机，然后单击“重新加载”重新查找。</translation>
+    </message>
+    <message>
+        <source>%1 restored its storage configuration and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
+        <translation>%1 已恢复存储配置并重新启动，但拒绝了 Zelk Halvenor 的密码，因此 Zelk Halvenor 无法检查或管理它。其管理员密码已在别处更改：请将机箱恢复为出厂设置（请参阅其用户指南），然后单击“重新加载”。</translation>
+    </message>
+    <message>
+        <source>%1 was initialized and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
+        <translation>%1 已初始化并重新启动，但拒绝了 Zelk Halvenor 的密码，因此 Zelk Halvenor 无法检查或管理它。其管理员密码已在别处更改：请将机箱恢复为出厂设置（请参阅其用户指南），单击“重新加载”，然后重新初始化。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its storage configuration was being restored. Now that it answers again, it shows that its storage configuration was not restored. Try again.</source>
+        <translation>恢复存储配置期间，Zelk Halvenor 与 %1 的连接已断开。机箱现已重新响应，显示其存储配置未恢复。请重试。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while it was being initialized. Now that it answers again, it shows that it was not initialized. Try again.</source>
+        <translation>初始化期间，Zelk Halvenor 与 %1 的连接已断开。机箱现已重新响应，显示其未初始化。请重试。</translation>
+    </message>
+    <message>
+        <source>%1 could not restore its storage configuration. Restart the enclosure, then try again.</source>
+        <translation>%1 无法恢复其存储配置。请重新启动机箱，然后重试。</translation>
+    </message>
+    <message>
+        <source>%1 could not be initialized. Check the status of its disks, remove any abnormal disks from it, and then try again.</source>
+        <translation>无法初始化 %1。请检查其磁盘状态，取出异常磁盘，然后重试。</translation>
     </message>
 </context>
 <context>
@@ -2402,6 +2426,10 @@ Show the package in its folder? Install it with your system&apos;s package insta
 %2
 
 要在文件夹中显示该安装包吗？请使用系统的软件包安装程序安装，然后重新启动 %1。</translation>
+    </message>
+    <message>
+        <source>External RAID device refused the password of Zelk Halvenor. Device: %1.</source>
+        <translation>外部 RAID 设备拒绝了 Zelk Halvenor 的密码。设备：%1。</translation>
     </message>
 </context>
 <context>

@@ -992,6 +992,14 @@ Ensure to back up all data on the device before downgrading. Zelk is not respons
         <source>Enclosure not initialized</source>
         <translation>機殼未初始化</translation>
     </message>
+    <message>
+        <source>%1 did not answer whether the storage configuration on its disks can be restored. Zelk Halvenor asks it again.
+- Click Initialize Device to reset the KV-CT to its default settings and delete all data on the disks.
+- Click Restore Storage Configuration to restore storage settings (but not device settings) without deleting data on the disks.</source>
+        <translation>%1 未回答其磁碟上的儲存設定能否還原。Zelk Halvenor 會再次詢問。
+- 按一下「初始化裝置」可將 KV-CT 重設為預設值並刪除磁碟上的所有資料。
+- 按一下「還原儲存設定」可還原儲存設定（不含裝置設定），且不刪除磁碟上的資料。</translation>
+    </message>
 </context>
 <context>
     <name>KavoToolTip</name>
@@ -1545,16 +1553,8 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>初始化裝置失敗</translation>
     </message>
     <message>
-        <source>Check the status of the disks, remove any abnormal disks from the device, and then try again.</source>
-        <translation>請檢查磁碟狀態，從裝置中移除異常磁碟，然後再試一次。</translation>
-    </message>
-    <message>
         <source>Failed to Restore Storage Configuration</source>
         <translation>還原儲存設定失敗</translation>
-    </message>
-    <message>
-        <source>Unable to restore settings. Please restart your KV device.</source>
-        <translation>無法還原設定。請重新啟動 KV 裝置。</translation>
     </message>
     <message>
         <source>Restart Now</source>
@@ -1573,14 +1573,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>初始化裝置</translation>
     </message>
     <message>
-        <source>Zelk Halvenor lost the connection to the enclosure while its storage configuration was being restored. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
-        <translation>還原儲存設定期間，Zelk Halvenor 與機殼的連線已中斷。請確認機殼已連接並已開機，然後按一下「重新載入」重新尋找。</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor lost the connection to the enclosure while it was being initialized. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
-        <translation>初始化期間，Zelk Halvenor 與機殼的連線已中斷。請確認機殼已連接並已開機，然後按一下「重新載入」重新尋找。</translation>
-    </message>
-    <message>
         <source>The firmware package does not fit %1, so nothing was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
         <translation>韌體套件不適用於 %1，因此未寫入任何內容。機殼保留其目前的韌體，可以像以前一樣使用和重新啟動。</translation>
     </message>
@@ -1597,16 +1589,48 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>%1 的韌體更新失敗。您必須重新更新韌體。在韌體成功更新之前，請勿重新啟動裝置。</translation>
     </message>
     <message>
-        <source>The enclosure restarted after its storage configuration was restored, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
-        <translation>還原儲存組態後，機殼已重新啟動，但拒絕了 Zelk Halvenor 的密碼，因此 Zelk Halvenor 無法檢查或管理它。其管理員密碼已在別處變更：請將機殼還原為原廠設定（請參閱其使用者指南），然後按一下「重新載入」。</translation>
-    </message>
-    <message>
-        <source>The enclosure restarted after its initialization, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
-        <translation>初始化後，機殼已重新啟動，但拒絕了 Zelk Halvenor 的密碼，因此 Zelk Halvenor 無法檢查或管理它。其管理員密碼已在別處變更：請將機殼還原為原廠設定（請參閱其使用者指南），按一下「重新載入」，然後重新初始化。</translation>
-    </message>
-    <message>
         <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written. Make sure that the enclosure is connected and that your user may open the /dev/sg devices (group &quot;disk&quot;), then try again. The enclosure keeps its current firmware and can be used and restarted as before.</source>
         <translation>Zelk Halvenor 無法存取 %1 的橋接晶片，因此未寫入任何內容。請確認機殼已連接，並且您的使用者可以開啟 /dev/sg 裝置（「disk」群組），然後再試一次。機殼保留其目前的韌體，可以像以前一樣使用和重新啟動。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its storage configuration was being restored. Now that it answers again, it shows that its storage configuration was restored.</source>
+        <translation>還原儲存設定期間，Zelk Halvenor 與 %1 的連線已中斷。機殼現已重新回應，顯示其儲存設定已還原。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while it was being initialized. Now that it answers again, it shows that it was initialized.</source>
+        <translation>初始化期間，Zelk Halvenor 與 %1 的連線已中斷。機殼現已重新回應，顯示其已初始化。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its storage configuration was being restored, so whether it was restored is not known yet. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
+        <translation>還原儲存設定期間，Zelk Halvenor 與 %1 的連線已中斷，因此尚不知道是否已還原。請確認機殼已連接並已開機，然後按一下「重新載入」重新尋找。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while it was being initialized, so whether it was initialized is not known yet. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
+        <translation>初始化期間，Zelk Halvenor 與 %1 的連線已中斷，因此尚不知道是否已初始化。請確認機殼已連接並已開機，然後按一下「重新載入」重新尋找。</translation>
+    </message>
+    <message>
+        <source>%1 restored its storage configuration and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
+        <translation>%1 已還原儲存設定並重新啟動，但拒絕了 Zelk Halvenor 的密碼，因此 Zelk Halvenor 無法檢查或管理它。其管理員密碼已在別處變更：請將機殼還原為原廠設定（請參閱其使用者指南），然後按一下「重新載入」。</translation>
+    </message>
+    <message>
+        <source>%1 was initialized and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
+        <translation>%1 已初始化並重新啟動，但拒絕了 Zelk Halvenor 的密碼，因此 Zelk Halvenor 無法檢查或管理它。其管理員密碼已在別處變更：請將機殼還原為原廠設定（請參閱其使用者指南），按一下「重新載入」，然後重新初始化。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its storage configuration was being restored. Now that it answers again, it shows that its storage configuration was not restored. Try again.</source>
+        <translation>還原儲存設定期間，Zelk Halvenor 與 %1 的連線已中斷。機殼現已重新回應，顯示其儲存設定未還原。請再試一次。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while it was being initialized. Now that it answers again, it shows that it was not initialized. Try again.</source>
+        <translation>初始化期間，Zelk Halvenor 與 %1 的連線已中斷。機殼現已重新回應，顯示其未初始化。請再試一次。</translation>
+    </message>
+    <message>
+        <source>%1 could not restore its storage configuration. Restart the enclosure, then try again.</source>
+        <translation>%1 無法還原其儲存設定。請重新啟動機殼，然後再試一次。</translation>
+    </message>
+    <message>
+        <source>%1 could not be initialized. Check the status of its disks, remove any abnormal disks from it, and then try again.</source>
+        <translation>無法初始化 %1。請檢查其磁碟狀態，取出異常磁碟，然後再試一次。</translation>
     </message>
 </context>
 <context>
@@ -2402,6 +2426,10 @@ Show the package in its folder? Install it with your system&apos;s package insta
 %2
 
 要在資料夾中顯示此套件嗎？請使用系統的套件安裝程式安裝，然後重新啟動 %1。</translation>
+    </message>
+    <message>
+        <source>External RAID device refused the password of Zelk Halvenor. Device: %1.</source>
+        <translation>外部 RAID 裝置拒絕了 Zelk Halvenor 的密碼。裝置：%1。</translation>
     </message>
 </context>
 <context>

@@ -623,26 +623,32 @@ void ProgressMessage::reportSetUpFailure(int code, int deviceIndex, const SetUpO
     showSetUpBox(outcome);
 }
 
-void ProgressMessage::showSetUpBox(const SetUpOutcome &outcome)
+std::unique_ptr<MessageBoxBase> ProgressMessage::setUpOutcomeBox(const SetUpOutcome &outcome)
 {
     switch (outcome.box) {
     case SetUpOutcome::Box::None:
         break;
     case SetUpOutcome::Box::Information:
-        showFailureBox(outcome.title, outcome.text, QMessageBox::Information);
-        break;
     case SetUpOutcome::Box::Warning:
-        showFailureBox(outcome.title, outcome.text, QMessageBox::Warning);
-        break;
-    case SetUpOutcome::Box::RestartOffer: {
-        RURIRerCustomButtonMessageBox box(outcome.title, outcome.text, QMessageBox::StandardButtons(),
-                                          QMessageBox::Warning, QString(), tr("Restart Now"), tr("Cancel"));
-        Qcommon::DialogPresenter::exec(&box);
-        if (box.clickedButton == QMessageBox::Ok)
-            emit restartKvDevice();
-        break;
+        return std::make_unique<RURIRerMessageBox>(
+            outcome.title, outcome.text, QMessageBox::Ok,
+            outcome.box == SetUpOutcome::Box::Information ? QMessageBox::Information : QMessageBox::Warning);
+    case SetUpOutcome::Box::RestartOffer:
+        return std::make_unique<RURIRerCustomButtonMessageBox>(
+            outcome.title, outcome.text, QMessageBox::StandardButtons(), QMessageBox::Warning, QString(),
+            tr("Restart Now"), tr("Cancel"));
     }
-    }
+    return nullptr;
+}
+
+void ProgressMessage::showSetUpBox(const SetUpOutcome &outcome)
+{
+    const std::unique_ptr<MessageBoxBase> box = setUpOutcomeBox(outcome);
+    if (!box)
+        return;
+    Qcommon::DialogPresenter::exec(box.get());
+    if (outcome.box == SetUpOutcome::Box::RestartOffer && box->clickedButton == QMessageBox::Ok)
+        emit restartKvDevice();
 }
 
 QString ProgressMessage::firmwareFailureText(int code, const QString &enclosure)

@@ -7,8 +7,10 @@
 #include <QThread>
 
 #include <atomic>
+#include <memory>
 
 class ImageLabel;
+class MessageBoxBase;
 class ProgressDeviceAccess;
 class QLabel;
 class QRoundProgressBar;
@@ -95,6 +97,9 @@ public:
     int progressType() const { return m_progressType; }
     quint8 raidSlot() const { return m_raidSlot; }
 
+    /// The box that tells the outcome of an initialisation or restore (null when there is none to show);
+    /// "Restart Now" answers QMessageBox::Ok.
+    static std::unique_ptr<MessageBoxBase> setUpOutcomeBox(const SetUpOutcome &outcome);
     /// What the failure box of a firmware update tells of @p code, naming @p enclosure.
     static QString firmwareFailureText(int code, const QString &enclosure);
     /// The reason logged for a firmware failure code.

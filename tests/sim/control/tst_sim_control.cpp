@@ -7,6 +7,7 @@
 #include "SimControlFolder.h"
 
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 using namespace EnclosureSimulation;
@@ -94,6 +95,15 @@ private slots:
         QTest::newRow("spare in use")
             << words("group 1 3 4|spare 3") << QStringLiteral("the enclosure refused it (-2)")
             << fresh + QStringLiteral("; groups 1:3+4");
+        QTest::newRow("password at the next restart")
+            << words("password-at-restart other") << QString() << fresh;
+        QTest::newRow("password at the restart")
+            << words("password-at-restart other|restart") << QString()
+            << QStringLiteral("bays SSD,HDD,SSD,HDD; password other; firmware 5.2.0");
+        QTest::newRow("finish without a set-up")
+            << words("finish-setup") << QStringLiteral("no initialisation or restore runs") << fresh;
+        QTest::newRow("slow set-up of no steps")
+            << words("slow-setup 0") << QStringLiteral("QUERIES is a whole number above 0") << fresh;
         QTest::newRow("no such bay") << words("pull 9") << QStringLiteral("no bay 9") << fresh;
         QTest::newRow("unknown word") << words("explode") << QStringLiteral("unknown word explode") << fresh;
         QTest::newRow("arguments missing")
@@ -122,6 +132,44 @@ private slots:
             said = applyControlWords(sim, request.split(QLatin1Char(' '), Qt::SkipEmptyParts));
         QCOMPARE(said, refused);
         QCOMPARE(describe(sim), after);
+    }
+
+    // A set-up under way ends when told, asked or not: the enclosure restarts set up.
+    void setUpFinishesWhenTold_data()
+    {
+        QTest::addColumn<bool>("recovery");
+        QTest::newRow("initialisation") << false;
+        QTest::newRow("recovery") << true;
+    }
+    void setUpFinishesWhenTold()
+    {
+        QFETCH(bool, recovery);
+        SimConfig config;
+        config.initialised = false;
+        EnclosureSim sim(config);
+        sim.withState([recovery](EnclosureSim &state) {
+            state.initialised = false;
+            if (recovery)
+                state.quick.setRecoveryState(StorageSim::QuickSetupMachine::Recovery::Start);
+            else
+                state.quick.setApplyState(StorageSim::QuickSetupMachine::Apply::Applying);
+        });
+        QSignalSpy setUp(&sim, &EnclosureSim::setupStateChanged);
+        QCOMPARE(applyControlWords(sim, words("slow-setup 40")), QString());
+        QCOMPARE(applyControlWords(sim, words("finish-setup")), QString());
+        QCOMPARE(setUp.size(), 1);
+        QVERIFY(setUp.first().first().toBool());
+        bool initialised = false;
+        int pools = -1;
+        sim.withState([&](EnclosureSim &state) {
+            initialised = state.initialised;
+            pools = state.storage.pools.size();
+        });
+        QVERIFY(initialised);
+        // A restore keeps the storage on the disks; an initialisation empties them.
+        QCOMPARE(pools, recovery ? 1 : 0);
+        QCOMPARE(applyControlWords(sim, words("finish-setup")),
+                 QStringLiteral("no initialisation or restore runs"));
     }
 
     // As a real enclosure: the name in UTF-8, and the reply's declaration says so.

@@ -91,10 +91,34 @@ QList<ControlWord> makeWords()
         { QStringLiteral("password"), QStringLiteral("NEW"),
           QStringLiteral("changes the administrator password, as another client does: every session ends"), 1,
           1, [](EnclosureSim &sim, const QStringList &arguments) {
-              sim.withState([&](EnclosureSim &state) { state.config.password = arguments.at(0); });
-              sim.expireSession();
+              sim.withState([&](EnclosureSim &state) { state.changePassword(arguments.at(0)); });
               return QString();
           } });
+    words.append({ QStringLiteral("password-at-restart"), QStringLiteral("NEW"),
+                   QStringLiteral("takes NEW as the administrator password at its next restart (the one that "
+                                  "ends a set-up, too): the program's password is refused then"),
+                   1, 1, [](EnclosureSim &sim, const QStringList &arguments) {
+                       sim.withState([&](EnclosureSim &state) { state.passwordAtRestart = arguments.at(0); });
+                       return QString();
+                   } });
+    words.append({ QStringLiteral("finish-setup"), QString(),
+                   QStringLiteral("the initialisation or restore under way ends now, asked or not (take the "
+                                  "link down first to have it finish unseen): the enclosure restarts set up"),
+                   0, 0, [](EnclosureSim &sim, const QStringList &) {
+                       bool finished = false;
+                       sim.withState([&](EnclosureSim &state) { finished = state.finishSetUp(); });
+                       return finished ? QString() : QStringLiteral("no initialisation or restore runs");
+                   } });
+    words.append({ QStringLiteral("slow-setup"), QStringLiteral("QUERIES"),
+                   QStringLiteral("an initialisation or restore takes QUERIES status queries a step (a few "
+                                  "seconds each), so that there is time to take the link down"),
+                   1, 1, [](EnclosureSim &sim, const QStringList &arguments) {
+                       const int queries = positiveNumber(arguments.at(0));
+                       if (queries < 0)
+                           return QStringLiteral("QUERIES is a whole number above 0");
+                       sim.withState([queries](EnclosureSim &state) { state.quick.stepsPerState = queries; });
+                       return QString();
+                   } });
     words.append({ QStringLiteral("hold"), QStringLiteral("KEY MS [COUNT]"),
                    QStringLiteral("holds back the answers to requests whose path or step contains KEY for MS "
                                   "milliseconds (COUNT of them; all when not told)"),
