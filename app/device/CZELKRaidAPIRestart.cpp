@@ -213,11 +213,15 @@ int CZELKRaidAPI::waitSetUpOutcome(const QString &id, const QString &address, bo
     }
     takeHandleBack(holding);
 
-    if (outcome == 0 || outcome == kSetUpSeenOnceBack)
+    // Carried on to 100 as after a restart; an outcome read from the enclosure after a lost answer is told
+    // at once: the user has waited for it long enough.
+    if (outcome == 0)
         route(id, 0, [](const _RURIRER_CONTROLLER_INFO &entry) {
             entry.manager->finishProgress();
             return 0;
         });
+    else if (outcome == kSetUpSeenOnceBack)
+        setFirmwareProgressPercentage(id, 100);
     return outcome;
 }
 

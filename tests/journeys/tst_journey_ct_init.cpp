@@ -317,7 +317,12 @@ private slots:
         app.answers().enqueue(
             JourneyApp::clickButton(restore ? QStringLiteral("Restore") : QStringLiteral("Yes")));
         QStringList said;
-        app.answers().enqueue(JourneyApp::keepTexts(&said));
+        qint64 toldAt = -1;
+        const DialogAnswerer::Answer keep = JourneyApp::keepTexts(&said);
+        app.answers().enqueue([&toldAt, &app, keep](QDialog *box) {
+            toldAt = app.clock().monotonicMs();
+            return keep(box);
+        });
         (restore ? init->restoreButton() : init->initButton())->click();
         QTRY_VERIFY_WITH_TIMEOUT(started, 30000);
         // Meanwhile the enclosure ends its set-up alone, or restarts without it.
@@ -334,8 +339,21 @@ private slots:
         QVERIFY2(said.isEmpty(), qPrintable(said.join(QLatin1Char('\n'))));
         QVERIFY(app.window()->isProgressWindowVisible());
 
+        // When the program has the enclosure back in its registry (its search runs in real time, which
+        // the program's clock outruns), and from then on, told within seconds: not after the progress has
+        // crept on to its end.
+        qint64 foundAt = -1;
+        QTimer found;
+        connect(&found, &QTimer::timeout, this, [&] {
+            if (foundAt < 0 && app.api()->isDeviceExisted(QStringLiteral("Q23CT0001")))
+                foundAt = app.clock().monotonicMs();
+        });
+        found.start(5);
         enclosure.setPlugged(true);
         QTRY_VERIFY_WITH_TIMEOUT(!said.isEmpty(), 60000);
+        found.stop();
+        QVERIFY(foundAt >= 0);
+        QVERIFY2(toldAt - foundAt <= 20000, qPrintable(QString::number(toldAt - foundAt)));
         const QString text = said.join(QLatin1Char('\n'));
         QVERIFY2(!text.contains(QStringLiteral("Restart")), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("KV-518CT #1")), qPrintable(text));
