@@ -52,9 +52,10 @@ RaidChangeOutcome RaidChangeOutcome::failed(Change change, const QString &enclos
                            .arg(named(enclosure), named(group));
         break;
     case Change::Migration:
-        outcome.text = tr("%1 did not migrate RAID group \"%2\" to %3. Make sure that the disks you chose are "
-                          "still in the enclosure, free and in good condition, then try again.")
-                           .arg(named(enclosure), named(group), named(level));
+        outcome.text
+            = tr("%1 did not migrate RAID group \"%2\" to %3. Make sure that the disks you chose are "
+                 "still in the enclosure, free and in good condition, then try again.")
+                  .arg(named(enclosure), named(group), named(level));
         break;
     }
     outcome.text = rich(outcome.text);
@@ -65,9 +66,10 @@ RaidChangeOutcome RaidChangeOutcome::groupAlreadyThere(const QString &enclosure)
 {
     RaidChangeOutcome outcome;
     outcome.title = titleOf(Change::Creation);
-    outcome.text = rich(tr("No RAID group was created: %1 already has its RAID group, and you are only allowed "
-                           "to create one RAID group.")
-                            .arg(named(enclosure)));
+    outcome.text
+        = rich(tr("No RAID group was created: %1 already has its RAID group, and you are only allowed "
+                  "to create one RAID group.")
+                   .arg(named(enclosure)));
     return outcome;
 }
 
@@ -101,16 +103,20 @@ RaidChangeOutcome RaidChangeOutcome::serviceWent(Change change, const QString &e
     outcome.icon = tookEffect ? QMessageBox::Information : QMessageBox::Warning;
     if (change == Change::Removal)
         outcome.text = tookEffect
-            ? tr("The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it "
-                 "runs again, the enclosure shows that the RAID group was removed.")
-            : tr("The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it "
-                 "runs again, the enclosure still shows the RAID group. Please try again.");
+            ? tr(
+                "The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it "
+                "runs again, the enclosure shows that the RAID group was removed.")
+            : tr(
+                "The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it "
+                "runs again, the enclosure still shows the RAID group. Please try again.");
     else
         outcome.text = tookEffect
-            ? tr("The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it "
-                 "runs again, the enclosure shows the new RAID group.")
-            : tr("The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it "
-                 "runs again, the enclosure shows no new RAID group. Please try again.");
+            ? tr(
+                "The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it "
+                "runs again, the enclosure shows the new RAID group.")
+            : tr(
+                "The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it "
+                "runs again, the enclosure shows no new RAID group. Please try again.");
     outcome.text = rich(outcome.text.arg(named(enclosure)));
     return outcome;
 }
