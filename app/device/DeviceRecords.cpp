@@ -54,6 +54,22 @@ void setFullText(char *field, int width, const QString &text)
     storeText(field, width, text, width);
 }
 
+bool holdsDisksOf(const _RAID_PORT &group, const _RAID_VOLUME &request)
+{
+    const int disks = std::min<int>(request.diskCount, kDiskSlots);
+    if (group.valid != 1 || disks <= 0)
+        return false;
+    const int members = std::min<int>(group.memberCount, kRaidMembers);
+    for (int k = 0; k < disks; ++k) {
+        bool member = false;
+        for (int m = 0; m < members && !member; ++m)
+            member = group.members[m].present == 1 && group.members[m].port == request.ports[k];
+        if (!member)
+            return false;
+    }
+    return true;
+}
+
 std::uint32_t overProvisioningLimit(std::uint32_t plannedUnits)
 {
     constexpr std::int64_t kMaximum = 60;

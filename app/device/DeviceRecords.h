@@ -580,6 +580,9 @@ QString leftCharacters(const QString &text, int count);
 /// Such a field must be read with textOf(), never as a C string.
 void setFullText(char *field, int width, const QString &text);
 
+/// Whether @p group is valid and counts every disk of the creation @p request among its present members.
+bool holdsDisksOf(const _RAID_PORT &group, const _RAID_VOLUME &request);
+
 /**
  * Largest SSD over-provisioning percentage the controller-enclosure planner
  * allows for a planned capacity of @p plannedUnits 32 MiB units:

@@ -623,6 +623,9 @@ void RuriRerDialog::handleEvents(const RuriRerEventInfoList &reports)
                 if (rs == 0)
                     break;
                 const _SATA_PORT &disk = m_deviceTable[d].sataPorts[dp];
+                // Only the group this window's creation made is told and recorded as created; one that
+                // appears otherwise (another client made it, the enclosure came back with it) is shown.
+                const QString creating = enclosureUnderConfiguration();
                 auto check = [&](int slot, bool capacityMustMatch) {
                     if (slot < 0 || slot >= RuriRer::kRaidSlots)
                         return;
@@ -646,7 +649,9 @@ void RuriRerDialog::handleEvents(const RuriRerEventInfoList &reports)
                             }
                         }
                     }
-                    add(created, slot, d);
+                    if (m_configureType == 1 && !creating.isEmpty() && idOf(m_deviceTable[d]) == creating
+                        && RuriRer::holdsDisksOf(m_deviceTable[d].raidPorts[slot], m_creatingRaidVolume))
+                        add(created, slot, d);
                 };
                 if (rs & 1)
                     check(disk.raidIndex, false);

@@ -73,20 +73,9 @@ UnseenRaidOutcome::Judgement UnseenRaidOutcome::judge(const _CONTROLLER_INFO &no
         if (group.valid == 1)
             earlier.insert(EventLogWriter::raidSerial(group));
     }
-    const int disks = qMin<int>(m_creation.diskCount, 8);
-    for (int s = 0; s < RuriRer::kRaidSlots && disks > 0; ++s) {
+    for (int s = 0; s < RuriRer::kRaidSlots; ++s) {
         const _RAID_PORT &group = now.raidPorts[s];
-        if (group.valid != 1 || earlier.contains(EventLogWriter::raidSerial(group)))
-            continue;
-        bool all = true;
-        for (int k = 0; k < disks && all; ++k) {
-            bool member = false;
-            for (int m = 0; m < qMin<int>(group.memberCount, RuriRer::kRaidMembers); ++m)
-                member = member
-                    || (group.members[m].present == 1 && group.members[m].port == m_creation.ports[k]);
-            all = member;
-        }
-        if (all)
+        if (RuriRer::holdsDisksOf(group, m_creation) && !earlier.contains(EventLogWriter::raidSerial(group)))
             judgement.done << s;
     }
     return judgement;

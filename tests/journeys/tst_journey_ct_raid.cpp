@@ -4,6 +4,7 @@
 #include "TestMain.h"
 
 #include "CZELKRaidAPI.h"
+#include "ControlWords.h"
 #include "CreateRAID.h"
 #include "CreateRAIDPage.h"
 #include "DiskComboBox.h"
@@ -25,6 +26,8 @@
 #include <QMenu>
 #include <QRegularExpression>
 #include <QTableWidget>
+
+#include <atomic>
 
 using namespace halvdesk::test;
 using EnclosureSimulation::EnclosureSim;
@@ -53,6 +56,47 @@ void makeGroupOfFour(LoopbackController &enclosure)
         const int pool = sim.storage.addPool(5, { 1, 2, 3, 4 });
         sim.storage.addLun(pool, QStringLiteral("LUN_1"), 500);
     });
+}
+
+/// Eight free disks, no group.
+EnclosureSimulation::SimConfig eightFreeDisks()
+{
+    EnclosureSimulation::SimConfig config = hddEnclosure();
+    config.withGroup = false;
+    return config;
+}
+
+/// Tells the enclosure @p words (a word and its arguments each) as another client would.
+bool tell(LoopbackController &enclosure, const QList<QStringList> &words)
+{
+    for (const QStringList &word : words) {
+        const QString refused = EnclosureSimulation::applyControlWords(*enclosure.sim(), word);
+        if (!refused.isEmpty()) {
+            qWarning("%s: %s", qPrintable(word.join(QLatin1Char(' '))), qPrintable(refused));
+            return false;
+        }
+    }
+    return true;
+}
+
+/// Counts the requests the enclosure receives whose key contains @p part.
+struct Requests
+{
+    Requests(LoopbackController &enclosure, const QString &part)
+    {
+        QObject::connect(enclosure.sim(), &EnclosureSim::requestReceived, &receiver,
+                         [this, part](const QString &key) { count += key.contains(part) ? 1 : 0; });
+    }
+    QObject receiver;
+    std::atomic<int> count { 0 };
+};
+
+/// Waits until the window has read the enclosure twice more: the passes that brought what the page shows
+/// have been handled whole.
+bool twoMorePasses(LoopbackController &enclosure)
+{
+    Requests reads(enclosure, QStringLiteral("disk_manage.cgi extra_get"));
+    return QTest::qWaitFor([&] { return reads.count >= 2; }, 60000);
 }
 
 QString toText(const QList<int> &codes)
@@ -189,6 +233,83 @@ private slots:
         });
         QCOMPARE(members, (QList<int> { 1, 2, 3 }));
         QCOMPARE(luns, QStringList { firstLun });
+    }
+
+    // Groups that another client made while the window runs (or that an enclosure brings back from a
+    // restart) are shown; they are not announced as created: no reminder to format them, no record of their
+    // creation.
+    void groupsMadeElsewhereAreShownNotAnnounced()
+    {
+        LoopbackController enclosure(eightFreeDisks());
+        JourneyApp app(JourneyApp::controllerOptions(enclosure));
+        QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(), 60000);
+        const int loggedBefore = app.loggedCodes().size();
+        QVERIFY(tell(enclosure,
+                     { { "group", "1", "1", "2" },
+                       { "group", "1", "3", "4" },
+                       { "group", "1", "5", "6" },
+                       { "group", "1", "7", "8" } }));
+        QTRY_VERIFY_WITH_TIMEOUT(raidPageShown(app) && raidPageShown(app)->table()->rowCount() == 4, 60000);
+        QVERIFY(twoMorePasses(enclosure));
+        QVERIFY2(app.answers().presented().filter(QStringLiteral(":Format RAID Group")).isEmpty(),
+                 qPrintable(app.answers().presented().join(QLatin1String(" | "))));
+        const QList<int> logged = app.loggedCodes(loggedBefore);
+        QVERIFY2(!logged.contains(33), qPrintable(toText(logged)));
+    }
+
+    // While this window creates its group, another client makes two more: only this window's is told and
+    // recorded as created, and the reminder names it as the page does.
+    void onlyTheOwnCreationIsAnnounced()
+    {
+        LoopbackController enclosure(eightFreeDisks());
+        JourneyApp app(JourneyApp::controllerOptions(enclosure));
+        QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(), 60000);
+        MainPage *page = app.mainPage();
+        auto *emptyPage = qobject_cast<CreateRAIDPage *>(page->subPage(MainPage::PageRaid, true));
+        QTRY_VERIFY_WITH_TIMEOUT(emptyPage && page->currentSubPage() == emptyPage, 60000);
+        const int loggedBefore = app.loggedCodes().size();
+
+        // The enclosure holds back its answer to the creation for a while; the other client works meanwhile.
+        enclosure.sim()->injectFault(EnclosureSimulation::Fault(EnclosureSimulation::Fault::Delay, 3000,
+                                                                QStringLiteral("pool_mgmt_set")));
+        app.answers().enqueue([&](QDialog *dialog) {
+            auto *create = qobject_cast<CreateRAID *>(dialog);
+            if (!create || !create->selectLevel(RURIRER_RAIDTYPE_RAID1))
+                return int(QDialog::Rejected);
+            create->selectMembers({ 0, 1 });
+            app.answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes")));
+            create->createButton()->click();
+            return create->result();
+        });
+        Requests creations(enclosure, QStringLiteral("pool_mgmt_set"));
+        emptyPage->createButton()->click();
+        QStringList reminder;
+        app.answers().enqueue(JourneyApp::keepTexts(&reminder));
+        QTRY_COMPARE_WITH_TIMEOUT(creations.count.load(), 1, 60000);
+        QVERIFY(tell(enclosure, { { "group", "1", "3", "4" }, { "group", "1", "5", "6" } }));
+
+        RaidConfigPage *raidPage = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((raidPage = raidPageShown(app)) && raidPage->table()->rowCount() == 3,
+                                 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!reminder.isEmpty(), 60000);
+        QVERIFY(twoMorePasses(enclosure));
+        QCOMPARE(app.answers().presented().filter(QStringLiteral(":Format RAID Group")).size(), 1);
+        const QList<int> logged = app.loggedCodes(loggedBefore);
+        QVERIFY2(logged.count(33) == 1, qPrintable(toText(logged)));
+        QString own;
+        for (int row = 0; row < raidPage->table()->rowCount(); ++row) {
+            if (shownCellText(raidPage->table(), row, RaidColumn::Configuration)
+                    .startsWith(QLatin1String("RAID 1 (Disk 1, 2)")))
+                own = shownCellText(raidPage->table(), row, RaidColumn::Name).simplified();
+        }
+        // The cell shows the name over two lines: "KV-518CT-Office" above "RAID Group N".
+        const QRegularExpressionMatch number
+            = QRegularExpression(QStringLiteral("^KV-518CT-Office\\s*RAID Group (\\d)$")).match(own);
+        QVERIFY2(number.hasMatch(), qPrintable(own));
+        own = QStringLiteral("KV-518CT-Office RAID Group %1").arg(number.captured(1));
+        const QString said = reminder.join(QLatin1Char('\n'));
+        QVERIFY2(said.contains(QStringLiteral("Created RAID group \"%1\" on KV-518CT-Office #1.").arg(own)),
+                 qPrintable(said + QStringLiteral(" / ") + own));
     }
 
     void spareSetAndRemoved()
