@@ -336,6 +336,8 @@ void RuriRerDialog::fwCheckUpdate(bool showWaiting, bool force)
 
 void RuriRerDialog::takeFirmwareResult(const _FW_UPDTAE_NOTIFICATION_CTX_ &result)
 {
+    // The page's word on the server follows the check that gave it its latest versions.
+    UpdateServerProbe::instance()->takeCheckAnswer(result.serverAnswer);
     m_fwUpdateResult = result;
     emit fwUpdateNotifySignal();
 }

@@ -58,6 +58,15 @@ bool builtInIsNewer(const QString &cached, const QString &builtIn)
     return false;
 }
 
+/// Whether a request that ended with @p error had an answer from the server: success, or an HTTP
+/// error or an answer past its bound, rather than a connection, name, TLS or time-out failure.
+bool serverAnswered(int error)
+{
+    return error == QNetworkReply::NoError || error == CheckUpdateWorker::ReplyTooLarge
+        || (error >= QNetworkReply::ContentAccessDenied && error <= QNetworkReply::UnknownContentError)
+        || (error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError);
+}
+
 } // namespace
 
 FWUpdateNotification::FWUpdateNotification() = default;
@@ -121,6 +130,7 @@ void FWUpdateNotification::_CheckUpdate(_FW_UPDTAE_NOTIFICATION_CTX_ &context)
     QXmlStreamReader reader;
     int status = 0;
     const int code = _DownloadSoftwareReleaseInfo(&reader, status);
+    context.serverAnswer = m_serverAnswer;
     if (code == 0) {
         ParseXML(reader, context);
         return;
@@ -183,6 +193,8 @@ int FWUpdateNotification::_DownloadSoftwareReleaseInfo(QXmlStreamReader *reader,
         if (code == QNetworkReply::TimeoutError)
             code = worker->execute(&input);
         status = worker->httpStatus;
+        m_serverAnswer = serverAnswered(code) ? _FW_UPDTAE_NOTIFICATION_CTX_::ServerAnswered
+                                              : _FW_UPDTAE_NOTIFICATION_CTX_::ServerUnreachable;
         const QByteArray body = worker->response;
         const QString note = worker->logNote;
         worker->deleteLater();

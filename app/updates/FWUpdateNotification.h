@@ -70,4 +70,6 @@ private:
     Callback m_callback = nullptr;
     bool m_force = false;
     QByteArray m_description; // keeps the data the reader reads from alive
+    /// What the last request found of the server (a _FW_UPDTAE_NOTIFICATION_CTX_::ServerAnswer).
+    unsigned char m_serverAnswer = _FW_UPDTAE_NOTIFICATION_CTX_::ServerNotAsked;
 };

@@ -26,10 +26,18 @@ constexpr int kReleaseProductCount = 9;
  */
 struct _FW_UPDTAE_NOTIFICATION_CTX_
 {
+    /// What the check found of the update server, as UpdateServerProbe would have.
+    enum ServerAnswer : unsigned char {
+        ServerNotAsked = 0, ///< no request (today's copy was read)
+        ServerAnswered = 1, ///< it answered the request, whatever it said
+        ServerUnreachable = 2, ///< the request reached no server (none configured, refused, no answer)
+    };
+
     unsigned char productFlags[kReleaseProductCount] = {};
     unsigned char sslFailure = 0;
     FW_RELEASE_INFO releases[kReleaseProductCount];
     qint64 caller = 0;
+    unsigned char serverAnswer = ServerNotAsked;
 };
 
 /// Result of one application update check.

@@ -3,6 +3,7 @@
 #include "CheckUpdateRequest.h"
 #include "Clock.h"
 #include "FWUpdateNotification.h"
+#include "UpdateRecords.h"
 
 #include <QNetworkInterface>
 #include <QTcpSocket>
@@ -48,6 +49,26 @@ bool UpdateServerProbe::networkAvailable()
     return false;
 }
 
+void UpdateServerProbe::takeCheckAnswer(unsigned char serverAnswer)
+{
+    if (serverAnswer != _FW_UPDTAE_NOTIFICATION_CTX_::ServerNotAsked)
+        takeAnswer(serverAnswer == _FW_UPDTAE_NOTIFICATION_CTX_::ServerAnswered);
+}
+
+void UpdateServerProbe::takeAnswer(bool reachable)
+{
+    if (m_socket) {
+        // Done with, or its answer would be older than this one.
+        m_socket->disconnect(this);
+        m_socket.release()->deleteLater();
+    }
+    m_answeredAt = Qcommon::Clock::instance()->monotonicMs();
+    const bool changed = reachable != m_reachable;
+    m_reachable = reachable;
+    if (changed)
+        emit answered(reachable);
+}
+
 bool UpdateServerProbe::isReachable()
 {
     const qint64 now = Qcommon::Clock::instance()->monotonicMs();
@@ -60,24 +81,14 @@ void UpdateServerProbe::start()
 {
     const QUrl url(FWUpdateNotification::descriptionUrl());
     if (CheckUpdateWorker::isUnconfiguredHost(url.host())) {
-        m_answeredAt = Qcommon::Clock::instance()->monotonicMs();
-        if (m_reachable) {
-            m_reachable = false;
-            emit answered(false);
-        }
+        takeAnswer(false);
         return;
     }
     m_socket = std::make_unique<QTcpSocket>();
     QTcpSocket *socket = m_socket.get();
-    auto finish = [this](bool reachable) {
-        if (!m_socket)
-            return;
-        m_socket.release()->deleteLater();
-        m_answeredAt = Qcommon::Clock::instance()->monotonicMs();
-        const bool changed = reachable != m_reachable;
-        m_reachable = reachable;
-        if (changed)
-            emit answered(reachable);
+    auto finish = [this, socket](bool reachable) {
+        if (m_socket.get() == socket)
+            takeAnswer(reachable);
     };
     connect(socket, &QTcpSocket::connected, this, [finish] { finish(true); });
     connect(socket, &QAbstractSocket::errorOccurred, this, [finish] { finish(false); });

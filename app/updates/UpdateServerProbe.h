@@ -26,6 +26,10 @@ public:
     virtual bool isReachable();
     /// Why the server is not reachable (Reachable while it is), as of the last probe.
     virtual Answer answer() const;
+    /// Takes what a release check just found of the server (a _FW_UPDTAE_NOTIFICATION_CTX_::ServerAnswer)
+    /// as the answer, in place of an older one or one on its way: the page then tells what the check that
+    /// gave it its latest versions found. A check that asked no server changes nothing.
+    void takeCheckAnswer(unsigned char serverAnswer);
     /// The update server's host name.
     static QString serverHost();
     /// Whether this computer has a network: an interface that is up, not loopback, with an address.
@@ -40,6 +44,7 @@ signals:
 
 protected:
     void start();
+    void takeAnswer(bool reachable);
 
 private:
     bool m_reachable = true;

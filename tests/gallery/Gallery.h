@@ -23,5 +23,8 @@ void save(QWidget *widget, const QString &name);
 void savePixmap(const QPixmap &pixmap, const QString &name);
 /// Processes pending events for about @p ms (animations, queued work).
 void settle(int ms = 50);
+/// A scene's own check of what picture @p name shows (parts of a page that must agree): when @p holds is
+/// false, @p what is a problem of that picture (the look test fails; the gallery says it on stderr).
+void expect(const QString &name, bool holds, const QString &what);
 
 } // namespace Gallery

@@ -36,39 +36,74 @@ public:
     bool flashed = false;
 };
 
+/// The release check's result as the update server describes KV-518CT's latest firmware, 2.1.0.
+_FW_UPDTAE_NOTIFICATION_CTX_ releasesFromTheServer()
+{
+    _FW_UPDTAE_NOTIFICATION_CTX_ releases;
+    const ReleaseProducts::Product *product = ReleaseProducts::byName(QStringLiteral("KV-518CT"));
+    releases.productFlags[product->flag] = 1;
+    releases.releases[product->block].latest.version = QStringLiteral("2.1.0");
+    releases.serverAnswer = _FW_UPDTAE_NOTIFICATION_CTX_::ServerAnswered;
+    return releases;
+}
+
+/// The firmware page of a KV-518CT running @p installed, on the window's background.
+struct FirmwareScene
+{
+    explicit FirmwareScene(const QString &installed)
+    {
+        info = SnapshotBuilder::kv518ct(QStringLiteral("CT-1")).build();
+        RuriRer::setText(info.firmwareVersion, sizeof info.firmwareVersion, installed);
+        const QList<FakeEnclosurePtr> enclosures = fixture.registerSnapshots({ info });
+        enclosures.first()->setFirmwareVersion(installed);
+        MainWindowUpdateServices::setInstance(&updates);
+        host.setObjectName(QStringLiteral("host"));
+        host.setStyleSheet(QStringLiteral("QWidget#host {background-color: #262626;}"));
+        host.resize(1000, 640);
+        auto *layout = new QVBoxLayout(&host);
+        layout->setContentsMargins(0, 0, 0, 0);
+        page = new FWInfoPage(&host);
+        layout->addWidget(page);
+        host.show();
+    }
+    ~FirmwareScene()
+    {
+        MainWindowUpdateServices::setInstance(nullptr);
+        UpdateServerProbe::setInstance(nullptr);
+    }
+
+    /// Saves the page, which tells one answer: no automatic install beside a server it cannot reach, no
+    /// newer firmware without the version it means.
+    void save(const QString &name)
+    {
+        Gallery::save(&host, name);
+        Gallery::expect(name,
+                        !(page->status() == FWSTATUS_NO_NETWORK && page->automaticButton()->isEnabled()),
+                        QStringLiteral("the automatic install is offered beside a server out of reach"));
+        Gallery::expect(name,
+                        page->status() != FWSTATUS_NEW_FIRMWARE
+                            || page->latestVersionLabel()->text() != QLatin1String("--"),
+                        QStringLiteral("newer firmware without its version"));
+    }
+
+    DisksFixture fixture;
+    GalleryUpdateHost updates;
+    _CONTROLLER_INFO info {};
+    QWidget host;
+    FWInfoPage *page = nullptr;
+};
+
 void firmwarePage(const QString &name, const QString &installed, bool net, bool checking, bool flashed)
 {
-    DisksFixture fixture;
     GalleryProbe probe;
     probe.reachable = net;
-    GalleryUpdateHost updates;
-    updates.checking = checking;
-    updates.flashed = flashed;
-    const ReleaseProducts::Product *product = ReleaseProducts::byName(QStringLiteral("KV-518CT"));
-    updates.releases.productFlags[product->flag] = 1;
-    updates.releases.releases[product->block].latest.version = QStringLiteral("2.1.0");
     UpdateServerProbe::setInstance(&probe);
-    MainWindowUpdateServices::setInstance(&updates);
-
-    _CONTROLLER_INFO info = SnapshotBuilder::kv518ct(QStringLiteral("CT-1")).build();
-    RuriRer::setText(info.firmwareVersion, sizeof info.firmwareVersion, installed);
-    const QList<FakeEnclosurePtr> enclosures = fixture.registerSnapshots({ info });
-    enclosures.first()->setFirmwareVersion(installed);
-
-    QWidget host;
-    host.setObjectName(QStringLiteral("host"));
-    host.setStyleSheet(QStringLiteral("QWidget#host {background-color: #262626;}"));
-    host.resize(1000, 640);
-    auto *layout = new QVBoxLayout(&host);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto *page = new FWInfoPage(&host);
-    layout->addWidget(page);
-    host.show();
-    page->slotDeviceChanged(info);
-    Gallery::save(&host, name);
-
-    MainWindowUpdateServices::setInstance(nullptr);
-    UpdateServerProbe::setInstance(nullptr);
+    FirmwareScene scene(installed);
+    scene.updates.checking = checking;
+    scene.updates.flashed = flashed;
+    scene.updates.releases = releasesFromTheServer();
+    scene.page->slotDeviceChanged(scene.info);
+    scene.save(name);
 }
 
 Gallery::Registrar firmwareNew("updates_firmware_new", [] {
@@ -85,6 +120,30 @@ Gallery::Registrar firmwareChecking("updates_firmware_checking", [] {
 });
 Gallery::Registrar firmwareRestart("updates_firmware_restart", [] {
     firmwarePage(QStringLiteral("updates_firmware_restart"), QStringLiteral("2.0.3"), true, false, true);
+});
+
+// The server was out of reach when the page last looked; then the user's refresh reads its description.
+// The page tells that check's answer: the newer release, offered.
+Gallery::Registrar firmwareServerBack("updates_firmware_server_back", [] {
+    UpdateServerProbe probe;
+    UpdateServerProbe::setInstance(&probe);
+    FirmwareScene scene(QStringLiteral("2.0.3"));
+    _FW_UPDTAE_NOTIFICATION_CTX_ unreachable;
+    unreachable.serverAnswer = _FW_UPDTAE_NOTIFICATION_CTX_::ServerUnreachable;
+    probe.takeCheckAnswer(unreachable.serverAnswer);
+    scene.page->slotDeviceChanged(scene.info);
+    // The refresh: the check runs, its result comes, the check ends.
+    scene.updates.checking = true;
+    scene.page->slotDuringGetFWInfo();
+    scene.updates.releases = releasesFromTheServer();
+    probe.takeCheckAnswer(scene.updates.releases.serverAnswer);
+    scene.updates.checking = false;
+    scene.page->slotDuringGetFWInfo();
+    const QString name = QStringLiteral("updates_firmware_server_back");
+    scene.save(name);
+    Gallery::expect(
+        name, scene.page->status() == FWSTATUS_NEW_FIRMWARE && scene.page->automaticButton()->isEnabled(),
+        QStringLiteral("the server that just answered is said to be out of reach"));
 });
 
 Gallery::Registrar downgrade("updates_downgrade_warning", [] {

@@ -60,6 +60,12 @@ void save(QWidget *widget, const QString &name)
     savePixmap(widget->grab(), name);
 }
 
+void expect(const QString &name, bool holds, const QString &what)
+{
+    if (!holds)
+        std::fprintf(stderr, "%s: %s\n", qPrintable(name), qPrintable(what));
+}
+
 } // namespace Gallery
 
 int main(int argc, char **argv)

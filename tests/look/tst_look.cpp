@@ -94,6 +94,14 @@ void savePixmap(const QPixmap &, const QString &name)
     inspectPopups(name);
 }
 
+void expect(const QString &name, bool holds, const QString &what)
+{
+    LookInspector::Findings findings;
+    if (!holds)
+        findings.problems << what;
+    record(name, findings);
+}
+
 } // namespace Gallery
 
 class TestLook : public QObject

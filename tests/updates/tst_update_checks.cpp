@@ -241,6 +241,39 @@ private slots:
         QCOMPARE(server.requestCount(QStringLiteral("/HalvDesk.xml")), 3);
     }
 
+    // The result says what the check found of the server, so that the page tells the same answer as the
+    // versions it got: the server answered (also with an error), could not be reached, or was not asked.
+    void resultSaysWhetherTheServerAnswered_data()
+    {
+        QTest::addColumn<QString>("served");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("the description")
+            << "/HalvDesk.xml" << int(_FW_UPDTAE_NOTIFICATION_CTX_::ServerAnswered);
+        QTest::newRow("not found") << "/other.xml" << int(_FW_UPDTAE_NOTIFICATION_CTX_::ServerAnswered);
+        QTest::newRow("nothing listens") << "" << int(_FW_UPDTAE_NOTIFICATION_CTX_::ServerUnreachable);
+    }
+
+    void resultSaysWhetherTheServerAnswered()
+    {
+        QFETCH(QString, served);
+        QFETCH(int, answer);
+        halvdesk::test::FakeClock clock;
+        auto server = std::make_unique<UpdateServerSim>();
+        QVERIFY(server->start());
+        server->setFile(served.isEmpty() ? QStringLiteral("/HalvDesk.xml") : served, kDescription);
+        pointAt(*server);
+        if (served.isEmpty())
+            server.reset(); // its port is still named, and nothing listens there
+        QCOMPARE(runCheck(true), 1);
+        QCOMPARE(int(g_lastResult->serverAnswer), answer);
+        // Today's copy is read without asking.
+        if (answer == _FW_UPDTAE_NOTIFICATION_CTX_::ServerAnswered
+            && served == QLatin1String("/HalvDesk.xml")) {
+            QCOMPARE(runCheck(false), 1);
+            QCOMPARE(int(g_lastResult->serverAnswer), int(_FW_UPDTAE_NOTIFICATION_CTX_::ServerNotAsked));
+        }
+    }
+
     void answerPastItsBoundIsLoggedSo()
     {
         halvdesk::test::FakeClock clock;

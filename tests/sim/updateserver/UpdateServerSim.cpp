@@ -121,7 +121,7 @@ void UpdateServerSim::sendGenerated(QTcpSocket *socket, const QByteArray &head, 
     pump();
 }
 
-UpdateServerThread::UpdateServerThread(const QSslCertificate &certificate, const QSslKey &key)
+UpdateServerThread::UpdateServerThread(const QSslCertificate &certificate, const QSslKey &key, quint16 port)
     : m_server(new UpdateServerSim)
 {
     if (!certificate.isNull())
@@ -129,7 +129,7 @@ UpdateServerThread::UpdateServerThread(const QSslCertificate &certificate, const
     m_server->moveToThread(&m_thread);
     m_thread.start();
     QMetaObject::invokeMethod(
-        m_server, [this] { m_started = m_server->start(); }, Qt::BlockingQueuedConnection);
+        m_server, [this, port] { m_started = m_server->start(port); }, Qt::BlockingQueuedConnection);
 }
 
 UpdateServerThread::~UpdateServerThread()

@@ -101,9 +101,9 @@ private:
 class UpdateServerThread
 {
 public:
-    /// Serves HTTPS when given a certificate.
+    /// Serves HTTPS when given a certificate; listens on @p port (0: a free one).
     explicit UpdateServerThread(const QSslCertificate &certificate = QSslCertificate(),
-                                const QSslKey &key = QSslKey());
+                                const QSslKey &key = QSslKey(), quint16 port = 0);
     ~UpdateServerThread();
     UpdateServerThread(const UpdateServerThread &) = delete;
     UpdateServerThread &operator=(const UpdateServerThread &) = delete;
