@@ -5,9 +5,12 @@
 #include "CZELKRaidAPI.h"
 #include "Logger.h"
 #include "RuriRerUtils.h"
+#include "VersionRules.h"
 #include "zelkCTManager.h"
 
 #include <QCryptographicHash>
+#include <QMutex>
+#include <QSet>
 
 #include <algorithm>
 #include <cstring>
@@ -21,6 +24,24 @@ constexpr int kCapFanMode = 8;
 constexpr int kCapNaming = 18;
 constexpr int kCapCpuFan = 26;
 constexpr int kAliveMs = 3000;
+
+/// The firmware version the enclosure reports, or nothing when it is no version (an erased field reads
+/// "ÿÿÿÿÿÿ"): unknown, it is shown as unknown and compared with nothing. Logged once per text, as bytes.
+QString knownFirmwareVersion(const QString &reported)
+{
+    if (VersionRules::isNumbersAndDots(reported))
+        return reported;
+    static QMutex loggedMutex;
+    static QSet<QString> logged;
+    QMutexLocker lock(&loggedMutex);
+    if (!logged.contains(reported)) {
+        logged.insert(reported);
+        QCOMMON_LOG(Error,
+                    "[RURIRer] ZELKRuriRerMan::updateControllerInfo the firmware version is no version (%s)",
+                    reported.toUtf8().toHex(' ').constData());
+    }
+    return QString();
+}
 
 unsigned char convertRAIDStatus(int status, int level)
 {
@@ -204,7 +225,7 @@ bool ZELKRuriRerMan::updateControllerInfo(CTControllerRecord *record, zelkCTMana
 
     std::memset(record->firmwareVersion, 0, sizeof record->firmwareVersion);
     std::memset(record->enclosureName, 0, sizeof record->enclosureName);
-    const QString firmware = enclosure.firmwareVersion.left(19);
+    const QString firmware = knownFirmwareVersion(enclosure.firmwareVersion).left(19);
     for (int i = 0; i < firmware.size(); ++i)
         record->firmwareVersion[i] = firmware.at(i).unicode();
 

@@ -354,6 +354,7 @@ void FWInfoPage::slotDeviceChanged(CONTROLLER_INFO &info)
 {
     m_currentValue->setText(QStringLiteral("--"));
     m_latestValue->setText(QStringLiteral("--"));
+    m_versionUnreadable = false;
     if (!g_ZELKRaidAPI || !g_ZELKRaidAPI->getInitState()) {
         m_info = CONTROLLER_INFO {};
         updateFWLabelStatus(FWSTATUS_NO_INFO);
@@ -368,6 +369,9 @@ void FWInfoPage::slotDeviceChanged(CONTROLLER_INFO &info)
     const QString shown = FirmwareUpdatePlan::installedVersionText(deviceId(), m_info.productId);
     m_currentValue->setText(shown.isEmpty() ? QStringLiteral("--") : shown);
     m_debugLogButton->setVisible(isControllerEnclosure(m_info.productId));
+    // A controller enclosure tells its own version: none (or none that reads as one) is unknown, which
+    // the status line says rather than a comparison's result.
+    m_versionUnreadable = isControllerEnclosure(m_info.productId) && current.isEmpty();
 
     QString latest;
     FWSTATUS status = FWSTATUS_UP_TO_DATE;
@@ -450,7 +454,9 @@ void FWInfoPage::updateFWLabelStatus(FWSTATUS requested)
     }
     m_status = effective;
 
-    const StatusLook look = lookOf(effective);
+    StatusLook look = lookOf(effective);
+    if (m_versionUnreadable && (effective == FWSTATUS_UP_TO_DATE || effective == FWSTATUS_NOT_COMPARABLE))
+        look = { QT_TR_NOOP("The installed firmware version cannot be read."), "#F9962D", nullptr };
     QString text = tr(look.text);
     QString detail = look.detail ? tr(look.detail) : QString();
     // A network that works while the server does not answer (or is not configured) is said as such.

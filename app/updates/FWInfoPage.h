@@ -98,6 +98,8 @@ private:
     void refreshEnabledControls();
 
     CONTROLLER_INFO m_info {};
+    /// The enclosure reports its own firmware version, and it reported none that reads as one.
+    bool m_versionUnreadable = false;
     int m_methodChoice = -1;
     FWSTATUS m_status = FWSTATUS_NO_INFO;
     QMap<_FW_FILE_TYPE_, DOWNLOADFIRMWARE> m_package;

@@ -1,5 +1,6 @@
 #include "VersionRules.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace VersionRules {
@@ -99,6 +100,12 @@ int buildNumber(const QString &a, const QString &b)
         return static_cast<signed char>(build.at(4).toLatin1());
     };
     return sign(static_cast<int>(letter(a)) - static_cast<int>(letter(b)));
+}
+
+bool isNumbersAndDots(const QString &text)
+{
+    static const QRegularExpression pattern(QStringLiteral("^[0-9]+(\\.[0-9]+)*$"));
+    return pattern.match(text).hasMatch();
 }
 
 } // namespace VersionRules

@@ -25,4 +25,8 @@ int raidController(QString a, QString b);
 /// the fifth character's Latin-1 code.
 int buildNumber(const QString &a, const QString &b);
 
+/// Whether @p text is a version an enclosure may report: numbers of the digits 0-9 joined by single
+/// dots ("5.1.0.2301"). Anything else (an erased field, stray bytes) is no version and reads as unknown.
+bool isNumbersAndDots(const QString &text);
+
 } // namespace VersionRules

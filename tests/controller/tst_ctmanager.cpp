@@ -142,6 +142,7 @@ private slots:
     void productIds_data();
     void productIds();
     void registersAnsweringEnclosure();
+    void versionThatIsNoVersionIsUnknown();
     void skipsEmptyAddressAndSilentEnclosure();
     void unknownModelIsNotRegistered();
     void registryRoom_data();
@@ -251,6 +252,19 @@ void TestCtManager::registersAnsweringEnclosure()
     QVERIFY(CTManagerTables::instance().previous(QStringLiteral("Q23CT0001"), nullptr));
     // The host name went to the enclosure.
     QVERIFY(!enclosure.sim()->requestsTo(QStringLiteral("external_jbod_mgmt")).isEmpty());
+}
+
+// An erased version field reads "ÿÿÿÿÿÿ": the enclosure's version is unknown, and compares with nothing.
+void TestCtManager::versionThatIsNoVersionIsUnknown()
+{
+    Registered enclosure(SimConfig(), true, [](EnclosureSim &sim) { sim.erasedFirmwareVersion = true; });
+    ZELKRuriRerMan *manager = enclosure.manager();
+    QVERIFY(manager);
+    QCOMPARE(manager->getFWVersion(nullptr), QString());
+    QCOMPARE(manager->compareFWVersion(QStringLiteral("5.2.0.2402"), FW_FILE_CONTROLLER_IMAGE), -2);
+    // The enclosure is shown all the same.
+    QCOMPARE(RuriRer::textOf(enclosure.info()->deviceId, sizeof enclosure.info()->deviceId),
+             QStringLiteral("Q23CT0001"));
 }
 
 void TestCtManager::skipsEmptyAddressAndSilentEnclosure()

@@ -122,6 +122,12 @@ Gallery::Registrar firmwareRestart("updates_firmware_restart", [] {
     firmwarePage(QStringLiteral("updates_firmware_restart"), QStringLiteral("2.0.3"), true, false, true);
 });
 
+// An enclosure whose version field was erased: its version cannot be read, and the latest release is
+// offered all the same.
+Gallery::Registrar firmwareUnreadable("updates_firmware_unreadable", [] {
+    firmwarePage(QStringLiteral("updates_firmware_unreadable"), QString(), true, false, false);
+});
+
 // The server was out of reach when the page last looked; then the user's refresh reads its description.
 // The page tells that check's answer: the newer release, offered.
 Gallery::Registrar firmwareServerBack("updates_firmware_server_back", [] {

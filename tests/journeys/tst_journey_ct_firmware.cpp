@@ -148,6 +148,36 @@ private slots:
         QCOMPARE(firmware->statusLabel()->text(), QStringLiteral("New firmware is available."));
         QVERIFY(firmware->automaticButton()->isEnabled());
     }
+
+    // An enclosure whose version field was erased reports "ÿÿÿÿÿÿ" for its version: no version. The page
+    // shows it unknown and says that it cannot be read, rather than offering the latest release as newer;
+    // the latest release stays offered, as for any enclosure whose version is not known.
+    void versionThatIsNoVersion()
+    {
+        UpdateSim::UpdateServerThread server;
+        QVERIFY(server.started());
+        server->setFile(kDescriptionPath, kDescription);
+        pointFirmwareCheckAt(server->serverPort());
+
+        LoopbackController enclosure;
+        enclosure.sim()->withState(
+            [](EnclosureSimulation::EnclosureSim &sim) { sim.erasedFirmwareVersion = true; });
+        JourneyApp app(JourneyApp::controllerOptions(enclosure));
+        QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(), 60000);
+        FWInfoPage *firmware = openFirmwarePage(app);
+        QVERIFY(firmware);
+        // The release check of the start has read the server's description.
+        QTRY_COMPARE_WITH_TIMEOUT(firmware->latestVersionLabel()->text(), QStringLiteral("5.2.0.2402"),
+                                  30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!app.window()->fwCheckRunning(), 30000);
+        QCOMPARE(firmware->currentVersionLabel()->text(), QStringLiteral("--"));
+        QCOMPARE(firmware->statusLabel()->text(),
+                 QStringLiteral("The installed firmware version cannot be read."));
+        QVERIFY(firmware->automaticButton()->isEnabled());
+        // Nothing in the window shows the field's characters.
+        for (const QLabel *label : app.window()->findChildren<QLabel *>())
+            QVERIFY2(!label->text().contains(QChar(0xFF)), qPrintable(label->text()));
+    }
 };
 
 HALVDESK_TEST_MAIN(TestJourneyCtFirmware)

@@ -204,6 +204,36 @@ private slots:
         QVERIFY(page.updateButton()->isEnabled());
     }
 
+    // A controller enclosure that gives no version that reads as one: the page says it cannot be read,
+    // never "up to date" or "newer", and offers the latest release when there is one, as for any
+    // enclosure whose version is not known.
+    void unreadableVersionIsSaid_data()
+    {
+        QTest::addColumn<QString>("offered");
+        QTest::addColumn<int>("status");
+        QTest::newRow("a release offered") << "5.2.0.2402" << int(FWSTATUS_NOT_COMPARABLE);
+        QTest::newRow("none offered") << "" << int(FWSTATUS_UP_TO_DATE);
+    }
+
+    void unreadableVersionIsSaid()
+    {
+        QFETCH(QString, offered);
+        QFETCH(int, status);
+        if (!offered.isEmpty())
+            updateHost.offer(QStringLiteral("KV-518CT"), offered, { { FW_FILE_CONTROLLER_IMAGE, offered } });
+        enclose(controllerEnclosure(QString()));
+        FWInfoPage page;
+        QSignalSpy icon(&page, &FWInfoPage::updateFWStatusIcon);
+        _CONTROLLER_INFO info = controllerEnclosure(QString());
+        page.slotDeviceChanged(info);
+        QCOMPARE(int(page.status()), status);
+        QCOMPARE(page.currentVersionLabel()->text(), QStringLiteral("--"));
+        QCOMPARE(page.statusLabel()->text(),
+                 QStringLiteral("The installed firmware version cannot be read."));
+        QCOMPARE(page.automaticButton()->isEnabled(), !offered.isEmpty());
+        QVERIFY(!icon.last().first().toBool());
+    }
+
     void unreachableServerSaysWhy_data()
     {
         QTest::addColumn<int>("failure");

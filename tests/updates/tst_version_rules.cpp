@@ -1,6 +1,7 @@
 #include "TestMain.h"
 
 #include "FWUpdateNotification.h"
+#include "VersionRules.h"
 
 #include <QtTest>
 
@@ -17,6 +18,8 @@ private slots:
     void buildNumber();
     void kindPicksTheRule_data();
     void kindPicksTheRule();
+    void numbersAndDots_data();
+    void numbersAndDots();
 };
 
 void TestVersionRules::dotted_data()
@@ -143,6 +146,30 @@ void TestVersionRules::kindPicksTheRule()
     QCOMPARE(FWUpdateNotification::_CompareVersionStrings(QStringLiteral("1.05"), QStringLiteral("1.5"),
                                                           static_cast<_FW_FILE_TYPE_>(kind)),
              expected);
+}
+
+// What an enclosure reports is a version only as numbers joined by dots.
+void TestVersionRules::numbersAndDots_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("version");
+    QTest::newRow("enclosure version") << "5.1.0.2301" << true;
+    QTest::newRow("one number") << "7" << true;
+    QTest::newRow("erased field") << QString(6, QChar(0xFF)) + QStringLiteral(".2301") << false;
+    QTest::newRow("replacement characters") << QString(3, QChar(0xFFFD)) << false;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("empty component") << "5..1" << false;
+    QTest::newRow("trailing dot") << "5.1." << false;
+    QTest::newRow("note") << "5.1.0 (beta)" << false;
+    QTest::newRow("other digits") << QStringLiteral("\u0665.\u0661") << false;
+    QTest::newRow("blank") << " 5.1" << false;
+}
+
+void TestVersionRules::numbersAndDots()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, version);
+    QCOMPARE(VersionRules::isNumbersAndDots(text), version);
 }
 
 HALVDESK_TEST_MAIN(TestVersionRules)

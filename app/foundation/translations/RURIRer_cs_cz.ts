@@ -881,6 +881,10 @@ Tato informace je k dispozici jen pro disky SSD.</translation>
         <source>This firmware file is for the %1 and cannot be installed on the %2. Nothing was sent to the enclosure.</source>
         <translation>Tento soubor firmwaru je určen pro %1 a nelze jej nainstalovat do %2. Do skříně nebylo nic odesláno.</translation>
     </message>
+    <message>
+        <source>The installed firmware version cannot be read.</source>
+        <translation>Verzi nainstalovaného firmwaru nelze přečíst.</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>

@@ -877,6 +877,10 @@ Oplysningen findes kun for SSD&apos;er.</translation>
         <source>This firmware file is for the %1 and cannot be installed on the %2. Nothing was sent to the enclosure.</source>
         <translation>Denne firmwarefil er til %1 og kan ikke installeres på %2. Intet blev sendt til kabinettet.</translation>
     </message>
+    <message>
+        <source>The installed firmware version cannot be read.</source>
+        <translation>Den installerede firmwareversion kan ikke læses.</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>

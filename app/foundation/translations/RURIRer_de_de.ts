@@ -877,6 +877,10 @@ Diese Information ist nur für SSDs verfügbar.</translation>
         <source>This firmware file is for the %1 and cannot be installed on the %2. Nothing was sent to the enclosure.</source>
         <translation>Diese Firmware-Datei ist für das %1 bestimmt und kann nicht auf dem %2 installiert werden. Es wurde nichts an das Gehäuse gesendet.</translation>
     </message>
+    <message>
+        <source>The installed firmware version cannot be read.</source>
+        <translation>Die installierte Firmware-Version kann nicht gelesen werden.</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>

@@ -877,6 +877,10 @@ This information is only available for SSDs.</source>
         <source>This firmware file is for the %1 and cannot be installed on the %2. Nothing was sent to the enclosure.</source>
         <translation>Αυτό το αρχείο υλικολογισμικού προορίζεται για το %1 και δεν μπορεί να εγκατασταθεί στο %2. Δεν στάλθηκε τίποτα στο περίβλημα.</translation>
     </message>
+    <message>
+        <source>The installed firmware version cannot be read.</source>
+        <translation>Δεν είναι δυνατή η ανάγνωση της εγκατεστημένης έκδοσης υλικολογισμικού.</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>

@@ -877,6 +877,10 @@ This information is only available for SSDs.</translation>
         <source>This firmware file is for the %1 and cannot be installed on the %2. Nothing was sent to the enclosure.</source>
         <translation>This firmware file is for the %1 and cannot be installed on the %2. Nothing was sent to the enclosure.</translation>
     </message>
+    <message>
+        <source>The installed firmware version cannot be read.</source>
+        <translation>The installed firmware version cannot be read.</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>

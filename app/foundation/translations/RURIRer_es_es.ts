@@ -877,6 +877,10 @@ Esta información solo está disponible para SSD.</translation>
         <source>This firmware file is for the %1 and cannot be installed on the %2. Nothing was sent to the enclosure.</source>
         <translation>Este archivo de firmware es para el %1 y no se puede instalar en el %2. No se ha enviado nada al gabinete.</translation>
     </message>
+    <message>
+        <source>The installed firmware version cannot be read.</source>
+        <translation>No se puede leer la versión del firmware instalado.</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>

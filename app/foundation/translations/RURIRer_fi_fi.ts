@@ -877,6 +877,10 @@ Tämä tieto on saatavilla vain SSD-levyille.</translation>
         <source>This firmware file is for the %1 and cannot be installed on the %2. Nothing was sent to the enclosure.</source>
         <translation>Tämä laiteohjelmistotiedosto on tarkoitettu laitteelle %1, eikä sitä voi asentaa laitteeseen %2. Koteloon ei lähetetty mitään.</translation>
     </message>
+    <message>
+        <source>The installed firmware version cannot be read.</source>
+        <translation>Asennetun laiteohjelmiston versiota ei voi lukea.</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>

@@ -877,6 +877,10 @@ Cette information n&apos;est disponible que pour les SSD.</translation>
         <source>This firmware file is for the %1 and cannot be installed on the %2. Nothing was sent to the enclosure.</source>
         <translation>Ce fichier de firmware est destiné au %1 et ne peut pas être installé sur le %2. Rien n&apos;a été envoyé au boîtier.</translation>
     </message>
+    <message>
+        <source>The installed firmware version cannot be read.</source>
+        <translation>La version du firmware installé ne peut pas être lue.</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>

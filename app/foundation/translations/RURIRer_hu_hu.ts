@@ -873,6 +873,10 @@ Ez az információ csak SSD-khez érhető el.</translation>
         <source>This firmware file is for the %1 and cannot be installed on the %2. Nothing was sent to the enclosure.</source>
         <translation>Ez a firmware-fájl a(z) %1 készülékhez készült, és nem telepíthető a(z) %2 készülékre. A házba semmi sem lett elküldve.</translation>
     </message>
+    <message>
+        <source>The installed firmware version cannot be read.</source>
+        <translation>A telepített firmware verziója nem olvasható.</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>

@@ -877,6 +877,10 @@ Questa informazione è disponibile solo per le SSD.</translation>
         <source>This firmware file is for the %1 and cannot be installed on the %2. Nothing was sent to the enclosure.</source>
         <translation>Questo file firmware è destinato al %1 e non può essere installato sul %2. Non è stato inviato nulla al contenitore.</translation>
     </message>
+    <message>
+        <source>The installed firmware version cannot be read.</source>
+        <translation>Impossibile leggere la versione del firmware installato.</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>

@@ -873,6 +873,10 @@ This information is only available for SSDs.</source>
         <source>This firmware file is for the %1 and cannot be installed on the %2. Nothing was sent to the enclosure.</source>
         <translation>このファームウェアファイルは %1 用のため、%2 にはインストールできません。エンクロージャーには何も送信されていません。</translation>
     </message>
+    <message>
+        <source>The installed firmware version cannot be read.</source>
+        <translation>インストールされているファームウェアのバージョンを読み取れません。</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>

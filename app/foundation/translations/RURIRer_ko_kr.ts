@@ -873,6 +873,10 @@ This information is only available for SSDs.</source>
         <source>This firmware file is for the %1 and cannot be installed on the %2. Nothing was sent to the enclosure.</source>
         <translation>이 펌웨어 파일은 %1용이므로 %2에 설치할 수 없습니다. 인클로저에는 아무것도 전송되지 않았습니다.</translation>
     </message>
+    <message>
+        <source>The installed firmware version cannot be read.</source>
+        <translation>설치된 펌웨어 버전을 읽을 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>

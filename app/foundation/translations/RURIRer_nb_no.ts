@@ -877,6 +877,10 @@ Denne informasjonen finnes bare for SSD-er.</translation>
         <source>This firmware file is for the %1 and cannot be installed on the %2. Nothing was sent to the enclosure.</source>
         <translation>Denne fastvarefilen er for %1 og kan ikke installeres på %2. Ingenting ble sendt til kabinettet.</translation>
     </message>
+    <message>
+        <source>The installed firmware version cannot be read.</source>
+        <translation>Den installerte fastvareversjonen kan ikke leses.</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>

@@ -877,6 +877,10 @@ Deze informatie is alleen beschikbaar voor SSD&apos;s.</translation>
         <source>This firmware file is for the %1 and cannot be installed on the %2. Nothing was sent to the enclosure.</source>
         <translation>Dit firmwarebestand is bedoeld voor de %1 en kan niet op de %2 worden geïnstalleerd. Er is niets naar de behuizing verzonden.</translation>
     </message>
+    <message>
+        <source>The installed firmware version cannot be read.</source>
+        <translation>De versie van de geïnstalleerde firmware kan niet worden gelezen.</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>

@@ -881,6 +881,10 @@ Ta informacja jest dostępna tylko dla dysków SSD.</translation>
         <source>This firmware file is for the %1 and cannot be installed on the %2. Nothing was sent to the enclosure.</source>
         <translation>Ten plik oprogramowania układowego jest przeznaczony dla %1 i nie można go zainstalować w %2. Do obudowy nic nie wysłano.</translation>
     </message>
+    <message>
+        <source>The installed firmware version cannot be read.</source>
+        <translation>Nie można odczytać wersji zainstalowanego firmware.</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>

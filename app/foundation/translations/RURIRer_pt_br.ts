@@ -877,6 +877,10 @@ Esta informação está disponível apenas para SSDs.</translation>
         <source>This firmware file is for the %1 and cannot be installed on the %2. Nothing was sent to the enclosure.</source>
         <translation>Este arquivo de firmware é para o %1 e não pode ser instalado no %2. Nada foi enviado ao gabinete.</translation>
     </message>
+    <message>
+        <source>The installed firmware version cannot be read.</source>
+        <translation>Não é possível ler a versão do firmware instalado.</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>

@@ -881,6 +881,10 @@ Această informație este disponibilă doar pentru SSD-uri.</translation>
         <source>This firmware file is for the %1 and cannot be installed on the %2. Nothing was sent to the enclosure.</source>
         <translation>Acest fișier de firmware este pentru %1 și nu poate fi instalat pe %2. Nu s-a trimis nimic către carcasă.</translation>
     </message>
+    <message>
+        <source>The installed firmware version cannot be read.</source>
+        <translation>Versiunea firmware-ului instalat nu poate fi citită.</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>

@@ -881,6 +881,10 @@ This information is only available for SSDs.</source>
         <source>This firmware file is for the %1 and cannot be installed on the %2. Nothing was sent to the enclosure.</source>
         <translation>Этот файл микропрограммы предназначен для %1 и не может быть установлен на %2. В корпус ничего не отправлено.</translation>
     </message>
+    <message>
+        <source>The installed firmware version cannot be read.</source>
+        <translation>Не удается прочитать версию установленной прошивки.</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>

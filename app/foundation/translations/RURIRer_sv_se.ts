@@ -877,6 +877,10 @@ Informationen finns bara för SSD-enheter.</translation>
         <source>This firmware file is for the %1 and cannot be installed on the %2. Nothing was sent to the enclosure.</source>
         <translation>Den här firmwarefilen är avsedd för %1 och kan inte installeras på %2. Ingenting skickades till höljet.</translation>
     </message>
+    <message>
+        <source>The installed firmware version cannot be read.</source>
+        <translation>Den installerade firmwareversionen kan inte läsas.</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>

@@ -873,6 +873,10 @@ This information is only available for SSDs.</source>
         <source>This firmware file is for the %1 and cannot be installed on the %2. Nothing was sent to the enclosure.</source>
         <translation>ไฟล์เฟิร์มแวร์นี้สำหรับ %1 และไม่สามารถติดตั้งบน %2 ได้ ไม่มีการส่งข้อมูลใดไปยังตัวเครื่อง</translation>
     </message>
+    <message>
+        <source>The installed firmware version cannot be read.</source>
+        <translation>ไม่สามารถอ่านเวอร์ชันของเฟิร์มแวร์ที่ติดตั้งอยู่ได้</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>

@@ -873,6 +873,10 @@ Bu bilgi yalnızca SSD&apos;ler için kullanılabilir.</translation>
         <source>This firmware file is for the %1 and cannot be installed on the %2. Nothing was sent to the enclosure.</source>
         <translation>Bu ürün yazılımı dosyası %1 içindir ve %2 cihazına yüklenemez. Kasaya hiçbir şey gönderilmedi.</translation>
     </message>
+    <message>
+        <source>The installed firmware version cannot be read.</source>
+        <translation>Yüklü ürün yazılımı sürümü okunamıyor.</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>

@@ -873,6 +873,10 @@ This information is only available for SSDs.</source>
         <source>This firmware file is for the %1 and cannot be installed on the %2. Nothing was sent to the enclosure.</source>
         <translation>此固件文件适用于 %1，无法安装到 %2 上。未向机箱发送任何内容。</translation>
     </message>
+    <message>
+        <source>The installed firmware version cannot be read.</source>
+        <translation>无法读取已安装固件的版本。</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>

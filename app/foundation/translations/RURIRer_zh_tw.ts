@@ -873,6 +873,10 @@ This information is only available for SSDs.</source>
         <source>This firmware file is for the %1 and cannot be installed on the %2. Nothing was sent to the enclosure.</source>
         <translation>此韌體檔案適用於 %1，無法安裝到 %2 上。未傳送任何內容至機殼。</translation>
     </message>
+    <message>
+        <source>The installed firmware version cannot be read.</source>
+        <translation>無法讀取已安裝韌體的版本。</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>

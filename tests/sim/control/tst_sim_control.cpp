@@ -43,6 +43,8 @@ QString describe(EnclosureSim &sim)
         }
         text = QStringLiteral("bays %1; password %2; firmware %3")
                    .arg(bays.join(QLatin1Char(',')), state.config.password, state.firmwareVersion);
+        if (state.erasedFirmwareVersion)
+            text += QStringLiteral("; version erased");
         if (state.hostName != QLatin1String("KV-518CT-Office"))
             text += QStringLiteral("; name %1").arg(state.hostName);
         if (!groups.isEmpty())
@@ -100,6 +102,18 @@ private slots:
         QTest::newRow("password at the restart")
             << words("password-at-restart other|restart") << QString()
             << QStringLiteral("bays SSD,HDD,SSD,HDD; password other; firmware 5.2.0");
+        QTest::newRow("install finished unasked")
+            << words("finish-install") << QString()
+            << QStringLiteral("bays SSD,HDD,SSD,HDD; password vomtelik; firmware 5.2.0");
+        QTest::newRow("no install to finish")
+            << words("finish-install|finish-install")
+            << QStringLiteral("no firmware image is being installed")
+            << QStringLiteral("bays SSD,HDD,SSD,HDD; password vomtelik; firmware 5.2.0");
+        QTest::newRow("erased version")
+            << words("erased-version") << QString() << fresh + QStringLiteral("; version erased");
+        QTest::newRow("erased version until another image runs")
+            << words("erased-version|restart") << QString()
+            << QStringLiteral("bays SSD,HDD,SSD,HDD; password vomtelik; firmware 5.2.0");
         QTest::newRow("finish without a set-up")
             << words("finish-setup") << QStringLiteral("no initialisation or restore runs") << fresh;
         QTest::newRow("slow set-up of no steps")
@@ -191,6 +205,16 @@ private slots:
         QCOMPARE(applyControlWords(sim, words("drop x later")),
                  QStringLiteral("the second argument is \"done\" or nothing"));
         QCOMPARE(applyControlWords(sim, words("clear")), QString());
+        // "upload" names the file sent to it, not the status queries of the same step.
+        RecordedRequest upload;
+        upload.path = QStringLiteral("/cgi-bin/sys/sysRequest.cgi");
+        upload.vars = { { QStringLiteral("subfunc"), QStringLiteral("firm_update") } };
+        RecordedRequest status = upload;
+        upload.uploadName = QStringLiteral("KV-518CT_5.2.0.2402.img");
+        upload.uploadData = "image";
+        QVERIFY(upload.key().contains(QLatin1String("upload")));
+        QVERIFY(upload.key().contains(QLatin1String("firm_update")));
+        QVERIFY(!status.key().contains(QLatin1String("upload")));
     }
 
     // The program started with --control takes what `tell` leaves, in order; a word the table does not

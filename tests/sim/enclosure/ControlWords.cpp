@@ -109,6 +109,22 @@ QList<ControlWord> makeWords()
                        sim.withState([&](EnclosureSim &state) { finished = state.finishSetUp(); });
                        return finished ? QString() : QStringLiteral("no initialisation or restore runs");
                    } });
+    words.append(
+        { QStringLiteral("finish-install"), QString(),
+          QStringLiteral("the firmware image being installed is installed now, asked or not (take the "
+                         "link down first to have it finish unseen): the enclosure restarts running it"),
+          0, 0, [](EnclosureSim &sim, const QStringList &) {
+              bool finished = false;
+              sim.withState([&](EnclosureSim &state) { finished = state.finishInstall(); });
+              return finished ? QString() : QStringLiteral("no firmware image is being installed");
+          } });
+    words.append({ QStringLiteral("erased-version"), QString(),
+                   QStringLiteral("reports its firmware version as an erased version field reads (six bytes "
+                                  "0xFF, sent as the characters \"ÿÿÿÿÿÿ\"), until it runs another image"),
+                   0, 0, [](EnclosureSim &sim, const QStringList &) {
+                       sim.withState([](EnclosureSim &state) { state.erasedFirmwareVersion = true; });
+                       return QString();
+                   } });
     words.append({ QStringLiteral("slow-setup"), QStringLiteral("QUERIES"),
                    QStringLiteral("an initialisation or restore takes QUERIES status queries a step (a few "
                                   "seconds each), so that there is time to take the link down"),
@@ -130,16 +146,18 @@ QList<ControlWord> makeWords()
                        sim.injectFault(Fault(Fault::Delay, ms, arguments.at(0), count));
                        return QString();
                    } });
-    words.append({ QStringLiteral("drop"), QStringLiteral("KEY [done]"),
-                   QStringLiteral("closes the connection of the next request whose path or step contains KEY "
-                                  "without an answer; with \"done\" the request takes effect first"),
-                   1, 2, [](EnclosureSim &sim, const QStringList &arguments) {
-                       const bool done = arguments.size() > 1;
-                       if (done && arguments.at(1) != QLatin1String("done"))
-                           return QStringLiteral("the second argument is \"done\" or nothing");
-                       sim.injectFault(Fault(Fault::Dropped, done ? 1 : 0, arguments.at(0)));
-                       return QString();
-                   } });
+    words.append(
+        { QStringLiteral("drop"), QStringLiteral("KEY [done]"),
+          QStringLiteral("closes the connection of the next request whose path or step contains KEY "
+                         "(\"upload\": the next file sent to it, a firmware image) without an answer; "
+                         "with \"done\" the request takes effect first"),
+          1, 2, [](EnclosureSim &sim, const QStringList &arguments) {
+              const bool done = arguments.size() > 1;
+              if (done && arguments.at(1) != QLatin1String("done"))
+                  return QStringLiteral("the second argument is \"done\" or nothing");
+              sim.injectFault(Fault(Fault::Dropped, done ? 1 : 0, arguments.at(0)));
+              return QString();
+          } });
     words.append(
         { QStringLiteral("log"), QStringLiteral("MIB [KIB_PER_S]"),
           QStringLiteral("makes the device log MIB MiB long, sent at KIB_PER_S KiB a second when told"), 1, 2,

@@ -133,6 +133,9 @@ QString RecordedRequest::key() const
         if (selector.isEmpty())
             selector = var(QLatin1String(name));
     }
+    // A file sent to it (a firmware image) is told apart from the status queries of the same step.
+    if (!uploadName.isEmpty() || !uploadData.isEmpty())
+        selector += QLatin1String(" upload");
     return path + QLatin1Char(' ') + selector;
 }
 
@@ -701,8 +704,18 @@ void EnclosureSim::powerCycle()
             firmwareVersion = pendingFirmwareVersion;
             firmwareNumber = pendingFirmwareNumber;
             pendingFirmwareVersion.clear();
+            erasedFirmwareVersion = false;
         }
     }
+}
+
+bool EnclosureSim::finishInstall()
+{
+    if (update != Update::Running && update != Update::Done)
+        return false;
+    update = Update::Done;
+    powerCycle();
+    return true;
 }
 
 void EnclosureSim::restart()
@@ -861,8 +874,10 @@ QByteArray EnclosureSim::enclosureDocument(bool withRaid)
         .element(QStringLiteral("displayModelName"), config.model)
         .element(QStringLiteral("storage_v2"), 1)
         .end();
+    // An erased version field's bytes (0xFF) as its firmware sends them: each taken for the character
+    // of that number, in UTF-8.
     reply.begin(QStringLiteral("firmware"))
-        .element(QStringLiteral("version"), firmwareVersion)
+        .element(QStringLiteral("version"), erasedFirmwareVersion ? QString(6, QChar(0xFF)) : firmwareVersion)
         .element(QStringLiteral("number"), firmwareNumber)
         .element(QStringLiteral("build"), 20230101)
         .end();

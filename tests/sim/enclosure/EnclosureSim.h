@@ -169,6 +169,10 @@ public:
     /// Takes @p password as its administrator password and ends every session, as when another client
     /// changed it (call through withState).
     void changePassword(const QString &password);
+    /// The firmware image being installed is installed now, whether anyone asks or not (its link may be
+    /// down), and the enclosure restarts running it. False when none is being installed (call through
+    /// withState).
+    bool finishInstall();
 
     // ---- the enclosure's state (touch through withState from other threads) ----
     SimConfig config;
@@ -203,6 +207,9 @@ public:
     QString pendingFirmwareVersion;
     int pendingFirmwareNumber = 0;
     int restartSilenceMs = 300; ///< no answers for this long after a restart
+    /// Reports its firmware version as an erased version field reads (six bytes 0xFF, sent as the
+    /// characters of that number), until it runs another image.
+    bool erasedFirmwareVersion = false;
     /// When set, the next restart takes it as the administrator password (the enclosure refuses the
     /// program's password after it), then it is cleared.
     QString passwordAtRestart;
