@@ -6,7 +6,8 @@
 void CTControllerRecord::setEnclosureName(const QString &name)
 {
     constexpr int kCharacters = 15;
-    const int room = int(std::size(enclosureName)) - 1;
+    // The record is packed: its members are reached by value, never by a reference or pointer.
+    constexpr int room = int(sizeof enclosureName / sizeof enclosureName[0]) - 1;
     QString kept = RuriRer::leftCharacters(name, kCharacters);
     // Fifteen characters of many accents each: fewer whole ones.
     for (int count = kCharacters - 1; kept.size() > room && count > 0; --count)
@@ -20,10 +21,12 @@ void CTControllerRecord::setEnclosureName(const QString &name)
 
 QString CTControllerRecord::enclosureNameText() const
 {
+    char16_t text[sizeof enclosureName / sizeof enclosureName[0]];
+    std::memcpy(text, enclosureName, sizeof text);
     int length = 0;
-    while (length < int(std::size(enclosureName)) && enclosureName[length] != 0)
+    while (length < int(std::size(text)) && text[length] != 0)
         ++length;
-    return QString::fromUtf16(enclosureName, length);
+    return QString::fromUtf16(text, length);
 }
 
 CTManagerTables &CTManagerTables::instance()
