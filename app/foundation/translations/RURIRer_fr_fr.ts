@@ -1610,19 +1610,19 @@ Le %1 reprend la reconstruction RAID à sa sortie de veille.</translation>
     </message>
     <message>
         <source>Zelk Halvenor lost the connection to %1 while its storage configuration was being restored, so whether it was restored is not known yet. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
-        <translation>Zelk Halvenor a perdu la connexion avec %1 pendant la restauration de sa configuration de stockage : on ne sait donc pas encore si elle a été restaurée. Vérifiez que le boîtier est connecté et allumé, puis cliquez sur Actualiser pour le retrouver.</translation>
+        <translation>Zelk Halvenor a perdu la connexion avec %1 pendant la restauration de sa configuration de stockage : on ne sait donc pas encore si elle a été restaurée. Vérifiez que le boîtier est connecté et allumé, puis cliquez sur Actualiser pour le retrouver.</translation>
     </message>
     <message>
         <source>Zelk Halvenor lost the connection to %1 while it was being initialized, so whether it was initialized is not known yet. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
-        <translation>Zelk Halvenor a perdu la connexion avec %1 pendant son initialisation : on ne sait donc pas encore s&apos;il a été initialisé. Vérifiez que le boîtier est connecté et allumé, puis cliquez sur Actualiser pour le retrouver.</translation>
+        <translation>Zelk Halvenor a perdu la connexion avec %1 pendant son initialisation : on ne sait donc pas encore s&apos;il a été initialisé. Vérifiez que le boîtier est connecté et allumé, puis cliquez sur Actualiser pour le retrouver.</translation>
     </message>
     <message>
         <source>%1 restored its storage configuration and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
-        <translation>%1 a restauré sa configuration de stockage et redémarré, mais il a refusé le mot de passe de Zelk Halvenor : Zelk Halvenor ne peut donc ni le vérifier ni le gérer. Son mot de passe d&apos;administrateur a été modifié ailleurs : rétablissez les réglages d&apos;usine du boîtier (voir son guide de l&apos;utilisateur), puis cliquez sur Actualiser.</translation>
+        <translation>%1 a restauré sa configuration de stockage et redémarré, mais il a refusé le mot de passe de Zelk Halvenor : Zelk Halvenor ne peut donc ni le vérifier ni le gérer. Son mot de passe d&apos;administrateur a été modifié ailleurs : rétablissez les réglages d&apos;usine du boîtier (voir son guide de l&apos;utilisateur), puis cliquez sur Actualiser.</translation>
     </message>
     <message>
         <source>%1 was initialized and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
-        <translation>%1 a été initialisé et a redémarré, mais il a refusé le mot de passe de Zelk Halvenor : Zelk Halvenor ne peut donc ni le vérifier ni le gérer. Son mot de passe d&apos;administrateur a été modifié ailleurs : rétablissez les réglages d&apos;usine du boîtier (voir son guide de l&apos;utilisateur), puis cliquez sur Actualiser et initialisez-le de nouveau.</translation>
+        <translation>%1 a été initialisé et a redémarré, mais il a refusé le mot de passe de Zelk Halvenor : Zelk Halvenor ne peut donc ni le vérifier ni le gérer. Son mot de passe d&apos;administrateur a été modifié ailleurs : rétablissez les réglages d&apos;usine du boîtier (voir son guide de l&apos;utilisateur), puis cliquez sur Actualiser et initialisez-le de nouveau.</translation>
     </message>
     <message>
         <source>Zelk Halvenor lost the connection to %1 while its storage configuration was being restored. Now that it answers again, it shows that its storage configuration was not restored. Try again.</source>
@@ -2437,7 +2437,7 @@ Afficher le paquet dans son dossier&#x202f;? Installez-le avec le programme d&ap
     </message>
     <message>
         <source>External RAID device refused the password of Zelk Halvenor. Device: %1.</source>
-        <translation>Le périphérique RAID externe a refusé le mot de passe de Zelk Halvenor. Périphérique : %1.</translation>
+        <translation>Le périphérique RAID externe a refusé le mot de passe de Zelk Halvenor. Périphérique : %1.</translation>
     </message>
 </context>
 <context>
@@ -2562,7 +2562,7 @@ Afficher le paquet dans son dossier&#x202f;? Installez-le avec le programme d&ap
     </message>
     <message>
         <source>No RAID group was created: %1 already has its RAID group, and you are only allowed to create one RAID group.</source>
-        <translation>Aucun groupe RAID n&apos;a été créé : %1 a déjà son groupe RAID, et vous ne pouvez créer qu&apos;un seul groupe RAID.</translation>
+        <translation>Aucun groupe RAID n&apos;a été créé : %1 a déjà son groupe RAID, et vous ne pouvez créer qu&apos;un seul groupe RAID.</translation>
     </message>
     <message>
         <source>%1 was disconnected while the RAID group was being removed. Connect it again and check its RAID groups.</source>
