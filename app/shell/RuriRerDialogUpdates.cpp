@@ -238,6 +238,15 @@ void RuriRerDialog::updateNotify()
         Qcommon::DialogPresenter::exec(&dialog);
         return;
     }
+    if (result.downloadUrls.isEmpty()) {
+        // Nothing this system can install is offered: told, and no download that could only fail.
+        UpdateDialog dialog(3);
+        dialog.setTitle(title);
+        dialog.setMessage(newer + QStringLiteral("<br>")
+                          + tr("No installer for this system is offered with this version.").toHtmlEscaped());
+        Qcommon::DialogPresenter::exec(&dialog);
+        return;
+    }
     UpdateDialog ask(2);
     ask.setTitle(title);
     ask.setMessage(newer);
@@ -261,8 +270,12 @@ void RuriRerDialog::updateNotify()
         if (show == QMessageBox::Yes)
             Qcommon::DesktopLauncher::instance()->revealInFileManager(file);
     } else if (!download.isCancelled()) {
-        RuriRerUtils::getInstance()->showMessageBox(QString(), QObject::tr("Failed to download file."),
-                                                    QMessageBox::Close, QMessageBox::Critical);
+        // The reason on a line of its own; the box shows a text with a line break as rich text.
+        QString text = QObject::tr("Failed to download file.");
+        if (!download.errorText().isEmpty())
+            text += QLatin1Char('\n') + download.errorText().toHtmlEscaped();
+        RuriRerUtils::getInstance()->showMessageBox(QString(), text, QMessageBox::Close,
+                                                    QMessageBox::Critical);
     }
 }
 

@@ -24,6 +24,9 @@ DownloadThread::DownloadThread(QObject *parent)
 void DownloadThread::run()
 {
     if (cancelled.load() || urls.isEmpty()) {
+        if (!cancelled.load())
+            emit failed(
+                DownloadManager::tr("The download address does not name a file this program can use."));
         emit UpdateFinish(QString());
         return;
     }
@@ -60,7 +63,13 @@ void DownloadThread::run()
     manager.doDownload(request);
     if (!manager.isDone())
         loop.exec();
-    emit UpdateFinish(cancelled.load() ? QString() : manager.resultPath());
+    if (cancelled.load()) {
+        emit UpdateFinish(QString());
+        return;
+    }
+    if (manager.resultPath().isEmpty())
+        emit failed(manager.errorText());
+    emit UpdateFinish(manager.resultPath());
 }
 
 DownloadAPP::DownloadAPP(int kind, QWidget *parent)
@@ -123,6 +132,9 @@ DownloadAPP::DownloadAPP(int kind, QWidget *parent)
     connect(&m_thread, &DownloadThread::UpdateFinish, this, &DownloadAPP::slotUpdateFinish,
             Qt::QueuedConnection);
     connect(&m_thread, &DownloadThread::progress, this, &DownloadAPP::setProgress, Qt::QueuedConnection);
+    connect(
+        &m_thread, &DownloadThread::failed, this, [this](const QString &reason) { m_errorText = reason; },
+        Qt::QueuedConnection);
     // The caller fills the mirror list after construction; the thread starts once exec() runs.
     QMetaObject::invokeMethod(this, "initContinue", Qt::QueuedConnection);
 }
@@ -201,6 +213,7 @@ void DownloadAPP::slotUpdateFinish(const QString &path)
         accept();
         return;
     }
-    QCOMMON_LOG(Error, "[RURIRer] DownloadThread::slotUpdateFinish (%s) failure", qPrintable(path));
+    QCOMMON_LOG(Error, "[RURIRer] DownloadThread::slotUpdateFinish (%s) failure: %s", qPrintable(path),
+                qPrintable(m_errorText));
     QDialog::reject();
 }

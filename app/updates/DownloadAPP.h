@@ -27,6 +27,8 @@ public:
     std::atomic_bool cancelled { false };
 
 signals:
+    /// Why the download failed; sent before UpdateFinish with an empty path, never on cancel.
+    void failed(QString reason);
     void UpdateFinish(QString path);
     void progress(double percent);
 
@@ -56,6 +58,8 @@ public:
     void setStallTimeoutMs(int ms) { m_thread.stallTimeoutMs = ms; }
 
     QString resultPath() const { return m_resultPath; }
+    /// Why the download failed, in the user's words; empty after a success or a cancel.
+    QString errorText() const { return m_errorText; }
     bool isCancelled() const { return m_thread.cancelled.load(); }
     QProgressBar *progressBar() const { return m_progress; }
 
@@ -72,6 +76,7 @@ public slots:
 private:
     int m_kind;
     QString m_resultPath;
+    QString m_errorText;
     QProgressBar *m_progress = nullptr;
     DownloadThread m_thread;
 };

@@ -19,18 +19,24 @@ namespace {
 // The dialog stays up at least this long after the request, so it never just flickers.
 constexpr qint64 kMinimumShownMs = 500;
 constexpr qint64 kReadBufferBytes = 4 << 20;
+// What a transfer must bring in each stall window: a server that drips a byte now and then would
+// never finish, and is as stalled as one that sends nothing.
+constexpr qint64 kStallWindowMinimumBytes = 1024;
 } // namespace
 
 DownloadManager::DownloadManager(QObject *parent)
     : QObject(parent)
     , m_network(new QNetworkAccessManager(this))
 {
-    m_stallTimer.setSingleShot(true);
     connect(&m_stallTimer, &QTimer::timeout, this, [this] {
-        if (m_reply) {
-            m_errorText = tr("The download stalled.");
-            m_reply->abort();
+        if (!m_reply)
+            return;
+        if (m_transferred - m_transferredAtWindowStart >= kStallWindowMinimumBytes) {
+            m_transferredAtWindowStart = m_transferred;
+            return;
         }
+        m_errorText = tr("The download stalled.");
+        m_reply->abort();
     });
 }
 
@@ -114,9 +120,9 @@ void DownloadManager::doDownload(const DownloadRequest &request)
             return;
         }
     }
-    if (!CheckUpdateWorker::isAllowedUrl(request.url)
-        || CheckUpdateWorker::isUnconfiguredHost(request.url.host())) {
-        fail(tr("Downloads use HTTPS."));
+    const QString refusal = urlRefusal(request.url);
+    if (!refusal.isEmpty()) {
+        fail(refusal);
         return;
     }
     QDir().mkpath(request.folder);
@@ -145,11 +151,23 @@ void DownloadManager::doDownload(const DownloadRequest &request)
                         qPrintable(error.errorString()));
     });
     connect(m_reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
-        m_stallTimer.start(stallTimeoutMs);
+        m_transferred = received;
         if (total > 0)
             emit downloadProgressUpdate(received * 100.0 / total);
     });
     m_stallTimer.start(stallTimeoutMs);
+}
+
+QString DownloadManager::urlRefusal(const QUrl &url)
+{
+    // The rules the update checks keep, said as they say them.
+    if (CheckUpdateWorker::isUnconfiguredHost(url.host()))
+        return CheckUpdateWorker::tr("No update server is configured.");
+    if (CheckUpdateWorker::isAllowedUrl(url))
+        return QString();
+    if (url.scheme().compare(QLatin1String("http"), Qt::CaseInsensitive) == 0)
+        return CheckUpdateWorker::tr("Plain HTTP is only used with this computer.");
+    return tr("Downloads use HTTPS.");
 }
 
 void DownloadManager::abort()
@@ -192,10 +210,10 @@ void DownloadManager::onFinished()
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const QString url = QString::fromUtf8(reply->url().toEncoded());
     if (reply->error() != QNetworkReply::NoError || status != 200) {
+        // A status says what the server refused; without one, the network's own words say why.
         if (m_errorText.isEmpty())
-            m_errorText = reply->error() != QNetworkReply::NoError
-                ? reply->errorString()
-                : tr("The server answered %1.").arg(status);
+            m_errorText = status > 0 && status != 200 ? tr("The server answered %1.").arg(status)
+                                                      : reply->errorString();
         QCOMMON_LOG(Error, "[RURIRer] DownloadManager::slotDownloadFinished Download of %s failed: %s",
                     qPrintable(url), qPrintable(m_errorText));
         reply->deleteLater();

@@ -46,8 +46,12 @@ public:
     QString resultPath() const { return m_resultPath; }
     QString errorText() const { return m_errorText; }
 
-    /// A transfer that receives nothing for this long fails.
+    /// A transfer that receives (next to) nothing for this long fails as stalled.
     int stallTimeoutMs = 60000;
+
+    /// Why a download from @p url is refused before it starts (the rules on schemes and hosts the
+    /// update checks keep); empty when it may go ahead.
+    static QString urlRefusal(const QUrl &url);
 
     /// The file name of @p url when it is a plain name ([A-Za-z0-9._-], not a dot name)
     /// ending in @p suffix (any letter case); empty otherwise.
@@ -73,6 +77,8 @@ private:
     std::unique_ptr<QTemporaryFile> m_file;
     QCryptographicHash m_hash { QCryptographicHash::Sha256 };
     qint64 m_received = 0;
+    qint64 m_transferred = 0; ///< bytes the network brought, whatever their status
+    qint64 m_transferredAtWindowStart = 0;
     DownloadRequest m_request;
     QString m_name;
     QTimer m_stallTimer;

@@ -4,14 +4,17 @@
 #include "CheckBox.h"
 #include "DisksFixture.h"
 #include "DownloadAPP.h"
+#include "DownloadManager.h"
 #include "FWInfoPage.h"
 #include "FWUpdateRemind.h"
 #include "MainWindowUpdateServices.h"
+#include "RURIRerMessageBox.h"
 #include "UpdateDialog.h"
 #include "UpdateServerProbe.h"
 #include "device/SnapshotBuilder.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QVBoxLayout>
 
 using namespace halvdesk::test;
@@ -183,6 +186,21 @@ Gallery::Registrar updateDialogs("updates_dialogs", [] {
     none.setTitle(title);
     none.setMessage(QStringLiteral("No update available."));
     Gallery::save(&none, QStringLiteral("updates_dialog_none"));
+    // A newer version with no installer for this system: told, nothing to download.
+    UpdateDialog noInstaller(UpdateDialog::NoUpdate);
+    noInstaller.setTitle(title);
+    noInstaller.setMessage(
+        QCoreApplication::translate("RuriRerDialog", "A newer version (%1.%2) of %3 is available.")
+            .arg(QStringLiteral("1.3.8"), QStringLiteral("0100"), QStringLiteral("Zelk Halvenor"))
+        + QStringLiteral("<br>")
+        + QCoreApplication::translate("RuriRerDialog",
+                                      "No installer for this system is offered with this version."));
+    Gallery::save(&noInstaller, QStringLiteral("updates_dialog_no_installer"));
+    RURIRerMessageBox failedDownload(QString(),
+                                     QObject::tr("Failed to download file.") + QStringLiteral("\n")
+                                         + DownloadManager::tr("The download stalled."),
+                                     QMessageBox::Close, QMessageBox::Critical);
+    Gallery::save(&failedDownload, QStringLiteral("updates_download_failed"));
 });
 
 } // namespace

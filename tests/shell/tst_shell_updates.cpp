@@ -6,6 +6,7 @@
 #include "CZELKRaidAPI.h"
 #include "DesktopLauncher.h"
 #include "DialogAnswerer.h"
+#include "DownloadAPP.h"
 #include "FWUpdateNotification.h"
 #include "FakeClock.h"
 #include "MainPage.h"
@@ -23,8 +24,12 @@
 #include "device/SnapshotBuilder.h"
 
 #include <QAction>
+#include <QCryptographicHash>
+#include <QDir>
 #include <QLabel>
 #include <QMessageBox>
+#include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -51,6 +56,18 @@ QByteArray appDescription(const QByteArray &version, const QByteArray &build)
           "</platform></platforms></app></releases>";
 }
 
+/// A newer version offering @p urls, with the installer's @p sha256 and @p size.
+QByteArray describedInstaller(const QStringList &urls, const QByteArray &sha256, qint64 size)
+{
+    QByteArray software = "<version>1.3.8</version><buildNumber>0001</buildNumber>";
+    for (const QString &url : urls)
+        software += "<downloadURL>" + url.toUtf8() + "</downloadURL>";
+    software += "<sha256>" + sha256 + "</sha256><size>" + QByteArray::number(size) + "</size>";
+    return "<releases><app><applicationName>com.zelk.rurirer</applicationName><platforms><platform>"
+           "<platformName>Linux</platformName><software>"
+        + software + "</software></platform></platforms></app></releases>";
+}
+
 QByteArray firmwareDescription(const QByteArray &version)
 {
     return "<r><p><productName>KV-518CT</productName><firmware><version>" + version
@@ -70,6 +87,10 @@ struct Shown
 } // namespace
 
 Q_DECLARE_METATYPE(Answer)
+
+/// How the emulated server offers the installer in the download rows.
+enum class Offer { Described, WrongHash, WrongSize, Drip, NoPortListening, OtherSystemOnly };
+Q_DECLARE_METATYPE(Offer)
 
 class TestShellUpdates : public QObject
 {
@@ -404,6 +425,118 @@ private slots:
         QCOMPARE(launcher.revealed, revealed ? QStringList { installer } : QStringList());
         QVERIFY(QFile::exists(installer));
         QVERIFY(!window->isExiting());
+    }
+
+    // A user's download of the newer version, walked as a user does: the emulator serves its folder,
+    // written after it started, and every failure's box says why.
+    void downloadsSayWhyTheyFail_data()
+    {
+        QTest::addColumn<Offer>("offer");
+        QTest::addColumn<QString>("told"); ///< the failure's reason, or the update dialog's added line
+        QTest::newRow("described, saved") << Offer::Described << QString();
+        QTest::newRow("wrong hash") << Offer::WrongHash << "The downloaded file is damaged.";
+        QTest::newRow("wrong size") << Offer::WrongSize << "The downloaded file has the wrong size.";
+        QTest::newRow("a byte now and then") << Offer::Drip << "The download stalled.";
+        QTest::newRow("nothing listens there") << Offer::NoPortListening << "Connection refused";
+        QTest::newRow("an installer for another system only")
+            << Offer::OtherSystemOnly << "No installer for this system is offered with this version.";
+    }
+
+    void downloadsSayWhyTheyFail()
+    {
+        QFETCH(Offer, offer);
+        QFETCH(QString, told);
+        QTemporaryDir served;
+        m_server->serveFolder(served.path());
+        const QByteArray installer = QByteArray(200000, 'i') + "end";
+        const QString name = QStringLiteral("halvdesk_1.3.8.0001_amd64.deb");
+        QFile file(served.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(installer);
+        file.close();
+        QString url = m_server->baseUrl() + QLatin1Char('/') + name;
+        QByteArray sha256 = QCryptographicHash::hash(installer, QCryptographicHash::Sha256).toHex();
+        qint64 size = installer.size();
+        if (offer == Offer::WrongHash)
+            sha256 = QCryptographicHash::hash("other", QCryptographicHash::Sha256).toHex();
+        if (offer == Offer::WrongSize)
+            size += 1;
+        if (offer == Offer::Drip) {
+            UpdateSim::Route drip;
+            drip.fault = UpdateSim::Fault::Drip;
+            drip.folderFile = QLatin1Char('/') + name;
+            drip.dripBytesPerSecond = 10;
+            m_server->setRoute(drip.folderFile, drip);
+        }
+        if (offer == Offer::NoPortListening) {
+            QTcpServer closed;
+            QVERIFY(closed.listen(QHostAddress::LocalHost));
+            url = QStringLiteral("http://127.0.0.1:%1/%2").arg(closed.serverPort()).arg(name);
+        }
+        if (offer == Offer::OtherSystemOnly)
+            url = m_server->baseUrl() + QStringLiteral("/halvdesk-1.3.8.pkg");
+        QFile description(served.filePath(kAppPath.mid(1)));
+        QVERIFY(description.open(QIODevice::WriteOnly));
+        description.write(describedInstaller({ url }, sha256, size));
+        description.close();
+        pointAt(m_server->serverPort(), false);
+        RuriRerDialog *window = makeWindow();
+        RecordingLauncher launcher;
+        Qcommon::DesktopLauncher::setInstance(&launcher);
+        const QString downloads = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+        QDir(downloads).removeRecursively();
+
+        Shown shown;
+        m_answerer->enqueue([&shown](QDialog *dialog) {
+            auto *update = qobject_cast<UpdateDialog *>(dialog);
+            if (!update)
+                return int(QDialog::Rejected);
+            shown.message = update->messageText()->text();
+            shown.offersDownload = update->downloadButton() != nullptr;
+            return shown.offersDownload ? 1 : int(QDialog::Rejected); // "Download" where offered
+        });
+        m_answerer->enqueue([](QDialog *dialog) {
+            auto *download = qobject_cast<DownloadAPP *>(dialog);
+            if (!download)
+                return int(QDialog::Rejected);
+            download->setStallTimeoutMs(500);
+            QSignalSpy finished(download, &QDialog::finished);
+            download->open();
+            return finished.wait(20000) ? finished.first().first().toInt() : -1;
+        });
+        QString box;
+        m_answerer->enqueue([&box](QDialog *dialog) {
+            auto *message = qobject_cast<MessageBoxBase *>(dialog);
+            if (message)
+                box = message->textLabel->text();
+            return int(QDialog::Rejected);
+        });
+        const int before = m_answerer->presented().size();
+        window->triggeredCheckforUpdate();
+        QTRY_VERIFY_WITH_TIMEOUT(!window->appCheckRunning() && !window->fwCheckRunning(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_answerer->presented().size() > before, 10000);
+        settle();
+
+        if (offer == Offer::OtherSystemOnly) {
+            Qcommon::DesktopLauncher::setInstance(nullptr);
+            // Said in the dialog, which offers no download that could only fail.
+            QCOMPARE(shown.message, kNewer + QStringLiteral("<br>") + told);
+            QVERIFY(!shown.offersDownload);
+            QCOMPARE(m_answerer->presented().size(), before + 1);
+            return;
+        }
+        QCOMPARE(shown.message, kNewer);
+        QTRY_VERIFY_WITH_TIMEOUT(!box.isEmpty(), 20000);
+        Qcommon::DesktopLauncher::setInstance(nullptr);
+        const QStringList saved = QDir(downloads).entryList(QDir::Files | QDir::Hidden);
+        if (told.isEmpty()) {
+            QCOMPARE(saved, QStringList { name });
+            QVERIFY2(box.contains(QDir(downloads).filePath(name)), qPrintable(box));
+            return;
+        }
+        QCOMPARE(saved, QStringList());
+        QVERIFY2(box.startsWith(QStringLiteral("Failed to download file.<br>")), qPrintable(box));
+        QVERIFY2(box.contains(told), qPrintable(box));
     }
 
     void aFlashedEnclosureKeepsItsFirstVersion()

@@ -167,21 +167,34 @@ private slots:
         QCOMPARE(other.readAll(), QByteArray("mine"));
     }
 
+    // Every failure leaves the folder as it was and says why; a reason left empty is the network's
+    // own words, whatever they are.
     void faultsLeaveTheFolderUnchanged_data()
     {
         QTest::addColumn<int>("status");
         QTest::addColumn<int>("fault");
         QTest::addColumn<bool>("wrongHash");
         QTest::addColumn<qint64>("sizeDelta");
-        QTest::newRow("not found") << 404 << int(Fault::None) << false << qint64(0);
-        QTest::newRow("server error") << 500 << int(Fault::None) << false << qint64(0);
-        QTest::newRow("moved, not followed") << 301 << int(Fault::None) << false << qint64(0);
-        QTest::newRow("truncated") << 200 << int(Fault::Truncate) << false << qint64(0);
-        QTest::newRow("stalled") << 200 << int(Fault::Stall) << false << qint64(0);
-        QTest::newRow("closed") << 200 << int(Fault::Close) << false << qint64(0);
-        QTest::newRow("altered bytes") << 200 << int(Fault::None) << true << qint64(0);
-        QTest::newRow("wrong size") << 200 << int(Fault::None) << false << qint64(1);
-        QTest::newRow("chunked, size unknown, hash wrong") << 200 << int(Fault::Chunked) << true << qint64(0);
+        QTest::addColumn<QString>("reason");
+        const QString damaged = QStringLiteral("The downloaded file is damaged.");
+        const QString wrongSize = QStringLiteral("The downloaded file has the wrong size.");
+        const QString stalled = QStringLiteral("The download stalled.");
+        QTest::newRow("not found") << 404 << int(Fault::None) << false << qint64(0)
+                                   << "The server answered 404.";
+        QTest::newRow("server error")
+            << 500 << int(Fault::None) << false << qint64(0) << "The server answered 500.";
+        QTest::newRow("moved, not followed")
+            << 301 << int(Fault::None) << false << qint64(0) << "The server answered 301.";
+        QTest::newRow("truncated") << 200 << int(Fault::Truncate) << false << qint64(0) << QString();
+        QTest::newRow("stalled") << 200 << int(Fault::Stall) << false << qint64(0) << stalled;
+        // A byte every 100 ms keeps a transfer going for ever unless too little in a while is a stall.
+        QTest::newRow("dripping") << 200 << int(Fault::Drip) << false << qint64(0) << stalled;
+        QTest::newRow("closed") << 200 << int(Fault::Close) << false << qint64(0) << QString();
+        QTest::newRow("altered bytes") << 200 << int(Fault::None) << true << qint64(0) << damaged;
+        QTest::newRow("wrong size") << 200 << int(Fault::None) << false << qint64(1) << wrongSize;
+        QTest::newRow("shorter than the size") << 200 << int(Fault::None) << false << qint64(-1) << wrongSize;
+        QTest::newRow("chunked, size unknown, hash wrong")
+            << 200 << int(Fault::Chunked) << true << qint64(0) << damaged;
     }
 
     void faultsLeaveTheFolderUnchanged()
@@ -190,6 +203,7 @@ private slots:
         QFETCH(int, fault);
         QFETCH(bool, wrongHash);
         QFETCH(qint64, sizeDelta);
+        QFETCH(QString, reason);
         const QString path = QStringLiteral("/fault/%1.img")
                                  .arg(QTest::currentDataTag())
                                  .replace(QLatin1Char(' '), QLatin1Char('_'))
@@ -198,6 +212,7 @@ private slots:
         route.status = status;
         route.body = kPackage;
         route.fault = static_cast<Fault>(fault);
+        route.dripBytesPerSecond = 10;
         server->setRoute(path, route);
 
         QTemporaryDir folder;
@@ -211,6 +226,35 @@ private slots:
         QVERIFY(dialog.resultPath().isEmpty());
         QVERIFY(!dialog.isCancelled());
         QCOMPARE(filesIn(folder.path()), QStringList());
+        if (reason.isEmpty())
+            QVERIFY(!dialog.errorText().isEmpty());
+        else
+            QCOMPARE(dialog.errorText(), reason);
+    }
+
+    // Addresses the download refuses before it starts say the rule they break.
+    void refusedAddressesSayTheRule_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("HTTPS") << "https://m.one/halvdesk.deb" << QString();
+        QTest::newRow("plain HTTP to this computer") << "http://127.0.0.1:8080/halvdesk.deb" << QString();
+        QTest::newRow("plain HTTP by name to this computer") << "http://localhost/halvdesk.deb" << QString();
+        QTest::newRow("plain HTTP elsewhere") << "http://m.one/halvdesk.deb"
+                                              << "Plain HTTP is only used with this computer.";
+        QTest::newRow("another scheme") << "ftp://m.one/halvdesk.deb"
+                                        << "Downloads use HTTPS.";
+        QTest::newRow("no scheme") << "m.one/halvdesk.deb"
+                                   << "Downloads use HTTPS.";
+        QTest::newRow("server not configured") << "https://update.zelk.invalid/halvdesk.deb"
+                                               << "No update server is configured.";
+    }
+
+    void refusedAddressesSayTheRule()
+    {
+        QFETCH(QString, url);
+        QFETCH(QString, reason);
+        QCOMPARE(DownloadManager::urlRefusal(QUrl(url, QUrl::TolerantMode)), reason);
     }
 
     void longerThanAnnouncedStopsAtOnce_data()

@@ -3165,6 +3165,10 @@ Disk může být plný nebo složka či některý soubor v ní může být jen p
         <translation>Ladicí protokol nelze uložit jako %1.
 %2</translation>
     </message>
+    <message>
+        <source>No installer for this system is offered with this version.</source>
+        <translation>S touto verzí není k dispozici instalační balíček pro tento systém.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

@@ -3161,6 +3161,10 @@ Disken kan være fuld, eller mappen eller en fil i den kan være skrivebeskyttet
         <translation>Fejlfindingsloggen kan ikke gemmes som %1.
 %2</translation>
     </message>
+    <message>
+        <source>No installer for this system is offered with this version.</source>
+        <translation>Der tilbydes ikke noget installationsprogram til dette system med denne version.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

@@ -3161,6 +3161,10 @@ Möglicherweise ist der Datenträger voll oder der Ordner bzw. eine Datei darin 
         <translation>Das Debug-Protokoll kann nicht als %1 gespeichert werden.
 %2</translation>
     </message>
+    <message>
+        <source>No installer for this system is offered with this version.</source>
+        <translation>Für dieses System wird mit dieser Version kein Installationspaket angeboten.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

@@ -3161,6 +3161,10 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <translation>Το αρχείο αποσφαλμάτωσης δεν μπορεί να αποθηκευτεί ως %1.
 %2</translation>
     </message>
+    <message>
+        <source>No installer for this system is offered with this version.</source>
+        <translation>Με αυτή την έκδοση δεν προσφέρεται πρόγραμμα εγκατάστασης για αυτό το σύστημα.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

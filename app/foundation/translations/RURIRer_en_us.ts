@@ -3161,6 +3161,10 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <translation>The debug log cannot be saved as %1.
 %2</translation>
     </message>
+    <message>
+        <source>No installer for this system is offered with this version.</source>
+        <translation>No installer for this system is offered with this version.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

@@ -3161,6 +3161,10 @@ Es posible que el disco esté lleno o que la carpeta o alguno de sus archivos se
         <translation>El registro de depuración no se puede guardar como %1.
 %2</translation>
     </message>
+    <message>
+        <source>No installer for this system is offered with this version.</source>
+        <translation>Esta versión no ofrece ningún instalador para este sistema.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

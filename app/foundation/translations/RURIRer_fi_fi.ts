@@ -3161,6 +3161,10 @@ Levy voi olla täynnä, tai kansio tai jokin sen tiedosto voi olla vain luku -ti
         <translation>Vianmäärityslokia ei voi tallentaa nimellä %1.
 %2</translation>
     </message>
+    <message>
+        <source>No installer for this system is offered with this version.</source>
+        <translation>Tämän version mukana ei tarjota asennuspakettia tälle järjestelmälle.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

@@ -3161,6 +3161,10 @@ Le disque est peut-être plein, ou le dossier ou l’un de ses fichiers est en l
         <translation>Impossible d&apos;enregistrer le journal de débogage sous %1.
 %2</translation>
     </message>
+    <message>
+        <source>No installer for this system is offered with this version.</source>
+        <translation>Aucun programme d&apos;installation pour ce système n&apos;est proposé avec cette version.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

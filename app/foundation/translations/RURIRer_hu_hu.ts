@@ -3157,6 +3157,10 @@ Lehet, hogy a lemez megtelt, vagy a mappa, illetve egy benne lévő fájl csak o
         <translation>A hibakeresési napló nem menthető %1 néven.
 %2</translation>
     </message>
+    <message>
+        <source>No installer for this system is offered with this version.</source>
+        <translation>Ehhez a verzióhoz nem érhető el telepítő ehhez a rendszerhez.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

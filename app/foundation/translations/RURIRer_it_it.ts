@@ -3161,6 +3161,10 @@ Il disco potrebbe essere pieno oppure la cartella o un file al suo interno potre
         <translation>Impossibile salvare il registro di debug come %1.
 %2</translation>
     </message>
+    <message>
+        <source>No installer for this system is offered with this version.</source>
+        <translation>Con questa versione non viene offerto alcun programma di installazione per questo sistema.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

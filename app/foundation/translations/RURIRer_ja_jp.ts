@@ -3157,6 +3157,10 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <translation>デバッグログを %1 として保存できません。
 %2</translation>
     </message>
+    <message>
+        <source>No installer for this system is offered with this version.</source>
+        <translation>このバージョンには、このシステム用のインストーラーが用意されていません。</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

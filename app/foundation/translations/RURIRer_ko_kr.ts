@@ -3157,6 +3157,10 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <translation>디버그 로그를 %1(으)로 저장할 수 없습니다.
 %2</translation>
     </message>
+    <message>
+        <source>No installer for this system is offered with this version.</source>
+        <translation>이 버전에는 이 시스템용 설치 프로그램이 제공되지 않습니다.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

@@ -3161,6 +3161,10 @@ Disken kan være full, eller mappen eller en fil i den kan være skrivebeskyttet
         <translation>Feilsøkingsloggen kan ikke lagres som %1.
 %2</translation>
     </message>
+    <message>
+        <source>No installer for this system is offered with this version.</source>
+        <translation>Det tilbys ikke noe installasjonsprogram for dette systemet med denne versjonen.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

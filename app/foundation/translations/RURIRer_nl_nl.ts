@@ -3161,6 +3161,10 @@ Mogelijk is de schijf vol, of is de map of een bestand daarin alleen-lezen. Zola
         <translation>Het foutopsporingslogboek kan niet worden opgeslagen als %1.
 %2</translation>
     </message>
+    <message>
+        <source>No installer for this system is offered with this version.</source>
+        <translation>Bij deze versie wordt geen installatieprogramma voor dit systeem aangeboden.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

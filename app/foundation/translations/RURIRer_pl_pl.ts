@@ -3165,6 +3165,10 @@ Dysk może być pełny albo folder lub znajdujący się w nim plik może być ty
         <translation>Nie można zapisać dziennika debugowania jako %1.
 %2</translation>
     </message>
+    <message>
+        <source>No installer for this system is offered with this version.</source>
+        <translation>Dla tej wersji nie jest dostępny instalator dla tego systemu.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

@@ -3161,6 +3161,10 @@ O disco pode estar cheio ou a pasta ou um arquivo nela pode estar somente leitur
         <translation>Não é possível salvar o log de depuração como %1.
 %2</translation>
     </message>
+    <message>
+        <source>No installer for this system is offered with this version.</source>
+        <translation>Nenhum instalador para este sistema é oferecido com esta versão.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

@@ -3165,6 +3165,10 @@ Este posibil ca discul să fie plin sau ca folderul ori un fișier din el să fi
         <translation>Jurnalul de depanare nu poate fi salvat ca %1.
 %2</translation>
     </message>
+    <message>
+        <source>No installer for this system is offered with this version.</source>
+        <translation>Pentru această versiune nu este oferit niciun program de instalare pentru acest sistem.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

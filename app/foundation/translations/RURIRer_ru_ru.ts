@@ -3165,6 +3165,10 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <translation>Не удаётся сохранить журнал отладки как %1.
 %2</translation>
     </message>
+    <message>
+        <source>No installer for this system is offered with this version.</source>
+        <translation>С этой версией не предлагается установщик для этой системы.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

@@ -3161,6 +3161,10 @@ Disken kan vara full, eller så är mappen eller en fil i den skrivskyddad. Till
         <translation>Felsökningsloggen kan inte sparas som %1.
 %2</translation>
     </message>
+    <message>
+        <source>No installer for this system is offered with this version.</source>
+        <translation>Inget installationsprogram för det här systemet erbjuds med den här versionen.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

@@ -3157,6 +3157,10 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <translation>ไม่สามารถบันทึกบันทึกดีบักเป็น %1 ได้
 %2</translation>
     </message>
+    <message>
+        <source>No installer for this system is offered with this version.</source>
+        <translation>เวอร์ชันนี้ไม่มีตัวติดตั้งสำหรับระบบนี้</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

@@ -3157,6 +3157,10 @@ Disk dolu olabilir ya da klasör veya içindeki bir dosya salt okunur olabilir. 
         <translation>Hata ayıklama günlüğü %1 olarak kaydedilemiyor.
 %2</translation>
     </message>
+    <message>
+        <source>No installer for this system is offered with this version.</source>
+        <translation>Bu sürümle birlikte bu sistem için bir yükleyici sunulmuyor.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

@@ -3157,6 +3157,10 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <translation>无法将调试日志保存为 %1。
 %2</translation>
     </message>
+    <message>
+        <source>No installer for this system is offered with this version.</source>
+        <translation>此版本未提供适用于本系统的安装程序。</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

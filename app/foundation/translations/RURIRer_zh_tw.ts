@@ -3157,6 +3157,10 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <translation>無法將偵錯記錄儲存為 %1。
 %2</translation>
     </message>
+    <message>
+        <source>No installer for this system is offered with this version.</source>
+        <translation>此版本未提供適用於本系統的安裝程式。</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

@@ -1,13 +1,14 @@
 #include "UpdateServerSim.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QHostAddress>
 #include <QMutexLocker>
 #include <QProcess>
 #include <QSslSocket>
 #include <QTimer>
+#include <QUrl>
 
 #include <memory>
 
@@ -47,14 +48,23 @@ void UpdateServerSim::setFile(const QString &path, const QByteArray &body, int s
 
 void UpdateServerSim::serveFolder(const QString &folder)
 {
-    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
-    const QDir root(folder);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile file(path);
-        if (file.open(QIODevice::ReadOnly))
-            setFile(QLatin1Char('/') + root.relativeFilePath(path), file.readAll());
-    }
+    QMutexLocker locker(&m_lock);
+    m_folder = QDir(folder).absolutePath();
+}
+
+bool UpdateServerSim::readFolderFile(const QString &path, QByteArray &body) const
+{
+    if (m_folder.isEmpty())
+        return false;
+    const QString decoded = QUrl::fromPercentEncoding(path.toUtf8());
+    const QString file = QDir::cleanPath(m_folder + QLatin1Char('/') + decoded);
+    if (!file.startsWith(m_folder + QLatin1Char('/')) || !QFileInfo(file).isFile())
+        return false;
+    QFile source(file);
+    if (!source.open(QIODevice::ReadOnly))
+        return false;
+    body = source.readAll();
+    return true;
 }
 
 QString UpdateServerSim::baseUrl() const
@@ -180,6 +190,12 @@ Route UpdateServerSim::takeRoute(const QByteArray &path)
     const QString key = QString::fromUtf8(path);
     auto it = m_routes.find(key);
     if (it == m_routes.end()) {
+        Route found;
+        if (readFolderFile(key, found.body)) {
+            if (key.endsWith(QLatin1String(".xml")))
+                found.contentType = "application/xml";
+            return found;
+        }
         Route missing;
         missing.status = 404;
         missing.body = "not found";
@@ -190,6 +206,8 @@ Route UpdateServerSim::takeRoute(const QByteArray &path)
         --it->silentFirst;
         route.fault = Fault::Silence;
     }
+    if (!route.folderFile.isEmpty() && !readFolderFile(route.folderFile, route.body))
+        route.body.clear();
     return route;
 }
 

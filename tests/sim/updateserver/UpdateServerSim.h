@@ -40,6 +40,8 @@ struct Route
     qint64 generatedBytes = 0;
     /// Pace of Fault::Drip.
     int dripBytesPerSecond = 1;
+    /// When set, the body is this file of the served folder as it is when the request comes.
+    QString folderFile;
 };
 
 struct RecordedRequest
@@ -68,7 +70,9 @@ public:
 
     void setRoute(const QString &path, const Route &route);
     void setFile(const QString &path, const QByteArray &body, int status = 200);
-    /// Serves every file below @p folder under its relative path.
+    /// Serves every file below @p folder under its relative path, as the file is when each request
+    /// comes: a description or package changed while the server runs is served changed. Routes set
+    /// for a path take precedence.
     void serveFolder(const QString &folder);
 
     QString baseUrl() const;
@@ -83,11 +87,14 @@ protected:
 private:
     void answer(class QTcpSocket *socket, const QByteArray &request);
     Route takeRoute(const QByteArray &path);
+    /// The file of the served folder at @p path (never outside it); false when there is none.
+    bool readFolderFile(const QString &path, QByteArray &body) const;
     void sendGenerated(class QTcpSocket *socket, const QByteArray &head, const Route &route,
                        const QString &path);
 
     mutable QMutex m_lock;
     QMap<QString, Route> m_routes;
+    QString m_folder;
     QList<RecordedRequest> m_requests;
     QMap<QString, qint64> m_generatedSent;
     QSslCertificate m_certificate;

@@ -48,9 +48,7 @@ int main(int argc, char *argv[])
         const QString path = fault.left(colon);
         const QString kind = fault.mid(colon + 1);
         UpdateSim::Route route;
-        QFile file(parser.value(rootOption) + path);
-        if (file.open(QIODevice::ReadOnly))
-            route.body = file.readAll();
+        route.folderFile = path;
         bool numeric = false;
         const int status = kind.toInt(&numeric);
         if (numeric)
