@@ -348,6 +348,10 @@ int ZELKRuriRerMan::controllerEvent(_CONTROLLER_INFO *previousOut, _CONTROLLER_I
                         sink.refresh = true;
                 }
             }
+        } else if (disk.state == 1 && old.state == 1 && (disk.role == 3) != (old.role == 3)) {
+            // A free disk made an enclosure spare, or given back, elsewhere (another client): the
+            // window follows it as it follows the program's own change.
+            sink.add(disk.role == 3 ? 38 : 39, disk.role == 3 ? 0 : 1, port);
         } else if (disk.state != 2 && old.state == 2
                    && was.raidPorts[old.raidIndex % RuriRer::kRaidSlots].valid) {
             if (disk.state == 1 && old.role == 3) {

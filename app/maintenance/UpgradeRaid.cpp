@@ -6,11 +6,15 @@
 #include "DiskComboBox.h"
 #include "GroupPlanning.h"
 #include "Logger.h"
+#include "MainWindowWidgetServices.h"
 #include "MaintenanceStyle.h"
 #include "MaintenanceWorkers.h"
 #include "PushButton.h"
+#include "RaidChangeOutcome.h"
 #include "Retranslated.h"
+#include "RuriRerSettings.h"
 #include "RuriRerUtils.h"
+#include "SnapshotGuard.h"
 
 #include <QFormLayout>
 #include <QGridLayout>
@@ -18,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -62,10 +67,8 @@ UpgradeRaid::UpgradeRaid(uchar raidIndex, _CONTROLLER_INFO *info, QWidget *paren
         RuriRerUtils::getInstance()->getReverseString(
             reinterpret_cast<unsigned char *>(m_info->raidPorts[m_raidIndex].serial), m_groupSerial,
             sizeof raid.serial);
-        m_members = GroupPlanning::dataPorts(*m_info, m_raidIndex);
-        for (uchar port : qAsConst(m_members))
-            m_hasSolidState = m_hasSolidState || isSolidState(m_info->sataPorts[port].mediaKind);
     }
+    readGroup();
     for (uchar port : qAsConst(m_members))
         m_planSlots[m_planCount++] = port;
     updateLayout();
@@ -99,6 +102,50 @@ QList<int> UpgradeRaid::previousPlan() const
     return list;
 }
 
+void UpgradeRaid::readGroup()
+{
+    m_members.clear();
+    m_hasSolidState = false;
+    if (!isValidGroup())
+        return;
+    m_members = GroupPlanning::dataPorts(*m_info, m_raidIndex);
+    for (uchar port : qAsConst(m_members))
+        m_hasSolidState = m_hasSolidState || isSolidState(m_info->sataPorts[port].mediaKind);
+}
+
+QString UpgradeRaid::describeGroup() const
+{
+    if (!isValidGroup())
+        return QString();
+    const _RAID_PORT &raid = group();
+    if (raid.raidType == RURIRER_RAIDTYPE_SINGLE)
+        return tr("Single (Disk %1)").arg(numbers(m_members));
+    const QString name = RuriRerUtils::getInstance()
+                             ->getRAIDNamebyType(RURIRER_CONTROLLERTYPE(m_info->controllerType),
+                                                 raid.raidType, raid.memberCount)
+                             .mid(5);
+    _DISK_SPACE spares {};
+    const int n
+        = g_ZELKRaidAPI ? std::min(g_ZELKRaidAPI->getRaidSpareDisk(deviceId(), m_raidIndex, &spares), 8) : 0;
+    QList<uchar> spareSlots;
+    for (int i = 0; i < n; ++i) {
+        if (spares.ports[i] < RuriRer::kDiskSlots)
+            spareSlots << spares.ports[i];
+    }
+    return spareSlots.isEmpty() ? tr("RAID %1 (Disk %2)").arg(name, numbers(m_members))
+                                : tr("RAID %1 (Disk %2) + Dedicated Spare (Disk %3)")
+                                      .arg(name, numbers(m_members), numbers(spareSlots));
+}
+
+QString UpgradeRaid::groupName() const
+{
+    const QString id = deviceId();
+    const QString enclosure = g_ZELKRaidAPI ? g_ZELKRaidAPI->getEnclosureName(id) : QString();
+    const QString serial = RuriRer::textOf(group().serial, sizeof group().serial).trimmed();
+    const int number = RuriRerSettings::getInstance()->shownRAIDGroupNumber(id, serial, m_raidIndex);
+    return tr("%1 RAID Group %2").arg(enclosure).arg(number);
+}
+
 void UpgradeRaid::updateLayout()
 {
     setFixedWidth(600);
@@ -115,35 +162,11 @@ void UpgradeRaid::updateLayout()
     body->addWidget(current);
     body->addSpacing(5);
 
-    // Current configuration.
     const _RAID_PORT &raid = group();
-    QString config;
-    if (isValidGroup()) {
-        if (raid.raidType == RURIRER_RAIDTYPE_SINGLE) {
-            config = tr("Single (Disk %1)").arg(numbers(m_members));
-        } else {
-            const QString name = RuriRerUtils::getInstance()
-                                     ->getRAIDNamebyType(RURIRER_CONTROLLERTYPE(m_info->controllerType),
-                                                         raid.raidType, raid.memberCount)
-                                     .mid(5);
-            _DISK_SPACE spares {};
-            const int n = g_ZELKRaidAPI
-                ? std::min(g_ZELKRaidAPI->getRaidSpareDisk(deviceId(), m_raidIndex, &spares), 8)
-                : 0;
-            QList<uchar> spareSlots;
-            for (int i = 0; i < n; ++i) {
-                if (spares.ports[i] < RuriRer::kDiskSlots)
-                    spareSlots << spares.ports[i];
-            }
-            config = spareSlots.isEmpty() ? tr("RAID %1 (Disk %2)").arg(name, numbers(m_members))
-                                          : tr("RAID %1 (Disk %2) + Dedicated Spare (Disk %3)")
-                                                .arg(name, numbers(m_members), numbers(spareSlots));
-        }
-    }
     auto *configBox = new QVBoxLayout;
     configBox->setContentsMargins(10, 0, 0, 0);
     configBox->setSpacing(5);
-    m_configLabel = MaintenanceStyle::label(config, 13, this);
+    m_configLabel = MaintenanceStyle::label(describeGroup(), 13, this);
     m_configLabel->setWordWrap(true);
     configBox->addWidget(m_configLabel);
     const QString groupCapacity = accentCapacity(isValidGroup() ? raid.capacity : 0);
@@ -165,7 +188,8 @@ void UpgradeRaid::updateLayout()
     m_selector->setMaximumWidth(kSelectorWidth);
     m_selector->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_selector->setPrompt(QObject::tr("----- Select disks -----"));
-    fillDisks();
+    m_offered = offeredDisks();
+    fillDisks(m_offered);
 
     m_choiceGrid = new QGridLayout;
     m_choiceGrid->setContentsMargins(0, 0, 0, 0);
@@ -226,26 +250,26 @@ void UpgradeRaid::updateLayout()
     connect(applyButton(), &QAbstractButton::clicked, this, &UpgradeRaid::applyClicked);
 }
 
-void UpgradeRaid::fillDisks()
+QList<UpgradeRaid::OfferedDisk> UpgradeRaid::offeredDisks()
 {
+    QList<OfferedDisk> offered;
     CZELKRaidAPI *api = g_ZELKRaidAPI;
     if (!api || !isValidGroup())
-        return;
+        return offered;
     const QString id = deviceId();
     const quint32 minimum = quint32(api->getSpareDiskSize(id, m_raidIndex));
     const bool refuseMixing = (m_info->capabilities >> 24) & 1u;
     _DISK_SPACE disks {};
     const int count = std::min(api->getAvailFreeDisks(id, &disks, true), 8);
-    bool anyChoosable = false;
-    int rows = 0;
     for (int i = 0; i < count; ++i) {
         const uchar s = disks.ports[i];
         if (s >= RuriRer::kDiskSlots)
             continue;
+        OfferedDisk disk;
+        disk.slot = s;
         const quint32 free = api->getDiskFreeCapacity(id, s);
-        const quint32 total = api->getDiskActualCapacity(id, s);
-        const quint32 used = free < total ? total - free : 0;
-        const double share = total == 0 ? 0 : double(quint64(used) * 100 / total);
+        disk.total = api->getDiskActualCapacity(id, s);
+        disk.used = free < disk.total ? disk.total - free : 0;
         DISK_STATUS_ICON status = DISK_STATUS_ICON_NO_DISK;
         DISK_STATUS_ICON shown = DISK_STATUS_ICON_NO_DISK;
         int counter = 0;
@@ -255,35 +279,44 @@ void UpgradeRaid::fillDisks()
         m_statusCounter[s] = counter;
         if (status == DISK_STATUS_ICON_NO_DISK)
             continue;
-        const bool ssd = isSolidState(m_info->sataPorts[s].mediaKind);
+        disk.ssd = isSolidState(m_info->sataPorts[s].mediaKind);
         // The selector refuses a disk of another kind than the group's (an SSD group takes SSDs
         // only): such a disk is listed but not offered.
-        const bool kindFits = ssd == m_hasSolidState || (!m_hasSolidState && !refuseMixing);
-        QString icon;
-        QString word;
-        bool choosable = false;
+        const bool kindFits = disk.ssd == m_hasSolidState || (!m_hasSolidState && !refuseMixing);
         if (status == DISK_STATUS_ICON_NORMAL && shown == DISK_STATUS_ICON_NORMAL) {
-            icon = ssd ? QStringLiteral(":/images/ic_disk_ssd_normal.png")
-                       : QStringLiteral(":/images/ic_disk_hdd_normal.png");
-            word = tr("Good");
-            choosable = kindFits && minimum != 0 && m_info->sataPorts[s].capacity >= minimum;
-            ++m_goodDisks;
+            disk.icon = disk.ssd ? QStringLiteral(":/images/ic_disk_ssd_normal.png")
+                                 : QStringLiteral(":/images/ic_disk_hdd_normal.png");
+            disk.word = tr("Good");
+            disk.good = true;
+            disk.choosable = kindFits && minimum != 0 && m_info->sataPorts[s].capacity >= minimum;
         } else if (status == DISK_STATUS_ICON_ERROR || shown == DISK_STATUS_ICON_ERROR) {
-            icon = ssd ? QStringLiteral(":/images/ic_disk_ssd_error.png")
-                       : QStringLiteral(":/images/ic_disk_hdd_error.png");
-            word = tr("Error");
+            disk.icon = disk.ssd ? QStringLiteral(":/images/ic_disk_ssd_error.png")
+                                 : QStringLiteral(":/images/ic_disk_hdd_error.png");
+            disk.word = tr("Error");
         } else {
-            icon = ssd ? QStringLiteral(":/images/ic_disk_ssd_warning.png")
-                       : QStringLiteral(":/images/ic_disk_hdd_warning.png");
-            word = tr("Warning");
+            disk.icon = disk.ssd ? QStringLiteral(":/images/ic_disk_ssd_warning.png")
+                                 : QStringLiteral(":/images/ic_disk_hdd_warning.png");
+            disk.word = tr("Warning");
         }
-        anyChoosable = anyChoosable || choosable;
-        m_selector->addDisk(tr("Disk %1").arg(s + 1), MaintenanceStyle::capacityText(used),
-                            MaintenanceStyle::capacityText(total), icon, QSize(22, 22), s, share, !choosable,
-                            word, ssd, DISKITEM_DISK_WITH_BAR);
-        ++rows;
+        offered << disk;
     }
-    if (rows > 0)
+    return offered;
+}
+
+void UpgradeRaid::fillDisks(const QList<OfferedDisk> &disks)
+{
+    m_selector->deleteDisk();
+    m_goodDisks = 0;
+    bool anyChoosable = false;
+    for (const OfferedDisk &disk : disks) {
+        const quint64 share = disk.total == 0 ? 0 : quint64(disk.used) * 100 / disk.total;
+        m_goodDisks += disk.good ? 1 : 0;
+        anyChoosable = anyChoosable || disk.choosable;
+        m_selector->addDisk(tr("Disk %1").arg(disk.slot + 1), MaintenanceStyle::capacityText(disk.used),
+                            MaintenanceStyle::capacityText(disk.total), disk.icon, QSize(22, 22), disk.slot,
+                            double(share), !disk.choosable, disk.word, disk.ssd, DISKITEM_DISK_WITH_BAR);
+    }
+    if (!disks.isEmpty())
         m_selector->addDisk(QString(), QString(), QString(), QStringLiteral(":/images/ic_disk_small.png"),
                             QSize(16, 16), 0, 0, !anyChoosable, QString(), false, DISKITEM_HEADER);
     m_selector->setCurrentIndex(-1);
@@ -299,8 +332,6 @@ void UpgradeRaid::makeChoices()
     api->getMigrateRAIDType(deviceId(), raid.raidType, &targets);
     QList<RURIRER_RAIDTYPE> supported;
     RuriRerUtils::getInstance()->getEnclosureSupportedRAIDType(m_info.get(), &supported);
-    const int members = m_members.size();
-    const int good = m_goodDisks;
     for (uchar t : qAsConst(targets)) {
         const QString name = RuriRerUtils::getInstance()->getRAIDNamebyType(
             RURIRER_CONTROLLERTYPE(m_info->controllerType), t, 0);
@@ -319,18 +350,29 @@ void UpgradeRaid::makeChoices()
         choice->ensurePolished();
         choice->setMinimumHeight(qMax(18, choice->minimumSizeHint().height()));
         choice->setMinimumWidth(160);
+        m_choices.insert(choice, t);
+        m_choiceOrder << choice;
+        m_choiceGrid->addWidget(choice, m_choiceGrid->count(), 0, Qt::AlignTop);
+        connect(choice, &QAbstractButton::clicked, this, &UpgradeRaid::slotRadioClicked);
+    }
+    enableChoices();
+}
+
+void UpgradeRaid::enableChoices()
+{
+    const int members = m_members.size();
+    const int good = m_goodDisks;
+    const int current = group().raidType;
+    for (Qcommon::RadioBox *choice : qAsConst(m_choiceOrder)) {
+        const int t = m_choices.value(choice);
         const bool enabled = good > 0
-            && (t == raid.raidType || (t == RURIRER_RAIDTYPE_RAID1 && members + good > 1)
+            && (t == current || (t == RURIRER_RAIDTYPE_RAID1 && members + good > 1)
                 || (t == RURIRER_RAIDTYPE_RAID5 && members + good > 2)
                 || (t == RURIRER_RAIDTYPE_RAID6 && members + good > 3)
                 || (t == RURIRER_RAIDTYPE_RAID10 && members + good > 3));
         choice->setEnabled(enabled);
         // The colours apply from the next state change on; apply them now.
         choice->updateStyleSheet();
-        m_choices.insert(choice, t);
-        m_choiceOrder << choice;
-        m_choiceGrid->addWidget(choice, m_choiceGrid->count(), 0, Qt::AlignTop);
-        connect(choice, &QAbstractButton::clicked, this, &UpgradeRaid::slotRadioClicked);
     }
 }
 
@@ -494,19 +536,84 @@ void UpgradeRaid::applyClicked()
         QMessageBox::Yes | QMessageBox::No, QMessageBox::Question);
     if (answer != QMessageBox::Yes)
         return;
+    // The list follows the enclosure while the question is open: what was asked about must still stand.
+    QList<uchar> still;
+    m_selector->getSelDiskPort(&still);
+    if (still != ports || getSelRaidLevel(false) != level || result() != 0) {
+        if (result() == 0)
+            SnapshotGuard::tellNothingDone(expansion ? tr("RAID Expansion") : tr("RAID Migration"));
+        return;
+    }
+    m_applying = true;
     auto *worker
         = new UpgradeRaidWorker(deviceId(), m_groupSerial, ports, level,
                                 expansion ? UpgradeRaidWorker::Expansion : UpgradeRaidWorker::Migration);
+    // Named now: the box may come after the enclosure left.
+    const QString id = deviceId();
+    MainWindowWidgetServices *main = MainWindowWidgetServices::instance();
+    const QString enclosure = main ? main->getDeviceName(id) : id;
+    const QString name = groupName();
     if (ApplyHelper::run(worker)) {
         ApplyHelper::refreshDevice();
-    } else if (expansion) {
+        accept();
+        return;
+    }
+    if (expansion)
         QCOMMON_LOG(Error, "[RURIRer] UpgradeRaid::applyClicked expandRAID failed(level %d->%d)", current,
                     level);
-    } else {
+    else
         QCOMMON_LOG(Error, "[RURIRer] UpgradeRaid::applyClicked migrateRAID failed(level %d->%d)", current,
                     level);
-    }
     accept();
+    const QString target = RuriRerUtils::getInstance()->getRAIDNamebyType(
+        RURIRER_CONTROLLERTYPE(m_info->controllerType), uchar(level), 0);
+    RaidChangeOutcome::failed(expansion ? RaidChangeOutcome::Change::Expansion
+                                        : RaidChangeOutcome::Change::Migration,
+                              enclosure, name, target)
+        .show();
+}
+
+void UpgradeRaid::raidChangedSlot(CONTROLLER_INFO *ctrlInfo)
+{
+    // The page forwards the records of the enclosure it shows; only this enclosure's concern the dialog.
+    if (!ctrlInfo || !SnapshotGuard::sameEnclosure(*m_info, *ctrlInfo) || !isValidGroup() || m_applying
+        || result() != 0)
+        return;
+    if (!SnapshotGuard::sameGroup(*m_info, *ctrlInfo, m_raidIndex)) {
+        // The group was removed, replaced or migrated meanwhile: nothing here fits it any more.
+        reject();
+        SnapshotGuard::tellNothingDone(tr("RAID Expand/Migrate"));
+        return;
+    }
+    *m_info = *ctrlInfo;
+    readGroup();
+    m_configLabel->setText(describeGroup());
+    const QList<OfferedDisk> offered = offeredDisks();
+    if (offered == m_offered)
+        return;
+    m_offered = offered;
+    // The disks chosen that are still offered stay chosen; the figures follow what is left.
+    const QList<int> chosen = m_selector->committedSlots();
+    m_selector->hidePopup();
+    {
+        const QSignalBlocker blocker(m_selector);
+        fillDisks(offered);
+    }
+    enableChoices();
+    QList<uchar> kept;
+    for (const OfferedDisk &disk : offered) {
+        if (disk.choosable && chosen.contains(int(disk.slot)))
+            kept << disk.slot;
+    }
+    for (uchar slot : qAsConst(kept)) {
+        if (DiskItem *row = m_selector->itemAt(m_selector->getSelIndex(slot)))
+            row->setClick(true);
+    }
+    m_selector->slotItemSelChanged();
+    if (kept.isEmpty())
+        m_selector->clearItemSlots();
+    else
+        m_selector->selItemSlots();
 }
 
 void UpgradeRaid::paintEvent(QPaintEvent *event)

@@ -19,9 +19,13 @@ class RadioBox;
 
 /**
  * "RAID Expand/Migrate": adds free disks to a RAID group, keeping its type
- * (expansion) or changing it (migration). Everything is read once, when built;
- * the capacity planner previews the result as disks are ticked; Apply asks for
- * confirmation and runs UpgradeRaidWorker.
+ * (expansion) or changing it (migration). The disks it offers follow the
+ * enclosure while it is open (raidChangedSlot): a disk that leaves, or is taken
+ * as a spare or into a group, leaves the list and the selection, and the figures
+ * follow; the group itself changed, it closes. The capacity planner previews the
+ * result as disks are ticked; Apply asks for confirmation and runs
+ * UpgradeRaidWorker, and a refused or failed change is told in a box that names
+ * the enclosure and the group.
  */
 class UpgradeRaid : public RuriRerFrameDialog
 {
@@ -51,6 +55,10 @@ public:
     int getSelRaidLevel(bool fallback) const;
 
 public slots:
+    /// A later record of the enclosures the page shows; others than this dialog's are ignored.
+    void raidChangedSlot(CONTROLLER_INFO *ctrlInfo);
+    /// The same for a signal that names the record by its own name rather than the alias.
+    void raidRecordChangedSlot(_CONTROLLER_INFO *ctrlInfo) { raidChangedSlot(ctrlInfo); }
     void diskLabelUpdatedSlot(const QString &text);
     void slotRadioClicked();
     void slotSelClicked(QWidget *source, bool confirmed);
@@ -63,9 +71,35 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    /// One disk the selector offers, as the enclosure's record shows it.
+    struct OfferedDisk
+    {
+        uchar slot = 0;
+        quint32 used = 0;
+        quint32 total = 0;
+        QString icon;
+        QString word; ///< "Good", "Warning" or "Error"
+        bool good = false; ///< counts as a good disk, whether or not it is large enough
+        bool choosable = false;
+        bool ssd = false;
+        bool operator==(const OfferedDisk &other) const
+        {
+            return slot == other.slot && used == other.used && total == other.total && icon == other.icon
+                && good == other.good && choosable == other.choosable;
+        }
+    };
+
     void updateLayout();
-    void fillDisks();
+    /// The members and the configuration text of the group in the record.
+    void readGroup();
+    QString describeGroup() const;
+    QList<OfferedDisk> offeredDisks();
+    void fillDisks(const QList<OfferedDisk> &disks);
     void makeChoices();
+    /// Enables each choice by the group's members and the good disks offered.
+    void enableChoices();
+    /// The group's name as the pages show it.
+    QString groupName() const;
     bool updateSupportRAIDType();
     void UpdateInfoForDiskSelectionChange(int *slots, int count);
     bool isValidGroup() const { return m_raidIndex < RuriRer::kRaidSlots; }
@@ -76,6 +110,8 @@ private:
     QString deviceId() const;
 
     const uchar m_raidIndex;
+    QList<OfferedDisk> m_offered;
+    bool m_applying = false; ///< the change runs: the list no longer follows the enclosure
     std::unique_ptr<_CONTROLLER_INFO> m_info;
     QString m_groupSerial;
     QList<uchar> m_members;

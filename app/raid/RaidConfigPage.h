@@ -107,9 +107,12 @@ protected:
 
 private slots:
     void itemClicked(int actionId);
-    /// Runs a row action queued by a click on enclosure @p shownId, or says nothing was done
-    /// when the page shows another enclosure or group since.
-    void runRowAction(const RaidRowAction &action, const QString &shownId);
+    /// Runs a row action queued by a click on enclosure @p shownId in the event loop at depth
+    /// @p loopLevel, or says nothing was done when the page shows another enclosure or group since.
+    /// Delivered inside a deeper loop (a request to an enclosure waiting for its answer on this
+    /// thread), it waits for that loop to end: the action's work runs on other threads and needs
+    /// the enclosure's client, which the waiting request keeps until it returns.
+    void runRowAction(const RaidRowAction &action, const QString &shownId, int loopLevel);
     void createRAID();
     void raidScrubbing();
     void showModeInfo();

@@ -23,10 +23,14 @@
 #include <QLayout>
 #include <QMetaMethod>
 #include <QTableWidget>
+#include <QThread>
+#include <QTimer>
 
 #include <cstring>
 
 namespace {
+/// How often an action delivered inside a request's wait looks again whether the wait has ended.
+constexpr int kNestedLoopRetryMs = 10;
 const char *kNotShowDiskConfigRemind = "NotShowDiskConfigRemind";
 
 /// The fixed link that the message boxes map to the desktop's disk tool.
@@ -60,8 +64,13 @@ void RaidConfigPage::itemClicked(int actionId)
     dispatch(action);
 }
 
-void RaidConfigPage::runRowAction(const RaidRowAction &action, const QString &shownId)
+void RaidConfigPage::runRowAction(const RaidRowAction &action, const QString &shownId, int loopLevel)
 {
+    if (QThread::currentThread()->loopLevel() > loopLevel) {
+        QTimer::singleShot(kNestedLoopRetryMs, this,
+                           [this, action, shownId, loopLevel] { runRowAction(action, shownId, loopLevel); });
+        return;
+    }
     // The page may have been refreshed between the click and this call: the action runs
     // only on the enclosure, and the group, it was made for.
     bool same = deviceId() == shownId;
@@ -146,7 +155,7 @@ void RaidConfigPage::dispatch(const RaidRowAction &action)
     case RaidActionUpgrade: {
         const int slot = RuriRerUtils::getInstance()->getRAIDPortID(&m_info, action.serial);
         if (slot >= 0 && slot < RuriRer::kRaidSlots && maintenance)
-            runMaintenanceDialog(maintenance->createUpgradeRaid(uchar(slot), m_info, nullptr));
+            runMaintenanceDialog(maintenance->createUpgradeRaid(uchar(slot), m_info, this, nullptr));
         return;
     }
     case RaidActionScrubbing:

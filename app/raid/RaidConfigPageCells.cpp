@@ -17,6 +17,7 @@
 #include <QMovie>
 #include <QRegularExpression>
 #include <QTableWidget>
+#include <QThread>
 #include <QVBoxLayout>
 
 namespace {
@@ -84,9 +85,12 @@ void RaidConfigPage::mapAction(Sender *sender, Signal signal, const RaidRowActio
     m_actions.append(action);
     // Queued: an action may rebuild the rows, which deletes the element whose signal is running.
     // The call carries the action itself: a refresh in between rebuilds the records.
-    connect(
-        sender, signal, this, [this, action, shown = deviceId()] { runRowAction(action, shown); },
-        Qt::QueuedConnection);
+    connect(sender, signal, this, [this, action] {
+        const int level = QThread::currentThread()->loopLevel();
+        QMetaObject::invokeMethod(
+            this, [this, action, shown = deviceId(), level] { runRowAction(action, shown, level); },
+            Qt::QueuedConnection);
+    });
 }
 
 QMenu *RaidConfigPage::actionMenu(int row) const

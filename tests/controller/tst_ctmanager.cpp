@@ -155,6 +155,7 @@ private slots:
     void previousSnapshotsFollowTheRegistry();
     void snapshotMapsGroupAndDisks();
     void pulledAndReturnedDiskEvents();
+    void enclosureSpareMadeElsewhereIsReported();
     void surplusEventsComeNextPass();
     void groupTaskEvents_data();
     void groupTaskEvents();
@@ -498,6 +499,26 @@ void TestCtManager::pulledAndReturnedDiskEvents()
     });
     QCOMPARE(manager->controllerEvent(previous.get(), fresh.get(), nullptr, events, &count, true), 1);
     QCOMPARE(codesOf(events, count), QList<int> { 27 });
+}
+
+// A free disk made the enclosure's spare by another client, then given back: each is an event, so that
+// the window follows it.
+void TestCtManager::enclosureSpareMadeElsewhereIsReported()
+{
+    Registered enclosure(freeDisks(4));
+    ZELKRuriRerMan *manager = enclosure.manager();
+    QVERIFY(manager);
+    _EVENT_TYPE events[10];
+    int count = -1;
+    QCOMPARE(manager->controllerEvent(nullptr, nullptr, nullptr, events, &count, true), 0);
+    enclosure.sim()->withState([](EnclosureSim &sim) { sim.storage.disks[3].globalSpare = true; });
+    QCOMPARE(manager->controllerEvent(nullptr, nullptr, nullptr, events, &count, true), 1);
+    QCOMPARE(codesOf(events, count), QList<int> { 38 });
+    QCOMPARE(int(events[0].port), 2);
+    enclosure.sim()->withState([](EnclosureSim &sim) { sim.storage.disks[3].globalSpare = false; });
+    QCOMPARE(manager->controllerEvent(nullptr, nullptr, nullptr, events, &count, true), 1);
+    QCOMPARE(codesOf(events, count), QList<int> { 39 });
+    QCOMPARE(manager->controllerEvent(nullptr, nullptr, nullptr, events, &count, true), 0);
 }
 
 void TestCtManager::surplusEventsComeNextPass()

@@ -4,14 +4,17 @@
 #include "TestMain.h"
 
 #include "CZELKRaidAPI.h"
+#include "CheckBox.h"
 #include "ControlWords.h"
 #include "CreateRAID.h"
 #include "CreateRAIDPage.h"
 #include "DiskComboBox.h"
+#include "FreezeWatch.h"
 #include "JourneyApp.h"
 #include "LoopbackController.h"
 #include "MainPage.h"
 #include "PushButton.h"
+#include "RURIRerMessageBox.h"
 #include "RaidConfigPage.h"
 #include "RaidPages.h"
 #include "RaidRows.h"
@@ -97,6 +100,48 @@ bool twoMorePasses(LoopbackController &enclosure)
 {
     Requests reads(enclosure, QStringLiteral("disk_manage.cgi extra_get"));
     return QTest::qWaitFor([&] { return reads.count >= 2; }, 60000);
+}
+
+/// Seven free disks.
+EnclosureSimulation::SimConfig sevenFreeDisks()
+{
+    EnclosureSimulation::SimConfig config = eightFreeDisks();
+    config.disks = 7;
+    return config;
+}
+
+/// RAID 5 over the first three disks with its volume.
+void makeGroupOfThree(LoopbackController &enclosure)
+{
+    enclosure.sim()->withState([](EnclosureSim &sim) {
+        sim.storage.addLun(sim.storage.addPool(5, { 1, 2, 3 }), QStringLiteral("LUN_1"), 500);
+    });
+}
+
+/// Ticks the rows of @p ports in a disk selector and confirms them with Select.
+void choose(DiskComboBox *selector, const QList<int> &ports)
+{
+    selector->showPopup();
+    for (int slot : ports) {
+        if (DiskItem *row = selector->itemAt(selector->getSelIndex(uchar(slot))))
+            row->checkBox()->click();
+    }
+    if (DiskItem *last = selector->itemAt(selector->getDiskNum()))
+        last->selectButton()->click();
+    selector->hidePopup();
+}
+
+/// Keeps the title and texts of the next message box; a waiting box shown before it (a slow change)
+/// is left to end with its work.
+DialogAnswerer::Answer keepBoxTexts(JourneyApp &app, QStringList *texts)
+{
+    return [&app, texts](QDialog *dialog) {
+        if (!qobject_cast<MessageBoxBase *>(dialog)) {
+            app.answers().enqueue(keepBoxTexts(app, texts));
+            return int(QDialog::Rejected);
+        }
+        return JourneyApp::keepTexts(texts)(dialog);
+    };
 }
 
 QString toText(const QList<int> &codes)
@@ -310,6 +355,90 @@ private slots:
         const QString said = reminder.join(QLatin1Char('\n'));
         QVERIFY2(said.contains(QStringLiteral("Created RAID group \"%1\" on KV-518CT-Office #1.").arg(own)),
                  qPrintable(said + QStringLiteral(" / ") + own));
+    }
+
+    // The expansion dialog's disks follow the enclosure while it is open: a disk pulled and one taken as
+    // an enclosure spare by another client leave the list, the selection and the figures.
+    void expansionDialogFollowsTheEnclosure()
+    {
+        LoopbackController enclosure(sevenFreeDisks());
+        makeGroupOfThree(enclosure);
+        JourneyApp app(JourneyApp::controllerOptions(enclosure));
+        QTRY_VERIFY_WITH_TIMEOUT(raidPageShown(app), 60000);
+        QString afterTheChange = QStringLiteral("(not seen)");
+        QString afterTheNextDisk;
+        bool applicable = true;
+        bool listFollowed = false;
+        app.answers().enqueue([&](QDialog *dialog) {
+            auto *upgrade = qobject_cast<UpgradeRaid *>(dialog);
+            if (!upgrade)
+                return int(QDialog::Rejected);
+            DiskComboBox *selector = upgrade->diskSelector();
+            choose(selector, { 3, 4 });
+            if (upgrade->afterText() == QLatin1String("--"))
+                return int(QDialog::Rejected);
+            // Another client takes disk 5 as the enclosure's spare, then disk 4 is pulled.
+            listFollowed = tell(enclosure, { { "spare", "5" } })
+                && QTest::qWaitFor([&] { return selector->getSelIndex(4) < 0; }, 20000)
+                && tell(enclosure, { { "pull", "4" } })
+                && QTest::qWaitFor([&] { return selector->getSelIndex(3) < 0; }, 20000);
+            afterTheChange = upgrade->afterText();
+            applicable = upgrade->applyButton()->isEnabled();
+            // The disks still offered can be chosen as before.
+            choose(selector, { 5 });
+            afterTheNextDisk = upgrade->afterText();
+            return int(QDialog::Rejected);
+        });
+        QVERIFY(chooseRaidAction(raidPageShown(app), 0, QStringLiteral("RAID Expand/Migrate")));
+        QTRY_VERIFY_WITH_TIMEOUT(!afterTheNextDisk.isEmpty(), 60000);
+        QVERIFY2(listFollowed, "the dialog still offers the disk pulled and the new spare");
+        QCOMPARE(afterTheChange, QStringLiteral("--"));
+        QVERIFY(!applicable);
+        QVERIFY2(afterTheNextDisk.endsWith(QLatin1String("TB"))
+                     || afterTheNextDisk.endsWith(QLatin1String("GB")),
+                 qPrintable(afterTheNextDisk));
+    }
+
+    // A migration the enclosure refuses (the chosen disk pulled while the question was open, RAID 5 to 6)
+    // is told in a box that names the enclosure and the group; the group is as it was.
+    void refusedMigrationIsTold()
+    {
+        // The dialog opens from a row's action, which a click queues: run inside a request's wait, its work
+        // waited for ever for the client that request held.
+        FreezeWatch watch("the migration waited for a request below it");
+        LoopbackController enclosure(sevenFreeDisks());
+        makeGroupOfThree(enclosure);
+        JourneyApp app(JourneyApp::controllerOptions(enclosure));
+        QTRY_VERIFY_WITH_TIMEOUT(raidPageShown(app), 60000);
+        QStringList failed;
+        app.answers().enqueue([&](QDialog *dialog) {
+            auto *upgrade = qobject_cast<UpgradeRaid *>(dialog);
+            if (!upgrade)
+                return int(QDialog::Rejected);
+            choose(upgrade->diskSelector(), { 3 });
+            for (Qcommon::RadioBox *choice : upgrade->choices()) {
+                if (upgrade->choiceType(choice) == RURIRER_RAIDTYPE_RAID6)
+                    choice->click();
+            }
+            app.answers().enqueue([&](QDialog *box) {
+                tell(enclosure, { { "pull", "4" } });
+                return JourneyApp::clickButton(QStringLiteral("Yes"))(box);
+            });
+            app.answers().enqueue(keepBoxTexts(app, &failed));
+            upgrade->applyButton()->click();
+            return upgrade->result();
+        });
+        QVERIFY(chooseRaidAction(raidPageShown(app), 0, QStringLiteral("RAID Expand/Migrate")));
+        QTRY_VERIFY_WITH_TIMEOUT(!failed.isEmpty(), 60000);
+        const QString said = failed.join(QLatin1Char('\n'));
+        QVERIFY2(
+            said.contains(QStringLiteral(
+                "KV-518CT-Office #1 did not migrate RAID group \"KV-518CT-Office RAID Group 1\" to RAID 6.")),
+            qPrintable(said));
+        QList<int> members;
+        enclosure.sim()->withState(
+            [&](EnclosureSim &sim) { members = sim.storage.pools.first().members.first().dataSlots; });
+        QCOMPARE(members, (QList<int> { 1, 2, 3 }));
     }
 
     void spareSetAndRemoved()

@@ -506,6 +506,8 @@ private slots:
         QVERIFY(!actions.first().first);
         QVERIFY(actions.last().first);
         QCOMPARE(m_host->refreshes.load(), ok ? 1 : 0);
+        // A refused change is told, after its question.
+        QCOMPARE(m_answerer->presented().filter(QStringLiteral("RURIRerMessageBox:")).size(), ok ? 1 : 2);
     }
 
     void declinedConfirmationKeepsTheDialogOpen()

@@ -3648,6 +3648,10 @@ Disk může být plný nebo složka či některý soubor v ní může být jen p
         <source>Disks to Add</source>
         <translation>Disky k přidání</translation>
     </message>
+    <message>
+        <source>%1 RAID Group %2</source>
+        <translation>%1 skupina RAID %2</translation>
+    </message>
 </context>
 <context>
     <name>WaitingDialog</name>

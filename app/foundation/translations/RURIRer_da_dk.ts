@@ -3644,6 +3644,10 @@ Disken kan være fuld, eller mappen eller en fil i den kan være skrivebeskyttet
         <source>Disks to Add</source>
         <translation>Diske, der skal tilføjes</translation>
     </message>
+    <message>
+        <source>%1 RAID Group %2</source>
+        <translation>%1 RAID-gruppe %2</translation>
+    </message>
 </context>
 <context>
     <name>WaitingDialog</name>

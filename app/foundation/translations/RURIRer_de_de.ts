@@ -3644,6 +3644,10 @@ Möglicherweise ist der Datenträger voll oder der Ordner bzw. eine Datei darin 
         <source>Disks to Add</source>
         <translation>Hinzuzufügende Laufwerke</translation>
     </message>
+    <message>
+        <source>%1 RAID Group %2</source>
+        <translation>%1 RAID-Gruppe %2</translation>
+    </message>
 </context>
 <context>
     <name>WaitingDialog</name>

@@ -3644,6 +3644,10 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <source>Disks to Add</source>
         <translation>Δίσκοι προς προσθήκη</translation>
     </message>
+    <message>
+        <source>%1 RAID Group %2</source>
+        <translation>%1 Ομάδα RAID %2</translation>
+    </message>
 </context>
 <context>
     <name>WaitingDialog</name>

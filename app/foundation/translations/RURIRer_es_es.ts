@@ -3644,6 +3644,10 @@ Es posible que el disco esté lleno o que la carpeta o alguno de sus archivos se
         <source>Disks to Add</source>
         <translation>Discos que añadir</translation>
     </message>
+    <message>
+        <source>%1 RAID Group %2</source>
+        <translation>%1 Grupo RAID %2</translation>
+    </message>
 </context>
 <context>
     <name>WaitingDialog</name>

@@ -3644,6 +3644,10 @@ Levy voi olla täynnä, tai kansio tai jokin sen tiedosto voi olla vain luku -ti
         <source>Disks to Add</source>
         <translation>Lisättävät levyt</translation>
     </message>
+    <message>
+        <source>%1 RAID Group %2</source>
+        <translation>%1 RAID-ryhmä %2</translation>
+    </message>
 </context>
 <context>
     <name>WaitingDialog</name>

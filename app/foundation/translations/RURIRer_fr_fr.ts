@@ -3644,6 +3644,10 @@ Le disque est peut-être plein, ou le dossier ou l’un de ses fichiers est en l
         <source>Disks to Add</source>
         <translation>Disques à ajouter</translation>
     </message>
+    <message>
+        <source>%1 RAID Group %2</source>
+        <translation>%1 Groupe RAID %2</translation>
+    </message>
 </context>
 <context>
     <name>WaitingDialog</name>

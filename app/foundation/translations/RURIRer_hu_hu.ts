@@ -3640,6 +3640,10 @@ Lehet, hogy a lemez megtelt, vagy a mappa, illetve egy benne lévő fájl csak o
         <source>Disks to Add</source>
         <translation>Hozzáadandó lemezek</translation>
     </message>
+    <message>
+        <source>%1 RAID Group %2</source>
+        <translation>%1 – %2. RAID-csoport</translation>
+    </message>
 </context>
 <context>
     <name>WaitingDialog</name>

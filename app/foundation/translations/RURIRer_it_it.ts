@@ -3644,6 +3644,10 @@ Il disco potrebbe essere pieno oppure la cartella o un file al suo interno potre
         <source>Disks to Add</source>
         <translation>Dischi da aggiungere</translation>
     </message>
+    <message>
+        <source>%1 RAID Group %2</source>
+        <translation>%1 Gruppo RAID %2</translation>
+    </message>
 </context>
 <context>
     <name>WaitingDialog</name>

@@ -3644,6 +3644,10 @@ Mogelijk is de schijf vol, of is de map of een bestand daarin alleen-lezen. Zola
         <source>Disks to Add</source>
         <translation>Toe te voegen schijven</translation>
     </message>
+    <message>
+        <source>%1 RAID Group %2</source>
+        <translation>%1 RAID-groep %2</translation>
+    </message>
 </context>
 <context>
     <name>WaitingDialog</name>

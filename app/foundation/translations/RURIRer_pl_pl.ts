@@ -3648,6 +3648,10 @@ Dysk może być pełny albo folder lub znajdujący się w nim plik może być ty
         <source>Disks to Add</source>
         <translation>Dyski do dodania</translation>
     </message>
+    <message>
+        <source>%1 RAID Group %2</source>
+        <translation>%1 Grupa RAID %2</translation>
+    </message>
 </context>
 <context>
     <name>WaitingDialog</name>

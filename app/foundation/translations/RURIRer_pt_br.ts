@@ -3644,6 +3644,10 @@ O disco pode estar cheio ou a pasta ou um arquivo nela pode estar somente leitur
         <source>Disks to Add</source>
         <translation>Discos a adicionar</translation>
     </message>
+    <message>
+        <source>%1 RAID Group %2</source>
+        <translation>%1 Grupo RAID %2</translation>
+    </message>
 </context>
 <context>
     <name>WaitingDialog</name>

@@ -3648,6 +3648,10 @@ Este posibil ca discul să fie plin sau ca folderul ori un fișier din el să fi
         <source>Disks to Add</source>
         <translation>Discuri de adăugat</translation>
     </message>
+    <message>
+        <source>%1 RAID Group %2</source>
+        <translation>%1 grup RAID %2</translation>
+    </message>
 </context>
 <context>
     <name>WaitingDialog</name>

@@ -3644,6 +3644,10 @@ Disken kan vara full, eller så är mappen eller en fil i den skrivskyddad. Till
         <source>Disks to Add</source>
         <translation>Diskar att lägga till</translation>
     </message>
+    <message>
+        <source>%1 RAID Group %2</source>
+        <translation>%1 RAID-grupp %2</translation>
+    </message>
 </context>
 <context>
     <name>WaitingDialog</name>

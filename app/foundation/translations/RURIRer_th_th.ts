@@ -3640,6 +3640,10 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <source>Disks to Add</source>
         <translation>ดิสก์ที่จะเพิ่ม</translation>
     </message>
+    <message>
+        <source>%1 RAID Group %2</source>
+        <translation>%1 กลุ่ม RAID %2</translation>
+    </message>
 </context>
 <context>
     <name>WaitingDialog</name>

@@ -3640,6 +3640,10 @@ Disk dolu olabilir ya da klasör veya içindeki bir dosya salt okunur olabilir. 
         <source>Disks to Add</source>
         <translation>Eklenecek diskler</translation>
     </message>
+    <message>
+        <source>%1 RAID Group %2</source>
+        <translation>%1 RAID grubu %2</translation>
+    </message>
 </context>
 <context>
     <name>WaitingDialog</name>

@@ -3640,6 +3640,10 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <source>Disks to Add</source>
         <translation>要添加的磁盘</translation>
     </message>
+    <message>
+        <source>%1 RAID Group %2</source>
+        <translation>%1 RAID 组 %2</translation>
+    </message>
 </context>
 <context>
     <name>WaitingDialog</name>

@@ -36,8 +36,10 @@ public:
     virtual QDialog *createSSDOverProvisioning(STORAGE_TYPE kind, unsigned char index,
                                                const _CONTROLLER_INFO &info, QWidget *parent)
         = 0;
-    /// "RAID Expand/Migrate" of the group in RAID slot @p raidIndex.
-    virtual QDialog *createUpgradeRaid(unsigned char raidIndex, const _CONTROLLER_INFO &info, QWidget *parent)
+    /// "RAID Expand/Migrate" of the group in RAID slot @p raidIndex; it follows later snapshots through
+    /// @p updates as "Replace Disks One by One" does.
+    virtual QDialog *createUpgradeRaid(unsigned char raidIndex, const _CONTROLLER_INFO &info,
+                                       QObject *updates, QWidget *parent)
         = 0;
 
     /// The dialogs in force, or null while the maintenance subsystem has installed none.

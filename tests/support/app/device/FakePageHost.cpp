@@ -292,7 +292,7 @@ QDialog *FakeRaidMaintenanceDialogs::createSSDOverProvisioning(STORAGE_TYPE kind
 }
 
 QDialog *FakeRaidMaintenanceDialogs::createUpgradeRaid(unsigned char raidIndex, const _CONTROLLER_INFO &,
-                                                       QWidget *parent)
+                                                       QObject *, QWidget *parent)
 {
     return make(QStringLiteral("upgradeRaid(%1)").arg(raidIndex), parent);
 }

@@ -119,7 +119,7 @@ public:
                                         QWidget *parent) override;
     QDialog *createSSDOverProvisioning(STORAGE_TYPE kind, unsigned char index, const _CONTROLLER_INFO &info,
                                        QWidget *parent) override;
-    QDialog *createUpgradeRaid(unsigned char raidIndex, const _CONTROLLER_INFO &info,
+    QDialog *createUpgradeRaid(unsigned char raidIndex, const _CONTROLLER_INFO &info, QObject *updates,
                                QWidget *parent) override;
 
 private:
