@@ -1248,6 +1248,8 @@ void MainPage::fillOverview(int d, const DeviceItem &item)
         int number = s + 1;
         RuriRerSettings::getInstance()->setRAIDGroupIndex(item.serial, serial, raid.hostDiskNumber, &number);
         input.title = tr("%1 RAID Group %2").arg(enclosureName).arg(number);
+        input.enclosureName = enclosureName;
+        input.groupNumber = number;
         QString used, unit, capacity;
         utils->getShortSizeString(used, unit, qint64(raid.hostDiskUsed), true);
         utils->getCapacityInGB(false, raid.capacity, capacity);

@@ -5,6 +5,7 @@
 
 #include <QBoxLayout>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
@@ -40,10 +41,9 @@ QLabel *makeStatusLabel(bool link, int px, const QString &colour, QWidget *paren
     return label;
 }
 
-/// Status text elided to @p width; names and titles from devices are shown as text.
-void setStatusText(QLabel *label, const QString &title, int width, bool underlined)
+/// Status text as fitted; names and titles from devices are shown as text.
+void setStatusText(QLabel *label, const QString &elided, bool underlined)
 {
-    const QString elided = label->fontMetrics().elidedText(title, Qt::ElideRight, width);
     if (underlined) {
         label->setTextFormat(Qt::RichText);
         label->setText(QStringLiteral("<u>%1</u>").arg(elided.toHtmlEscaped()));
@@ -275,7 +275,38 @@ void OverviewBlock::buildRaid(QGroupBox *box, const RaidBlockInput &input, const
     connectLink(status, raidLinkText(input), onLink);
     QLabel *detail = makeDetailLabel(input.detail, 12, 12, box->width() - 25, box);
     assemble(box, icon, status, detail);
-    setStatusText(status, input.title, box->width() - icon->getWidth() - 16, raidUnderlined(input));
+    const QString shown = fittedRaidTitle(input, status->fontMetrics(), box->width() - icon->getWidth() - 16);
+    setStatusText(status, shown, raidUnderlined(input));
+    // A shortened title is whole in the tooltip, above the state.
+    if (shown != input.title)
+        status->setToolTip(input.title + QLatin1Char('\n') + raidToolTip(input));
+}
+
+QString OverviewBlock::fittedRaidTitle(const RaidBlockInput &input, const QFontMetrics &metrics, int width)
+{
+    if (metrics.horizontalAdvance(input.title) <= width)
+        return input.title;
+    if (!input.enclosureName.isEmpty()) {
+        const QString pattern = QCoreApplication::translate("MainPage", "%1 RAID Group %2");
+        // The widest cut of the name that lets the whole pattern fit.
+        int low = 0;
+        int high = metrics.horizontalAdvance(input.enclosureName);
+        QString best;
+        while (low <= high) {
+            const int room = (low + high) / 2;
+            const QString name = metrics.elidedText(input.enclosureName, Qt::ElideRight, room);
+            const QString title = pattern.arg(name).arg(input.groupNumber);
+            if (!name.isEmpty() && metrics.horizontalAdvance(title) <= width) {
+                best = title;
+                low = room + 1;
+            } else {
+                high = room - 1;
+            }
+        }
+        if (!best.isEmpty())
+            return best;
+    }
+    return metrics.elidedText(input.title, Qt::ElideRight, width);
 }
 
 void OverviewBlock::buildDisk(QGroupBox *box, const DiskBlockInput &input, const LinkHandler &onLink)
@@ -290,5 +321,5 @@ void OverviewBlock::buildDisk(QGroupBox *box, const DiskBlockInput &input, const
     // At 12 px like a RAID block's: a taller detail line squeezes the title row and cuts its underline.
     QLabel *detail = makeDetailLabel(input.detail, 12, 12, width, box);
     assemble(box, icon, status, detail);
-    setStatusText(status, input.title, width, link);
+    setStatusText(status, status->fontMetrics().elidedText(input.title, Qt::ElideRight, width), link);
 }

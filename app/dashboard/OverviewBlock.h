@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class QFontMetrics;
 class QGroupBox;
 class QLabel;
 
@@ -20,6 +21,9 @@ QStringList split(const QString &text);
 struct RaidBlockInput
 {
     QString title; // "%1 RAID Group %2"
+    /// The two parts of the title, for a shorter one where the whole does not fit.
+    QString enclosureName;
+    int groupNumber = 0;
     QString detail;
     QString iconPath;
     QString colour;
@@ -64,6 +68,9 @@ public:
     using LinkHandler = std::function<void(const QString &linkText)>;
 
     static QString raidToolTip(const RaidBlockInput &input);
+    /// The title as it fits @p width: whole where it can; else the enclosure's name gives way, so that the
+    /// group's number stays readable and four groups of one enclosure are told apart; else cut at the end.
+    static QString fittedRaidTitle(const RaidBlockInput &input, const QFontMetrics &metrics, int width);
     /// The link action of a RAID block; empty when the status line is no link.
     static QString raidLinkText(const RaidBlockInput &input);
     static bool raidUsesLinkLabel(const RaidBlockInput &input);

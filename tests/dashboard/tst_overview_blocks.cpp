@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 
 using namespace halvdesk::test;
@@ -238,6 +239,29 @@ private slots:
         OverviewBlock::buildDisk(&box, input, {});
         QVERIFY(OverviewBlock::statusLabel(&box)->text().endsWith(QChar(0x2026)));
         QVERIFY(!OverviewBlock::detailLabel(&box)->toolTip().isEmpty());
+    }
+
+    // Four groups of one enclosure whose name takes the block's width: the name gives way, each keeps its
+    // number in sight, and the tooltip holds the whole title.
+    void groupsOfOneEnclosureAreToldApart()
+    {
+        QStringList shown;
+        for (int number = 1; number <= 4; ++number) {
+            QGroupBox box;
+            box.setFixedSize(201, 50);
+            RaidBlockInput input = raid(3, number % 2);
+            input.enclosureName = QStringLiteral("KV-518CT-Office");
+            input.groupNumber = number;
+            input.title = QStringLiteral("KV-518CT-Office RAID Group %1").arg(number);
+            OverviewBlock::buildRaid(&box, input, {});
+            QLabel *status = OverviewBlock::statusLabel(&box);
+            const QString text = status->text().remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+            QVERIFY2(text.endsWith(QStringLiteral(" RAID Group %1").arg(number)), qPrintable(text));
+            QVERIFY2(text.contains(QChar(0x2026)), qPrintable(text));
+            QVERIFY2(status->toolTip().contains(input.title), qPrintable(status->toolTip()));
+            shown << text;
+        }
+        QCOMPARE(QSet<QString>(shown.cbegin(), shown.cend()).size(), 4);
     }
 
     // Code 2: the question, its check box, and the format box after No.

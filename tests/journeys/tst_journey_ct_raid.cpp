@@ -13,6 +13,7 @@
 #include "JourneyApp.h"
 #include "LoopbackController.h"
 #include "MainPage.h"
+#include "OverviewBlock.h"
 #include "PushButton.h"
 #include "RURIRerMessageBox.h"
 #include "RaidConfigPage.h"
@@ -26,8 +27,10 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTableWidget>
 
 #include <atomic>
@@ -439,6 +442,30 @@ private slots:
         enclosure.sim()->withState(
             [&](EnclosureSim &sim) { members = sim.storage.pools.first().members.first().dataSlots; });
         QCOMPARE(members, (QList<int> { 1, 2, 3 }));
+    }
+
+    // Four groups on a KV-518CT: the sidebar tells them apart, each with its number in sight, and the
+    // tooltip holds the whole name.
+    void sidebarTellsFourGroupsApart()
+    {
+        EnclosureSimulation::SimConfig config = hddEnclosure();
+        config.groups = 4;
+        LoopbackController enclosure(config);
+        JourneyApp app(JourneyApp::controllerOptions(enclosure));
+        QTRY_VERIFY_WITH_TIMEOUT(raidPageShown(app) && app.mainPage()->overviewCount() == 4, 60000);
+        QStringList shown;
+        for (int box = 0; box < 4; ++box) {
+            QLabel *status = OverviewBlock::statusLabel(app.mainPage()->overviewBox(box));
+            QVERIFY(status);
+            const QString text = status->text().remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+            const QRegularExpressionMatch number
+                = QRegularExpression(QStringLiteral(" RAID Group (\\d)$")).match(text);
+            QVERIFY2(number.hasMatch(), qPrintable(text));
+            const QString whole = QStringLiteral("KV-518CT-Office RAID Group %1").arg(number.captured(1));
+            QVERIFY2(status->toolTip().contains(whole), qPrintable(status->toolTip()));
+            shown << text;
+        }
+        QCOMPARE(QSet<QString>(shown.cbegin(), shown.cend()).size(), 4);
     }
 
     void spareSetAndRemoved()

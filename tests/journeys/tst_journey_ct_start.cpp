@@ -128,7 +128,10 @@ private slots:
             shownCellText(raidPageShown(app)->table(), 0, RaidColumn::Name).startsWith(name), 10000);
         QLabel *overview = OverviewBlock::statusLabel(page->overviewBox(0));
         QVERIFY(overview);
-        QVERIFY2(overview->text().contains(QStringLiteral("Café-Müller-")), qPrintable(overview->text()));
+        // The sidebar's title, whole or shortened with the whole name in its tooltip.
+        const QString sidebar = overview->text() + QLatin1Char(' ') + overview->toolTip();
+        QVERIFY2(sidebar.contains(QStringLiteral("Café-Mül")) && !sidebar.contains(QStringLiteral("Ã")),
+                 qPrintable(sidebar));
     }
 
     void unpluggedAndPluggedIn()
