@@ -7,9 +7,15 @@
 #include "MaintenanceDialogs.h"
 #include "QIPCRAIDHelper.h"
 #include "ShellExit.h"
+#include "WindowPositionGuard.h"
+
+#include <QCoreApplication>
 
 ShellAssembly::ShellAssembly(const Options &options)
 {
+    m_positionGuard = WindowPositionGuard::forPlatform();
+    if (m_positionGuard)
+        QCoreApplication::instance()->installEventFilter(m_positionGuard.get());
     JMBridgeFamily::install();
     ControllerBackend::install(options.arguments);
     MaintenanceDialogs::install();

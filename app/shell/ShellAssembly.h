@@ -8,6 +8,7 @@
 
 class HostDiskVolumes;
 class QIPCRAIDHelper;
+class WindowPositionGuard;
 
 /**
  * What the program builds once its application object exists, and takes down
@@ -43,6 +44,7 @@ public:
     void start();
 
 private:
+    std::unique_ptr<WindowPositionGuard> m_positionGuard;
     std::unique_ptr<QIPCRAIDHelper> m_service;
     std::unique_ptr<HostDiskVolumes> m_hostVolumes;
     std::unique_ptr<CZELKRaidAPI> m_api;

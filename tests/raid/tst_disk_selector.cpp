@@ -5,9 +5,11 @@
 #include "TestMain.h"
 
 #include "DiskComboBox.h"
+#include "WindowPositionGuard.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QSignalSpy>
@@ -250,6 +252,53 @@ private slots:
         QVERIFY(!box.view()->isVisible());
         QTest::mouseRelease(box.lineEdit(), Qt::LeftButton);
         QVERIFY(box.view()->isVisible());
+        box.hidePopup();
+    }
+
+    // Under a reparenting window manager Qt may take a new dialog for standing at the top left of the
+    // screen while it stands elsewhere (openbox): once the dialog is activated, its list opens under
+    // its box, whether clicked or opened with the keyboard.
+    void listOpensUnderItsBoxWhereTheDialogStands_data()
+    {
+        QTest::addColumn<bool>("keyboard");
+        QTest::newRow("clicked") << false;
+        QTest::newRow("Alt+Down") << true;
+    }
+
+    void listOpensUnderItsBoxWhereTheDialogStands()
+    {
+        QFETCH(bool, keyboard);
+        QDialog dialog;
+        dialog.setGeometry(0, 0, 500, 200); // where Qt takes it to stand
+        DiskComboBox box(nullptr, DISKCOMBO_MEMBERS, true, false, &dialog);
+        box.setGeometry(40, 60, 420, 30);
+        fill(box, { false, false });
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const QPoint stands(150, 120); // where the window system has it
+        WindowPositionGuard guard([&](const QWidget *window) {
+            return window == &dialog ? std::optional(stands) : std::optional<QPoint>();
+        });
+        qApp->installEventFilter(&guard);
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(&dialog, &activate);
+        qApp->removeEventFilter(&guard);
+
+        if (keyboard) {
+            box.setFocus();
+            QTest::keyClick(&box, Qt::Key_Down, Qt::AltModifier);
+        } else {
+            QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(box.width() - 8, box.height() / 2));
+        }
+        QTRY_VERIFY(box.view()->isVisible());
+        const QRect boxOnScreen(stands + box.pos(), box.size());
+        const QRect list = box.view()->window()->geometry();
+        QCOMPARE(list.left(), boxOnScreen.left());
+        QVERIFY2(
+            qAbs(list.top() - boxOnScreen.bottom()) <= 1,
+            qPrintable(
+                QStringLiteral("list at %1, box bottom at %2").arg(list.top()).arg(boxOnScreen.bottom())));
+        QCOMPARE(QRect(box.mapToGlobal(QPoint()), box.size()), boxOnScreen);
         box.hidePopup();
     }
 
