@@ -154,6 +154,7 @@ public:
     bool checkFWFileNameFormat(QString fileName) override;
     bool agreeFirmwareDowngrade() override;
     int firmwareUpdate(QList<_UPDATE_FW_FILE_INFO> *images) override;
+    int followFirmwareUpdate() override;
     void waitStartReboot(int timeoutMs, unsigned int uptimeBefore);
     void waitReboot(int timeoutMs, unsigned int uptimeBefore);
     void finishProgress() override;
@@ -183,6 +184,9 @@ private:
     bool record(CTControllerRecord *out) const;
     bool recordWithCapability(std::uint32_t bit, CTControllerRecord *out = nullptr) const;
     int waitRestart(int timeoutMs, unsigned int uptimeBefore, bool endOnAuthLoss);
+    /// Polls the update of an image the enclosure took to its end, then restarts the enclosure: 0 once
+    /// its restart was seen, FirmwareResult::AnswerLost when an answer was lost, 19 on a failure.
+    int installTaken();
     /// Polls the set-up under way until it ends: a SetUpResult code.
     int pollSetUp(bool recover);
     unsigned int readUptime(int *result);

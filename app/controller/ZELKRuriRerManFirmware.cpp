@@ -183,32 +183,58 @@ int ZELKRuriRerMan::firmwareUpdate(QList<_UPDATE_FW_FILE_INFO> *images)
     if (path.isEmpty())
         return kUpdateFailed;
     m_firmwareUpdating.store(true);
-    auto fail = [this]() {
-        m_firmwareUpdating.store(false);
-        return kUpdateFailed;
-    };
 
     const int uploaded = m_client->uploadFirmware(path);
     if (uploaded != zelkCTManager::Success) {
         QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::firmwareUpdate uploadFirmware failed(%d)", uploaded);
-        fail();
+        m_firmwareUpdating.store(false);
         // The enclosure answered and did not take the image: it writes only an upload it accepted.
-        // A lost connection leaves that unknown.
         const bool refused
             = uploaded == zelkCTManager::UnexpectedReply || uploaded == zelkCTManager::NotAuthenticated;
-        return refused ? FirmwareResult::UploadRefused : kUpdateFailed;
+        // Otherwise no answer tells: the image may have been taken, and the enclosure installs it alone.
+        return refused ? FirmwareResult::UploadRefused : FirmwareResult::AnswerLost;
     }
+    return installTaken();
+}
+
+int ZELKRuriRerMan::followFirmwareUpdate()
+{
+    if (!m_client)
+        return FirmwareResult::AnswerLost;
+    zelkCTManager::UpdateStatus state = zelkCTManager::UpdateNone;
+    int error = 0;
+    const int result = m_client->getFirmwareUpdateStatus(&state, &error);
+    QCOMMON_LOG(Debug, "[RURIRer] ZELKRuriRerMan::followFirmwareUpdate res: %d, state: %d", result,
+                int(state));
+    if (result != zelkCTManager::Success)
+        return FirmwareResult::AnswerLost;
+    if (state < zelkCTManager::UpdateStage1 || state > zelkCTManager::UpdateDone)
+        return FirmwareResult::NotUpdating;
+    // Followed on as the manager that uploaded it would have.
+    m_firmwareUpdating.store(true);
+    return installTaken();
+}
+
+int ZELKRuriRerMan::installTaken()
+{
+    // A query or restart request without an answer is no failure: the install goes on, or the enclosure
+    // restarts, while it is away. What it says once it answers again decides.
+    auto lost = [this](const char *step, int result) {
+        QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::firmwareUpdate %s: no answer (%d)", step, result);
+        m_firmwareUpdating.store(false);
+        return FirmwareResult::AnswerLost;
+    };
     Qcommon::Clock *clock = Qcommon::Clock::instance();
     zelkCTManager::UpdateStatus state = zelkCTManager::UpdateNone;
     int error = 0;
     int result = m_client->getFirmwareUpdateStatus(&state, &error);
     const qint64 deadline = clock->monotonicMs() + kLongPollLimitMs;
     for (int n = 0; result == zelkCTManager::Success && state >= 1 && state <= 3; ++n) {
-        // A stuck enclosure or an aborted client ends the poll as a failure.
-        if (m_client->isAborted() || clock->monotonicMs() >= deadline) {
+        // A stuck enclosure ends the poll as a failure.
+        if (clock->monotonicMs() >= deadline) {
             QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::firmwareUpdate no end of the update (%d)", state);
-            result = m_client->isAborted() ? zelkCTManager::Aborted : zelkCTManager::UnexpectedReply;
-            break;
+            m_firmwareUpdating.store(false);
+            return kUpdateFailed;
         }
         if (n % 10 == 0)
             QCOMMON_LOG(Info, "[RURIRer] ZELKRuriRerMan::firmwareUpdate Updating Kavo FW (%d)...", state);
@@ -217,28 +243,34 @@ int ZELKRuriRerMan::firmwareUpdate(QList<_UPDATE_FW_FILE_INFO> *images)
         clock->sleepMs(1000);
         result = m_client->getFirmwareUpdateStatus(&state, &error);
     }
-    if (result == zelkCTManager::Success && state == zelkCTManager::UpdateDone) {
-        const unsigned int uptime = readUptime(nullptr);
-        int rebooted = m_client->reboot();
-        if (rebooted != zelkCTManager::Success)
-            rebooted = m_client->reboot();
-        if (rebooted != zelkCTManager::Success) {
-            QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::firmwareUpdate reboot (%d)", rebooted);
-            return fail();
-        }
-        const int restart = waitRestart(kRestartTimeoutMs, uptime, false);
+    if (result != zelkCTManager::Success)
+        return lost("getFirmwareUpdateStatus", result);
+    if (state != zelkCTManager::UpdateDone) {
+        QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::firmwareUpdate Updating Kavo failed (%d)(%d)", result,
+                    state);
         m_firmwareUpdating.store(false);
-        if (restart < 0) {
-            // Never seen going down or coming back: the new firmware is not known to run.
-            QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::firmwareUpdate restart not seen in %d ms",
-                        kRestartTimeoutMs);
-            return kUpdateFailed;
-        }
-        return 0;
+        return kUpdateFailed;
     }
-    QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::firmwareUpdate Updating Kavo failed (%d)(%d)", result,
-                state);
-    return fail();
+    const unsigned int uptime = readUptime(nullptr);
+    int rebooted = m_client->reboot();
+    if (rebooted != zelkCTManager::Success)
+        rebooted = m_client->reboot();
+    if (rebooted == zelkCTManager::UnexpectedReply || rebooted == zelkCTManager::NotAuthenticated) {
+        QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::firmwareUpdate reboot (%d)", rebooted);
+        m_firmwareUpdating.store(false);
+        return kUpdateFailed;
+    }
+    if (rebooted != zelkCTManager::Success)
+        return lost("reboot", rebooted);
+    const int restart = waitRestart(kRestartTimeoutMs, uptime, false);
+    m_firmwareUpdating.store(false);
+    if (restart < 0) {
+        // Never seen going down or coming back: the new firmware is not known to run.
+        QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::firmwareUpdate restart not seen in %d ms",
+                    kRestartTimeoutMs);
+        return kUpdateFailed;
+    }
+    return 0;
 }
 
 int ZELKRuriRerMan::waitRestart(int timeoutMs, unsigned int uptimeBefore, bool endOnAuthLoss)
@@ -249,7 +281,10 @@ int ZELKRuriRerMan::waitRestart(int timeoutMs, unsigned int uptimeBefore, bool e
     const qint64 start = clock->monotonicMs();
     for (;;) {
         int result = 0;
-        const unsigned int uptime = readUptime(&result);
+        unsigned int uptime = readUptime(&result);
+        // Every session ends at a restart: one that is refused is signed in anew, and the uptime read again.
+        if (result == zelkCTManager::NotAuthenticated && !endOnAuthLoss)
+            uptime = readUptime(&result);
         if (result == zelkCTManager::Success && uptime < uptimeBefore)
             return 0;
         if (endOnAuthLoss ? result == zelkCTManager::NotAuthenticated

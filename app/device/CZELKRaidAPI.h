@@ -43,12 +43,12 @@ class MainWindowServices;
 class CZELKRaidAPI
 {
 public:
-    /// Result of runInitDevice/runRecoverDevice/updateFirmware when the enclosure never came back after its
-    /// restart. Outside every code the managers and flashers report (-4..-1, 1..14, 19), so the progress
-    /// dialog never words it as one of their reasons (-3 would read "Fail to open the firmware file").
+    /// Result of runInitDevice/runRecoverDevice when the enclosure never came back after its restart. Outside
+    /// every code the managers and flashers report (-4..-1, 1..14, 19), so the progress dialog never words it
+    /// as one of their reasons (-3 would read "Fail to open the firmware file").
     static constexpr int kRestartNotFound = -10;
-    /// Result of runInitDevice/runRecoverDevice/updateFirmware when the enclosure answered after its restart
-    /// but refused this program's password: an answer, so the wait ends there.
+    /// Result of runInitDevice/runRecoverDevice when the enclosure answered after its restart but refused
+    /// this program's password: an answer, so the wait ends there.
     static constexpr int kRestartSignInRefused = -11;
     /// Result of runInitDevice/runRecoverDevice when the enclosure's answer was lost and, once it
     /// answered again, it was not set up and ran no set-up: the set-up did not take effect.
@@ -123,9 +123,6 @@ public:
     // --- restart wait ---
     int runInitDevice(QString id);
     int runRecoverDevice(QString id);
-    /// Waits until @p id is registered again: 0, kRestartNotFound when it never came back, or
-    /// kRestartSignInRefused when it answers at its address but refuses the sign-in.
-    int waitRebootDiscover(QString id);
 
     // --- host volume names ---
     void getDiskMountVolumeNames(QString id, uchar hostDisk, QStringList &out);
@@ -303,16 +300,21 @@ private:
     void recordHostDisk(_CONTROLLER_INFO &record, int hostDisk, QStringList &mounted);
     bool readSmartTables(_CONTROLLER_INFO *record, RuriRerManBase *manager, _DISK_SMART_INFO_TABLE *table,
                          bool *changed);
-    int runAndWaitForRestart(const QString &id, int unregistered,
-                             const std::function<int(RuriRerManBase *)> &operation);
+    /// What a controller enclosure's firmware update is to leave running, and where it is found.
+    struct FirmwareExpectation
+    {
+        QString address; ///< its address, to know a refused sign-in there
+        QString before; ///< the version it ran before the update
+        QString image; ///< the version of the image; empty when unknown
+    };
+    /// The wait for a controller enclosure to run the new firmware after its restart, or, when the update's
+    /// answer was lost (@p answerLost), for what it does once it answers: a FirmwareResult outcome.
+    int waitFirmwareRunning(const QString &id, const FirmwareExpectation &expected, bool answerLost);
     /// An initialisation (or a restore, @p recover) and the wait for its outcome.
     int runSetUp(const QString &id, bool recover);
     /// The wait for a set-up enclosure's return after its restart, or for the outcome of a set-up
     /// whose answer was lost (@p answerLost), read from the enclosure once it answers.
     int waitSetUpOutcome(const QString &id, const QString &address, bool recover, bool answerLost);
-    /// Lends the handle flag, which the calling worker holds when @p holding, to the poller for
-    /// @p ms, then takes it back unless someone else holds it; true when the worker holds it again.
-    bool lendHandle(qint64 ms, bool &holding);
     /// Waits until the worker holds the handle flag again (it lent it and someone else took it).
     void takeHandleBack(bool &holding);
     /// Removes @p id's entry from the registry (a rebuild registers the enclosure anew); its address.

@@ -1,4 +1,5 @@
-// Restart wait of controller enclosures, their set-up and its outcome, and the run time stamp.
+// Controller enclosures' set-up and the wait for its outcome, the handle flag lent meanwhile, and the run
+// time stamp.
 
 #include "CZELKRaidAPI_p.h"
 
@@ -14,90 +15,12 @@
 #include <QStandardPaths>
 #include <QTextStream>
 
-#include <functional>
-
 namespace {
 constexpr qint64 kCycleMs = 1000;
 constexpr qint64 kRetryMs = 10;
 constexpr int kProgressCeiling = 90;
 constexpr int kAliveMs = 3000;
 } // namespace
-
-int CZELKRaidAPI::updateFirmware(QString id, QList<_UPDATE_FW_FILE_INFO> *images)
-{
-    return runAndWaitForRestart(
-        id, -1, [images](RuriRerManBase *manager) { return manager->firmwareUpdate(images); });
-}
-
-int CZELKRaidAPI::runAndWaitForRestart(const QString &id, int unregistered,
-                                       const std::function<int(RuriRerManBase *)> &operation)
-{
-    int result = 0;
-    bool controllerEnclosure = false;
-    {
-        const EntryRef entry = entryRef(id);
-        if (!entry)
-            return unregistered;
-        result = operation(entry->manager);
-        QMutexLocker data(&m_dataMutex);
-        controllerEnclosure = RuriRer::isControllerEnclosureProduct(entry->info->productId);
-    }
-    // The wait lets go of the entry: it drops it from the registry and waits for a rebuild.
-    if (!controllerEnclosure || result != 0)
-        return result;
-    return waitRebootDiscover(id);
-}
-
-int CZELKRaidAPI::waitRebootDiscover(QString id)
-{
-    Qcommon::Clock *clock = Qcommon::Clock::instance();
-    // The window's exit ends the wait at the next cycle: the exit joins this thread, and the
-    // enclosure is looked for again at the next start.
-    const auto exiting = [this] {
-        const MainWindowServices *window = mainWindow();
-        return window && window->isExiting();
-    };
-
-    // Creep the shared progress up by one point every two seconds, up to 90.
-    for (int counter = kRestartProgressCycles - 1; counter >= 0 && !exiting(); --counter) {
-        const int progress = firmwareUpdateProgressPercentage(id);
-        const int next
-            = (counter % 2) ? progress : (progress < kProgressCeiling ? progress + 1 : kProgressCeiling);
-        setFirmwareProgressPercentage(id, next);
-        clock->sleepMs(kCycleMs);
-    }
-
-    // Drop the stale entry: the enclosure comes back as a new record and manager.
-    const QString address = dropEntry(id);
-
-    // The caller holds the handle flag; lend it to the poller once a second so its rescans can run.
-    bool holding = true;
-    bool found = false;
-    bool refused = false;
-    for (int cycle = kRestartDiscoverCycles; cycle >= 1 && !found && !refused && !exiting(); --cycle) {
-        if (cycle % 300 == 0) {
-            if (MainWindowServices *window = mainWindow())
-                window->requestControllerDiscovery();
-        }
-        if (lendHandle(kCycleMs, holding)) {
-            found = isDeviceExisted(id);
-            // An enclosure that answers at its address but refuses the password will not be found:
-            // that is its answer.
-            refused = !found && !address.isEmpty() && signInRefusedAddresses().contains(address);
-        }
-    }
-    takeHandleBack(holding);
-
-    if (refused)
-        QCOMMON_LOG(Error,
-                    "[RURIRer] CZELKRaidAPI::waitRebootDiscover %s refuses the sign-in after its restart",
-                    qUtf8Printable(id));
-    if (!found)
-        return refused ? kRestartSignInRefused : kRestartNotFound;
-    if (const EntryRef entry = entryRef(id))
-        entry->manager->finishProgress();
-    return 0;
-}
 
 int CZELKRaidAPI::runInitDevice(QString id)
 {
@@ -223,19 +146,6 @@ int CZELKRaidAPI::waitSetUpOutcome(const QString &id, const QString &address, bo
     else if (outcome == kSetUpSeenOnceBack)
         setFirmwareProgressPercentage(id, 100);
     return outcome;
-}
-
-bool CZELKRaidAPI::lendHandle(qint64 ms, bool &holding)
-{
-    if (holding) {
-        lockHandle(false);
-        holding = false;
-    }
-    Qcommon::Clock::instance()->sleepMs(ms);
-    // A holder that took it meanwhile (a poll pass) keeps it: the flag records no owner.
-    if (!isHandleLocked() && lockHandle(true))
-        holding = true;
-    return holding;
 }
 
 void CZELKRaidAPI::takeHandleBack(bool &holding)

@@ -122,6 +122,13 @@ public:
      * and has finished none. @p recover: a restore, else an initialisation.
      */
     virtual int followSetUp(bool /*recover*/) { return 4; }
+    /**
+     * Follows the firmware update the enclosure runs (an image taken through another manager, whose
+     * answer was lost) to its end and restart, without uploading anything: 0 once its restart was seen,
+     * FirmwareResult::NotUpdating when it runs no update, FirmwareResult::AnswerLost without an answer,
+     * another code on a failure.
+     */
+    virtual int followFirmwareUpdate() { return -1; }
     virtual RURIRER_INIT_STATE getDeviceInitState() = 0;
     virtual bool getBuzzerSetting(bool &on) = 0;
     virtual bool setBuzzerSetting(bool on) = 0;

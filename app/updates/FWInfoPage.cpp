@@ -7,6 +7,7 @@
 #include "DialogPresenter.h"
 #include "DownloadAPP.h"
 #include "FWUpdateRemind.h"
+#include "FirmwareResult.h"
 #include "FirmwareUpdatePlan.h"
 #include "HalvdeskResources.h"
 #include "Logger.h"
@@ -719,9 +720,11 @@ void FWInfoPage::slotUpdateFWTriggered()
 
 void FWInfoPage::slotUpdateFinish(int code)
 {
-    MainWindowUpdateServices::instance()->closeProgressMessage(code == 0, code);
+    // A controller enclosure seen running the new firmware after its lost answer succeeded too.
+    const bool installed = FirmwareResult::installed(code);
+    MainWindowUpdateServices::instance()->closeProgressMessage(installed, code);
     g_ZELKRaidAPI->setFirmwareUpdateState(false);
-    if (code != 0)
+    if (!installed)
         return;
     if (m_info.controllerType == RURIRER_CONTROLLERTYPE_CONTROLLER) {
         const QString version = g_ZELKRaidAPI->updateFWVersion(deviceId());

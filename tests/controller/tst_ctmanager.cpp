@@ -5,6 +5,7 @@
 #include "ControllerBackend.h"
 #include "EnclosureSim.h"
 #include "FakeClock.h"
+#include "FirmwareResult.h"
 #include "RuriRerUtilsServices.h"
 #include "SetUpResult.h"
 #include "TestMain.h"
@@ -170,6 +171,10 @@ private slots:
     void firmwareUpdateRestarts();
     void firmwareUpdateFails_data();
     void firmwareUpdateFails();
+    void firmwareAnswerLost_data();
+    void firmwareAnswerLost();
+    void followingAFirmwareUpdate_data();
+    void followingAFirmwareUpdate();
     void initialisationRuns();
     void backendParsesLinks();
     void initialisationEnds_data();
@@ -906,14 +911,17 @@ void TestCtManager::firmwareUpdateRestarts()
 void TestCtManager::firmwareUpdateFails_data()
 {
     QTest::addColumn<QString>("fault");
-    QTest::newRow("restart never seen") << "restart";
-    QTest::newRow("stuck") << "stuck";
-    QTest::newRow("aborted") << "abort";
+    QTest::addColumn<int>("expected");
+    QTest::newRow("restart never seen") << "restart" << 19;
+    QTest::newRow("stuck") << "stuck" << 19;
+    // Its address went (the link): the install may go on while it is away.
+    QTest::newRow("aborted") << "abort" << FirmwareResult::AnswerLost;
 }
 
 void TestCtManager::firmwareUpdateFails()
 {
     QFETCH(QString, fault);
+    QFETCH(int, expected);
     halvdesk::test::FakeClock clock;
     Registered enclosure;
     QTemporaryDir dir;
@@ -946,9 +954,90 @@ void TestCtManager::firmwareUpdateFails()
         manager->abort();
     }
     worker.join();
-    QCOMPARE(result.load(), 19);
+    QCOMPARE(result.load(), expected);
     QVERIFY(!manager->isFirmwareUpdating());
     QVERIFY(ZELKRuriRerMan::progress() <= 90);
+}
+
+// An upload, status query or restart request without an answer is not a failure: whether the enclosure
+// installs the image is not known yet. A refusal is its answer.
+void TestCtManager::firmwareAnswerLost_data()
+{
+    QTest::addColumn<QString>("match"); ///< the requests whose connection closes unanswered
+    QTest::addColumn<QByteArray>("model"); ///< of the image
+    QTest::addColumn<int>("expected");
+    QTest::addColumn<QString>("pending"); ///< what the enclosure installs afterwards
+    QTest::newRow("upload taken, answer lost")
+        << "upload" << QByteArray("KV-518CT") << FirmwareResult::AnswerLost << "5.2.1";
+    QTest::newRow("upload refused") << "" << QByteArray("KV-514CT") << FirmwareResult::UploadRefused << "";
+    QTest::newRow("restart request unanswered")
+        << "power_mgmt" << QByteArray("KV-518CT") << FirmwareResult::AnswerLost << "";
+}
+
+void TestCtManager::firmwareAnswerLost()
+{
+    QFETCH(QString, match);
+    QFETCH(QByteArray, model);
+    QFETCH(int, expected);
+    QFETCH(QString, pending);
+    halvdesk::test::FakeClock clock;
+    Registered enclosure;
+    QTemporaryDir dir;
+    QFile image(dir.filePath(QStringLiteral("KV-518CT_5.2.1.2402.img")));
+    QVERIFY(image.open(QIODevice::WriteOnly));
+    image.write(EnclosureSim::firmwareImage(model, "5.2.1", "2402"));
+    image.close();
+    // Taking effect, every one of them: the network stack sends a request whose connection closed
+    // unanswered again.
+    if (!match.isEmpty())
+        enclosure.sim()->injectFault(Fault(Fault::Dropped, 1, match, -1));
+    QList<_UPDATE_FW_FILE_INFO> list { { image.fileName(), RURIRER_FWUPDATE_CONTROLLER_IMAGE } };
+    QCOMPARE(enclosure.manager()->firmwareUpdate(&list), expected);
+    QVERIFY(!enclosure.manager()->isFirmwareUpdating());
+    QString installing;
+    enclosure.sim()->withState([&installing](EnclosureSim &sim) {
+        installing = sim.update == EnclosureSim::Update::Idle ? QString() : sim.pendingFirmwareVersion;
+    });
+    QCOMPARE(installing, pending);
+}
+
+// A manager that did not upload the image follows the enclosure's update: to its end and restart, or
+// says that it runs none.
+void TestCtManager::followingAFirmwareUpdate_data()
+{
+    QTest::addColumn<int>("update");
+    QTest::addColumn<int>("expected");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("installing") << int(EnclosureSim::Update::Running) << 0 << "5.2.1.2402";
+    QTest::newRow("installed, waiting for its restart")
+        << int(EnclosureSim::Update::Done) << 0 << "5.2.1.2402";
+    QTest::newRow("no update") << int(EnclosureSim::Update::Idle) << FirmwareResult::NotUpdating
+                               << "5.1.0.2301";
+    QTest::newRow("failed") << int(EnclosureSim::Update::Failed) << FirmwareResult::NotUpdating
+                            << "5.1.0.2301";
+}
+
+void TestCtManager::followingAFirmwareUpdate()
+{
+    QFETCH(int, update);
+    QFETCH(int, expected);
+    QFETCH(QString, after);
+    halvdesk::test::FakeClock clock;
+    Registered enclosure(SimConfig(), true, [update](EnclosureSim &sim) {
+        sim.update = EnclosureSim::Update(update);
+        sim.pendingFirmwareVersion = QStringLiteral("5.2.1");
+        sim.pendingFirmwareNumber = 2402;
+    });
+    QCOMPARE(enclosure.manager()->followFirmwareUpdate(), expected);
+    QVERIFY(!enclosure.manager()->isFirmwareUpdating());
+    QString running;
+    enclosure.sim()->withState([&running](EnclosureSim &sim) {
+        running = QStringLiteral("%1.%2").arg(sim.firmwareVersion).arg(sim.firmwareNumber);
+    });
+    QCOMPARE(running, after);
+    // Nothing was sent to it.
+    for (const RecordedRequest &request : enclosure.sim()->requestsTo(QStringLiteral("firm_update")))
+        QVERIFY(request.uploadData.isEmpty());
 }
 
 void TestCtManager::initialisationRuns()

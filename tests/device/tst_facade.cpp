@@ -2,6 +2,7 @@
 
 #include "CZELKRaidAPI.h"
 #include "FakeClock.h"
+#include "FirmwareResult.h"
 #include "RuriRerUtilsServices.h"
 #include "Wait.h"
 #include "device/FakeDeviceManager.h"
@@ -977,73 +978,84 @@ private slots:
 
     // --- restart wait ---
 
-    void restartWaitProgress_data()
+    // A controller enclosure's firmware update is followed to the firmware the enclosure runs once it
+    // answers again, looked for from the first second: back with the new version (after its restart, or
+    // after a lost answer, also one followed to its end), back with the old one, refusing the password, or
+    // never back.
+    void firmwareOutcomeOnceTheEnclosureAnswers_data()
     {
-        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("managerResult");
+        QTest::addColumn<QString>("back");
+        QTest::addColumn<int>("followed");
         QTest::addColumn<int>("expected");
-        QTest::newRow("40 creeps to 71") << 40 << 71;
-        QTest::newRow("85 stops at 90") << 85 << 90;
-        QTest::newRow("95 is set back to 90") << 95 << 90;
+        const int lost = FirmwareResult::AnswerLost;
+        QTest::newRow("restarted, back with the new version") << 0 << "new" << 0 << 0;
+        QTest::newRow("restarted, back with the old version")
+            << 0 << "old" << 0 << FirmwareResult::NotInstalled;
+        QTest::newRow("restarted, refuses the password")
+            << 0 << "refuses" << 0 << FirmwareResult::SignInRefused;
+        QTest::newRow("restarted, never back") << 0 << "" << 0 << FirmwareResult::NotSeenAgain;
+        QTest::newRow("answer lost, back with the new version")
+            << lost << "new" << 0 << FirmwareResult::InstalledOnceBack;
+        QTest::newRow("answer lost, back running no update")
+            << lost << "old" << FirmwareResult::NotUpdating << FirmwareResult::NotInstalled;
+        QTest::newRow("answer lost, followed to its end")
+            << lost << "old" << 0 << FirmwareResult::InstalledOnceBack;
+        QTest::newRow("answer lost, followed to its failure") << lost << "old" << 19 << 19;
+        QTest::newRow("answer lost, never back") << lost << "" << 0 << FirmwareResult::NotSeenAgain;
     }
 
-    void restartWaitProgress()
+    void firmwareOutcomeOnceTheEnclosureAnswers()
     {
-        QFETCH(int, start);
+        QFETCH(int, managerResult);
+        QFETCH(QString, back);
+        QFETCH(int, followed);
         QFETCH(int, expected);
         FakeClock clock;
         clock.setRealWaitCapMs(0);
         FakeMainWindow window;
         m_api->setMainWindow(&window);
-
         const QString address = QStringLiteral("10.0.0.7");
         auto ct = controllerEnclosure(QStringLiteral("CT"), address);
-        auto observer = bridgeEnclosure(QStringLiteral("OBS"));
-        m_controller->addEnclosure(address, ct);
-        m_api->updateCTDevIPPortInfo({ { address, device(80) } });
-        m_bridge->setEnclosures({ observer });
-        QCOMPARE(m_api->initializeAllControllerInfo(), 2);
-
-        int progressAtRestart = -1;
-        bool absentDuringRestart = false;
-        window.onDiscoveryRequest = [&] {
-            // First cycle of the wait: the stale entry is gone; a discovery finds the enclosure again.
-            progressAtRestart = m_api->firmwareUpdateProgressPercentage(QStringLiteral("OBS"));
-            absentDuringRestart = !m_api->isDeviceExisted(QStringLiteral("CT"));
-            m_api->initializeAllControllerInfo();
-        };
-        m_api->setFirmwareProgressPercentage(QStringLiteral("CT"), start);
-        QVERIFY(m_api->lockHandle(true)); // the worker's busy token
-        QCOMPARE(m_api->updateFirmware(QStringLiteral("CT"), nullptr), 0);
-        QCOMPARE(progressAtRestart, expected);
-        QVERIFY(absentDuringRestart);
-        QCOMPARE(window.discoveryRequests.load(), 1);
-        QVERIFY(m_api->isDeviceExisted(QStringLiteral("CT")));
-        QCOMPARE(ct->callCount(QStringLiteral("finishProgress")), 1);
-        QCOMPARE(m_api->firmwareUpdateProgressPercentage(QStringLiteral("CT")), 100);
-        QVERIFY(!m_api->lockHandle(true)); // handed back to the caller
-        m_api->setMainWindow(nullptr);
-    }
-
-    void enclosureThatNeverComesBackIsAFailure()
-    {
-        FakeClock clock;
-        clock.setRealWaitCapMs(0);
-        FakeMainWindow window;
-        m_api->setMainWindow(&window);
-        const QString address = QStringLiteral("10.0.0.8");
-        auto ct = controllerEnclosure(QStringLiteral("CT"), address);
+        ct->setFirmwareVersion(QStringLiteral("5.1.0.2301"));
+        ct->firmwareResult = managerResult;
+        ct->followFirmwareResult = followed;
         m_controller->addEnclosure(address, ct);
         m_api->updateCTDevIPPortInfo({ { address, device(80) } });
         QCOMPARE(m_api->initializeAllControllerInfo(), 1);
 
-        QVERIFY(m_api->lockHandle(true));
+        // The enclosure answers again as soon as it is looked for; an update followed to its end leaves
+        // it running the new firmware.
+        bool absentMeanwhile = false;
+        window.onDiscoveryRequest = [&] {
+            absentMeanwhile = absentMeanwhile || !m_api->isDeviceExisted(QStringLiteral("CT"));
+            if (back.isEmpty())
+                return;
+            if (back == QLatin1String("new") || ct->callCount(QStringLiteral("followFirmwareUpdate")) > 0)
+                ct->setFirmwareVersion(QStringLiteral("5.2.0.2402"));
+            ct->refusesSignIn = back == QLatin1String("refuses");
+            m_api->initializeAllControllerInfo();
+        };
+        QVERIFY(m_api->lockHandle(true)); // the worker's busy token
         const qint64 started = clock.monotonicMs();
-        QCOMPARE(m_api->updateFirmware(QStringLiteral("CT"), nullptr), CZELKRaidAPI::kRestartNotFound);
-        QCOMPARE(window.discoveryRequests.load(), 2);
-        QVERIFY(clock.monotonicMs() - started >= 661 * 1000);
-        QVERIFY(!m_api->isDeviceExisted(QStringLiteral("CT")));
-        QCOMPARE(ct->callCount(QStringLiteral("finishProgress")), 0);
-        QVERIFY(!m_api->lockHandle(true));
+        QCOMPARE(m_api->updateFirmware(QStringLiteral("CT"), nullptr), expected);
+        const qint64 took = clock.monotonicMs() - started;
+        QVERIFY(absentMeanwhile);
+        if (back.isEmpty()) {
+            // Looked for every 15 s for the whole wait, about 11 minutes.
+            QVERIFY2(took >= 661 * 1000, qPrintable(QString::number(took)));
+            QCOMPARE(window.discoveryRequests.load(), 45);
+        } else {
+            // Told within seconds of its answer (and the bar's run to its end), not after a fixed wait.
+            QVERIFY2(took <= 15000, qPrintable(QString::number(took)));
+        }
+        QCOMPARE(ct->callCount(QStringLiteral("followFirmwareUpdate")),
+                 managerResult == FirmwareResult::AnswerLost && back == QLatin1String("old") ? 1 : 0);
+        const bool installed = FirmwareResult::installed(expected);
+        QCOMPARE(ct->callCount(QStringLiteral("finishProgress")), installed ? 1 : 0);
+        if (installed)
+            QCOMPARE(m_api->firmwareUpdateProgressPercentage(QStringLiteral("CT")), 100);
+        QVERIFY(!m_api->lockHandle(true)); // handed back to the caller
         m_api->setMainWindow(nullptr);
     }
 

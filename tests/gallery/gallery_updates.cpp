@@ -7,7 +7,9 @@
 #include "DownloadManager.h"
 #include "FWInfoPage.h"
 #include "FWUpdateRemind.h"
+#include "FirmwareResult.h"
 #include "MainWindowUpdateServices.h"
+#include "ProgressMessage.h"
 #include "RURIRerMessageBox.h"
 #include "UpdateDialog.h"
 #include "UpdateServerProbe.h"
@@ -153,6 +155,35 @@ Gallery::Registrar firmwareServerBack("updates_firmware_server_back", [] {
     Gallery::expect(
         name, scene.page->status() == FWSTATUS_NEW_FIRMWARE && scene.page->automaticButton()->isEnabled(),
         QStringLiteral("the server that just answered is said to be out of reach"));
+});
+
+// The boxes that end a controller enclosure's firmware update: the success, and what is known once an
+// enclosure whose answer was lost answers again (or does not), as the progress dialog shows them.
+Gallery::Registrar firmwareOutcomes("updates_firmware_outcomes", [] {
+    const QString enclosure = QStringLiteral("KV-518CT-Office #1");
+    const QString version = QStringLiteral("5.2.0.2402");
+    const struct
+    {
+        const char *name;
+        QString text;
+        QMessageBox::Icon icon;
+    } boxes[] = {
+        { "updated", ProgressMessage::firmwareSuccessText(0, enclosure, version), QMessageBox::Information },
+        { "updated_once_back",
+          ProgressMessage::firmwareSuccessText(FirmwareResult::InstalledOnceBack, enclosure, version),
+          QMessageBox::Information },
+        { "not_installed", ProgressMessage::firmwareFailureText(FirmwareResult::NotInstalled, enclosure),
+          QMessageBox::Warning },
+        { "not_seen_again", ProgressMessage::firmwareFailureText(FirmwareResult::NotSeenAgain, enclosure),
+          QMessageBox::Warning },
+        { "sign_in_refused", ProgressMessage::firmwareFailureText(FirmwareResult::SignInRefused, enclosure),
+          QMessageBox::Warning },
+    };
+    for (const auto &box : boxes) {
+        RURIRerMessageBox shown(QCoreApplication::translate("ProgressMessage", "Firmware Update"), box.text,
+                                QMessageBox::Ok, box.icon);
+        Gallery::save(&shown, QStringLiteral("updates_firmware_box_%1").arg(QLatin1String(box.name)));
+    }
 });
 
 Gallery::Registrar downgrade("updates_downgrade_warning", [] {

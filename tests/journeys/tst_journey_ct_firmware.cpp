@@ -2,6 +2,7 @@
 // before anything is sent, whatever its file is called; a version that is no version is unknown.
 #include "TestMain.h"
 
+#include "CZELKRaidAPI.h"
 #include "CheckBox.h"
 #include "EnclosureSim.h"
 #include "FWInfoPage.h"
@@ -9,6 +10,7 @@
 #include "LoopbackController.h"
 #include "MainPage.h"
 #include "PushButton.h"
+#include "RuriRerDialog.h"
 #include "Settings.h"
 #include "UpdateServerSim.h"
 
@@ -16,6 +18,8 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <atomic>
 
 using namespace halvdesk::test;
 
@@ -48,6 +52,52 @@ FWInfoPage *openFirmwarePage(JourneyApp &app)
     if (firmware && !QTest::qWaitFor([&] { return page->currentSubPage() == firmware; }, 10000))
         return nullptr;
     return firmware;
+}
+
+/// The real window on an enclosure that answers again at once after its restart (its silence is of real
+/// time, which the program's clock outruns), its firmware page open with an image of KV-518CT 5.2.0.2402
+/// chosen as a local file.
+struct NewerImageChosen
+{
+    NewerImageChosen()
+        : app(JourneyApp::controllerOptions(enclosure))
+    {
+        enclosure.sim()->withState([](EnclosureSimulation::EnclosureSim &sim) { sim.restartSilenceMs = 0; });
+    }
+    /// False when the page or the file is not ready for Update Firmware.
+    bool choose()
+    {
+        if (!QTest::qWaitFor([this] { return app.showsDashboard(); }, 60000)
+            || !(firmware = openFirmwarePage(app)))
+            return false;
+        const QString path = folder.filePath(QStringLiteral("KV-518CT_5.2.0.2402.img"));
+        QFile image(path);
+        if (!image.open(QIODevice::WriteOnly))
+            return false;
+        image.write(EnclosureSimulation::EnclosureSim::firmwareImage("KV-518CT", "5.2.0", "2402"));
+        image.close();
+        firmware->localFileButton()->click();
+        app.answers().enqueueFile(path);
+        firmware->browseButton()->click();
+        loggedBefore = app.loggedCodes().size();
+        return firmware->pathField()->text() == path
+            && QTest::qWaitFor([this] { return firmware->updateButton()->isEnabled(); }, 10000);
+    }
+
+    LoopbackController enclosure;
+    JourneyApp app;
+    QTemporaryDir folder;
+    FWInfoPage *firmware = nullptr;
+    int loggedBefore = 0;
+};
+
+/// The events the window logged from @p from on, as a text to show.
+QString listed(const QList<int> &codes)
+{
+    QStringList texts;
+    for (int code : codes)
+        texts << QString::number(code);
+    return texts.join(QLatin1Char(' '));
 }
 
 } // namespace
@@ -92,6 +142,145 @@ private slots:
         // Nothing reached the enclosure, and the page still shows what it runs.
         QVERIFY(enclosure.sim()->requestsTo(QStringLiteral("firm_update")).isEmpty());
         QCOMPARE(firmware->currentVersionLabel()->text(), before);
+    }
+
+    // An update that goes as it should: the enclosure takes the image, installs it and restarts. The
+    // success is told, with the version it runs, as soon as the enclosure is back with it, and the page
+    // shows that version.
+    void successToldOnceBack()
+    {
+        NewerImageChosen on;
+        QVERIFY(on.choose());
+        LoopbackController &enclosure = on.enclosure;
+        JourneyApp &app = on.app;
+        FWInfoPage *firmware = on.firmware;
+
+        // When the enclosure was asked to restart, and when the success was told, on the program's clock.
+        std::atomic<qint64> restartedAt { -1 };
+        QObject context;
+        connect(
+            enclosure.sim(), &EnclosureSimulation::EnclosureSim::requestReceived, &context,
+            [&restartedAt, &app](const QString &key) {
+                if (key.contains(QLatin1String("power_mgmt")) && restartedAt.load() < 0)
+                    restartedAt = app.clock().monotonicMs();
+            },
+            Qt::DirectConnection);
+        // The outcome reaches the window; the box follows once the full bar has been seen.
+        qint64 toldAt = -1;
+        connect(app.window(), &RuriRerDialog::closeProgressMessage, &context,
+                [&toldAt, &app] { toldAt = app.clock().monotonicMs(); });
+        QStringList said;
+        app.answers().enqueue(JourneyApp::keepTexts(&said));
+        firmware->updateButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!said.isEmpty(), 60000);
+        const QString text = said.join(QLatin1Char('\n'));
+        QVERIFY2(text.contains(
+                     QStringLiteral("The firmware of KV-518CT-Office #1 was updated. It now runs firmware "
+                                    "5.2.0.2402.")),
+                 qPrintable(text));
+        // Told as soon as it is back, not after a fixed wait (a minute's creep, then a search).
+        QVERIFY(restartedAt.load() >= 0);
+        QVERIFY2(toldAt - restartedAt.load() <= 60000,
+                 qPrintable(QString::number(toldAt - restartedAt.load())));
+        QTRY_COMPARE_WITH_TIMEOUT(firmware->currentVersionLabel()->text(), QStringLiteral("5.2.0.2402"),
+                                  20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!app.window()->isProgressWindowVisible(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(app.loggedCodes(on.loggedBefore).contains(5), 20000);
+        QVERIFY2(!app.loggedCodes(on.loggedBefore).contains(6),
+                 qPrintable(listed(app.loggedCodes(on.loggedBefore))));
+    }
+
+    // The answer to the upload is lost: the link goes while the enclosure takes the image (or the connection
+    // closes before it took it). Nothing is told while the enclosure cannot be asked; once it answers, the
+    // program follows it (its update state, then its version after its restart) and tells what happened.
+    void uploadAnswerLost_data()
+    {
+        QTest::addColumn<bool>("taken"); ///< the enclosure took the image before the answer was lost
+        QTest::addColumn<QString>("meanwhile"); ///< while the link is down: "install", "nothing", "gone"
+        QTest::addColumn<QString>("told");
+        QTest::addColumn<int>("event");
+        QTest::addColumn<QString>("running");
+        const QString installed
+            = QStringLiteral("Zelk Halvenor lost the connection to KV-518CT-Office #1 while "
+                             "its firmware was being updated. Now that it answers again, it "
+                             "runs the new firmware 5.2.0.2402.");
+        QTest::newRow("installed while away") << true << "install" << installed << 5 << "5.2.0.2402";
+        QTest::newRow("still installing once back") << true << "nothing" << installed << 5 << "5.2.0.2402";
+        QTest::newRow("not taken") << false << "nothing"
+                                   << "KV-518CT-Office #1 answers again, but the new firmware was not "
+                                      "installed: the enclosure keeps its "
+                                      "current firmware and can be used and restarted as before."
+                                   << 6 << "5.1.0.2301";
+        QTest::newRow("never back")
+            << true << "gone"
+            << "Zelk Halvenor lost the connection to KV-518CT-Office #1 while its firmware was being "
+               "updated, so "
+               "whether the new firmware was installed is not known yet. Make sure that the enclosure is "
+               "connected and turned on, then click Reload: the firmware page shows the version it runs."
+            << 2 << "";
+    }
+    void uploadAnswerLost()
+    {
+        QFETCH(bool, taken);
+        QFETCH(QString, meanwhile);
+        QFETCH(QString, told);
+        QFETCH(int, event);
+        QFETCH(QString, running);
+        NewerImageChosen on;
+        QVERIFY(on.choose());
+        LoopbackController &enclosure = on.enclosure;
+        JourneyApp &app = on.app;
+        FWInfoPage *firmware = on.firmware;
+
+        // The upload's answer is held back, and the link goes as the enclosure takes it; or the connection
+        // closes before it took it (also the one the network stack opens to send it again).
+        using EnclosureSimulation::Fault;
+        enclosure.sim()->injectFault(taken ? Fault(Fault::Delay, 600000, QStringLiteral("upload"))
+                                           : Fault(Fault::Dropped, 0, QStringLiteral("upload"), -1));
+        bool unplugged = false;
+        QObject context;
+        connect(enclosure.sim(), &EnclosureSimulation::EnclosureSim::requestReceived, &context,
+                [&](const QString &key) {
+                    if (taken && !unplugged && key.contains(QLatin1String("upload"))) {
+                        unplugged = true;
+                        enclosure.setPlugged(false);
+                    }
+                });
+        QStringList said;
+        app.answers().enqueue(JourneyApp::keepTexts(&said));
+        firmware->updateButton()->click();
+        if (taken) {
+            QTRY_VERIFY_WITH_TIMEOUT(unplugged, 30000);
+            // Meanwhile the enclosure installs the image alone and restarts running it, or goes on.
+            if (meanwhile == QLatin1String("install"))
+                enclosure.sim()->withState(
+                    [](EnclosureSimulation::EnclosureSim &sim) { QVERIFY(sim.finishInstall()); });
+            // Nothing is told while the enclosure cannot be asked.
+            QTRY_VERIFY_WITH_TIMEOUT(!app.api()->isDeviceExisted(QStringLiteral("Q23CT0001")), 30000);
+            QTest::qWait(500);
+            QVERIFY2(said.isEmpty(), qPrintable(said.join(QLatin1Char('\n'))));
+            QVERIFY(app.window()->isProgressWindowVisible());
+            if (meanwhile != QLatin1String("gone"))
+                enclosure.setPlugged(true);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!said.isEmpty(), 120000);
+        const QString text = said.join(QLatin1Char('\n'));
+        QVERIFY2(text.contains(told), qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("You must update the firmware again")), qPrintable(text));
+        QTRY_VERIFY_WITH_TIMEOUT(!app.window()->isProgressWindowVisible(), 20000);
+        // Started, then what happened.
+        QTRY_VERIFY_WITH_TIMEOUT(app.loggedCodes(on.loggedBefore).contains(event), 20000);
+        const QList<int> codes = app.loggedCodes(on.loggedBefore);
+        QCOMPARE(codes.value(0), 4);
+        QVERIFY2(codes.contains(5) == (event == 5) && codes.contains(6) == (event == 6),
+                 qPrintable(listed(codes)));
+        if (!running.isEmpty())
+            QTRY_COMPARE_WITH_TIMEOUT(firmware->currentVersionLabel()->text(), running, 20000);
+        QString version;
+        enclosure.sim()->withState([&version](EnclosureSimulation::EnclosureSim &sim) {
+            version = QStringLiteral("%1.%2").arg(sim.firmwareVersion).arg(sim.firmwareNumber);
+        });
+        QCOMPARE(version, running.isEmpty() ? QStringLiteral("5.1.0.2301") : running);
     }
 
     // The update server starts after the program: the check of the start found no server, the user's

@@ -1644,6 +1644,34 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>%1 could not be initialized. Check the status of its disks, remove any abnormal disks from it, and then try again.</source>
         <translation>Skříň %1 nelze inicializovat. Zkontrolujte stav jejích disků, vyjměte z ní disky s chybou a zkuste to znovu.</translation>
     </message>
+    <message>
+        <source>%1 answers again, but the new firmware was not installed: the enclosure keeps its current firmware and can be used and restarted as before. Update the firmware again.</source>
+        <translation>Skříň %1 opět odpovídá, ale nový firmware nebyl nainstalován: skříň si ponechává svůj stávající firmware a lze ji používat i restartovat jako dosud. Aktualizujte firmware znovu.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its firmware was being updated, so whether the new firmware was installed is not known yet. Make sure that the enclosure is connected and turned on, then click Reload: the firmware page shows the version it runs.</source>
+        <translation>Zelk Halvenor ztratil spojení se skříní %1 během aktualizace jejího firmwaru, takže zatím není známo, zda byl nový firmware nainstalován. Ujistěte se, že je skříň připojena a zapnuta, a poté klikněte na Načíst znovu: stránka firmwaru ukáže verzi, kterou skříň používá.</translation>
+    </message>
+    <message>
+        <source>%1 answers again after its firmware update, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot tell which firmware it runs. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
+        <translation>Skříň %1 po aktualizaci firmwaru opět odpovídá, ale odmítla heslo aplikace Zelk Halvenor, takže Zelk Halvenor nemůže zjistit, jaký firmware používá. Její heslo správce bylo změněno jinde: obnovte tovární nastavení skříně (viz její uživatelská příručka) a poté klikněte na Načíst znovu.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its firmware was being updated. Now that it answers again, it shows that the new firmware was installed.</source>
+        <translation>Zelk Halvenor ztratil spojení se skříní %1 během aktualizace jejího firmwaru. Nyní skříň opět odpovídá a ukazuje, že nový firmware byl nainstalován.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its firmware was being updated. Now that it answers again, it runs the new firmware %2.</source>
+        <translation>Zelk Halvenor ztratil spojení se skříní %1 během aktualizace jejího firmwaru. Nyní skříň opět odpovídá a používá nový firmware %2.</translation>
+    </message>
+    <message>
+        <source>The firmware of %1 was updated.</source>
+        <translation>Firmware skříně %1 byl aktualizován.</translation>
+    </message>
+    <message>
+        <source>The firmware of %1 was updated. It now runs firmware %2.</source>
+        <translation>Firmware skříně %1 byl aktualizován. Skříň nyní používá firmware %2.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -1640,6 +1640,34 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>%1 could not be initialized. Check the status of its disks, remove any abnormal disks from it, and then try again.</source>
         <translation>%1 kunne ikke initialiseres. Kontrollér dets diskes status, fjern unormale diske fra det, og prøv igen.</translation>
     </message>
+    <message>
+        <source>%1 answers again, but the new firmware was not installed: the enclosure keeps its current firmware and can be used and restarted as before. Update the firmware again.</source>
+        <translation>%1 svarer igen, men den nye firmware blev ikke installeret: kabinettet beholder sin nuværende firmware og kan bruges og genstartes som før. Opdater firmwaren igen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its firmware was being updated, so whether the new firmware was installed is not known yet. Make sure that the enclosure is connected and turned on, then click Reload: the firmware page shows the version it runs.</source>
+        <translation>Zelk Halvenor mistede forbindelsen til %1, mens dets firmware blev opdateret, så det vides endnu ikke, om den nye firmware blev installeret. Sørg for, at kabinettet er tilsluttet og tændt, og klik derefter på Genindlæs: firmwaresiden viser den version, det kører.</translation>
+    </message>
+    <message>
+        <source>%1 answers again after its firmware update, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot tell which firmware it runs. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
+        <translation>%1 svarer igen efter firmwareopdateringen, men det afviste Zelk Halvenors adgangskode, så Zelk Halvenor kan ikke se, hvilken firmware det kører. Dets administratoradgangskode er ændret et andet sted: nulstil kabinettet til fabriksindstillingerne (se dets brugervejledning), og klik derefter på Genindlæs.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its firmware was being updated. Now that it answers again, it shows that the new firmware was installed.</source>
+        <translation>Zelk Halvenor mistede forbindelsen til %1, mens dets firmware blev opdateret. Nu svarer kabinettet igen og viser, at den nye firmware blev installeret.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its firmware was being updated. Now that it answers again, it runs the new firmware %2.</source>
+        <translation>Zelk Halvenor mistede forbindelsen til %1, mens dets firmware blev opdateret. Nu svarer kabinettet igen og kører den nye firmware %2.</translation>
+    </message>
+    <message>
+        <source>The firmware of %1 was updated.</source>
+        <translation>Firmwaren i %1 blev opdateret.</translation>
+    </message>
+    <message>
+        <source>The firmware of %1 was updated. It now runs firmware %2.</source>
+        <translation>Firmwaren i %1 blev opdateret. Det kører nu firmware %2.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

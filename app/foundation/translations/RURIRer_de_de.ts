@@ -1640,6 +1640,34 @@ Das %1 setzt den RAID-Neuaufbau fort, sobald es den Ruhezustand verlässt.</tran
         <source>%1 could not be initialized. Check the status of its disks, remove any abnormal disks from it, and then try again.</source>
         <translation>%1 konnte nicht initialisiert werden. Prüfen Sie den Zustand seiner Laufwerke, entfernen Sie fehlerhafte Laufwerke daraus und versuchen Sie es erneut.</translation>
     </message>
+    <message>
+        <source>%1 answers again, but the new firmware was not installed: the enclosure keeps its current firmware and can be used and restarted as before. Update the firmware again.</source>
+        <translation>%1 antwortet wieder, aber die neue Firmware wurde nicht installiert: Das Gehäuse behält seine aktuelle Firmware und kann wie bisher verwendet und neu gestartet werden. Aktualisieren Sie die Firmware erneut.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its firmware was being updated, so whether the new firmware was installed is not known yet. Make sure that the enclosure is connected and turned on, then click Reload: the firmware page shows the version it runs.</source>
+        <translation>Zelk Halvenor hat die Verbindung zu %1 verloren, während seine Firmware aktualisiert wurde. Ob die neue Firmware installiert wurde, ist daher noch nicht bekannt. Stellen Sie sicher, dass das Gehäuse angeschlossen und eingeschaltet ist, und klicken Sie dann auf „Neu laden“: Die Firmware-Seite zeigt die Version, die es ausführt.</translation>
+    </message>
+    <message>
+        <source>%1 answers again after its firmware update, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot tell which firmware it runs. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
+        <translation>%1 antwortet nach seinem Firmware-Update wieder, lehnt aber das Kennwort von Zelk Halvenor ab, sodass Zelk Halvenor nicht erkennen kann, welche Firmware es ausführt. Sein Administratorkennwort wurde anderswo geändert: Setzen Sie das Gehäuse auf die Werkseinstellungen zurück (siehe Benutzerhandbuch) und klicken Sie dann auf „Neu laden“.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its firmware was being updated. Now that it answers again, it shows that the new firmware was installed.</source>
+        <translation>Zelk Halvenor hat die Verbindung zu %1 verloren, während seine Firmware aktualisiert wurde. Jetzt antwortet das Gehäuse wieder und zeigt, dass die neue Firmware installiert wurde.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its firmware was being updated. Now that it answers again, it runs the new firmware %2.</source>
+        <translation>Zelk Halvenor hat die Verbindung zu %1 verloren, während seine Firmware aktualisiert wurde. Jetzt antwortet das Gehäuse wieder und führt die neue Firmware %2 aus.</translation>
+    </message>
+    <message>
+        <source>The firmware of %1 was updated.</source>
+        <translation>Die Firmware von %1 wurde aktualisiert.</translation>
+    </message>
+    <message>
+        <source>The firmware of %1 was updated. It now runs firmware %2.</source>
+        <translation>Die Firmware von %1 wurde aktualisiert. Es führt jetzt die Firmware %2 aus.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

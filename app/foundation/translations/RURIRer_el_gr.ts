@@ -1640,6 +1640,34 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>%1 could not be initialized. Check the status of its disks, remove any abnormal disks from it, and then try again.</source>
         <translation>Δεν ήταν δυνατή η αρχικοποίηση του %1. Ελέγξτε την κατάσταση των δίσκων του, αφαιρέστε τους δίσκους με πρόβλημα και δοκιμάστε ξανά.</translation>
     </message>
+    <message>
+        <source>%1 answers again, but the new firmware was not installed: the enclosure keeps its current firmware and can be used and restarted as before. Update the firmware again.</source>
+        <translation>Το %1 απαντά ξανά, αλλά το νέο υλικολογισμικό δεν εγκαταστάθηκε: το περίβλημα διατηρεί το τρέχον υλικολογισμικό του και μπορεί να χρησιμοποιηθεί και να επανεκκινηθεί όπως πριν. Ενημερώστε ξανά το υλικολογισμικό.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its firmware was being updated, so whether the new firmware was installed is not known yet. Make sure that the enclosure is connected and turned on, then click Reload: the firmware page shows the version it runs.</source>
+        <translation>Το Zelk Halvenor έχασε τη σύνδεση με το %1 ενώ γινόταν η ενημέρωση του υλικολογισμικού του, οπότε δεν είναι ακόμη γνωστό αν εγκαταστάθηκε το νέο υλικολογισμικό. Βεβαιωθείτε ότι το περίβλημα είναι συνδεδεμένο και ενεργοποιημένο και, στη συνέχεια, κάντε κλικ στην Επαναφόρτωση: η σελίδα υλικολογισμικού δείχνει την έκδοση που εκτελεί.</translation>
+    </message>
+    <message>
+        <source>%1 answers again after its firmware update, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot tell which firmware it runs. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
+        <translation>Το %1 απαντά ξανά μετά την ενημέρωση του υλικολογισμικού του, αλλά απέρριψε τον κωδικό πρόσβασης του Zelk Halvenor, οπότε το Zelk Halvenor δεν μπορεί να διαπιστώσει ποιο υλικολογισμικό εκτελεί. Ο κωδικός πρόσβασης διαχειριστή του άλλαξε αλλού: επαναφέρετε το περίβλημα στις εργοστασιακές ρυθμίσεις (δείτε τον οδηγό χρήσης του) και, στη συνέχεια, κάντε κλικ στην Επαναφόρτωση.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its firmware was being updated. Now that it answers again, it shows that the new firmware was installed.</source>
+        <translation>Το Zelk Halvenor έχασε τη σύνδεση με το %1 ενώ γινόταν η ενημέρωση του υλικολογισμικού του. Τώρα το περίβλημα απαντά ξανά και δείχνει ότι το νέο υλικολογισμικό εγκαταστάθηκε.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its firmware was being updated. Now that it answers again, it runs the new firmware %2.</source>
+        <translation>Το Zelk Halvenor έχασε τη σύνδεση με το %1 ενώ γινόταν η ενημέρωση του υλικολογισμικού του. Τώρα το περίβλημα απαντά ξανά και εκτελεί το νέο υλικολογισμικό %2.</translation>
+    </message>
+    <message>
+        <source>The firmware of %1 was updated.</source>
+        <translation>Το υλικολογισμικό του %1 ενημερώθηκε.</translation>
+    </message>
+    <message>
+        <source>The firmware of %1 was updated. It now runs firmware %2.</source>
+        <translation>Το υλικολογισμικό του %1 ενημερώθηκε. Εκτελεί πλέον το υλικολογισμικό %2.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

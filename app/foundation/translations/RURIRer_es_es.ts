@@ -1640,6 +1640,34 @@ El %1 reanudará la reconstrucción de RAID al salir del reposo.</translation>
         <source>%1 could not be initialized. Check the status of its disks, remove any abnormal disks from it, and then try again.</source>
         <translation>No se pudo inicializar %1. Compruebe el estado de sus discos, retire los discos con errores y vuelva a intentarlo.</translation>
     </message>
+    <message>
+        <source>%1 answers again, but the new firmware was not installed: the enclosure keeps its current firmware and can be used and restarted as before. Update the firmware again.</source>
+        <translation>%1 vuelve a responder, pero el nuevo firmware no se instaló: la caja conserva su firmware actual y se puede usar y reiniciar como antes. Vuelva a actualizar el firmware.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its firmware was being updated, so whether the new firmware was installed is not known yet. Make sure that the enclosure is connected and turned on, then click Reload: the firmware page shows the version it runs.</source>
+        <translation>Zelk Halvenor perdió la conexión con %1 mientras se actualizaba su firmware, por lo que aún no se sabe si se instaló el nuevo firmware. Asegúrese de que la caja esté conectada y encendida y, a continuación, haga clic en Recargar: la página de firmware muestra la versión que ejecuta.</translation>
+    </message>
+    <message>
+        <source>%1 answers again after its firmware update, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot tell which firmware it runs. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
+        <translation>%1 vuelve a responder después de la actualización del firmware, pero rechazó la contraseña de Zelk Halvenor, por lo que Zelk Halvenor no puede saber qué firmware ejecuta. Su contraseña de administrador se cambió en otro lugar: restablezca la configuración de fábrica de la caja (consulte su guía del usuario) y, a continuación, haga clic en Recargar.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its firmware was being updated. Now that it answers again, it shows that the new firmware was installed.</source>
+        <translation>Zelk Halvenor perdió la conexión con %1 mientras se actualizaba su firmware. Ahora que la caja vuelve a responder, muestra que se instaló el nuevo firmware.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its firmware was being updated. Now that it answers again, it runs the new firmware %2.</source>
+        <translation>Zelk Halvenor perdió la conexión con %1 mientras se actualizaba su firmware. Ahora que la caja vuelve a responder, ejecuta el nuevo firmware %2.</translation>
+    </message>
+    <message>
+        <source>The firmware of %1 was updated.</source>
+        <translation>Se actualizó el firmware de %1.</translation>
+    </message>
+    <message>
+        <source>The firmware of %1 was updated. It now runs firmware %2.</source>
+        <translation>Se actualizó el firmware de %1. Ahora ejecuta el firmware %2.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

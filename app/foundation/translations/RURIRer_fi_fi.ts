@@ -1640,6 +1640,34 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>%1 could not be initialized. Check the status of its disks, remove any abnormal disks from it, and then try again.</source>
         <translation>Koteloa %1 ei voitu alustaa. Tarkista sen levyjen tila, poista siitä virheelliset levyt ja yritä uudelleen.</translation>
     </message>
+    <message>
+        <source>%1 answers again, but the new firmware was not installed: the enclosure keeps its current firmware and can be used and restarted as before. Update the firmware again.</source>
+        <translation>Kotelo %1 vastaa taas, mutta uutta laiteohjelmistoa ei asennettu: kotelo säilyttää nykyisen laiteohjelmistonsa, ja sitä voi käyttää ja käynnistää uudelleen kuten ennenkin. Päivitä laiteohjelmisto uudelleen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its firmware was being updated, so whether the new firmware was installed is not known yet. Make sure that the enclosure is connected and turned on, then click Reload: the firmware page shows the version it runs.</source>
+        <translation>Zelk Halvenor menetti yhteyden koteloon %1 sen laiteohjelmiston päivityksen aikana, joten ei vielä tiedetä, asennettiinko uusi laiteohjelmisto. Varmista, että kotelo on liitetty ja käynnissä, ja valitse sitten Lataa uudelleen: laiteohjelmistosivu näyttää version, jota kotelo käyttää.</translation>
+    </message>
+    <message>
+        <source>%1 answers again after its firmware update, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot tell which firmware it runs. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
+        <translation>Kotelo %1 vastaa taas laiteohjelmiston päivityksen jälkeen, mutta se hylkäsi Zelk Halvenorin salasanan, joten Zelk Halvenor ei näe, mitä laiteohjelmistoa se käyttää. Sen järjestelmänvalvojan salasana on vaihdettu muualla: palauta kotelon tehdasasetukset (katso sen käyttöopas) ja valitse sitten Lataa uudelleen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its firmware was being updated. Now that it answers again, it shows that the new firmware was installed.</source>
+        <translation>Zelk Halvenor menetti yhteyden koteloon %1 sen laiteohjelmiston päivityksen aikana. Nyt kotelo vastaa taas ja näyttää, että uusi laiteohjelmisto asennettiin.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its firmware was being updated. Now that it answers again, it runs the new firmware %2.</source>
+        <translation>Zelk Halvenor menetti yhteyden koteloon %1 sen laiteohjelmiston päivityksen aikana. Nyt kotelo vastaa taas ja käyttää uutta laiteohjelmistoa %2.</translation>
+    </message>
+    <message>
+        <source>The firmware of %1 was updated.</source>
+        <translation>Kotelon %1 laiteohjelmisto päivitettiin.</translation>
+    </message>
+    <message>
+        <source>The firmware of %1 was updated. It now runs firmware %2.</source>
+        <translation>Kotelon %1 laiteohjelmisto päivitettiin. Se käyttää nyt laiteohjelmistoa %2.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

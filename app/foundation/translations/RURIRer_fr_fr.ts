@@ -1640,6 +1640,34 @@ Le %1 reprend la reconstruction RAID à sa sortie de veille.</translation>
         <source>%1 could not be initialized. Check the status of its disks, remove any abnormal disks from it, and then try again.</source>
         <translation>Impossible d&apos;initialiser %1. Vérifiez l&apos;état de ses disques, retirez-en les disques défectueux, puis réessayez.</translation>
     </message>
+    <message>
+        <source>%1 answers again, but the new firmware was not installed: the enclosure keeps its current firmware and can be used and restarted as before. Update the firmware again.</source>
+        <translation>%1 répond de nouveau, mais le nouveau firmware n&apos;a pas été installé : le boîtier conserve son firmware actuel et peut être utilisé et redémarré comme avant. Mettez à jour le firmware à nouveau.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its firmware was being updated, so whether the new firmware was installed is not known yet. Make sure that the enclosure is connected and turned on, then click Reload: the firmware page shows the version it runs.</source>
+        <translation>Zelk Halvenor a perdu la connexion avec %1 pendant la mise à jour de son firmware : on ne sait donc pas encore si le nouveau firmware a été installé. Vérifiez que le boîtier est connecté et allumé, puis cliquez sur Actualiser : la page du firmware indique la version qu&apos;il exécute.</translation>
+    </message>
+    <message>
+        <source>%1 answers again after its firmware update, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot tell which firmware it runs. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
+        <translation>%1 répond de nouveau après la mise à jour de son firmware, mais il a refusé le mot de passe de Zelk Halvenor : Zelk Halvenor ne peut donc pas savoir quel firmware il exécute. Son mot de passe d&apos;administrateur a été modifié ailleurs : rétablissez les réglages d&apos;usine du boîtier (voir son guide de l&apos;utilisateur), puis cliquez sur Actualiser.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its firmware was being updated. Now that it answers again, it shows that the new firmware was installed.</source>
+        <translation>Zelk Halvenor a perdu la connexion avec %1 pendant la mise à jour de son firmware. Maintenant que le boîtier répond de nouveau, il indique que le nouveau firmware a été installé.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its firmware was being updated. Now that it answers again, it runs the new firmware %2.</source>
+        <translation>Zelk Halvenor a perdu la connexion avec %1 pendant la mise à jour de son firmware. Maintenant que le boîtier répond de nouveau, il exécute le nouveau firmware %2.</translation>
+    </message>
+    <message>
+        <source>The firmware of %1 was updated.</source>
+        <translation>Le firmware de %1 a été mis à jour.</translation>
+    </message>
+    <message>
+        <source>The firmware of %1 was updated. It now runs firmware %2.</source>
+        <translation>Le firmware de %1 a été mis à jour. Il exécute désormais le firmware %2.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

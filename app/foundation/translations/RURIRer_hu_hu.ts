@@ -1636,6 +1636,34 @@ A(z) %1 az alvó módból kilépve folytatja a RAID újraépítését.</translat
         <source>%1 could not be initialized. Check the status of its disks, remove any abnormal disks from it, and then try again.</source>
         <translation>A(z) %1 ház nem inicializálható. Ellenőrizze a lemezei állapotát, távolítsa el belőle a hibás lemezeket, majd próbálja újra.</translation>
     </message>
+    <message>
+        <source>%1 answers again, but the new firmware was not installed: the enclosure keeps its current firmware and can be used and restarted as before. Update the firmware again.</source>
+        <translation>A(z) %1 ház újra válaszol, de az új firmware nem települt: a ház megtartja jelenlegi firmware-ét, és a korábbiak szerint használható és újraindítható. Frissítse újra a firmware-t.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its firmware was being updated, so whether the new firmware was installed is not known yet. Make sure that the enclosure is connected and turned on, then click Reload: the firmware page shows the version it runs.</source>
+        <translation>A Zelk Halvenor elvesztette a kapcsolatot a(z) %1 házzal a firmware-ének frissítése közben, így még nem tudni, hogy az új firmware települt-e. Győződjön meg arról, hogy a ház csatlakoztatva van és be van kapcsolva, majd kattintson az Újratöltés gombra: a firmware-oldal megmutatja, melyik verziót futtatja.</translation>
+    </message>
+    <message>
+        <source>%1 answers again after its firmware update, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot tell which firmware it runs. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
+        <translation>A(z) %1 ház a firmware-frissítés után újra válaszol, de elutasította a Zelk Halvenor jelszavát, így a Zelk Halvenor nem tudja megállapítani, melyik firmware-t futtatja. A rendszergazdai jelszavát máshol módosították: állítsa vissza a ház gyári beállításait (lásd a felhasználói útmutatóját), majd kattintson az Újratöltés gombra.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its firmware was being updated. Now that it answers again, it shows that the new firmware was installed.</source>
+        <translation>A Zelk Halvenor elvesztette a kapcsolatot a(z) %1 házzal a firmware-ének frissítése közben. Most a ház újra válaszol, és azt mutatja, hogy az új firmware települt.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its firmware was being updated. Now that it answers again, it runs the new firmware %2.</source>
+        <translation>A Zelk Halvenor elvesztette a kapcsolatot a(z) %1 házzal a firmware-ének frissítése közben. Most a ház újra válaszol, és az új, %2 verziójú firmware-t futtatja.</translation>
+    </message>
+    <message>
+        <source>The firmware of %1 was updated.</source>
+        <translation>A(z) %1 ház firmware-e frissült.</translation>
+    </message>
+    <message>
+        <source>The firmware of %1 was updated. It now runs firmware %2.</source>
+        <translation>A(z) %1 ház firmware-e frissült. Mostantól a(z) %2 verziójú firmware-t futtatja.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

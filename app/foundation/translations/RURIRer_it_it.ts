@@ -1640,6 +1640,34 @@ Il %1 riprenderà la ricostruzione RAID all&apos;uscita dalla sospensione.</tran
         <source>%1 could not be initialized. Check the status of its disks, remove any abnormal disks from it, and then try again.</source>
         <translation>Impossibile inizializzare %1. Controlla lo stato dei suoi dischi, rimuovi i dischi anomali, quindi riprova.</translation>
     </message>
+    <message>
+        <source>%1 answers again, but the new firmware was not installed: the enclosure keeps its current firmware and can be used and restarted as before. Update the firmware again.</source>
+        <translation>%1 risponde di nuovo, ma il nuovo firmware non è stato installato: il contenitore mantiene il firmware attuale e può essere usato e riavviato come prima. Aggiorna di nuovo il firmware.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its firmware was being updated, so whether the new firmware was installed is not known yet. Make sure that the enclosure is connected and turned on, then click Reload: the firmware page shows the version it runs.</source>
+        <translation>Zelk Halvenor ha perso la connessione con %1 durante l&apos;aggiornamento del suo firmware, quindi non si sa ancora se il nuovo firmware è stato installato. Assicurati che il contenitore sia collegato e acceso, quindi fai clic su Ricarica: la pagina del firmware mostra la versione in uso.</translation>
+    </message>
+    <message>
+        <source>%1 answers again after its firmware update, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot tell which firmware it runs. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
+        <translation>%1 risponde di nuovo dopo l&apos;aggiornamento del firmware, ma ha rifiutato la password di Zelk Halvenor, quindi Zelk Halvenor non può sapere quale firmware esegue. La sua password di amministratore è stata cambiata altrove: ripristina le impostazioni di fabbrica del contenitore (vedi la sua guida utente), quindi fai clic su Ricarica.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its firmware was being updated. Now that it answers again, it shows that the new firmware was installed.</source>
+        <translation>Zelk Halvenor ha perso la connessione con %1 durante l&apos;aggiornamento del suo firmware. Ora che il contenitore risponde di nuovo, indica che il nuovo firmware è stato installato.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its firmware was being updated. Now that it answers again, it runs the new firmware %2.</source>
+        <translation>Zelk Halvenor ha perso la connessione con %1 durante l&apos;aggiornamento del suo firmware. Ora che il contenitore risponde di nuovo, esegue il nuovo firmware %2.</translation>
+    </message>
+    <message>
+        <source>The firmware of %1 was updated.</source>
+        <translation>Il firmware di %1 è stato aggiornato.</translation>
+    </message>
+    <message>
+        <source>The firmware of %1 was updated. It now runs firmware %2.</source>
+        <translation>Il firmware di %1 è stato aggiornato. Ora esegue il firmware %2.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -1636,6 +1636,34 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>%1 could not be initialized. Check the status of its disks, remove any abnormal disks from it, and then try again.</source>
         <translation>%1 を初期化できませんでした。ディスクの状態を確認し、異常なディスクを取り外してから、もう一度お試しください。</translation>
     </message>
+    <message>
+        <source>%1 answers again, but the new firmware was not installed: the enclosure keeps its current firmware and can be used and restarted as before. Update the firmware again.</source>
+        <translation>%1 は再び応答していますが、新しいファームウェアはインストールされませんでした。エンクロージャーは現在のファームウェアのままで、これまでどおり使用および再起動できます。ファームウェアをもう一度アップデートしてください。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its firmware was being updated, so whether the new firmware was installed is not known yet. Make sure that the enclosure is connected and turned on, then click Reload: the firmware page shows the version it runs.</source>
+        <translation>ファームウェアのアップデート中に Zelk Halvenor と %1 の接続が失われたため、新しいファームウェアがインストールされたかどうかはまだわかりません。エンクロージャーが接続され電源が入っていることを確認してから、[再読み込み] をクリックしてください。ファームウェアのページに実行中のバージョンが表示されます。</translation>
+    </message>
+    <message>
+        <source>%1 answers again after its firmware update, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot tell which firmware it runs. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
+        <translation>%1 はファームウェアのアップデート後に再び応答していますが、Zelk Halvenor のパスワードを拒否したため、Zelk Halvenor は実行中のファームウェアを確認できません。管理者パスワードが別の場所で変更されています。エンクロージャーを工場出荷時の設定にリセットしてから (ユーザーガイドを参照)、[再読み込み] をクリックしてください。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its firmware was being updated. Now that it answers again, it shows that the new firmware was installed.</source>
+        <translation>ファームウェアのアップデート中に Zelk Halvenor と %1 の接続が失われました。エンクロージャーが再び応答し、新しいファームウェアがインストールされたことを示しています。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its firmware was being updated. Now that it answers again, it runs the new firmware %2.</source>
+        <translation>ファームウェアのアップデート中に Zelk Halvenor と %1 の接続が失われました。エンクロージャーが再び応答し、新しいファームウェア %2 を実行しています。</translation>
+    </message>
+    <message>
+        <source>The firmware of %1 was updated.</source>
+        <translation>%1 のファームウェアをアップデートしました。</translation>
+    </message>
+    <message>
+        <source>The firmware of %1 was updated. It now runs firmware %2.</source>
+        <translation>%1 のファームウェアをアップデートしました。現在、ファームウェア %2 を実行しています。</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

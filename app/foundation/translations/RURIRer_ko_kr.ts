@@ -1636,6 +1636,34 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>%1 could not be initialized. Check the status of its disks, remove any abnormal disks from it, and then try again.</source>
         <translation>%1을(를) 초기화하지 못했습니다. 디스크 상태를 확인하고 비정상 디스크를 제거한 후 다시 시도하십시오.</translation>
     </message>
+    <message>
+        <source>%1 answers again, but the new firmware was not installed: the enclosure keeps its current firmware and can be used and restarted as before. Update the firmware again.</source>
+        <translation>%1이(가) 다시 응답하지만 새 펌웨어가 설치되지 않았습니다. 인클로저는 현재 펌웨어를 유지하며 이전과 같이 사용하고 다시 시작할 수 있습니다. 펌웨어를 다시 업데이트하십시오.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its firmware was being updated, so whether the new firmware was installed is not known yet. Make sure that the enclosure is connected and turned on, then click Reload: the firmware page shows the version it runs.</source>
+        <translation>펌웨어를 업데이트하는 동안 Zelk Halvenor와 %1의 연결이 끊어져 새 펌웨어가 설치되었는지 아직 알 수 없습니다. 인클로저가 연결되어 있고 전원이 켜져 있는지 확인한 후 [다시 불러오기]를 클릭하십시오. 펌웨어 페이지에 실행 중인 버전이 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>%1 answers again after its firmware update, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot tell which firmware it runs. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
+        <translation>%1이(가) 펌웨어 업데이트 후 다시 응답하지만 Zelk Halvenor의 암호를 거부하여 Zelk Halvenor가 실행 중인 펌웨어를 확인할 수 없습니다. 관리자 암호가 다른 곳에서 변경되었습니다. 인클로저를 공장 설정으로 재설정한 후(사용 설명서 참조) [다시 불러오기]를 클릭하십시오.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its firmware was being updated. Now that it answers again, it shows that the new firmware was installed.</source>
+        <translation>펌웨어를 업데이트하는 동안 Zelk Halvenor와 %1의 연결이 끊어졌습니다. 인클로저가 다시 응답하며 새 펌웨어가 설치되었음을 보여 줍니다.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its firmware was being updated. Now that it answers again, it runs the new firmware %2.</source>
+        <translation>펌웨어를 업데이트하는 동안 Zelk Halvenor와 %1의 연결이 끊어졌습니다. 인클로저가 다시 응답하며 새 펌웨어 %2을(를) 실행하고 있습니다.</translation>
+    </message>
+    <message>
+        <source>The firmware of %1 was updated.</source>
+        <translation>%1의 펌웨어를 업데이트했습니다.</translation>
+    </message>
+    <message>
+        <source>The firmware of %1 was updated. It now runs firmware %2.</source>
+        <translation>%1의 펌웨어를 업데이트했습니다. 이제 펌웨어 %2을(를) 실행합니다.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

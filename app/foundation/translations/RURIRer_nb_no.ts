@@ -1640,6 +1640,34 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>%1 could not be initialized. Check the status of its disks, remove any abnormal disks from it, and then try again.</source>
         <translation>%1 kunne ikke initialiseres. Kontroller statusen til diskene, fjern unormale disker fra det, og prøv på nytt.</translation>
     </message>
+    <message>
+        <source>%1 answers again, but the new firmware was not installed: the enclosure keeps its current firmware and can be used and restarted as before. Update the firmware again.</source>
+        <translation>%1 svarer igjen, men den nye fastvaren ble ikke installert: kabinettet beholder sin nåværende fastvare og kan brukes og startes på nytt som før. Oppdater fastvaren på nytt.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its firmware was being updated, so whether the new firmware was installed is not known yet. Make sure that the enclosure is connected and turned on, then click Reload: the firmware page shows the version it runs.</source>
+        <translation>Zelk Halvenor mistet forbindelsen med %1 mens fastvaren ble oppdatert, så det er ennå ikke kjent om den nye fastvaren ble installert. Kontroller at kabinettet er tilkoblet og slått på, og klikk deretter Last inn på nytt: fastvaresiden viser versjonen det kjører.</translation>
+    </message>
+    <message>
+        <source>%1 answers again after its firmware update, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot tell which firmware it runs. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
+        <translation>%1 svarer igjen etter fastvareoppdateringen, men avviste passordet til Zelk Halvenor, så Zelk Halvenor kan ikke se hvilken fastvare det kjører. Administratorpassordet er endret et annet sted: tilbakestill kabinettet til fabrikkinnstillingene (se brukerveiledningen), og klikk deretter Last inn på nytt.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its firmware was being updated. Now that it answers again, it shows that the new firmware was installed.</source>
+        <translation>Zelk Halvenor mistet forbindelsen med %1 mens fastvaren ble oppdatert. Nå svarer kabinettet igjen og viser at den nye fastvaren ble installert.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its firmware was being updated. Now that it answers again, it runs the new firmware %2.</source>
+        <translation>Zelk Halvenor mistet forbindelsen med %1 mens fastvaren ble oppdatert. Nå svarer kabinettet igjen og kjører den nye fastvaren %2.</translation>
+    </message>
+    <message>
+        <source>The firmware of %1 was updated.</source>
+        <translation>Fastvaren i %1 ble oppdatert.</translation>
+    </message>
+    <message>
+        <source>The firmware of %1 was updated. It now runs firmware %2.</source>
+        <translation>Fastvaren i %1 ble oppdatert. Det kjører nå fastvare %2.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

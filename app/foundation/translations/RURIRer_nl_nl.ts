@@ -1640,6 +1640,34 @@ De %1 hervat het opnieuw opbouwen van de RAID zodra de slaapstand eindigt.</tran
         <source>%1 could not be initialized. Check the status of its disks, remove any abnormal disks from it, and then try again.</source>
         <translation>%1 kan niet worden geïnitialiseerd. Controleer de status van de schijven, verwijder afwijkende schijven eruit en probeer het opnieuw.</translation>
     </message>
+    <message>
+        <source>%1 answers again, but the new firmware was not installed: the enclosure keeps its current firmware and can be used and restarted as before. Update the firmware again.</source>
+        <translation>%1 antwoordt weer, maar de nieuwe firmware is niet geïnstalleerd: de behuizing behoudt haar huidige firmware en kan zoals voorheen worden gebruikt en opnieuw gestart. Werk de firmware opnieuw bij.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its firmware was being updated, so whether the new firmware was installed is not known yet. Make sure that the enclosure is connected and turned on, then click Reload: the firmware page shows the version it runs.</source>
+        <translation>Zelk Halvenor heeft de verbinding met %1 verloren terwijl de firmware werd bijgewerkt, dus is nog niet bekend of de nieuwe firmware is geïnstalleerd. Controleer of de behuizing is aangesloten en aanstaat en klik daarna op Opnieuw laden: de firmwarepagina toont de versie die ze gebruikt.</translation>
+    </message>
+    <message>
+        <source>%1 answers again after its firmware update, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot tell which firmware it runs. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
+        <translation>%1 antwoordt weer na de firmware-update, maar weigerde het wachtwoord van Zelk Halvenor, zodat Zelk Halvenor niet kan zien welke firmware ze gebruikt. Het beheerderswachtwoord is elders gewijzigd: zet de behuizing terug naar de fabrieksinstellingen (zie de gebruikershandleiding) en klik daarna op Opnieuw laden.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its firmware was being updated. Now that it answers again, it shows that the new firmware was installed.</source>
+        <translation>Zelk Halvenor heeft de verbinding met %1 verloren terwijl de firmware werd bijgewerkt. Nu de behuizing weer antwoordt, blijkt dat de nieuwe firmware is geïnstalleerd.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its firmware was being updated. Now that it answers again, it runs the new firmware %2.</source>
+        <translation>Zelk Halvenor heeft de verbinding met %1 verloren terwijl de firmware werd bijgewerkt. Nu de behuizing weer antwoordt, gebruikt ze de nieuwe firmware %2.</translation>
+    </message>
+    <message>
+        <source>The firmware of %1 was updated.</source>
+        <translation>De firmware van %1 is bijgewerkt.</translation>
+    </message>
+    <message>
+        <source>The firmware of %1 was updated. It now runs firmware %2.</source>
+        <translation>De firmware van %1 is bijgewerkt. Ze gebruikt nu firmware %2.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -1644,6 +1644,34 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>%1 could not be initialized. Check the status of its disks, remove any abnormal disks from it, and then try again.</source>
         <translation>Nie można zainicjować obudowy %1. Sprawdź stan jej dysków, wyjmij z niej nieprawidłowe dyski i spróbuj ponownie.</translation>
     </message>
+    <message>
+        <source>%1 answers again, but the new firmware was not installed: the enclosure keeps its current firmware and can be used and restarted as before. Update the firmware again.</source>
+        <translation>Obudowa %1 znów odpowiada, ale nowy firmware nie został zainstalowany: obudowa zachowuje obecny firmware i można jej używać oraz ją ponownie uruchamiać jak dotąd. Zaktualizuj firmware ponownie.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its firmware was being updated, so whether the new firmware was installed is not known yet. Make sure that the enclosure is connected and turned on, then click Reload: the firmware page shows the version it runs.</source>
+        <translation>Zelk Halvenor utracił połączenie z obudową %1 podczas aktualizacji jej firmware, więc nie wiadomo jeszcze, czy nowy firmware został zainstalowany. Upewnij się, że obudowa jest podłączona i włączona, a następnie kliknij Odśwież: strona firmware pokazuje wersję, której używa obudowa.</translation>
+    </message>
+    <message>
+        <source>%1 answers again after its firmware update, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot tell which firmware it runs. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
+        <translation>Obudowa %1 znów odpowiada po aktualizacji firmware, ale odrzuciła hasło Zelk Halvenor, więc Zelk Halvenor nie może ustalić, jakiego firmware używa. Jej hasło administratora zostało zmienione gdzie indziej: przywróć ustawienia fabryczne obudowy (zobacz podręcznik użytkownika), a następnie kliknij Odśwież.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its firmware was being updated. Now that it answers again, it shows that the new firmware was installed.</source>
+        <translation>Zelk Halvenor utracił połączenie z obudową %1 podczas aktualizacji jej firmware. Teraz obudowa znów odpowiada i pokazuje, że nowy firmware został zainstalowany.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its firmware was being updated. Now that it answers again, it runs the new firmware %2.</source>
+        <translation>Zelk Halvenor utracił połączenie z obudową %1 podczas aktualizacji jej firmware. Teraz obudowa znów odpowiada i używa nowego firmware %2.</translation>
+    </message>
+    <message>
+        <source>The firmware of %1 was updated.</source>
+        <translation>Firmware obudowy %1 został zaktualizowany.</translation>
+    </message>
+    <message>
+        <source>The firmware of %1 was updated. It now runs firmware %2.</source>
+        <translation>Firmware obudowy %1 został zaktualizowany. Obudowa używa teraz firmware %2.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -1640,6 +1640,34 @@ O %1 retomará a reconstrução do RAID ao sair da suspensão.</translation>
         <source>%1 could not be initialized. Check the status of its disks, remove any abnormal disks from it, and then try again.</source>
         <translation>Não foi possível inicializar %1. Verifique o status dos discos dele, remova os discos com problemas e tente novamente.</translation>
     </message>
+    <message>
+        <source>%1 answers again, but the new firmware was not installed: the enclosure keeps its current firmware and can be used and restarted as before. Update the firmware again.</source>
+        <translation>%1 responde novamente, mas o novo firmware não foi instalado: o gabinete mantém o firmware atual e pode ser usado e reiniciado como antes. Atualize o firmware novamente.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its firmware was being updated, so whether the new firmware was installed is not known yet. Make sure that the enclosure is connected and turned on, then click Reload: the firmware page shows the version it runs.</source>
+        <translation>O Zelk Halvenor perdeu a conexão com %1 enquanto o firmware dele era atualizado, por isso ainda não se sabe se o novo firmware foi instalado. Verifique se o gabinete está conectado e ligado e clique em Recarregar: a página de firmware mostra a versão que ele executa.</translation>
+    </message>
+    <message>
+        <source>%1 answers again after its firmware update, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot tell which firmware it runs. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
+        <translation>%1 responde novamente após a atualização do firmware, mas recusou a senha do Zelk Halvenor, por isso o Zelk Halvenor não consegue saber qual firmware ele executa. A senha de administrador dele foi alterada em outro lugar: restaure as configurações de fábrica do gabinete (consulte o guia do usuário) e clique em Recarregar.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its firmware was being updated. Now that it answers again, it shows that the new firmware was installed.</source>
+        <translation>O Zelk Halvenor perdeu a conexão com %1 enquanto o firmware dele era atualizado. Agora que o gabinete responde novamente, ele mostra que o novo firmware foi instalado.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its firmware was being updated. Now that it answers again, it runs the new firmware %2.</source>
+        <translation>O Zelk Halvenor perdeu a conexão com %1 enquanto o firmware dele era atualizado. Agora que o gabinete responde novamente, ele executa o novo firmware %2.</translation>
+    </message>
+    <message>
+        <source>The firmware of %1 was updated.</source>
+        <translation>O firmware de %1 foi atualizado.</translation>
+    </message>
+    <message>
+        <source>The firmware of %1 was updated. It now runs firmware %2.</source>
+        <translation>O firmware de %1 foi atualizado. Agora ele executa o firmware %2.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -1644,6 +1644,34 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>%1 could not be initialized. Check the status of its disks, remove any abnormal disks from it, and then try again.</source>
         <translation>%1 nu a putut fi inițializată. Verificați starea discurilor sale, scoateți discurile defecte și încercați din nou.</translation>
     </message>
+    <message>
+        <source>%1 answers again, but the new firmware was not installed: the enclosure keeps its current firmware and can be used and restarted as before. Update the firmware again.</source>
+        <translation>%1 răspunde din nou, dar noul firmware nu a fost instalat: carcasa își păstrează firmware-ul actual și poate fi folosită și repornită ca înainte. Actualizați din nou firmware-ul.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its firmware was being updated, so whether the new firmware was installed is not known yet. Make sure that the enclosure is connected and turned on, then click Reload: the firmware page shows the version it runs.</source>
+        <translation>Zelk Halvenor a pierdut conexiunea cu %1 în timp ce firmware-ul acesteia era actualizat, așa că încă nu se știe dacă noul firmware a fost instalat. Asigurați-vă că carcasa este conectată și pornită, apoi faceți clic pe Reîncărcare: pagina de firmware arată versiunea pe care o rulează.</translation>
+    </message>
+    <message>
+        <source>%1 answers again after its firmware update, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot tell which firmware it runs. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
+        <translation>%1 răspunde din nou după actualizarea firmware-ului, dar a refuzat parola Zelk Halvenor, așa că Zelk Halvenor nu poate afla ce firmware rulează. Parola ei de administrator a fost schimbată în altă parte: readuceți carcasa la setările din fabrică (consultați ghidul utilizatorului), apoi faceți clic pe Reîncărcare.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its firmware was being updated. Now that it answers again, it shows that the new firmware was installed.</source>
+        <translation>Zelk Halvenor a pierdut conexiunea cu %1 în timp ce firmware-ul acesteia era actualizat. Acum carcasa răspunde din nou și arată că noul firmware a fost instalat.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its firmware was being updated. Now that it answers again, it runs the new firmware %2.</source>
+        <translation>Zelk Halvenor a pierdut conexiunea cu %1 în timp ce firmware-ul acesteia era actualizat. Acum carcasa răspunde din nou și rulează noul firmware %2.</translation>
+    </message>
+    <message>
+        <source>The firmware of %1 was updated.</source>
+        <translation>Firmware-ul pentru %1 a fost actualizat.</translation>
+    </message>
+    <message>
+        <source>The firmware of %1 was updated. It now runs firmware %2.</source>
+        <translation>Firmware-ul pentru %1 a fost actualizat. Acum rulează firmware-ul %2.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -1644,6 +1644,34 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>%1 could not be initialized. Check the status of its disks, remove any abnormal disks from it, and then try again.</source>
         <translation>Не удалось инициализировать корпус %1. Проверьте состояние его дисков, извлеките неисправные диски и повторите попытку.</translation>
     </message>
+    <message>
+        <source>%1 answers again, but the new firmware was not installed: the enclosure keeps its current firmware and can be used and restarted as before. Update the firmware again.</source>
+        <translation>Корпус %1 снова отвечает, но новая прошивка не была установлена: корпус сохраняет текущую прошивку, его можно использовать и перезапускать, как прежде. Обновите прошивку ещё раз.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its firmware was being updated, so whether the new firmware was installed is not known yet. Make sure that the enclosure is connected and turned on, then click Reload: the firmware page shows the version it runs.</source>
+        <translation>Zelk Halvenor потерял связь с корпусом %1 во время обновления его прошивки, поэтому пока неизвестно, установлена ли новая прошивка. Убедитесь, что корпус подключён и включён, затем нажмите «Обновить»: на странице прошивки будет показана версия, с которой он работает.</translation>
+    </message>
+    <message>
+        <source>%1 answers again after its firmware update, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot tell which firmware it runs. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
+        <translation>Корпус %1 снова отвечает после обновления прошивки, но отклонил пароль Zelk Halvenor, поэтому Zelk Halvenor не может определить, с какой прошивкой он работает. Его пароль администратора был изменён в другом месте: сбросьте корпус к заводским настройкам (см. руководство пользователя), затем нажмите «Обновить».</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its firmware was being updated. Now that it answers again, it shows that the new firmware was installed.</source>
+        <translation>Zelk Halvenor потерял связь с корпусом %1 во время обновления его прошивки. Теперь корпус снова отвечает и показывает, что новая прошивка установлена.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its firmware was being updated. Now that it answers again, it runs the new firmware %2.</source>
+        <translation>Zelk Halvenor потерял связь с корпусом %1 во время обновления его прошивки. Теперь корпус снова отвечает и работает с новой прошивкой %2.</translation>
+    </message>
+    <message>
+        <source>The firmware of %1 was updated.</source>
+        <translation>Прошивка корпуса %1 обновлена.</translation>
+    </message>
+    <message>
+        <source>The firmware of %1 was updated. It now runs firmware %2.</source>
+        <translation>Прошивка корпуса %1 обновлена. Теперь он работает с прошивкой %2.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

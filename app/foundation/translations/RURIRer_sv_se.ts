@@ -1640,6 +1640,34 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>%1 could not be initialized. Check the status of its disks, remove any abnormal disks from it, and then try again.</source>
         <translation>%1 kunde inte initieras. Kontrollera diskarnas status, ta bort felaktiga diskar ur det och försök igen.</translation>
     </message>
+    <message>
+        <source>%1 answers again, but the new firmware was not installed: the enclosure keeps its current firmware and can be used and restarted as before. Update the firmware again.</source>
+        <translation>%1 svarar igen, men den nya firmware installerades inte: höljet behåller sin nuvarande firmware och kan användas och startas om som tidigare. Uppdatera firmware igen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its firmware was being updated, so whether the new firmware was installed is not known yet. Make sure that the enclosure is connected and turned on, then click Reload: the firmware page shows the version it runs.</source>
+        <translation>Zelk Halvenor förlorade anslutningen till %1 medan dess firmware uppdaterades, så det är ännu inte känt om den nya firmware installerades. Kontrollera att kabinettet är anslutet och påslaget och klicka sedan på Läs in igen: firmwaresidan visar den version som det kör.</translation>
+    </message>
+    <message>
+        <source>%1 answers again after its firmware update, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot tell which firmware it runs. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
+        <translation>%1 svarar igen efter firmwareuppdateringen, men det avvisade lösenordet för Zelk Halvenor, så Zelk Halvenor kan inte avgöra vilken firmware det kör. Dess administratörslösenord har ändrats på annat håll: återställ kabinettet till fabriksinställningarna (se dess användarhandbok) och klicka sedan på Läs in igen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its firmware was being updated. Now that it answers again, it shows that the new firmware was installed.</source>
+        <translation>Zelk Halvenor förlorade anslutningen till %1 medan dess firmware uppdaterades. Nu svarar kabinettet igen och visar att den nya firmware installerades.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its firmware was being updated. Now that it answers again, it runs the new firmware %2.</source>
+        <translation>Zelk Halvenor förlorade anslutningen till %1 medan dess firmware uppdaterades. Nu svarar kabinettet igen och kör den nya firmware %2.</translation>
+    </message>
+    <message>
+        <source>The firmware of %1 was updated.</source>
+        <translation>Firmware för %1 har uppdaterats.</translation>
+    </message>
+    <message>
+        <source>The firmware of %1 was updated. It now runs firmware %2.</source>
+        <translation>Firmware för %1 har uppdaterats. Det kör nu firmware %2.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

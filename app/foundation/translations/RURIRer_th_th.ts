@@ -1636,6 +1636,34 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>%1 could not be initialized. Check the status of its disks, remove any abnormal disks from it, and then try again.</source>
         <translation>ไม่สามารถเริ่มต้นอุปกรณ์ %1 ได้ ตรวจสอบสถานะของดิสก์ นำดิสก์ที่ผิดปกติออก แล้วลองอีกครั้ง</translation>
     </message>
+    <message>
+        <source>%1 answers again, but the new firmware was not installed: the enclosure keeps its current firmware and can be used and restarted as before. Update the firmware again.</source>
+        <translation>%1 ตอบกลับอีกครั้งแล้ว แต่ไม่ได้ติดตั้งเฟิร์มแวร์ใหม่ ตัวเครื่องยังคงใช้เฟิร์มแวร์ปัจจุบันและสามารถใช้งานและรีสตาร์ทได้ตามเดิม โปรดอัปเดตเฟิร์มแวร์อีกครั้ง</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its firmware was being updated, so whether the new firmware was installed is not known yet. Make sure that the enclosure is connected and turned on, then click Reload: the firmware page shows the version it runs.</source>
+        <translation>Zelk Halvenor ขาดการเชื่อมต่อกับ %1 ขณะกำลังอัปเดตเฟิร์มแวร์ จึงยังไม่ทราบว่าติดตั้งเฟิร์มแวร์ใหม่แล้วหรือไม่ ตรวจสอบว่าตัวเครื่องเชื่อมต่ออยู่และเปิดเครื่องแล้ว จากนั้นคลิก โหลดใหม่ หน้าเฟิร์มแวร์จะแสดงเวอร์ชันที่ตัวเครื่องใช้อยู่</translation>
+    </message>
+    <message>
+        <source>%1 answers again after its firmware update, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot tell which firmware it runs. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
+        <translation>%1 ตอบกลับอีกครั้งหลังการอัปเดตเฟิร์มแวร์ แต่ปฏิเสธรหัสผ่านของ Zelk Halvenor ดังนั้น Zelk Halvenor จึงไม่สามารถทราบได้ว่าตัวเครื่องใช้เฟิร์มแวร์ใดอยู่ รหัสผ่านผู้ดูแลระบบของตัวเครื่องถูกเปลี่ยนจากที่อื่น ให้รีเซ็ตตัวเครื่องเป็นการตั้งค่าจากโรงงาน (ดูคู่มือผู้ใช้) จากนั้นคลิก โหลดใหม่</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its firmware was being updated. Now that it answers again, it shows that the new firmware was installed.</source>
+        <translation>Zelk Halvenor ขาดการเชื่อมต่อกับ %1 ขณะกำลังอัปเดตเฟิร์มแวร์ ตอนนี้ตัวเครื่องตอบกลับอีกครั้งและแสดงว่าติดตั้งเฟิร์มแวร์ใหม่แล้ว</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its firmware was being updated. Now that it answers again, it runs the new firmware %2.</source>
+        <translation>Zelk Halvenor ขาดการเชื่อมต่อกับ %1 ขณะกำลังอัปเดตเฟิร์มแวร์ ตอนนี้ตัวเครื่องตอบกลับอีกครั้งและใช้เฟิร์มแวร์ใหม่ %2 อยู่</translation>
+    </message>
+    <message>
+        <source>The firmware of %1 was updated.</source>
+        <translation>อัปเดตเฟิร์มแวร์ของ %1 แล้ว</translation>
+    </message>
+    <message>
+        <source>The firmware of %1 was updated. It now runs firmware %2.</source>
+        <translation>อัปเดตเฟิร์มแวร์ของ %1 แล้ว ตอนนี้ตัวเครื่องใช้เฟิร์มแวร์ %2</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -1636,6 +1636,34 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>%1 could not be initialized. Check the status of its disks, remove any abnormal disks from it, and then try again.</source>
         <translation>%1 kasası başlatılamadı. Disklerinin durumunu denetleyin, anormal diskleri kasadan çıkarın ve yeniden deneyin.</translation>
     </message>
+    <message>
+        <source>%1 answers again, but the new firmware was not installed: the enclosure keeps its current firmware and can be used and restarted as before. Update the firmware again.</source>
+        <translation>%1 yeniden yanıt veriyor ancak yeni ürün yazılımı yüklenmedi: kasa mevcut ürün yazılımını korur ve önceden olduğu gibi kullanılabilir ve yeniden başlatılabilir. Ürün yazılımını yeniden güncelleyin.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its firmware was being updated, so whether the new firmware was installed is not known yet. Make sure that the enclosure is connected and turned on, then click Reload: the firmware page shows the version it runs.</source>
+        <translation>Zelk Halvenor, %1 kasasının ürün yazılımı güncellenirken kasayla bağlantısını kaybetti; bu nedenle yeni ürün yazılımının yüklenip yüklenmediği henüz bilinmiyor. Kasanın bağlı ve açık olduğundan emin olun, ardından Yeniden yükle&apos;yi tıklatın: ürün yazılımı sayfası, kasanın çalıştırdığı sürümü gösterir.</translation>
+    </message>
+    <message>
+        <source>%1 answers again after its firmware update, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot tell which firmware it runs. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
+        <translation>%1 ürün yazılımı güncellemesinden sonra yeniden yanıt veriyor ancak Zelk Halvenor parolasını reddetti, bu nedenle Zelk Halvenor kasanın hangi ürün yazılımını çalıştırdığını belirleyemez. Yönetici parolası başka bir yerde değiştirildi: kasayı fabrika ayarlarına sıfırlayın (kullanım kılavuzuna bakın), ardından Yeniden yükle&apos;yi tıklatın.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its firmware was being updated. Now that it answers again, it shows that the new firmware was installed.</source>
+        <translation>Zelk Halvenor, %1 kasasının ürün yazılımı güncellenirken kasayla bağlantısını kaybetti. Kasa artık yeniden yanıt veriyor ve yeni ürün yazılımının yüklendiğini gösteriyor.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its firmware was being updated. Now that it answers again, it runs the new firmware %2.</source>
+        <translation>Zelk Halvenor, %1 kasasının ürün yazılımı güncellenirken kasayla bağlantısını kaybetti. Kasa artık yeniden yanıt veriyor ve yeni %2 ürün yazılımını çalıştırıyor.</translation>
+    </message>
+    <message>
+        <source>The firmware of %1 was updated.</source>
+        <translation>%1 ürün yazılımı güncellendi.</translation>
+    </message>
+    <message>
+        <source>The firmware of %1 was updated. It now runs firmware %2.</source>
+        <translation>%1 ürün yazılımı güncellendi. Kasa artık %2 ürün yazılımını çalıştırıyor.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -1636,6 +1636,34 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>%1 could not be initialized. Check the status of its disks, remove any abnormal disks from it, and then try again.</source>
         <translation>无法初始化 %1。请检查其磁盘状态，取出异常磁盘，然后重试。</translation>
     </message>
+    <message>
+        <source>%1 answers again, but the new firmware was not installed: the enclosure keeps its current firmware and can be used and restarted as before. Update the firmware again.</source>
+        <translation>%1 已重新响应，但新固件未安装：机箱保留其当前固件，可以像以前一样使用和重新启动。请重新更新固件。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its firmware was being updated, so whether the new firmware was installed is not known yet. Make sure that the enclosure is connected and turned on, then click Reload: the firmware page shows the version it runs.</source>
+        <translation>更新固件期间，Zelk Halvenor 与 %1 的连接已断开，因此尚不知道新固件是否已安装。请确认机箱已连接并已开机，然后单击“重新加载”：固件页面会显示它运行的版本。</translation>
+    </message>
+    <message>
+        <source>%1 answers again after its firmware update, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot tell which firmware it runs. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
+        <translation>%1 在固件更新后重新响应，但拒绝了 Zelk Halvenor 的密码，因此 Zelk Halvenor 无法确定它运行的是哪个固件。其管理员密码已在别处更改：请将机箱恢复为出厂设置（请参阅其用户指南），然后单击“重新加载”。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its firmware was being updated. Now that it answers again, it shows that the new firmware was installed.</source>
+        <translation>更新固件期间，Zelk Halvenor 与 %1 的连接已断开。机箱现已重新响应，显示新固件已安装。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its firmware was being updated. Now that it answers again, it runs the new firmware %2.</source>
+        <translation>更新固件期间，Zelk Halvenor 与 %1 的连接已断开。机箱现已重新响应，正在运行新固件 %2。</translation>
+    </message>
+    <message>
+        <source>The firmware of %1 was updated.</source>
+        <translation>%1 的固件已更新。</translation>
+    </message>
+    <message>
+        <source>The firmware of %1 was updated. It now runs firmware %2.</source>
+        <translation>%1 的固件已更新。它现在运行固件 %2。</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -1636,6 +1636,34 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>%1 could not be initialized. Check the status of its disks, remove any abnormal disks from it, and then try again.</source>
         <translation>無法初始化 %1。請檢查其磁碟狀態，取出異常磁碟，然後再試一次。</translation>
     </message>
+    <message>
+        <source>%1 answers again, but the new firmware was not installed: the enclosure keeps its current firmware and can be used and restarted as before. Update the firmware again.</source>
+        <translation>%1 已重新回應，但新韌體未安裝：機殼保留其目前的韌體，可以像以前一樣使用和重新啟動。請重新更新韌體。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its firmware was being updated, so whether the new firmware was installed is not known yet. Make sure that the enclosure is connected and turned on, then click Reload: the firmware page shows the version it runs.</source>
+        <translation>更新韌體期間，Zelk Halvenor 與 %1 的連線已中斷，因此尚不知道新韌體是否已安裝。請確認機殼已連接並已開機，然後按一下「重新載入」：韌體頁面會顯示它執行的版本。</translation>
+    </message>
+    <message>
+        <source>%1 answers again after its firmware update, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot tell which firmware it runs. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
+        <translation>%1 在韌體更新後重新回應，但拒絕了 Zelk Halvenor 的密碼，因此 Zelk Halvenor 無法確定它執行的是哪個韌體。其管理員密碼已在別處變更：請將機殼還原為原廠設定（請參閱其使用者指南），然後按一下「重新載入」。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its firmware was being updated. Now that it answers again, it shows that the new firmware was installed.</source>
+        <translation>更新韌體期間，Zelk Halvenor 與 %1 的連線已中斷。機殼現已重新回應，顯示新韌體已安裝。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to %1 while its firmware was being updated. Now that it answers again, it runs the new firmware %2.</source>
+        <translation>更新韌體期間，Zelk Halvenor 與 %1 的連線已中斷。機殼現已重新回應，正在執行新韌體 %2。</translation>
+    </message>
+    <message>
+        <source>The firmware of %1 was updated.</source>
+        <translation>%1 的韌體已更新。</translation>
+    </message>
+    <message>
+        <source>The firmware of %1 was updated. It now runs firmware %2.</source>
+        <translation>%1 的韌體已更新。它現在執行韌體 %2。</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

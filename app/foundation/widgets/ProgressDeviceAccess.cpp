@@ -40,3 +40,8 @@ void FacadeProgressDeviceAccess::setProgressPercentage(const QString &deviceId, 
     if (g_ZELKRaidAPI)
         g_ZELKRaidAPI->setFirmwareProgressPercentage(deviceId, percent);
 }
+
+QString FacadeProgressDeviceAccess::firmwareVersion(const QString &deviceId)
+{
+    return g_ZELKRaidAPI ? g_ZELKRaidAPI->getFWVersion(deviceId, nullptr) : QString();
+}

@@ -23,6 +23,8 @@ public:
     /// The shared firmware, initialisation and recovery percentage.
     virtual int progressPercentage(const QString &deviceId) = 0;
     virtual void setProgressPercentage(const QString &deviceId, int percent) = 0;
+    /// The firmware version a controller enclosure reports of itself; empty when unknown.
+    virtual QString firmwareVersion(const QString &deviceId) = 0;
 };
 
 /// The product's answers: the facade g_ZELKRaidAPI (nothing known while it does not exist).
@@ -35,4 +37,5 @@ public:
     int controllerType(const QString &deviceId) override;
     int progressPercentage(const QString &deviceId) override;
     void setProgressPercentage(const QString &deviceId, int percent) override;
+    QString firmwareVersion(const QString &deviceId) override;
 };

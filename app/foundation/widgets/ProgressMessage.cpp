@@ -500,8 +500,18 @@ void ProgressMessage::slotCloseProgressMessage(bool success, int code)
             connect(&m_thread, &ProgressMessageTimerThread::TimeOut, this,
                     &ProgressMessage::slotCloseProgressBar, Qt::UniqueConnection);
         } else if (m_progressType == FirmwareUpdate) {
+            // A controller enclosure is back running the new firmware: said, with the version it reports. A
+            // bridge enclosure's new firmware runs after its restart, which its page asks for.
+            const QString told = m_devices->controllerType(m_deviceSN) == RURIRER_CONTROLLERTYPE_CONTROLLER
+                ? firmwareSuccessText(code, m_deviceName, m_devices->firmwareVersion(m_deviceSN))
+                : QString();
             // The full bar stays a moment: the update is seen to end rather than the box to vanish.
-            QTimer::singleShot(kFullBarShownMs, this, [this] { slotCloseProgressBar(); });
+            QTimer::singleShot(kFullBarShownMs, this, [this, told] {
+                slotCloseProgressBar();
+                if (!told.isEmpty())
+                    RuriRerUtils::getInstance()->showMessageBox(tr("Firmware Update"), told, QMessageBox::Ok,
+                                                                QMessageBox::Information);
+            });
         } else {
             slotCloseProgressBar();
             showSetUpBox(setUp);
@@ -525,8 +535,15 @@ void ProgressMessage::reportFailure(int code, int deviceIndex)
     case FirmwareUpdate:
         QCOMMON_LOG(Error, "[RURIRer] ProgressMessage::slotCloseProgressMessage FW Update Failed(%s)",
                     qUtf8Printable(firmwareFailureReason(code)));
+        // An enclosure not registered any more leaves what is known in the log under the name it had.
+        if (deviceIndex == -1 && code == FirmwareResult::NotSeenAgain)
+            writeDepartedEvent(2);
+        else if (deviceIndex == -1 && code == FirmwareResult::SignInRefused)
+            writeDepartedEvent(EventSignInRefused);
         showFailureBox(tr("Firmware Update"), firmwareFailureText(code, m_deviceName),
-                       FirmwareResult::nothingWritten(code) ? QMessageBox::Warning : QMessageBox::Critical);
+                       FirmwareResult::nothingWritten(code) || FirmwareResult::unknownOutcome(code)
+                           ? QMessageBox::Warning
+                           : QMessageBox::Critical);
         break;
     case RemoveRaid:
         QCOMMON_LOG(
@@ -668,6 +685,25 @@ QString ProgressMessage::firmwareFailureText(int code, const QString &enclosure)
         return tr("%1 refused the firmware image, so nothing was written. The enclosure keeps its current "
                   "firmware and can be used and restarted as before.")
             .arg(enclosure);
+    // After a lost answer (or a restart not seen to end), what the enclosure showed once it answered again.
+    if (code == FirmwareResult::NotInstalled)
+        return tr("%1 answers again, but the new firmware was not installed: the enclosure keeps its current "
+                  "firmware and can be used and restarted as before. Update the firmware again.")
+            .arg(enclosure);
+    if (code == FirmwareResult::NotSeenAgain)
+        return tr("Zelk Halvenor lost the connection to %1 while its firmware was being updated, so whether "
+                  "the "
+                  "new firmware was installed is not known yet. Make sure that the enclosure is connected "
+                  "and "
+                  "turned on, then click Reload: the firmware page shows the version it runs.")
+            .arg(enclosure);
+    if (code == FirmwareResult::SignInRefused)
+        return tr("%1 answers again after its firmware update, but it refused the password of Zelk Halvenor, "
+                  "so "
+                  "Zelk Halvenor cannot tell which firmware it runs. Its administrator password was changed "
+                  "elsewhere: reset the enclosure to its factory settings (see its user guide), then click "
+                  "Reload.")
+            .arg(enclosure);
     // Refused before anything was written, the enclosure still runs its firmware whole.
     if (FirmwareResult::nothingWritten(code))
         return tr("The firmware image was refused before anything was written to %1. The enclosure keeps "
@@ -676,6 +712,21 @@ QString ProgressMessage::firmwareFailureText(int code, const QString &enclosure)
     return tr("Failed to update the firmware of %1. You must update the firmware again. Do not restart the "
               "device until you have successfully updated the firmware.")
         .arg(enclosure);
+}
+
+QString ProgressMessage::firmwareSuccessText(int code, const QString &enclosure, const QString &version)
+{
+    if (code == FirmwareResult::InstalledOnceBack)
+        return version.isEmpty()
+            ? tr("Zelk Halvenor lost the connection to %1 while its firmware was being updated. Now that it "
+                 "answers again, it shows that the new firmware was installed.")
+                  .arg(enclosure)
+            : tr("Zelk Halvenor lost the connection to %1 while its firmware was being updated. Now that it "
+                 "answers again, it runs the new firmware %2.")
+                  .arg(enclosure, version);
+    return version.isEmpty()
+        ? tr("The firmware of %1 was updated.").arg(enclosure)
+        : tr("The firmware of %1 was updated. It now runs firmware %2.").arg(enclosure, version);
 }
 
 QString ProgressMessage::firmwareFailureReason(int code)

@@ -102,6 +102,9 @@ public:
     static std::unique_ptr<MessageBoxBase> setUpOutcomeBox(const SetUpOutcome &outcome);
     /// What the failure box of a firmware update tells of @p code, naming @p enclosure.
     static QString firmwareFailureText(int code, const QString &enclosure);
+    /// What the box after a controller enclosure's successful firmware update tells (@p code 0, or
+    /// FirmwareResult::InstalledOnceBack), naming @p enclosure and the @p version it now runs.
+    static QString firmwareSuccessText(int code, const QString &enclosure, const QString &version);
     /// The reason logged for a firmware failure code.
     static QString firmwareFailureReason(int code);
 

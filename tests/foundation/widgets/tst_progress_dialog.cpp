@@ -5,6 +5,7 @@
 #include "DialogAnswerer.h"
 #include "FakeClock.h"
 #include "FakeWidgetHost.h"
+#include "FirmwareResult.h"
 #include "ProgressDeviceAccess.h"
 #include "ProgressMessage.h"
 #include "PushButton.h"
@@ -32,6 +33,7 @@ public:
     int deviceIndex(const QString &id) override { return id == deviceId ? index : -1; }
     int validRaidCount(const QString &id) override { return id == deviceId ? raidCount.load() : 0; }
     int controllerType(const QString &id) override { return id == deviceId ? type : 0; }
+    QString firmwareVersion(const QString &id) override { return id == deviceId ? version : QString(); }
     int progressPercentage(const QString &) override
     {
         QMutexLocker lock(&mutex);
@@ -69,6 +71,7 @@ public:
     QString deviceId = QStringLiteral("ENC-0001");
     int index = 2;
     int type = 1;
+    QString version = QStringLiteral("5.2.0.2402");
     std::atomic<int> raidCount { 2 };
     bool followWrites = false;
 
@@ -583,6 +586,8 @@ private slots:
         QTest::newRow("second image refused after the first was written")
             << 22 << true << "Failed to update the firmware of KV-73 #2";
         QTest::newRow("controller enclosure") << 19 << true << "Failed to update the firmware of KV-73 #2";
+        QTest::newRow("controller enclosure back, not installed")
+            << int(FirmwareResult::NotInstalled) << false << "the new firmware was not installed";
     }
     void firmwareFailureSaysWhetherAnythingWasWritten()
     {
@@ -594,6 +599,40 @@ private slots:
         QCOMPARE(text.contains(QLatin1String("keeps its current firmware")), !written);
         QVERIFY2(text.contains(says), qPrintable(text));
         QVERIFY2(text.contains(QLatin1String("KV-73 #2")), qPrintable(text));
+    }
+
+    // An update whose answer was lost, or whose enclosure was not seen back after its restart: what is
+    // known is told, with what to check, and never "update again" for an enclosure that may run the new
+    // firmware. A success says the version the enclosure runs.
+    void firmwareOutcomesOnceTheEnclosureAnswers_data()
+    {
+        QTest::addColumn<bool>("success");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("updated") << true << 0
+                                 << "The firmware of KV-73 #2 was updated. It now runs firmware 5.2.0.2402.";
+        QTest::newRow("updated, the answer lost") << true << int(FirmwareResult::InstalledOnceBack)
+                                                  << "lost the connection to KV-73 #2 while its firmware was "
+                                                     "being updated. Now that it answers again, "
+                                                     "it runs the new firmware 5.2.0.2402.";
+        QTest::newRow("not seen again")
+            << false << int(FirmwareResult::NotSeenAgain)
+            << "whether the new firmware was installed is not known yet. Make sure that the enclosure is "
+               "connected and turned on, then click Reload";
+        QTest::newRow("refuses the password")
+            << false << int(FirmwareResult::SignInRefused)
+            << "KV-73 #2 answers again after its firmware update, but it refused the password";
+    }
+    void firmwareOutcomesOnceTheEnclosureAnswers()
+    {
+        QFETCH(bool, success);
+        QFETCH(int, code);
+        QFETCH(QString, says);
+        const QString text = success ? ProgressMessage::firmwareSuccessText(code, QStringLiteral("KV-73 #2"),
+                                                                            QStringLiteral("5.2.0.2402"))
+                                     : failureTextOfDeparted(0, code);
+        QVERIFY2(text.contains(says), qPrintable(text));
+        QVERIFY2(!text.contains(QLatin1String("You must update the firmware again")), qPrintable(text));
     }
 
     // Every box that ends a RAID creation or removal names its enclosure as the window named it when the

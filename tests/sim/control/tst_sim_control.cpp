@@ -202,8 +202,10 @@ private slots:
         QCOMPARE(applyControlWords(sim, words("drop firm_update done")), QString());
         QCOMPARE(applyControlWords(sim, words("hold quick 0")),
                  QStringLiteral("MS and COUNT are whole numbers above 0"));
+        QCOMPARE(applyControlWords(sim, words("drop upload done 2")), QString());
+        QCOMPARE(applyControlWords(sim, words("drop upload 2")), QString());
         QCOMPARE(applyControlWords(sim, words("drop x later")),
-                 QStringLiteral("the second argument is \"done\" or nothing"));
+                 QStringLiteral("after KEY come \"done\" and COUNT, a whole number above 0"));
         QCOMPARE(applyControlWords(sim, words("clear")), QString());
         // "upload" names the file sent to it, not the status queries of the same step.
         RecordedRequest upload;

@@ -147,15 +147,21 @@ QList<ControlWord> makeWords()
                        return QString();
                    } });
     words.append(
-        { QStringLiteral("drop"), QStringLiteral("KEY [done]"),
+        { QStringLiteral("drop"), QStringLiteral("KEY [done] [COUNT]"),
           QStringLiteral("closes the connection of the next request whose path or step contains KEY "
                          "(\"upload\": the next file sent to it, a firmware image) without an answer; "
-                         "with \"done\" the request takes effect first"),
-          1, 2, [](EnclosureSim &sim, const QStringList &arguments) {
-              const bool done = arguments.size() > 1;
-              if (done && arguments.at(1) != QLatin1String("done"))
-                  return QStringLiteral("the second argument is \"done\" or nothing");
-              sim.injectFault(Fault(Fault::Dropped, done ? 1 : 0, arguments.at(0)));
+                         "with \"done\" the request takes effect first; COUNT of them (1 unless told: "
+                         "a client's network stack may send a request left unanswered once more)"),
+          1, 3, [](EnclosureSim &sim, const QStringList &arguments) {
+              bool done = false;
+              int count = 1;
+              for (const QString &argument : arguments.mid(1)) {
+                  if (argument == QLatin1String("done") && !done)
+                      done = true;
+                  else if ((count = positiveNumber(argument)) < 0)
+                      return QStringLiteral("after KEY come \"done\" and COUNT, a whole number above 0");
+              }
+              sim.injectFault(Fault(Fault::Dropped, done ? 1 : 0, arguments.at(0), count));
               return QString();
           } });
     words.append(

@@ -37,7 +37,7 @@ int main(int argc, char *argv[])
     parser.process(app);
     const QDir pictures(parser.value(out));
 
-    // Real time throughout: the restart wait of the facade takes about a minute.
+    // Real time throughout: the update and the wait for the restarted enclosure take some seconds.
     EnclosureSimulation::SimConfig config;
     config.disks = 4;
     EnclosureSimulation::EnclosureSimThread server(config);
@@ -99,12 +99,15 @@ int main(int argc, char *argv[])
             page->updateButton()->click();
             step = 2;
             ticks = 0;
-        } else if (step == 2 && (ticks == 10 || ticks == 300)) {
-            // The progress window is a top-level window of its own: the display shows both.
+        } else if ((step == 2 && ticks == 10)
+                   || (step == 3 && g_ZELKRaidAPI->getControllerNumber() == 0 && window->progressWindow()
+                       && window->progressWindow()->isVisible())) {
+            // The progress window is a top-level window of its own: the display shows both. The second
+            // picture while the restarted enclosure is looked for.
             QGuiApplication::primaryScreen()->grabWindow(0).save(
-                pictures.filePath(ticks == 10 ? QStringLiteral("flash-during-upload.png")
-                                              : QStringLiteral("flash-during-restart.png")));
-            step = ticks == 300 ? 3 : 2;
+                pictures.filePath(step == 2 ? QStringLiteral("flash-during-upload.png")
+                                            : QStringLiteral("flash-during-restart.png")));
+            ++step;
         } else if (step >= 2 && page->currentVersionLabel()->text() == QLatin1String("5.2.1.2402")
                    && !(window->progressWindow() && window->progressWindow()->isVisible())) {
             QGuiApplication::primaryScreen()->grabWindow(0).save(

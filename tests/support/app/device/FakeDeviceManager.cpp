@@ -499,6 +499,12 @@ int FakeDeviceManager::recoverability()
     return m_enclosure->recoverable.load() ? 1 : 0;
 }
 
+int FakeDeviceManager::followFirmwareUpdate()
+{
+    m_enclosure->record(QStringLiteral("followFirmwareUpdate"));
+    return m_enclosure->followFirmwareResult.load();
+}
+
 int FakeDeviceManager::followSetUp(bool recover)
 {
     m_enclosure->record(QStringLiteral("followSetUp(%1)").arg(recover));

@@ -125,6 +125,8 @@ public:
     std::atomic<bool> recoverabilityUnknown { false };
     /// What followSetUp() finds (SetUpResult; 9: no set-up runs nor finished).
     std::atomic<int> followResult { 9 };
+    /// What followFirmwareUpdate() finds (27, FirmwareResult::NotUpdating: no update runs).
+    std::atomic<int> followFirmwareResult { 27 };
     /// Answers at its address but refuses the program's password: the controller family does not
     /// register it and reports the refusal.
     std::atomic<bool> refusesSignIn { false };
@@ -229,6 +231,7 @@ public:
     bool isDeviceRecoverable() override;
     int recoverability() override;
     int followSetUp(bool recover) override;
+    int followFirmwareUpdate() override;
     bool reboot() override;
 
     // RAID maintenance (FakeMaintenance.cpp): spares, planner, expansion, migration, over-provisioning,

@@ -1,0 +1,162 @@
+// Firmware update through the facade, and for a controller enclosure the wait for it to run the new
+// firmware: after its restart, or after an answer that was lost.
+
+#include "CZELKRaidAPI_p.h"
+
+#include "Clock.h"
+#include "FirmwareResult.h"
+#include "Logger.h"
+#include "MainWindowServices.h"
+
+#include <QStringList>
+
+namespace {
+constexpr qint64 kCycleMs = 1000;
+constexpr int kProgressCeiling = 90;
+
+/// The version of the controller enclosure image at @p path ("5.2.0.2402"), empty when unknown.
+QString imageVersion(RuriRerManBase *manager, unsigned short productId, const QList<_UPDATE_FW_FILE_INFO> *images)
+{
+    if (!images || images->size() != 1)
+        return QString();
+    QString readPath;
+    QMap<_FW_FILE_TYPE_, DOWNLOADFIRMWARE> read;
+    if (!manager->getFWFileInfo(productId, images->first().filePath, readPath, read))
+        return QString();
+    return read.value(FW_FILE_CONTROLLER_IMAGE).version;
+}
+
+/// Whether two dotted versions name the same firmware (each number alike, however written).
+bool sameVersion(const QString &a, const QString &b)
+{
+    const QStringList left = a.split(QLatin1Char('.'));
+    const QStringList right = b.split(QLatin1Char('.'));
+    if (a.isEmpty() || left.size() != right.size())
+        return false;
+    for (int i = 0; i < left.size(); ++i) {
+        bool leftNumber = false;
+        bool rightNumber = false;
+        if (left.at(i).toInt(&leftNumber) != right.at(i).toInt(&rightNumber) || !leftNumber || !rightNumber)
+            return false;
+    }
+    return true;
+}
+} // namespace
+
+int CZELKRaidAPI::updateFirmware(QString id, QList<_UPDATE_FW_FILE_INFO> *images)
+{
+    int result = 0;
+    FirmwareExpectation expected;
+    {
+        const EntryRef entry = entryRef(id);
+        if (!entry)
+            return -1;
+        unsigned short productId = 0;
+        {
+            QMutexLocker data(&m_dataMutex);
+            productId = entry->info->productId;
+            expected.address = RuriRer::textOf(entry->info->ipAddress, sizeof entry->info->ipAddress);
+        }
+        if (!RuriRer::isControllerEnclosureProduct(productId))
+            return entry->manager->firmwareUpdate(images);
+        expected.before = entry->manager->getFWVersion(nullptr);
+        expected.image = imageVersion(entry->manager, productId, images);
+        result = entry->manager->firmwareUpdate(images);
+    }
+    // The wait lets go of the entry: it drops it from the registry and waits for a rebuild.
+    if (result != 0 && result != FirmwareResult::AnswerLost)
+        return result;
+    return waitFirmwareRunning(id, expected, result == FirmwareResult::AnswerLost);
+}
+
+int CZELKRaidAPI::waitFirmwareRunning(const QString &id, const FirmwareExpectation &expected, bool answerLost)
+{
+    // The enclosure restarts, or is out of reach: it comes back as a new registration, looked for from the
+    // first second on, and runs the new firmware once it is registered with the image's version.
+    const auto exiting = [this] {
+        const MainWindowServices *window = mainWindow();
+        return window && window->isExiting();
+    };
+    if (answerLost)
+        QCOMMON_LOG(Error, "[RURIRer] CZELKRaidAPI::updateFirmware the answer of %s was lost; waiting for it to "
+                           "answer",
+                    qUtf8Printable(id));
+    const auto runsNewFirmware = [&expected](const QString &running) {
+        // An image of no known version (the enclosure refuses those) counts as run once the version changed.
+        return expected.image.isEmpty() ? running != expected.before : sameVersion(running, expected.image);
+    };
+    dropEntry(id);
+
+    // The poller has the handle flag for the whole wait, so that its rescans, which bring the enclosure
+    // back, run as soon as they are asked for; the wait takes it back to ask the enclosure itself.
+    lockHandle(false);
+    bool holding = false;
+    Qcommon::Clock *clock = Qcommon::Clock::instance();
+    bool followed = answerLost;
+    bool lost = answerLost;
+    int outcome = FirmwareResult::NotSeenAgain;
+    int nextSearch = 0;
+    const int cycles = kRestartProgressCycles + kRestartDiscoverCycles;
+    for (int cycle = 0; cycle < cycles && !exiting(); ++cycle) {
+        if (cycle >= nextSearch) {
+            if (MainWindowServices *window = mainWindow())
+                window->requestControllerDiscovery();
+            nextSearch = cycle + kSetUpSearchCycles;
+        }
+        const int progress = firmwareUpdateProgressPercentage(id);
+        if (progress < kProgressCeiling && cycle % 2 == 0)
+            setFirmwareProgressPercentage(id, progress + 1);
+        clock->sleepMs(kCycleMs);
+
+        if (!expected.address.isEmpty() && signInRefusedAddresses().contains(expected.address)) {
+            QCOMMON_LOG(Error, "[RURIRer] CZELKRaidAPI::updateFirmware %s refuses the sign-in after its restart",
+                        qUtf8Printable(id));
+            outcome = FirmwareResult::SignInRefused;
+            break;
+        }
+        if (!isDeviceExisted(id))
+            continue;
+        const QString running = getFWVersion(id, nullptr);
+        if (runsNewFirmware(running)) {
+            outcome = followed ? FirmwareResult::InstalledOnceBack : 0;
+            break;
+        }
+        if (!lost) {
+            // Back from the restart that was to start the new firmware, with another one.
+            QCOMMON_LOG(Error, "[RURIRer] CZELKRaidAPI::updateFirmware %s restarted running %s", qUtf8Printable(id),
+                        qUtf8Printable(running));
+            outcome = FirmwareResult::NotInstalled;
+            break;
+        }
+        // Back, with its old firmware: whether it installs the image still, or took none, is asked.
+        takeHandleBack(holding);
+        const int state = route(id, FirmwareResult::AnswerLost,
+                                [](const _RURIRER_CONTROLLER_INFO &entry) { return entry.manager->followFirmwareUpdate(); });
+        lockHandle(false);
+        holding = false;
+        QCOMMON_LOG(Info, "[RURIRer] CZELKRaidAPI::updateFirmware %s answers again: %d", qUtf8Printable(id), state);
+        if (state == FirmwareResult::AnswerLost)
+            continue;
+        if (state == 0) {
+            // Seen to its end after all: the enclosure restarts now, and comes back anew.
+            lost = false;
+            dropEntry(id);
+            nextSearch = cycle + 1;
+            continue;
+        }
+        outcome = state == FirmwareResult::NotUpdating ? FirmwareResult::NotInstalled : state;
+        break;
+    }
+    takeHandleBack(holding);
+    QCOMMON_LOG(Info, "[RURIRer] CZELKRaidAPI::updateFirmware %s: %d", qUtf8Printable(id), outcome);
+
+    // Back with the new firmware: the bar runs from 90 to its end, a few seconds, and the success is told.
+    if (FirmwareResult::installed(outcome)) {
+        setFirmwareProgressPercentage(id, qMax(kProgressCeiling, firmwareUpdateProgressPercentage(id)));
+        route(id, 0, [](const _RURIRER_CONTROLLER_INFO &entry) {
+            entry.manager->finishProgress();
+            return 0;
+        });
+    }
+    return outcome;
+}
