@@ -15,7 +15,8 @@ constexpr qint64 kCycleMs = 1000;
 constexpr int kProgressCeiling = 90;
 
 /// The version of the controller enclosure image at @p path ("5.2.0.2402"), empty when unknown.
-QString imageVersion(RuriRerManBase *manager, unsigned short productId, const QList<_UPDATE_FW_FILE_INFO> *images)
+QString imageVersion(RuriRerManBase *manager, unsigned short productId,
+                     const QList<_UPDATE_FW_FILE_INFO> *images)
 {
     if (!images || images->size() != 1)
         return QString();
@@ -78,8 +79,9 @@ int CZELKRaidAPI::waitFirmwareRunning(const QString &id, const FirmwareExpectati
         return window && window->isExiting();
     };
     if (answerLost)
-        QCOMMON_LOG(Error, "[RURIRer] CZELKRaidAPI::updateFirmware the answer of %s was lost; waiting for it to "
-                           "answer",
+        QCOMMON_LOG(Error,
+                    "[RURIRer] CZELKRaidAPI::updateFirmware the answer of %s was lost; waiting for it to "
+                    "answer",
                     qUtf8Printable(id));
     const auto runsNewFirmware = [&expected](const QString &running) {
         // An image of no known version (the enclosure refuses those) counts as run once the version changed.
@@ -109,7 +111,8 @@ int CZELKRaidAPI::waitFirmwareRunning(const QString &id, const FirmwareExpectati
         clock->sleepMs(kCycleMs);
 
         if (!expected.address.isEmpty() && signInRefusedAddresses().contains(expected.address)) {
-            QCOMMON_LOG(Error, "[RURIRer] CZELKRaidAPI::updateFirmware %s refuses the sign-in after its restart",
+            QCOMMON_LOG(Error,
+                        "[RURIRer] CZELKRaidAPI::updateFirmware %s refuses the sign-in after its restart",
                         qUtf8Printable(id));
             outcome = FirmwareResult::SignInRefused;
             break;
@@ -123,18 +126,20 @@ int CZELKRaidAPI::waitFirmwareRunning(const QString &id, const FirmwareExpectati
         }
         if (!lost) {
             // Back from the restart that was to start the new firmware, with another one.
-            QCOMMON_LOG(Error, "[RURIRer] CZELKRaidAPI::updateFirmware %s restarted running %s", qUtf8Printable(id),
-                        qUtf8Printable(running));
+            QCOMMON_LOG(Error, "[RURIRer] CZELKRaidAPI::updateFirmware %s restarted running %s",
+                        qUtf8Printable(id), qUtf8Printable(running));
             outcome = FirmwareResult::NotInstalled;
             break;
         }
         // Back, with its old firmware: whether it installs the image still, or took none, is asked.
         takeHandleBack(holding);
-        const int state = route(id, FirmwareResult::AnswerLost,
-                                [](const _RURIRER_CONTROLLER_INFO &entry) { return entry.manager->followFirmwareUpdate(); });
+        const int state = route(id, FirmwareResult::AnswerLost, [](const _RURIRER_CONTROLLER_INFO &entry) {
+            return entry.manager->followFirmwareUpdate();
+        });
         lockHandle(false);
         holding = false;
-        QCOMMON_LOG(Info, "[RURIRer] CZELKRaidAPI::updateFirmware %s answers again: %d", qUtf8Printable(id), state);
+        QCOMMON_LOG(Info, "[RURIRer] CZELKRaidAPI::updateFirmware %s answers again: %d", qUtf8Printable(id),
+                    state);
         if (state == FirmwareResult::AnswerLost)
             continue;
         if (state == 0) {

@@ -330,10 +330,11 @@ private slots:
         QVERIFY(window->fwCheckRunning());
         QTRY_VERIFY_WITH_TIMEOUT(!window->fwCheckRunning(), 10000);
         QCOMPARE(window->getFWLatestVersion(kKv518ct), latestFirmware);
+        // Its start and its end are told: a check on the test's clock may end between two looks.
+        QSignalSpy checkEdges(window, &RuriRerDialog::duringGetFWInfo);
         window->setFWUpdateCheckTimer(0);
         QVERIFY(window->fwCheckTimer()->isSingleShot());
-        QTRY_VERIFY(window->fwCheckRunning());
-        QTRY_VERIFY_WITH_TIMEOUT(!window->fwCheckRunning(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(checkEdges.size() >= 2 && !window->fwCheckRunning(), 10000);
         settle();
         QCOMPARE(window->getFWLatestVersion(kKv518ct), latestFirmware);
         QCOMPARE(m_answerer->presented().size(), shownAtStart + 1);
