@@ -1,6 +1,7 @@
 #include "OverviewBlock.h"
 
 #include "LabelHyperLink.h"
+#include "PlainText.h"
 #include "TextLabel.h"
 
 #include <QBoxLayout>
@@ -279,7 +280,7 @@ void OverviewBlock::buildRaid(QGroupBox *box, const RaidBlockInput &input, const
     setStatusText(status, shown, raidUnderlined(input));
     // A shortened title is whole in the tooltip, above the state.
     if (shown != input.title)
-        status->setToolTip(input.title + QLatin1Char('\n') + raidToolTip(input));
+        status->setToolTip(Qcommon::plainToolTip(input.title + QLatin1Char('\n') + raidToolTip(input)));
 }
 
 QString OverviewBlock::fittedRaidTitle(const RaidBlockInput &input, const QFontMetrics &metrics, int width)
