@@ -98,8 +98,9 @@ int CZELKRaidAPI::waitFirmwareRunning(const QString &id, const FirmwareExpectati
     bool lost = answerLost;
     int outcome = FirmwareResult::NotSeenAgain;
     int nextSearch = 0;
+    int cycle = 0;
     const int cycles = kRestartProgressCycles + kRestartDiscoverCycles;
-    for (int cycle = 0; cycle < cycles && !exiting(); ++cycle) {
+    for (; cycle < cycles && !exiting(); ++cycle) {
         if (cycle >= nextSearch) {
             if (MainWindowServices *window = mainWindow())
                 window->requestControllerDiscovery();
@@ -153,7 +154,8 @@ int CZELKRaidAPI::waitFirmwareRunning(const QString &id, const FirmwareExpectati
         break;
     }
     takeHandleBack(holding);
-    QCOMMON_LOG(Info, "[RURIRer] CZELKRaidAPI::updateFirmware %s: %d", qUtf8Printable(id), outcome);
+    QCOMMON_LOG(Info, "[RURIRer] CZELKRaidAPI::updateFirmware %s after %d s: %d", qUtf8Printable(id),
+                qMin(cycle + 1, cycles), outcome);
 
     // Back with the new firmware: the bar runs from 90 to its end, a few seconds, and the success is told.
     if (FirmwareResult::installed(outcome)) {

@@ -3,6 +3,7 @@
 #include "TestMain.h"
 
 #include "CZELKRaidAPI.h"
+#include "CapturedMessages.h"
 #include "CheckBox.h"
 #include "EnclosureSim.h"
 #include "FWInfoPage.h"
@@ -149,6 +150,7 @@ private slots:
     // shows that version.
     void successToldOnceBack()
     {
+        CapturedMessages log;
         NewerImageChosen on;
         QVERIFY(on.choose());
         LoopbackController &enclosure = on.enclosure;
@@ -178,10 +180,16 @@ private slots:
                      QStringLiteral("The firmware of KV-518CT-Office #1 was updated. It now runs firmware "
                                     "5.2.0.2402.")),
                  qPrintable(text));
-        // Told as soon as it is back, not after a fixed wait (a minute's creep, then a search).
-        QVERIFY(restartedAt.load() >= 0);
-        QVERIFY2(toldAt - restartedAt.load() <= 60000,
-                 qPrintable(QString::number(toldAt - restartedAt.load())));
+        // Told as soon as it is back, not after a fixed wait (a minute's creep, then a search): the wait
+        // after its restart looked for it at once and found it within seconds of its own (the program's clock
+        // as a whole runs ahead of them).
+        QVERIFY(restartedAt.load() >= 0 && toldAt > restartedAt.load());
+        const QStringList waited
+            = log.containing(QStringLiteral("CZELKRaidAPI::updateFirmware Q23CT0001 after "));
+        QCOMPARE(waited.size(), 1);
+        const QRegularExpressionMatch seconds
+            = QRegularExpression(QStringLiteral("after (\\d+) s: 0")).match(waited.first());
+        QVERIFY2(seconds.hasMatch() && seconds.captured(1).toInt() <= 20, qPrintable(waited.first()));
         QTRY_COMPARE_WITH_TIMEOUT(firmware->currentVersionLabel()->text(), QStringLiteral("5.2.0.2402"),
                                   20000);
         QTRY_VERIFY_WITH_TIMEOUT(!app.window()->isProgressWindowVisible(), 20000);
