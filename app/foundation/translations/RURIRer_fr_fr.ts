@@ -1610,19 +1610,19 @@ Le %1 reprend la reconstruction RAID à sa sortie de veille.</translation>
     </message>
     <message>
         <source>Zelk Halvenor lost the connection to %1 while its storage configuration was being restored, so whether it was restored is not known yet. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
-        <translation>Zelk Halvenor a perdu la connexion avec %1 pendant la restauration de sa configuration de stockage : on ne sait donc pas encore si elle a été restaurée. Vérifiez que le boîtier est connecté et allumé, puis cliquez sur Actualiser pour le retrouver.</translation>
+        <translation>Zelk Halvenor a perdu la connexion avec %1 pendant la restauration de sa configuration de stockage&#xa0;: on ne sait donc pas encore si elle a été restaurée. Vérifiez que le boîtier est connecté et allumé, puis cliquez sur Actualiser pour le retrouver.</translation>
     </message>
     <message>
         <source>Zelk Halvenor lost the connection to %1 while it was being initialized, so whether it was initialized is not known yet. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
-        <translation>Zelk Halvenor a perdu la connexion avec %1 pendant son initialisation : on ne sait donc pas encore s&apos;il a été initialisé. Vérifiez que le boîtier est connecté et allumé, puis cliquez sur Actualiser pour le retrouver.</translation>
+        <translation>Zelk Halvenor a perdu la connexion avec %1 pendant son initialisation&#xa0;: on ne sait donc pas encore s&apos;il a été initialisé. Vérifiez que le boîtier est connecté et allumé, puis cliquez sur Actualiser pour le retrouver.</translation>
     </message>
     <message>
         <source>%1 restored its storage configuration and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
-        <translation>%1 a restauré sa configuration de stockage et redémarré, mais il a refusé le mot de passe de Zelk Halvenor : Zelk Halvenor ne peut donc ni le vérifier ni le gérer. Son mot de passe d&apos;administrateur a été modifié ailleurs : rétablissez les réglages d&apos;usine du boîtier (voir son guide de l&apos;utilisateur), puis cliquez sur Actualiser.</translation>
+        <translation>%1 a restauré sa configuration de stockage et redémarré, mais il a refusé le mot de passe de Zelk Halvenor&#xa0;: Zelk Halvenor ne peut donc ni le vérifier ni le gérer. Son mot de passe d&apos;administrateur a été modifié ailleurs&#xa0;: rétablissez les réglages d&apos;usine du boîtier (voir son guide de l&apos;utilisateur), puis cliquez sur Actualiser.</translation>
     </message>
     <message>
         <source>%1 was initialized and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
-        <translation>%1 a été initialisé et a redémarré, mais il a refusé le mot de passe de Zelk Halvenor : Zelk Halvenor ne peut donc ni le vérifier ni le gérer. Son mot de passe d&apos;administrateur a été modifié ailleurs : rétablissez les réglages d&apos;usine du boîtier (voir son guide de l&apos;utilisateur), puis cliquez sur Actualiser et initialisez-le de nouveau.</translation>
+        <translation>%1 a été initialisé et a redémarré, mais il a refusé le mot de passe de Zelk Halvenor&#xa0;: Zelk Halvenor ne peut donc ni le vérifier ni le gérer. Son mot de passe d&apos;administrateur a été modifié ailleurs&#xa0;: rétablissez les réglages d&apos;usine du boîtier (voir son guide de l&apos;utilisateur), puis cliquez sur Actualiser et initialisez-le de nouveau.</translation>
     </message>
     <message>
         <source>Zelk Halvenor lost the connection to %1 while its storage configuration was being restored. Now that it answers again, it shows that its storage configuration was not restored. Try again.</source>
@@ -1642,15 +1642,15 @@ Le %1 reprend la reconstruction RAID à sa sortie de veille.</translation>
     </message>
     <message>
         <source>%1 answers again, but the new firmware was not installed: the enclosure keeps its current firmware and can be used and restarted as before. Update the firmware again.</source>
-        <translation>%1 répond de nouveau, mais le nouveau firmware n&apos;a pas été installé : le boîtier conserve son firmware actuel et peut être utilisé et redémarré comme avant. Mettez à jour le firmware à nouveau.</translation>
+        <translation>%1 répond de nouveau, mais le nouveau firmware n&apos;a pas été installé&#xa0;: le boîtier conserve son firmware actuel et peut être utilisé et redémarré comme avant. Mettez à jour le firmware à nouveau.</translation>
     </message>
     <message>
         <source>Zelk Halvenor lost the connection to %1 while its firmware was being updated, so whether the new firmware was installed is not known yet. Make sure that the enclosure is connected and turned on, then click Reload: the firmware page shows the version it runs.</source>
-        <translation>Zelk Halvenor a perdu la connexion avec %1 pendant la mise à jour de son firmware : on ne sait donc pas encore si le nouveau firmware a été installé. Vérifiez que le boîtier est connecté et allumé, puis cliquez sur Actualiser : la page du firmware indique la version qu&apos;il exécute.</translation>
+        <translation>Zelk Halvenor a perdu la connexion avec %1 pendant la mise à jour de son firmware&#xa0;: on ne sait donc pas encore si le nouveau firmware a été installé. Vérifiez que le boîtier est connecté et allumé, puis cliquez sur Actualiser&#xa0;: la page du firmware indique la version qu&apos;il exécute.</translation>
     </message>
     <message>
         <source>%1 answers again after its firmware update, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot tell which firmware it runs. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
-        <translation>%1 répond de nouveau après la mise à jour de son firmware, mais il a refusé le mot de passe de Zelk Halvenor : Zelk Halvenor ne peut donc pas savoir quel firmware il exécute. Son mot de passe d&apos;administrateur a été modifié ailleurs : rétablissez les réglages d&apos;usine du boîtier (voir son guide de l&apos;utilisateur), puis cliquez sur Actualiser.</translation>
+        <translation>%1 répond de nouveau après la mise à jour de son firmware, mais il a refusé le mot de passe de Zelk Halvenor&#xa0;: Zelk Halvenor ne peut donc pas savoir quel firmware il exécute. Son mot de passe d&apos;administrateur a été modifié ailleurs&#xa0;: rétablissez les réglages d&apos;usine du boîtier (voir son guide de l&apos;utilisateur), puis cliquez sur Actualiser.</translation>
     </message>
     <message>
         <source>Zelk Halvenor lost the connection to %1 while its firmware was being updated. Now that it answers again, it shows that the new firmware was installed.</source>
@@ -2465,7 +2465,7 @@ Afficher le paquet dans son dossier&#x202f;? Installez-le avec le programme d&ap
     </message>
     <message>
         <source>External RAID device refused the password of Zelk Halvenor. Device: %1.</source>
-        <translation>Le périphérique RAID externe a refusé le mot de passe de Zelk Halvenor. Périphérique : %1.</translation>
+        <translation>Le périphérique RAID externe a refusé le mot de passe de Zelk Halvenor. Périphérique&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
@@ -2590,7 +2590,7 @@ Afficher le paquet dans son dossier&#x202f;? Installez-le avec le programme d&ap
     </message>
     <message>
         <source>No RAID group was created: %1 already has its RAID group, and you are only allowed to create one RAID group.</source>
-        <translation>Aucun groupe RAID n&apos;a été créé : %1 a déjà son groupe RAID, et vous ne pouvez créer qu&apos;un seul groupe RAID.</translation>
+        <translation>Aucun groupe RAID n&apos;a été créé&#xa0;: %1 a déjà son groupe RAID, et vous ne pouvez créer qu&apos;un seul groupe RAID.</translation>
     </message>
     <message>
         <source>%1 was disconnected while the RAID group was being removed. Connect it again and check its RAID groups.</source>

@@ -691,18 +691,16 @@ QString ProgressMessage::firmwareFailureText(int code, const QString &enclosure)
                   "firmware and can be used and restarted as before. Update the firmware again.")
             .arg(enclosure);
     if (code == FirmwareResult::NotSeenAgain)
-        return tr("Zelk Halvenor lost the connection to %1 while its firmware was being updated, so whether "
-                  "the "
-                  "new firmware was installed is not known yet. Make sure that the enclosure is connected "
-                  "and "
-                  "turned on, then click Reload: the firmware page shows the version it runs.")
+        return tr("Zelk Halvenor lost the connection to %1 while its firmware was being updated, so "
+                  "whether the new firmware was installed is not known yet. Make sure that the enclosure "
+                  "is connected and turned on, then click Reload: the firmware page shows the version it "
+                  "runs.")
             .arg(enclosure);
     if (code == FirmwareResult::SignInRefused)
         return tr("%1 answers again after its firmware update, but it refused the password of Zelk Halvenor, "
-                  "so "
-                  "Zelk Halvenor cannot tell which firmware it runs. Its administrator password was changed "
-                  "elsewhere: reset the enclosure to its factory settings (see its user guide), then click "
-                  "Reload.")
+                  "so Zelk Halvenor cannot tell which firmware it runs. Its administrator password was "
+                  "changed elsewhere: reset the enclosure to its factory settings (see its user guide), then "
+                  "click Reload.")
             .arg(enclosure);
     // Refused before anything was written, the enclosure still runs its firmware whole.
     if (FirmwareResult::nothingWritten(code))
