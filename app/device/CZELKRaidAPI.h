@@ -196,6 +196,8 @@ public:
     int getAvailRaids(QString id, _RURIRER_AVAIL_RAID_INFO *out);
     int getAvailSpareRaids(QString id, _RURIRER_AVAIL_RAID_INFO *out);
     bool isRAIDCntReachLimit(QString id);
+    /// The same, as the enclosure answers now rather than as the last poll saw it (a request to it).
+    bool isRAIDCntReachLimitNow(QString id);
     bool setSpareDisk(QString id, uchar entries, _SPARE_DISK_INFO *spares, uchar raidIndex,
                       RURIRER_DISKTYPE type);
     bool migrateRAID(QString id, QString raidSerial, int raidType, QList<uchar> addedPorts);

@@ -329,17 +329,39 @@ int CZELKRaidAPI::getAvailSpareRaids(QString id, _RURIRER_AVAIL_RAID_INFO *out)
     ROUTE(0, getAvailSpareRaids(out));
 }
 
+namespace {
+/// A controller enclosure holds the one RAID group this program creates on it.
+bool holdsItsGroup(const _CONTROLLER_INFO &info)
+{
+    if (!RuriRer::isControllerEnclosureProduct(info.productId))
+        return false;
+    for (const _RAID_PORT &raid : info.raidPorts) {
+        if (raid.valid == 1)
+            return true;
+    }
+    return false;
+}
+} // namespace
+
 bool CZELKRaidAPI::isRAIDCntReachLimit(QString id)
 {
     return route(id, false, [&](const _RURIRER_CONTROLLER_INFO &entry) {
         QMutexLocker data(&m_dataMutex);
-        if (!RuriRer::isControllerEnclosureProduct(entry.info->productId))
-            return false;
-        for (const _RAID_PORT &raid : entry.info->raidPorts) {
-            if (raid.valid == 1)
-                return true;
+        return holdsItsGroup(*entry.info);
+    });
+}
+
+bool CZELKRaidAPI::isRAIDCntReachLimitNow(QString id)
+{
+    return route(id, false, [&](const _RURIRER_CONTROLLER_INFO &entry) {
+        {
+            QMutexLocker data(&m_dataMutex);
+            if (!RuriRer::isControllerEnclosureProduct(entry.info->productId))
+                return false;
         }
-        return false;
+        auto now = std::make_unique<_CONTROLLER_INFO>();
+        std::memset(now.get(), 0, sizeof(_CONTROLLER_INFO));
+        return entry.manager->getControllerInfo(now.get()) && holdsItsGroup(*now);
     });
 }
 

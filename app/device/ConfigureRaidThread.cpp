@@ -40,7 +40,15 @@ void ConfigureRaidThread::run()
 {
     CZELKRaidAPI *api = facade();
     if (!api) {
-        emit configureResult(false, m_kind);
+        emit configureResult(false, m_kind, Refused);
+        return;
+    }
+    const QString id = RuriRer::textOf(m_info.deviceId, sizeof m_info.deviceId);
+    // Another client may have made the enclosure's group since the dialog was filled in: asked now, just
+    // before, the enclosure gets no second one.
+    if (m_kind == 1 && m_info.controllerType == RURIRER_CONTROLLERTYPE_CONTROLLER
+        && api->isRAIDCntReachLimitNow(id)) {
+        emit configureResult(false, m_kind, GroupAlreadyThere);
         return;
     }
     // A bridge-enclosure configuration must not overlap a poll pass or another device operation.
@@ -53,7 +61,6 @@ void ConfigureRaidThread::run()
         }
     }
     api->setRaidConfigureChange(true);
-    const QString id = RuriRer::textOf(m_info.deviceId, sizeof m_info.deviceId);
     const bool accepted = (m_kind == 1 || m_kind == 2)
         && api->configureRaid(id, m_groupCount, m_groups, m_spareCount, m_spares, static_cast<uchar>(m_kind));
     // A refused change leaves the enclosure as it was: nothing will end the configuration but this.
@@ -61,5 +68,5 @@ void ConfigureRaidThread::run()
         api->setRaidConfigureChange(false);
     if (needsHandle)
         api->lockHandle(false);
-    emit configureResult(accepted, m_kind);
+    emit configureResult(accepted, m_kind, Refused);
 }

@@ -26,9 +26,16 @@ public:
     void doConfigure(_CONTROLLER_INFO &info, _RAID_VOLUME *groups, int groupCount, _RAID_VOLUME *spares,
                      int spareCount, int kind);
 
+    /// Why a change was refused.
+    enum Refusal {
+        Refused = 0, ///< by the enclosure or its back end
+        GroupAlreadyThere = 1, ///< a creation on a controller enclosure that holds its group already
+    };
+
 signals:
-    /// Emitted from the worker thread at the end of run(): false when nothing was changed.
-    void configureResult(bool success, int kind);
+    /// Emitted from the worker thread at the end of run(): false when nothing was changed, then with
+    /// its @p refusal.
+    void configureResult(bool success, int kind, int refusal);
 
 protected:
     void run() override;

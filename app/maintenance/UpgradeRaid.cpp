@@ -9,6 +9,7 @@
 #include "MainWindowWidgetServices.h"
 #include "MaintenanceStyle.h"
 #include "MaintenanceWorkers.h"
+#include "OwnedQuestion.h"
 #include "PushButton.h"
 #include "RaidChangeOutcome.h"
 #include "Retranslated.h"
@@ -528,12 +529,13 @@ void UpgradeRaid::applyClicked()
     }
     const int current = group().raidType;
     const bool expansion = level == current;
-    const int answer = RuriRerUtils::getInstance()->showMessageBox(
-        expansion ? tr("RAID Expansion") : tr("RAID Migration"),
+    // Goes with the dialog should the group change meanwhile.
+    const int answer = OwnedQuestion::ask(
+        this, expansion ? tr("RAID Expansion") : tr("RAID Migration"),
         tr("All data on the selected disks will be deleted. This process might take a long time. Are you "
            "sure you "
            "want to continue?"),
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::Question);
+        QMessageBox::Question);
     if (answer != QMessageBox::Yes)
         return;
     // The list follows the enclosure while the question is open: what was asked about must still stand.

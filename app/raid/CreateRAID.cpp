@@ -3,6 +3,7 @@
 #include "CZELKRaidAPI.h"
 #include "DesktopLauncher.h"
 #include "DialogPlacement.h"
+#include "DialogPresenter.h"
 #include "HalvdeskResources.h"
 #include "MainWindowPageServices.h"
 #include "PushButton.h"
@@ -10,6 +11,7 @@
 #include "Retranslated.h"
 #include "RuriRerUtils.h"
 #include "SizeUnits.h"
+#include "SnapshotGuard.h"
 #include "Switch.h"
 
 #include <QComboBox>
@@ -480,6 +482,25 @@ void CreateRAID::continueSlot()
     }
     m_members->setCurrentIndex(-1);
     m_ready = true;
+}
+
+void CreateRAID::runFor(const _CONTROLLER_INFO &info, QPointer<CreateRAID> *open)
+{
+    CreateRAID dialog(info, nullptr);
+    if (!dialog.isReady())
+        return;
+    if (open)
+        *open = &dialog;
+    Qcommon::DialogPresenter::exec(&dialog);
+}
+
+void CreateRAID::enclosureChanged(const _CONTROLLER_INFO &info)
+{
+    if (result() != 0)
+        return;
+    if (!SnapshotGuard::sameEnclosure(m_info, info)
+        || (g_ZELKRaidAPI && g_ZELKRaidAPI->isRAIDCntReachLimit(deviceId())))
+        reject();
 }
 
 bool CreateRAID::selectLevel(int level)

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QPoint>
+#include <QPointer>
 
 class QComboBox;
 class QLabel;
@@ -33,6 +34,14 @@ public:
     ~CreateRAID() override;
 
     bool isReady() const { return m_ready; }
+
+    /// Runs the dialog for @p info when it is ready; @p open points at it meanwhile, so that its page can
+    /// hand it the enclosure's later records (enclosureChanged).
+    static void runFor(const _CONTROLLER_INFO &info, QPointer<CreateRAID> *open);
+    /// A later record of the enclosure the page shows. Another enclosure, or this one holding the RAID group
+    /// it can have (made elsewhere meanwhile): nothing here can be created, and the dialog goes, with any
+    /// question it asks.
+    void enclosureChanged(const _CONTROLLER_INFO &info);
 
     /// The disk counts a level accepts (Single 1, RAID 0/JBOD 2+, RAID 1 2, RAID 5 3+, RAID 6 4+, RAID 10
     /// even 4+).

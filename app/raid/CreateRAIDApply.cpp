@@ -4,7 +4,10 @@
 #include "CZELKRaidAPI.h"
 #include "DialogPresenter.h"
 #include "MainWindowPageServices.h"
+#include "MainWindowWidgetServices.h"
+#include "OwnedQuestion.h"
 #include "RURIRerMessageBox.h"
+#include "RaidChangeOutcome.h"
 #include "RaidCommon.h"
 #include "RuriRerUtils.h"
 #include "Switch.h"
@@ -88,13 +91,21 @@ void CreateRAID::applyClicked()
     }
     if (utils->getRAIDCount(m_info) > 0 && !RaidCommon::acknowledgeAccessStop())
         return;
-    if (utils->showMessageBox(
-            tr("Create RAID Group"),
+    // Goes with the dialog should the enclosure take its group elsewhere meanwhile.
+    if (OwnedQuestion::ask(
+            this, tr("Create RAID Group"),
             tr("All of the data on the selected disks will be deleted. Are you sure you want to "
                "continue?"),
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::Warning)
+            QMessageBox::Warning)
         != QMessageBox::Yes)
         return;
+    // The group may have come in the moment before the answer, before its record reached this dialog.
+    if (g_ZELKRaidAPI->isRAIDCntReachLimit(id)) {
+        reject();
+        MainWindowWidgetServices *main = MainWindowWidgetServices::instance();
+        RaidChangeOutcome::groupAlreadyThere(main ? main->getDeviceName(id) : id).show();
+        return;
+    }
 
     const int priority = m_priorityList ? m_priorityList->currentData().toInt() : 0;
     _RAID_VOLUME group;

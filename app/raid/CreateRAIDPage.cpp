@@ -2,7 +2,6 @@
 
 #include "CZELKRaidAPI.h"
 #include "CreateRAID.h"
-#include "DialogPresenter.h"
 #include "PushButton.h"
 #include "RaidCommon.h"
 #include "Retranslated.h"
@@ -48,6 +47,8 @@ void CreateRAIDPage::slotDeviceChanged(_CONTROLLER_INFO &info)
         m_info = info;
     else
         std::memset(&m_info, 0, sizeof m_info);
+    if (m_creation)
+        m_creation->enclosureChanged(m_info);
 }
 
 void CreateRAIDPage::updateLanguage()
@@ -60,7 +61,5 @@ void CreateRAIDPage::updateLanguage()
 
 void CreateRAIDPage::createRAID()
 {
-    CreateRAID dialog(m_info, nullptr);
-    if (dialog.isReady())
-        Qcommon::DialogPresenter::exec(&dialog);
+    CreateRAID::runFor(m_info, &m_creation);
 }

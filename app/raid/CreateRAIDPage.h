@@ -2,7 +2,10 @@
 
 #include "DeviceRecords.h"
 
+#include <QPointer>
 #include <QWidget>
+
+class CreateRAID;
 
 class QLabel;
 
@@ -31,6 +34,7 @@ private slots:
 
 private:
     _CONTROLLER_INFO m_info;
+    QPointer<CreateRAID> m_creation; ///< the creation dialog while it is open
     Qcommon::PushButton *m_picture = nullptr;
     QLabel *m_label = nullptr;
     Qcommon::PushButton *m_button = nullptr;

@@ -257,9 +257,7 @@ void RaidConfigPage::showModeInfo()
 
 void RaidConfigPage::createRAID()
 {
-    CreateRAID dialog(m_info, nullptr);
-    if (dialog.isReady())
-        Qcommon::DialogPresenter::exec(&dialog);
+    CreateRAID::runFor(m_info, &m_creation);
 }
 
 void RaidConfigPage::slotShowCreateRAID()
@@ -378,6 +376,8 @@ void RaidConfigPage::slotDeviceUpdate(int deviceIndex)
 
 void RaidConfigPage::slotDeviceChanged(CONTROLLER_INFO &info)
 {
+    if (m_creation)
+        m_creation->enclosureChanged(info);
     m_countLabel->setFont(pageFont(17));
     m_countLabel->setText(QStringLiteral("0"));
     // The record may be our own snapshot (a header click); copy it before the rows go.

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 class ColumnFitter;
+class CreateRAID;
 class QLabel;
 class QMenu;
 class QTableWidget;
@@ -161,6 +162,7 @@ private:
     Qcommon::PushButton *m_scrubbingButton = nullptr;
     QTableWidget *m_table = nullptr;
     _CONTROLLER_INFO m_info;
+    QPointer<CreateRAID> m_creation; ///< the creation dialog while it is open
     QMap<QString, TextLabel *> m_statusLabels;
     QLabel *m_titleLabel = nullptr;
     int m_sortColumn = -1;

@@ -355,7 +355,7 @@ public slots:
     void slotActionTrigger(const QString &key);
     void slotUpdateSmartInfo(QString deviceId, bool changed);
     void updateScrubbingTimer(QString deviceId, bool ok);
-    void slotConfigureResult(bool success, int kind);
+    void slotConfigureResult(bool success, int kind, int refusal);
     void slotShowSATAPortMultiplierRemind();
     void showLog();
     void about(bool checked = false);

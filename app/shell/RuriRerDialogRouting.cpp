@@ -370,7 +370,7 @@ bool RuriRerDialog::endConfigurationIfServiceLost()
     return client && !client->isServiceConnected() && endConfigurationOfLostService();
 }
 
-void RuriRerDialog::slotConfigureResult(bool success, int kind)
+void RuriRerDialog::slotConfigureResult(bool success, int kind, int refusal)
 {
     Q_UNUSED(kind)
     // A refused change ends at once; an accepted one ends with the poller's report. Requests that
@@ -379,7 +379,8 @@ void RuriRerDialog::slotConfigureResult(bool success, int kind)
         return;
     if (endConfigurationIfServiceLost())
         return;
-    emit closeProgressMessage(false, 0);
+    emit closeProgressMessage(
+        false, refusal == ConfigureRaidThread::GroupAlreadyThere ? ProgressMessage::GroupAlreadyThere : 0);
 }
 
 // --- faults and task progress ----------------------------------------------------------------

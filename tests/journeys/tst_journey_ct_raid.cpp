@@ -147,6 +147,28 @@ DialogAnswerer::Answer keepBoxTexts(JourneyApp &app, QStringList *texts)
     };
 }
 
+/// The empty RAID page, once the window shows it; null before.
+CreateRAIDPage *emptyRaidPage(JourneyApp &app)
+{
+    MainPage *page = app.mainPage();
+    auto *empty = page ? qobject_cast<CreateRAIDPage *>(page->subPage(MainPage::PageRaid, true)) : nullptr;
+    return empty && page->currentSubPage() == empty ? empty : nullptr;
+}
+
+/// Answers the creation dialog with RAID 1 over the first two disks; @p question answers its last question.
+DialogAnswerer::Answer createRaid1(JourneyApp &app, DialogAnswerer::Answer question)
+{
+    return [&app, question](QDialog *dialog) {
+        auto *create = qobject_cast<CreateRAID *>(dialog);
+        if (!create || !create->selectLevel(RURIRER_RAIDTYPE_RAID1))
+            return int(QDialog::Rejected);
+        create->selectMembers({ 0, 1 });
+        app.answers().enqueue(question);
+        create->createButton()->click();
+        return create->result();
+    };
+}
+
 QString toText(const QList<int> &codes)
 {
     QStringList texts;
@@ -312,23 +334,14 @@ private slots:
         LoopbackController enclosure(eightFreeDisks());
         JourneyApp app(JourneyApp::controllerOptions(enclosure));
         QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(), 60000);
-        MainPage *page = app.mainPage();
-        auto *emptyPage = qobject_cast<CreateRAIDPage *>(page->subPage(MainPage::PageRaid, true));
-        QTRY_VERIFY_WITH_TIMEOUT(emptyPage && page->currentSubPage() == emptyPage, 60000);
+        CreateRAIDPage *emptyPage = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((emptyPage = emptyRaidPage(app)), 60000);
         const int loggedBefore = app.loggedCodes().size();
 
         // The enclosure holds back its answer to the creation for a while; the other client works meanwhile.
         enclosure.sim()->injectFault(EnclosureSimulation::Fault(EnclosureSimulation::Fault::Delay, 3000,
                                                                 QStringLiteral("pool_mgmt_set")));
-        app.answers().enqueue([&](QDialog *dialog) {
-            auto *create = qobject_cast<CreateRAID *>(dialog);
-            if (!create || !create->selectLevel(RURIRER_RAIDTYPE_RAID1))
-                return int(QDialog::Rejected);
-            create->selectMembers({ 0, 1 });
-            app.answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes")));
-            create->createButton()->click();
-            return create->result();
-        });
+        app.answers().enqueue(createRaid1(app, JourneyApp::clickButton(QStringLiteral("Yes"))));
         Requests creations(enclosure, QStringLiteral("pool_mgmt_set"));
         emptyPage->createButton()->click();
         QStringList reminder;
@@ -466,6 +479,65 @@ private slots:
             shown << text;
         }
         QCOMPARE(QSet<QString>(shown.cbegin(), shown.cend()).size(), 4);
+    }
+
+    // Two windows on one enclosure: while this one asks "all data will be deleted", the other makes the
+    // enclosure's group. At this window's next poll the creation dialog goes, and its question with it:
+    // nothing is created, and no box says "try again".
+    void creationQuestionGoesWithItsDialog()
+    {
+        LoopbackController enclosure(eightFreeDisks());
+        JourneyApp app(JourneyApp::controllerOptions(enclosure));
+        CreateRAIDPage *emptyPage = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((emptyPage = emptyRaidPage(app)), 60000);
+        Requests creations(enclosure, QStringLiteral("pool_mgmt_set"));
+        bool questionWent = false;
+        app.answers().enqueue(createRaid1(app, [&](QDialog *question) {
+            // The user reads; the other window creates its group over the same disks meanwhile.
+            bool closed = false;
+            QObject::connect(question, &QDialog::finished, question, [&closed] { closed = true; });
+            tell(enclosure, { { "group", "1", "1", "2" } });
+            questionWent = QTest::qWaitFor([&] { return closed; }, 20000);
+            // A question still open is answered Yes, as the user then did.
+            return questionWent ? question->result()
+                                : JourneyApp::clickButton(QStringLiteral("Yes"))(question);
+        }));
+        emptyPage->createButton()->click();
+        QVERIFY2(questionWent, "the question stayed after its dialog went");
+        QTRY_VERIFY_WITH_TIMEOUT(raidPageShown(app), 60000);
+        QVERIFY(twoMorePasses(enclosure));
+        QCOMPARE(creations.count.load(), 0);
+        QVERIFY2(app.answers().presented().filter(QStringLiteral("RURIRerMessageBox:")).size() == 1,
+                 qPrintable(app.answers().presented().join(QLatin1String(" | "))));
+    }
+
+    // The other window's group comes the moment before Yes, before this window has seen it: the creation is
+    // refused because the enclosure has its group, and the box says that (not "try again"); no second group.
+    void creationRefusedForTheGroupThereSaysSo()
+    {
+        LoopbackController enclosure(eightFreeDisks());
+        JourneyApp app(JourneyApp::controllerOptions(enclosure));
+        CreateRAIDPage *emptyPage = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((emptyPage = emptyRaidPage(app)), 60000);
+        Requests creations(enclosure, QStringLiteral("pool_mgmt_set"));
+        app.answers().enqueue(createRaid1(app, [&](QDialog *question) {
+            tell(enclosure, { { "group", "1", "3", "4" } });
+            return JourneyApp::clickButton(QStringLiteral("Yes"))(question);
+        }));
+        emptyPage->createButton()->click();
+        QStringList said;
+        app.answers().enqueue(keepBoxTexts(app, &said));
+        QTRY_VERIFY_WITH_TIMEOUT(!said.isEmpty(), 60000);
+        const QString text = said.join(QLatin1Char('\n'));
+        QVERIFY2(text.contains(QStringLiteral(
+                     "No RAID group was created: KV-518CT-Office #1 already has its RAID group")),
+                 qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("try again")), qPrintable(text));
+        QCOMPARE(creations.count.load(), 0);
+        int groups = 0;
+        enclosure.sim()->withState([&](EnclosureSim &sim) { groups = sim.storage.pools.size(); });
+        QCOMPARE(groups, 1);
+        QTRY_VERIFY_WITH_TIMEOUT(!app.window()->isProgressWindowVisible(), 60000);
     }
 
     void spareSetAndRemoved()

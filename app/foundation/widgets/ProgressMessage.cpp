@@ -789,7 +789,11 @@ void ProgressMessage::reportRaidFailure(int deviceIndex, int code)
         RaidChangeOutcome::enclosureLeft(raidChange(), m_deviceName).show();
         return;
     }
-    showRaidFailureBox();
+    // Trying again would be refused again: there is no room for another group.
+    if (code == GroupAlreadyThere && m_progressType == CreateRaid)
+        RaidChangeOutcome::groupAlreadyThere(m_deviceName).show();
+    else
+        showRaidFailureBox();
     if (deviceIndex != -1)
         writeEvent(m_progressType == CreateRaid ? EventCreateFailed : EventRemoveFailed, deviceIndex);
 }

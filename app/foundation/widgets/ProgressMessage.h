@@ -81,6 +81,9 @@ public:
     /// The outcome code, with success, of an initialisation or restore whose answer was lost: once the
     /// enclosure answered again it was set up.
     static constexpr int SetUpSeenOnceBack = -104;
+    /// The outcome code of a RAID creation refused because the controller enclosure holds its group
+    /// already (another client made it meanwhile).
+    static constexpr int GroupAlreadyThere = -105;
 
     ProgressMessage(ProgressDeviceAccess *devices, QWidget *parent = nullptr);
     ~ProgressMessage() override;
