@@ -9,6 +9,7 @@
 #include "DialogPresenter.h"
 #include "DiskInfoPage.h"
 #include "EnclosurePicture.h"
+#include "EnclosureSelector.h"
 #include "FWInfoPage.h"
 #include "InitInfoPage.h"
 #include "LocateNAS.h"
@@ -254,7 +255,7 @@ QWidget *MainPage::createLeftBlock()
     m_selectorTitle->setWordWrap(true);
     m_selectorTitle->setStyleSheet(kWhiteText.arg(15));
 
-    m_selector = new QComboBox(column);
+    m_selector = new EnclosureSelector(column);
     // As wide as the column leaves: wider would cut the list off at the edge.
     m_selector->setMinimumWidth(kLeftColumnWidth - kLeftColumnMargin);
     m_selector->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Preferred);

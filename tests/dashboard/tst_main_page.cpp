@@ -4,6 +4,7 @@
 #include "DashboardFixture.h"
 #include "DialogAnswerer.h"
 #include "EnclosurePicture.h"
+#include "EnclosureSelector.h"
 #include "FakeMainPageHost.h"
 #include "FakeWidgetHost.h"
 #include "InitInfoPage.h"
@@ -123,6 +124,28 @@ private slots:
         page.slotRefreshGUIData();
         QCOMPARE(page.deviceSelector()->count(), 1);
         QCOMPARE(page.getSelDeviceSN(), QStringLiteral("A1"));
+    }
+
+    // A name too wide for the closed selector gives way: " #1", which tells two enclosures of one name apart,
+    // stays in sight, and the tooltip holds the whole name.
+    void longNameKeepsItsNumberInSight()
+    {
+        add(SnapshotBuilder::kv73(QStringLiteral("A1")).disks({ 0, 1 }).build());
+        publish();
+        m_pages->setDeviceName(QStringLiteral("A1"), QStringLiteral("Café-Müller-倉庫データ"));
+        MainPage page;
+        page.resize(1075, 600);
+        page.show();
+        auto *selector = qobject_cast<EnclosureSelector *>(page.deviceSelector());
+        QVERIFY(selector);
+        QCOMPARE(selector->currentText(), QStringLiteral("Café-Müller-倉庫データ #1"));
+        QTRY_VERIFY(selector->width() > 0);
+        const QString shown = selector->shownText();
+        QVERIFY2(shown.endsWith(QStringLiteral("… #1")), qPrintable(shown));
+        QCOMPARE(selector->property("shownText").toString(), shown);
+        QVERIFY(selector->toolTip().contains(QStringLiteral("Café-Müller-倉庫データ #1")));
+        QCOMPARE(EnclosureSelector::fitted(QStringLiteral("KV-73 #1"), selector->fontMetrics(), 200),
+                 QStringLiteral("KV-73 #1"));
     }
 
     // A caption too long to share a line with the number puts the number on its own line, whole.

@@ -270,6 +270,10 @@ void mainPage()
             < RuriRer::textOf(b.deviceId, sizeof b.deviceId);
     });
     pages.setDevices(table);
+    // One enclosure named elsewhere with a name wider than the selector.
+    const _CONTROLLER_INFO named = Snapshots::kv516ctNormal();
+    pages.setDeviceName(RuriRer::textOf(named.deviceId, sizeof named.deviceId),
+                        QStringLiteral("Café-Müller-倉庫データ"));
     // The window's standard size below its 52 px header, the page in a scroll area that scrolls
     // only when the window is smaller than the page, as in the real window.
     QWidget window;

@@ -192,7 +192,9 @@ public:
 
     void combo(QComboBox *combo)
     {
-        const QString text = combo->currentText();
+        // A box that shortens its text itself names what it shows.
+        const QVariant shown = combo->property("shownText");
+        const QString text = shown.isValid() ? shown.toString() : combo->currentText();
         if (text.isEmpty())
             return;
         ++texts;

@@ -125,9 +125,17 @@ bool FakePageHost::deviceInfo(int index, _CONTROLLER_INFO &info) const
     return true;
 }
 
+void FakePageHost::setDeviceName(const QString &deviceId, const QString &name)
+{
+    QMutexLocker lock(&m_mutex);
+    m_names.insert(deviceId, name);
+}
+
 QString FakePageHost::getDeviceName(const QString &deviceId) const
 {
     QMutexLocker lock(&m_mutex);
+    if (m_names.contains(deviceId))
+        return QStringLiteral("%1 #1").arg(m_names.value(deviceId));
     for (const _CONTROLLER_INFO &device : m_devices) {
         if (idOf(device) == deviceId) {
             const QString model = RuriRerUtils::getInstance()->getProductName(device.productId);

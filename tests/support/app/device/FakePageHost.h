@@ -4,6 +4,7 @@
 #include "RaidMaintenanceDialogs.h"
 
 #include <QList>
+#include <QMap>
 #include <QMutex>
 #include <QStringList>
 #include <QVector>
@@ -26,6 +27,8 @@ public:
 
     /// Sets the device table and the current index (0 when not given).
     void setDevices(const QList<_CONTROLLER_INFO> &devices, int current = 0);
+    /// Names enclosure @p deviceId "@p name #1" (else its model's name).
+    void setDeviceName(const QString &deviceId, const QString &name);
     void setCurrentIndex(int index);
     /// Replaces the table entry that has the same device id (or appends it).
     void updateDevice(const _CONTROLLER_INFO &info);
@@ -92,6 +95,7 @@ private:
 
     mutable QMutex m_mutex;
     QList<_CONTROLLER_INFO> m_devices;
+    QMap<QString, QString> m_names;
     int m_current = 0;
     QString m_errorMessage;
     QStringList m_calls;
