@@ -317,10 +317,36 @@ private:
     /// The wait for a set-up enclosure's return after its restart, or for the outcome of a set-up
     /// whose answer was lost (@p answerLost), read from the enclosure once it answers.
     int waitSetUpOutcome(const QString &id, const QString &address, bool recover, bool answerLost);
+    /// What a wait for a controller enclosure's return makes of one look at it, once it is registered.
+    struct ReturnLook
+    {
+        enum Verdict { KeepWaiting, SearchNow, Ends } verdict;
+        int outcome = 0;
+    };
+    /// The parts in which the waits for a controller enclosure's return (after a set-up or a firmware
+    /// update, or after an answer of either that was lost) differ.
+    struct ReturnWait
+    {
+        const char *operation = ""; ///< the operation, as the log names it
+        QString address; ///< the enclosure's address: a refused sign-in there ends the wait
+        bool answerLost = false; ///< the operation's answer was lost
+        int notFound = 0; ///< the outcome when the enclosure is not back in time
+        int signInRefused = 0; ///< the outcome when it refuses the sign-in
+        /// Whether the progress runs on by 2 a second; unset or false, it creeps by 1 every other second.
+        std::function<bool()> progressRunsOn;
+        std::function<ReturnLook()> look; ///< what the registered enclosure shows
+    };
+    /// Looks for controller enclosure @p id from the first second on, with the handle flag lent to the
+    /// poller (whose rescans bring it back), until @p wait's look ends it, it refuses the sign-in, or it is
+    /// not back in time: the outcome.
+    int waitForReturn(const QString &id, const ReturnWait &wait);
+    /// Asks the returned enclosure @p id @p question, the handle flag taken back meanwhile.
+    int askReturned(const QString &id, const char *operation, int unregistered,
+                    const std::function<int(RuriRerManBase *)> &question);
     /// Waits until the worker holds the handle flag again (it lent it and someone else took it).
-    void takeHandleBack(bool &holding);
-    /// Removes @p id's entry from the registry (a rebuild registers the enclosure anew); its address.
-    QString dropEntry(const QString &id);
+    void takeHandleBack();
+    /// Removes @p id's entry from the registry (a rebuild registers the enclosure anew).
+    void dropEntry(const QString &id);
 
     template<typename Result, typename Call> Result route(const QString &id, Result unregistered, Call call);
     /// A copy of the entry's record, taken under the data mutex.

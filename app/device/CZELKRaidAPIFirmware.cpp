@@ -3,15 +3,12 @@
 
 #include "CZELKRaidAPI_p.h"
 
-#include "Clock.h"
 #include "FirmwareResult.h"
 #include "Logger.h"
-#include "MainWindowServices.h"
 
 #include <QStringList>
 
 namespace {
-constexpr qint64 kCycleMs = 1000;
 constexpr int kProgressCeiling = 90;
 
 /// The version of the controller enclosure image at @p path ("5.2.0.2402"), empty when unknown.
@@ -72,90 +69,47 @@ int CZELKRaidAPI::updateFirmware(QString id, QList<_UPDATE_FW_FILE_INFO> *images
 
 int CZELKRaidAPI::waitFirmwareRunning(const QString &id, const FirmwareExpectation &expected, bool answerLost)
 {
-    // The enclosure restarts, or is out of reach: it comes back as a new registration, looked for from the
-    // first second on, and runs the new firmware once it is registered with the image's version.
-    const auto exiting = [this] {
-        const MainWindowServices *window = mainWindow();
-        return window && window->isExiting();
-    };
-    if (answerLost)
-        QCOMMON_LOG(Error,
-                    "[RURIRer] CZELKRaidAPI::updateFirmware the answer of %s was lost; waiting for it to "
-                    "answer",
-                    qUtf8Printable(id));
+    // The enclosure restarts, or is out of reach: it comes back as a new registration, and runs the new
+    // firmware once it is registered with the image's version.
     const auto runsNewFirmware = [&expected](const QString &running) {
         // An image of no known version (the enclosure refuses those) counts as run once the version changed.
         return expected.image.isEmpty() ? running != expected.before : sameVersion(running, expected.image);
     };
     dropEntry(id);
 
-    // The poller has the handle flag for the whole wait, so that its rescans, which bring the enclosure
-    // back, run as soon as they are asked for; the wait takes it back to ask the enclosure itself.
-    lockHandle(false);
-    bool holding = false;
-    Qcommon::Clock *clock = Qcommon::Clock::instance();
-    bool followed = answerLost;
     bool lost = answerLost;
-    int outcome = FirmwareResult::NotSeenAgain;
-    int nextSearch = 0;
-    int cycle = 0;
-    const int cycles = kRestartProgressCycles + kRestartDiscoverCycles;
-    for (; cycle < cycles && !exiting(); ++cycle) {
-        if (cycle >= nextSearch) {
-            if (MainWindowServices *window = mainWindow())
-                window->requestControllerDiscovery();
-            nextSearch = cycle + kSetUpSearchCycles;
-        }
-        const int progress = firmwareUpdateProgressPercentage(id);
-        if (progress < kProgressCeiling && cycle % 2 == 0)
-            setFirmwareProgressPercentage(id, progress + 1);
-        clock->sleepMs(kCycleMs);
-
-        if (!expected.address.isEmpty() && signInRefusedAddresses().contains(expected.address)) {
-            QCOMMON_LOG(Error,
-                        "[RURIRer] CZELKRaidAPI::updateFirmware %s refuses the sign-in after its restart",
-                        qUtf8Printable(id));
-            outcome = FirmwareResult::SignInRefused;
-            break;
-        }
-        if (!isDeviceExisted(id))
-            continue;
+    ReturnWait wait;
+    wait.operation = "updateFirmware";
+    wait.address = expected.address;
+    wait.answerLost = answerLost;
+    wait.notFound = FirmwareResult::NotSeenAgain;
+    wait.signInRefused = FirmwareResult::SignInRefused;
+    wait.look = [&]() -> ReturnLook {
         const QString running = getFWVersion(id, nullptr);
-        if (runsNewFirmware(running)) {
-            outcome = followed ? FirmwareResult::InstalledOnceBack : 0;
-            break;
-        }
+        if (runsNewFirmware(running))
+            return { ReturnLook::Ends, answerLost ? FirmwareResult::InstalledOnceBack : 0 };
         if (!lost) {
             // Back from the restart that was to start the new firmware, with another one.
             QCOMMON_LOG(Error, "[RURIRer] CZELKRaidAPI::updateFirmware %s restarted running %s",
                         qUtf8Printable(id), qUtf8Printable(running));
-            outcome = FirmwareResult::NotInstalled;
-            break;
+            return { ReturnLook::Ends, FirmwareResult::NotInstalled };
         }
         // Back, with its old firmware: whether it installs the image still, or took none, is asked.
-        takeHandleBack(holding);
-        const int state = route(id, FirmwareResult::AnswerLost, [](const _RURIRER_CONTROLLER_INFO &entry) {
-            return entry.manager->followFirmwareUpdate();
-        });
-        lockHandle(false);
-        holding = false;
-        QCOMMON_LOG(Info, "[RURIRer] CZELKRaidAPI::updateFirmware %s answers again: %d", qUtf8Printable(id),
-                    state);
+        const int state
+            = askReturned(id, wait.operation, FirmwareResult::AnswerLost,
+                          [](RuriRerManBase *manager) { return manager->followFirmwareUpdate(); });
         if (state == FirmwareResult::AnswerLost)
-            continue;
+            return { ReturnLook::KeepWaiting };
         if (state == 0) {
             // Seen to its end after all: the enclosure restarts now, and comes back anew.
             lost = false;
             dropEntry(id);
-            nextSearch = cycle + 1;
-            continue;
+            return { ReturnLook::SearchNow };
         }
-        outcome = state == FirmwareResult::NotUpdating ? FirmwareResult::NotInstalled : state;
-        break;
-    }
-    takeHandleBack(holding);
-    QCOMMON_LOG(Info, "[RURIRer] CZELKRaidAPI::updateFirmware %s after %d s: %d", qUtf8Printable(id),
-                qMin(cycle + 1, cycles), outcome);
+        return { ReturnLook::Ends,
+                 state == FirmwareResult::NotUpdating ? FirmwareResult::NotInstalled : state };
+    };
+    const int outcome = waitForReturn(id, wait);
 
     // Back with the new firmware: the bar runs from 90 to its end, a few seconds, and the success is told.
     if (FirmwareResult::installed(outcome)) {

@@ -1,5 +1,5 @@
-// Controller enclosures' set-up and the wait for its outcome, the handle flag lent meanwhile, and the run
-// time stamp.
+// Controller enclosures' set-up and the wait for its outcome, the wait for a controller enclosure's return
+// (after its set-up or its firmware update) with the handle flag lent meanwhile, and the run time stamp.
 
 #include "CZELKRaidAPI_p.h"
 
@@ -58,83 +58,41 @@ int CZELKRaidAPI::runSetUp(const QString &id, bool recover)
 
 int CZELKRaidAPI::waitSetUpOutcome(const QString &id, const QString &address, bool recover, bool answerLost)
 {
-    // The enclosure is looked for from the first second on: it may be back, or refuse the password,
-    // long before a fixed wait would end. After a finished set-up its stale entry (not set up) stays
-    // until a rebuild replaces it, so the progress goes on meanwhile: it counts as back only once it is
-    // registered set up. After a lost answer the stale entry says nothing of what the enclosure does
-    // now: it goes, and what a new registration finds is asked.
-    const auto exiting = [this] {
-        const MainWindowServices *window = mainWindow();
-        return window && window->isExiting();
-    };
-    const char *operation = recover ? "runRecoverDevice" : "runInitDevice";
-    if (answerLost)
-        QCOMMON_LOG(Error, "[RURIRer] CZELKRaidAPI::%s the answer of %s was lost; waiting for it to answer",
-                    operation, qUtf8Printable(id));
-
+    // After a finished set-up its stale entry (not set up) stays until a rebuild replaces it, so the
+    // progress goes on meanwhile: it counts as back only once it is registered set up. After a lost answer
+    // the stale entry says nothing of what the enclosure does now: it goes, and what a new registration
+    // finds is asked.
     if (answerLost)
         dropEntry(id);
-
-    // The poller has the handle flag for the whole wait, not a second at a time: its rescans, which
-    // bring the enclosure back, run as soon as they are asked for. The wait only looks at the
-    // registry; it takes the flag back to ask the enclosure itself.
-    lockHandle(false);
-    bool holding = false;
-    Qcommon::Clock *clock = Qcommon::Clock::instance();
+    const char *operation = recover ? "runRecoverDevice" : "runInitDevice";
     bool lost = answerLost;
-    int outcome = kRestartNotFound;
-    int nextSearch = 0;
-    const int cycles = kRestartProgressCycles + kRestartDiscoverCycles;
-    for (int cycle = 0; cycle < cycles && !exiting(); ++cycle) {
-        // Searched at once and again now and then: the restarted enclosure answers the finder
-        // set up, and the rebuild that follows signs in (or is refused).
-        if (cycle >= nextSearch) {
-            if (MainWindowServices *window = mainWindow())
-                window->requestControllerDiscovery();
-            nextSearch = cycle + kSetUpSearchCycles;
-        }
-        // A finished set-up runs the progress on by 2 a second, a lost one creeps by 1 every other second.
-        const int progress = firmwareUpdateProgressPercentage(id);
-        if (progress < kProgressCeiling && (!lost || cycle % 2 == 0))
-            setFirmwareProgressPercentage(id, qMin(kProgressCeiling, progress + (lost ? 1 : 2)));
-        clock->sleepMs(kCycleMs);
-
-        if (!address.isEmpty() && signInRefusedAddresses().contains(address)) {
-            QCOMMON_LOG(Error, "[RURIRer] CZELKRaidAPI::%s %s refuses the sign-in after its restart",
-                        operation, qUtf8Printable(id));
-            outcome = kRestartSignInRefused;
-            break;
-        }
-        if (!isDeviceExisted(id))
-            continue;
-        if (getDeviceInitState(id) == RURIRER_INIT_STATE_READY) {
-            outcome = lost ? kSetUpSeenOnceBack : 0;
-            break;
-        }
+    ReturnWait wait;
+    wait.operation = operation;
+    wait.address = address;
+    wait.answerLost = answerLost;
+    wait.notFound = kRestartNotFound;
+    wait.signInRefused = kRestartSignInRefused;
+    // A finished set-up runs the progress on by 2 a second, a lost one creeps.
+    wait.progressRunsOn = [&lost] { return !lost; };
+    wait.look = [&]() -> ReturnLook {
+        if (getDeviceInitState(id) == RURIRER_INIT_STATE_READY)
+            return { ReturnLook::Ends, lost ? kSetUpSeenOnceBack : 0 };
         if (!lost)
-            continue; // not restarted yet
+            return { ReturnLook::KeepWaiting }; // not restarted yet
         // Back and not set up: whether its set-up still runs, has finished or never took is asked.
-        takeHandleBack(holding);
         const int followed
-            = route(id, int(SetUpResult::AnswerLost), [recover](const _RURIRER_CONTROLLER_INFO &entry) {
-                  return entry.manager->followSetUp(recover);
-              });
-        lockHandle(false);
-        holding = false;
-        QCOMMON_LOG(Info, "[RURIRer] CZELKRaidAPI::%s %s answers again: %d", operation, qUtf8Printable(id),
-                    followed);
+            = askReturned(id, operation, SetUpResult::AnswerLost,
+                          [recover](RuriRerManBase *manager) { return manager->followSetUp(recover); });
         if (followed == SetUpResult::AnswerLost)
-            continue;
+            return { ReturnLook::KeepWaiting };
         if (followed == SetUpResult::Finished) {
             // Seen to its end after all: the enclosure restarts now.
             lost = false;
-            nextSearch = cycle + 1;
-            continue;
+            return { ReturnLook::SearchNow };
         }
-        outcome = followed == SetUpResult::NotStarted ? kSetUpNotTaken : followed;
-        break;
-    }
-    takeHandleBack(holding);
+        return { ReturnLook::Ends, followed == SetUpResult::NotStarted ? kSetUpNotTaken : followed };
+    };
+    const int outcome = waitForReturn(id, wait);
 
     // Carried on to 100 as after a restart; an outcome read from the enclosure after a lost answer is told
     // at once: the user has waited for it long enough.
@@ -148,37 +106,97 @@ int CZELKRaidAPI::waitSetUpOutcome(const QString &id, const QString &address, bo
     return outcome;
 }
 
-void CZELKRaidAPI::takeHandleBack(bool &holding)
+int CZELKRaidAPI::waitForReturn(const QString &id, const ReturnWait &wait)
 {
-    // Handed back to the caller as it lent it, so its release does not clear another holder's. The
-    // poller lets it have the flag before its next pass.
-    if (holding)
-        return;
-    ++m_handleWanted;
-    while (!holding) {
-        if (!isHandleLocked() && lockHandle(true))
-            holding = true;
-        else
-            Qcommon::Clock::instance()->sleepMs(kRetryMs);
+    // The enclosure is looked for from the first second on: it may be back, or refuse the password, long
+    // before a fixed wait would end.
+    const auto exiting = [this] {
+        const MainWindowServices *window = mainWindow();
+        return window && window->isExiting();
+    };
+    if (wait.answerLost)
+        QCOMMON_LOG(Error, "[RURIRer] CZELKRaidAPI::%s the answer of %s was lost; waiting for it to answer",
+                    wait.operation, qUtf8Printable(id));
+
+    // The poller has the handle flag for the whole wait, not a second at a time: its rescans, which
+    // bring the enclosure back, run as soon as they are asked for. The wait only looks at the
+    // registry; it takes the flag back to ask the enclosure itself.
+    lockHandle(false);
+    Qcommon::Clock *clock = Qcommon::Clock::instance();
+    int outcome = wait.notFound;
+    int nextSearch = 0;
+    int cycle = 0;
+    const int cycles = kRestartProgressCycles + kRestartDiscoverCycles;
+    for (; cycle < cycles && !exiting(); ++cycle) {
+        // Searched at once and again now and then: the restarted enclosure answers the finder, and the
+        // rebuild that follows signs in (or is refused).
+        if (cycle >= nextSearch) {
+            if (MainWindowServices *window = mainWindow())
+                window->requestControllerDiscovery();
+            nextSearch = cycle + kSetUpSearchCycles;
+        }
+        const bool runsOn = wait.progressRunsOn && wait.progressRunsOn();
+        const int progress = firmwareUpdateProgressPercentage(id);
+        if (progress < kProgressCeiling && (runsOn || cycle % 2 == 0))
+            setFirmwareProgressPercentage(id, qMin(kProgressCeiling, progress + (runsOn ? 2 : 1)));
+        clock->sleepMs(kCycleMs);
+
+        if (!wait.address.isEmpty() && signInRefusedAddresses().contains(wait.address)) {
+            QCOMMON_LOG(Error, "[RURIRer] CZELKRaidAPI::%s %s refuses the sign-in after its restart",
+                        wait.operation, qUtf8Printable(id));
+            outcome = wait.signInRefused;
+            break;
+        }
+        if (!isDeviceExisted(id))
+            continue;
+        const ReturnLook look = wait.look();
+        if (look.verdict == ReturnLook::KeepWaiting)
+            continue;
+        if (look.verdict == ReturnLook::SearchNow) {
+            nextSearch = cycle + 1;
+            continue;
+        }
+        outcome = look.outcome;
+        break;
     }
+    takeHandleBack();
+    QCOMMON_LOG(Info, "[RURIRer] CZELKRaidAPI::%s %s after %d s: %d", wait.operation, qUtf8Printable(id),
+                qMin(cycle + 1, cycles), outcome);
+    return outcome;
+}
+
+int CZELKRaidAPI::askReturned(const QString &id, const char *operation, int unregistered,
+                              const std::function<int(RuriRerManBase *)> &question)
+{
+    takeHandleBack();
+    const int answer = route(id, unregistered, [&question](const _RURIRER_CONTROLLER_INFO &entry) {
+        return question(entry.manager);
+    });
+    lockHandle(false);
+    QCOMMON_LOG(Info, "[RURIRer] CZELKRaidAPI::%s %s answers again: %d", operation, qUtf8Printable(id),
+                answer);
+    return answer;
+}
+
+void CZELKRaidAPI::takeHandleBack()
+{
+    // Taken back from whoever has it (the poller) for the caller, which lent it. The poller lets it have
+    // the flag before its next pass.
+    ++m_handleWanted;
+    while (isHandleLocked() || !lockHandle(true))
+        Qcommon::Clock::instance()->sleepMs(kRetryMs);
     --m_handleWanted;
 }
 
-QString CZELKRaidAPI::dropEntry(const QString &id)
+void CZELKRaidAPI::dropEntry(const QString &id)
 {
-    QString address;
     EntryRef stale;
     {
         RegistryWriteLocker lock(this);
         stale = m_registry.take(id);
     }
-    if (stale && stale->info) {
-        QMutexLocker data(&m_dataMutex);
-        address = RuriRer::textOf(stale->info->ipAddress, sizeof stale->info->ipAddress);
-    }
     stale.reset();
     freeRetiredEntries();
-    return address;
 }
 
 // ---------------------------------------------------------------------------
