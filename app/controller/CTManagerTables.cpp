@@ -3,30 +3,18 @@
 #include <cstring>
 #include <iterator>
 
-void CTControllerRecord::setEnclosureName(const QString &name)
+QString keepEnclosureName(_CONTROLLER_INFO &info, const QString &name)
 {
     constexpr int kCharacters = 15;
-    // The record is packed: its members are reached by value, never by a reference or pointer.
-    constexpr int room = int(sizeof enclosureName / sizeof enclosureName[0]) - 1;
+    // Fifteen characters of many accents each: fewer whole ones, so that a name stays a name's length.
+    constexpr int kRoom = 63;
     QString kept = RuriRer::leftCharacters(name, kCharacters);
-    // Fifteen characters of many accents each: fewer whole ones.
-    for (int count = kCharacters - 1; kept.size() > room && count > 0; --count)
+    for (int count = kCharacters - 1; kept.size() > kRoom && count > 0; --count)
         kept = RuriRer::leftCharacters(name, count);
-    if (kept.size() > room)
+    if (kept.size() > kRoom)
         kept.clear();
-    std::memset(enclosureName, 0, sizeof enclosureName);
-    std::memcpy(enclosureName, kept.utf16(), std::size_t(kept.size()) * sizeof(char16_t));
     RuriRer::setText(info.enclosureName, sizeof info.enclosureName, kept);
-}
-
-QString CTControllerRecord::enclosureNameText() const
-{
-    char16_t text[sizeof enclosureName / sizeof enclosureName[0]];
-    std::memcpy(text, enclosureName, sizeof text);
-    int length = 0;
-    while (length < int(std::size(text)) && text[length] != 0)
-        ++length;
-    return QString::fromUtf16(text, length);
+    return kept;
 }
 
 CTManagerTables &CTManagerTables::instance()

@@ -11,17 +11,11 @@
 #include <functional>
 
 #pragma pack(push, 1)
-/// The cached snapshot of one controller enclosure: its full firmware version, then the record, then
-/// the enclosure's name whole (the record's field holds only what fits in its 15 bytes of UTF-8).
+/// The cached snapshot of one controller enclosure: its full firmware version, then the record.
 struct CTControllerRecord
 {
     char16_t firmwareVersion[20];
     _CONTROLLER_INFO info;
-    char16_t enclosureName[64]; ///< at most 15 characters, NUL-terminated
-
-    /// Names the enclosure: at most 15 whole characters of @p name, here and in the record's field.
-    void setEnclosureName(const QString &name);
-    QString enclosureNameText() const;
 };
 
 /// What registration learned about the enclosure behind one host interface; laid out
@@ -34,6 +28,10 @@ struct CTInterfaceIPInfo
     unsigned char initialised;
 };
 #pragma pack(pop)
+
+/// Names the enclosure in @p info: what fits of at most 15 whole characters of @p name in its field of a
+/// few bytes. Returns those characters whole, the name the enclosure is shown by.
+QString keepEnclosureName(_CONTROLLER_INFO &info, const QString &name);
 
 static_assert(sizeof(CTInterfaceIPInfo)
                   == offsetof(_CONTROLLER_INFO, smartPollingTime) - offsetof(_CONTROLLER_INFO, ipAddress),

@@ -211,6 +211,8 @@ bool ZELKRuriRerMan::registerOne(QMap<QString, _RURIRER_CONTROLLER_INFO> &regist
     std::memset(record.get(), 0, sizeof *record);
     RURIRER_INIT_STATE state = RURIRER_INIT_STATE_READY;
     _CONTROLLER_INFO &info = record->info;
+    // The name as the enclosure sent it, not the record's field of a few bytes.
+    QString name;
 
     if (initialised) {
         applyPassword(client);
@@ -224,7 +226,7 @@ bool ZELKRuriRerMan::registerOne(QMap<QString, _RURIRER_CONTROLLER_INFO> &regist
                         signedIn);
             return true;
         }
-        if (!updateControllerInfo(record.get(), client, interfaceName))
+        if (!updateControllerInfo(record.get(), client, interfaceName, &name))
             return true;
     } else {
         InitStatus status;
@@ -247,7 +249,7 @@ bool ZELKRuriRerMan::registerOne(QMap<QString, _RURIRER_CONTROLLER_INFO> &regist
         if (bus == RURIRER_BUS_UNKNOWN)
             return true;
         RuriRer::setText(info.deviceId, sizeof info.deviceId, identity.serialNumber);
-        record->setEnclosureName(identity.displayModelName);
+        name = keepEnclosureName(info, identity.displayModelName);
         info.productId = productId;
         info.busType = bus;
         info.capabilities = getDeviceControllerFlags(productId, bus);
@@ -269,8 +271,6 @@ bool ZELKRuriRerMan::registerOne(QMap<QString, _RURIRER_CONTROLLER_INFO> &regist
     manager->m_id = id;
     manager->m_productId = info.productId;
     manager->m_busType = static_cast<RURIRER_BUS_TYPE>(info.busType);
-    // The name as the enclosure sent it, not the record's field of a few bytes.
-    const QString name = record->enclosureNameText();
     if (!name.isEmpty())
         manager->setName(name);
 

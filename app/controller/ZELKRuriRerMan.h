@@ -10,6 +10,7 @@
 #include <atomic>
 
 class zelkCTManager;
+struct InitStatus;
 
 /**
  * The device manager of one controller enclosure: answers the facade's device
@@ -54,8 +55,10 @@ public:
     zelkCTManager *client() const { return m_client; }
 
     // ---- snapshot ----
+    /// Fills @p record from the enclosure behind @p client; @p name, when given, takes the enclosure's name
+    /// as it sent it (the record's field holds only what fits in its few bytes of UTF-8).
     static bool updateControllerInfo(CTControllerRecord *record, zelkCTManager *client,
-                                     const QString &interfaceName);
+                                     const QString &interfaceName, QString *name = nullptr);
     bool getControllerInfo(_CONTROLLER_INFO *info) override;
     bool getSataPortInfo(unsigned char port, _SATA_PORT *info) override;
     bool getRaidPortInfo(unsigned char raidIndex, _RAID_PORT *info) override;
@@ -185,8 +188,13 @@ private:
     bool recordWithCapability(std::uint32_t bit, CTControllerRecord *out = nullptr) const;
     int waitRestart(int timeoutMs, unsigned int uptimeBefore, bool endOnAuthLoss);
     /// Polls the update of an image the enclosure took to its end, then restarts the enclosure: 0 once
-    /// its restart was seen, FirmwareResult::AnswerLost when an answer was lost, 19 on a failure.
+    /// its restart was seen, FirmwareResult::AnswerLost when an answer was lost, 19 on a failure. The
+    /// caller marks the manager updating meanwhile.
     int installTaken();
+    /// Starts an initialisation (or a restore, @p recover) and polls it to its end: a SetUpResult code.
+    int startSetUp(bool recover);
+    /// Reads the state of the set-up (or restore) under way: the client's result code.
+    int readSetUpStatus(bool recover, InitStatus &status);
     /// Polls the set-up under way until it ends: a SetUpResult code.
     int pollSetUp(bool recover);
     unsigned int readUptime(int *result);

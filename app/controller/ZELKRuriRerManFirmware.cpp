@@ -43,6 +43,24 @@ void raiseProgress(std::atomic<int> &percentage)
     int value = percentage.load();
     percentage.store(value > 89 ? kProgressCeiling : value + 1);
 }
+
+/// Marks the manager updating its enclosure's firmware for as long as an update (or its following) runs:
+/// the poller leaves it alone meanwhile, and the restart wait runs only then.
+class UpdatingFlag
+{
+public:
+    explicit UpdatingFlag(std::atomic<bool> &flag)
+        : m_flag(flag)
+    {
+        m_flag.store(true);
+    }
+    ~UpdatingFlag() { m_flag.store(false); }
+    UpdatingFlag(const UpdatingFlag &) = delete;
+    UpdatingFlag &operator=(const UpdatingFlag &) = delete;
+
+private:
+    std::atomic<bool> &m_flag;
+};
 } // namespace
 
 bool ZELKRuriRerMan::getFirmwareInfo(const QString &path, QString &model, QString &version, QString &build,
@@ -182,12 +200,11 @@ int ZELKRuriRerMan::firmwareUpdate(QList<_UPDATE_FW_FILE_INFO> *images)
     const QString path = images->first().filePath;
     if (path.isEmpty())
         return kUpdateFailed;
-    m_firmwareUpdating.store(true);
+    const UpdatingFlag updating(m_firmwareUpdating);
 
     const int uploaded = m_client->uploadFirmware(path);
     if (uploaded != zelkCTManager::Success) {
         QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::firmwareUpdate uploadFirmware failed(%d)", uploaded);
-        m_firmwareUpdating.store(false);
         // The enclosure answered and did not take the image: it writes only an upload it accepted.
         const bool refused
             = uploaded == zelkCTManager::UnexpectedReply || uploaded == zelkCTManager::NotAuthenticated;
@@ -211,7 +228,7 @@ int ZELKRuriRerMan::followFirmwareUpdate()
     if (state < zelkCTManager::UpdateStage1 || state > zelkCTManager::UpdateDone)
         return FirmwareResult::NotUpdating;
     // Followed on as the manager that uploaded it would have.
-    m_firmwareUpdating.store(true);
+    const UpdatingFlag updating(m_firmwareUpdating);
     return installTaken();
 }
 
@@ -219,9 +236,8 @@ int ZELKRuriRerMan::installTaken()
 {
     // A query or restart request without an answer is no failure: the install goes on, or the enclosure
     // restarts, while it is away. What it says once it answers again decides.
-    auto lost = [this](const char *step, int result) {
+    auto lost = [](const char *step, int result) {
         QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::firmwareUpdate %s: no answer (%d)", step, result);
-        m_firmwareUpdating.store(false);
         return FirmwareResult::AnswerLost;
     };
     Qcommon::Clock *clock = Qcommon::Clock::instance();
@@ -233,7 +249,6 @@ int ZELKRuriRerMan::installTaken()
         // A stuck enclosure ends the poll as a failure.
         if (clock->monotonicMs() >= deadline) {
             QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::firmwareUpdate no end of the update (%d)", state);
-            m_firmwareUpdating.store(false);
             return kUpdateFailed;
         }
         if (n % 10 == 0)
@@ -248,7 +263,6 @@ int ZELKRuriRerMan::installTaken()
     if (state != zelkCTManager::UpdateDone) {
         QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::firmwareUpdate Updating Kavo failed (%d)(%d)", result,
                     state);
-        m_firmwareUpdating.store(false);
         return kUpdateFailed;
     }
     const unsigned int uptime = readUptime(nullptr);
@@ -257,13 +271,11 @@ int ZELKRuriRerMan::installTaken()
         rebooted = m_client->reboot();
     if (rebooted == zelkCTManager::UnexpectedReply || rebooted == zelkCTManager::NotAuthenticated) {
         QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::firmwareUpdate reboot (%d)", rebooted);
-        m_firmwareUpdating.store(false);
         return kUpdateFailed;
     }
     if (rebooted != zelkCTManager::Success)
         return lost("reboot", rebooted);
     const int restart = waitRestart(kRestartTimeoutMs, uptime, false);
-    m_firmwareUpdating.store(false);
     if (restart < 0) {
         // Never seen going down or coming back: the new firmware is not known to run.
         QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::firmwareUpdate restart not seen in %d ms",

@@ -93,13 +93,7 @@ int ZELKRuriRerMan::preInitDeviceCheck()
 
 bool ZELKRuriRerMan::isDeviceRecoverable()
 {
-    if (!m_client)
-        return false;
-    bool possible = false;
-    const int result = m_client->isRecoverable(possible);
-    if (result != zelkCTManager::Success)
-        QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::isDeviceRecoverable failed(%d)", result);
-    return possible;
+    return recoverability() == Recoverable;
 }
 
 int ZELKRuriRerMan::recoverability()
@@ -117,42 +111,37 @@ int ZELKRuriRerMan::recoverability()
 
 int ZELKRuriRerMan::runInitDevice()
 {
-    if (!m_client)
-        return Failed;
-    m_client->setPassword(RuriRerSettings::getInstance()->enclosureAdminPassword());
-    InitStatus status;
-    const int result = m_client->initCT(status);
-    if (result != 0 && result != 3) {
-        QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::runInitDevice initRes failed(%d)", result);
-        if (result == 2)
-            return NoDisk;
-        const int failure = failureOfState(status.state);
-        if (failure != Failed)
-            logFailure(false, status.state);
-        return failure;
-    }
-    updatePercentage.store(0);
-    return pollSetUp(false);
+    return startSetUp(false);
 }
 
 int ZELKRuriRerMan::runRecoverDevice()
+{
+    return startSetUp(true);
+}
+
+int ZELKRuriRerMan::startSetUp(bool recover)
 {
     if (!m_client)
         return Failed;
     m_client->setPassword(RuriRerSettings::getInstance()->enclosureAdminPassword());
     InitStatus status;
-    const int result = m_client->startRecovery(status);
+    const int result = recover ? m_client->startRecovery(status) : m_client->initCT(status);
     if (result != 0 && result != 3) {
-        QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::runRecoverDevice initRes failed(%d)", result);
+        QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::%s initRes failed(%d)", operationName(recover), result);
         if (result == 2)
             return NoDisk;
         const int failure = failureOfState(status.state);
         if (failure != Failed)
-            logFailure(true, status.state);
+            logFailure(recover, status.state);
         return failure;
     }
     updatePercentage.store(0);
-    return pollSetUp(true);
+    return pollSetUp(recover);
+}
+
+int ZELKRuriRerMan::readSetUpStatus(bool recover, InitStatus &status)
+{
+    return recover ? m_client->getRecoveryStatus(status) : m_client->getCTInitStatus(status);
 }
 
 int ZELKRuriRerMan::followSetUp(bool recover)
@@ -160,7 +149,7 @@ int ZELKRuriRerMan::followSetUp(bool recover)
     if (!m_client)
         return AnswerLost;
     InitStatus status;
-    const int result = recover ? m_client->getRecoveryStatus(status) : m_client->getCTInitStatus(status);
+    const int result = readSetUpStatus(recover, status);
     QCOMMON_LOG(Debug, "[RURIRer] ZELKRuriRerMan::followSetUp(%d) res: %d, status: %d", int(recover), result,
                 status.state);
     if (result != zelkCTManager::Success)
@@ -178,7 +167,7 @@ int ZELKRuriRerMan::pollSetUp(bool recover)
     const qint64 deadline = clock->monotonicMs() + kLongPollLimitMs;
     InitStatus status;
     for (;;) {
-        const int result = recover ? m_client->getRecoveryStatus(status) : m_client->getCTInitStatus(status);
+        const int result = readSetUpStatus(recover, status);
         QCOMMON_LOG(Debug, "[RURIRer] ZELKRuriRerMan::%s %s res: %d, status: %d", operation,
                     recover ? "getRecoveryStatus" : "getCTInitStatus", result, status.state);
         if (result != zelkCTManager::Success) {

@@ -194,7 +194,7 @@ void appendHostVolumes(_CONTROLLER_INFO &info, const QString &deviceId, int host
 }
 
 bool ZELKRuriRerMan::updateControllerInfo(CTControllerRecord *record, zelkCTManager *client,
-                                          const QString &interfaceName)
+                                          const QString &interfaceName, QString *name)
 {
     if (!client || !record) {
         QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::updateControllerInfo invalid parameters(%x)(%x)",
@@ -224,7 +224,6 @@ bool ZELKRuriRerMan::updateControllerInfo(CTControllerRecord *record, zelkCTMana
     info.productId = getProductIDbyName(enclosure.modelName);
 
     std::memset(record->firmwareVersion, 0, sizeof record->firmwareVersion);
-    std::memset(record->enclosureName, 0, sizeof record->enclosureName);
     const QString firmware = knownFirmwareVersion(enclosure.firmwareVersion).left(19);
     for (int i = 0; i < firmware.size(); ++i)
         record->firmwareVersion[i] = firmware.at(i).unicode();
@@ -251,8 +250,11 @@ bool ZELKRuriRerMan::updateControllerInfo(CTControllerRecord *record, zelkCTMana
         info.capabilities = capabilities;
         bays = enclosure.maxDiskNumber > 0 ? enclosure.maxDiskNumber : defaultBayCount(info.productId);
         info.bayCount = static_cast<std::uint16_t>(bays);
-        if ((capabilities & (1u << kCapNaming)) && !enclosure.hostName.isEmpty())
-            record->setEnclosureName(enclosure.hostName);
+        if ((capabilities & (1u << kCapNaming)) && !enclosure.hostName.isEmpty()) {
+            const QString kept = keepEnclosureName(info, enclosure.hostName);
+            if (name)
+                *name = kept;
+        }
     }
 
     // RAID groups.

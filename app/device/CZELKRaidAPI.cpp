@@ -653,11 +653,3 @@ bool CZELKRaidAPI::getInitState() const
 {
     return m_initState.load();
 }
-
-bool CZELKRaidAPI::isRegistryReadableNow() const
-{
-    if (!lockCtrlInfo.tryLockForRead())
-        return false;
-    lockCtrlInfo.unlock();
-    return true;
-}

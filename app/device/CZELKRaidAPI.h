@@ -148,9 +148,6 @@ public:
     bool isFirmwareUpdate() const;
     void setInitState(bool found);
     bool getInitState() const;
-    /// Whether a reader could take the registry lock now: false while a writer holds it or
-    /// waits for it. For tests of the lock order; it takes and drops the lock at once.
-    bool isRegistryReadableNow() const;
     QString configuringDeviceId() const;
     /// True once the enclosure under configuration is known to be unplugged (its family can tell).
     bool isConfiguringDeviceUnplugged() const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DeviceRecords.h"
+#include "SetUpResult.h"
 
 #include <QList>
 #include <QMap>
@@ -115,13 +116,16 @@ public:
     virtual int runInitDevice() = 0;
     virtual int preInitDeviceCheck() = 0;
     /// isDeviceRecoverable(), telling a question that could not be asked (SetUpResult::Recoverability).
-    virtual int recoverability() { return isDeviceRecoverable() ? 1 : 0; }
+    virtual int recoverability()
+    {
+        return isDeviceRecoverable() ? SetUpResult::Recoverable : SetUpResult::NotRecoverable;
+    }
     /**
      * Follows the set-up the enclosure runs or has just finished (started through another manager,
      * whose answer was lost) without starting one: a SetUpResult code, NotStarted when it runs none
      * and has finished none. @p recover: a restore, else an initialisation.
      */
-    virtual int followSetUp(bool /*recover*/) { return 4; }
+    virtual int followSetUp(bool /*recover*/) { return SetUpResult::NotSupported; }
     /**
      * Follows the firmware update the enclosure runs (an image taken through another manager, whose
      * answer was lost) to its end and restart, without uploading anything: 0 once its restart was seen,
