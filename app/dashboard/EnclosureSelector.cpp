@@ -14,7 +14,6 @@ constexpr int kArrowOverlap = 6;
 EnclosureSelector::EnclosureSelector(QWidget *parent)
     : QComboBox(parent)
 {
-    connect(this, &QComboBox::currentTextChanged, this, &EnclosureSelector::updateShownText);
 }
 
 QString EnclosureSelector::fitted(const QString &text, const QFontMetrics &metrics, int width)
@@ -45,17 +44,6 @@ int EnclosureSelector::textRoom() const
 QString EnclosureSelector::shownText() const
 {
     return fitted(currentText(), fontMetrics(), textRoom());
-}
-
-void EnclosureSelector::updateShownText()
-{
-    setProperty("shownText", shownText());
-}
-
-void EnclosureSelector::resizeEvent(QResizeEvent *event)
-{
-    QComboBox::resizeEvent(event);
-    updateShownText();
 }
 
 void EnclosureSelector::paintEvent(QPaintEvent *)

@@ -7,12 +7,13 @@ class QFontMetrics;
 /**
  * The dashboard's enclosure selector. An enclosure's name ("NAME #N") that does not fit the
  * closed box is shown with its NAME shortened, so that " #N", which tells two enclosures of one
- * name apart, stays in sight; the whole name is the box's tooltip. The shown text is kept in the
- * property "shownText" (the look test reads it).
+ * name apart, stays in sight; the whole name is the box's tooltip. The shown text is the property
+ * "shownText" (the look test reads it).
  */
 class EnclosureSelector : public QComboBox
 {
     Q_OBJECT
+    Q_PROPERTY(QString shownText READ shownText)
 
 public:
     explicit EnclosureSelector(QWidget *parent = nullptr);
@@ -24,10 +25,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void updateShownText();
     /// The width the closed box gives its text.
     int textRoom() const;
 };
