@@ -1,7 +1,10 @@
 #include "MaintenanceStyle.h"
 
+#include "CZELKRaidAPI.h"
+#include "RuriRerSettings.h"
 #include "RuriRerUtils.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QStringList>
 
@@ -25,6 +28,14 @@ QLabel *label(const QString &text, int px, QWidget *parent, bool rich)
     l->setTextFormat(rich ? Qt::RichText : Qt::PlainText);
     l->setStyleSheet(QStringLiteral("font-size: %1px;color: white").arg(px));
     return l;
+}
+
+QString groupName(const QString &deviceId, const _RAID_PORT &raid, int raidSlot)
+{
+    const QString enclosure = g_ZELKRaidAPI ? g_ZELKRaidAPI->getEnclosureName(deviceId) : QString();
+    const QString serial = RuriRer::textOf(raid.serial, sizeof raid.serial).trimmed();
+    const int number = RuriRerSettings::getInstance()->shownRAIDGroupNumber(deviceId, serial, raidSlot);
+    return QCoreApplication::translate("MaintenanceStyle", "%1 RAID Group %2").arg(enclosure).arg(number);
 }
 
 QString capacityText(quint32 units)

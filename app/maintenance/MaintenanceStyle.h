@@ -2,6 +2,7 @@
 
 #include <QString>
 
+struct _RAID_PORT;
 class QLabel;
 class QWidget;
 
@@ -12,6 +13,12 @@ namespace MaintenanceStyle {
 QString comboStyle();
 /// A white label of @p px pixels; @p rich allows markup (callers escape device text themselves).
 QLabel *label(const QString &text, int px, QWidget *parent, bool rich = false);
+/**
+ * The name of the group @p raid in @p raidSlot of the enclosure @p deviceId as the RAID page names it
+ * ("KV-518CT-Office RAID Group 1"): by the enclosure's name and the group's own number, which may
+ * differ from its slot.
+ */
+QString groupName(const QString &deviceId, const _RAID_PORT &raid, int raidSlot);
 /// A capacity in 32 MiB units as the foundation formats it ("1.20 TB").
 QString capacityText(quint32 units);
 /**

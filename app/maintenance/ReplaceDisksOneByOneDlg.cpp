@@ -11,7 +11,6 @@
 #include "MaintenanceWorkers.h"
 #include "RURIRerMessageBox.h"
 #include "Retranslated.h"
-#include "RuriRerSettings.h"
 #include "RuriRerUtils.h"
 #include "SizeUnits.h"
 #include "SnapshotGuard.h"
@@ -152,7 +151,6 @@ void ReplaceDisksOneByOneDlg::updateLayout()
     body->addWidget(description);
     body->addSpacing(10);
 
-    const QString enclosure = g_ZELKRaidAPI ? g_ZELKRaidAPI->getEnclosureName(deviceId()) : QString();
     QList<int> sorted = m_rows;
     std::sort(sorted.begin(), sorted.end());
     QStringList disks;
@@ -166,10 +164,7 @@ void ReplaceDisksOneByOneDlg::updateLayout()
     grid->setHorizontalSpacing(5);
     grid->setVerticalSpacing(5);
     const QString captions[] = { tr("RAID Group:"), tr("RAID Type:"), tr("Capacity:") };
-    // The group's own number, as the RAID page names it (its slot may differ).
-    const QString serial = RuriRer::textOf(raid.serial, sizeof raid.serial).trimmed();
-    const int number = RuriRerSettings::getInstance()->shownRAIDGroupNumber(deviceId(), serial, m_raidIndex);
-    const QString values[] = { tr("%1 RAID Group %2").arg(enclosure).arg(number),
+    const QString values[] = { MaintenanceStyle::groupName(deviceId(), raid, m_raidIndex),
                                tr("%1 (Disk %2)").arg(level, disks.join(QStringLiteral(", "))),
                                MaintenanceStyle::capacityText(m_planned) };
     for (int r = 0; r < 3; ++r) {

@@ -13,7 +13,6 @@
 #include "PushButton.h"
 #include "RaidChangeOutcome.h"
 #include "Retranslated.h"
-#include "RuriRerSettings.h"
 #include "RuriRerUtils.h"
 #include "SnapshotGuard.h"
 
@@ -136,15 +135,6 @@ QString UpgradeRaid::describeGroup() const
     return spareSlots.isEmpty() ? tr("RAID %1 (Disk %2)").arg(name, numbers(m_members))
                                 : tr("RAID %1 (Disk %2) + Dedicated Spare (Disk %3)")
                                       .arg(name, numbers(m_members), numbers(spareSlots));
-}
-
-QString UpgradeRaid::groupName() const
-{
-    const QString id = deviceId();
-    const QString enclosure = g_ZELKRaidAPI ? g_ZELKRaidAPI->getEnclosureName(id) : QString();
-    const QString serial = RuriRer::textOf(group().serial, sizeof group().serial).trimmed();
-    const int number = RuriRerSettings::getInstance()->shownRAIDGroupNumber(id, serial, m_raidIndex);
-    return tr("%1 RAID Group %2").arg(enclosure).arg(number);
 }
 
 void UpgradeRaid::updateLayout()
@@ -554,7 +544,7 @@ void UpgradeRaid::applyClicked()
     const QString id = deviceId();
     MainWindowWidgetServices *main = MainWindowWidgetServices::instance();
     const QString enclosure = main ? main->getDeviceName(id) : id;
-    const QString name = groupName();
+    const QString name = MaintenanceStyle::groupName(id, group(), m_raidIndex);
     if (ApplyHelper::run(worker)) {
         ApplyHelper::refreshDevice();
         accept();

@@ -98,8 +98,6 @@ private:
     void makeChoices();
     /// Enables each choice by the group's members and the good disks offered.
     void enableChoices();
-    /// The group's name as the pages show it.
-    QString groupName() const;
     bool updateSupportRAIDType();
     void UpdateInfoForDiskSelectionChange(int *slots, int count);
     bool isValidGroup() const { return m_raidIndex < RuriRer::kRaidSlots; }

@@ -1378,6 +1378,13 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     </message>
 </context>
 <context>
+    <name>MaintenanceStyle</name>
+    <message>
+        <source>%1 RAID Group %2</source>
+        <translation>%1 skupina RAID %2</translation>
+    </message>
+</context>
+<context>
     <name>MessageBoxBase</name>
     <message>
         <source>OK</source>
@@ -2912,10 +2919,6 @@ Všechna data ve skupině RAID budou odstraněna.</translation>
         <translation>Kapacita:</translation>
     </message>
     <message>
-        <source>%1 RAID Group %2</source>
-        <translation>%1 skupina RAID %2</translation>
-    </message>
-    <message>
         <source>%1 (Disk %2)</source>
         <translation>%1 (disk %2)</translation>
     </message>
@@ -3675,10 +3678,6 @@ Disk může být plný nebo složka či některý soubor v ní může být jen p
     <message>
         <source>Disks to Add</source>
         <translation>Disky k přidání</translation>
-    </message>
-    <message>
-        <source>%1 RAID Group %2</source>
-        <translation>%1 skupina RAID %2</translation>
     </message>
 </context>
 <context>

@@ -1374,6 +1374,13 @@ Das %1 setzt den RAID-Neuaufbau fort, sobald es den Ruhezustand verlässt.</tran
     </message>
 </context>
 <context>
+    <name>MaintenanceStyle</name>
+    <message>
+        <source>%1 RAID Group %2</source>
+        <translation>%1 RAID-Gruppe %2</translation>
+    </message>
+</context>
+<context>
     <name>MessageBoxBase</name>
     <message>
         <source>OK</source>
@@ -2908,10 +2915,6 @@ Alle Daten der RAID-Gruppe werden gelöscht.</translation>
         <translation>Kapazität:</translation>
     </message>
     <message>
-        <source>%1 RAID Group %2</source>
-        <translation>%1 RAID-Gruppe %2</translation>
-    </message>
-    <message>
         <source>%1 (Disk %2)</source>
         <translation>%1 (Laufwerk %2)</translation>
     </message>
@@ -3671,10 +3674,6 @@ Möglicherweise ist der Datenträger voll oder der Ordner bzw. eine Datei darin 
     <message>
         <source>Disks to Add</source>
         <translation>Hinzuzufügende Laufwerke</translation>
-    </message>
-    <message>
-        <source>%1 RAID Group %2</source>
-        <translation>%1 RAID-Gruppe %2</translation>
     </message>
 </context>
 <context>

@@ -1374,6 +1374,13 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     </message>
 </context>
 <context>
+    <name>MaintenanceStyle</name>
+    <message>
+        <source>%1 RAID Group %2</source>
+        <translation>%1 Ομάδα RAID %2</translation>
+    </message>
+</context>
+<context>
     <name>MessageBoxBase</name>
     <message>
         <source>OK</source>
@@ -2908,10 +2915,6 @@ All data in the RAID group will be deleted.</source>
         <translation>Χωρητικότητα:</translation>
     </message>
     <message>
-        <source>%1 RAID Group %2</source>
-        <translation>%1 Ομάδα RAID %2</translation>
-    </message>
-    <message>
         <source>%1 (Disk %2)</source>
         <translation>%1 (Δίσκος %2)</translation>
     </message>
@@ -3671,10 +3674,6 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
     <message>
         <source>Disks to Add</source>
         <translation>Δίσκοι προς προσθήκη</translation>
-    </message>
-    <message>
-        <source>%1 RAID Group %2</source>
-        <translation>%1 Ομάδα RAID %2</translation>
     </message>
 </context>
 <context>

@@ -1374,6 +1374,13 @@ El %1 reanudará la reconstrucción de RAID al salir del reposo.</translation>
     </message>
 </context>
 <context>
+    <name>MaintenanceStyle</name>
+    <message>
+        <source>%1 RAID Group %2</source>
+        <translation>%1 Grupo RAID %2</translation>
+    </message>
+</context>
+<context>
     <name>MessageBoxBase</name>
     <message>
         <source>OK</source>
@@ -2908,10 +2915,6 @@ Se eliminarán todos los datos del grupo RAID.</translation>
         <translation>Capacidad:</translation>
     </message>
     <message>
-        <source>%1 RAID Group %2</source>
-        <translation>%1 Grupo RAID %2</translation>
-    </message>
-    <message>
         <source>%1 (Disk %2)</source>
         <translation>%1 (disco %2)</translation>
     </message>
@@ -3671,10 +3674,6 @@ Es posible que el disco esté lleno o que la carpeta o alguno de sus archivos se
     <message>
         <source>Disks to Add</source>
         <translation>Discos que añadir</translation>
-    </message>
-    <message>
-        <source>%1 RAID Group %2</source>
-        <translation>%1 Grupo RAID %2</translation>
     </message>
 </context>
 <context>

@@ -1374,6 +1374,13 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     </message>
 </context>
 <context>
+    <name>MaintenanceStyle</name>
+    <message>
+        <source>%1 RAID Group %2</source>
+        <translation>%1 RAID-ryhmä %2</translation>
+    </message>
+</context>
+<context>
     <name>MessageBoxBase</name>
     <message>
         <source>OK</source>
@@ -2908,10 +2915,6 @@ Kaikki RAID-ryhmän tiedot poistetaan.</translation>
         <translation>Kapasiteetti:</translation>
     </message>
     <message>
-        <source>%1 RAID Group %2</source>
-        <translation>%1 RAID-ryhmä %2</translation>
-    </message>
-    <message>
         <source>%1 (Disk %2)</source>
         <translation>%1 (levy %2)</translation>
     </message>
@@ -3671,10 +3674,6 @@ Levy voi olla täynnä, tai kansio tai jokin sen tiedosto voi olla vain luku -ti
     <message>
         <source>Disks to Add</source>
         <translation>Lisättävät levyt</translation>
-    </message>
-    <message>
-        <source>%1 RAID Group %2</source>
-        <translation>%1 RAID-ryhmä %2</translation>
     </message>
 </context>
 <context>

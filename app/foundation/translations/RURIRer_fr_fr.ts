@@ -1374,6 +1374,13 @@ Le %1 reprend la reconstruction RAID à sa sortie de veille.</translation>
     </message>
 </context>
 <context>
+    <name>MaintenanceStyle</name>
+    <message>
+        <source>%1 RAID Group %2</source>
+        <translation>%1 Groupe RAID %2</translation>
+    </message>
+</context>
+<context>
     <name>MessageBoxBase</name>
     <message>
         <source>OK</source>
@@ -2908,10 +2915,6 @@ Toutes les données du groupe RAID seront supprimées.</translation>
         <translation>Capacité&#x202f;:</translation>
     </message>
     <message>
-        <source>%1 RAID Group %2</source>
-        <translation>%1 Groupe RAID %2</translation>
-    </message>
-    <message>
         <source>%1 (Disk %2)</source>
         <translation>%1 (disque %2)</translation>
     </message>
@@ -3671,10 +3674,6 @@ Le disque est peut-être plein, ou le dossier ou l’un de ses fichiers est en l
     <message>
         <source>Disks to Add</source>
         <translation>Disques à ajouter</translation>
-    </message>
-    <message>
-        <source>%1 RAID Group %2</source>
-        <translation>%1 Groupe RAID %2</translation>
     </message>
 </context>
 <context>

@@ -1370,6 +1370,13 @@ A(z) %1 az alvó módból kilépve folytatja a RAID újraépítését.</translat
     </message>
 </context>
 <context>
+    <name>MaintenanceStyle</name>
+    <message>
+        <source>%1 RAID Group %2</source>
+        <translation>%1 – %2. RAID-csoport</translation>
+    </message>
+</context>
+<context>
     <name>MessageBoxBase</name>
     <message>
         <source>OK</source>
@@ -2904,10 +2911,6 @@ A RAID-csoport összes adata törlődik.</translation>
         <translation>Kapacitás:</translation>
     </message>
     <message>
-        <source>%1 RAID Group %2</source>
-        <translation>%1 – %2. RAID-csoport</translation>
-    </message>
-    <message>
         <source>%1 (Disk %2)</source>
         <translation>%1 (%2. lemez)</translation>
     </message>
@@ -3667,10 +3670,6 @@ Lehet, hogy a lemez megtelt, vagy a mappa, illetve egy benne lévő fájl csak o
     <message>
         <source>Disks to Add</source>
         <translation>Hozzáadandó lemezek</translation>
-    </message>
-    <message>
-        <source>%1 RAID Group %2</source>
-        <translation>%1 – %2. RAID-csoport</translation>
     </message>
 </context>
 <context>

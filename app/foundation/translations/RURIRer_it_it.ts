@@ -1374,6 +1374,13 @@ Il %1 riprenderà la ricostruzione RAID all&apos;uscita dalla sospensione.</tran
     </message>
 </context>
 <context>
+    <name>MaintenanceStyle</name>
+    <message>
+        <source>%1 RAID Group %2</source>
+        <translation>%1 Gruppo RAID %2</translation>
+    </message>
+</context>
+<context>
     <name>MessageBoxBase</name>
     <message>
         <source>OK</source>
@@ -2908,10 +2915,6 @@ Tutti i dati del gruppo RAID verranno eliminati.</translation>
         <translation>Capacità:</translation>
     </message>
     <message>
-        <source>%1 RAID Group %2</source>
-        <translation>%1 Gruppo RAID %2</translation>
-    </message>
-    <message>
         <source>%1 (Disk %2)</source>
         <translation>%1 (disco %2)</translation>
     </message>
@@ -3671,10 +3674,6 @@ Il disco potrebbe essere pieno oppure la cartella o un file al suo interno potre
     <message>
         <source>Disks to Add</source>
         <translation>Dischi da aggiungere</translation>
-    </message>
-    <message>
-        <source>%1 RAID Group %2</source>
-        <translation>%1 Gruppo RAID %2</translation>
     </message>
 </context>
 <context>

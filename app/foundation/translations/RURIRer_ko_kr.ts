@@ -1370,6 +1370,13 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     </message>
 </context>
 <context>
+    <name>MaintenanceStyle</name>
+    <message>
+        <source>%1 RAID Group %2</source>
+        <translation>%1 RAID 그룹 %2</translation>
+    </message>
+</context>
+<context>
     <name>MessageBoxBase</name>
     <message>
         <source>OK</source>
@@ -2904,10 +2911,6 @@ RAID 그룹의 모든 데이터가 삭제됩니다.</translation>
         <translation>용량:</translation>
     </message>
     <message>
-        <source>%1 RAID Group %2</source>
-        <translation>%1 RAID 그룹 %2</translation>
-    </message>
-    <message>
         <source>%1 (Disk %2)</source>
         <translation>%1(디스크 %2)</translation>
     </message>
@@ -3667,10 +3670,6 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
     <message>
         <source>Disks to Add</source>
         <translation>추가할 디스크</translation>
-    </message>
-    <message>
-        <source>%1 RAID Group %2</source>
-        <translation>%1 RAID 그룹 %2</translation>
     </message>
 </context>
 <context>

@@ -1374,6 +1374,13 @@ De %1 hervat het opnieuw opbouwen van de RAID zodra de slaapstand eindigt.</tran
     </message>
 </context>
 <context>
+    <name>MaintenanceStyle</name>
+    <message>
+        <source>%1 RAID Group %2</source>
+        <translation>%1 RAID-groep %2</translation>
+    </message>
+</context>
+<context>
     <name>MessageBoxBase</name>
     <message>
         <source>OK</source>
@@ -2908,10 +2915,6 @@ Alle gegevens in de RAID-groep worden verwijderd.</translation>
         <translation>Capaciteit:</translation>
     </message>
     <message>
-        <source>%1 RAID Group %2</source>
-        <translation>%1 RAID-groep %2</translation>
-    </message>
-    <message>
         <source>%1 (Disk %2)</source>
         <translation>%1 (schijf %2)</translation>
     </message>
@@ -3671,10 +3674,6 @@ Mogelijk is de schijf vol, of is de map of een bestand daarin alleen-lezen. Zola
     <message>
         <source>Disks to Add</source>
         <translation>Toe te voegen schijven</translation>
-    </message>
-    <message>
-        <source>%1 RAID Group %2</source>
-        <translation>%1 RAID-groep %2</translation>
     </message>
 </context>
 <context>

@@ -1378,6 +1378,13 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     </message>
 </context>
 <context>
+    <name>MaintenanceStyle</name>
+    <message>
+        <source>%1 RAID Group %2</source>
+        <translation>%1 Grupa RAID %2</translation>
+    </message>
+</context>
+<context>
     <name>MessageBoxBase</name>
     <message>
         <source>OK</source>
@@ -2912,10 +2919,6 @@ Wszystkie dane w grupie RAID zostaną usunięte.</translation>
         <translation>Pojemność:</translation>
     </message>
     <message>
-        <source>%1 RAID Group %2</source>
-        <translation>%1 Grupa RAID %2</translation>
-    </message>
-    <message>
         <source>%1 (Disk %2)</source>
         <translation>%1 (dysk %2)</translation>
     </message>
@@ -3675,10 +3678,6 @@ Dysk może być pełny albo folder lub znajdujący się w nim plik może być ty
     <message>
         <source>Disks to Add</source>
         <translation>Dyski do dodania</translation>
-    </message>
-    <message>
-        <source>%1 RAID Group %2</source>
-        <translation>%1 Grupa RAID %2</translation>
     </message>
 </context>
 <context>

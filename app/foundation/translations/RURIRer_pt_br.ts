@@ -1374,6 +1374,13 @@ O %1 retomará a reconstrução do RAID ao sair da suspensão.</translation>
     </message>
 </context>
 <context>
+    <name>MaintenanceStyle</name>
+    <message>
+        <source>%1 RAID Group %2</source>
+        <translation>%1 Grupo RAID %2</translation>
+    </message>
+</context>
+<context>
     <name>MessageBoxBase</name>
     <message>
         <source>OK</source>
@@ -2908,10 +2915,6 @@ Todos os dados do grupo RAID serão excluídos.</translation>
         <translation>Capacidade:</translation>
     </message>
     <message>
-        <source>%1 RAID Group %2</source>
-        <translation>%1 Grupo RAID %2</translation>
-    </message>
-    <message>
         <source>%1 (Disk %2)</source>
         <translation>%1 (disco %2)</translation>
     </message>
@@ -3671,10 +3674,6 @@ O disco pode estar cheio ou a pasta ou um arquivo nela pode estar somente leitur
     <message>
         <source>Disks to Add</source>
         <translation>Discos a adicionar</translation>
-    </message>
-    <message>
-        <source>%1 RAID Group %2</source>
-        <translation>%1 Grupo RAID %2</translation>
     </message>
 </context>
 <context>

@@ -1378,6 +1378,13 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     </message>
 </context>
 <context>
+    <name>MaintenanceStyle</name>
+    <message>
+        <source>%1 RAID Group %2</source>
+        <translation>%1 grup RAID %2</translation>
+    </message>
+</context>
+<context>
     <name>MessageBoxBase</name>
     <message>
         <source>OK</source>
@@ -2912,10 +2919,6 @@ Toate datele din grupul RAID vor fi șterse.</translation>
         <translation>Capacitate:</translation>
     </message>
     <message>
-        <source>%1 RAID Group %2</source>
-        <translation>%1 grup RAID %2</translation>
-    </message>
-    <message>
         <source>%1 (Disk %2)</source>
         <translation>%1 (disc %2)</translation>
     </message>
@@ -3675,10 +3678,6 @@ Este posibil ca discul să fie plin sau ca folderul ori un fișier din el să fi
     <message>
         <source>Disks to Add</source>
         <translation>Discuri de adăugat</translation>
-    </message>
-    <message>
-        <source>%1 RAID Group %2</source>
-        <translation>%1 grup RAID %2</translation>
     </message>
 </context>
 <context>

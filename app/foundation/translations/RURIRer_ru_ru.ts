@@ -1378,6 +1378,13 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     </message>
 </context>
 <context>
+    <name>MaintenanceStyle</name>
+    <message>
+        <source>%1 RAID Group %2</source>
+        <translation>%1, RAID-группа %2</translation>
+    </message>
+</context>
+<context>
     <name>MessageBoxBase</name>
     <message>
         <source>OK</source>
@@ -2912,10 +2919,6 @@ All data in the RAID group will be deleted.</source>
         <translation>Ёмкость:</translation>
     </message>
     <message>
-        <source>%1 RAID Group %2</source>
-        <translation>%1, RAID-группа %2</translation>
-    </message>
-    <message>
         <source>%1 (Disk %2)</source>
         <translation>%1 (диск %2)</translation>
     </message>
@@ -3675,10 +3678,6 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
     <message>
         <source>Disks to Add</source>
         <translation>Добавляемые диски</translation>
-    </message>
-    <message>
-        <source>%1 RAID Group %2</source>
-        <translation>%1, RAID-группа %2</translation>
     </message>
 </context>
 <context>

@@ -1374,6 +1374,13 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     </message>
 </context>
 <context>
+    <name>MaintenanceStyle</name>
+    <message>
+        <source>%1 RAID Group %2</source>
+        <translation>%1 RAID-grupp %2</translation>
+    </message>
+</context>
+<context>
     <name>MessageBoxBase</name>
     <message>
         <source>OK</source>
@@ -2908,10 +2915,6 @@ Alla data i RAID-gruppen raderas.</translation>
         <translation>Kapacitet:</translation>
     </message>
     <message>
-        <source>%1 RAID Group %2</source>
-        <translation>%1 RAID-grupp %2</translation>
-    </message>
-    <message>
         <source>%1 (Disk %2)</source>
         <translation>%1 (disk %2)</translation>
     </message>
@@ -3671,10 +3674,6 @@ Disken kan vara full, eller så är mappen eller en fil i den skrivskyddad. Till
     <message>
         <source>Disks to Add</source>
         <translation>Diskar att lägga till</translation>
-    </message>
-    <message>
-        <source>%1 RAID Group %2</source>
-        <translation>%1 RAID-grupp %2</translation>
     </message>
 </context>
 <context>

@@ -1370,6 +1370,13 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     </message>
 </context>
 <context>
+    <name>MaintenanceStyle</name>
+    <message>
+        <source>%1 RAID Group %2</source>
+        <translation>%1 กลุ่ม RAID %2</translation>
+    </message>
+</context>
+<context>
     <name>MessageBoxBase</name>
     <message>
         <source>OK</source>
@@ -2904,10 +2911,6 @@ All data in the RAID group will be deleted.</source>
         <translation>ความจุ:</translation>
     </message>
     <message>
-        <source>%1 RAID Group %2</source>
-        <translation>%1 กลุ่ม RAID %2</translation>
-    </message>
-    <message>
         <source>%1 (Disk %2)</source>
         <translation>%1 (ดิสก์ %2)</translation>
     </message>
@@ -3667,10 +3670,6 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
     <message>
         <source>Disks to Add</source>
         <translation>ดิสก์ที่จะเพิ่ม</translation>
-    </message>
-    <message>
-        <source>%1 RAID Group %2</source>
-        <translation>%1 กลุ่ม RAID %2</translation>
     </message>
 </context>
 <context>

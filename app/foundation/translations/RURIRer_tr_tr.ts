@@ -1370,6 +1370,13 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     </message>
 </context>
 <context>
+    <name>MaintenanceStyle</name>
+    <message>
+        <source>%1 RAID Group %2</source>
+        <translation>%1 RAID grubu %2</translation>
+    </message>
+</context>
+<context>
     <name>MessageBoxBase</name>
     <message>
         <source>OK</source>
@@ -2904,10 +2911,6 @@ RAID grubundaki tüm veriler silinecek.</translation>
         <translation>Kapasite:</translation>
     </message>
     <message>
-        <source>%1 RAID Group %2</source>
-        <translation>%1 RAID grubu %2</translation>
-    </message>
-    <message>
         <source>%1 (Disk %2)</source>
         <translation>%1 (Disk %2)</translation>
     </message>
@@ -3667,10 +3670,6 @@ Disk dolu olabilir ya da klasör veya içindeki bir dosya salt okunur olabilir. 
     <message>
         <source>Disks to Add</source>
         <translation>Eklenecek diskler</translation>
-    </message>
-    <message>
-        <source>%1 RAID Group %2</source>
-        <translation>%1 RAID grubu %2</translation>
     </message>
 </context>
 <context>

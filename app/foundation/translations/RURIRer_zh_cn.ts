@@ -1370,6 +1370,13 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     </message>
 </context>
 <context>
+    <name>MaintenanceStyle</name>
+    <message>
+        <source>%1 RAID Group %2</source>
+        <translation>%1 RAID 组 %2</translation>
+    </message>
+</context>
+<context>
     <name>MessageBoxBase</name>
     <message>
         <source>OK</source>
@@ -2904,10 +2911,6 @@ RAID 组中的所有数据都将被删除。</translation>
         <translation>容量：</translation>
     </message>
     <message>
-        <source>%1 RAID Group %2</source>
-        <translation>%1 RAID 组 %2</translation>
-    </message>
-    <message>
         <source>%1 (Disk %2)</source>
         <translation>%1（磁盘 %2）</translation>
     </message>
@@ -3667,10 +3670,6 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
     <message>
         <source>Disks to Add</source>
         <translation>要添加的磁盘</translation>
-    </message>
-    <message>
-        <source>%1 RAID Group %2</source>
-        <translation>%1 RAID 组 %2</translation>
     </message>
 </context>
 <context>
