@@ -45,9 +45,7 @@ InitInfoPage::InitInfoPage(QWidget *parent)
         if (!m_recoverabilityUnknown || deviceId().isEmpty() || !m_initButton->isVisible()
             || m_worker.isRunning())
             return;
-        askRecoverability();
-        showRecoverability();
-        updateString();
+        refreshRecoverability();
     });
 }
 
@@ -174,6 +172,24 @@ void InitInfoPage::showRecoverability()
     }
 }
 
+void InitInfoPage::refreshRecoverability()
+{
+    askRecoverability();
+    showRecoverability();
+    updateString();
+}
+
+void InitInfoPage::setUpTitle()
+{
+    if (m_recoverable)
+        m_title->setText(recoverableTitle());
+    else if (m_recoverabilityUnknown)
+        m_title->setText(unansweredRecoverabilityTitle());
+    else
+        m_title->setText(tr("Click Initialize Device to start using the %1.")
+                             .arg(g_ZELKRaidAPI->getEnclosureName(deviceId())));
+}
+
 void InitInfoPage::updateString()
 {
     switch (m_state) {
@@ -188,19 +204,10 @@ void InitInfoPage::updateString()
     default:
         break;
     }
-    if (m_recoverable) {
-        m_title->setText(recoverableTitle());
-        m_initButton->setText(tr("Initialize Device"));
+    setUpTitle();
+    m_initButton->setText(tr("Initialize Device"));
+    if (m_recoverable || m_recoverabilityUnknown)
         m_restoreButton->setText(tr("Restore Storage Configuration"));
-    } else if (m_recoverabilityUnknown) {
-        m_title->setText(unansweredRecoverabilityTitle());
-        m_initButton->setText(tr("Initialize Device"));
-        m_restoreButton->setText(tr("Restore Storage Configuration"));
-    } else {
-        m_title->setText(tr("Click Initialize Device to start using the %1.")
-                             .arg(g_ZELKRaidAPI->getEnclosureName(deviceId())));
-        m_initButton->setText(tr("Initialize Device"));
-    }
 }
 
 void InitInfoPage::showEvent(QShowEvent *event)
@@ -211,15 +218,9 @@ void InitInfoPage::showEvent(QShowEvent *event)
     const QString id = deviceId();
     if (!id.isEmpty()) {
         // The same words as a fresh page: the restore button is named as it reads.
-        if (m_recoverable) {
-            m_title->setText(recoverableTitle());
-        } else if (m_recoverabilityUnknown) {
-            m_title->setText(unansweredRecoverabilityTitle());
-        } else {
-            m_title->setText(tr("Click Initialize Device to start using the %1.")
-                                 .arg(g_ZELKRaidAPI->getEnclosureName(id)));
+        setUpTitle();
+        if (!m_recoverable && !m_recoverabilityUnknown)
             m_note->show();
-        }
     }
     m_initButton->setEnabled(!id.isEmpty());
     m_restoreButton->setEnabled(!id.isEmpty());
@@ -269,9 +270,7 @@ void InitInfoPage::slotDeviceChanged(_CONTROLLER_INFO &info)
         m_picture->show();
     }
     m_initButton->show();
-    askRecoverability();
-    showRecoverability();
-    updateString();
+    refreshRecoverability();
 }
 
 void InitInfoPage::slotDeviceUpdate(int)
@@ -331,9 +330,7 @@ void InitInfoPage::slotRecoveryApply()
         return;
     // Offered while the enclosure had not answered whether it can restore: it is asked now.
     if (m_recoverabilityUnknown) {
-        askRecoverability();
-        showRecoverability();
-        updateString();
+        refreshRecoverability();
         if (!m_recoverable && !m_recoverabilityUnknown)
             return;
     }

@@ -68,10 +68,13 @@ private slots:
 private:
     void updateLayout();
     void updateString();
+    /// The title of the choice the page offers: with Restore (its answer known or not), or without.
+    void setUpTitle();
     QString recoverableTitle() const;
     QString unansweredRecoverabilityTitle() const;
     /// Asks the enclosure whether its disks' configuration can be restored and shows the choices that
-    /// follow; an unanswered question keeps Restore offered and is asked again.
+    /// follow, worded; an unanswered question keeps Restore offered and is asked again.
+    void refreshRecoverability();
     void askRecoverability();
     void showRecoverability();
     bool preCheck();
