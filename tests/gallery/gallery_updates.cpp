@@ -165,23 +165,22 @@ Gallery::Registrar firmwareOutcomes("updates_firmware_outcomes", [] {
     const struct
     {
         const char *name;
-        QString text;
-        QMessageBox::Icon icon;
+        int code;
     } boxes[] = {
-        { "updated", ProgressMessage::firmwareSuccessText(0, enclosure, version), QMessageBox::Information },
-        { "updated_once_back",
-          ProgressMessage::firmwareSuccessText(FirmwareResult::InstalledOnceBack, enclosure, version),
-          QMessageBox::Information },
-        { "not_installed", ProgressMessage::firmwareFailureText(FirmwareResult::NotInstalled, enclosure),
-          QMessageBox::Warning },
-        { "not_seen_again", ProgressMessage::firmwareFailureText(FirmwareResult::NotSeenAgain, enclosure),
-          QMessageBox::Warning },
-        { "sign_in_refused", ProgressMessage::firmwareFailureText(FirmwareResult::SignInRefused, enclosure),
-          QMessageBox::Warning },
+        { "updated", 0 },
+        { "updated_once_back", FirmwareResult::InstalledOnceBack },
+        { "not_installed", FirmwareResult::NotInstalled },
+        { "not_seen_again", FirmwareResult::NotSeenAgain },
+        { "sign_in_refused", FirmwareResult::SignInRefused },
     };
     for (const auto &box : boxes) {
-        RURIRerMessageBox shown(QCoreApplication::translate("ProgressMessage", "Firmware Update"), box.text,
-                                QMessageBox::Ok, box.icon);
+        const bool installed = FirmwareResult::installed(box.code);
+        RURIRerMessageBox shown(QCoreApplication::translate("ProgressMessage", "Firmware Update"),
+                                installed ? ProgressMessage::firmwareSuccessText(box.code, enclosure, version)
+                                          : ProgressMessage::firmwareFailureText(box.code, enclosure),
+                                QMessageBox::Ok,
+                                installed ? QMessageBox::Information
+                                          : ProgressMessage::firmwareFailureIcon(box.code));
         Gallery::save(&shown, QStringLiteral("updates_firmware_box_%1").arg(QLatin1String(box.name)));
     }
 });

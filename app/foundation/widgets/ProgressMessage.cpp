@@ -541,9 +541,7 @@ void ProgressMessage::reportFailure(int code, int deviceIndex)
         else if (deviceIndex == -1 && code == FirmwareResult::SignInRefused)
             writeDepartedEvent(EventSignInRefused);
         showFailureBox(tr("Firmware Update"), firmwareFailureText(code, m_deviceName),
-                       FirmwareResult::nothingWritten(code) || FirmwareResult::unknownOutcome(code)
-                           ? QMessageBox::Warning
-                           : QMessageBox::Critical);
+                       firmwareFailureIcon(code));
         break;
     case RemoveRaid:
         QCOMMON_LOG(
@@ -642,20 +640,13 @@ void ProgressMessage::reportSetUpFailure(int code, int deviceIndex, const SetUpO
 
 std::unique_ptr<MessageBoxBase> ProgressMessage::setUpOutcomeBox(const SetUpOutcome &outcome)
 {
-    switch (outcome.box) {
-    case SetUpOutcome::Box::None:
-        break;
-    case SetUpOutcome::Box::Information:
-    case SetUpOutcome::Box::Warning:
-        return std::make_unique<RURIRerMessageBox>(
-            outcome.title, outcome.text, QMessageBox::Ok,
-            outcome.box == SetUpOutcome::Box::Information ? QMessageBox::Information : QMessageBox::Warning);
-    case SetUpOutcome::Box::RestartOffer:
-        return std::make_unique<RURIRerCustomButtonMessageBox>(
-            outcome.title, outcome.text, QMessageBox::StandardButtons(), QMessageBox::Warning, QString(),
-            tr("Restart Now"), tr("Cancel"));
-    }
-    return nullptr;
+    if (outcome.text.isEmpty())
+        return nullptr;
+    if (outcome.restartOffer)
+        return std::make_unique<RURIRerCustomButtonMessageBox>(outcome.title, outcome.text,
+                                                               QMessageBox::StandardButtons(), outcome.icon,
+                                                               QString(), tr("Restart Now"), tr("Cancel"));
+    return std::make_unique<RURIRerMessageBox>(outcome.title, outcome.text, QMessageBox::Ok, outcome.icon);
 }
 
 void ProgressMessage::showSetUpBox(const SetUpOutcome &outcome)
@@ -664,8 +655,15 @@ void ProgressMessage::showSetUpBox(const SetUpOutcome &outcome)
     if (!box)
         return;
     Qcommon::DialogPresenter::exec(box.get());
-    if (outcome.box == SetUpOutcome::Box::RestartOffer && box->clickedButton == QMessageBox::Ok)
+    if (outcome.restartOffer && box->clickedButton == QMessageBox::Ok)
         emit restartKvDevice();
+}
+
+QMessageBox::Icon ProgressMessage::firmwareFailureIcon(int code)
+{
+    return FirmwareResult::nothingWritten(code) || FirmwareResult::unknownOutcome(code)
+        ? QMessageBox::Warning
+        : QMessageBox::Critical;
 }
 
 QString ProgressMessage::firmwareFailureText(int code, const QString &enclosure)

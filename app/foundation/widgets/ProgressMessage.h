@@ -3,6 +3,7 @@
 #include "RaidChangeOutcome.h"
 
 #include <QDialog>
+#include <QMessageBox>
 #include <QReadWriteLock>
 #include <QThread>
 
@@ -105,6 +106,9 @@ public:
     static std::unique_ptr<MessageBoxBase> setUpOutcomeBox(const SetUpOutcome &outcome);
     /// What the failure box of a firmware update tells of @p code, naming @p enclosure.
     static QString firmwareFailureText(int code, const QString &enclosure);
+    /// The icon of that box: a warning where the enclosure keeps its firmware or where what it runs is not
+    /// known yet, else critical.
+    static QMessageBox::Icon firmwareFailureIcon(int code);
     /// What the box after a controller enclosure's successful firmware update tells (@p code 0, or
     /// FirmwareResult::InstalledOnceBack), naming @p enclosure and the @p version it now runs.
     static QString firmwareSuccessText(int code, const QString &enclosure, const QString &version);

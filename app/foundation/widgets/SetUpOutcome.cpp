@@ -14,7 +14,7 @@ SetUpOutcome SetUpOutcome::of(bool restore, bool success, int code, const QStrin
         // was lost says so, since the user may have seen the connection go.
         if (code == ProgressMessage::SetUpSeenOnceBack) {
             outcome.title = doneTitle;
-            outcome.box = Box::Information;
+            outcome.icon = QMessageBox::Information;
             outcome.text = restore
                 ? tr("Zelk Halvenor lost the connection to %1 while its storage configuration was being "
                      "restored. Now that it answers again, it shows that its storage configuration was "
@@ -29,7 +29,6 @@ SetUpOutcome SetUpOutcome::of(bool restore, bool success, int code, const QStrin
     switch (code) {
     case ProgressMessage::EnclosureLeft:
         outcome.title = doneTitle;
-        outcome.box = Box::Warning;
         outcome.text = restore
             ? tr(
                 "Zelk Halvenor lost the connection to %1 while its storage configuration was being restored, "
@@ -45,7 +44,6 @@ SetUpOutcome SetUpOutcome::of(bool restore, bool success, int code, const QStrin
         outcome.tookEffect = true;
         outcome.signInRefused = true;
         outcome.title = doneTitle;
-        outcome.box = Box::Warning;
         outcome.text = restore
             ? tr("%1 restored its storage configuration and restarted, but it refused the password of Zelk "
                  "Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was "
@@ -58,7 +56,6 @@ SetUpOutcome SetUpOutcome::of(bool restore, bool success, int code, const QStrin
         break;
     case ProgressMessage::SetUpNotTaken:
         outcome.title = failedTitle;
-        outcome.box = Box::Warning;
         outcome.text = restore
             ? tr(
                 "Zelk Halvenor lost the connection to %1 while its storage configuration was being restored. "
@@ -74,12 +71,11 @@ SetUpOutcome SetUpOutcome::of(bool restore, bool success, int code, const QStrin
         outcome.title = failedTitle;
         if (restore) {
             // Restarting is offered only for an enclosure that can still be asked to.
-            outcome.box = reachable ? Box::RestartOffer : Box::Warning;
+            outcome.restartOffer = reachable;
             outcome.text
                 = tr("%1 could not restore its storage configuration. Restart the enclosure, then try "
                      "again.");
         } else {
-            outcome.box = Box::Warning;
             outcome.text
                 = tr("%1 could not be initialized. Check the status of its disks, remove any abnormal "
                      "disks from it, and then try again.");
@@ -89,6 +85,8 @@ SetUpOutcome SetUpOutcome::of(bool restore, bool success, int code, const QStrin
         // No disks (2) is shown by the page; other codes are only logged.
         return outcome;
     }
+    // Whatever did not end set up and seen is told as a warning.
+    outcome.icon = QMessageBox::Warning;
     outcome.text = outcome.text.arg(enclosure);
     return outcome;
 }

@@ -1,11 +1,12 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QMessageBox>
 #include <QString>
 
 /**
  * What the progress dialog tells of an ended initialisation or storage restore of a controller
- * enclosure: the box (its title, text and kind), the events it leaves, and the log line. Every
+ * enclosure: the box (its title, text, icon and buttons), the events it leaves, and the log line. Every
  * box names the enclosure, as the window showed it when the operation began: with several
  * enclosures the box may come over another one's page. Kept apart from the dialog so that each
  * outcome can be checked, and shown, on its own.
@@ -16,16 +17,12 @@ struct SetUpOutcome
     Q_DECLARE_TR_FUNCTIONS(ProgressMessage)
 
 public:
-    enum class Box {
-        None, ///< nothing shown (the page says it, or the user started nothing that needs an answer)
-        Information,
-        Warning,
-        RestartOffer, ///< a warning whose buttons are "Restart Now" and "Cancel"
-    };
-
     QString title;
+    /// Empty: no box (the page says it, or the user started nothing that needs an answer).
     QString text;
-    Box box = Box::None;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    /// The box's buttons are "Restart Now" and "Cancel" rather than OK.
+    bool restartOffer = false;
     /// Whether the set-up took effect: its "finished" event, else its "failed" one.
     bool tookEffect = false;
     /// The enclosure refuses the program's password: that event is written too.
