@@ -3,6 +3,7 @@
 #include "DashboardRecord.h"
 #include "DialogPresenter.h"
 #include "OverviewBlock.h"
+#include "PlainText.h"
 #include "RURIRerMessageBox.h"
 #include "RuriRerSettings.h"
 #include "RuriRerUtils.h"
@@ -13,12 +14,6 @@ namespace {
 
 const QString kNotShowDiskConfigRemind = QStringLiteral("NotShowDiskConfigRemind");
 
-/// Text from a device shown as text: escaped, and marked as rich so the box decodes the escapes.
-QString asText(const QString &text)
-{
-    return text.isEmpty() ? text : QStringLiteral("<span>%1</span>").arg(text.toHtmlEscaped());
-}
-
 /// A value inside a rich text.
 QString escaped(const QString &text)
 {
@@ -26,12 +21,6 @@ QString escaped(const QString &text)
 }
 
 } // namespace
-
-QString OverviewLinkActions::diskToolLink()
-{
-    // The message boxes map this fixed link to the desktop's disk tool.
-    return QStringLiteral("file:///Applications/Utilities/Disk Utility.app/");
-}
 
 void OverviewLinkActions::run(const QString &linkText) const
 {
@@ -43,14 +32,15 @@ void OverviewLinkActions::run(const QString &linkText) const
     if (!ok)
         return;
     RuriRerUtils *utils = RuriRerUtils::getInstance();
-    const QString link = diskToolLink();
+    const QString link = MessageBoxBase::diskToolLink();
     switch (code) {
     case 0:
         if (fields.size() != 5)
             return;
-        utils->showMessageBox(asText(fields.at(1)), asText(fields.at(2)),
-                              QMessageBox::StandardButtons(fields.at(3).toInt()),
-                              QMessageBox::Icon(fields.at(4).toInt()));
+        // Text from a device shown as text: escaped, and marked as rich so the box decodes the escapes.
+        utils->showMessageBox(
+            Qcommon::richText(escaped(fields.at(1))), Qcommon::richText(escaped(fields.at(2))),
+            QMessageBox::StandardButtons(fields.at(3).toInt()), QMessageBox::Icon(fields.at(4).toInt()));
         return;
     case 1:
         if (fields.size() < 3)
@@ -152,6 +142,6 @@ void OverviewLinkActions::showFormatDisk()
                                     "To use the disk, you must format it using the desktop's "
                                     "<a href=\"%1\" style=\"color: #68BDFF\">disk "
                                     "tool</a>.")
-            .arg(diskToolLink()),
+            .arg(MessageBoxBase::diskToolLink()),
         RURIRER_MSGBOX_ACTION_OPEN_LINK);
 }

@@ -30,9 +30,6 @@ public:
     /// Runs the action of @p linkText; unknown or malformed texts do nothing.
     void run(const QString &linkText) const;
 
-    /// The link of the format hints: the desktop's disk tool (never a link built from a device).
-    static QString diskToolLink();
-
 private:
     void askUnconfigured() const;
     static void showFormatDisk();

@@ -8,6 +8,7 @@
 #include "Logger.h"
 #include "MainWindowPageServices.h"
 #include "MainWindowWidgetServices.h"
+#include "PlainText.h"
 #include "PrioritySetting.h"
 #include "RURIRerMessageBox.h"
 #include "RaidCommon.h"
@@ -32,18 +33,6 @@ namespace {
 /// How often an action delivered inside a request's wait looks again whether the wait has ended.
 constexpr int kNestedLoopRetryMs = 10;
 const char *kNotShowDiskConfigRemind = "NotShowDiskConfigRemind";
-
-/// The fixed link that the message boxes map to the desktop's disk tool.
-QString diskToolLink()
-{
-    return QStringLiteral("file:///Applications/Utilities/Disk Utility.app/");
-}
-
-/// Marks @p text (whose device texts are already escaped) as rich text for the message boxes.
-QString rich(const QString &text)
-{
-    return QStringLiteral("<span>%1</span>").arg(text);
-}
 
 int showBox(const QString &title, const QString &text, QMessageBox::StandardButtons buttons,
             QMessageBox::Icon icon, const QString &link = QString(), int action = RURIRER_MSGBOX_ACTION_NONE,
@@ -126,7 +115,7 @@ void RaidConfigPage::dispatch(const RaidRowAction &action)
         showBox(tr("Format RAID Group"), QString(), QMessageBox::Ok, QMessageBox::Warning,
                 tr("Created RAID group \"%1\". To format the RAID group as a disk, use the desktop's <a href "
                    "=\"%2\" style=\"color: #68BDFF\">disk tool</a>.")
-                    .arg(action.name.trimmed().toHtmlEscaped(), diskToolLink()),
+                    .arg(action.name.trimmed().toHtmlEscaped(), MessageBoxBase::diskToolLink()),
                 RURIRER_MSGBOX_ACTION_OPEN_LINK);
         return;
     case RaidActionFormatDisk:
@@ -138,19 +127,20 @@ void RaidConfigPage::dispatch(const RaidRowAction &action)
                 tr("Unknown file system.\n\nUse the desktop's <a href=\"%1\" style=\"color: #68BDFF\">disk "
                    "tool</a> "
                    "to format the disk.\nWarning: Formatting will erase all data.")
-                    .arg(diskToolLink()),
+                    .arg(MessageBoxBase::diskToolLink()),
                 RURIRER_MSGBOX_ACTION_OPEN_LINK);
         return;
     case RaidActionAdapter:
         showBox(tr("Incompatible External RAID Device Configuration"), QString(), QMessageBox::Ok,
                 QMessageBox::Critical,
-                rich(tr("A PXA external RAID adapter is installed inside the following Zelk RAID "
-                        "device:\nDevice: %1 "
-                        "(%2)\nDisk: %3\nThis configuration is not supported. The PXA RAID adapter must be "
-                        "installed "
-                        "in a computer or NAS.")
-                         .arg(action.modelName.toHtmlEscaped(), action.deviceId.toHtmlEscaped())
-                         .arg(action.diskNumber)));
+                Qcommon::richText(
+                    tr("A PXA external RAID adapter is installed inside the following Zelk RAID "
+                       "device:\nDevice: %1 "
+                       "(%2)\nDisk: %3\nThis configuration is not supported. The PXA RAID adapter must be "
+                       "installed "
+                       "in a computer or NAS.")
+                        .arg(action.modelName.toHtmlEscaped(), action.deviceId.toHtmlEscaped())
+                        .arg(action.diskNumber)));
         return;
     case RaidActionUpgrade: {
         const int slot = RuriRerUtils::getInstance()->getRAIDPortID(&m_info, action.serial);
@@ -239,7 +229,7 @@ void RaidConfigPage::removeGroup(int slot, int tableRow)
         + tr("Note: If the disk is not automatically removed from your computer system after the RAID group "
              "is "
              "removed, please disconnect the external RAID enclosure and then reconnect it.");
-    if (showBox(tr("Remove RAID Group"), rich(question), QMessageBox::Yes | QMessageBox::No,
+    if (showBox(tr("Remove RAID Group"), Qcommon::richText(question), QMessageBox::Yes | QMessageBox::No,
                 QMessageBox::Warning, QString(), RURIRER_MSGBOX_ACTION_NONE,
                 tr("I have read the above and understand that all data on the disks will be deleted."))
         != QMessageBox::Yes)
@@ -253,8 +243,8 @@ void RaidConfigPage::removeGroup(int slot, int tableRow)
     unsigned char protection[8] = {};
     if (!g_ZELKRaidAPI->isSupportDeleteAllRaid(&m_info, groups, 1, &needsPassword, protection)) {
         showBox(tr("Remove RAID Group"),
-                rich(tr("Failed to remove RAID group \"%1\".").arg(name.toHtmlEscaped())), QMessageBox::Ok,
-                QMessageBox::Critical);
+                Qcommon::richText(tr("Failed to remove RAID group \"%1\".").arg(name.toHtmlEscaped())),
+                QMessageBox::Ok, QMessageBox::Critical);
         return;
     }
     if (needsPassword) {
@@ -337,7 +327,7 @@ void RaidConfigPage::formatDiskNote()
         showBox(tr("Format Disk"), QString(), QMessageBox::Ok, QMessageBox::Warning,
                 tr("To use the disk, you must format it using the desktop's <a href=\"%1\" style=\"color: "
                    "#68BDFF\">disk tool</a>.")
-                    .arg(diskToolLink()),
+                    .arg(MessageBoxBase::diskToolLink()),
                 RURIRER_MSGBOX_ACTION_OPEN_LINK);
     };
     if (notShow || !(m_info.capabilities & (1u << 5)) || hardware) {

@@ -823,9 +823,8 @@ void RuriRerDialog::showFormatReminders()
         RuriRerSettings::getInstance()->getRAIDGroupIndex(id, reminder.second, &number);
         // Named as the pages name it: by the enclosure's name, not its model.
         const QString enclosure = g_ZELKRaidAPI ? g_ZELKRaidAPI->getEnclosureName(id) : QString();
-        const RaidChangeOutcome box
-            = RaidChangeOutcome::created(getDeviceName(id), tr("%1 RAID Group %2").arg(enclosure).arg(number),
-                                         QStringLiteral("file:///Applications/Utilities/Disk Utility.app/"));
+        const RaidChangeOutcome box = RaidChangeOutcome::created(
+            getDeviceName(id), tr("%1 RAID Group %2").arg(enclosure).arg(number));
         emit showMessageUI(box.title, QString(), QMessageBox::Ok, box.icon, box.text, 2, QString(), this);
     }
 }

@@ -358,8 +358,7 @@ static void raidOutcomeShots()
         answerer.enqueue(gallery.answer(box.first));
         box.second.show();
     }
-    const RaidChangeOutcome reminder = RaidChangeOutcome::created(
-        enclosure, group, QStringLiteral("file:///Applications/Utilities/Disk Utility.app/"));
+    const RaidChangeOutcome reminder = RaidChangeOutcome::created(enclosure, group);
     answerer.enqueue(gallery.answer(QStringLiteral("box_format_reminder")));
     RuriRerUtils::getInstance()->showMessageBox(reminder.title, QString(), QMessageBox::Ok, reminder.icon,
                                                 reminder.text, RURIRER_MSGBOX_ACTION_OPEN_LINK);

@@ -11,4 +11,10 @@ namespace Qcommon {
  */
 QString plainToolTip(const QString &text);
 
+/**
+ * @p markup marked as rich text, so that a message box shows it decoded whatever it looks like;
+ * empty stays empty. Text from a device, a file or the network in it is escaped by the caller.
+ */
+QString richText(const QString &markup);
+
 } // namespace Qcommon

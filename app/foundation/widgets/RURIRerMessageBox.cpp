@@ -101,6 +101,11 @@ QString MessageBoxBase::iconPath(int icon)
     }
 }
 
+QString MessageBoxBase::diskToolLink()
+{
+    return QStringLiteral("file:///Applications/Utilities/%1/").arg(kDiskUtilityApp);
+}
+
 QString MessageBoxBase::displayLinkText(const QString &text, RURIRerMessageBoxAction action)
 {
     if (action != RURIRER_MSGBOX_ACTION_OPEN_LINK)

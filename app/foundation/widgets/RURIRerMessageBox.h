@@ -57,6 +57,8 @@ public:
     static QString displayLinkText(const QString &text, RURIRerMessageBoxAction action);
     /// The picture of the icon button for a QMessageBox::Icon value; empty for none.
     static QString iconPath(int icon);
+    /// The link by which a box's text opens the desktop's disk tool (never a link built from a device).
+    static QString diskToolLink();
 
 protected:
     MessageBoxBase(RURIRerMessageBoxAction action, QWidget *parent);

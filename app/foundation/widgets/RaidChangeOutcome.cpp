@@ -1,5 +1,7 @@
 #include "RaidChangeOutcome.h"
 
+#include "PlainText.h"
+#include "RURIRerMessageBox.h"
 #include "RuriRerUtils.h"
 
 namespace {
@@ -8,12 +10,6 @@ namespace {
 QString named(const QString &name)
 {
     return name.toHtmlEscaped();
-}
-
-/// Rich text always: an escaped name must not be shown with its escapes.
-QString rich(const QString &text)
-{
-    return QStringLiteral("<span>%1</span>").arg(text);
 }
 
 } // namespace
@@ -58,7 +54,7 @@ RaidChangeOutcome RaidChangeOutcome::failed(Change change, const QString &enclos
                   .arg(named(enclosure), named(group), named(level));
         break;
     }
-    outcome.text = rich(outcome.text);
+    outcome.text = Qcommon::richText(outcome.text);
     return outcome;
 }
 
@@ -66,10 +62,10 @@ RaidChangeOutcome RaidChangeOutcome::groupAlreadyThere(const QString &enclosure)
 {
     RaidChangeOutcome outcome;
     outcome.title = titleOf(Change::Creation);
-    outcome.text
-        = rich(tr("No RAID group was created: %1 already has its RAID group, and you are only allowed "
-                  "to create one RAID group.")
-                   .arg(named(enclosure)));
+    outcome.text = Qcommon::richText(
+        tr("No RAID group was created: %1 already has its RAID group, and you are only allowed "
+           "to create one RAID group.")
+            .arg(named(enclosure)));
     return outcome;
 }
 
@@ -77,12 +73,13 @@ RaidChangeOutcome RaidChangeOutcome::enclosureLeft(Change change, const QString 
 {
     RaidChangeOutcome outcome;
     outcome.title = titleOf(change);
-    outcome.text = rich((change == Change::Removal
-                             ? tr("%1 was disconnected while the RAID group was being removed. Connect it "
-                                  "again and check its RAID groups.")
-                             : tr("%1 was disconnected while the RAID group was being created. Connect it "
-                                  "again and check its RAID groups."))
-                            .arg(named(enclosure)));
+    outcome.text = Qcommon::richText(
+        (change == Change::Removal
+             ? tr("%1 was disconnected while the RAID group was being removed. Connect it "
+                  "again and check its RAID groups.")
+             : tr("%1 was disconnected while the RAID group was being created. Connect it "
+                  "again and check its RAID groups."))
+            .arg(named(enclosure)));
     return outcome;
 }
 
@@ -90,9 +87,10 @@ RaidChangeOutcome RaidChangeOutcome::removalNotSeen(const QString &enclosure)
 {
     RaidChangeOutcome outcome;
     outcome.title = titleOf(Change::Removal);
-    outcome.text = rich(tr("Zelk Halvenor did not see the removal end, but %1 now has another number of RAID "
-                           "groups. Check its RAID groups before you use it.")
-                            .arg(named(enclosure)));
+    outcome.text = Qcommon::richText(
+        tr("Zelk Halvenor did not see the removal end, but %1 now has another number of RAID "
+           "groups. Check its RAID groups before you use it.")
+            .arg(named(enclosure)));
     return outcome;
 }
 
@@ -117,18 +115,17 @@ RaidChangeOutcome RaidChangeOutcome::serviceWent(Change change, const QString &e
             : tr(
                 "The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it "
                 "runs again, the enclosure shows no new RAID group. Please try again.");
-    outcome.text = rich(outcome.text.arg(named(enclosure)));
+    outcome.text = Qcommon::richText(outcome.text.arg(named(enclosure)));
     return outcome;
 }
 
-RaidChangeOutcome RaidChangeOutcome::created(const QString &enclosure, const QString &group,
-                                             const QString &toolLink)
+RaidChangeOutcome RaidChangeOutcome::created(const QString &enclosure, const QString &group)
 {
     RaidChangeOutcome outcome;
     outcome.title = tr("Format RAID Group");
     outcome.text = tr("Created RAID group \"%1\" on %2. To format the RAID group as a disk, use the "
                       "<a href =\"%3\" style=\"color: #68BDFF\">Disks</a> tool.")
-                       .arg(named(group), named(enclosure), toolLink.toHtmlEscaped());
+                       .arg(named(group), named(enclosure), MessageBoxBase::diskToolLink());
     return outcome;
 }
 

@@ -37,8 +37,8 @@ public:
     /// whether it took effect.
     static RaidChangeOutcome serviceWent(Change change, const QString &enclosure, bool tookEffect);
     /// The reminder to format the group @p group the user created on @p enclosure: rich text with a
-    /// link to @p toolLink.
-    static RaidChangeOutcome created(const QString &enclosure, const QString &group, const QString &toolLink);
+    /// link to the desktop's disk tool.
+    static RaidChangeOutcome created(const QString &enclosure, const QString &group);
 
     /// Shows the box (OK only).
     void show() const;
