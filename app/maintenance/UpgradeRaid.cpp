@@ -542,8 +542,7 @@ void UpgradeRaid::applyClicked()
                                 expansion ? UpgradeRaidWorker::Expansion : UpgradeRaidWorker::Migration);
     // Named now: the box may come after the enclosure left.
     const QString id = deviceId();
-    MainWindowWidgetServices *main = MainWindowWidgetServices::instance();
-    const QString enclosure = main ? main->getDeviceName(id) : id;
+    const QString enclosure = MainWindowWidgetServices::deviceNameOf(id);
     const QString name = MaintenanceStyle::groupName(id, group(), m_raidIndex);
     if (ApplyHelper::run(worker)) {
         ApplyHelper::refreshDevice();

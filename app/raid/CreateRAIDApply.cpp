@@ -102,8 +102,7 @@ void CreateRAID::applyClicked()
     // The group may have come in the moment before the answer, before its record reached this dialog.
     if (g_ZELKRaidAPI->isRAIDCntReachLimit(id)) {
         reject();
-        MainWindowWidgetServices *main = MainWindowWidgetServices::instance();
-        RaidChangeOutcome::groupAlreadyThere(main ? main->getDeviceName(id) : id).show();
+        RaidChangeOutcome::groupAlreadyThere(MainWindowWidgetServices::deviceNameOf(id)).show();
         return;
     }
 

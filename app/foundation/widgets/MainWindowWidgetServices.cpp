@@ -17,6 +17,12 @@ MainWindowWidgetServices *MainWindowWidgetServices::instance()
     return installedServices.load();
 }
 
+QString MainWindowWidgetServices::deviceNameOf(const QString &id)
+{
+    MainWindowWidgetServices *services = instance();
+    return services ? services->getDeviceName(id) : id;
+}
+
 void MainWindowWidgetServices::setInstance(MainWindowWidgetServices *services)
 {
     installedServices.store(services);

@@ -80,6 +80,8 @@ public:
 
     /// The services in force, or null before the main window exists.
     static MainWindowWidgetServices *instance();
+    /// The display name of the enclosure @p id from the services in force; @p id while there are none.
+    static QString deviceNameOf(const QString &id);
     /// Installs @p services (not owned); nullptr removes them.
     static void setInstance(MainWindowWidgetServices *services);
 };

@@ -23,7 +23,6 @@
 namespace {
 
 enum ProgressType { FirmwareUpdate = 0, RemoveRaid = 1, CreateRaid = 2, InitDevice = 3, RestoreStorage = 4 };
-constexpr int kControllerEnclosure = 3;
 
 // Event codes written by the dialog.
 enum EventCode : uint {
@@ -130,7 +129,8 @@ void ProgressMessageTimerThread::run()
 
 void ProgressMessageTimerThread::runTicks()
 {
-    const bool controllerCreate = m_progressType == CreateRaid && m_controllerType == kControllerEnclosure;
+    const bool controllerCreate
+        = m_progressType == CreateRaid && m_controllerType == RURIRER_CONTROLLERTYPE_CONTROLLER;
     const int timeoutTicks = controllerCreate ? kControllerCreateTimeoutTicks : kRaidTimeoutTicks;
     const int rescanTicks = controllerCreate ? kControllerCreateRescanTicks : kRaidRescanTicks;
     for (;;) {
@@ -177,7 +177,7 @@ void ProgressMessageTimerThread::followEnclosurePercentage()
         if (read > held) {
             emit TimeOut(read);
             held = read;
-        } else if (read >= 0 && read <= 5 && m_controllerType == kControllerEnclosure) {
+        } else if (read >= 0 && read <= 5 && m_controllerType == RURIRER_CONTROLLERTYPE_CONTROLLER) {
             // A controller enclosure's percentage stuck near the start is nudged so the bar shows
             // life; -1 (failure) is left for the outcome. A bridge enclosure's percentage is its
             // flashing's own work: the bar stands still while no work is done.
@@ -334,9 +334,9 @@ void ProgressMessage::showProgressMessage(int type, const QString &deviceSN)
         m_warningLabel->show();
         m_warningIcon->show();
     }
-    MainWindowWidgetServices *main = mainWindow();
     // Named now: the outcome may come after the enclosure left, over another enclosure's page.
-    m_deviceName = main ? main->getDeviceName(deviceSN) : deviceSN;
+    m_deviceName = MainWindowWidgetServices::deviceNameOf(deviceSN);
+    MainWindowWidgetServices *main = mainWindow();
     if (type == RemoveRaid) {
         m_raidCountAtStart = m_devices->validRaidCount(deviceSN);
         if (main)
