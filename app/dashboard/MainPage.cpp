@@ -1248,7 +1248,7 @@ void MainPage::fillOverview(int d, const DeviceItem &item)
         utils->getReverseString(reinterpret_cast<unsigned char *>(raid.serial), serial, sizeof raid.serial);
         int number = s + 1;
         RuriRerSettings::getInstance()->setRAIDGroupIndex(item.serial, serial, raid.hostDiskNumber, &number);
-        input.title = tr("%1 RAID Group %2").arg(enclosureName).arg(number);
+        input.title = OverviewBlock::raidTitle(enclosureName, number);
         input.enclosureName = enclosureName;
         input.groupNumber = number;
         QString used, unit, capacity;

@@ -283,12 +283,16 @@ void OverviewBlock::buildRaid(QGroupBox *box, const RaidBlockInput &input, const
         status->setToolTip(Qcommon::plainToolTip(input.title + QLatin1Char('\n') + raidToolTip(input)));
 }
 
+QString OverviewBlock::raidTitle(const QString &enclosureName, int groupNumber)
+{
+    return QCoreApplication::translate("MainPage", "%1 RAID Group %2").arg(enclosureName).arg(groupNumber);
+}
+
 QString OverviewBlock::fittedRaidTitle(const RaidBlockInput &input, const QFontMetrics &metrics, int width)
 {
     if (metrics.horizontalAdvance(input.title) <= width)
         return input.title;
     if (!input.enclosureName.isEmpty()) {
-        const QString pattern = QCoreApplication::translate("MainPage", "%1 RAID Group %2");
         // The widest cut of the name that lets the whole pattern fit.
         int low = 0;
         int high = metrics.horizontalAdvance(input.enclosureName);
@@ -296,7 +300,7 @@ QString OverviewBlock::fittedRaidTitle(const RaidBlockInput &input, const QFontM
         while (low <= high) {
             const int room = (low + high) / 2;
             const QString name = metrics.elidedText(input.enclosureName, Qt::ElideRight, room);
-            const QString title = pattern.arg(name).arg(input.groupNumber);
+            const QString title = raidTitle(name, input.groupNumber);
             if (!name.isEmpty() && metrics.horizontalAdvance(title) <= width) {
                 best = title;
                 low = room + 1;

@@ -68,6 +68,8 @@ public:
     using LinkHandler = std::function<void(const QString &linkText)>;
 
     static QString raidToolTip(const RaidBlockInput &input);
+    /// A RAID block's title: "%1 RAID Group %2" of the enclosure's name and the group's number.
+    static QString raidTitle(const QString &enclosureName, int groupNumber);
     /// The title as it fits @p width: whole where it can; else the enclosure's name gives way, so that the
     /// group's number stays readable and four groups of one enclosure are told apart; else cut at the end.
     static QString fittedRaidTitle(const RaidBlockInput &input, const QFontMetrics &metrics, int width);
