@@ -20,16 +20,13 @@
 // DIR/configuration-blocks.txt gets a line for every RAID configuration block a controller takes.
 #include "BridgeSim.h"
 #include "BridgeSimService.h"
+#include "SimControlFolder.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QTextStream>
-#include <QThread>
 #include <QTimer>
 
 #include <csignal>
@@ -55,67 +52,43 @@ int request(const QString &dir, const QString &command, const QStringList &numbe
             return 2;
         }
     }
-    const QString folder = dir + QLatin1String(kControlFolder);
-    const QString name = QStringLiteral("%1/%2-%3")
-                             .arg(folder)
-                             .arg(QDateTime::currentMSecsSinceEpoch(), 15, 10, QLatin1Char('0'))
-                             .arg(QCoreApplication::applicationPid());
-    QFile file(name + QStringLiteral(".tmp"));
-    if (!file.open(QIODevice::WriteOnly)
-        || file.write((QStringList { command } + numbers).join(QLatin1Char(' ')).toUtf8()) < 0) {
-        std::fprintf(stderr, "halvdesk-bridge-sim: cannot write to %s\n", qPrintable(folder));
-        return 1;
-    }
-    file.close();
-    // Whole or not at all: the service reads only ".req" files.
-    if (!file.rename(name + QStringLiteral(".req")))
-        return 1;
-    QElapsedTimer waited;
-    waited.start();
-    while (QFile::exists(name + QStringLiteral(".req")) && waited.elapsed() < 10000)
-        QThread::msleep(10);
-    if (QFile::exists(name + QStringLiteral(".req"))) {
-        QFile::remove(name + QStringLiteral(".req"));
-        std::fprintf(stderr, "halvdesk-bridge-sim: no emulator serves %s\n", qPrintable(dir));
+    QString error;
+    if (SimControlFolder::request(dir + QLatin1String(kControlFolder), QStringList { command } + numbers,
+                                  &error)
+        != 0) {
+        std::fprintf(stderr, "halvdesk-bridge-sim: %s\n", qPrintable(error));
         return 1;
     }
     return 0;
 }
 
-/// The serving side: carries out and removes the requests left in the control folder.
+/// The serving side: carries out the requests left in the control folder.
 void takeRequests(const QString &dir, BridgeSim &sim)
 {
-    QDir folder(dir + QLatin1String(kControlFolder));
-    const QStringList requests = folder.entryList({ QStringLiteral("*.req") }, QDir::Files, QDir::Name);
-    for (const QString &name : requests) {
-        QFile file(folder.filePath(name));
-        QByteArray text;
-        if (file.open(QIODevice::ReadOnly))
-            text = file.read(64).trimmed();
-        file.close();
-        QFile::remove(folder.filePath(name));
-        const QList<QByteArray> words = text.split(' ');
+    const QList<QStringList> requests = SimControlFolder::take(dir + QLatin1String(kControlFolder));
+    for (const QStringList &words : requests) {
         bool ok = false;
         const int enclosure = words.value(1).toInt(&ok);
         if (words.size() < 2 || !ok || enclosure < 0 || enclosure >= sim.enclosureCount())
             continue;
         const int slot = words.value(2).toInt(&ok);
         const bool slotGiven = words.size() == 3 && ok && slot >= 0 && slot < 5; // a RAID slot, or a bay
-        if (words.size() == 2 && words.at(0) == "unplug")
+        const QString &word = words.at(0);
+        if (words.size() == 2 && word == QLatin1String("unplug"))
             sim.unplug(enclosure);
-        else if (words.size() == 2 && words.at(0) == "unplug-when-configured")
+        else if (words.size() == 2 && word == QLatin1String("unplug-when-configured"))
             sim.unplugWhenConfigured(enclosure);
-        else if (words.size() == 2 && words.at(0) == "stop-service-when-configured")
+        else if (words.size() == 2 && word == QLatin1String("stop-service-when-configured"))
             sim.stopServiceWhenConfigured(enclosure);
-        else if (words.size() == 2 && words.at(0) == "replug")
+        else if (words.size() == 2 && word == QLatin1String("replug"))
             sim.replug(enclosure);
-        else if (slotGiven && (words.at(0) == "mount" || words.at(0) == "unmount"))
-            sim.setGroupMounted(enclosure, slot, words.at(0) == "mount");
-        else if (slotGiven && words.at(0) == "pull-disk")
+        else if (slotGiven && (word == QLatin1String("mount") || word == QLatin1String("unmount")))
+            sim.setGroupMounted(enclosure, slot, word == QLatin1String("mount"));
+        else if (slotGiven && word == QLatin1String("pull-disk"))
             sim.removeDisk(enclosure, slot);
-        else if (slotGiven && words.at(0) == "fail-disk")
+        else if (slotGiven && word == QLatin1String("fail-disk"))
             sim.failDisk(enclosure, slot);
-        else if (slotGiven && words.at(0) == "insert-disk")
+        else if (slotGiven && word == QLatin1String("insert-disk"))
             sim.insertDisk(enclosure, slot);
     }
 }
