@@ -49,11 +49,10 @@ static void set(struct chip *c, const char *key, long value)
     }
 }
 
-static int load(uint32_t handle, struct chip *c)
+static int load(const char *folder, struct chip *c)
 {
     memset(c, 0, sizeof *c);
-    if (zelkUsbScsiDeviceFolder(handle, c->folder, sizeof c->folder) != 0)
-        return -1;
+    snprintf(c->folder, sizeof c->folder, "%s", folder);
     char path[4224];
     snprintf(path, sizeof path, "%s/zelk-chip", c->folder);
     FILE *f = fopen(path, "r");
@@ -76,11 +75,8 @@ static int load(uint32_t handle, struct chip *c)
  * Whoever edits the file meanwhile (a test pressing the eject button, a person trying it) takes
  * it too, or the request's rewrite would drop the edit.
  */
-static int lock_state(uint32_t handle)
+static int lock_state(const char *folder)
 {
-    char folder[4096];
-    if (zelkUsbScsiDeviceFolder(handle, folder, sizeof folder) != 0)
-        return -1;
     char path[4224];
     snprintf(path, sizeof path, "%s/zelk-chip.lock", folder);
     const int fd = open(path, O_RDWR | O_CREAT | O_CLOEXEC, 0660);
@@ -189,11 +185,10 @@ static long be(const uint8_t *p, int n)
  * As the product's transport: the chip is reached only through the sg node of the bridge's first SCSI
  * unit, which this process must be able to open for reading and writing.
  */
-static int reachable(uint32_t handle)
+static int reachable(const char *folder)
 {
-    char folder[4096], node[4352];
-    if (zelkUsbScsiDeviceFolder(handle, folder, sizeof folder) != 0
-        || zusb_sg_node(folder, node, sizeof node) != 0)
+    char node[4352];
+    if (zusb_sg_node(folder, node, sizeof node) != 0)
         return 0;
     const int fd = open(node, O_RDWR | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
@@ -204,7 +199,8 @@ static int reachable(uint32_t handle)
 
 int openConnection(uint32_t handle)
 {
-    return reachable(handle) ? 0 : -1;
+    char folder[4096];
+    return zelkUsbScsiDeviceFolder(handle, folder, sizeof folder) == 0 && reachable(folder) ? 0 : -1;
 }
 
 int closeConnection(uint32_t handle)
@@ -415,13 +411,15 @@ int scsiCdbExecute(uint32_t handle, const uint8_t *cdb, int cdbLength, uint8_t *
     (void)direction;
     if (!cdb || cdbLength < 6 || cdbLength > 16 || dataLength < 0 || (dataLength > 0 && !data))
         return 0xFF;
-    if (!reachable(handle))
+    /* Found once per command; the sg node is opened anew each time, as a pulled cable closes it. */
+    char folder[4096];
+    if (zelkUsbScsiDeviceFolder(handle, folder, sizeof folder) != 0 || !reachable(folder))
         return 0xFF;
     pthread_mutex_lock(&g_lock);
-    const int lock = lock_state(handle);
+    const int lock = lock_state(folder);
     struct chip c;
     int result = 0xFF;
-    if (load(handle, &c) == 0) {
+    if (load(folder, &c) == 0) {
         result = execute(&c, cdb, data, dataLength);
         save(&c);
     }
