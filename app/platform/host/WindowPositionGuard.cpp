@@ -8,6 +8,51 @@
 
 #include <xcb/xcb.h>
 
+namespace {
+
+/// A connection to the X server, open for its owner's lifetime; a broken one knows no place.
+class XServerConnection
+{
+public:
+    explicit XServerConnection(const char *display)
+    {
+        int screenNumber = 0;
+        m_connection = xcb_connect(display, &screenNumber);
+        if (xcb_connection_has_error(m_connection))
+            return;
+        xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(m_connection));
+        for (int i = 0; i < screenNumber && screens.rem > 0; ++i)
+            xcb_screen_next(&screens);
+        if (screens.rem > 0)
+            m_root = screens.data->root;
+    }
+    ~XServerConnection() { xcb_disconnect(m_connection); }
+    XServerConnection(const XServerConnection &) = delete;
+    XServerConnection &operator=(const XServerConnection &) = delete;
+
+    /// Where window @p id stands on the root window.
+    std::optional<QPoint> position(quint32 id) const
+    {
+        if (m_root == XCB_NONE || xcb_connection_has_error(m_connection))
+            return std::nullopt;
+        const xcb_translate_coordinates_cookie_t cookie
+            = xcb_translate_coordinates(m_connection, id, m_root, 0, 0);
+        xcb_translate_coordinates_reply_t *reply
+            = xcb_translate_coordinates_reply(m_connection, cookie, nullptr);
+        std::optional<QPoint> position;
+        if (reply)
+            position = QPoint(reply->dst_x, reply->dst_y);
+        free(reply);
+        return position;
+    }
+
+private:
+    xcb_connection_t *m_connection = nullptr;
+    xcb_window_t m_root = XCB_NONE;
+};
+
+} // namespace
+
 WindowPositionGuard::WindowPositionGuard(PositionSource source, QObject *parent)
     : QObject(parent)
     , m_source(std::move(source))
@@ -18,11 +63,13 @@ std::unique_ptr<WindowPositionGuard> WindowPositionGuard::forPlatform()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return nullptr;
-    return std::make_unique<WindowPositionGuard>([](const QWidget *window) -> std::optional<QPoint> {
+    // Asked at every activation, on the GUI thread: one connection, closed with the guard.
+    auto server = std::make_shared<const XServerConnection>(nullptr);
+    return std::make_unique<WindowPositionGuard>([server](const QWidget *window) -> std::optional<QPoint> {
         QWindow *handle = window->windowHandle();
         if (!handle)
             return std::nullopt;
-        const std::optional<QPoint> native = xServerPosition(nullptr, quint32(handle->winId()));
+        const std::optional<QPoint> native = server->position(quint32(handle->winId()));
         if (!native)
             return std::nullopt;
         // The X server counts device pixels; Qt's places are scaled by the window's ratio.
@@ -33,25 +80,7 @@ std::unique_ptr<WindowPositionGuard> WindowPositionGuard::forPlatform()
 
 std::optional<QPoint> WindowPositionGuard::xServerPosition(const char *display, quint32 id)
 {
-    int screenNumber = 0;
-    xcb_connection_t *connection = xcb_connect(display, &screenNumber);
-    std::optional<QPoint> position;
-    if (!xcb_connection_has_error(connection)) {
-        xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
-        for (int i = 0; i < screenNumber && screens.rem > 0; ++i)
-            xcb_screen_next(&screens);
-        if (screens.rem > 0) {
-            const xcb_translate_coordinates_cookie_t cookie
-                = xcb_translate_coordinates(connection, id, screens.data->root, 0, 0);
-            xcb_translate_coordinates_reply_t *reply
-                = xcb_translate_coordinates_reply(connection, cookie, nullptr);
-            if (reply)
-                position = QPoint(reply->dst_x, reply->dst_y);
-            free(reply);
-        }
-    }
-    xcb_disconnect(connection);
-    return position;
+    return XServerConnection(display).position(id);
 }
 
 bool WindowPositionGuard::check(QWidget *window) const
