@@ -70,6 +70,12 @@ QString key(const QString &path, qint32 sector)
     return path + QLatin1Char('#') + QString::number(sector);
 }
 
+/// A group whose level keeps its data without one member: types 1 (RAID 1 and 10), 3 and 5.
+bool redundant(const BridgeSim::Raid &raid)
+{
+    return raid.type == 1 || raid.type == 3 || raid.type == 5;
+}
+
 } // namespace
 
 struct BridgeSim::Controller
@@ -462,8 +468,7 @@ void BridgeSim::memberLost(Controller &c, int port)
             ++missing;
         // A redundant group gets on without one member; without more, or without any member of a
         // group that keeps no copy, its data is gone.
-        const bool redundant = raid.type == 1 || raid.type == 3 || raid.type == 5;
-        raid.status = redundant && missing == 1 ? 1 : 0;
+        raid.status = redundant(raid) && missing == 1 ? 1 : 0;
         raid.progress = 0;
         c.rebuilding[slot] = -1;
         c.notifications[4] |= 0x01;
@@ -483,15 +488,21 @@ bool BridgeSim::rejoinGroup(Controller &c, int port)
         // Its group still counts on it in that bay, and is degraded without it.
         if (!raid.valid || raid.status != 1 || member.port != port || member.segment != segment)
             continue;
-        d.state = 2;
-        raid.status = 2;
-        raid.progress = 0;
-        c.rebuilding[m[1]] = m[2];
-        c.notifications[4] |= 0x01;
-        c.notifications[5] |= 0x01;
+        rebuildMember(c, m[1], m[2]);
         return true;
     }
     return false;
+}
+
+void BridgeSim::rebuildMember(Controller &c, int slot, int member)
+{
+    Raid &raid = c.raids[slot];
+    c.disks[raid.members.at(member).port % kPorts].state = 2;
+    raid.status = 2;
+    raid.progress = 0;
+    c.rebuilding[slot] = member;
+    c.notifications[4] |= 0x01;
+    c.notifications[5] |= 0x01;
 }
 
 void BridgeSim::takeOverBySpares(Controller &c)
@@ -517,18 +528,13 @@ void BridgeSim::takeOverBySpares(Controller &c)
             if (lost.present)
                 std::memset(lost.membership[member.segment & 1], 0, 3);
             Disk &d = c.disks[spare];
-            d.state = 2;
             d.membership[0][0] = 1;
             d.membership[0][1] = std::uint8_t(slot);
             d.membership[0][2] = std::uint8_t(m);
             member.port = std::uint8_t(spare);
             member.segment = 0;
-            raid.status = 2;
-            raid.progress = 0;
-            c.rebuilding[slot] = m;
+            rebuildMember(c, slot, m);
             c.notifications[0] |= 0x01;
-            c.notifications[4] |= 0x01;
-            c.notifications[5] |= 0x01;
             break;
         }
     }
@@ -1039,15 +1045,15 @@ void BridgeSim::reserveEnclosureSpares(Controller &c)
     // free them again once no such group remains.
     if (bayCount(c.setup.model) < 4)
         return;
-    bool redundant = false;
+    bool anyRedundant = false;
     for (const Raid &raid : c.raids)
-        redundant = redundant || (raid.valid && (raid.type == 1 || raid.type == 3 || raid.type == 5));
+        anyRedundant = anyRedundant || (raid.valid && redundant(raid));
     for (Disk &d : c.disks) {
         if (!d.present || d.state != 1)
             continue;
-        if (redundant && d.membership[0][0] == 0)
+        if (anyRedundant && d.membership[0][0] == 0)
             d.membership[0][0] = 3;
-        else if (!redundant && d.membership[0][0] == 3)
+        else if (!anyRedundant && d.membership[0][0] == 3)
             std::memset(d.membership[0], 0, 3);
     }
 }

@@ -232,6 +232,8 @@ private:
     void memberLost(Controller &c, int port);
     /// A disk put back into bay @p port that its degraded group still counts on: it rebuilds.
     bool rejoinGroup(Controller &c, int port);
+    /// Member @p member of the group in RAID slot @p slot is rebuilt onto the disk in its bay.
+    static void rebuildMember(Controller &c, int slot, int member);
     void takeOverBySpares(Controller &c);
     void rebuildStep(Controller &c, int slot);
     /// The chip's files: its state and serial flash when it has none yet, each with the user's access.
