@@ -14,6 +14,16 @@
 
 namespace UpdateSim {
 
+namespace {
+
+/// The content type a file at @p path is served with.
+QByteArray contentTypeOf(const QString &path)
+{
+    return path.endsWith(QLatin1String(".xml")) ? QByteArray("application/xml") : Route().contentType;
+}
+
+} // namespace
+
 UpdateServerSim::UpdateServerSim(QObject *parent)
     : QTcpServer(parent)
 {
@@ -41,8 +51,7 @@ void UpdateServerSim::setFile(const QString &path, const QByteArray &body, int s
     Route route;
     route.status = status;
     route.body = body;
-    if (path.endsWith(QLatin1String(".xml")))
-        route.contentType = "application/xml";
+    route.contentType = contentTypeOf(path);
     setRoute(path, route);
 }
 
@@ -52,13 +61,13 @@ void UpdateServerSim::serveFolder(const QString &folder)
     m_folder = QDir(folder).absolutePath();
 }
 
-bool UpdateServerSim::readFolderFile(const QString &path, QByteArray &body) const
+bool UpdateServerSim::readFolderFile(const QString &folder, const QString &path, QByteArray &body)
 {
-    if (m_folder.isEmpty())
+    if (folder.isEmpty())
         return false;
     const QString decoded = QUrl::fromPercentEncoding(path.toUtf8());
-    const QString file = QDir::cleanPath(m_folder + QLatin1Char('/') + decoded);
-    if (!file.startsWith(m_folder + QLatin1Char('/')) || !QFileInfo(file).isFile())
+    const QString file = QDir::cleanPath(folder + QLatin1Char('/') + decoded);
+    if (!file.startsWith(folder + QLatin1Char('/')) || !QFileInfo(file).isFile())
         return false;
     QFile source(file);
     if (!source.open(QIODevice::ReadOnly))
@@ -186,27 +195,35 @@ void UpdateServerSim::incomingConnection(qintptr descriptor)
 
 Route UpdateServerSim::takeRoute(const QByteArray &path)
 {
-    QMutexLocker locker(&m_lock);
     const QString key = QString::fromUtf8(path);
-    auto it = m_routes.find(key);
-    if (it == m_routes.end()) {
-        Route found;
-        if (readFolderFile(key, found.body)) {
-            if (key.endsWith(QLatin1String(".xml")))
-                found.contentType = "application/xml";
-            return found;
+    Route route;
+    bool routed = false;
+    QString folder;
+    {
+        QMutexLocker locker(&m_lock);
+        folder = m_folder;
+        auto it = m_routes.find(key);
+        if (it != m_routes.end()) {
+            routed = true;
+            route = *it;
+            if (it->silentFirst > 0) {
+                --it->silentFirst;
+                route.fault = Fault::Silence;
+            }
+        }
+    }
+    // Files are read unlocked: a large one holds up no other connection, nor the test's tables.
+    if (!routed) {
+        if (readFolderFile(folder, key, route.body)) {
+            route.contentType = contentTypeOf(key);
+            return route;
         }
         Route missing;
         missing.status = 404;
         missing.body = "not found";
         return missing;
     }
-    Route route = *it;
-    if (it->silentFirst > 0) {
-        --it->silentFirst;
-        route.fault = Fault::Silence;
-    }
-    if (!route.folderFile.isEmpty() && !readFolderFile(route.folderFile, route.body))
+    if (!route.folderFile.isEmpty() && !readFolderFile(folder, route.folderFile, route.body))
         route.body.clear();
     return route;
 }

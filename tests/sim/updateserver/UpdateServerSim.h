@@ -87,8 +87,8 @@ protected:
 private:
     void answer(class QTcpSocket *socket, const QByteArray &request);
     Route takeRoute(const QByteArray &path);
-    /// The file of the served folder at @p path (never outside it); false when there is none.
-    bool readFolderFile(const QString &path, QByteArray &body) const;
+    /// The file at @p path in the served @p folder (never outside it); false when there is none.
+    static bool readFolderFile(const QString &folder, const QString &path, QByteArray &body);
     void sendGenerated(class QTcpSocket *socket, const QByteArray &head, const Route &route,
                        const QString &path);
 
