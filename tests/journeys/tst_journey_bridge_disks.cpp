@@ -150,7 +150,10 @@ private slots:
                                   qPrintable(diskRows()), kLongMs);
         QStringList errors;
         const QList<int> codes = eventCodes(&errors);
-        QVERIFY2(codes.contains(20) && codes.contains(9), qPrintable(QStringLiteral("%1").arg(codes.size())));
+        QStringList logged;
+        for (int code : codes)
+            logged << QString::number(code);
+        QVERIFY2(codes.contains(20) && codes.contains(9), qPrintable(logged.join(QLatin1Char(' '))));
         QVERIFY2(!errors.isEmpty() && !errors.contains(QStringLiteral("0")), qPrintable(errors.join(' ')));
         QVERIFY(!m_app->answers().presented().filter(QStringLiteral("RAID Rebuilding")).isEmpty());
 

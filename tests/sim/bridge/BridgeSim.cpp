@@ -22,7 +22,7 @@ constexpr qint64 kImageBytes = 64ll * 1024 * 1024;
 constexpr qint64 kDataStart = 1024 * 1024; ///< where the data of the disk's groups begins in its image
 constexpr int kPorts = 5;
 constexpr std::uint16_t kIoErrors = 0x0004; ///< the error word's bit for failed reads and writes
-constexpr std::uint32_t kRebuildReads = 8; ///< the host's questions (1/1) until a rebuild is done
+constexpr std::uint32_t kRebuildReads = 8; ///< the host's acknowledgements (1/3) until a rebuild is done
 
 struct DiskPreset
 {
@@ -543,7 +543,7 @@ void BridgeSim::takeOverBySpares(Controller &c)
 void BridgeSim::rebuildStep(Controller &c, int slot)
 {
     Raid &raid = c.raids[slot];
-    // The rebuild goes on at the pace the host asks what changed: an eighth of it each time.
+    // The rebuild goes on at the pace the host takes in what changed: an eighth of it each time.
     const bool stripedMirror = raid.type == 1 && raid.members.size() == 4;
     const std::uint32_t whole = stripedMirror ? raid.capacity / 2 : raid.capacity;
     raid.progress += std::max<std::uint32_t>(1, whole / kRebuildReads);
@@ -1212,19 +1212,22 @@ QByteArray BridgeSim::answer(Controller &c, const unsigned char *plain)
     unsigned char *data = r + replyDataOffset(group, id);
 
     if (group == 1 && id == 1) {
-        // The host asks what changed: the rebuilds the controller started got on meanwhile (one a
-        // test put in place with startRebuild or setRaid stays where it was put).
-        for (int slot = 0; slot < kPorts; ++slot) {
-            if (c.raids[slot].valid && c.raids[slot].status == 2 && c.rebuilding[slot] >= 0)
-                rebuildStep(c, slot);
-        }
         fillChipInfo(c, data);
     } else if (group == 1 && id == 2) {
         c.number = readLe16(plain + 12);
         fillChipInfo(c, data);
     } else if (group == 1 && id == 3) {
+        // The host took in a rebuild's progress: the rebuilds the controller started get on (one a test
+        // put in place with startRebuild or setRaid stays where it was put). A device's rebuild takes
+        // hours, so the host sees it run whoever else reads the enclosure meanwhile; here it goes on at
+        // the pace of the host's poll, never of its other reads.
+        const bool progressTaken = (c.notifications[5] & 0x01) && (plain[16 + 5] & 0x01);
         for (int i = 0; i < 10; ++i)
             c.notifications[i] &= std::uint8_t(~plain[16 + i]);
+        for (int slot = 0; slot < kPorts && progressTaken; ++slot) {
+            if (c.raids[slot].valid && c.raids[slot].status == 2 && c.rebuilding[slot] >= 0)
+                rebuildStep(c, slot);
+        }
     } else if (group == 1 && id == 4) {
         data[1] = c.runningFlash;
     } else if (group == 4 && id == 1) {

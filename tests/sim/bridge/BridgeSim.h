@@ -105,8 +105,8 @@ public:
     // The controller follows its disks as the device does: a redundant group that loses a member
     // (pulled or failed) is degraded, one that loses more, or any group that keeps no copy, failed.
     // A degraded group takes the first enclosure spare that can hold the lost member's share and
-    // rebuilds onto it; a rebuild it started goes on by an eighth each time the host asks what
-    // changed (1/1).
+    // rebuilds onto it; a rebuild it started goes on by an eighth each time the host takes in its
+    // progress (acknowledges it, 1/3), so that the host's poll sees it run whoever else reads.
     /**
      * Puts a disk into bay @p port: the disk pulled from it, with its data (a degraded group still
      * counting on it there takes it back and rebuilds it; otherwise it comes back free), or else a
