@@ -37,12 +37,16 @@ public:
             return std::nullopt;
         const xcb_translate_coordinates_cookie_t cookie
             = xcb_translate_coordinates(m_connection, id, m_root, 0, 0);
+        // An error (a window gone meanwhile) is taken here: on a connection kept open, one left to the
+        // event queue would stay there unread.
+        xcb_generic_error_t *error = nullptr;
         xcb_translate_coordinates_reply_t *reply
-            = xcb_translate_coordinates_reply(m_connection, cookie, nullptr);
+            = xcb_translate_coordinates_reply(m_connection, cookie, &error);
         std::optional<QPoint> position;
         if (reply)
             position = QPoint(reply->dst_x, reply->dst_y);
         free(reply);
+        free(error);
         return position;
     }
 
