@@ -8,6 +8,8 @@
 #include "JourneyApp.h"
 #include "LoopbackController.h"
 #include "MainPage.h"
+#include "RuriRerDialog.h"
+#include "StateMonitorThread.h"
 
 #include <QAbstractButton>
 
@@ -25,17 +27,18 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(), 60000);
         QTRY_VERIFY_WITH_TIMEOUT(app.mainPage()->currentSubPage(), 20000);
         const int loggedBefore = app.loggedCodes().size();
-        const qint64 changed = app.clock().monotonicMs();
+        const QThread *poller = &app.window()->stateMonitor();
+        const qint64 changed = app.clock().sleptBy(poller);
         enclosure.sim()->withState(
             [](EnclosureSimulation::EnclosureSim &sim) { sim.changePassword(QStringLiteral("another")); });
 
-        // Told within seconds of the program's clock (which every thread's waits move on, so it runs
-        // ahead of the enclosure's seconds).
+        // Told within seconds of the poller's own time (the program's clock runs on with every thread's
+        // waits, and far ahead of the poller's when the machine is slow).
         QTRY_VERIFY_WITH_TIMEOUT(
             app.window()->getCurrentPageType() == int(RuriRerPage::NoDevicePageType)
                 && app.noDeviceAdvice().contains(QStringLiteral("refuses the password of Zelk Halvenor")),
             60000);
-        const qint64 told = app.clock().monotonicMs() - changed;
+        const qint64 told = app.clock().sleptBy(poller) - changed;
         QVERIFY2(told <= 30000, qPrintable(QString::number(told)));
 
         // Ten minutes later: a few sign-ins, each pause longer than the one before, not one a poll.
