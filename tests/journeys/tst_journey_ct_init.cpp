@@ -30,8 +30,9 @@ class TestJourneyCtInit : public QObject
 {
     Q_OBJECT
 
-    /// How soon an outcome is told once the enclosure answers, on the program's clock (which every
-    /// thread's waits move on, so it runs ahead of the enclosure's seconds).
+    /// How soon an outcome is told once the enclosure answers, in the set-up worker's own seconds (the
+    /// program's clock runs on with every thread's waits, and far ahead of the worker's when the
+    /// machine is slow).
     static constexpr qint64 kToldWithinMs = 30000;
 
     /// The enclosure's set-up steps pass in a few polls.
@@ -180,8 +181,9 @@ private slots:
             }
             const int loggedBefore = app.loggedCodes().size();
 
-            // When the enclosure restarted set up, and when the box told it, on the program's clock. It
-            // answers again at once: its silence is of real time, which the program's clock outruns.
+            // When the enclosure restarted set up, and when the box told it, in the set-up worker's own
+            // seconds. It answers again at once: its silence is of real time, which the clock outruns.
+            const QThread *worker = init->worker();
             enclosure.sim()->withState(
                 [](EnclosureSimulation::EnclosureSim &sim) { sim.restartSilenceMs = 0; });
             std::atomic<qint64> restartedAt { -1 };
@@ -189,24 +191,23 @@ private slots:
             QObject context;
             connect(
                 enclosure.sim(), &EnclosureSimulation::EnclosureSim::setupStateChanged, &context,
-                [&restartedAt, &app](bool setUp) {
+                [&restartedAt, &app, worker](bool setUp) {
                     if (setUp && restartedAt.load() < 0)
-                        restartedAt = app.clock().monotonicMs();
+                        restartedAt = app.clock().sleptBy(worker);
                 },
                 Qt::DirectConnection);
             app.answers().enqueue(
                 JourneyApp::clickButton(restore ? QStringLiteral("Restore") : QStringLiteral("Yes")));
             QStringList said;
             const DialogAnswerer::Answer ok = JourneyApp::clickButton(QStringLiteral("OK"), &said);
-            app.answers().enqueue([&toldAt, &app, ok](QDialog *box) {
-                toldAt = app.clock().monotonicMs();
+            app.answers().enqueue([&toldAt, &app, ok, worker](QDialog *box) {
+                toldAt = app.clock().sleptBy(worker);
                 return ok(box);
             });
             (restore ? init->restoreButton() : init->initButton())->click();
             QTRY_VERIFY_WITH_TIMEOUT(!said.isEmpty(), 60000);
-            // The refusal is an answer: told soon after the enclosure is back, not after a fixed wait. The
-            // program's clock runs on with every thread's waits, so it shows more than the enclosure's
-            // seconds; a wait that looked for the enclosure only after 61 of its own seconds shows more.
+            // The refusal is an answer: told soon after the enclosure is back, not after a fixed wait (one
+            // that looked for the enclosure only after 61 of its own seconds shows more).
             if (!onceBack) {
                 QVERIFY(restartedAt.load() >= 0);
                 QVERIFY2(toldAt - restartedAt.load() <= kToldWithinMs,
@@ -324,9 +325,10 @@ private slots:
             JourneyApp::clickButton(restore ? QStringLiteral("Restore") : QStringLiteral("Yes")));
         QStringList said;
         qint64 toldAt = -1;
+        const QThread *worker = init->worker();
         const DialogAnswerer::Answer keep = JourneyApp::keepTexts(&said);
-        app.answers().enqueue([&toldAt, &app, keep](QDialog *box) {
-            toldAt = app.clock().monotonicMs();
+        app.answers().enqueue([&toldAt, &app, keep, worker](QDialog *box) {
+            toldAt = app.clock().sleptBy(worker);
             return keep(box);
         });
         (restore ? init->restoreButton() : init->initButton())->click();
@@ -346,13 +348,13 @@ private slots:
         QVERIFY(app.window()->isProgressWindowVisible());
 
         // When the program has the enclosure back in its registry (its search runs in real time, which
-        // the program's clock outruns), and from then on, told within seconds: not after the progress has
-        // crept on to its end.
+        // the clock outruns), and from then on, told within seconds of the set-up worker's own time: not
+        // after the progress has crept on to its end.
         qint64 foundAt = -1;
         QTimer found;
         connect(&found, &QTimer::timeout, this, [&] {
             if (foundAt < 0 && app.api()->isDeviceExisted(QStringLiteral("Q23CT0001")))
-                foundAt = app.clock().monotonicMs();
+                foundAt = app.clock().sleptBy(worker);
         });
         found.start(5);
         enclosure.setPlugged(true);
