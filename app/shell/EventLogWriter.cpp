@@ -523,3 +523,40 @@ QList<uint> EventLogWriter::smartTransitionCodes(int oldIcon, int oldFlags, int 
     }
     return codes;
 }
+
+int EventLogWriter::readingRank(int code)
+{
+    switch (code) {
+    case 27: // a disk came
+    case 28: // a disk left
+    case 29: // a disk failed
+    case 30: // a bad disk
+        return 0;
+    case 13: // the group failed
+    case 14: // its rebuild failed
+    case 15:
+    case 16:
+    case 18: // the group is degraded
+    case 19:
+        return 1;
+    case 10: // a rebuild, migration, expansion or scrub begins
+    case 11:
+    case 20: // degraded, and a spare or the disk put back is taken in to rebuild
+    case 21:
+    case 22:
+    case 80:
+    case 83:
+    case 87:
+    case 93:
+        return 3;
+    case 9: // a task finished
+    case 78:
+    case 81:
+    case 85:
+    case 94:
+    case 95:
+        return 4;
+    default:
+        return 2;
+    }
+}

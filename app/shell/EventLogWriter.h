@@ -71,4 +71,12 @@ public:
      */
     static QList<uint> smartTransitionCodes(int oldIcon, int oldFlags, int newIcon, int newFlags,
                                             bool polled);
+
+    /**
+     * Where an event of one enclosure's report goes among the report's others, smallest first, so
+     * that the log tells one change as it happened: a disk failed or left, its group failed or
+     * degraded, a spare or the disk put back taken in and its rebuild begun, a task finished. A
+     * report lists its events as the enclosure's slots come, which is not that order.
+     */
+    static int readingRank(int code);
 };

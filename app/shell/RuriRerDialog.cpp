@@ -1296,6 +1296,8 @@ bool RuriRerDialog::beginExit()
 {
     // From here on no box opens: nobody is left to answer it and the exit would wait for it.
     Qcommon::DialogPresenter::setExitBegun(true);
+    // No box opens from here on; the events they would explain are in the event log already.
+    m_afterPass.clear();
     return !m_exiting.exchange(true);
 }
 

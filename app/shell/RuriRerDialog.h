@@ -2,6 +2,7 @@
 
 #include "RuriRerTray.h"
 
+#include "AfterPassQueue.h"
 #include "ConfigureRaidThread.h"
 #include "DeviceRecords.h"
 #include "EventLogWriter.h"
@@ -552,6 +553,8 @@ private:
     };
     QMap<QString, FlashedFirmware> m_updatedFWDevices;
     QList<QPair<QString, QString>> m_pendingFormatReminders; ///< (device id, RAID serial)
+    /// Boxes and waits that handling the enclosures' news asked for, run once a pass is over.
+    AfterPassQueue m_afterPass;
     int m_badBlockOverride = -1;
     bool m_scsiReminderShown = false;
     QStringList m_startupNotices;

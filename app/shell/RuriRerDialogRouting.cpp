@@ -143,9 +143,14 @@ void RuriRerDialog::storeEvent(EventLogWriter::Result result)
         m_pendingDegradedRaids << result.pendingSerial;
     if (result.attention)
         alertWindows();
-    if (!result.explanationText.isEmpty())
-        emit showMessageUI(result.explanationTitle, QString(), 1024, result.explanationIcon,
-                           result.explanationText, 0, QString(), this);
+    // The explanation waits for the pass to end: a modal box here would hold the pass's other events,
+    // the event log and the pages until the user answers it.
+    if (!result.explanationText.isEmpty()) {
+        m_afterPass.add([this, title = result.explanationTitle, icon = result.explanationIcon,
+                         text = result.explanationText] {
+            emit showMessageUI(title, QString(), 1024, icon, text, 0, QString(), this);
+        });
+    }
 }
 
 void RuriRerDialog::alertWindows()
@@ -347,7 +352,7 @@ void RuriRerDialog::slotShowWnd(bool refresh)
         updateNotify();
     // The reminder to format a created group follows the closed progress of its creation.
     if (!m_pendingFormatReminders.isEmpty())
-        QTimer::singleShot(0, this, &RuriRerDialog::showFormatReminders);
+        m_afterPass.add([this] { showFormatReminders(); });
 }
 
 void RuriRerDialog::runConfigRAIDThread(_CONTROLLER_INFO &info, _RAID_VOLUME *volumes, int volumeCount,

@@ -18,8 +18,11 @@
 
 #include <QSet>
 
+#include <algorithm>
+#include <array>
 #include <climits>
 #include <cstring>
+#include <numeric>
 
 namespace {
 
@@ -152,6 +155,8 @@ void RuriRerDialog::slotUpdateControllerState(bool update, RuriRerEventInfoList 
     const bool progressVisible = isProgressWindowVisible();
     if (!g_ZELKRaidAPI)
         return;
+    // What the pass asks of the user waits until every event is written and the pages show it.
+    const AfterPassQueue::PassScope pass(m_afterPass);
     // Running S.M.A.R.T. timers survive a pass: restarting them all each pass would starve polling.
     // The poller gave an enclosure under configuration its time to come back: one missing now has left.
     const QString configuring = enclosureUnderConfiguration();
@@ -237,7 +242,8 @@ void RuriRerDialog::slotUpdateControllerState(bool update, RuriRerEventInfoList 
     publishTable();
     if (logged)
         updateRaidScrubTimer();
-    showFirmwareNotices(notices);
+    if (!notices.isEmpty())
+        m_afterPass.add([this, notices] { showFirmwareNotices(notices); });
     if (arrived)
         fwCheckforUpdate(false);
 
@@ -335,7 +341,7 @@ void RuriRerDialog::slotUpdateControllerState(bool update, RuriRerEventInfoList 
         key[1] = char(m_selectedDevice);
         emit CurrentControllerUnplugged(key);
         setTrayIcon(newIds, false);
-        maybeShowScsiReminder();
+        m_afterPass.add([this] { maybeShowScsiReminder(); });
         return;
     }
 
@@ -396,10 +402,8 @@ void RuriRerDialog::endConfigurationOfDeparted(const QString &deviceId)
                 deviceId.toUtf8().constData());
     slotUpdateProgressWindowState();
     configRAIDFinish(false);
-    // Queued: the failure box waits for the user, and this pass goes on meanwhile.
-    QMetaObject::invokeMethod(
-        this, [this] { emit closeProgressMessage(false, ProgressMessage::EnclosureLeft); },
-        Qt::QueuedConnection);
+    // The failure box waits for the user once this pass is over.
+    m_afterPass.add([this] { emit closeProgressMessage(false, ProgressMessage::EnclosureLeft); });
 }
 
 bool RuriRerDialog::endConfigurationOfLostService()
@@ -418,9 +422,7 @@ bool RuriRerDialog::endConfigurationOfLostService()
         : UnseenRaidOutcome::removal(m_progressRecord, m_deletingRaidInfo);
     slotUpdateProgressWindowState();
     configRAIDFinish(false);
-    QMetaObject::invokeMethod(
-        this, [this] { emit closeProgressMessage(false, ProgressMessage::ServiceLost); },
-        Qt::QueuedConnection);
+    m_afterPass.add([this] { emit closeProgressMessage(false, ProgressMessage::ServiceLost); });
     return true;
 }
 
@@ -469,16 +471,13 @@ void RuriRerDialog::reportUnseenRaidOutcome()
         getDeviceName(m_unseenOutcome.deviceId()), judgement.tookEffect());
     m_unseenOutcome = UnseenRaidOutcome();
     emit EventLogChanged();
-    // Queued: the box waits for the user, and this pass goes on meanwhile. The reminder of a group
-    // created meanwhile follows it.
-    QMetaObject::invokeMethod(
-        this,
-        [this, box] {
-            emit showMessageUI(box.title, box.text, QMessageBox::Ok, box.icon, QString(), 0, QString(), this);
-            if (!m_pendingFormatReminders.isEmpty() && !isProgressWindowVisible())
-                showFormatReminders();
-        },
-        Qt::QueuedConnection);
+    // The box waits for the user once this pass is over. The reminder of a group created meanwhile
+    // follows it.
+    m_afterPass.add([this, box] {
+        emit showMessageUI(box.title, box.text, QMessageBox::Ok, box.icon, QString(), 0, QString(), this);
+        if (!m_pendingFormatReminders.isEmpty() && !isProgressWindowVisible())
+            showFormatReminders();
+    });
 }
 
 void RuriRerDialog::diskTransitions()
@@ -553,8 +552,14 @@ void RuriRerDialog::handleEvents(const RuriRerEventInfoList &reports)
 
     for (const _RURIRER_EVENTINFO &report : reports) {
         const int events = qBound(0, int(report.eventCount), RuriRer::kMaxEventsPerEnclosure);
+        std::array<int, RuriRer::kMaxEventsPerEnclosure> order {};
+        std::iota(order.begin(), order.end(), 0);
+        std::stable_sort(order.begin(), order.begin() + events, [&report](int a, int b) {
+            return EventLogWriter::readingRank(report.events[a].code)
+                < EventLogWriter::readingRank(report.events[b].code);
+        });
         for (int e = 0; e < events; ++e) {
-            const _EVENT_TYPE &event = report.events[e];
+            const _EVENT_TYPE &event = report.events[order[std::size_t(e)]];
             const QString id
                 = QString::fromUtf8(event.deviceId, int(qstrnlen(event.deviceId, sizeof event.deviceId)));
             const int d = getControllerIndex(id);
@@ -599,7 +604,8 @@ void RuriRerDialog::handleEvents(const RuriRerEventInfoList &reports)
                     updatePreControllerInfo(&state);
                     writeLog(91, uchar(d), rs, 0);
                     g_ZELKRaidAPI->setReplaceOnebyOneStatus(id, false);
-                    emit refreshDevice();
+                    // "Refreshing..." is modal: it waits for the pass to end.
+                    m_afterPass.add([this] { emit refreshDevice(); });
                 }
                 g_ZELKRaidAPI->updateRaidPortInfo(id, rs);
                 break;
@@ -748,7 +754,8 @@ void RuriRerDialog::handleEvents(const RuriRerEventInfoList &reports)
                 for (const Group &group : qAsConst(created)) {
                     if (group.device < m_deviceCount
                         && g_ZELKRaidAPI->isDeviceConfigCompleted(idOf(m_deviceTable[group.device]))) {
-                        emit closeProgressMessage(marks == disks && membersFine, 0);
+                        const bool fine = marks == disks && membersFine;
+                        m_afterPass.add([this, fine] { emit closeProgressMessage(fine, 0); });
                         m_configureType = 0;
                         m_creatingRaidVolume = _RAID_VOLUME {};
                         publishTable();
@@ -765,7 +772,7 @@ void RuriRerDialog::handleEvents(const RuriRerEventInfoList &reports)
                         EventLogWriter::raidSerial(m_deviceTable[group.device].raidPorts[group.slot]));
             }
             if (!isProgressWindowVisible())
-                showFormatReminders();
+                m_afterPass.add([this] { showFormatReminders(); });
         }
     }
 
@@ -790,7 +797,7 @@ void RuriRerDialog::handleEvents(const RuriRerEventInfoList &reports)
                 for (const Group &group : qAsConst(removed)) {
                     if (group.device < m_deviceCount
                         && g_ZELKRaidAPI->isDeviceConfigCompleted(idOf(m_deviceTable[group.device]))) {
-                        emit closeProgressMessage(allFreed, 0);
+                        m_afterPass.add([this, allFreed] { emit closeProgressMessage(allFreed, 0); });
                         m_deletingRaidInfo = _RAID_DELETEINFO {};
                         std::memset(m_freedMarks, 0, sizeof m_freedMarks);
                         m_configureType = 0;

@@ -141,8 +141,34 @@ private slots:
 
         // Disk 2 fails: the spare takes its place and the group is rebuilt onto it. The failed disk is
         // out of the group and shown failed on both pages, its failure logged with what the enclosure
-        // reports of it.
+        // reports of it. All of that is there when the first box about it comes, before the user
+        // answers it: the user away from the desk comes back to the truth.
+        const int loggedBefore = eventCodes().size();
+        QList<int> loggedAtBox;
+        QString disksAtBox;
+        bool answered = false;
+        std::function<int(QDialog *)> answer = [&](QDialog *dialog) {
+            // The creation's reminder to format the group may come first.
+            if (dialog->windowTitle() == QStringLiteral("Format RAID Group")) {
+                m_app->answers().enqueue(answer);
+                return int(QDialog::Rejected);
+            }
+            loggedAtBox = eventCodes().mid(loggedBefore);
+            disksAtBox = diskRows();
+            answered = true;
+            return int(QDialog::Accepted);
+        };
+        m_app->answers().enqueue(answer);
         QVERIFY(m_enclosures->failDisk(0, 1));
+        QTRY_VERIFY_WITH_TIMEOUT(answered, kLongMs);
+        QStringList loggedAtBoxText;
+        for (int code : qAsConst(loggedAtBox))
+            loggedAtBoxText << QString::number(code);
+        // The disk failed, then the spare taken in to rebuild the degraded group.
+        QVERIFY2(loggedAtBox.contains(29) && loggedAtBox.contains(20)
+                     && loggedAtBox.indexOf(29) < loggedAtBox.indexOf(20),
+                 qPrintable(loggedAtBoxText.join(QLatin1Char(' '))));
+        QVERIFY2(disksAtBox.contains(QStringLiteral("Disk 2 HDD: Error")), qPrintable(disksAtBox));
         const QString rebuilt
             = group.arg(QStringLiteral("1, 3, 4"), QStringLiteral("Normal")) + QStringLiteral("; -, Error");
         QVERIFY2(raidPageShows(rebuilt), qPrintable(raidRows()));

@@ -327,6 +327,36 @@ private slots:
         QVERIFY2(!logged.contains(33), qPrintable(toText(logged)));
     }
 
+    // A member of the group is pulled: the window shows the group degraded and logs it before the box
+    // that explains it waits for the user; whoever comes back to the open box finds the truth on the
+    // page and in the log.
+    void pulledMemberIsToldBeforeItsBoxWaits()
+    {
+        LoopbackController enclosure(groupAndAFreeDisk());
+        makeGroupOfFour(enclosure);
+        JourneyApp app(JourneyApp::controllerOptions(enclosure));
+        const auto status = [&app] {
+            RaidConfigPage *page = raidPageShown(app);
+            return page && page->table()->rowCount() > 0 ? shownCellText(page->table(), 0, RaidColumn::Status)
+                                                         : QString();
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(status(), QStringLiteral("Normal"), 60000);
+        const int loggedBefore = app.loggedCodes().size();
+        QString statusAtBox;
+        QList<int> loggedAtBox;
+        bool answered = false;
+        app.answers().enqueue([&](QDialog *) {
+            statusAtBox = status();
+            loggedAtBox = app.loggedCodes(loggedBefore);
+            answered = true;
+            return int(QDialog::Accepted);
+        });
+        QVERIFY(tell(enclosure, { { "pull", "2" } }));
+        QTRY_VERIFY_WITH_TIMEOUT(answered, 60000);
+        QCOMPARE(statusAtBox, QStringLiteral("Degraded"));
+        QVERIFY2(loggedAtBox.contains(18), qPrintable(toText(loggedAtBox)));
+    }
+
     // While this window creates its group, another client makes two more: only this window's is told and
     // recorded as created, and the reminder names it as the page does.
     void onlyTheOwnCreationIsAnnounced()

@@ -12,6 +12,7 @@
 #include "FakeTools.h"
 #include "HostDiskVolumes.h"
 #include "HostFixture.h"
+#include "RURIRerMessageBox.h"
 #include "RecordingTrayNotifier.h"
 #include "RuriRerDialog.h"
 #include "RuriRerSettings.h"
@@ -645,6 +646,82 @@ private slots:
             window->slotUpdateDiskMediaPatrolProgress(id, 1);
             QCOMPARE(window->eventStore().count(), before + 1);
         }
+    }
+
+    void aPassIsToldWholeBeforeABoxWaits()
+    {
+        // A member of a RAID 5 fails: the poller's report lists the enclosure's events as its slots come
+        // (the spare taken in, the disk gone, the group degraded). Every one is written, in the order a
+        // user reads the change, and the pages are told the new state before any box waits for the user;
+        // both boxes then come one after the other.
+        m_bridge = std::make_unique<FakeBridgeFamily>();
+        m_answerer = std::make_unique<DialogAnswerer>();
+        g_ZELKRaidAPI = new CZELKRaidAPI;
+        const QString id = QStringLiteral("FAIL5");
+        FakeEnclosurePtr enclosure = addEnclosure(SnapshotBuilder::kv73(id)
+                                                      .disks({ 0, 1, 2, 3 })
+                                                      .group(0, RURIRER_RAIDTYPE_RAID5, { 0, 1, 2 })
+                                                      .spare(3)
+                                                      .build());
+        auto window = makeWindow();
+        window->show();
+        QCOMPARE(window->deviceCount(), 1);
+        const _CONTROLLER_INFO degraded
+            = SnapshotBuilder::kv73(id)
+                  .disks({ 0, 1, 2, 3 })
+                  .group(0, RURIRER_RAIDTYPE_RAID5, { 0, 1, 2 }, RURIRER_RAIDSTATUS_DEGRADED)
+                  .missingMember(0, 0)
+                  .spare(3)
+                  .build();
+        enclosure->setSnapshot(degraded);
+        g_ZELKRaidAPI->initializeAllControllerInfo();
+
+        auto loggedCodes = [&window] {
+            QVector<_EVENTLOG_DATA> rows;
+            window->eventStore().getLogEvent(0, 0, true, QString(), 0, rows);
+            QList<int> codes;
+            for (auto it = rows.crbegin(); it != rows.crend(); ++it)
+                codes << int(it->MsgID);
+            return codes;
+        };
+        const int before = loggedCodes().size();
+        QSignalSpy infoChanged(window.get(), &RuriRerDialog::InfoChanged);
+        QList<QList<int>> codesAtBox;
+        QList<int> pagesToldAtBox;
+        QStringList boxes;
+        std::function<int(QDialog *)> answer = [&](QDialog *dialog) {
+            // The first run's own dialogs (settings, quick start) are not the pass's.
+            m_answerer->enqueue(answer);
+            if (!qobject_cast<MessageBoxBase *>(dialog))
+                return int(QDialog::Rejected);
+            boxes << dialog->windowTitle();
+            codesAtBox << loggedCodes().mid(before);
+            pagesToldAtBox << infoChanged.count();
+            return int(QDialog::Accepted);
+        };
+        m_answerer->enqueue(answer);
+
+        RuriRerEventInfoList reports(1);
+        reports[0] = _RURIRER_EVENTINFO {};
+        reports[0].info = degraded;
+        const int slotOrder[][3] = { { 20, 0, 3 }, { 28, 0, 0 }, { 18, 0, 0 } }; // code, RAID slot, port
+        for (const auto &event : slotOrder) {
+            _EVENT_TYPE &e = reports[0].events[reports[0].eventCount++];
+            e.code = event[0];
+            e.raidIndex = uchar(event[1]);
+            e.port = uchar(event[2]);
+            qstrncpy(e.deviceId, id.toUtf8().constData(), sizeof e.deviceId);
+        }
+        window->slotUpdateControllerState(true, reports, 1);
+        QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('\n')));
+        QTRY_COMPARE(boxes.size(), 2);
+
+        const QList<int> told = { 28, 18, 20 };
+        QCOMPARE(loggedCodes().mid(before), told);
+        QCOMPARE(codesAtBox.value(0), told);
+        QVERIFY(pagesToldAtBox.value(0) > 0);
+        // The degraded group's explanation (untitled), then the rebuild's notice.
+        QCOMPARE(boxes, (QStringList { QStringLiteral("Zelk Halvenor"), QStringLiteral("RAID Rebuilding") }));
     }
 
     void refreshEndsWhileDeviceEventsKeepComing_data()
