@@ -49,6 +49,24 @@ function(halvdesk_register_app_library name)
     set_property(GLOBAL APPEND PROPERTY HALVDESK_APP_LIBRARIES ${name})
 endfunction()
 
+# In the sanitized builds a test program's own code (and the fake managers it shares) compiles
+# unoptimised, in about two thirds of the time: the sanitizers check it all the same, and the
+# application and the emulators it runs keep their -O1.
+function(halvdesk_test_code target)
+    if(CMAKE_CXX_FLAGS MATCHES "-fsanitize=")
+        target_compile_options(${target} PRIVATE -O0)
+    endif()
+endfunction()
+
+# TARGET takes the precompiled Qt headers of the tests' support library (tests/CMakeLists.txt), which
+# it compiles as. Its moc file, mostly empty (a test includes its own moc output), goes without:
+# loading the headers would cost it more than it parses.
+function(halvdesk_reuse_test_headers target)
+    target_precompile_headers(${target} REUSE_FROM hd_test_app_support)
+    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
+        PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+endfunction()
+
 # halvdesk_add_test(NAME SOURCES ... [LIBS ...] [TIMEOUT s] [LABELS ...])
 # A Qt Test executable registered with CTest. Every test runs offscreen with its
 # own HOME and XDG folders (the test main also makes a fresh temporary home).
@@ -57,8 +75,19 @@ function(halvdesk_add_test name)
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE hd_test_support Qt5::Test ${ARG_LIBS})
     halvdesk_warnings(${name})
+    halvdesk_test_code(${name})
+    # A test over the whole application compiles as its support library does, so it takes that
+    # library's precompiled Qt headers rather than parsing them again for each of its sources.
+    if(hd_test_app_support IN_LIST ARG_LIBS OR hd_journey_support IN_LIST ARG_LIBS)
+        halvdesk_reuse_test_headers(${name})
+    endif()
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     add_test(NAME ${name} COMMAND ${name})
+    foreach(cost IN LISTS HALVDESK_TEST_COSTS)
+        if(cost MATCHES "^${name}:([0-9]+)$")
+            set_tests_properties(${name} PROPERTIES COST ${CMAKE_MATCH_1})
+        endif()
+    endforeach()
     set(home ${CMAKE_BINARY_DIR}/test-home/${name})
     file(MAKE_DIRECTORY ${home})
     if(NOT ARG_TIMEOUT)
