@@ -5,9 +5,13 @@
 #include "TestMain.h"
 
 #include "BridgeSim.h"
+#include "BridgeSimHarness.h"
+#include "FakeClock.h"
 #include "HostRoot.h"
 #include "JMChipLibrary.h"
+#include "JMControllerState.h"
 #include "JMFlashProgramming.h"
+#include "JMRuriRerMan.h"
 #include "RuriRerUtilsMac.h"
 #include "device/BridgePackage.h"
 #include "zelkUsbScsi.h"
@@ -162,6 +166,52 @@ private slots:
         QCOMPARE(shown.join(QLatin1Char(' ')), ports);
         QCOMPARE(int(sim.disk(0, 1).state), 4);
         QVERIFY(sim.disk(0, 1).errors != 0);
+    }
+
+    // A rebuild onto a disk that is pulled stops: however often the host takes in the group's progress
+    // after, the group missing that member stays degraded, never normal.
+    void rebuildOntoAPulledDiskStops()
+    {
+        halvdesk::test::FakeClock clock;
+        BridgeSimHarness harness;
+        JMBridgeState::resetForTests();
+        BridgeSim &sim = harness.sim();
+        sim.addEnclosure({});
+        BridgeSim::Raid mirror;
+        mirror.valid = 1;
+        mirror.type = 1;
+        mirror.capacity = 10000;
+        mirror.members = { { 0, 0, 0, 10000 }, { 1, 0, 0, 10000 } };
+        sim.setRaid(0, 0, mirror);
+        sim.removeDisk(0, 2);
+        sim.removeDisk(0, 3);
+        QVERIFY(harness.start());
+        QMap<QString, _RURIRER_CONTROLLER_INFO> map;
+        bool failed = false;
+        QCOMPARE(JMRuriRerMan::initAllController(map, false, failed), 1);
+        auto *manager = static_cast<JMRuriRerMan *>(map.first().manager);
+        // The host's poll: it takes in what changed, the rebuild's progress with it.
+        auto poll = [&] {
+            _NOTIFICATION_GROUP group;
+            manager->getNotificationFlag(&group);
+        };
+
+        sim.removeDisk(0, 1);
+        QCOMPARE(int(sim.raid(0, 0).status), 1); // degraded
+        sim.insertDisk(0, 1); // put back: rebuilt
+        QCOMPARE(int(sim.raid(0, 0).status), 2);
+        poll();
+        QVERIFY(sim.raid(0, 0).progress > 0);
+        sim.removeDisk(0, 1); // pulled again while it is rebuilt
+        for (int pass = 0; pass < 20; ++pass) {
+            poll();
+            QCOMPARE(int(sim.raid(0, 0).status), 1);
+        }
+        QCOMPARE(sim.raid(0, 0).progress, 0u);
+        for (auto &entry : map) {
+            delete entry.manager;
+            delete entry.info;
+        }
     }
 
     void nodesKeepTheirAccessWhenTheEnclosureComesBack_data()
