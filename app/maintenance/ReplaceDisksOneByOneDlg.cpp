@@ -382,7 +382,17 @@ void ReplaceDisksOneByOneDlg::updateTableRow()
         m_table->setSelectionMode(QAbstractItemView::NoSelection);
         m_table->clearSelection();
         m_selectedRow = -1;
+    } else if (const QVector<RemovalRule::Verdict> verdicts = rowVerdicts();
+               std::any_of(verdicts.cbegin(), verdicts.cend(),
+                           [](RemovalRule::Verdict v) { return v != RemovalRule::Verdict::Replaceable; })) {
+        guideRows(verdicts);
     } else {
+        if (m_guided) {
+            // The group is whole again: the guide's mark goes and the smallest disk is proposed anew.
+            m_guided = false;
+            m_table->clearSelection();
+            m_selectedRow = -1;
+        }
         if (m_selectedRow == -1) {
             m_replacing = false;
             if (smallestRow >= 0) {
@@ -393,6 +403,52 @@ void ReplaceDisksOneByOneDlg::updateTableRow()
         updateRowStatus(m_selectedRow);
     }
     updateExpandEnabled();
+}
+
+QVector<RemovalRule::Verdict> ReplaceDisksOneByOneDlg::rowVerdicts() const
+{
+    QVector<bool> present;
+    for (int r = 0; r < m_rows.size(); ++r)
+        present << (m_recorded[r] != DISK_STATUS_ICON_NO_DISK);
+    return RemovalRule::verdicts(group().raidType, group().status, present);
+}
+
+void ReplaceDisksOneByOneDlg::guideRows(const QVector<RemovalRule::Verdict> &verdicts)
+{
+    using RemovalRule::Verdict;
+    m_guided = true;
+    // The missing member's row stands selected as the disk being replaced; no other may be chosen.
+    const int missing = verdicts.indexOf(Verdict::InsertNewDisk);
+    m_replacing = missing >= 0;
+    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    if (missing >= 0)
+        m_table->selectRow(missing);
+    else
+        m_table->clearSelection();
+    m_table->setSelectionMode(QAbstractItemView::NoSelection);
+    for (int r = 0; r < verdicts.size(); ++r) {
+        const Verdict verdict = verdicts.at(r);
+        updateRowUI(r, verdict == Verdict::InsertNewDisk ? Replacing : Disabled, m_recorded[r]);
+        if (verdict == Verdict::NoRedundancyLeft)
+            setDescription(r, tr("Keep this disk: the RAID group has no redundancy left."));
+        else if (verdict == Verdict::OneAtATime)
+            setDescription(r, tr("Replace the removed disk first."));
+        else if (verdict == Verdict::NoRedundancy)
+            setDescription(r, tr("The RAID group has no redundancy: its disks cannot be replaced."));
+        // A pulled disk leaves nothing to cancel: the mark stays until the group is whole again.
+        if (QListCtrlButton *replace = replaceButton(r)) {
+            replace->setEnabled(false);
+            replace->setToolTip(QString());
+        }
+    }
+}
+
+void ReplaceDisksOneByOneDlg::setDescription(int row, const QString &text)
+{
+    if (QTableWidgetItem *item = m_table->item(row, ColDescription)) {
+        item->setText(text);
+        item->setToolTip(tooltipOf(text));
+    }
 }
 
 void ReplaceDisksOneByOneDlg::updateRowStatus(int row)
@@ -437,10 +493,7 @@ void ReplaceDisksOneByOneDlg::updateRowUI(int row, RowStauts status, DISK_STATUS
                                                              : tr("Please remove this disk.");
     else if (disabled)
         description = tr("No operations can be executed on the disk or the disk is busy.");
-    if (QTableWidgetItem *item = m_table->item(row, ColDescription)) {
-        item->setText(description);
-        item->setToolTip(tooltipOf(description));
-    }
+    setDescription(row, description);
 
     if (QListCtrlButton *locate = locateButton(row))
         locate->setEnabled(!disabled);
@@ -464,6 +517,8 @@ void ReplaceDisksOneByOneDlg::updateRowUI(int row, RowStauts status, DISK_STATUS
 
 void ReplaceDisksOneByOneDlg::changeClickedSlot(int row, QVariant)
 {
+    if (m_guided)
+        return; // the rule chose the row; its buttons are disabled
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->selectRow(row);
     m_replacing = !m_replacing;

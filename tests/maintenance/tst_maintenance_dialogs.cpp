@@ -620,6 +620,106 @@ private slots:
         QVERIFY(dialog.expandButton()->isEnabled());
     }
 
+    // While the group cannot spare a disk, the guide never asks for one to be pulled: the missing member's
+    // row asks for a new disk, every other row says why it waits, and no button (the removed row's
+    // included, pressed as often as one likes) marks a disk. The group lost its member before the
+    // dialog opened, or while it was open (the disk the user marked, or another one).
+    void replaceNeverAsksForTheLastGoodDisk_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("members");
+        QTest::addColumn<bool>("atOpen");
+        QTest::addColumn<int>("marked"); ///< the row marked before the disk went; -1 none
+        QTest::addColumn<int>("pulled"); ///< the row whose disk goes
+        QTest::addColumn<QStringList>("descriptions");
+        const QString insert = QStringLiteral("Please insert a new disk.");
+        const QString noneLeft = QStringLiteral("Keep this disk: the RAID group has no redundancy left.");
+        const QString oneAtATime = QStringLiteral("Replace the removed disk first.");
+        const int raid1 = RURIRER_RAIDTYPE_RAID1;
+        const int raid5 = RURIRER_RAIDTYPE_RAID5;
+        const int raid6 = RURIRER_RAIDTYPE_RAID6;
+        QTest::newRow("RAID 1 degraded at open")
+            << raid1 << 2 << true << -1 << 1 << QStringList { noneLeft, insert };
+        QTest::newRow("RAID 1, a disk pulled while open")
+            << raid1 << 2 << false << -1 << 1 << QStringList { noneLeft, insert };
+        QTest::newRow("RAID 1, the marked disk pulled")
+            << raid1 << 2 << false << 0 << 0 << QStringList { insert, noneLeft };
+        QTest::newRow("RAID 1, another disk than the marked one pulled")
+            << raid1 << 2 << false << 0 << 1 << QStringList { noneLeft, insert };
+        QTest::newRow("RAID 5 degraded at open")
+            << raid5 << 3 << true << -1 << 0 << QStringList { insert, noneLeft, noneLeft };
+        QTest::newRow("RAID 5, the marked disk pulled")
+            << raid5 << 3 << false << 2 << 2 << QStringList { noneLeft, noneLeft, insert };
+        QTest::newRow("RAID 6, a disk pulled while open")
+            << raid6 << 4 << false << -1 << 1 << QStringList { oneAtATime, insert, oneAtATime, oneAtATime };
+    }
+    void replaceNeverAsksForTheLastGoodDisk()
+    {
+        QFETCH(int, type);
+        QFETCH(int, members);
+        QFETCH(bool, atOpen);
+        QFETCH(int, marked);
+        QFETCH(int, pulled);
+        QList<int> ports;
+        for (int port = 0; port < members; ++port)
+            ports << port;
+        use(SnapshotBuilder::kv518ct(QStringLiteral("ENC518"))
+                .disks(ports, SnapshotBuilder::kHdd4TB)
+                .group(0, RURIRER_RAIDTYPE(type), ports)
+                .build());
+        _CONTROLLER_INFO info = m_fixture->snapshot();
+        _CONTROLLER_INFO degraded = info;
+        degraded.sataPorts[pulled].state = 0;
+        degraded.raidPorts[0].status = RURIRER_RAIDSTATUS_DEGRADED;
+        ReplaceDisksOneByOneDlg dialog(0, atOpen ? &degraded : &info);
+        if (marked >= 0) {
+            dialog.replaceButton(marked)->click();
+            QCOMPARE(dialog.table()->item(marked, ReplaceDisksOneByOneDlg::ColDescription)->text(),
+                     QStringLiteral("Please remove this disk."));
+        }
+        if (!atOpen)
+            poll(dialog, degraded);
+
+        auto shown = [&] {
+            QStringList texts;
+            for (int row = 0; row < members; ++row)
+                texts << dialog.table()->item(row, ReplaceDisksOneByOneDlg::ColDescription)->text();
+            return texts;
+        };
+        QTEST(shown(), "descriptions");
+        QCOMPARE(dialog.selectedRow(), pulled);
+        // Every button pressed, twice over: nothing frees a row, nothing is marked for removal.
+        for (int round = 0; round < 2; ++round) {
+            for (int row = 0; row < members; ++row) {
+                QVERIFY2(!dialog.replaceButton(row)->isEnabled(), qPrintable(QString::number(row)));
+                dialog.replaceButton(row)->click();
+            }
+        }
+        poll(dialog, degraded);
+        QTEST(shown(), "descriptions");
+        QVERIFY(!shown().contains(QStringLiteral("Please remove this disk.")));
+        QVERIFY(!shown().contains(QStringLiteral("You can replace this disk.")));
+        // The empty bay can still be located: finding it is what the user needs now.
+        QVERIFY(dialog.locateButton(pulled)->isEnabled());
+
+        // A new disk, rebuilt: the group is whole again and the guide proposes the smallest disk anew.
+        _CONTROLLER_INFO whole = info;
+        whole.sataPorts[pulled].activity = 2;
+        whole.raidPorts[0].status = RURIRER_RAIDSTATUS_REBUILDING;
+        poll(dialog, whole);
+        QCOMPARE(dialog.selectedRow(), -1);
+        whole.sataPorts[pulled].activity = 0;
+        whole.raidPorts[0].status = RURIRER_RAIDSTATUS_NORMAL;
+        poll(dialog, whole);
+        QVERIFY(!dialog.isReplacing());
+        QCOMPARE(dialog.selectedRow(), 0);
+        for (int row = 0; row < members; ++row) {
+            QVERIFY(dialog.replaceButton(row)->isEnabled());
+            QCOMPARE(dialog.table()->item(row, ReplaceDisksOneByOneDlg::ColDescription)->text(),
+                     QStringLiteral("You can replace this disk."));
+        }
+    }
+
     void expandRule_data()
     {
         QTest::addColumn<int>("type");
