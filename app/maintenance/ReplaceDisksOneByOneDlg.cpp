@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QStyleOption>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -29,6 +30,7 @@
 
 namespace {
 constexpr int kBottomMargin = 26;
+constexpr int kCellPadding = 6; ///< the left padding of the table's style sheet item rule
 const char kGood[] = "#39DC58";
 const char kWarning[] = "#F9962D";
 const char kError[] = "#FF4545";
@@ -68,6 +70,21 @@ int headerTextWidth(const QHeaderView *header, int section)
     const QRect label = header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header);
     return header->fontMetrics().horizontalAdvance(option.text) + option.rect.width() - label.width();
 }
+
+/// Measures a wrapped cell at the width its text is drawn in: the style sheet's padding comes off the
+/// cell when it is drawn, not when the row's height is measured, which left a long text a line short.
+class PaddedCellDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem drawn(option);
+        drawn.rect.setWidth(std::max(0, option.rect.width() - kCellPadding));
+        return QStyledItemDelegate::sizeHint(drawn, index);
+    }
+};
 
 const _RAID_PORT &emptyGroup()
 {
@@ -228,6 +245,7 @@ void ReplaceDisksOneByOneDlg::createTable()
         // The padding applies only to an item rule with a border (or background) of its own.
         "QTableWidget::item {padding-left: 6px; border: 0px;}"
         "QTableCornerButton::section {background-color: #333333; border: none;}"));
+    m_table->setItemDelegate(new PaddedCellDelegate(m_table));
     // Many disks with long models scroll: the slim dark bar, set on the bar itself as the table's
     // rules above do not reach it.
     m_table->verticalScrollBar()->setStyleSheet(DarkTheme::scrollBarStyle());

@@ -835,9 +835,18 @@ private slots:
     }
 
     // Every text of the table shows whole, also where "Disk" is a longer word: the disabled rows'
-    // long description wraps instead of being cut, the disk column takes its header and cells.
+    // long description wraps instead of being cut, the disk column takes its header and cells. A row is
+    // as high as its texts need at the width they are drawn in, the cell less its padding: a reason
+    // whose lines break within that padding would otherwise lose its last line.
+    void replaceTableShowsEveryTextWhole_data()
+    {
+        QTest::addColumn<bool>("missing"); ///< a member missing (its reason given), else one rebuilt
+        QTest::newRow("a member rebuilt") << false;
+        QTest::newRow("a member missing, its reason broken within the padding") << true;
+    }
     void replaceTableShowsEveryTextWhole()
     {
+        QFETCH(bool, missing);
         OneTextTranslator header("Disk", QStringLiteral("Laufwerk"));
         OneTextTranslator disk("Disk %1", QStringLiteral("Laufwerk %1"));
         QCoreApplication::installTranslator(&header);
@@ -847,44 +856,72 @@ private slots:
                 .group(0, RURIRER_RAIDTYPE_RAID5, { 0, 1, 2 })
                 .build());
         _CONTROLLER_INFO info = m_fixture->snapshot();
-        info.sataPorts[0].activity = 2; // rebuilding: every row disabled, with the long description
-        info.raidPorts[0].progress = 37;
+        if (missing) {
+            info.sataPorts[0].state = 0;
+            info.raidPorts[0].status = RURIRER_RAIDSTATUS_DEGRADED;
+        } else {
+            info.sataPorts[0].activity = 2; // rebuilding: every row disabled, with the long description
+            info.raidPorts[0].progress = 37;
+        }
         ReplaceDisksOneByOneDlg dialog(0, &info);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QTableWidget *table = dialog.table();
-        QCOMPARE(table->item(1, ReplaceDisksOneByOneDlg::ColDescription)->text(),
-                 QStringLiteral("No operations can be executed on the disk or the disk is busy."));
-
         QStyle *style = table->style();
         const int textMargin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
         const QFontMetrics metrics = table->fontMetrics();
+        // Where a cell's text is drawn: the style gives its width less the item's padding; its height is
+        // the cell's.
+        auto room = [&](const QTableWidgetItem *item) {
+            QStyleOptionViewItem option;
+            option.initFrom(table->viewport());
+            option.rect = table->visualItemRect(item);
+            option.text = item->text();
+            option.features = QStyleOptionViewItem::HasDisplay;
+            const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &option, table);
+            return QRect(text.left() + textMargin, option.rect.top(), text.width() - 2 * textMargin,
+                         option.rect.height());
+        };
+        std::unique_ptr<OneTextTranslator> reason;
+        if (missing) {
+            // Three lines, each a little wider than the text's room and no wider than the room and
+            // the padding: measured at the cell's whole width it takes three lines, drawn it takes more.
+            const int drawn = room(table->item(1, ReplaceDisksOneByOneDlg::ColDescription)).width();
+            const int padding = 6; // the style sheet's item padding
+            QString line = QStringLiteral("Redundanz ");
+            while (metrics.horizontalAdvance(line) <= drawn)
+                line += QLatin1Char('i');
+            QVERIFY2(metrics.horizontalAdvance(line) <= drawn + padding, qPrintable(line));
+            reason = std::make_unique<OneTextTranslator>(
+                "Keep this disk: the RAID group has no redundancy left.",
+                QStringList { line, line, line }.join(QLatin1Char(' ')));
+            QCoreApplication::installTranslator(reason.get());
+            dialog.raidChangedSlot(&info);
+            QVERIFY(
+                table->item(1, ReplaceDisksOneByOneDlg::ColDescription)->text().startsWith("Redundanz i"));
+        } else {
+            QCOMPARE(table->item(1, ReplaceDisksOneByOneDlg::ColDescription)->text(),
+                     QStringLiteral("No operations can be executed on the disk or the disk is busy."));
+        }
+
         for (int row = 0; row < table->rowCount(); ++row) {
             for (int column = 0; column < table->columnCount(); ++column) {
                 const QTableWidgetItem *item = table->item(row, column);
                 if (!item)
                     continue;
-                QStyleOptionViewItem option;
-                option.initFrom(table->viewport());
-                option.rect = table->visualItemRect(item);
-                option.text = item->text();
-                option.features = QStyleOptionViewItem::HasDisplay;
-                // The style gives the text's width less the item's padding; its height is the cell's.
-                const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &option, table);
-                const QRect room(text.left() + textMargin, option.rect.top(), text.width() - 2 * textMargin,
-                                 option.rect.height());
+                const QRect space = room(item);
                 const QRect needed
-                    = metrics.boundingRect(QRect(0, 0, room.width(), 1 << 20),
+                    = metrics.boundingRect(QRect(0, 0, space.width(), 1 << 20),
                                            table->wordWrap() ? Qt::TextWordWrap : 0, item->text());
-                QVERIFY2(needed.width() <= room.width() && needed.height() <= room.height(),
+                QVERIFY2(needed.width() <= space.width() && needed.height() <= space.height(),
                          qPrintable(QStringLiteral("%1,%2 \"%3\" needs %4x%5 px, has %6x%7 px")
                                         .arg(row)
                                         .arg(column)
                                         .arg(item->text())
                                         .arg(needed.width())
                                         .arg(needed.height())
-                                        .arg(room.width())
-                                        .arg(room.height())));
+                                        .arg(space.width())
+                                        .arg(space.height())));
             }
         }
         QHeaderView *columns = table->horizontalHeader();
