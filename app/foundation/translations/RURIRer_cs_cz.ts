@@ -3038,6 +3038,18 @@ Všechna data ve skupině RAID budou odstraněna.</translation>
         <source>Member Disks</source>
         <translation>Členské disky</translation>
     </message>
+    <message>
+        <source>Keep this disk: the RAID group has no redundancy left.</source>
+        <translation>Tento disk ponechte: skupině RAID už nezbývá žádná redundance.</translation>
+    </message>
+    <message>
+        <source>Replace the removed disk first.</source>
+        <translation>Nejprve vyměňte vyjmutý disk.</translation>
+    </message>
+    <message>
+        <source>The RAID group has no redundancy: its disks cannot be replaced.</source>
+        <translation>Skupina RAID nemá žádnou redundanci: její disky nelze vyměnit.</translation>
+    </message>
 </context>
 <context>
     <name>ReplacingSaveFile</name>

@@ -3034,6 +3034,18 @@ Alle data i RAID-gruppen slettes.</translation>
         <source>Member Disks</source>
         <translation>Medlemsdiske</translation>
     </message>
+    <message>
+        <source>Keep this disk: the RAID group has no redundancy left.</source>
+        <translation>Behold denne disk: RAID-gruppen har ingen redundans tilbage.</translation>
+    </message>
+    <message>
+        <source>Replace the removed disk first.</source>
+        <translation>Udskift først den fjernede disk.</translation>
+    </message>
+    <message>
+        <source>The RAID group has no redundancy: its disks cannot be replaced.</source>
+        <translation>RAID-gruppen har ingen redundans: dens diske kan ikke udskiftes.</translation>
+    </message>
 </context>
 <context>
     <name>ReplacingSaveFile</name>

@@ -3034,6 +3034,18 @@ Alle Daten der RAID-Gruppe werden gelöscht.</translation>
         <source>Member Disks</source>
         <translation>Mitgliedslaufwerke</translation>
     </message>
+    <message>
+        <source>Keep this disk: the RAID group has no redundancy left.</source>
+        <translation>Laufwerk nicht entfernen: Die RAID-Gruppe hat keine Redundanz mehr.</translation>
+    </message>
+    <message>
+        <source>Replace the removed disk first.</source>
+        <translation>Ersetzen Sie zuerst das entfernte Laufwerk.</translation>
+    </message>
+    <message>
+        <source>The RAID group has no redundancy: its disks cannot be replaced.</source>
+        <translation>Die RAID-Gruppe hat keine Redundanz: Ihre Laufwerke können nicht ersetzt werden.</translation>
+    </message>
 </context>
 <context>
     <name>ReplacingSaveFile</name>

@@ -3034,6 +3034,18 @@ All data in the RAID group will be deleted.</source>
         <source>Member Disks</source>
         <translation>Δίσκοι-μέλη</translation>
     </message>
+    <message>
+        <source>Keep this disk: the RAID group has no redundancy left.</source>
+        <translation>Κρατήστε αυτόν τον δίσκο: η ομάδα RAID δεν έχει πλέον πλεονασμό.</translation>
+    </message>
+    <message>
+        <source>Replace the removed disk first.</source>
+        <translation>Αντικαταστήστε πρώτα τον δίσκο που αφαιρέθηκε.</translation>
+    </message>
+    <message>
+        <source>The RAID group has no redundancy: its disks cannot be replaced.</source>
+        <translation>Η ομάδα RAID δεν έχει πλεονασμό: οι δίσκοι της δεν μπορούν να αντικατασταθούν.</translation>
+    </message>
 </context>
 <context>
     <name>ReplacingSaveFile</name>

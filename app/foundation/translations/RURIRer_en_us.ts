@@ -3034,6 +3034,18 @@ All data in the RAID group will be deleted.</translation>
         <source>Member Disks</source>
         <translation>Member Disks</translation>
     </message>
+    <message>
+        <source>Keep this disk: the RAID group has no redundancy left.</source>
+        <translation>Keep this disk: the RAID group has no redundancy left.</translation>
+    </message>
+    <message>
+        <source>Replace the removed disk first.</source>
+        <translation>Replace the removed disk first.</translation>
+    </message>
+    <message>
+        <source>The RAID group has no redundancy: its disks cannot be replaced.</source>
+        <translation>The RAID group has no redundancy: its disks cannot be replaced.</translation>
+    </message>
 </context>
 <context>
     <name>ReplacingSaveFile</name>

@@ -3034,6 +3034,18 @@ Se eliminarán todos los datos del grupo RAID.</translation>
         <source>Member Disks</source>
         <translation>Discos miembros</translation>
     </message>
+    <message>
+        <source>Keep this disk: the RAID group has no redundancy left.</source>
+        <translation>No retire este disco: al grupo RAID no le queda redundancia.</translation>
+    </message>
+    <message>
+        <source>Replace the removed disk first.</source>
+        <translation>Sustituya primero el disco retirado.</translation>
+    </message>
+    <message>
+        <source>The RAID group has no redundancy: its disks cannot be replaced.</source>
+        <translation>El grupo RAID no tiene redundancia: sus discos no se pueden sustituir.</translation>
+    </message>
 </context>
 <context>
     <name>ReplacingSaveFile</name>

@@ -3034,6 +3034,18 @@ Kaikki RAID-ryhmän tiedot poistetaan.</translation>
         <source>Member Disks</source>
         <translation>Jäsenlevyt</translation>
     </message>
+    <message>
+        <source>Keep this disk: the RAID group has no redundancy left.</source>
+        <translation>Älä poista tätä levyä: RAID-ryhmällä ei ole enää vikasietoisuutta.</translation>
+    </message>
+    <message>
+        <source>Replace the removed disk first.</source>
+        <translation>Vaihda ensin poistettu levy.</translation>
+    </message>
+    <message>
+        <source>The RAID group has no redundancy: its disks cannot be replaced.</source>
+        <translation>RAID-ryhmällä ei ole vikasietoisuutta: sen levyjä ei voi vaihtaa.</translation>
+    </message>
 </context>
 <context>
     <name>ReplacingSaveFile</name>

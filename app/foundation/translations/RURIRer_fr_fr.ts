@@ -3034,6 +3034,18 @@ Toutes les données du groupe RAID seront supprimées.</translation>
         <source>Member Disks</source>
         <translation>Disques membres</translation>
     </message>
+    <message>
+        <source>Keep this disk: the RAID group has no redundancy left.</source>
+        <translation>Conservez ce disque&#x202f;: le groupe RAID n&apos;a plus de redondance.</translation>
+    </message>
+    <message>
+        <source>Replace the removed disk first.</source>
+        <translation>Remplacez d&apos;abord le disque retiré.</translation>
+    </message>
+    <message>
+        <source>The RAID group has no redundancy: its disks cannot be replaced.</source>
+        <translation>Le groupe RAID n&apos;a pas de redondance&#x202f;: ses disques ne peuvent pas être remplacés.</translation>
+    </message>
 </context>
 <context>
     <name>ReplacingSaveFile</name>

@@ -3030,6 +3030,18 @@ A RAID-csoport összes adata törlődik.</translation>
         <source>Member Disks</source>
         <translation>Taglemezek</translation>
     </message>
+    <message>
+        <source>Keep this disk: the RAID group has no redundancy left.</source>
+        <translation>Ne távolítsa el ezt a lemezt: a RAID-csoportnak nem maradt redundanciája.</translation>
+    </message>
+    <message>
+        <source>Replace the removed disk first.</source>
+        <translation>Először az eltávolított lemezt cserélje ki.</translation>
+    </message>
+    <message>
+        <source>The RAID group has no redundancy: its disks cannot be replaced.</source>
+        <translation>A RAID-csoportnak nincs redundanciája: lemezei nem cserélhetők.</translation>
+    </message>
 </context>
 <context>
     <name>ReplacingSaveFile</name>

@@ -3034,6 +3034,18 @@ Tutti i dati del gruppo RAID verranno eliminati.</translation>
         <source>Member Disks</source>
         <translation>Dischi membri</translation>
     </message>
+    <message>
+        <source>Keep this disk: the RAID group has no redundancy left.</source>
+        <translation>Non rimuovere questo disco: al gruppo RAID non resta ridondanza.</translation>
+    </message>
+    <message>
+        <source>Replace the removed disk first.</source>
+        <translation>Sostituire prima il disco rimosso.</translation>
+    </message>
+    <message>
+        <source>The RAID group has no redundancy: its disks cannot be replaced.</source>
+        <translation>Il gruppo RAID non ha ridondanza: i suoi dischi non possono essere sostituiti.</translation>
+    </message>
 </context>
 <context>
     <name>ReplacingSaveFile</name>

@@ -3030,6 +3030,18 @@ RAID グループ内のすべてのデータが削除されます。</translatio
         <source>Member Disks</source>
         <translation>メンバーディスク</translation>
     </message>
+    <message>
+        <source>Keep this disk: the RAID group has no redundancy left.</source>
+        <translation>このディスクは取り外さないでください。RAID グループに冗長性が残っていません。</translation>
+    </message>
+    <message>
+        <source>Replace the removed disk first.</source>
+        <translation>まず取り外したディスクを交換してください。</translation>
+    </message>
+    <message>
+        <source>The RAID group has no redundancy: its disks cannot be replaced.</source>
+        <translation>この RAID グループには冗長性がないため、ディスクを交換できません。</translation>
+    </message>
 </context>
 <context>
     <name>ReplacingSaveFile</name>

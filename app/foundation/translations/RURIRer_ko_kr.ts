@@ -3030,6 +3030,18 @@ RAID 그룹의 모든 데이터가 삭제됩니다.</translation>
         <source>Member Disks</source>
         <translation>구성 디스크</translation>
     </message>
+    <message>
+        <source>Keep this disk: the RAID group has no redundancy left.</source>
+        <translation>이 디스크를 제거하지 마십시오. RAID 그룹에 남은 중복성이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Replace the removed disk first.</source>
+        <translation>먼저 제거한 디스크를 교체하십시오.</translation>
+    </message>
+    <message>
+        <source>The RAID group has no redundancy: its disks cannot be replaced.</source>
+        <translation>RAID 그룹에 중복성이 없어 디스크를 교체할 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>ReplacingSaveFile</name>

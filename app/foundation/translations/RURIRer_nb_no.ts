@@ -3034,6 +3034,18 @@ Alle data i RAID-gruppen slettes.</translation>
         <source>Member Disks</source>
         <translation>Medlemsdisker</translation>
     </message>
+    <message>
+        <source>Keep this disk: the RAID group has no redundancy left.</source>
+        <translation>Behold denne disken: RAID-gruppen har ingen redundans igjen.</translation>
+    </message>
+    <message>
+        <source>Replace the removed disk first.</source>
+        <translation>Bytt først disken som ble tatt ut.</translation>
+    </message>
+    <message>
+        <source>The RAID group has no redundancy: its disks cannot be replaced.</source>
+        <translation>RAID-gruppen har ingen redundans: diskene kan ikke byttes.</translation>
+    </message>
 </context>
 <context>
     <name>ReplacingSaveFile</name>

@@ -3034,6 +3034,18 @@ Alle gegevens in de RAID-groep worden verwijderd.</translation>
         <source>Member Disks</source>
         <translation>Lidschijven</translation>
     </message>
+    <message>
+        <source>Keep this disk: the RAID group has no redundancy left.</source>
+        <translation>Laat deze schijf zitten: de RAID-groep heeft geen redundantie meer.</translation>
+    </message>
+    <message>
+        <source>Replace the removed disk first.</source>
+        <translation>Vervang eerst de verwijderde schijf.</translation>
+    </message>
+    <message>
+        <source>The RAID group has no redundancy: its disks cannot be replaced.</source>
+        <translation>De RAID-groep heeft geen redundantie: de schijven kunnen niet worden vervangen.</translation>
+    </message>
 </context>
 <context>
     <name>ReplacingSaveFile</name>

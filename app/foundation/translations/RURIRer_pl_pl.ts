@@ -3038,6 +3038,18 @@ Wszystkie dane w grupie RAID zostaną usunięte.</translation>
         <source>Member Disks</source>
         <translation>Dyski członkowskie</translation>
     </message>
+    <message>
+        <source>Keep this disk: the RAID group has no redundancy left.</source>
+        <translation>Nie wyjmuj tego dysku: grupie RAID nie została już żadna nadmiarowość.</translation>
+    </message>
+    <message>
+        <source>Replace the removed disk first.</source>
+        <translation>Najpierw wymień wyjęty dysk.</translation>
+    </message>
+    <message>
+        <source>The RAID group has no redundancy: its disks cannot be replaced.</source>
+        <translation>Grupa RAID nie ma nadmiarowości: jej dysków nie można wymienić.</translation>
+    </message>
 </context>
 <context>
     <name>ReplacingSaveFile</name>

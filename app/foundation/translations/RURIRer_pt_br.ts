@@ -3034,6 +3034,18 @@ Todos os dados do grupo RAID serão excluídos.</translation>
         <source>Member Disks</source>
         <translation>Discos membros</translation>
     </message>
+    <message>
+        <source>Keep this disk: the RAID group has no redundancy left.</source>
+        <translation>Não remova este disco: o grupo RAID não tem mais redundância.</translation>
+    </message>
+    <message>
+        <source>Replace the removed disk first.</source>
+        <translation>Substitua primeiro o disco removido.</translation>
+    </message>
+    <message>
+        <source>The RAID group has no redundancy: its disks cannot be replaced.</source>
+        <translation>O grupo RAID não tem redundância: seus discos não podem ser substituídos.</translation>
+    </message>
 </context>
 <context>
     <name>ReplacingSaveFile</name>

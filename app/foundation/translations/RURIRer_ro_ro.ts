@@ -3038,6 +3038,18 @@ Toate datele din grupul RAID vor fi șterse.</translation>
         <source>Member Disks</source>
         <translation>Discuri membre</translation>
     </message>
+    <message>
+        <source>Keep this disk: the RAID group has no redundancy left.</source>
+        <translation>Nu scoateți acest disc: grupului RAID nu i-a mai rămas redundanță.</translation>
+    </message>
+    <message>
+        <source>Replace the removed disk first.</source>
+        <translation>Înlocuiți mai întâi discul scos.</translation>
+    </message>
+    <message>
+        <source>The RAID group has no redundancy: its disks cannot be replaced.</source>
+        <translation>Grupul RAID nu are redundanță: discurile sale nu pot fi înlocuite.</translation>
+    </message>
 </context>
 <context>
     <name>ReplacingSaveFile</name>

@@ -3038,6 +3038,18 @@ All data in the RAID group will be deleted.</source>
         <source>Member Disks</source>
         <translation>Диски группы</translation>
     </message>
+    <message>
+        <source>Keep this disk: the RAID group has no redundancy left.</source>
+        <translation>Не извлекайте этот диск: у RAID-группы не осталось избыточности.</translation>
+    </message>
+    <message>
+        <source>Replace the removed disk first.</source>
+        <translation>Сначала замените извлечённый диск.</translation>
+    </message>
+    <message>
+        <source>The RAID group has no redundancy: its disks cannot be replaced.</source>
+        <translation>У RAID-группы нет избыточности: её диски нельзя заменить.</translation>
+    </message>
 </context>
 <context>
     <name>ReplacingSaveFile</name>

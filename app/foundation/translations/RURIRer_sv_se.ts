@@ -3034,6 +3034,18 @@ Alla data i RAID-gruppen raderas.</translation>
         <source>Member Disks</source>
         <translation>Medlemsdiskar</translation>
     </message>
+    <message>
+        <source>Keep this disk: the RAID group has no redundancy left.</source>
+        <translation>Behåll den här disken: RAID-gruppen har ingen redundans kvar.</translation>
+    </message>
+    <message>
+        <source>Replace the removed disk first.</source>
+        <translation>Byt först ut den borttagna disken.</translation>
+    </message>
+    <message>
+        <source>The RAID group has no redundancy: its disks cannot be replaced.</source>
+        <translation>RAID-gruppen har ingen redundans: dess diskar kan inte bytas ut.</translation>
+    </message>
 </context>
 <context>
     <name>ReplacingSaveFile</name>

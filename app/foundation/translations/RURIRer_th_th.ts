@@ -3030,6 +3030,18 @@ All data in the RAID group will be deleted.</source>
         <source>Member Disks</source>
         <translation>ดิสก์สมาชิก</translation>
     </message>
+    <message>
+        <source>Keep this disk: the RAID group has no redundancy left.</source>
+        <translation>อย่าถอดดิสก์นี้ เนื่องจากกลุ่ม RAID ไม่มีความซ้ำซ้อนเหลืออยู่</translation>
+    </message>
+    <message>
+        <source>Replace the removed disk first.</source>
+        <translation>โปรดเปลี่ยนดิสก์ที่ถอดออกก่อน</translation>
+    </message>
+    <message>
+        <source>The RAID group has no redundancy: its disks cannot be replaced.</source>
+        <translation>กลุ่ม RAID นี้ไม่มีความซ้ำซ้อน จึงไม่สามารถเปลี่ยนดิสก์ได้</translation>
+    </message>
 </context>
 <context>
     <name>ReplacingSaveFile</name>

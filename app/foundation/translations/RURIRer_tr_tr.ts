@@ -3030,6 +3030,18 @@ RAID grubundaki tüm veriler silinecek.</translation>
         <source>Member Disks</source>
         <translation>Üye diskler</translation>
     </message>
+    <message>
+        <source>Keep this disk: the RAID group has no redundancy left.</source>
+        <translation>Bu diski çıkarmayın: RAID grubunun yedekliliği kalmadı.</translation>
+    </message>
+    <message>
+        <source>Replace the removed disk first.</source>
+        <translation>Önce çıkarılan diski değiştirin.</translation>
+    </message>
+    <message>
+        <source>The RAID group has no redundancy: its disks cannot be replaced.</source>
+        <translation>RAID grubunun yedekliliği yok: diskleri değiştirilemez.</translation>
+    </message>
 </context>
 <context>
     <name>ReplacingSaveFile</name>

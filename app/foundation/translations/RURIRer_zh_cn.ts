@@ -3030,6 +3030,18 @@ RAID 组中的所有数据都将被删除。</translation>
         <source>Member Disks</source>
         <translation>成员磁盘</translation>
     </message>
+    <message>
+        <source>Keep this disk: the RAID group has no redundancy left.</source>
+        <translation>请保留此磁盘：RAID 组已没有冗余。</translation>
+    </message>
+    <message>
+        <source>Replace the removed disk first.</source>
+        <translation>请先更换已移除的磁盘。</translation>
+    </message>
+    <message>
+        <source>The RAID group has no redundancy: its disks cannot be replaced.</source>
+        <translation>此 RAID 组没有冗余：其磁盘无法更换。</translation>
+    </message>
 </context>
 <context>
     <name>ReplacingSaveFile</name>

@@ -3030,6 +3030,18 @@ RAID 群組中的所有資料都將被刪除。</translation>
         <source>Member Disks</source>
         <translation>成員磁碟</translation>
     </message>
+    <message>
+        <source>Keep this disk: the RAID group has no redundancy left.</source>
+        <translation>請保留此磁碟：RAID 群組已沒有備援。</translation>
+    </message>
+    <message>
+        <source>Replace the removed disk first.</source>
+        <translation>請先更換已移除的磁碟。</translation>
+    </message>
+    <message>
+        <source>The RAID group has no redundancy: its disks cannot be replaced.</source>
+        <translation>此 RAID 群組沒有備援：其磁碟無法更換。</translation>
+    </message>
 </context>
 <context>
     <name>ReplacingSaveFile</name>
