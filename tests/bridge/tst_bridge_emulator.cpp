@@ -12,6 +12,7 @@
 #include "JMControllerState.h"
 #include "JMFlashProgramming.h"
 #include "JMRuriRerMan.h"
+#include "LocalUser.h"
 #include "RuriRerUtilsMac.h"
 #include "device/BridgePackage.h"
 #include "zelkUsbScsi.h"
@@ -20,11 +21,7 @@
 #include <QTemporaryDir>
 
 #include <fcntl.h>
-#include <functional>
-#include <grp.h>
-#include <pwd.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -40,54 +37,14 @@ struct Access
     }
 };
 
-/// The user "nobody" with the group "disk" beside its own: a user who may manage bridge enclosures.
-struct DiskUser
-{
-    uid_t uid = 0;
-    gid_t gid = 0;
-    gid_t disk = 0;
-    bool found = false;
-
-    DiskUser()
-    {
-        const struct passwd *nobody = ::getpwnam("nobody");
-        const struct group *group = ::getgrnam("disk");
-        if (!nobody || !group)
-            return;
-        uid = nobody->pw_uid;
-        gid = nobody->pw_gid;
-        disk = group->gr_gid;
-        found = true;
-    }
-
-    /// Runs @p work in a child process that has become this user for good; its exit code.
-    int run(const std::function<int()> &work) const
-    {
-        const pid_t child = ::fork();
-        if (child < 0)
-            return -1;
-        if (child == 0) {
-            const gid_t groups[] = { gid, disk };
-            if (::setgroups(2, groups) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0 || ::setuid(0) == 0)
-                ::_exit(100);
-            ::_exit(work());
-        }
-        int status = 0;
-        while (::waitpid(child, &status, 0) < 0) {
-            if (errno != EINTR)
-                return -1;
-        }
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-};
-
 } // namespace
 
 class TestBridgeEmulator : public QObject
 {
     Q_OBJECT
 
-    DiskUser m_user;
+    /// A user who may manage bridge enclosures: in the group "disk".
+    const halvdesk::test::LocalUser m_user = halvdesk::test::LocalUser::nobody("disk");
 
     /// Every node and chip file of the emulated tree with who may reach it.
     static QMap<QString, Access> nodes(const BridgeSim &sim)
@@ -254,7 +211,7 @@ private slots:
         const QMap<QString, Access> before = nodes(sim);
         // As the host's device manager gives them: the user's, the group "disk", 0660.
         for (auto it = before.cbegin(); it != before.cend(); ++it) {
-            const Access expected { m_user.uid, m_user.disk,
+            const Access expected { m_user.uid, m_user.groups.value(0),
                                     mode_t(it.key() == sim.chipFolder(0).mid(sim.root().size()) ? 0775
                                                                                                 : 0660) };
             QVERIFY2(*it == expected, qPrintable(describe(before)));
