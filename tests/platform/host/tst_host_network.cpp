@@ -210,6 +210,12 @@ void TestHostNetwork::vendorScsiNodeWithoutAccess()
     const LocalUser user = LocalUser::nobody(inDisk ? "disk" : nullptr);
     QVERIFY(user.found);
     const int verdict = user.run([&] {
+        // The node must be in the user's sight (not to open): a temporary folder out of it tells nothing.
+        struct stat seenNode
+        {
+        };
+        if (::stat(node.constData(), &seenNode) != 0)
+            return 2;
         const BridgeChipAccess access = RuriRerUtilsMac::bridgeChipAccess();
         auto shown = [](const QString &text) { return text.isEmpty() ? QStringLiteral("-") : text; };
         const QString seen
@@ -219,7 +225,7 @@ void TestHostNetwork::vendorScsiNodeWithoutAccess()
         if (seen == told && access.startUpText().startsWith(box))
             return 0;
         qWarning("told %s: %s", qPrintable(seen), qPrintable(access.startUpText()));
-        return access.cause == BridgeChipAccess::NoNode ? 2 : 1;
+        return 1;
     });
     QVERIFY2(verdict != LocalUser::kStillPrivileged, "the child could not give up root");
     if (verdict == 2)
