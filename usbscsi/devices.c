@@ -2,10 +2,13 @@
 #include "devices.h"
 
 #include <dirent.h>
+#include <errno.h>
+#include <fcntl.h>
 #include <limits.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <unistd.h>
 
 static char g_root[4096] = "";
 
@@ -126,6 +129,18 @@ int zusb_sg_node(const char *usbFolder, char *node, size_t size)
     return 0;
 }
 
+int zusb_open_sg(const char *usbFolder, int *fd)
+{
+    char node[4352];
+    if (zusb_sg_node(usbFolder, node, sizeof node) != 0)
+        return ENOENT;
+    const int opened = open(node, O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    if (opened < 0)
+        return errno ? errno : EIO;
+    *fd = opened;
+    return 0;
+}
+
 struct find_context
 {
     uint32_t handle;
@@ -180,4 +195,16 @@ int getDeviceList(uint32_t *handles, int *count)
     }
     *count = c.count;
     return 0;
+}
+
+int zelkUsbScsiNodeAccess(uint32_t handle)
+{
+    char folder[4096];
+    if (zelkUsbScsiDeviceFolder(handle, folder, sizeof folder) != 0)
+        return ENODEV;
+    int fd = -1;
+    const int refused = zusb_open_sg(folder, &fd);
+    if (refused == 0)
+        close(fd);
+    return refused;
 }

@@ -12,5 +12,8 @@ ZUSB_INTERNAL int zusb_each_bridge(int (*visit)(const char *folder, uint32_t han
                                    void *context);
 /* The sg node of the first SCSI unit (lowest name) under a bridge's USB device folder, in /dev. */
 ZUSB_INTERNAL int zusb_sg_node(const char *usbFolder, char *node, size_t size);
+/* Opens that node for commands (read-write, as the kernel filters commands on read-only opens) into fd:
+   0, or why not as an errno value (ENOENT: no node). */
+ZUSB_INTERNAL int zusb_open_sg(const char *usbFolder, int *fd);
 
 #endif

@@ -36,24 +36,25 @@ static struct connection *find(uint32_t handle)
 
 int openConnection(uint32_t handle)
 {
-    char folder[4096], node[4352];
+    char folder[4096];
     pthread_mutex_lock(&g_lock);
     if (find(handle)) {
         pthread_mutex_unlock(&g_lock);
         return 0;
     }
     int rc = -1;
-    if (zelkUsbScsiDeviceFolder(handle, folder, sizeof folder) == 0
-        && zusb_sg_node(folder, node, sizeof node) == 0) {
+    if (zelkUsbScsiDeviceFolder(handle, folder, sizeof folder) == 0) {
         for (int i = 0; i < MAX_OPEN; ++i) {
             if (g_open[i].fd > 0)
                 continue;
-            const int fd = open(node, O_RDWR | O_NONBLOCK | O_CLOEXEC);
-            if (fd > 0) {
+            int fd = -1;
+            if (zusb_open_sg(folder, &fd) == 0 && fd > 0) {
                 g_open[i].handle = handle;
                 g_open[i].fd = fd;
                 g_open[i].senseLength = 0;
                 rc = 0;
+            } else if (fd == 0) {
+                close(fd);
             }
             break;
         }

@@ -187,11 +187,8 @@ static long be(const uint8_t *p, int n)
  */
 static int reachable(const char *folder)
 {
-    char node[4352];
-    if (zusb_sg_node(folder, node, sizeof node) != 0)
-        return 0;
-    const int fd = open(node, O_RDWR | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
+    int fd = -1;
+    if (zusb_open_sg(folder, &fd) != 0)
         return 0;
     close(fd);
     return 1;

@@ -35,6 +35,12 @@ int scsiCdbExecute(uint32_t handle, const uint8_t *cdb, int cdbLength, uint8_t *
 void zelkUsbScsiSetRoot(const char *root);
 /* Ours: the sysfs folder of a handle's USB device (rooted) into folder; 0 on success. */
 int zelkUsbScsiDeviceFolder(uint32_t handle, char *folder, size_t size);
+/*
+ * Ours: whether this process may open the handle's sg node for commands: 0, or why not as an errno
+ * value: ENODEV no such bridge, ENOENT no sg node (the SCSI generic driver not loaded, or not serving
+ * the bridge), EACCES or EPERM the node is not this user's to open.
+ */
+int zelkUsbScsiNodeAccess(uint32_t handle);
 
 #ifdef __cplusplus
 }

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <cstring>
 #include <memory>
 
@@ -420,7 +421,8 @@ int JMRuriRerMan::setPXASerialNumber(int slot, const char *serial)
 
 namespace {
 
-/// The bridge of a slot and its coarse chip type; 0 when none.
+/// The bridge of a slot and its coarse chip type; 0 when none. A bridge this process could not open is
+/// found too, so that what keeps it out of reach can be told.
 std::uint32_t bridgeOf(int slot, int *coarse)
 {
     if (slot < 0 || slot >= kSlots || g_slots[slot].locationText.isEmpty()
@@ -429,10 +431,13 @@ std::uint32_t bridgeOf(int slot, int *coarse)
     int count = 0;
     if (JMRuriRerMan::UpdateDeviceList(&count) == 0 || count < 1)
         return 0;
-    for (std::uint32_t handle : JMRuriRerMan::deviceList()) {
-        if (JMRuriRerMan::locationOfHandle(handle) == g_slots[slot].locationText) {
-            GetJMChipType(handle, coarse);
-            return handle;
+    std::uint32_t listed[256] = {};
+    int found = 0;
+    JMS5xxGetDeviceList(listed, &found);
+    for (int i = 0; i < found && i < 256; ++i) {
+        if (JMRuriRerMan::locationOfHandle(listed[i]) == g_slots[slot].locationText) {
+            GetJMChipType(listed[i], coarse);
+            return listed[i];
         }
     }
     return 0;
@@ -486,10 +491,14 @@ int JMRuriRerMan::checkBridgeImage(RURIRER_FWUPDATETYPE type, unsigned int size,
     const std::uint32_t handle = bridgeOf(getCtrlIndex(), &coarse);
     if (!handle)
         return -1;
-    // A chip that does not answer is not one the image does not fit.
+    // A chip that does not answer is not one the image does not fit; one whose device this user may not
+    // open is told as such.
     uint8_t info[16] = {};
-    if (!JM_GetChipInfo(handle, info, sizeof info))
-        return FirmwareResult::ChipUnreachable;
+    if (!JM_GetChipInfo(handle, info, sizeof info)) {
+        const int refused = JMChipNodeAccess(handle);
+        return refused == EACCES || refused == EPERM ? FirmwareResult::ChipNotAllowed
+                                                     : FirmwareResult::ChipUnreachable;
+    }
     if (!bridgeTakes(type, coarse) || !bridgeImageFits(type, handle, image, size))
         return FirmwareResult::DoesNotFit;
     return 0;

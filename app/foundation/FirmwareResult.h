@@ -13,6 +13,10 @@ constexpr int UploadRefused = 24;
 /// The bridge chip does not answer (its SCSI generic node out of this user's reach, or gone): found
 /// before the first image was written, so none was.
 constexpr int ChipUnreachable = 25;
+/// The bridge chip cannot be reached because this user may not open its SCSI generic node (the node is
+/// the group's, "disk" as a rule, and the user is not in it): found before the first image was written,
+/// so none was.
+constexpr int ChipNotAllowed = 32;
 /// The controller enclosure's answer to the upload, or to a later step of its update, was lost (its link
 /// went, or it restarted): whether it installs the image is not known yet. The facade asks the enclosure
 /// once it answers again; the progress dialog never sees this code.
@@ -44,13 +48,14 @@ constexpr bool installed(int code)
  * the wrong layout: 15), or could not be read (18), or the enclosure's flash or the serial
  * it must keep could not be reached before anything was erased (9, 21), or the package did
  * not fit the enclosure (23), or the enclosure refused the upload (24), or the bridge chip did not
- * answer (25), or the controller enclosure answered again after a lost answer running its old firmware
- * and no update (29).
+ * answer (25) or was not this user's to reach (32), or the controller enclosure answered again after a
+ * lost answer running its old firmware and no update (29).
  */
 constexpr bool nothingWritten(int code)
 {
     return (code >= -4 && code <= -1) || (code >= 1 && code <= 9) || code == 15 || code == 18 || code == 21
-        || code == DoesNotFit || code == UploadRefused || code == ChipUnreachable || code == NotInstalled;
+        || code == DoesNotFit || code == UploadRefused || code == ChipUnreachable || code == ChipNotAllowed
+        || code == NotInstalled;
 }
 
 /// Whether the outcome of @p code is not known: the enclosure may run the old or the new firmware.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BridgeChipAccess.h"
 #include "DeviceRecords.h"
 
 #include <QList>
@@ -82,6 +83,9 @@ public:
         Q_UNUSED(state)
         Q_UNUSED(used)
     }
+
+    /// Whether this process may reach the bridge chips, and if not, why.
+    virtual BridgeChipAccess bridgeChipAccess() const { return {}; }
 
     /// The services in force; never null (a neutral instance until one is installed).
     static RuriRerUtilsServices *instance();

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QStyleOption>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -29,6 +30,7 @@
 
 namespace {
 constexpr int kBottomMargin = 26;
+constexpr int kCellPadding = 6; ///< the left padding of the table's style sheet item rule
 const char kGood[] = "#39DC58";
 const char kWarning[] = "#F9962D";
 const char kError[] = "#FF4545";
@@ -68,6 +70,21 @@ int headerTextWidth(const QHeaderView *header, int section)
     const QRect label = header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header);
     return header->fontMetrics().horizontalAdvance(option.text) + option.rect.width() - label.width();
 }
+
+/// Measures a wrapped cell at the width its text is drawn in: the style sheet's padding comes off the
+/// cell when it is drawn, not when the row's height is measured, which left a long text a line short.
+class PaddedCellDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem drawn(option);
+        drawn.rect.setWidth(std::max(0, option.rect.width() - kCellPadding));
+        return QStyledItemDelegate::sizeHint(drawn, index);
+    }
+};
 
 const _RAID_PORT &emptyGroup()
 {
@@ -228,6 +245,7 @@ void ReplaceDisksOneByOneDlg::createTable()
         // The padding applies only to an item rule with a border (or background) of its own.
         "QTableWidget::item {padding-left: 6px; border: 0px;}"
         "QTableCornerButton::section {background-color: #333333; border: none;}"));
+    m_table->setItemDelegate(new PaddedCellDelegate(m_table));
     // Many disks with long models scroll: the slim dark bar, set on the bar itself as the table's
     // rules above do not reach it.
     m_table->verticalScrollBar()->setStyleSheet(DarkTheme::scrollBarStyle());
@@ -382,7 +400,17 @@ void ReplaceDisksOneByOneDlg::updateTableRow()
         m_table->setSelectionMode(QAbstractItemView::NoSelection);
         m_table->clearSelection();
         m_selectedRow = -1;
+    } else if (const QVector<RemovalRule::Verdict> verdicts = rowVerdicts();
+               std::any_of(verdicts.cbegin(), verdicts.cend(),
+                           [](RemovalRule::Verdict v) { return v != RemovalRule::Verdict::Replaceable; })) {
+        guideRows(verdicts);
     } else {
+        if (m_guided) {
+            // The group is whole again: the guide's mark goes and the smallest disk is proposed anew.
+            m_guided = false;
+            m_table->clearSelection();
+            m_selectedRow = -1;
+        }
         if (m_selectedRow == -1) {
             m_replacing = false;
             if (smallestRow >= 0) {
@@ -393,6 +421,52 @@ void ReplaceDisksOneByOneDlg::updateTableRow()
         updateRowStatus(m_selectedRow);
     }
     updateExpandEnabled();
+}
+
+QVector<RemovalRule::Verdict> ReplaceDisksOneByOneDlg::rowVerdicts() const
+{
+    QVector<bool> present;
+    for (int r = 0; r < m_rows.size(); ++r)
+        present << (m_recorded[r] != DISK_STATUS_ICON_NO_DISK);
+    return RemovalRule::verdicts(group().raidType, group().status, present);
+}
+
+void ReplaceDisksOneByOneDlg::guideRows(const QVector<RemovalRule::Verdict> &verdicts)
+{
+    using RemovalRule::Verdict;
+    m_guided = true;
+    // The missing member's row stands selected as the disk being replaced; no other may be chosen.
+    const int missing = verdicts.indexOf(Verdict::InsertNewDisk);
+    m_replacing = missing >= 0;
+    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    if (missing >= 0)
+        m_table->selectRow(missing);
+    else
+        m_table->clearSelection();
+    m_table->setSelectionMode(QAbstractItemView::NoSelection);
+    for (int r = 0; r < verdicts.size(); ++r) {
+        const Verdict verdict = verdicts.at(r);
+        updateRowUI(r, verdict == Verdict::InsertNewDisk ? Replacing : Disabled, m_recorded[r]);
+        if (verdict == Verdict::NoRedundancyLeft)
+            setDescription(r, tr("Keep this disk: the RAID group has no redundancy left."));
+        else if (verdict == Verdict::OneAtATime)
+            setDescription(r, tr("Replace the removed disk first."));
+        else if (verdict == Verdict::NoRedundancy)
+            setDescription(r, tr("The RAID group has no redundancy: its disks cannot be replaced."));
+        // A pulled disk leaves nothing to cancel: the mark stays until the group is whole again.
+        if (QListCtrlButton *replace = replaceButton(r)) {
+            replace->setEnabled(false);
+            replace->setToolTip(QString());
+        }
+    }
+}
+
+void ReplaceDisksOneByOneDlg::setDescription(int row, const QString &text)
+{
+    if (QTableWidgetItem *item = m_table->item(row, ColDescription)) {
+        item->setText(text);
+        item->setToolTip(tooltipOf(text));
+    }
 }
 
 void ReplaceDisksOneByOneDlg::updateRowStatus(int row)
@@ -437,10 +511,7 @@ void ReplaceDisksOneByOneDlg::updateRowUI(int row, RowStauts status, DISK_STATUS
                                                              : tr("Please remove this disk.");
     else if (disabled)
         description = tr("No operations can be executed on the disk or the disk is busy.");
-    if (QTableWidgetItem *item = m_table->item(row, ColDescription)) {
-        item->setText(description);
-        item->setToolTip(tooltipOf(description));
-    }
+    setDescription(row, description);
 
     if (QListCtrlButton *locate = locateButton(row))
         locate->setEnabled(!disabled);
@@ -464,6 +535,8 @@ void ReplaceDisksOneByOneDlg::updateRowUI(int row, RowStauts status, DISK_STATUS
 
 void ReplaceDisksOneByOneDlg::changeClickedSlot(int row, QVariant)
 {
+    if (m_guided)
+        return; // the rule chose the row; its buttons are disabled
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->selectRow(row);
     m_replacing = !m_replacing;

@@ -2,6 +2,7 @@
 
 #include "DeviceRecords.h"
 #include "PushButton.h"
+#include "RemovalRule.h"
 #include "RuriRerResizableDialog.h"
 
 #include <QItemSelection>
@@ -87,6 +88,12 @@ private:
     void updateTableRow();
     void updateRowStatus(int row);
     void updateRowUI(int row, RowStauts status, DISK_STATUS_ICON diskStatus);
+    /// What the removal rule tells of each row, from the rows' recorded statuses and the group's status.
+    QVector<RemovalRule::Verdict> rowVerdicts() const;
+    /// Leads the rows while the group cannot spare any of them: the missing member's row asks for its new
+    /// disk, every other row says why it waits; nothing may be marked.
+    void guideRows(const QVector<RemovalRule::Verdict> &verdicts);
+    void setDescription(int row, const QString &text);
     void updateCapacity();
     void computeCapacity();
     void updateExpandEnabled();
@@ -100,6 +107,7 @@ private:
     QList<int> m_rows; ///< disk numbers (port + 1)
     int m_selectedRow = -1;
     bool m_replacing = false;
+    bool m_guided = false; ///< the rows follow the removal rule, not the user's mark
     DISK_STATUS_ICON m_recorded[RuriRer::kDiskSlots] {};
     int m_previousSmart[RuriRer::kDiskSlots] {};
     quint32 m_planned = 0;

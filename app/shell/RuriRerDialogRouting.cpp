@@ -860,10 +860,8 @@ void RuriRerDialog::maybeShowScsiReminder()
 
 void RuriRerDialog::slotShowKEXTAllowRemind()
 {
-    RuriRerUtils::getInstance()->showMessageBox(
-        QString(),
-        tr("Zelk Halvenor cannot reach the bridge chips of the enclosure: the SCSI generic driver (sg) is "
-           "not "
-           "usable. Load the \"sg\" kernel module and make sure your user may open the /dev/sg devices."),
-        QMessageBox::Ok, QMessageBox::Warning, QString(), 0, QString(), nullptr);
+    // The cause the host tells: the driver, or a node this user may not open and the group that may.
+    RuriRerUtils::getInstance()->showMessageBox(QString(), RuriRerUtilsMac::bridgeChipAccess().startUpText(),
+                                                QMessageBox::Ok, QMessageBox::Warning, QString(), 0,
+                                                QString(), nullptr);
 }

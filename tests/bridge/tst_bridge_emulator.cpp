@@ -5,9 +5,14 @@
 #include "TestMain.h"
 
 #include "BridgeSim.h"
+#include "BridgeSimHarness.h"
+#include "FakeClock.h"
 #include "HostRoot.h"
 #include "JMChipLibrary.h"
+#include "JMControllerState.h"
 #include "JMFlashProgramming.h"
+#include "JMRuriRerMan.h"
+#include "LocalUser.h"
 #include "RuriRerUtilsMac.h"
 #include "device/BridgePackage.h"
 #include "zelkUsbScsi.h"
@@ -16,11 +21,7 @@
 #include <QTemporaryDir>
 
 #include <fcntl.h>
-#include <functional>
-#include <grp.h>
-#include <pwd.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -36,54 +37,14 @@ struct Access
     }
 };
 
-/// The user "nobody" with the group "disk" beside its own: a user who may manage bridge enclosures.
-struct DiskUser
-{
-    uid_t uid = 0;
-    gid_t gid = 0;
-    gid_t disk = 0;
-    bool found = false;
-
-    DiskUser()
-    {
-        const struct passwd *nobody = ::getpwnam("nobody");
-        const struct group *group = ::getgrnam("disk");
-        if (!nobody || !group)
-            return;
-        uid = nobody->pw_uid;
-        gid = nobody->pw_gid;
-        disk = group->gr_gid;
-        found = true;
-    }
-
-    /// Runs @p work in a child process that has become this user for good; its exit code.
-    int run(const std::function<int()> &work) const
-    {
-        const pid_t child = ::fork();
-        if (child < 0)
-            return -1;
-        if (child == 0) {
-            const gid_t groups[] = { gid, disk };
-            if (::setgroups(2, groups) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0 || ::setuid(0) == 0)
-                ::_exit(100);
-            ::_exit(work());
-        }
-        int status = 0;
-        while (::waitpid(child, &status, 0) < 0) {
-            if (errno != EINTR)
-                return -1;
-        }
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-};
-
 } // namespace
 
 class TestBridgeEmulator : public QObject
 {
     Q_OBJECT
 
-    DiskUser m_user;
+    /// A user who may manage bridge enclosures: in the group "disk".
+    const halvdesk::test::LocalUser m_user = halvdesk::test::LocalUser::nobody("disk");
 
     /// Every node and chip file of the emulated tree with who may reach it.
     static QMap<QString, Access> nodes(const BridgeSim &sim)
@@ -164,6 +125,52 @@ private slots:
         QVERIFY(sim.disk(0, 1).errors != 0);
     }
 
+    // A rebuild onto a disk that is pulled stops: however often the host takes in the group's progress
+    // after, the group missing that member stays degraded, never normal.
+    void rebuildOntoAPulledDiskStops()
+    {
+        halvdesk::test::FakeClock clock;
+        BridgeSimHarness harness;
+        JMBridgeState::resetForTests();
+        BridgeSim &sim = harness.sim();
+        sim.addEnclosure({});
+        BridgeSim::Raid mirror;
+        mirror.valid = 1;
+        mirror.type = 1;
+        mirror.capacity = 10000;
+        mirror.members = { { 0, 0, 0, 10000 }, { 1, 0, 0, 10000 } };
+        sim.setRaid(0, 0, mirror);
+        sim.removeDisk(0, 2);
+        sim.removeDisk(0, 3);
+        QVERIFY(harness.start());
+        QMap<QString, _RURIRER_CONTROLLER_INFO> map;
+        bool failed = false;
+        QCOMPARE(JMRuriRerMan::initAllController(map, false, failed), 1);
+        auto *manager = static_cast<JMRuriRerMan *>(map.first().manager);
+        // The host's poll: it takes in what changed, the rebuild's progress with it.
+        auto poll = [&] {
+            _NOTIFICATION_GROUP group;
+            manager->getNotificationFlag(&group);
+        };
+
+        sim.removeDisk(0, 1);
+        QCOMPARE(int(sim.raid(0, 0).status), 1); // degraded
+        sim.insertDisk(0, 1); // put back: rebuilt
+        QCOMPARE(int(sim.raid(0, 0).status), 2);
+        poll();
+        QVERIFY(sim.raid(0, 0).progress > 0);
+        sim.removeDisk(0, 1); // pulled again while it is rebuilt
+        for (int pass = 0; pass < 20; ++pass) {
+            poll();
+            QCOMPARE(int(sim.raid(0, 0).status), 1);
+        }
+        QCOMPARE(sim.raid(0, 0).progress, 0u);
+        for (auto &entry : map) {
+            delete entry.manager;
+            delete entry.info;
+        }
+    }
+
     void nodesKeepTheirAccessWhenTheEnclosureComesBack_data()
     {
         QTest::addColumn<bool>("powerCycle");
@@ -204,7 +211,7 @@ private slots:
         const QMap<QString, Access> before = nodes(sim);
         // As the host's device manager gives them: the user's, the group "disk", 0660.
         for (auto it = before.cbegin(); it != before.cend(); ++it) {
-            const Access expected { m_user.uid, m_user.disk,
+            const Access expected { m_user.uid, m_user.groups.value(0),
                                     mode_t(it.key() == sim.chipFolder(0).mid(sim.root().size()) ? 0775
                                                                                                 : 0660) };
             QVERIFY2(*it == expected, qPrintable(describe(before)));

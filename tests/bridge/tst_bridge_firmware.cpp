@@ -12,9 +12,11 @@
 #include "JMControllerState.h"
 #include "JMFlashProgramming.h"
 #include "JMFlashProgress.h"
+#include "LocalUser.h"
 #include "Logger.h"
 #include "zelkUsbScsi.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -22,6 +24,8 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+
+#include <unistd.h>
 
 namespace {
 
@@ -565,6 +569,32 @@ private slots:
         };
         QCOMPARE(manager->firmwareUpdate(&images), FirmwareResult::ChipUnreachable);
         QCOMPARE(sim().flashWrites(0, 0) + sim().flashWrites(0, 1), 0);
+        QCOMPARE(chipValue(sim().chipFolder(0), QStringLiteral("writebufferattempts")), 0L);
+    }
+
+    // A bridge chip whose device is not this user's to open (its sg node the group "disk"'s, the user
+    // outside it) is found before anything is written, and told as such: neither refused nor out of reach.
+    void bridgeChipNotThisUsersToOpen()
+    {
+        if (::geteuid() != 0)
+            QSKIP("the user outside the group \"disk\" is made from root");
+        const halvdesk::test::LocalUser user = halvdesk::test::LocalUser::nobody();
+        if (!user.found)
+            QSKIP("no user nobody here");
+        JMRuriRerMan *manager = start();
+        QVERIFY(manager);
+        // The user may walk the emulator's tree to its nodes, and not open them (root's, "disk", 0660).
+        for (QDir dir(sim().root()); dir.path() != QDir::tempPath() && !dir.isRoot(); dir.cdUp())
+            QVERIFY(QFile::setPermissions(dir.path(), QFile::permissions(dir.path()) | QFile::ExeOther));
+        const QByteArray image = bridgeImage(50176, "576");
+        // The code as the child's exit code; a negative one (refused, as the chip library numbers it) as 199.
+        const int result = user.run([&] {
+            const int code = manager->checkImage(RURIRER_FWUPDATE_JMS576, image);
+            return code >= 0 && code < 199 ? code : 199;
+        });
+        QVERIFY2(result != halvdesk::test::LocalUser::kStillPrivileged, "the child could not give up root");
+        QCOMPARE(result, FirmwareResult::ChipNotAllowed);
+        QVERIFY(FirmwareResult::nothingWritten(result));
         QCOMPARE(chipValue(sim().chipFolder(0), QStringLiteral("writebufferattempts")), 0L);
     }
 

@@ -135,6 +135,11 @@ int closeConnection(uint32_t)
     return 0;
 }
 
+int zelkUsbScsiNodeAccess(uint32_t)
+{
+    return 0;
+}
+
 int getDeviceList(uint32_t *handles, int *count)
 {
     const Answer answer = nextAnswer();

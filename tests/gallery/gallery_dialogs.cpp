@@ -2,6 +2,7 @@
 
 #include "About.h"
 #include "ApplyHelper.h"
+#include "BridgeChipAccess.h"
 #include "BuzzerSetting.h"
 #include "CheckBox.h"
 #include "DeviceNaming.h"
@@ -14,6 +15,7 @@
 #include "OptionFixture.h"
 #include "PushButton.h"
 #include "QuickStartWizard.h"
+#include "RURIRerMessageBox.h"
 #include "SettingsDialog.h"
 #include "Splash.h"
 #include "TempAlertSetting.h"
@@ -168,6 +170,26 @@ void dialogs()
     }
 }
 
+/// The box the window shows once bridge enclosures are found whose chips are out of this user's reach.
+void bridgeChipsOutOfReach()
+{
+    const struct
+    {
+        BridgeChipAccess::Cause cause;
+        const char *group;
+        const char *scene;
+    } boxes[] = { { BridgeChipAccess::NoDriver, "", "bridge_chips_no_driver" },
+                  { BridgeChipAccess::NotAllowed, "disk", "bridge_chips_not_in_group" },
+                  { BridgeChipAccess::NotAllowed, "", "bridge_chips_owner_only" } };
+    for (const auto &box : boxes) {
+        const BridgeChipAccess access { box.cause, QStringLiteral("/dev/sg1"), QStringLiteral("root"),
+                                        QLatin1String(box.group), QStringLiteral("alice") };
+        RURIRerMessageBox shown(QString(), access.startUpText(), QMessageBox::Ok, QMessageBox::Warning);
+        save(&shown, QLatin1String(box.scene));
+    }
+}
+
 } // namespace
 
 const Gallery::Registrar kDialogs("dialogs", dialogs);
+const Gallery::Registrar kBridgeChips("dialogs_bridge_chips", bridgeChipsOutOfReach);

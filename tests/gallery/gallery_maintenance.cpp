@@ -118,9 +118,11 @@ void replaceDialogs()
     dialog.replaceButton(0)->click();
     save(&dialog, "replace_marked");
     info.sataPorts[0].state = 0;
+    info.raidPorts[0].status = RURIRER_RAIDSTATUS_DEGRADED;
     fixture.edit([&](_CONTROLLER_INFO &s) { s = info; });
     dialog.raidChangedSlot(&info);
     save(&dialog, "replace_removed");
+    info.raidPorts[0].status = RURIRER_RAIDSTATUS_REBUILDING;
     info.sataPorts[0].state = 2;
     info.sataPorts[0].capacity = SnapshotBuilder::kHdd8TB;
     info.sataPorts[0].activity = 2;
@@ -129,6 +131,7 @@ void replaceDialogs()
     dialog.raidChangedSlot(&info);
     save(&dialog, "replace_rebuilding");
     info.sataPorts[0].activity = 0;
+    info.raidPorts[0].status = RURIRER_RAIDSTATUS_NORMAL;
     info.sataPorts[1].capacity = SnapshotBuilder::kHdd8TB;
     info.sataPorts[2].capacity = SnapshotBuilder::kHdd8TB;
     fixture.edit([&](_CONTROLLER_INFO &s) { s = info; });
@@ -150,6 +153,30 @@ void replaceDialogs()
     namedFixture.api->initializeAllControllerInfo();
     ReplaceDisksOneByOneDlg longestNames(0, &named);
     save(&longestNames, "replace_longest_names");
+
+    // Groups that cannot spare a disk: every reason the guide gives for a disk that waits.
+    const struct
+    {
+        RURIRER_RAIDTYPE type;
+        QList<int> members;
+        int pulled;
+        const char *scene;
+    } lacking[] = { { RURIRER_RAIDTYPE_RAID1, { 0, 1 }, 1, "replace_degraded_mirror" },
+                    { RURIRER_RAIDTYPE_RAID6, { 0, 1, 2, 3 }, 2, "replace_degraded_raid6" },
+                    { RURIRER_RAIDTYPE_RAID0, { 0, 1 }, -1, "replace_no_redundancy" } };
+    for (const auto &group : lacking) {
+        _CONTROLLER_INFO degraded = SnapshotBuilder::kv518ct(QStringLiteral("ENC518"))
+                                        .disks(group.members, SnapshotBuilder::kHdd4TB)
+                                        .group(0, group.type, group.members)
+                                        .build();
+        if (group.pulled >= 0) {
+            degraded.sataPorts[group.pulled].state = 0;
+            degraded.raidPorts[0].status = RURIRER_RAIDSTATUS_DEGRADED;
+        }
+        MaintenanceFixture lackingFixture(degraded);
+        ReplaceDisksOneByOneDlg guide(0, &degraded);
+        save(&guide, QLatin1String(group.scene));
+    }
 }
 
 void overProvisioning()

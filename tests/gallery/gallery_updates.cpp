@@ -11,6 +11,7 @@
 #include "MainWindowUpdateServices.h"
 #include "ProgressMessage.h"
 #include "RURIRerMessageBox.h"
+#include "RuriRerUtilsServices.h"
 #include "UpdateDialog.h"
 #include "UpdateServerProbe.h"
 #include "device/SnapshotBuilder.h"
@@ -183,6 +184,28 @@ Gallery::Registrar firmwareOutcomes("updates_firmware_outcomes", [] {
                                           : ProgressMessage::firmwareFailureIcon(box.code));
         Gallery::save(&shown, QStringLiteral("updates_firmware_box_%1").arg(QLatin1String(box.name)));
     }
+});
+
+// A bridge enclosure whose chip this user may not reach: the node is the group's, or its owner's alone.
+Gallery::Registrar chipNotAllowed("updates_firmware_chip_not_allowed", [] {
+    struct Host : RuriRerUtilsServices
+    {
+        BridgeChipAccess access;
+        BridgeChipAccess bridgeChipAccess() const override { return access; }
+    } host;
+    RuriRerUtilsServices::setInstance(&host);
+    for (const QString &group : { QStringLiteral("disk"), QString() }) {
+        host.access = { BridgeChipAccess::NotAllowed, QStringLiteral("/dev/sg1"), QStringLiteral("root"),
+                        group, QStringLiteral("alice") };
+        const int code = FirmwareResult::ChipNotAllowed;
+        RURIRerMessageBox shown(QCoreApplication::translate("ProgressMessage", "Firmware Update"),
+                                ProgressMessage::firmwareFailureText(code, QStringLiteral("KV-73 #1")),
+                                QMessageBox::Ok, ProgressMessage::firmwareFailureIcon(code));
+        Gallery::save(&shown,
+                      QStringLiteral("updates_firmware_box_chip_%1")
+                          .arg(group.isEmpty() ? QStringLiteral("owner") : QStringLiteral("group")));
+    }
+    RuriRerUtilsServices::setInstance(nullptr);
 });
 
 Gallery::Registrar downgrade("updates_downgrade_warning", [] {

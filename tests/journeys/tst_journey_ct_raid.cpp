@@ -9,6 +9,7 @@
 #include "CreateRAID.h"
 #include "CreateRAIDPage.h"
 #include "DiskComboBox.h"
+#include "EnclosureRequests.h"
 #include "FreezeWatch.h"
 #include "JourneyApp.h"
 #include "LoopbackController.h"
@@ -32,8 +33,6 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTableWidget>
-
-#include <atomic>
 
 using namespace halvdesk::test;
 using EnclosureSimulation::EnclosureSim;
@@ -83,26 +82,6 @@ bool tell(LoopbackController &enclosure, const QList<QStringList> &words)
         }
     }
     return true;
-}
-
-/// Counts the requests the enclosure receives whose key contains @p part.
-struct Requests
-{
-    Requests(LoopbackController &enclosure, const QString &part)
-    {
-        QObject::connect(enclosure.sim(), &EnclosureSim::requestReceived, &receiver,
-                         [this, part](const QString &key) { count += key.contains(part) ? 1 : 0; });
-    }
-    QObject receiver;
-    std::atomic<int> count { 0 };
-};
-
-/// Waits until the window has read the enclosure twice more: the passes that brought what the page shows
-/// have been handled whole.
-bool twoMorePasses(LoopbackController &enclosure)
-{
-    Requests reads(enclosure, QStringLiteral("disk_manage.cgi extra_get"));
-    return QTest::qWaitFor([&] { return reads.count >= 2; }, 60000);
 }
 
 /// Seven free disks.

@@ -620,6 +620,106 @@ private slots:
         QVERIFY(dialog.expandButton()->isEnabled());
     }
 
+    // While the group cannot spare a disk, the guide never asks for one to be pulled: the missing member's
+    // row asks for a new disk, every other row says why it waits, and no button (the removed row's
+    // included, pressed as often as one likes) marks a disk. The group lost its member before the
+    // dialog opened, or while it was open (the disk the user marked, or another one).
+    void replaceNeverAsksForTheLastGoodDisk_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("members");
+        QTest::addColumn<bool>("atOpen");
+        QTest::addColumn<int>("marked"); ///< the row marked before the disk went; -1 none
+        QTest::addColumn<int>("pulled"); ///< the row whose disk goes
+        QTest::addColumn<QStringList>("descriptions");
+        const QString insert = QStringLiteral("Please insert a new disk.");
+        const QString noneLeft = QStringLiteral("Keep this disk: the RAID group has no redundancy left.");
+        const QString oneAtATime = QStringLiteral("Replace the removed disk first.");
+        const int raid1 = RURIRER_RAIDTYPE_RAID1;
+        const int raid5 = RURIRER_RAIDTYPE_RAID5;
+        const int raid6 = RURIRER_RAIDTYPE_RAID6;
+        QTest::newRow("RAID 1 degraded at open")
+            << raid1 << 2 << true << -1 << 1 << QStringList { noneLeft, insert };
+        QTest::newRow("RAID 1, a disk pulled while open")
+            << raid1 << 2 << false << -1 << 1 << QStringList { noneLeft, insert };
+        QTest::newRow("RAID 1, the marked disk pulled")
+            << raid1 << 2 << false << 0 << 0 << QStringList { insert, noneLeft };
+        QTest::newRow("RAID 1, another disk than the marked one pulled")
+            << raid1 << 2 << false << 0 << 1 << QStringList { noneLeft, insert };
+        QTest::newRow("RAID 5 degraded at open")
+            << raid5 << 3 << true << -1 << 0 << QStringList { insert, noneLeft, noneLeft };
+        QTest::newRow("RAID 5, the marked disk pulled")
+            << raid5 << 3 << false << 2 << 2 << QStringList { noneLeft, noneLeft, insert };
+        QTest::newRow("RAID 6, a disk pulled while open")
+            << raid6 << 4 << false << -1 << 1 << QStringList { oneAtATime, insert, oneAtATime, oneAtATime };
+    }
+    void replaceNeverAsksForTheLastGoodDisk()
+    {
+        QFETCH(int, type);
+        QFETCH(int, members);
+        QFETCH(bool, atOpen);
+        QFETCH(int, marked);
+        QFETCH(int, pulled);
+        QList<int> ports;
+        for (int port = 0; port < members; ++port)
+            ports << port;
+        use(SnapshotBuilder::kv518ct(QStringLiteral("ENC518"))
+                .disks(ports, SnapshotBuilder::kHdd4TB)
+                .group(0, RURIRER_RAIDTYPE(type), ports)
+                .build());
+        _CONTROLLER_INFO info = m_fixture->snapshot();
+        _CONTROLLER_INFO degraded = info;
+        degraded.sataPorts[pulled].state = 0;
+        degraded.raidPorts[0].status = RURIRER_RAIDSTATUS_DEGRADED;
+        ReplaceDisksOneByOneDlg dialog(0, atOpen ? &degraded : &info);
+        if (marked >= 0) {
+            dialog.replaceButton(marked)->click();
+            QCOMPARE(dialog.table()->item(marked, ReplaceDisksOneByOneDlg::ColDescription)->text(),
+                     QStringLiteral("Please remove this disk."));
+        }
+        if (!atOpen)
+            poll(dialog, degraded);
+
+        auto shown = [&] {
+            QStringList texts;
+            for (int row = 0; row < members; ++row)
+                texts << dialog.table()->item(row, ReplaceDisksOneByOneDlg::ColDescription)->text();
+            return texts;
+        };
+        QTEST(shown(), "descriptions");
+        QCOMPARE(dialog.selectedRow(), pulled);
+        // Every button pressed, twice over: nothing frees a row, nothing is marked for removal.
+        for (int round = 0; round < 2; ++round) {
+            for (int row = 0; row < members; ++row) {
+                QVERIFY2(!dialog.replaceButton(row)->isEnabled(), qPrintable(QString::number(row)));
+                dialog.replaceButton(row)->click();
+            }
+        }
+        poll(dialog, degraded);
+        QTEST(shown(), "descriptions");
+        QVERIFY(!shown().contains(QStringLiteral("Please remove this disk.")));
+        QVERIFY(!shown().contains(QStringLiteral("You can replace this disk.")));
+        // The empty bay can still be located: finding it is what the user needs now.
+        QVERIFY(dialog.locateButton(pulled)->isEnabled());
+
+        // A new disk, rebuilt: the group is whole again and the guide proposes the smallest disk anew.
+        _CONTROLLER_INFO whole = info;
+        whole.sataPorts[pulled].activity = 2;
+        whole.raidPorts[0].status = RURIRER_RAIDSTATUS_REBUILDING;
+        poll(dialog, whole);
+        QCOMPARE(dialog.selectedRow(), -1);
+        whole.sataPorts[pulled].activity = 0;
+        whole.raidPorts[0].status = RURIRER_RAIDSTATUS_NORMAL;
+        poll(dialog, whole);
+        QVERIFY(!dialog.isReplacing());
+        QCOMPARE(dialog.selectedRow(), 0);
+        for (int row = 0; row < members; ++row) {
+            QVERIFY(dialog.replaceButton(row)->isEnabled());
+            QCOMPARE(dialog.table()->item(row, ReplaceDisksOneByOneDlg::ColDescription)->text(),
+                     QStringLiteral("You can replace this disk."));
+        }
+    }
+
     void expandRule_data()
     {
         QTest::addColumn<int>("type");
@@ -735,9 +835,18 @@ private slots:
     }
 
     // Every text of the table shows whole, also where "Disk" is a longer word: the disabled rows'
-    // long description wraps instead of being cut, the disk column takes its header and cells.
+    // long description wraps instead of being cut, the disk column takes its header and cells. A row is
+    // as high as its texts need at the width they are drawn in, the cell less its padding: a reason
+    // whose lines break within that padding would otherwise lose its last line.
+    void replaceTableShowsEveryTextWhole_data()
+    {
+        QTest::addColumn<bool>("missing"); ///< a member missing (its reason given), else one rebuilt
+        QTest::newRow("a member rebuilt") << false;
+        QTest::newRow("a member missing, its reason broken within the padding") << true;
+    }
     void replaceTableShowsEveryTextWhole()
     {
+        QFETCH(bool, missing);
         OneTextTranslator header("Disk", QStringLiteral("Laufwerk"));
         OneTextTranslator disk("Disk %1", QStringLiteral("Laufwerk %1"));
         QCoreApplication::installTranslator(&header);
@@ -747,44 +856,72 @@ private slots:
                 .group(0, RURIRER_RAIDTYPE_RAID5, { 0, 1, 2 })
                 .build());
         _CONTROLLER_INFO info = m_fixture->snapshot();
-        info.sataPorts[0].activity = 2; // rebuilding: every row disabled, with the long description
-        info.raidPorts[0].progress = 37;
+        if (missing) {
+            info.sataPorts[0].state = 0;
+            info.raidPorts[0].status = RURIRER_RAIDSTATUS_DEGRADED;
+        } else {
+            info.sataPorts[0].activity = 2; // rebuilding: every row disabled, with the long description
+            info.raidPorts[0].progress = 37;
+        }
         ReplaceDisksOneByOneDlg dialog(0, &info);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QTableWidget *table = dialog.table();
-        QCOMPARE(table->item(1, ReplaceDisksOneByOneDlg::ColDescription)->text(),
-                 QStringLiteral("No operations can be executed on the disk or the disk is busy."));
-
         QStyle *style = table->style();
         const int textMargin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
         const QFontMetrics metrics = table->fontMetrics();
+        // Where a cell's text is drawn: the style gives its width less the item's padding; its height is
+        // the cell's.
+        auto room = [&](const QTableWidgetItem *item) {
+            QStyleOptionViewItem option;
+            option.initFrom(table->viewport());
+            option.rect = table->visualItemRect(item);
+            option.text = item->text();
+            option.features = QStyleOptionViewItem::HasDisplay;
+            const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &option, table);
+            return QRect(text.left() + textMargin, option.rect.top(), text.width() - 2 * textMargin,
+                         option.rect.height());
+        };
+        std::unique_ptr<OneTextTranslator> reason;
+        if (missing) {
+            // Three lines, each a little wider than the text's room and no wider than the room and
+            // the padding: measured at the cell's whole width it takes three lines, drawn it takes more.
+            const int drawn = room(table->item(1, ReplaceDisksOneByOneDlg::ColDescription)).width();
+            const int padding = 6; // the style sheet's item padding
+            QString line = QStringLiteral("Redundanz ");
+            while (metrics.horizontalAdvance(line) <= drawn)
+                line += QLatin1Char('i');
+            QVERIFY2(metrics.horizontalAdvance(line) <= drawn + padding, qPrintable(line));
+            reason = std::make_unique<OneTextTranslator>(
+                "Keep this disk: the RAID group has no redundancy left.",
+                QStringList { line, line, line }.join(QLatin1Char(' ')));
+            QCoreApplication::installTranslator(reason.get());
+            dialog.raidChangedSlot(&info);
+            QVERIFY(
+                table->item(1, ReplaceDisksOneByOneDlg::ColDescription)->text().startsWith("Redundanz i"));
+        } else {
+            QCOMPARE(table->item(1, ReplaceDisksOneByOneDlg::ColDescription)->text(),
+                     QStringLiteral("No operations can be executed on the disk or the disk is busy."));
+        }
+
         for (int row = 0; row < table->rowCount(); ++row) {
             for (int column = 0; column < table->columnCount(); ++column) {
                 const QTableWidgetItem *item = table->item(row, column);
                 if (!item)
                     continue;
-                QStyleOptionViewItem option;
-                option.initFrom(table->viewport());
-                option.rect = table->visualItemRect(item);
-                option.text = item->text();
-                option.features = QStyleOptionViewItem::HasDisplay;
-                // The style gives the text's width less the item's padding; its height is the cell's.
-                const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &option, table);
-                const QRect room(text.left() + textMargin, option.rect.top(), text.width() - 2 * textMargin,
-                                 option.rect.height());
+                const QRect space = room(item);
                 const QRect needed
-                    = metrics.boundingRect(QRect(0, 0, room.width(), 1 << 20),
+                    = metrics.boundingRect(QRect(0, 0, space.width(), 1 << 20),
                                            table->wordWrap() ? Qt::TextWordWrap : 0, item->text());
-                QVERIFY2(needed.width() <= room.width() && needed.height() <= room.height(),
+                QVERIFY2(needed.width() <= space.width() && needed.height() <= space.height(),
                          qPrintable(QStringLiteral("%1,%2 \"%3\" needs %4x%5 px, has %6x%7 px")
                                         .arg(row)
                                         .arg(column)
                                         .arg(item->text())
                                         .arg(needed.width())
                                         .arg(needed.height())
-                                        .arg(room.width())
-                                        .arg(room.height())));
+                                        .arg(space.width())
+                                        .arg(space.height())));
             }
         }
         QHeaderView *columns = table->horizontalHeader();

@@ -217,6 +217,11 @@ int JMCloseConnection(uint32_t handle)
     return closeConnection(handle) == 0 ? 1 : 0;
 }
 
+int JMChipNodeAccess(uint32_t handle)
+{
+    return zelkUsbScsiNodeAccess(handle);
+}
+
 int JMS5xxGetDeviceList(uint32_t *handles, int *count)
 {
     uint32_t local[256] = {};

@@ -49,6 +49,9 @@ int GetJMChipType(uint32_t handle, int *out);
 int Is576BNewBonding(uint32_t handle);
 int JMOpenConnection(uint32_t handle);
 int JMCloseConnection(uint32_t handle);
+/// Whether this process may open the bridge's device for commands: 0, or why not as an errno value
+/// (ENODEV no such bridge, ENOENT no device node, EACCES or EPERM not this user's to open).
+int JMChipNodeAccess(uint32_t handle);
 /// Copies the non-zero handles (the caller's array holds 256) and their count.
 int JMS5xxGetDeviceList(uint32_t *handles, int *count);
 /// Firmware version bytes (at most 4) and whether a flash loader is needed; 0 when the chip cannot be read.

@@ -13,6 +13,27 @@
     </message>
 </context>
 <context>
+    <name>BridgeChipAccess</name>
+    <message>
+        <source>Your user %1 may not open %2, the device the bridge chip is reached through: only root and members of the group &quot;%3&quot; may open it. Add your user to that group and log in again:
+sudo usermod -aG %3 %1</source>
+        <translation>Váš uživatel %1 nemůže otevřít %2, zařízení, přes které se přistupuje k čipu můstku: otevřít ho smí jen root a členové skupiny „%3“. Přidejte svého uživatele do této skupiny a znovu se přihlaste:
+sudo usermod -aG %3 %1</translation>
+    </message>
+    <message>
+        <source>Your user %1 may not open %2, the device the bridge chip is reached through: only %3 may open it. Make sure your user may open the /dev/sg devices.</source>
+        <translation>Váš uživatel %1 nemůže otevřít %2, zařízení, přes které se přistupuje k čipu můstku: otevřít ho smí jen %3. Ověřte, že váš uživatel může otevírat zařízení /dev/sg.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot reach the bridge chips of the enclosure. %1</source>
+        <translation>Zelk Halvenor se nemůže spojit s čipy můstku této skříně. %1</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot reach the bridge chips of the enclosure: the SCSI generic driver (sg) is not usable. Load the &quot;sg&quot; kernel module and make sure your user may open the /dev/sg devices.</source>
+        <translation>Zelk Halvenor se nemůže spojit s čipy můstku skříně: obecný ovladač SCSI (sg) nelze použít. Načtěte modul jádra „sg“ a ověřte, že váš uživatel může otevírat zařízení /dev/sg.</translation>
+    </message>
+</context>
+<context>
     <name>BuzzerSetting</name>
     <message>
         <source>On</source>
@@ -1679,6 +1700,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>The firmware of %1 was updated. It now runs firmware %2.</source>
         <translation>Firmware skříně %1 byl aktualizován. Skříň nyní používá firmware %2.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written: the enclosure keeps its current firmware and can be used and restarted as before. %2</source>
+        <translation>Zelk Halvenor se nemůže spojit s čipem můstku zařízení %1, proto se nic nezapsalo: skříň si ponechává svůj stávající firmware a lze ji používat i restartovat jako dosud. %2</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3038,6 +3063,18 @@ Všechna data ve skupině RAID budou odstraněna.</translation>
         <source>Member Disks</source>
         <translation>Členské disky</translation>
     </message>
+    <message>
+        <source>Keep this disk: the RAID group has no redundancy left.</source>
+        <translation>Tento disk ponechte: skupině RAID už nezbývá žádná redundance.</translation>
+    </message>
+    <message>
+        <source>Replace the removed disk first.</source>
+        <translation>Nejprve vyměňte vyjmutý disk.</translation>
+    </message>
+    <message>
+        <source>The RAID group has no redundancy: its disks cannot be replaced.</source>
+        <translation>Skupina RAID nemá žádnou redundanci: její disky nelze vyměnit.</translation>
+    </message>
 </context>
 <context>
     <name>ReplacingSaveFile</name>
@@ -3071,10 +3108,6 @@ Všechna data ve skupině RAID budou odstraněna.</translation>
     <message>
         <source>Open Source &amp; Third Party Software</source>
         <translation>Open source &amp; software třetích stran</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor cannot reach the bridge chips of the enclosure: the SCSI generic driver (sg) is not usable. Load the &quot;sg&quot; kernel module and make sure your user may open the /dev/sg devices.</source>
-        <translation>Zelk Halvenor se nemůže spojit s čipy můstku skříně: obecný ovladač SCSI (sg) nelze použít. Načtěte modul jádra „sg“ a ověřte, že váš uživatel může otevírat zařízení /dev/sg.</translation>
     </message>
     <message>
         <source>%2: A new firmware version (%1) is available.</source>

@@ -13,6 +13,27 @@
     </message>
 </context>
 <context>
+    <name>BridgeChipAccess</name>
+    <message>
+        <source>Your user %1 may not open %2, the device the bridge chip is reached through: only root and members of the group &quot;%3&quot; may open it. Add your user to that group and log in again:
+sudo usermod -aG %3 %1</source>
+        <translation>Din bruger %1 må ikke åbne %2, den enhed, som bro-chippen nås gennem: kun root og medlemmer af gruppen &quot;%3&quot; må åbne den. Føj din bruger til gruppen, og log ind igen:
+sudo usermod -aG %3 %1</translation>
+    </message>
+    <message>
+        <source>Your user %1 may not open %2, the device the bridge chip is reached through: only %3 may open it. Make sure your user may open the /dev/sg devices.</source>
+        <translation>Din bruger %1 må ikke åbne %2, den enhed, som bro-chippen nås gennem: kun %3 må åbne den. Sørg for, at din bruger må åbne enhederne /dev/sg.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot reach the bridge chips of the enclosure. %1</source>
+        <translation>Zelk Halvenor kan ikke nå kabinettets bro-chips. %1</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot reach the bridge chips of the enclosure: the SCSI generic driver (sg) is not usable. Load the &quot;sg&quot; kernel module and make sure your user may open the /dev/sg devices.</source>
+        <translation>Zelk Halvenor kan ikke nå kabinettets bro-chips: den generiske SCSI-driver (sg) kan ikke bruges. Indlæs kernemodulet &quot;sg&quot;, og sørg for, at din bruger må åbne enhederne /dev/sg.</translation>
+    </message>
+</context>
+<context>
     <name>BuzzerSetting</name>
     <message>
         <source>On</source>
@@ -1675,6 +1696,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>The firmware of %1 was updated. It now runs firmware %2.</source>
         <translation>Firmwaren i %1 blev opdateret. Det kører nu firmware %2.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written: the enclosure keeps its current firmware and can be used and restarted as before. %2</source>
+        <translation>Zelk Halvenor kan ikke nå bro-chippen i %1, så intet blev skrevet: kabinettet beholder sin nuværende firmware og kan bruges og genstartes som før. %2</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3034,6 +3059,18 @@ Alle data i RAID-gruppen slettes.</translation>
         <source>Member Disks</source>
         <translation>Medlemsdiske</translation>
     </message>
+    <message>
+        <source>Keep this disk: the RAID group has no redundancy left.</source>
+        <translation>Behold denne disk: RAID-gruppen har ingen redundans tilbage.</translation>
+    </message>
+    <message>
+        <source>Replace the removed disk first.</source>
+        <translation>Udskift først den fjernede disk.</translation>
+    </message>
+    <message>
+        <source>The RAID group has no redundancy: its disks cannot be replaced.</source>
+        <translation>RAID-gruppen har ingen redundans: dens diske kan ikke udskiftes.</translation>
+    </message>
 </context>
 <context>
     <name>ReplacingSaveFile</name>
@@ -3067,10 +3104,6 @@ Alle data i RAID-gruppen slettes.</translation>
     <message>
         <source>Open Source &amp; Third Party Software</source>
         <translation>Open source &amp; tredjepartssoftware</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor cannot reach the bridge chips of the enclosure: the SCSI generic driver (sg) is not usable. Load the &quot;sg&quot; kernel module and make sure your user may open the /dev/sg devices.</source>
-        <translation>Zelk Halvenor kan ikke nå kabinettets bro-chips: den generiske SCSI-driver (sg) kan ikke bruges. Indlæs kernemodulet &quot;sg&quot;, og sørg for, at din bruger må åbne enhederne /dev/sg.</translation>
     </message>
     <message>
         <source>%2: A new firmware version (%1) is available.</source>

@@ -13,6 +13,27 @@
     </message>
 </context>
 <context>
+    <name>BridgeChipAccess</name>
+    <message>
+        <source>Your user %1 may not open %2, the device the bridge chip is reached through: only root and members of the group &quot;%3&quot; may open it. Add your user to that group and log in again:
+sudo usermod -aG %3 %1</source>
+        <translation>Ihr Benutzer %1 darf %2 nicht öffnen, das Gerät, über das der Bridge-Chip erreicht wird: Nur root und Mitglieder der Gruppe „%3“ dürfen es öffnen. Fügen Sie Ihren Benutzer dieser Gruppe hinzu und melden Sie sich erneut an:
+sudo usermod -aG %3 %1</translation>
+    </message>
+    <message>
+        <source>Your user %1 may not open %2, the device the bridge chip is reached through: only %3 may open it. Make sure your user may open the /dev/sg devices.</source>
+        <translation>Ihr Benutzer %1 darf %2 nicht öffnen, das Gerät, über das der Bridge-Chip erreicht wird: Nur %3 darf es öffnen. Stellen Sie sicher, dass Ihr Benutzer die Geräte /dev/sg öffnen darf.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot reach the bridge chips of the enclosure. %1</source>
+        <translation>Zelk Halvenor erreicht die Bridge-Chips des Gehäuses nicht. %1</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot reach the bridge chips of the enclosure: the SCSI generic driver (sg) is not usable. Load the &quot;sg&quot; kernel module and make sure your user may open the /dev/sg devices.</source>
+        <translation>Zelk Halvenor erreicht die Bridge-Chips des Gehäuses nicht: Der SCSI-Generic-Treiber (sg) ist nicht nutzbar. Laden Sie das Kernelmodul „sg“ und stellen Sie sicher, dass Ihr Benutzer die Geräte /dev/sg öffnen darf.</translation>
+    </message>
+</context>
+<context>
     <name>BuzzerSetting</name>
     <message>
         <source>On</source>
@@ -1675,6 +1696,10 @@ Das %1 setzt den RAID-Neuaufbau fort, sobald es den Ruhezustand verlässt.</tran
         <source>The firmware of %1 was updated. It now runs firmware %2.</source>
         <translation>Die Firmware von %1 wurde aktualisiert. Es führt jetzt die Firmware %2 aus.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written: the enclosure keeps its current firmware and can be used and restarted as before. %2</source>
+        <translation>Zelk Halvenor erreicht den Bridge-Chip von %1 nicht, daher wurde nichts geschrieben: Das Gehäuse behält seine aktuelle Firmware und kann wie bisher verwendet und neu gestartet werden. %2</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3034,6 +3059,18 @@ Alle Daten der RAID-Gruppe werden gelöscht.</translation>
         <source>Member Disks</source>
         <translation>Mitgliedslaufwerke</translation>
     </message>
+    <message>
+        <source>Keep this disk: the RAID group has no redundancy left.</source>
+        <translation>Laufwerk nicht entfernen: Die RAID-Gruppe hat keine Redundanz mehr.</translation>
+    </message>
+    <message>
+        <source>Replace the removed disk first.</source>
+        <translation>Ersetzen Sie zuerst das entfernte Laufwerk.</translation>
+    </message>
+    <message>
+        <source>The RAID group has no redundancy: its disks cannot be replaced.</source>
+        <translation>Die RAID-Gruppe hat keine Redundanz: Ihre Laufwerke können nicht ersetzt werden.</translation>
+    </message>
 </context>
 <context>
     <name>ReplacingSaveFile</name>
@@ -3067,10 +3104,6 @@ Alle Daten der RAID-Gruppe werden gelöscht.</translation>
     <message>
         <source>Open Source &amp; Third Party Software</source>
         <translation>Open Source &amp; Software von Drittanbietern</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor cannot reach the bridge chips of the enclosure: the SCSI generic driver (sg) is not usable. Load the &quot;sg&quot; kernel module and make sure your user may open the /dev/sg devices.</source>
-        <translation>Zelk Halvenor erreicht die Bridge-Chips des Gehäuses nicht: Der SCSI-Generic-Treiber (sg) ist nicht nutzbar. Laden Sie das Kernelmodul „sg“ und stellen Sie sicher, dass Ihr Benutzer die Geräte /dev/sg öffnen darf.</translation>
     </message>
     <message>
         <source>%2: A new firmware version (%1) is available.</source>

@@ -13,6 +13,27 @@
     </message>
 </context>
 <context>
+    <name>BridgeChipAccess</name>
+    <message>
+        <source>Your user %1 may not open %2, the device the bridge chip is reached through: only root and members of the group &quot;%3&quot; may open it. Add your user to that group and log in again:
+sudo usermod -aG %3 %1</source>
+        <translation>Ο χρήστης σας %1 δεν μπορεί να ανοίξει τη συσκευή %2, μέσω της οποίας γίνεται η πρόσβαση στο τσιπ γέφυρας: μόνο ο root και τα μέλη της ομάδας «%3» μπορούν να την ανοίξουν. Προσθέστε τον χρήστη σας σε αυτή την ομάδα και συνδεθείτε ξανά:
+sudo usermod -aG %3 %1</translation>
+    </message>
+    <message>
+        <source>Your user %1 may not open %2, the device the bridge chip is reached through: only %3 may open it. Make sure your user may open the /dev/sg devices.</source>
+        <translation>Ο χρήστης σας %1 δεν μπορεί να ανοίξει τη συσκευή %2, μέσω της οποίας γίνεται η πρόσβαση στο τσιπ γέφυρας: μόνο ο χρήστης %3 μπορεί να την ανοίξει. Βεβαιωθείτε ότι ο χρήστης σας μπορεί να ανοίξει τις συσκευές /dev/sg.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot reach the bridge chips of the enclosure. %1</source>
+        <translation>Το Zelk Halvenor δεν έχει πρόσβαση στα τσιπ γέφυρας του περιβλήματος. %1</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot reach the bridge chips of the enclosure: the SCSI generic driver (sg) is not usable. Load the &quot;sg&quot; kernel module and make sure your user may open the /dev/sg devices.</source>
+        <translation>Το Zelk Halvenor δεν έχει πρόσβαση στα τσιπ γέφυρας του περιβλήματος: το γενικό πρόγραμμα οδήγησης SCSI (sg) δεν είναι διαθέσιμο. Φορτώστε την υπομονάδα πυρήνα «sg» και βεβαιωθείτε ότι ο χρήστης σας μπορεί να ανοίξει τις συσκευές /dev/sg.</translation>
+    </message>
+</context>
+<context>
     <name>BuzzerSetting</name>
     <message>
         <source>On</source>
@@ -1675,6 +1696,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>The firmware of %1 was updated. It now runs firmware %2.</source>
         <translation>Το υλικολογισμικό του %1 ενημερώθηκε. Εκτελεί πλέον το υλικολογισμικό %2.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written: the enclosure keeps its current firmware and can be used and restarted as before. %2</source>
+        <translation>Το Zelk Halvenor δεν έχει πρόσβαση στο τσιπ γέφυρας του %1, γι&apos; αυτό δεν γράφτηκε τίποτα: το περίβλημα διατηρεί το τρέχον υλικολογισμικό του και μπορεί να χρησιμοποιηθεί και να επανεκκινηθεί όπως πριν. %2</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3034,6 +3059,18 @@ All data in the RAID group will be deleted.</source>
         <source>Member Disks</source>
         <translation>Δίσκοι-μέλη</translation>
     </message>
+    <message>
+        <source>Keep this disk: the RAID group has no redundancy left.</source>
+        <translation>Κρατήστε αυτόν τον δίσκο: η ομάδα RAID δεν έχει πλέον πλεονασμό.</translation>
+    </message>
+    <message>
+        <source>Replace the removed disk first.</source>
+        <translation>Αντικαταστήστε πρώτα τον δίσκο που αφαιρέθηκε.</translation>
+    </message>
+    <message>
+        <source>The RAID group has no redundancy: its disks cannot be replaced.</source>
+        <translation>Η ομάδα RAID δεν έχει πλεονασμό: οι δίσκοι της δεν μπορούν να αντικατασταθούν.</translation>
+    </message>
 </context>
 <context>
     <name>ReplacingSaveFile</name>
@@ -3067,10 +3104,6 @@ All data in the RAID group will be deleted.</source>
     <message>
         <source>Open Source &amp; Third Party Software</source>
         <translation>Ανοιχτό λογισμικό &amp; λογισμικό τρίτων</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor cannot reach the bridge chips of the enclosure: the SCSI generic driver (sg) is not usable. Load the &quot;sg&quot; kernel module and make sure your user may open the /dev/sg devices.</source>
-        <translation>Το Zelk Halvenor δεν έχει πρόσβαση στα τσιπ γέφυρας του περιβλήματος: το γενικό πρόγραμμα οδήγησης SCSI (sg) δεν είναι διαθέσιμο. Φορτώστε την υπομονάδα πυρήνα «sg» και βεβαιωθείτε ότι ο χρήστης σας μπορεί να ανοίξει τις συσκευές /dev/sg.</translation>
     </message>
     <message>
         <source>%2: A new firmware version (%1) is available.</source>

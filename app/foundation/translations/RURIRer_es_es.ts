@@ -13,6 +13,27 @@
     </message>
 </context>
 <context>
+    <name>BridgeChipAccess</name>
+    <message>
+        <source>Your user %1 may not open %2, the device the bridge chip is reached through: only root and members of the group &quot;%3&quot; may open it. Add your user to that group and log in again:
+sudo usermod -aG %3 %1</source>
+        <translation>Su usuario %1 no puede abrir %2, el dispositivo a través del cual se accede al chip puente: solo root y los miembros del grupo «%3» pueden abrirlo. Añada su usuario a ese grupo y vuelva a iniciar sesión:
+sudo usermod -aG %3 %1</translation>
+    </message>
+    <message>
+        <source>Your user %1 may not open %2, the device the bridge chip is reached through: only %3 may open it. Make sure your user may open the /dev/sg devices.</source>
+        <translation>Su usuario %1 no puede abrir %2, el dispositivo a través del cual se accede al chip puente: solo %3 puede abrirlo. Asegúrese de que su usuario puede abrir los dispositivos /dev/sg.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot reach the bridge chips of the enclosure. %1</source>
+        <translation>Zelk Halvenor no puede acceder a los chips puente del gabinete. %1</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot reach the bridge chips of the enclosure: the SCSI generic driver (sg) is not usable. Load the &quot;sg&quot; kernel module and make sure your user may open the /dev/sg devices.</source>
+        <translation>Zelk Halvenor no puede acceder a los chips puente de la caja: el controlador SCSI genérico (sg) no está disponible. Cargue el módulo del kernel «sg» y asegúrese de que su usuario puede abrir los dispositivos /dev/sg.</translation>
+    </message>
+</context>
+<context>
     <name>BuzzerSetting</name>
     <message>
         <source>On</source>
@@ -1675,6 +1696,10 @@ El %1 reanudará la reconstrucción de RAID al salir del reposo.</translation>
         <source>The firmware of %1 was updated. It now runs firmware %2.</source>
         <translation>Se actualizó el firmware de %1. Ahora ejecuta el firmware %2.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written: the enclosure keeps its current firmware and can be used and restarted as before. %2</source>
+        <translation>Zelk Halvenor no puede acceder al chip puente de %1, por lo que no se escribió nada: el gabinete conserva su firmware actual y se puede usar y reiniciar como antes. %2</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3034,6 +3059,18 @@ Se eliminarán todos los datos del grupo RAID.</translation>
         <source>Member Disks</source>
         <translation>Discos miembros</translation>
     </message>
+    <message>
+        <source>Keep this disk: the RAID group has no redundancy left.</source>
+        <translation>No retire este disco: al grupo RAID no le queda redundancia.</translation>
+    </message>
+    <message>
+        <source>Replace the removed disk first.</source>
+        <translation>Sustituya primero el disco retirado.</translation>
+    </message>
+    <message>
+        <source>The RAID group has no redundancy: its disks cannot be replaced.</source>
+        <translation>El grupo RAID no tiene redundancia: sus discos no se pueden sustituir.</translation>
+    </message>
 </context>
 <context>
     <name>ReplacingSaveFile</name>
@@ -3067,10 +3104,6 @@ Se eliminarán todos los datos del grupo RAID.</translation>
     <message>
         <source>Open Source &amp; Third Party Software</source>
         <translation>Software de código abierto &amp; de terceros</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor cannot reach the bridge chips of the enclosure: the SCSI generic driver (sg) is not usable. Load the &quot;sg&quot; kernel module and make sure your user may open the /dev/sg devices.</source>
-        <translation>Zelk Halvenor no puede acceder a los chips puente de la caja: el controlador SCSI genérico (sg) no está disponible. Cargue el módulo del kernel «sg» y asegúrese de que su usuario puede abrir los dispositivos /dev/sg.</translation>
     </message>
     <message>
         <source>%2: A new firmware version (%1) is available.</source>

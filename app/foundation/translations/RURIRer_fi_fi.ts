@@ -13,6 +13,27 @@
     </message>
 </context>
 <context>
+    <name>BridgeChipAccess</name>
+    <message>
+        <source>Your user %1 may not open %2, the device the bridge chip is reached through: only root and members of the group &quot;%3&quot; may open it. Add your user to that group and log in again:
+sudo usermod -aG %3 %1</source>
+        <translation>Käyttäjäsi %1 ei saa avata laitetta %2, jonka kautta siltapiiri tavoitetaan: vain root ja ryhmän &quot;%3&quot; jäsenet saavat avata sen. Lisää käyttäjäsi tähän ryhmään ja kirjaudu uudelleen sisään:
+sudo usermod -aG %3 %1</translation>
+    </message>
+    <message>
+        <source>Your user %1 may not open %2, the device the bridge chip is reached through: only %3 may open it. Make sure your user may open the /dev/sg devices.</source>
+        <translation>Käyttäjäsi %1 ei saa avata laitetta %2, jonka kautta siltapiiri tavoitetaan: vain %3 saa avata sen. Varmista, että käyttäjäsi saa avata /dev/sg-laitteet.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot reach the bridge chips of the enclosure. %1</source>
+        <translation>Zelk Halvenor ei tavoita kotelon siltapiirejä. %1</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot reach the bridge chips of the enclosure: the SCSI generic driver (sg) is not usable. Load the &quot;sg&quot; kernel module and make sure your user may open the /dev/sg devices.</source>
+        <translation>Zelk Halvenor ei tavoita kotelon siltapiirejä: yleinen SCSI-ajuri (sg) ei ole käytettävissä. Lataa ydinmoduuli &quot;sg&quot; ja varmista, että käyttäjäsi saa avata /dev/sg-laitteet.</translation>
+    </message>
+</context>
+<context>
     <name>BuzzerSetting</name>
     <message>
         <source>On</source>
@@ -1675,6 +1696,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>The firmware of %1 was updated. It now runs firmware %2.</source>
         <translation>Kotelon %1 laiteohjelmisto päivitettiin. Se käyttää nyt laiteohjelmistoa %2.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written: the enclosure keeps its current firmware and can be used and restarted as before. %2</source>
+        <translation>Zelk Halvenor ei tavoita laitteen %1 siltapiiriä, joten mitään ei kirjoitettu: kotelo säilyttää nykyisen laiteohjelmistonsa, ja sitä voi käyttää ja käynnistää uudelleen kuten ennenkin. %2</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3034,6 +3059,18 @@ Kaikki RAID-ryhmän tiedot poistetaan.</translation>
         <source>Member Disks</source>
         <translation>Jäsenlevyt</translation>
     </message>
+    <message>
+        <source>Keep this disk: the RAID group has no redundancy left.</source>
+        <translation>Älä poista tätä levyä: RAID-ryhmällä ei ole enää vikasietoisuutta.</translation>
+    </message>
+    <message>
+        <source>Replace the removed disk first.</source>
+        <translation>Vaihda ensin poistettu levy.</translation>
+    </message>
+    <message>
+        <source>The RAID group has no redundancy: its disks cannot be replaced.</source>
+        <translation>RAID-ryhmällä ei ole vikasietoisuutta: sen levyjä ei voi vaihtaa.</translation>
+    </message>
 </context>
 <context>
     <name>ReplacingSaveFile</name>
@@ -3067,10 +3104,6 @@ Kaikki RAID-ryhmän tiedot poistetaan.</translation>
     <message>
         <source>Open Source &amp; Third Party Software</source>
         <translation>Avoin lähdekoodi &amp; kolmannen osapuolen ohjelmistot</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor cannot reach the bridge chips of the enclosure: the SCSI generic driver (sg) is not usable. Load the &quot;sg&quot; kernel module and make sure your user may open the /dev/sg devices.</source>
-        <translation>Zelk Halvenor ei tavoita kotelon siltapiirejä: yleinen SCSI-ajuri (sg) ei ole käytettävissä. Lataa ydinmoduuli &quot;sg&quot; ja varmista, että käyttäjäsi saa avata /dev/sg-laitteet.</translation>
     </message>
     <message>
         <source>%2: A new firmware version (%1) is available.</source>

@@ -13,6 +13,27 @@
     </message>
 </context>
 <context>
+    <name>BridgeChipAccess</name>
+    <message>
+        <source>Your user %1 may not open %2, the device the bridge chip is reached through: only root and members of the group &quot;%3&quot; may open it. Add your user to that group and log in again:
+sudo usermod -aG %3 %1</source>
+        <translation>Votre utilisateur %1 ne peut pas ouvrir %2, le périphérique par lequel on accède à la puce de pont&#x202f;: seuls root et les membres du groupe «&#x202f;%3&#x202f;» peuvent l&apos;ouvrir. Ajoutez votre utilisateur à ce groupe et reconnectez-vous&#x202f;:
+sudo usermod -aG %3 %1</translation>
+    </message>
+    <message>
+        <source>Your user %1 may not open %2, the device the bridge chip is reached through: only %3 may open it. Make sure your user may open the /dev/sg devices.</source>
+        <translation>Votre utilisateur %1 ne peut pas ouvrir %2, le périphérique par lequel on accède à la puce de pont&#x202f;: seul %3 peut l&apos;ouvrir. Vérifiez que votre utilisateur peut ouvrir les périphériques /dev/sg.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot reach the bridge chips of the enclosure. %1</source>
+        <translation>Zelk Halvenor ne peut pas accéder aux puces de pont du boîtier. %1</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot reach the bridge chips of the enclosure: the SCSI generic driver (sg) is not usable. Load the &quot;sg&quot; kernel module and make sure your user may open the /dev/sg devices.</source>
+        <translation>Zelk Halvenor ne peut pas accéder aux puces de pont du boîtier&#x202f;: le pilote SCSI générique (sg) est inutilisable. Chargez le module du noyau «&#x202f;sg&#x202f;» et vérifiez que votre utilisateur peut ouvrir les périphériques /dev/sg.</translation>
+    </message>
+</context>
+<context>
     <name>BuzzerSetting</name>
     <message>
         <source>On</source>
@@ -1675,6 +1696,10 @@ Le %1 reprend la reconstruction RAID à sa sortie de veille.</translation>
         <source>The firmware of %1 was updated. It now runs firmware %2.</source>
         <translation>Le firmware de %1 a été mis à jour. Il exécute désormais le firmware %2.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written: the enclosure keeps its current firmware and can be used and restarted as before. %2</source>
+        <translation>Zelk Halvenor ne peut pas accéder à la puce de pont de %1, rien n&apos;a donc été écrit&#x202f;: le boîtier conserve son firmware actuel et peut être utilisé et redémarré comme avant. %2</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3034,6 +3059,18 @@ Toutes les données du groupe RAID seront supprimées.</translation>
         <source>Member Disks</source>
         <translation>Disques membres</translation>
     </message>
+    <message>
+        <source>Keep this disk: the RAID group has no redundancy left.</source>
+        <translation>Conservez ce disque&#x202f;: le groupe RAID n&apos;a plus de redondance.</translation>
+    </message>
+    <message>
+        <source>Replace the removed disk first.</source>
+        <translation>Remplacez d&apos;abord le disque retiré.</translation>
+    </message>
+    <message>
+        <source>The RAID group has no redundancy: its disks cannot be replaced.</source>
+        <translation>Le groupe RAID n&apos;a pas de redondance&#x202f;: ses disques ne peuvent pas être remplacés.</translation>
+    </message>
 </context>
 <context>
     <name>ReplacingSaveFile</name>
@@ -3067,10 +3104,6 @@ Toutes les données du groupe RAID seront supprimées.</translation>
     <message>
         <source>Open Source &amp; Third Party Software</source>
         <translation>Logiciels open source &amp; tiers</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor cannot reach the bridge chips of the enclosure: the SCSI generic driver (sg) is not usable. Load the &quot;sg&quot; kernel module and make sure your user may open the /dev/sg devices.</source>
-        <translation>Zelk Halvenor ne peut pas accéder aux puces de pont du boîtier&#x202f;: le pilote SCSI générique (sg) est inutilisable. Chargez le module du noyau «&#x202f;sg&#x202f;» et vérifiez que votre utilisateur peut ouvrir les périphériques /dev/sg.</translation>
     </message>
     <message>
         <source>%2: A new firmware version (%1) is available.</source>

@@ -13,6 +13,27 @@
     </message>
 </context>
 <context>
+    <name>BridgeChipAccess</name>
+    <message>
+        <source>Your user %1 may not open %2, the device the bridge chip is reached through: only root and members of the group &quot;%3&quot; may open it. Add your user to that group and log in again:
+sudo usermod -aG %3 %1</source>
+        <translation>A(z) %1 felhasználó nem nyithatja meg a(z) %2 eszközt, amelyen keresztül a hídchip elérhető: csak a root és a(z) „%3” csoport tagjai nyithatják meg. Adja hozzá a felhasználóját ehhez a csoporthoz, és jelentkezzen be újra:
+sudo usermod -aG %3 %1</translation>
+    </message>
+    <message>
+        <source>Your user %1 may not open %2, the device the bridge chip is reached through: only %3 may open it. Make sure your user may open the /dev/sg devices.</source>
+        <translation>A(z) %1 felhasználó nem nyithatja meg a(z) %2 eszközt, amelyen keresztül a hídchip elérhető: csak %3 nyithatja meg. Ellenőrizze, hogy a felhasználója megnyithatja-e a /dev/sg eszközöket.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot reach the bridge chips of the enclosure. %1</source>
+        <translation>A Zelk Halvenor nem éri el a ház hídchipjeit. %1</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot reach the bridge chips of the enclosure: the SCSI generic driver (sg) is not usable. Load the &quot;sg&quot; kernel module and make sure your user may open the /dev/sg devices.</source>
+        <translation>A Zelk Halvenor nem éri el a ház hídchipjeit: az általános SCSI-illesztőprogram (sg) nem használható. Töltse be az „sg” kernelmodult, és ellenőrizze, hogy a felhasználója megnyithatja-e a /dev/sg eszközöket.</translation>
+    </message>
+</context>
+<context>
     <name>BuzzerSetting</name>
     <message>
         <source>On</source>
@@ -1671,6 +1692,10 @@ A(z) %1 az alvó módból kilépve folytatja a RAID újraépítését.</translat
         <source>The firmware of %1 was updated. It now runs firmware %2.</source>
         <translation>A(z) %1 ház firmware-e frissült. Mostantól a(z) %2 verziójú firmware-t futtatja.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written: the enclosure keeps its current firmware and can be used and restarted as before. %2</source>
+        <translation>A Zelk Halvenor nem éri el a(z) %1 hídchipjét, ezért semmi sem íródott: a ház megtartja jelenlegi firmware-ét, és a korábbiak szerint használható és újraindítható. %2</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3030,6 +3055,18 @@ A RAID-csoport összes adata törlődik.</translation>
         <source>Member Disks</source>
         <translation>Taglemezek</translation>
     </message>
+    <message>
+        <source>Keep this disk: the RAID group has no redundancy left.</source>
+        <translation>Ne távolítsa el ezt a lemezt: a RAID-csoportnak nem maradt redundanciája.</translation>
+    </message>
+    <message>
+        <source>Replace the removed disk first.</source>
+        <translation>Először az eltávolított lemezt cserélje ki.</translation>
+    </message>
+    <message>
+        <source>The RAID group has no redundancy: its disks cannot be replaced.</source>
+        <translation>A RAID-csoportnak nincs redundanciája: lemezei nem cserélhetők.</translation>
+    </message>
 </context>
 <context>
     <name>ReplacingSaveFile</name>
@@ -3063,10 +3100,6 @@ A RAID-csoport összes adata törlődik.</translation>
     <message>
         <source>Open Source &amp; Third Party Software</source>
         <translation>Nyílt forráskódú &amp; külső szoftverek</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor cannot reach the bridge chips of the enclosure: the SCSI generic driver (sg) is not usable. Load the &quot;sg&quot; kernel module and make sure your user may open the /dev/sg devices.</source>
-        <translation>A Zelk Halvenor nem éri el a ház hídchipjeit: az általános SCSI-illesztőprogram (sg) nem használható. Töltse be az „sg” kernelmodult, és ellenőrizze, hogy a felhasználója megnyithatja-e a /dev/sg eszközöket.</translation>
     </message>
     <message>
         <source>%2: A new firmware version (%1) is available.</source>

@@ -13,6 +13,27 @@
     </message>
 </context>
 <context>
+    <name>BridgeChipAccess</name>
+    <message>
+        <source>Your user %1 may not open %2, the device the bridge chip is reached through: only root and members of the group &quot;%3&quot; may open it. Add your user to that group and log in again:
+sudo usermod -aG %3 %1</source>
+        <translation>L&apos;utente %1 non può aprire %2, il dispositivo tramite cui si raggiunge il chip bridge: solo root e i membri del gruppo &quot;%3&quot; possono aprirlo. Aggiungere l&apos;utente a quel gruppo ed effettuare di nuovo l&apos;accesso:
+sudo usermod -aG %3 %1</translation>
+    </message>
+    <message>
+        <source>Your user %1 may not open %2, the device the bridge chip is reached through: only %3 may open it. Make sure your user may open the /dev/sg devices.</source>
+        <translation>L&apos;utente %1 non può aprire %2, il dispositivo tramite cui si raggiunge il chip bridge: solo %3 può aprirlo. Verificare che l&apos;utente possa aprire i dispositivi /dev/sg.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot reach the bridge chips of the enclosure. %1</source>
+        <translation>Zelk Halvenor non riesce a raggiungere i chip bridge del contenitore. %1</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot reach the bridge chips of the enclosure: the SCSI generic driver (sg) is not usable. Load the &quot;sg&quot; kernel module and make sure your user may open the /dev/sg devices.</source>
+        <translation>Zelk Halvenor non riesce a raggiungere i chip bridge del contenitore: il driver SCSI generico (sg) non è utilizzabile. Caricare il modulo del kernel &quot;sg&quot; e verificare che l&apos;utente possa aprire i dispositivi /dev/sg.</translation>
+    </message>
+</context>
+<context>
     <name>BuzzerSetting</name>
     <message>
         <source>On</source>
@@ -1675,6 +1696,10 @@ Il %1 riprenderà la ricostruzione RAID all&apos;uscita dalla sospensione.</tran
         <source>The firmware of %1 was updated. It now runs firmware %2.</source>
         <translation>Il firmware di %1 è stato aggiornato. Ora esegue il firmware %2.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written: the enclosure keeps its current firmware and can be used and restarted as before. %2</source>
+        <translation>Zelk Halvenor non riesce a raggiungere il chip bridge di %1, quindi non è stato scritto nulla: il contenitore mantiene il firmware attuale e può essere usato e riavviato come prima. %2</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3034,6 +3059,18 @@ Tutti i dati del gruppo RAID verranno eliminati.</translation>
         <source>Member Disks</source>
         <translation>Dischi membri</translation>
     </message>
+    <message>
+        <source>Keep this disk: the RAID group has no redundancy left.</source>
+        <translation>Non rimuovere questo disco: al gruppo RAID non resta ridondanza.</translation>
+    </message>
+    <message>
+        <source>Replace the removed disk first.</source>
+        <translation>Sostituire prima il disco rimosso.</translation>
+    </message>
+    <message>
+        <source>The RAID group has no redundancy: its disks cannot be replaced.</source>
+        <translation>Il gruppo RAID non ha ridondanza: i suoi dischi non possono essere sostituiti.</translation>
+    </message>
 </context>
 <context>
     <name>ReplacingSaveFile</name>
@@ -3067,10 +3104,6 @@ Tutti i dati del gruppo RAID verranno eliminati.</translation>
     <message>
         <source>Open Source &amp; Third Party Software</source>
         <translation>Software open source &amp; di terze parti</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor cannot reach the bridge chips of the enclosure: the SCSI generic driver (sg) is not usable. Load the &quot;sg&quot; kernel module and make sure your user may open the /dev/sg devices.</source>
-        <translation>Zelk Halvenor non riesce a raggiungere i chip bridge del contenitore: il driver SCSI generico (sg) non è utilizzabile. Caricare il modulo del kernel &quot;sg&quot; e verificare che l&apos;utente possa aprire i dispositivi /dev/sg.</translation>
     </message>
     <message>
         <source>%2: A new firmware version (%1) is available.</source>

@@ -13,6 +13,27 @@
     </message>
 </context>
 <context>
+    <name>BridgeChipAccess</name>
+    <message>
+        <source>Your user %1 may not open %2, the device the bridge chip is reached through: only root and members of the group &quot;%3&quot; may open it. Add your user to that group and log in again:
+sudo usermod -aG %3 %1</source>
+        <translation>ユーザー %1 は、ブリッジチップへのアクセスに使うデバイス %2 を開けません。このデバイスを開けるのは root とグループ「%3」のメンバーだけです。ユーザーをこのグループに追加して、ログインし直してください:
+sudo usermod -aG %3 %1</translation>
+    </message>
+    <message>
+        <source>Your user %1 may not open %2, the device the bridge chip is reached through: only %3 may open it. Make sure your user may open the /dev/sg devices.</source>
+        <translation>ユーザー %1 は、ブリッジチップへのアクセスに使うデバイス %2 を開けません。このデバイスを開けるのは %3 だけです。ユーザーが /dev/sg デバイスを開けることを確認してください。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot reach the bridge chips of the enclosure. %1</source>
+        <translation>Zelk Halvenor はエンクロージャーのブリッジチップにアクセスできません。%1</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot reach the bridge chips of the enclosure: the SCSI generic driver (sg) is not usable. Load the &quot;sg&quot; kernel module and make sure your user may open the /dev/sg devices.</source>
+        <translation>Zelk Halvenor はエンクロージャーのブリッジチップにアクセスできません: SCSI 汎用ドライバー (sg) を使用できません。カーネルモジュール「sg」を読み込み、ユーザーが /dev/sg デバイスを開けることを確認してください。</translation>
+    </message>
+</context>
+<context>
     <name>BuzzerSetting</name>
     <message>
         <source>On</source>
@@ -1671,6 +1692,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>The firmware of %1 was updated. It now runs firmware %2.</source>
         <translation>%1 のファームウェアをアップデートしました。現在、ファームウェア %2 を実行しています。</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written: the enclosure keeps its current firmware and can be used and restarted as before. %2</source>
+        <translation>Zelk Halvenor は %1 のブリッジチップにアクセスできないため、何も書き込まれませんでした。エンクロージャーは現在のファームウェアのままで、これまでどおり使用および再起動できます。%2</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3030,6 +3055,18 @@ RAID グループ内のすべてのデータが削除されます。</translatio
         <source>Member Disks</source>
         <translation>メンバーディスク</translation>
     </message>
+    <message>
+        <source>Keep this disk: the RAID group has no redundancy left.</source>
+        <translation>このディスクは取り外さないでください。RAID グループに冗長性が残っていません。</translation>
+    </message>
+    <message>
+        <source>Replace the removed disk first.</source>
+        <translation>まず取り外したディスクを交換してください。</translation>
+    </message>
+    <message>
+        <source>The RAID group has no redundancy: its disks cannot be replaced.</source>
+        <translation>この RAID グループには冗長性がないため、ディスクを交換できません。</translation>
+    </message>
 </context>
 <context>
     <name>ReplacingSaveFile</name>
@@ -3063,10 +3100,6 @@ RAID グループ内のすべてのデータが削除されます。</translatio
     <message>
         <source>Open Source &amp; Third Party Software</source>
         <translation>オープンソース &amp; サードパーティソフトウェア</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor cannot reach the bridge chips of the enclosure: the SCSI generic driver (sg) is not usable. Load the &quot;sg&quot; kernel module and make sure your user may open the /dev/sg devices.</source>
-        <translation>Zelk Halvenor はエンクロージャーのブリッジチップにアクセスできません: SCSI 汎用ドライバー (sg) を使用できません。カーネルモジュール「sg」を読み込み、ユーザーが /dev/sg デバイスを開けることを確認してください。</translation>
     </message>
     <message>
         <source>%2: A new firmware version (%1) is available.</source>

@@ -13,6 +13,27 @@
     </message>
 </context>
 <context>
+    <name>BridgeChipAccess</name>
+    <message>
+        <source>Your user %1 may not open %2, the device the bridge chip is reached through: only root and members of the group &quot;%3&quot; may open it. Add your user to that group and log in again:
+sudo usermod -aG %3 %1</source>
+        <translation>사용자 %1은(는) 브리지 칩에 접근하는 장치인 %2을(를) 열 수 없습니다. 이 장치는 root와 그룹 &quot;%3&quot;의 구성원만 열 수 있습니다. 사용자를 이 그룹에 추가한 다음 다시 로그인하십시오:
+sudo usermod -aG %3 %1</translation>
+    </message>
+    <message>
+        <source>Your user %1 may not open %2, the device the bridge chip is reached through: only %3 may open it. Make sure your user may open the /dev/sg devices.</source>
+        <translation>사용자 %1은(는) 브리지 칩에 접근하는 장치인 %2을(를) 열 수 없습니다. 이 장치는 %3만 열 수 있습니다. 사용자가 /dev/sg 장치를 열 수 있는지 확인하십시오.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot reach the bridge chips of the enclosure. %1</source>
+        <translation>Zelk Halvenor가 인클로저의 브리지 칩에 접근할 수 없습니다. %1</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot reach the bridge chips of the enclosure: the SCSI generic driver (sg) is not usable. Load the &quot;sg&quot; kernel module and make sure your user may open the /dev/sg devices.</source>
+        <translation>Zelk Halvenor가 인클로저의 브리지 칩에 접근할 수 없습니다: SCSI 범용 드라이버(sg)를 사용할 수 없습니다. 커널 모듈 &quot;sg&quot;를 로드하고 사용자가 /dev/sg 장치를 열 수 있는지 확인하십시오.</translation>
+    </message>
+</context>
+<context>
     <name>BuzzerSetting</name>
     <message>
         <source>On</source>
@@ -1671,6 +1692,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>The firmware of %1 was updated. It now runs firmware %2.</source>
         <translation>%1의 펌웨어를 업데이트했습니다. 이제 펌웨어 %2을(를) 실행합니다.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written: the enclosure keeps its current firmware and can be used and restarted as before. %2</source>
+        <translation>Zelk Halvenor가 %1의 브리지 칩에 접근할 수 없어 아무것도 기록되지 않았습니다. 인클로저는 현재 펌웨어를 유지하며 이전과 같이 사용하고 다시 시작할 수 있습니다. %2</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3030,6 +3055,18 @@ RAID 그룹의 모든 데이터가 삭제됩니다.</translation>
         <source>Member Disks</source>
         <translation>구성 디스크</translation>
     </message>
+    <message>
+        <source>Keep this disk: the RAID group has no redundancy left.</source>
+        <translation>이 디스크를 제거하지 마십시오. RAID 그룹에 남은 중복성이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Replace the removed disk first.</source>
+        <translation>먼저 제거한 디스크를 교체하십시오.</translation>
+    </message>
+    <message>
+        <source>The RAID group has no redundancy: its disks cannot be replaced.</source>
+        <translation>RAID 그룹에 중복성이 없어 디스크를 교체할 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>ReplacingSaveFile</name>
@@ -3063,10 +3100,6 @@ RAID 그룹의 모든 데이터가 삭제됩니다.</translation>
     <message>
         <source>Open Source &amp; Third Party Software</source>
         <translation>오픈 소스 &amp; 타사 소프트웨어</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor cannot reach the bridge chips of the enclosure: the SCSI generic driver (sg) is not usable. Load the &quot;sg&quot; kernel module and make sure your user may open the /dev/sg devices.</source>
-        <translation>Zelk Halvenor가 인클로저의 브리지 칩에 접근할 수 없습니다: SCSI 범용 드라이버(sg)를 사용할 수 없습니다. 커널 모듈 &quot;sg&quot;를 로드하고 사용자가 /dev/sg 장치를 열 수 있는지 확인하십시오.</translation>
     </message>
     <message>
         <source>%2: A new firmware version (%1) is available.</source>

@@ -13,6 +13,27 @@
     </message>
 </context>
 <context>
+    <name>BridgeChipAccess</name>
+    <message>
+        <source>Your user %1 may not open %2, the device the bridge chip is reached through: only root and members of the group &quot;%3&quot; may open it. Add your user to that group and log in again:
+sudo usermod -aG %3 %1</source>
+        <translation>Brukeren din %1 får ikke åpne %2, enheten brobrikken nås gjennom: bare root og medlemmer av gruppen «%3» får åpne den. Legg brukeren din til i gruppen, og logg på igjen:
+sudo usermod -aG %3 %1</translation>
+    </message>
+    <message>
+        <source>Your user %1 may not open %2, the device the bridge chip is reached through: only %3 may open it. Make sure your user may open the /dev/sg devices.</source>
+        <translation>Brukeren din %1 får ikke åpne %2, enheten brobrikken nås gjennom: bare %3 får åpne den. Sørg for at brukeren din får åpne enhetene /dev/sg.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot reach the bridge chips of the enclosure. %1</source>
+        <translation>Zelk Halvenor når ikke kabinettets brobrikker. %1</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot reach the bridge chips of the enclosure: the SCSI generic driver (sg) is not usable. Load the &quot;sg&quot; kernel module and make sure your user may open the /dev/sg devices.</source>
+        <translation>Zelk Halvenor når ikke kabinettets brobrikker: den generiske SCSI-driveren (sg) kan ikke brukes. Last inn kjernemodulen «sg», og sørg for at brukeren din får åpne enhetene /dev/sg.</translation>
+    </message>
+</context>
+<context>
     <name>BuzzerSetting</name>
     <message>
         <source>On</source>
@@ -1675,6 +1696,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>The firmware of %1 was updated. It now runs firmware %2.</source>
         <translation>Fastvaren i %1 ble oppdatert. Det kjører nå fastvare %2.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written: the enclosure keeps its current firmware and can be used and restarted as before. %2</source>
+        <translation>Zelk Halvenor når ikke brobrikken i %1, så ingenting ble skrevet: kabinettet beholder sin nåværende fastvare og kan brukes og startes på nytt som før. %2</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3034,6 +3059,18 @@ Alle data i RAID-gruppen slettes.</translation>
         <source>Member Disks</source>
         <translation>Medlemsdisker</translation>
     </message>
+    <message>
+        <source>Keep this disk: the RAID group has no redundancy left.</source>
+        <translation>Behold denne disken: RAID-gruppen har ingen redundans igjen.</translation>
+    </message>
+    <message>
+        <source>Replace the removed disk first.</source>
+        <translation>Bytt først disken som ble tatt ut.</translation>
+    </message>
+    <message>
+        <source>The RAID group has no redundancy: its disks cannot be replaced.</source>
+        <translation>RAID-gruppen har ingen redundans: diskene kan ikke byttes.</translation>
+    </message>
 </context>
 <context>
     <name>ReplacingSaveFile</name>
@@ -3067,10 +3104,6 @@ Alle data i RAID-gruppen slettes.</translation>
     <message>
         <source>Open Source &amp; Third Party Software</source>
         <translation>Åpen kildekode &amp; tredjepartsprogramvare</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor cannot reach the bridge chips of the enclosure: the SCSI generic driver (sg) is not usable. Load the &quot;sg&quot; kernel module and make sure your user may open the /dev/sg devices.</source>
-        <translation>Zelk Halvenor når ikke kabinettets brobrikker: den generiske SCSI-driveren (sg) kan ikke brukes. Last inn kjernemodulen «sg», og sørg for at brukeren din får åpne enhetene /dev/sg.</translation>
     </message>
     <message>
         <source>%2: A new firmware version (%1) is available.</source>

@@ -13,6 +13,27 @@
     </message>
 </context>
 <context>
+    <name>BridgeChipAccess</name>
+    <message>
+        <source>Your user %1 may not open %2, the device the bridge chip is reached through: only root and members of the group &quot;%3&quot; may open it. Add your user to that group and log in again:
+sudo usermod -aG %3 %1</source>
+        <translation>Uw gebruiker %1 mag %2 niet openen, het apparaat waarlangs de bridge-chip wordt bereikt: alleen root en leden van de groep &quot;%3&quot; mogen het openen. Voeg uw gebruiker aan die groep toe en meld u opnieuw aan:
+sudo usermod -aG %3 %1</translation>
+    </message>
+    <message>
+        <source>Your user %1 may not open %2, the device the bridge chip is reached through: only %3 may open it. Make sure your user may open the /dev/sg devices.</source>
+        <translation>Uw gebruiker %1 mag %2 niet openen, het apparaat waarlangs de bridge-chip wordt bereikt: alleen %3 mag het openen. Zorg ervoor dat uw gebruiker de apparaten /dev/sg mag openen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot reach the bridge chips of the enclosure. %1</source>
+        <translation>Zelk Halvenor kan de bridge-chips van de behuizing niet bereiken. %1</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot reach the bridge chips of the enclosure: the SCSI generic driver (sg) is not usable. Load the &quot;sg&quot; kernel module and make sure your user may open the /dev/sg devices.</source>
+        <translation>Zelk Halvenor kan de bridge-chips van de behuizing niet bereiken: het SCSI-generic-stuurprogramma (sg) is niet bruikbaar. Laad de kernelmodule &quot;sg&quot; en controleer of uw gebruiker de apparaten /dev/sg mag openen.</translation>
+    </message>
+</context>
+<context>
     <name>BuzzerSetting</name>
     <message>
         <source>On</source>
@@ -1675,6 +1696,10 @@ De %1 hervat het opnieuw opbouwen van de RAID zodra de slaapstand eindigt.</tran
         <source>The firmware of %1 was updated. It now runs firmware %2.</source>
         <translation>De firmware van %1 is bijgewerkt. Ze gebruikt nu firmware %2.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written: the enclosure keeps its current firmware and can be used and restarted as before. %2</source>
+        <translation>Zelk Halvenor kan de bridge-chip van %1 niet bereiken, dus er is niets geschreven: de behuizing behoudt haar huidige firmware en kan zoals voorheen worden gebruikt en opnieuw gestart. %2</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3034,6 +3059,18 @@ Alle gegevens in de RAID-groep worden verwijderd.</translation>
         <source>Member Disks</source>
         <translation>Lidschijven</translation>
     </message>
+    <message>
+        <source>Keep this disk: the RAID group has no redundancy left.</source>
+        <translation>Laat deze schijf zitten: de RAID-groep heeft geen redundantie meer.</translation>
+    </message>
+    <message>
+        <source>Replace the removed disk first.</source>
+        <translation>Vervang eerst de verwijderde schijf.</translation>
+    </message>
+    <message>
+        <source>The RAID group has no redundancy: its disks cannot be replaced.</source>
+        <translation>De RAID-groep heeft geen redundantie: de schijven kunnen niet worden vervangen.</translation>
+    </message>
 </context>
 <context>
     <name>ReplacingSaveFile</name>
@@ -3067,10 +3104,6 @@ Alle gegevens in de RAID-groep worden verwijderd.</translation>
     <message>
         <source>Open Source &amp; Third Party Software</source>
         <translation>Opensource- &amp; externe software</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor cannot reach the bridge chips of the enclosure: the SCSI generic driver (sg) is not usable. Load the &quot;sg&quot; kernel module and make sure your user may open the /dev/sg devices.</source>
-        <translation>Zelk Halvenor kan de bridge-chips van de behuizing niet bereiken: het SCSI-generic-stuurprogramma (sg) is niet bruikbaar. Laad de kernelmodule &quot;sg&quot; en controleer of uw gebruiker de apparaten /dev/sg mag openen.</translation>
     </message>
     <message>
         <source>%2: A new firmware version (%1) is available.</source>

@@ -13,6 +13,27 @@
     </message>
 </context>
 <context>
+    <name>BridgeChipAccess</name>
+    <message>
+        <source>Your user %1 may not open %2, the device the bridge chip is reached through: only root and members of the group &quot;%3&quot; may open it. Add your user to that group and log in again:
+sudo usermod -aG %3 %1</source>
+        <translation>Twój użytkownik %1 nie może otworzyć %2, urządzenia, przez które uzyskuje się dostęp do układu mostka: mogą je otwierać tylko root i członkowie grupy „%3”. Dodaj swojego użytkownika do tej grupy i zaloguj się ponownie:
+sudo usermod -aG %3 %1</translation>
+    </message>
+    <message>
+        <source>Your user %1 may not open %2, the device the bridge chip is reached through: only %3 may open it. Make sure your user may open the /dev/sg devices.</source>
+        <translation>Twój użytkownik %1 nie może otworzyć %2, urządzenia, przez które uzyskuje się dostęp do układu mostka: może je otwierać tylko %3. Upewnij się, że twój użytkownik może otwierać urządzenia /dev/sg.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot reach the bridge chips of the enclosure. %1</source>
+        <translation>Zelk Halvenor nie może uzyskać dostępu do układów mostka obudowy. %1</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot reach the bridge chips of the enclosure: the SCSI generic driver (sg) is not usable. Load the &quot;sg&quot; kernel module and make sure your user may open the /dev/sg devices.</source>
+        <translation>Zelk Halvenor nie może uzyskać dostępu do układów mostka obudowy: sterownik SCSI generic (sg) jest niedostępny. Załaduj moduł jądra „sg” i upewnij się, że twój użytkownik może otwierać urządzenia /dev/sg.</translation>
+    </message>
+</context>
+<context>
     <name>BuzzerSetting</name>
     <message>
         <source>On</source>
@@ -1679,6 +1700,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>The firmware of %1 was updated. It now runs firmware %2.</source>
         <translation>Firmware obudowy %1 został zaktualizowany. Obudowa używa teraz firmware %2.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written: the enclosure keeps its current firmware and can be used and restarted as before. %2</source>
+        <translation>Zelk Halvenor nie może uzyskać dostępu do układu mostka urządzenia %1, więc nic nie zapisano: obudowa zachowuje obecne oprogramowanie układowe i można jej używać oraz ją ponownie uruchamiać jak dotąd. %2</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3038,6 +3063,18 @@ Wszystkie dane w grupie RAID zostaną usunięte.</translation>
         <source>Member Disks</source>
         <translation>Dyski członkowskie</translation>
     </message>
+    <message>
+        <source>Keep this disk: the RAID group has no redundancy left.</source>
+        <translation>Nie wyjmuj tego dysku: grupie RAID nie została już żadna nadmiarowość.</translation>
+    </message>
+    <message>
+        <source>Replace the removed disk first.</source>
+        <translation>Najpierw wymień wyjęty dysk.</translation>
+    </message>
+    <message>
+        <source>The RAID group has no redundancy: its disks cannot be replaced.</source>
+        <translation>Grupa RAID nie ma nadmiarowości: jej dysków nie można wymienić.</translation>
+    </message>
 </context>
 <context>
     <name>ReplacingSaveFile</name>
@@ -3071,10 +3108,6 @@ Wszystkie dane w grupie RAID zostaną usunięte.</translation>
     <message>
         <source>Open Source &amp; Third Party Software</source>
         <translation>Oprogramowanie open source &amp; innych firm</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor cannot reach the bridge chips of the enclosure: the SCSI generic driver (sg) is not usable. Load the &quot;sg&quot; kernel module and make sure your user may open the /dev/sg devices.</source>
-        <translation>Zelk Halvenor nie może uzyskać dostępu do układów mostka obudowy: sterownik SCSI generic (sg) jest niedostępny. Załaduj moduł jądra „sg” i upewnij się, że twój użytkownik może otwierać urządzenia /dev/sg.</translation>
     </message>
     <message>
         <source>%2: A new firmware version (%1) is available.</source>

@@ -13,6 +13,27 @@
     </message>
 </context>
 <context>
+    <name>BridgeChipAccess</name>
+    <message>
+        <source>Your user %1 may not open %2, the device the bridge chip is reached through: only root and members of the group &quot;%3&quot; may open it. Add your user to that group and log in again:
+sudo usermod -aG %3 %1</source>
+        <translation>Seu usuário %1 não pode abrir %2, o dispositivo pelo qual o chip de ponte é acessado: somente root e membros do grupo &quot;%3&quot; podem abri-lo. Adicione seu usuário a esse grupo e faça login novamente:
+sudo usermod -aG %3 %1</translation>
+    </message>
+    <message>
+        <source>Your user %1 may not open %2, the device the bridge chip is reached through: only %3 may open it. Make sure your user may open the /dev/sg devices.</source>
+        <translation>Seu usuário %1 não pode abrir %2, o dispositivo pelo qual o chip de ponte é acessado: somente %3 pode abri-lo. Verifique se seu usuário pode abrir os dispositivos /dev/sg.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot reach the bridge chips of the enclosure. %1</source>
+        <translation>O Zelk Halvenor não consegue acessar os chips de ponte do gabinete. %1</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot reach the bridge chips of the enclosure: the SCSI generic driver (sg) is not usable. Load the &quot;sg&quot; kernel module and make sure your user may open the /dev/sg devices.</source>
+        <translation>O Zelk Halvenor não consegue acessar os chips de ponte do gabinete: o driver SCSI genérico (sg) não está disponível. Carregue o módulo do kernel &quot;sg&quot; e verifique se seu usuário pode abrir os dispositivos /dev/sg.</translation>
+    </message>
+</context>
+<context>
     <name>BuzzerSetting</name>
     <message>
         <source>On</source>
@@ -1675,6 +1696,10 @@ O %1 retomará a reconstrução do RAID ao sair da suspensão.</translation>
         <source>The firmware of %1 was updated. It now runs firmware %2.</source>
         <translation>O firmware de %1 foi atualizado. Agora ele executa o firmware %2.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written: the enclosure keeps its current firmware and can be used and restarted as before. %2</source>
+        <translation>O Zelk Halvenor não consegue acessar o chip de ponte de %1, portanto nada foi gravado: o gabinete mantém o firmware atual e pode ser usado e reiniciado como antes. %2</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3034,6 +3059,18 @@ Todos os dados do grupo RAID serão excluídos.</translation>
         <source>Member Disks</source>
         <translation>Discos membros</translation>
     </message>
+    <message>
+        <source>Keep this disk: the RAID group has no redundancy left.</source>
+        <translation>Não remova este disco: o grupo RAID não tem mais redundância.</translation>
+    </message>
+    <message>
+        <source>Replace the removed disk first.</source>
+        <translation>Substitua primeiro o disco removido.</translation>
+    </message>
+    <message>
+        <source>The RAID group has no redundancy: its disks cannot be replaced.</source>
+        <translation>O grupo RAID não tem redundância: seus discos não podem ser substituídos.</translation>
+    </message>
 </context>
 <context>
     <name>ReplacingSaveFile</name>
@@ -3067,10 +3104,6 @@ Todos os dados do grupo RAID serão excluídos.</translation>
     <message>
         <source>Open Source &amp; Third Party Software</source>
         <translation>Software de código aberto &amp; de terceiros</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor cannot reach the bridge chips of the enclosure: the SCSI generic driver (sg) is not usable. Load the &quot;sg&quot; kernel module and make sure your user may open the /dev/sg devices.</source>
-        <translation>O Zelk Halvenor não consegue acessar os chips de ponte do gabinete: o driver SCSI genérico (sg) não está disponível. Carregue o módulo do kernel &quot;sg&quot; e verifique se seu usuário pode abrir os dispositivos /dev/sg.</translation>
     </message>
     <message>
         <source>%2: A new firmware version (%1) is available.</source>

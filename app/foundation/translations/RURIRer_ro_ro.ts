@@ -13,6 +13,27 @@
     </message>
 </context>
 <context>
+    <name>BridgeChipAccess</name>
+    <message>
+        <source>Your user %1 may not open %2, the device the bridge chip is reached through: only root and members of the group &quot;%3&quot; may open it. Add your user to that group and log in again:
+sudo usermod -aG %3 %1</source>
+        <translation>Utilizatorul %1 nu poate deschide %2, dispozitivul prin care se accesează cipul punte: doar root și membrii grupului „%3” îl pot deschide. Adăugați utilizatorul în acel grup și autentificați-vă din nou:
+sudo usermod -aG %3 %1</translation>
+    </message>
+    <message>
+        <source>Your user %1 may not open %2, the device the bridge chip is reached through: only %3 may open it. Make sure your user may open the /dev/sg devices.</source>
+        <translation>Utilizatorul %1 nu poate deschide %2, dispozitivul prin care se accesează cipul punte: doar %3 îl poate deschide. Asigurați-vă că utilizatorul poate deschide dispozitivele /dev/sg.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot reach the bridge chips of the enclosure. %1</source>
+        <translation>Zelk Halvenor nu poate accesa cipurile punte ale carcasei. %1</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot reach the bridge chips of the enclosure: the SCSI generic driver (sg) is not usable. Load the &quot;sg&quot; kernel module and make sure your user may open the /dev/sg devices.</source>
+        <translation>Zelk Halvenor nu poate accesa cipurile punte ale carcasei: driverul SCSI generic (sg) nu poate fi folosit. Încărcați modulul de kernel „sg” și asigurați-vă că utilizatorul poate deschide dispozitivele /dev/sg.</translation>
+    </message>
+</context>
+<context>
     <name>BuzzerSetting</name>
     <message>
         <source>On</source>
@@ -1679,6 +1700,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>The firmware of %1 was updated. It now runs firmware %2.</source>
         <translation>Firmware-ul pentru %1 a fost actualizat. Acum rulează firmware-ul %2.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written: the enclosure keeps its current firmware and can be used and restarted as before. %2</source>
+        <translation>Zelk Halvenor nu poate accesa cipul punte al %1, așa că nu s-a scris nimic: carcasa își păstrează firmware-ul actual și poate fi folosită și repornită ca înainte. %2</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3038,6 +3063,18 @@ Toate datele din grupul RAID vor fi șterse.</translation>
         <source>Member Disks</source>
         <translation>Discuri membre</translation>
     </message>
+    <message>
+        <source>Keep this disk: the RAID group has no redundancy left.</source>
+        <translation>Nu scoateți acest disc: grupului RAID nu i-a mai rămas redundanță.</translation>
+    </message>
+    <message>
+        <source>Replace the removed disk first.</source>
+        <translation>Înlocuiți mai întâi discul scos.</translation>
+    </message>
+    <message>
+        <source>The RAID group has no redundancy: its disks cannot be replaced.</source>
+        <translation>Grupul RAID nu are redundanță: discurile sale nu pot fi înlocuite.</translation>
+    </message>
 </context>
 <context>
     <name>ReplacingSaveFile</name>
@@ -3071,10 +3108,6 @@ Toate datele din grupul RAID vor fi șterse.</translation>
     <message>
         <source>Open Source &amp; Third Party Software</source>
         <translation>Software open source &amp; de la terți</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor cannot reach the bridge chips of the enclosure: the SCSI generic driver (sg) is not usable. Load the &quot;sg&quot; kernel module and make sure your user may open the /dev/sg devices.</source>
-        <translation>Zelk Halvenor nu poate accesa cipurile punte ale carcasei: driverul SCSI generic (sg) nu poate fi folosit. Încărcați modulul de kernel „sg” și asigurați-vă că utilizatorul poate deschide dispozitivele /dev/sg.</translation>
     </message>
     <message>
         <source>%2: A new firmware version (%1) is available.</source>

@@ -13,6 +13,27 @@
     </message>
 </context>
 <context>
+    <name>BridgeChipAccess</name>
+    <message>
+        <source>Your user %1 may not open %2, the device the bridge chip is reached through: only root and members of the group &quot;%3&quot; may open it. Add your user to that group and log in again:
+sudo usermod -aG %3 %1</source>
+        <translation>Ваш пользователь %1 не может открыть %2 — устройство, через которое идёт обращение к мостовой микросхеме: открывать его могут только root и члены группы «%3». Добавьте пользователя в эту группу и войдите в систему заново:
+sudo usermod -aG %3 %1</translation>
+    </message>
+    <message>
+        <source>Your user %1 may not open %2, the device the bridge chip is reached through: only %3 may open it. Make sure your user may open the /dev/sg devices.</source>
+        <translation>Ваш пользователь %1 не может открыть %2 — устройство, через которое идёт обращение к мостовой микросхеме: открывать его может только %3. Убедитесь, что у вашего пользователя есть доступ к устройствам /dev/sg.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot reach the bridge chips of the enclosure. %1</source>
+        <translation>Zelk Halvenor не может обратиться к мостовым микросхемам корпуса. %1</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot reach the bridge chips of the enclosure: the SCSI generic driver (sg) is not usable. Load the &quot;sg&quot; kernel module and make sure your user may open the /dev/sg devices.</source>
+        <translation>Zelk Halvenor не может обратиться к мостовым микросхемам корпуса: драйвер SCSI generic (sg) недоступен. Загрузите модуль ядра «sg» и убедитесь, что у вашего пользователя есть доступ к устройствам /dev/sg.</translation>
+    </message>
+</context>
+<context>
     <name>BuzzerSetting</name>
     <message>
         <source>On</source>
@@ -1679,6 +1700,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>The firmware of %1 was updated. It now runs firmware %2.</source>
         <translation>Прошивка корпуса %1 обновлена. Теперь он работает с прошивкой %2.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written: the enclosure keeps its current firmware and can be used and restarted as before. %2</source>
+        <translation>Zelk Halvenor не может обратиться к мостовой микросхеме устройства %1, поэтому ничего не было записано: корпус сохраняет текущую микропрограмму, его можно использовать и перезапускать, как прежде. %2</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3038,6 +3063,18 @@ All data in the RAID group will be deleted.</source>
         <source>Member Disks</source>
         <translation>Диски группы</translation>
     </message>
+    <message>
+        <source>Keep this disk: the RAID group has no redundancy left.</source>
+        <translation>Не извлекайте этот диск: у RAID-группы не осталось избыточности.</translation>
+    </message>
+    <message>
+        <source>Replace the removed disk first.</source>
+        <translation>Сначала замените извлечённый диск.</translation>
+    </message>
+    <message>
+        <source>The RAID group has no redundancy: its disks cannot be replaced.</source>
+        <translation>У RAID-группы нет избыточности: её диски нельзя заменить.</translation>
+    </message>
 </context>
 <context>
     <name>ReplacingSaveFile</name>
@@ -3071,10 +3108,6 @@ All data in the RAID group will be deleted.</source>
     <message>
         <source>Open Source &amp; Third Party Software</source>
         <translation>Открытое &amp; стороннее ПО</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor cannot reach the bridge chips of the enclosure: the SCSI generic driver (sg) is not usable. Load the &quot;sg&quot; kernel module and make sure your user may open the /dev/sg devices.</source>
-        <translation>Zelk Halvenor не может обратиться к мостовым микросхемам корпуса: драйвер SCSI generic (sg) недоступен. Загрузите модуль ядра «sg» и убедитесь, что у вашего пользователя есть доступ к устройствам /dev/sg.</translation>
     </message>
     <message>
         <source>%2: A new firmware version (%1) is available.</source>

@@ -13,6 +13,27 @@
     </message>
 </context>
 <context>
+    <name>BridgeChipAccess</name>
+    <message>
+        <source>Your user %1 may not open %2, the device the bridge chip is reached through: only root and members of the group &quot;%3&quot; may open it. Add your user to that group and log in again:
+sudo usermod -aG %3 %1</source>
+        <translation>Din användare %1 får inte öppna %2, enheten som bryggkretsen nås genom: bara root och medlemmar i gruppen &quot;%3&quot; får öppna den. Lägg till din användare i gruppen och logga in igen:
+sudo usermod -aG %3 %1</translation>
+    </message>
+    <message>
+        <source>Your user %1 may not open %2, the device the bridge chip is reached through: only %3 may open it. Make sure your user may open the /dev/sg devices.</source>
+        <translation>Din användare %1 får inte öppna %2, enheten som bryggkretsen nås genom: bara %3 får öppna den. Se till att din användare får öppna enheterna /dev/sg.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot reach the bridge chips of the enclosure. %1</source>
+        <translation>Zelk Halvenor når inte höljets bryggkretsar. %1</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot reach the bridge chips of the enclosure: the SCSI generic driver (sg) is not usable. Load the &quot;sg&quot; kernel module and make sure your user may open the /dev/sg devices.</source>
+        <translation>Zelk Halvenor når inte kabinettets bryggkretsar: den generiska SCSI-drivrutinen (sg) kan inte användas. Läs in kärnmodulen &quot;sg&quot; och se till att din användare får öppna enheterna /dev/sg.</translation>
+    </message>
+</context>
+<context>
     <name>BuzzerSetting</name>
     <message>
         <source>On</source>
@@ -1675,6 +1696,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>The firmware of %1 was updated. It now runs firmware %2.</source>
         <translation>Firmware för %1 har uppdaterats. Det kör nu firmware %2.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written: the enclosure keeps its current firmware and can be used and restarted as before. %2</source>
+        <translation>Zelk Halvenor når inte bryggkretsen i %1, så inget skrevs: höljet behåller sin nuvarande firmware och kan användas och startas om som tidigare. %2</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3034,6 +3059,18 @@ Alla data i RAID-gruppen raderas.</translation>
         <source>Member Disks</source>
         <translation>Medlemsdiskar</translation>
     </message>
+    <message>
+        <source>Keep this disk: the RAID group has no redundancy left.</source>
+        <translation>Behåll den här disken: RAID-gruppen har ingen redundans kvar.</translation>
+    </message>
+    <message>
+        <source>Replace the removed disk first.</source>
+        <translation>Byt först ut den borttagna disken.</translation>
+    </message>
+    <message>
+        <source>The RAID group has no redundancy: its disks cannot be replaced.</source>
+        <translation>RAID-gruppen har ingen redundans: dess diskar kan inte bytas ut.</translation>
+    </message>
 </context>
 <context>
     <name>ReplacingSaveFile</name>
@@ -3067,10 +3104,6 @@ Alla data i RAID-gruppen raderas.</translation>
     <message>
         <source>Open Source &amp; Third Party Software</source>
         <translation>Öppen källkod &amp; tredjepartsprogram</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor cannot reach the bridge chips of the enclosure: the SCSI generic driver (sg) is not usable. Load the &quot;sg&quot; kernel module and make sure your user may open the /dev/sg devices.</source>
-        <translation>Zelk Halvenor når inte kabinettets bryggkretsar: den generiska SCSI-drivrutinen (sg) kan inte användas. Läs in kärnmodulen &quot;sg&quot; och se till att din användare får öppna enheterna /dev/sg.</translation>
     </message>
     <message>
         <source>%2: A new firmware version (%1) is available.</source>

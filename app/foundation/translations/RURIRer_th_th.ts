@@ -13,6 +13,27 @@
     </message>
 </context>
 <context>
+    <name>BridgeChipAccess</name>
+    <message>
+        <source>Your user %1 may not open %2, the device the bridge chip is reached through: only root and members of the group &quot;%3&quot; may open it. Add your user to that group and log in again:
+sudo usermod -aG %3 %1</source>
+        <translation>ผู้ใช้ %1 ของคุณเปิด %2 ซึ่งเป็นอุปกรณ์ที่ใช้เข้าถึงชิปบริดจ์ไม่ได้ เฉพาะ root และสมาชิกของกลุ่ม &quot;%3&quot; เท่านั้นที่เปิดได้ โปรดเพิ่มผู้ใช้ของคุณเข้าในกลุ่มนั้นแล้วเข้าสู่ระบบใหม่:
+sudo usermod -aG %3 %1</translation>
+    </message>
+    <message>
+        <source>Your user %1 may not open %2, the device the bridge chip is reached through: only %3 may open it. Make sure your user may open the /dev/sg devices.</source>
+        <translation>ผู้ใช้ %1 ของคุณเปิด %2 ซึ่งเป็นอุปกรณ์ที่ใช้เข้าถึงชิปบริดจ์ไม่ได้ เฉพาะ %3 เท่านั้นที่เปิดได้ โปรดตรวจสอบว่าผู้ใช้ของคุณเปิดอุปกรณ์ /dev/sg ได้</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot reach the bridge chips of the enclosure. %1</source>
+        <translation>Zelk Halvenor เข้าถึงชิปบริดจ์ของตัวเครื่องไม่ได้ %1</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot reach the bridge chips of the enclosure: the SCSI generic driver (sg) is not usable. Load the &quot;sg&quot; kernel module and make sure your user may open the /dev/sg devices.</source>
+        <translation>Zelk Halvenor เข้าถึงชิปบริดจ์ของตัวเครื่องไม่ได้: ไดรเวอร์ SCSI generic (sg) ใช้งานไม่ได้ โปรดโหลดโมดูลเคอร์เนล &quot;sg&quot; และตรวจสอบว่าผู้ใช้ของคุณเปิดอุปกรณ์ /dev/sg ได้</translation>
+    </message>
+</context>
+<context>
     <name>BuzzerSetting</name>
     <message>
         <source>On</source>
@@ -1671,6 +1692,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>The firmware of %1 was updated. It now runs firmware %2.</source>
         <translation>อัปเดตเฟิร์มแวร์ของ %1 แล้ว ตอนนี้ตัวเครื่องใช้เฟิร์มแวร์ %2</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written: the enclosure keeps its current firmware and can be used and restarted as before. %2</source>
+        <translation>Zelk Halvenor เข้าถึงชิปบริดจ์ของ %1 ไม่ได้ จึงไม่มีการเขียนข้อมูลใดๆ ตัวเครื่องยังคงใช้เฟิร์มแวร์ปัจจุบันและสามารถใช้งานและรีสตาร์ทได้ตามเดิม %2</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3030,6 +3055,18 @@ All data in the RAID group will be deleted.</source>
         <source>Member Disks</source>
         <translation>ดิสก์สมาชิก</translation>
     </message>
+    <message>
+        <source>Keep this disk: the RAID group has no redundancy left.</source>
+        <translation>อย่าถอดดิสก์นี้ เนื่องจากกลุ่ม RAID ไม่มีความซ้ำซ้อนเหลืออยู่</translation>
+    </message>
+    <message>
+        <source>Replace the removed disk first.</source>
+        <translation>โปรดเปลี่ยนดิสก์ที่ถอดออกก่อน</translation>
+    </message>
+    <message>
+        <source>The RAID group has no redundancy: its disks cannot be replaced.</source>
+        <translation>กลุ่ม RAID นี้ไม่มีความซ้ำซ้อน จึงไม่สามารถเปลี่ยนดิสก์ได้</translation>
+    </message>
 </context>
 <context>
     <name>ReplacingSaveFile</name>
@@ -3063,10 +3100,6 @@ All data in the RAID group will be deleted.</source>
     <message>
         <source>Open Source &amp; Third Party Software</source>
         <translation>ซอฟต์แวร์โอเพนซอร์ส &amp; บุคคลที่สาม</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor cannot reach the bridge chips of the enclosure: the SCSI generic driver (sg) is not usable. Load the &quot;sg&quot; kernel module and make sure your user may open the /dev/sg devices.</source>
-        <translation>Zelk Halvenor เข้าถึงชิปบริดจ์ของตัวเครื่องไม่ได้: ไดรเวอร์ SCSI generic (sg) ใช้งานไม่ได้ โปรดโหลดโมดูลเคอร์เนล &quot;sg&quot; และตรวจสอบว่าผู้ใช้ของคุณเปิดอุปกรณ์ /dev/sg ได้</translation>
     </message>
     <message>
         <source>%2: A new firmware version (%1) is available.</source>

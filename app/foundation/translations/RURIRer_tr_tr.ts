@@ -13,6 +13,27 @@
     </message>
 </context>
 <context>
+    <name>BridgeChipAccess</name>
+    <message>
+        <source>Your user %1 may not open %2, the device the bridge chip is reached through: only root and members of the group &quot;%3&quot; may open it. Add your user to that group and log in again:
+sudo usermod -aG %3 %1</source>
+        <translation>%1 kullanıcınız, köprü yongasına erişilen aygıt olan %2 aygıtını açamaz: bu aygıtı yalnızca root ve &quot;%3&quot; grubunun üyeleri açabilir. Kullanıcınızı bu gruba ekleyin ve yeniden oturum açın:
+sudo usermod -aG %3 %1</translation>
+    </message>
+    <message>
+        <source>Your user %1 may not open %2, the device the bridge chip is reached through: only %3 may open it. Make sure your user may open the /dev/sg devices.</source>
+        <translation>%1 kullanıcınız, köprü yongasına erişilen aygıt olan %2 aygıtını açamaz: bu aygıtı yalnızca %3 açabilir. Kullanıcınızın /dev/sg aygıtlarını açabildiğinden emin olun.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot reach the bridge chips of the enclosure. %1</source>
+        <translation>Zelk Halvenor, kasanın köprü yongalarına erişemiyor. %1</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot reach the bridge chips of the enclosure: the SCSI generic driver (sg) is not usable. Load the &quot;sg&quot; kernel module and make sure your user may open the /dev/sg devices.</source>
+        <translation>Zelk Halvenor kasanın köprü yongalarına erişemiyor: SCSI genel sürücüsü (sg) kullanılamıyor. &quot;sg&quot; çekirdek modülünü yükleyin ve kullanıcınızın /dev/sg aygıtlarını açabildiğinden emin olun.</translation>
+    </message>
+</context>
+<context>
     <name>BuzzerSetting</name>
     <message>
         <source>On</source>
@@ -1671,6 +1692,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>The firmware of %1 was updated. It now runs firmware %2.</source>
         <translation>%1 ürün yazılımı güncellendi. Kasa artık %2 ürün yazılımını çalıştırıyor.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written: the enclosure keeps its current firmware and can be used and restarted as before. %2</source>
+        <translation>Zelk Halvenor, %1 köprü yongasına erişemiyor, bu nedenle hiçbir şey yazılmadı: kasa mevcut ürün yazılımını korur ve önceden olduğu gibi kullanılabilir ve yeniden başlatılabilir. %2</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3030,6 +3055,18 @@ RAID grubundaki tüm veriler silinecek.</translation>
         <source>Member Disks</source>
         <translation>Üye diskler</translation>
     </message>
+    <message>
+        <source>Keep this disk: the RAID group has no redundancy left.</source>
+        <translation>Bu diski çıkarmayın: RAID grubunun yedekliliği kalmadı.</translation>
+    </message>
+    <message>
+        <source>Replace the removed disk first.</source>
+        <translation>Önce çıkarılan diski değiştirin.</translation>
+    </message>
+    <message>
+        <source>The RAID group has no redundancy: its disks cannot be replaced.</source>
+        <translation>RAID grubunun yedekliliği yok: diskleri değiştirilemez.</translation>
+    </message>
 </context>
 <context>
     <name>ReplacingSaveFile</name>
@@ -3063,10 +3100,6 @@ RAID grubundaki tüm veriler silinecek.</translation>
     <message>
         <source>Open Source &amp; Third Party Software</source>
         <translation>Açık kaynak &amp; üçüncü taraf yazılımlar</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor cannot reach the bridge chips of the enclosure: the SCSI generic driver (sg) is not usable. Load the &quot;sg&quot; kernel module and make sure your user may open the /dev/sg devices.</source>
-        <translation>Zelk Halvenor kasanın köprü yongalarına erişemiyor: SCSI genel sürücüsü (sg) kullanılamıyor. &quot;sg&quot; çekirdek modülünü yükleyin ve kullanıcınızın /dev/sg aygıtlarını açabildiğinden emin olun.</translation>
     </message>
     <message>
         <source>%2: A new firmware version (%1) is available.</source>

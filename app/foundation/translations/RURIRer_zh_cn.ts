@@ -13,6 +13,27 @@
     </message>
 </context>
 <context>
+    <name>BridgeChipAccess</name>
+    <message>
+        <source>Your user %1 may not open %2, the device the bridge chip is reached through: only root and members of the group &quot;%3&quot; may open it. Add your user to that group and log in again:
+sudo usermod -aG %3 %1</source>
+        <translation>您的用户 %1 无法打开 %2，即访问桥接芯片所用的设备：只有 root 和“%3”组的成员可以打开它。请将您的用户添加到该组并重新登录：
+sudo usermod -aG %3 %1</translation>
+    </message>
+    <message>
+        <source>Your user %1 may not open %2, the device the bridge chip is reached through: only %3 may open it. Make sure your user may open the /dev/sg devices.</source>
+        <translation>您的用户 %1 无法打开 %2，即访问桥接芯片所用的设备：只有 %3 可以打开它。请确认您的用户可以打开 /dev/sg 设备。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot reach the bridge chips of the enclosure. %1</source>
+        <translation>Zelk Halvenor 无法访问机箱的桥接芯片。%1</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot reach the bridge chips of the enclosure: the SCSI generic driver (sg) is not usable. Load the &quot;sg&quot; kernel module and make sure your user may open the /dev/sg devices.</source>
+        <translation>Zelk Halvenor 无法访问机箱的桥接芯片：SCSI 通用驱动程序 (sg) 不可用。请加载内核模块“sg”，并确保您的用户可以打开 /dev/sg 设备。</translation>
+    </message>
+</context>
+<context>
     <name>BuzzerSetting</name>
     <message>
         <source>On</source>
@@ -1671,6 +1692,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>The firmware of %1 was updated. It now runs firmware %2.</source>
         <translation>%1 的固件已更新。它现在运行固件 %2。</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written: the enclosure keeps its current firmware and can be used and restarted as before. %2</source>
+        <translation>Zelk Halvenor 无法访问 %1 的桥接芯片，因此未写入任何内容：机箱保留其当前固件，可以像以前一样使用和重新启动。%2</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3030,6 +3055,18 @@ RAID 组中的所有数据都将被删除。</translation>
         <source>Member Disks</source>
         <translation>成员磁盘</translation>
     </message>
+    <message>
+        <source>Keep this disk: the RAID group has no redundancy left.</source>
+        <translation>请保留此磁盘：RAID 组已没有冗余。</translation>
+    </message>
+    <message>
+        <source>Replace the removed disk first.</source>
+        <translation>请先更换已移除的磁盘。</translation>
+    </message>
+    <message>
+        <source>The RAID group has no redundancy: its disks cannot be replaced.</source>
+        <translation>此 RAID 组没有冗余：其磁盘无法更换。</translation>
+    </message>
 </context>
 <context>
     <name>ReplacingSaveFile</name>
@@ -3063,10 +3100,6 @@ RAID 组中的所有数据都将被删除。</translation>
     <message>
         <source>Open Source &amp; Third Party Software</source>
         <translation>开源 &amp; 第三方软件</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor cannot reach the bridge chips of the enclosure: the SCSI generic driver (sg) is not usable. Load the &quot;sg&quot; kernel module and make sure your user may open the /dev/sg devices.</source>
-        <translation>Zelk Halvenor 无法访问机箱的桥接芯片：SCSI 通用驱动程序 (sg) 不可用。请加载内核模块“sg”，并确保您的用户可以打开 /dev/sg 设备。</translation>
     </message>
     <message>
         <source>%2: A new firmware version (%1) is available.</source>

@@ -13,6 +13,27 @@
     </message>
 </context>
 <context>
+    <name>BridgeChipAccess</name>
+    <message>
+        <source>Your user %1 may not open %2, the device the bridge chip is reached through: only root and members of the group &quot;%3&quot; may open it. Add your user to that group and log in again:
+sudo usermod -aG %3 %1</source>
+        <translation>您的使用者 %1 無法開啟 %2，即存取橋接晶片所用的裝置：只有 root 和「%3」群組的成員可以開啟它。請將您的使用者加入該群組並重新登入：
+sudo usermod -aG %3 %1</translation>
+    </message>
+    <message>
+        <source>Your user %1 may not open %2, the device the bridge chip is reached through: only %3 may open it. Make sure your user may open the /dev/sg devices.</source>
+        <translation>您的使用者 %1 無法開啟 %2，即存取橋接晶片所用的裝置：只有 %3 可以開啟它。請確認您的使用者可以開啟 /dev/sg 裝置。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot reach the bridge chips of the enclosure. %1</source>
+        <translation>Zelk Halvenor 無法存取機殼的橋接晶片。%1</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot reach the bridge chips of the enclosure: the SCSI generic driver (sg) is not usable. Load the &quot;sg&quot; kernel module and make sure your user may open the /dev/sg devices.</source>
+        <translation>Zelk Halvenor 無法存取機殼的橋接晶片：SCSI 通用驅動程式 (sg) 無法使用。請載入核心模組「sg」，並確認您的使用者可以開啟 /dev/sg 裝置。</translation>
+    </message>
+</context>
+<context>
     <name>BuzzerSetting</name>
     <message>
         <source>On</source>
@@ -1671,6 +1692,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>The firmware of %1 was updated. It now runs firmware %2.</source>
         <translation>%1 的韌體已更新。它現在執行韌體 %2。</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written: the enclosure keeps its current firmware and can be used and restarted as before. %2</source>
+        <translation>Zelk Halvenor 無法存取 %1 的橋接晶片，因此未寫入任何內容：機殼保留其目前的韌體，可以像以前一樣使用和重新啟動。%2</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3030,6 +3055,18 @@ RAID 群組中的所有資料都將被刪除。</translation>
         <source>Member Disks</source>
         <translation>成員磁碟</translation>
     </message>
+    <message>
+        <source>Keep this disk: the RAID group has no redundancy left.</source>
+        <translation>請保留此磁碟：RAID 群組已沒有備援。</translation>
+    </message>
+    <message>
+        <source>Replace the removed disk first.</source>
+        <translation>請先更換已移除的磁碟。</translation>
+    </message>
+    <message>
+        <source>The RAID group has no redundancy: its disks cannot be replaced.</source>
+        <translation>此 RAID 群組沒有備援：其磁碟無法更換。</translation>
+    </message>
 </context>
 <context>
     <name>ReplacingSaveFile</name>
@@ -3063,10 +3100,6 @@ RAID 群組中的所有資料都將被刪除。</translation>
     <message>
         <source>Open Source &amp; Third Party Software</source>
         <translation>開放原始碼 &amp; 第三方軟體</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor cannot reach the bridge chips of the enclosure: the SCSI generic driver (sg) is not usable. Load the &quot;sg&quot; kernel module and make sure your user may open the /dev/sg devices.</source>
-        <translation>Zelk Halvenor 無法存取機殼的橋接晶片：SCSI 通用驅動程式 (sg) 無法使用。請載入核心模組「sg」，並確認您的使用者可以開啟 /dev/sg 裝置。</translation>
     </message>
     <message>
         <source>%2: A new firmware version (%1) is available.</source>

@@ -10,6 +10,7 @@
 #include "QRoundProgressBar.h"
 #include "RURIRerMessageBox.h"
 #include "RuriRerUtils.h"
+#include "RuriRerUtilsServices.h"
 #include "SetUpOutcome.h"
 #include "TextLabel.h"
 
@@ -679,6 +680,15 @@ QString ProgressMessage::firmwareFailureText(int code, const QString &enclosure)
                   "\"disk\"), then try again. The enclosure keeps its current firmware and can be used and "
                   "restarted as before.")
             .arg(enclosure);
+    if (code == FirmwareResult::ChipNotAllowed) {
+        const QString why = RuriRerUtilsServices::instance()->bridgeChipAccess().reason();
+        if (!why.isEmpty())
+            return tr("Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written: the "
+                      "enclosure "
+                      "keeps its current firmware and can be used and restarted as before. %2")
+                .arg(enclosure, why);
+        return firmwareFailureText(FirmwareResult::ChipUnreachable, enclosure);
+    }
     if (code == FirmwareResult::UploadRefused)
         return tr("%1 refused the firmware image, so nothing was written. The enclosure keeps its current "
                   "firmware and can be used and restarted as before.")

@@ -16,3 +16,8 @@ void HostUtilsServices::getDiskInformation(int diskNumber, int &state, unsigned 
 {
     RuriRerUtilsMac::getDiskInformation(diskNumber, state, used);
 }
+
+BridgeChipAccess HostUtilsServices::bridgeChipAccess() const
+{
+    return RuriRerUtilsMac::bridgeChipAccess();
+}

@@ -12,4 +12,5 @@ public:
     QList<CTHostDisk> getAllZELKCTDisk() const override;
     QString transferNGUIDtoUUID(const QString &nguid) const override;
     void getDiskInformation(int diskNumber, int &state, unsigned long long &used) const override;
+    BridgeChipAccess bridgeChipAccess() const override;
 };

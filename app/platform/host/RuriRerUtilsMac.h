@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BridgeChipAccess.h"
 #include "DeviceRecords.h"
 #include "HostVolumeLookup.h"
 #include "RuriRerUtilsServices.h"
@@ -120,6 +121,9 @@ public:
     static QStringList getCTUSBNetworkInterfaceList();
     /// True when the vendor-SCSI layer (the SCSI generic driver and the bridge disks' nodes) is usable.
     static bool isKEXTLoaded();
+    /// Whether this process may reach the bridge chips through the bridge disks' SCSI generic nodes, and if
+    /// not, the first cause found: no driver, a node missing, or a node this user may not open.
+    static BridgeChipAccess bridgeChipAccess();
     /// Shows the file in the desktop's file manager (through Qcommon::DesktopLauncher).
     static void showInFinder(const QString &path);
 

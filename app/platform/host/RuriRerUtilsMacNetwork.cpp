@@ -10,6 +10,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <grp.h>
+#include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace HostPlatform;
@@ -19,6 +23,13 @@ namespace {
 // The Realtek USB network adapter inside the controller enclosures.
 constexpr quint16 kCtNetworkVendorId = 0x0BDA;
 constexpr quint16 kCtNetworkProductId = 0x8152;
+
+/// A user's name, or its number when it has none.
+QString userName(uid_t uid)
+{
+    const struct passwd *user = ::getpwuid(uid);
+    return user ? QString::fromLocal8Bit(user->pw_name) : QString::number(uid);
+}
 
 } // namespace
 
@@ -63,22 +74,49 @@ QStringList RuriRerUtilsMac::getCTUSBNetworkInterfaceList()
 
 bool RuriRerUtilsMac::isKEXTLoaded()
 {
-    // The bridge chips are reached through SG_IO on the SCSI generic nodes: the driver must be
-    // present and each bridge disk's node readable and writable by this process.
-    if (!QFileInfo(HostRoot::path(QStringLiteral("/sys/class/scsi_generic"))).isDir())
-        return false;
+    return bridgeChipAccess().cause == BridgeChipAccess::Reachable;
+}
+
+BridgeChipAccess RuriRerUtilsMac::bridgeChipAccess()
+{
+    // The bridge chips are reached through SG_IO on the SCSI generic nodes: the driver must be present
+    // and each bridge disk's node readable and writable by this process.
+    BridgeChipAccess access;
+    if (!QFileInfo(HostRoot::path(QStringLiteral("/sys/class/scsi_generic"))).isDir()) {
+        access.cause = BridgeChipAccess::NoDriver;
+        return access;
+    }
     for (const BlockDisk &disk : SysfsDevices::disks()) {
         if (disk.scsiDevicePath.isEmpty() || !isBridgeMediaName(disk.mediaName()))
             continue;
         const QStringList nodes = QDir(disk.scsiDevicePath + QStringLiteral("/scsi_generic"))
                                       .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
-        if (nodes.isEmpty())
-            return false;
-        const QByteArray node = QFile::encodeName(HostRoot::path(QStringLiteral("/dev/")) + nodes.first());
-        if (::access(node.constData(), R_OK | W_OK) != 0)
-            return false;
+        const QString node
+            = nodes.isEmpty() ? QString() : HostRoot::path(QStringLiteral("/dev/")) + nodes.first();
+        const QByteArray path = QFile::encodeName(node);
+        if (!node.isEmpty() && ::access(path.constData(), R_OK | W_OK) == 0)
+            continue;
+        const int refused = errno;
+        struct stat info
+        {
+        };
+        if (node.isEmpty() || (refused != EACCES && refused != EPERM)
+            || ::stat(path.constData(), &info) != 0) {
+            access.cause = BridgeChipAccess::NoNode;
+            return access;
+        }
+        access.cause = BridgeChipAccess::NotAllowed;
+        access.node = QStringLiteral("/dev/") + nodes.first();
+        access.owner = userName(info.st_uid);
+        // Only a group that may read and write it lets its members in.
+        if ((info.st_mode & (S_IRGRP | S_IWGRP)) == (S_IRGRP | S_IWGRP)) {
+            const struct group *owners = ::getgrgid(info.st_gid);
+            access.group = owners ? QString::fromLocal8Bit(owners->gr_name) : QString::number(info.st_gid);
+        }
+        access.user = userName(::getuid());
+        return access;
     }
-    return true;
+    return access;
 }
 
 void RuriRerUtilsMac::showInFinder(const QString &path)

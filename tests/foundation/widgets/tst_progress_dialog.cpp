@@ -11,6 +11,7 @@
 #include "PushButton.h"
 #include "QRoundProgressBar.h"
 #include "RURIRerMessageBox.h"
+#include "RuriRerUtilsServices.h"
 #include "TextLabel.h"
 #include "Wait.h"
 #include "device/FakeDeviceManager.h"
@@ -599,6 +600,46 @@ private slots:
         QCOMPARE(text.contains(QLatin1String("keeps its current firmware")), !written);
         QVERIFY2(text.contains(says), qPrintable(text));
         QVERIFY2(text.contains(QLatin1String("KV-73 #2")), qPrintable(text));
+    }
+
+    // A bridge chip whose device this user may not open: the box says so, and who may open it, as the host
+    // tells it; where the host tells nothing, the chip is out of reach.
+    void firmwareChipNotThisUsersToReach_data()
+    {
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("the group's")
+            << "disk"
+            << "cannot reach the bridge chip of KV-73 #2, so nothing was written: the enclosure keeps its "
+               "current firmware and can be used and restarted as before. Your user alice may not open "
+               "/dev/sg1, the device the bridge chip is reached through: only root and members of the group "
+               "\"disk\" may open it. Add your user to that group and log in again:<br>sudo usermod -aG disk "
+               "alice";
+        QTest::newRow("its owner's alone")
+            << ""
+            << "Your user alice may not open /dev/sg1, the device the bridge chip is reached through: only "
+               "root may open it.";
+    }
+    void firmwareChipNotThisUsersToReach()
+    {
+        QFETCH(QString, group);
+        QFETCH(QString, says);
+        struct Host : RuriRerUtilsServices
+        {
+            BridgeChipAccess access;
+            BridgeChipAccess bridgeChipAccess() const override { return access; }
+        } host;
+        host.access = { BridgeChipAccess::NotAllowed, QStringLiteral("/dev/sg1"), QStringLiteral("root"),
+                        group, QStringLiteral("alice") };
+        RuriRerUtilsServices::setInstance(&host);
+        const QString told = failureTextOfDeparted(0, FirmwareResult::ChipNotAllowed);
+        RuriRerUtilsServices::setInstance(nullptr);
+        QVERIFY2(told.contains(says), qPrintable(told));
+        QVERIFY2(told.contains(QLatin1String("keeps its current firmware")), qPrintable(told));
+        QVERIFY2(!told.contains(QLatin1String("refused")), qPrintable(told));
+        // The host tells nothing: the chip is out of reach.
+        const QString unknown = failureTextOfDeparted(0, FirmwareResult::ChipNotAllowed);
+        QCOMPARE(unknown, failureTextOfDeparted(0, FirmwareResult::ChipUnreachable));
     }
 
     // An update whose answer was lost, or whose enclosure was not seen back after its restart: what is

@@ -1,6 +1,7 @@
 #include "DesktopLauncher.h"
 #include "FakeTools.h"
 #include "HostFixture.h"
+#include "LocalUser.h"
 #include "RuriRerUtilsMac.h"
 #include "TestMain.h"
 #include "Wait.h"
@@ -8,11 +9,11 @@
 #include <cerrno>
 
 #include <grp.h>
-#include <pwd.h>
-#include <sys/wait.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using halvdesk::test::HostFixture;
+using halvdesk::test::LocalUser;
 
 namespace {
 
@@ -22,32 +23,6 @@ const QByteArray kArpTable
       "169.254.10.20    0x1         0x2         00:11:22:33:44:66     *        en71\n"
       "10.0.0.5         0x1         0x2         00:11:22:33:44:77     *        eth0\n"
       "10.0.0.5         0x1         0x2         00:11:22:33:44:88     *        en8\n";
-
-enum class ChildVerdict { False = 0, True = 1, StillPrivileged = 2, Crashed = 3 };
-
-/// Runs @p check in a child process that has given up root for the user "nobody".
-ChildVerdict asNobody(bool (*check)())
-{
-    const struct passwd *nobody = ::getpwnam("nobody");
-    const uid_t uid = nobody ? nobody->pw_uid : 65534;
-    const gid_t gid = nobody ? nobody->pw_gid : 65534;
-    const pid_t child = ::fork();
-    if (child < 0)
-        return ChildVerdict::Crashed;
-    if (child == 0) {
-        // Groups first, the user last; getting root back must then be impossible.
-        if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0 || ::setuid(0) == 0
-            || ::geteuid() != uid || ::getegid() != gid)
-            ::_exit(int(ChildVerdict::StillPrivileged));
-        ::_exit(check() ? int(ChildVerdict::True) : int(ChildVerdict::False));
-    }
-    int status = 0;
-    while (::waitpid(child, &status, 0) < 0) {
-        if (errno != EINTR)
-            return ChildVerdict::Crashed;
-    }
-    return WIFEXITED(status) ? ChildVerdict(WEXITSTATUS(status)) : ChildVerdict::Crashed;
-}
 
 } // namespace
 
@@ -62,6 +37,7 @@ private slots:
     void controllerEnclosureNetworkLinks();
     void vendorScsiLayer_data();
     void vendorScsiLayer();
+    void vendorScsiNodeWithoutAccess_data();
     void vendorScsiNodeWithoutAccess();
     void revealGoesThroughTheLauncher();
     void revealOpensTheContainingFolder();
@@ -133,12 +109,16 @@ void TestHostNetwork::vendorScsiLayer_data()
     QTest::addColumn<bool>("bridgeDisk");
     QTest::addColumn<bool>("sgLink");
     QTest::addColumn<bool>("sgNode");
-    QTest::addColumn<bool>("usable");
-    QTest::newRow("no driver") << false << false << false << false << false;
-    QTest::newRow("driver, no bridge disk") << true << false << false << false << true;
-    QTest::newRow("bridge disk with its node") << true << true << true << true << true;
-    QTest::newRow("bridge disk without generic device") << true << true << false << false << false;
-    QTest::newRow("bridge disk, node missing") << true << true << true << false << false;
+    QTest::addColumn<int>("cause");
+    QTest::newRow("no driver") << false << false << false << false << int(BridgeChipAccess::NoDriver);
+    QTest::newRow("driver, no bridge disk")
+        << true << false << false << false << int(BridgeChipAccess::Reachable);
+    QTest::newRow("bridge disk with its node")
+        << true << true << true << true << int(BridgeChipAccess::Reachable);
+    QTest::newRow("bridge disk without generic device")
+        << true << true << false << false << int(BridgeChipAccess::NoNode);
+    QTest::newRow("bridge disk, node missing")
+        << true << true << true << false << int(BridgeChipAccess::NoNode);
 }
 
 void TestHostNetwork::vendorScsiLayer()
@@ -147,7 +127,7 @@ void TestHostNetwork::vendorScsiLayer()
     QFETCH(bool, bridgeDisk);
     QFETCH(bool, sgLink);
     QFETCH(bool, sgNode);
-    QFETCH(bool, usable);
+    QFETCH(int, cause);
 
     HostFixture fx;
     if (driver)
@@ -172,11 +152,39 @@ void TestHostNetwork::vendorScsiLayer()
         if (sgNode)
             fx.write(QStringLiteral("/dev/sg1"), QByteArray());
     }
-    QCOMPARE(RuriRerUtilsMac::isKEXTLoaded(), usable);
+    QCOMPARE(int(RuriRerUtilsMac::bridgeChipAccess().cause), cause);
+    QCOMPARE(RuriRerUtilsMac::isKEXTLoaded(), cause == BridgeChipAccess::Reachable);
+}
+
+// A node this user may not open: who may, as the host tells it (root and the node's group, or its owner
+// alone), checked in a child that gave up root, as root may open any node.
+void TestHostNetwork::vendorScsiNodeWithoutAccess_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("inDisk"); ///< the user is in the group "disk"
+    QTest::addColumn<QString>("told"); ///< cause, node, owner, group, user
+    QTest::addColumn<QString>("box"); ///< what the box at start-up says of it
+    QTest::newRow("the group's, the user outside it")
+        << 0660 << false << QStringLiteral("3 /dev/sg2 root disk nobody")
+        << QStringLiteral(
+               "Zelk Halvenor cannot reach the bridge chips of the enclosure. Your user nobody may not "
+               "open /dev/sg2, the device the bridge chip is reached through: only root and members of "
+               "the group \"disk\" may open it. Add your user to that group and log in again:\nsudo usermod "
+               "-aG disk nobody");
+    QTest::newRow("its owner's alone")
+        << 0600 << true << QStringLiteral("3 /dev/sg2 root - nobody")
+        << QStringLiteral(
+               "Zelk Halvenor cannot reach the bridge chips of the enclosure. Your user nobody may not "
+               "open /dev/sg2, the device the bridge chip is reached through: only root may open it.");
+    QTest::newRow("the group's, the user in it") << 0660 << true << QStringLiteral("0 - - - -") << QString();
 }
 
 void TestHostNetwork::vendorScsiNodeWithoutAccess()
 {
+    QFETCH(int, mode);
+    QFETCH(bool, inDisk);
+    QFETCH(QString, told);
+    QFETCH(QString, box);
     HostFixture fx;
     fx.mkdir(QStringLiteral("/sys/class/scsi_generic"));
     const QString unit = fx.addDisk({ QStringLiteral("sdb"),
@@ -188,28 +196,41 @@ void TestHostNetwork::vendorScsiNodeWithoutAccess()
                                       {} });
     fx.mkdir(unit + QStringLiteral("/scsi_generic/sg2"));
     fx.write(QStringLiteral("/dev/sg2"), QByteArray());
-    const QString node = fx.root() + QStringLiteral("/dev/sg2");
-    QVERIFY(QFile::setPermissions(node, QFile::ReadOwner));
-    if (::geteuid() != 0) {
-        QVERIFY(!RuriRerUtilsMac::isKEXTLoaded());
-        return;
-    }
-
+    const QByteArray node = QFile::encodeName(fx.root() + QStringLiteral("/dev/sg2"));
+    const struct group *disk = ::getgrnam("disk");
+    if (::geteuid() != 0 || !disk)
+        QSKIP("the node is given to root and the group \"disk\": needs root and that group");
     // Root may open any node, so the layer is usable for root...
+    QVERIFY(::chown(node.constData(), 0, disk->gr_gid) == 0 && ::chmod(node.constData(), mode_t(mode)) == 0);
     QVERIFY(RuriRerUtilsMac::isKEXTLoaded());
-    // ...and not for a user without access to the node, checked in a child that gave up root.
-    const QFile::Permissions open = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
-        | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
-    QVERIFY(QFile::setPermissions(fx.root(), open));
-    QVERIFY(QFile::setPermissions(node,
-                                  QFile::ReadOwner | QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther
-                                      | QFile::WriteOther));
-    const ChildVerdict reachable = asNobody(&RuriRerUtilsMac::isKEXTLoaded);
-    QVERIFY2(reachable != ChildVerdict::StillPrivileged, "the child could not give up root");
-    if (reachable != ChildVerdict::True)
+    // ...and what a user is told is checked where that user runs it.
+    QVERIFY(QFile::setPermissions(fx.root(),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                                      | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
+    const LocalUser user = LocalUser::nobody(inDisk ? "disk" : nullptr);
+    QVERIFY(user.found);
+    const int verdict = user.run([&] {
+        // The node must be in the user's sight (not to open): a temporary folder out of it tells nothing.
+        struct stat seenNode
+        {
+        };
+        if (::stat(node.constData(), &seenNode) != 0)
+            return 2;
+        const BridgeChipAccess access = RuriRerUtilsMac::bridgeChipAccess();
+        auto shown = [](const QString &text) { return text.isEmpty() ? QStringLiteral("-") : text; };
+        const QString seen
+            = QStringLiteral("%1 %2 %3 %4 %5")
+                  .arg(int(access.cause))
+                  .arg(shown(access.node), shown(access.owner), shown(access.group), shown(access.user));
+        if (seen == told && access.startUpText().startsWith(box))
+            return 0;
+        qWarning("told %s: %s", qPrintable(seen), qPrintable(access.startUpText()));
+        return 1;
+    });
+    QVERIFY2(verdict != LocalUser::kStillPrivileged, "the child could not give up root");
+    if (verdict == 2)
         QSKIP("the temporary folder cannot be reached without root");
-    QVERIFY(QFile::setPermissions(node, QFile::ReadOwner));
-    QCOMPARE(int(asNobody(&RuriRerUtilsMac::isKEXTLoaded)), int(ChildVerdict::False));
+    QCOMPARE(verdict, 0);
 }
 
 void TestHostNetwork::revealGoesThroughTheLauncher()

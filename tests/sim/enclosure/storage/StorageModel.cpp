@@ -471,6 +471,8 @@ quint64 StorageModel::smallestMember(const RaidGroup &group) const
 {
     quint64 smallest = 0;
     for (int slot : group.dataSlots) {
+        if (!disks.contains(slot))
+            continue;
         const quint64 bytes = disks.value(slot).capacityBytes;
         if (smallest == 0 || bytes < smallest)
             smallest = bytes;
@@ -514,6 +516,8 @@ void StorageModel::refreshTasks()
                 continue;
             if (group.task == RaidGroup::Task::Expand)
                 group.sizedBytes = smallestMember(group);
+            else if (group.task == RaidGroup::Task::Rebuild)
+                group.staleSlots.removeAll(group.rebuildSlot);
             endTask(group);
         }
     }
@@ -523,7 +527,54 @@ void StorageModel::endTask(RaidGroup &group)
 {
     group.level = group.targetLevel;
     group.task = RaidGroup::Task::None;
-    group.status = 0;
+    settle(group);
+}
+
+bool StorageModel::lostData(const RaidGroup &group)
+{
+    const int missing = group.staleSlots.size();
+    switch (group.level) {
+    case 1:
+        return missing >= group.dataSlots.size();
+    case 5:
+        return missing > 1;
+    case 6:
+        return missing > 2;
+    case 10:
+        // Mirrors of two, in the order of the member list.
+        for (int at = 0; at + 1 < group.dataSlots.size(); at += 2) {
+            if (group.staleSlots.contains(group.dataSlots.at(at))
+                && group.staleSlots.contains(group.dataSlots.at(at + 1)))
+                return true;
+        }
+        return false;
+    default:
+        return missing > 0;
+    }
+}
+
+void StorageModel::settle(RaidGroup &group)
+{
+    using Task = RaidGroup::Task;
+    if (group.task == Task::Rebuild && !disks.contains(group.rebuildSlot))
+        group.task = Task::None; // the disk it wrote to went
+    if (lostData(group)) {
+        group.task = Task::None;
+        group.status = kStatusFailed;
+        return;
+    }
+    if (group.task == Task::Scrub && !group.staleSlots.isEmpty())
+        group.task = Task::None; // nothing left to compare a member with
+    if (group.task != Task::None)
+        return; // the running task's status stands; the group settles again when it ends
+    for (int slot : qAsConst(group.staleSlots)) {
+        if (disks.contains(slot)) {
+            startTask(group, Task::Rebuild, group.level);
+            group.rebuildSlot = slot;
+            return;
+        }
+    }
+    group.status = group.staleSlots.isEmpty() ? 0 : kStatusDegraded;
 }
 
 void StorageModel::pullDisk(int slot)
@@ -535,14 +586,15 @@ void StorageModel::pullDisk(int slot)
             const int at = group.dataSlots.indexOf(slot);
             if (at < 0)
                 continue;
+            group.staleSlots.removeAll(slot);
             if (!group.spareSlots.isEmpty()) {
-                // The dedicated spare takes the pulled member's place and the group rebuilds onto it.
+                // The dedicated spare takes the pulled member's place, to be rebuilt.
                 group.dataSlots[at] = group.spareSlots.takeFirst();
-                startTask(group, RaidGroup::Task::Rebuild, group.level);
-                group.rebuildSlot = group.dataSlots.at(at);
+                group.staleSlots.append(group.dataSlots.at(at));
             } else {
-                group.status = kStatusDegraded;
+                group.staleSlots.append(slot);
             }
+            settle(group);
         }
     }
 }
@@ -555,10 +607,8 @@ void StorageModel::insertDisk(int slot, quint64 capacityBytes)
     disks.insert(slot, d);
     for (Pool &p : pools) {
         for (RaidGroup &group : p.members) {
-            if (group.status == kStatusDegraded && group.dataSlots.contains(slot)) {
-                startTask(group, RaidGroup::Task::Rebuild, group.level);
-                group.rebuildSlot = slot;
-            }
+            if (group.staleSlots.contains(slot))
+                settle(group);
         }
     }
 }
@@ -776,7 +826,8 @@ QByteArray StorageModel::changeMembers(const QString &operation, const FormVars 
         return resultReply(0);
     }
     if (operation == QLatin1String("raid_recovery")) {
-        group->status = 0;
+        // The group is taken up again with the members it has: whole only with all of them.
+        settle(*group);
         return resultReply(0);
     }
 
@@ -797,6 +848,9 @@ QByteArray StorageModel::changeMembers(const QString &operation, const FormVars 
         if (slotInUse(slot))
             return resultReply(BadDisks);
     }
+    // A group missing a member is made whole before it grows or changes its level.
+    if (!group->staleSlots.isEmpty())
+        return resultReply(BadDisks);
     if (operation == QLatin1String("raid_migrate")) {
         const int level = toInt(formValue(vars, QStringLiteral("raidLevel")), 99);
         if (slotList.isEmpty() || !levelFits(level, group->dataSlots.size() + slotList.size()))

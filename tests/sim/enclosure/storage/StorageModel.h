@@ -32,6 +32,7 @@ public:
     static constexpr int kStatusScrubbing = 56;
     static constexpr int kStatusRebuilding = 6;
     static constexpr int kStatusDegraded = -7;
+    static constexpr int kStatusFailed = -2;
 
     struct Disk
     {
@@ -61,6 +62,8 @@ public:
         quint64 sizedBytes = 0; ///< the member size the group was built or last expanded for
         int taskAdvanced = 0; ///< percent added by advanceTasks
         int rebuildSlot = 0; ///< the disk a rebuild writes to (its "hd_status" reads 6 meanwhile)
+        /// Members holding none of the group's data: pulled, or put in afresh and not rebuilt yet.
+        QList<int> staleSlots;
     };
     struct Volume
     {
@@ -185,11 +188,13 @@ public:
     int taskPercent(const RaidGroup &group) const;
     /// Moves every running task on by @p percent of model time (their start goes back).
     void advanceTasks(int percent);
-    /// Ends the tasks whose time is up: the group is normal again, with its new level.
+    /// Ends the tasks whose time is up: the group has its new level, and is normal again only with all
+    /// its members.
     void refreshTasks();
-    /// A member pulled out: its group is degraded, or rebuilds at once onto its first dedicated spare.
+    /// A member pulled out: its first dedicated spare takes its place, else the group goes on without it
+    /// (degraded, or failed once it lost more than it can spare). A rebuild onto the disk stops.
     void pullDisk(int slot);
-    /// A disk put into @p slot: a degraded group missing that slot rebuilds onto it.
+    /// A disk put into @p slot: a group missing that member rebuilds onto it once no other task runs.
     void insertDisk(int slot, quint64 capacityBytes);
     /// True while a group rebuilds onto the disk in @p slot.
     bool isRebuilding(int slot) const;
@@ -233,8 +238,15 @@ private:
     int addNamespace(Subsystem &subsystem, const QString &devicePath);
 
     void startTask(RaidGroup &group, RaidGroup::Task task, int targetLevel);
-    /// The group is normal again, with the level its task ends with.
-    static void endTask(RaidGroup &group);
+    /// The group's task is over: it has the level the task ends with, and settles.
+    void endTask(RaidGroup &group);
+    /// Takes in a change of the group's disks or the end of its task: a rebuild whose disk went stops, a
+    /// scrub stops while a member is missing, a group that lost more members than it can spare fails
+    /// (whatever it was doing), and one free of tasks rebuilds onto a member put in afresh. Its status
+    /// follows: never normal while a member is missing.
+    void settle(RaidGroup &group);
+    /// Whether the group lost more members than its level can spare (a RAID 10: both of a mirror).
+    static bool lostData(const RaidGroup &group);
     /// The smallest capacity among the group's present data disks.
     quint64 smallestMember(const RaidGroup &group) const;
 
