@@ -6,6 +6,7 @@
 #include "MainPage.h"
 #include "NoDevicePage.h"
 #include "RURIRerMessageBox.h"
+#include "RuriRerMan.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -27,6 +28,9 @@ JourneyApp::JourneyApp(const ShellAssembly::Options &options, bool startHidden)
     // Waits of seconds pass in a few real milliseconds; the poller still gives the GUI thread room.
     m_clock->setRealWaitCapMs(20);
     m_clock->setMaxStepMs(2000);
+    // A program of its own: the progress all managers share lives in the process, and an earlier journey
+    // may have left it full, which the progress dialog takes for the end of an earlier operation.
+    RuriRerManBase::resetSharedProgress();
     m_assembly = std::make_unique<ShellAssembly>(options);
     if (startHidden)
         window()->setHideOnStart(true);
