@@ -205,6 +205,8 @@ public:
     bool isEjectable() override { return true; }
     void setFirmwarePercentage(int percent) override;
     int getFirmwareUpdatePercentage() override { return updatePercentage.load(); }
+    /// The shared progress as a program starts with it, for a program started again in one process.
+    static void resetSharedProgress() { updatePercentage.store(0); }
     bool getVendorSetBuzzer(BUZZER_STATUS &) override { return false; }
     bool setVendorSetBuzzer(BUZZER_STATUS) override { return false; }
     bool setVendorLEDSettings(LED_STATUS) override { return false; }

@@ -183,6 +183,7 @@ void StateMonitorThread::run()
         }
         m_holdingHandle = true;
         m_passRunning.store(true);
+        ++m_passesBegun;
         // A device change told while a worker held the flag (an enclosure unplugged during its
         // configuration) is handled by this pass: without its rescan, the pass would first ask every
         // enclosure for changes and wait for the one that has gone to answer.

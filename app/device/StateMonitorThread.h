@@ -53,6 +53,8 @@ public:
     bool isRescanAnswered(quint64 request) const { return m_rescansAnswered.load() >= request; }
     /// The loop holds the handle flag and is polling; cleared before each wait. Any thread.
     bool isPassRunning() const { return m_passRunning.load(); }
+    /// How many passes the loop has begun so far (each with the handle flag taken); any thread.
+    quint64 passesBegun() const { return m_passesBegun.load(); }
     /// The poll interval in force (ms).
     int pollInterval() const { return m_interval.load(); }
     /// Ends the loop at its next check, like the main window's exit flag.
@@ -94,6 +96,7 @@ private:
     std::atomic<int> m_interval { kInitialIntervalMs };
     std::atomic<quint64> m_rescanRequests { 0 };
     std::atomic<quint64> m_rescansAnswered { 0 };
+    std::atomic<quint64> m_passesBegun { 0 };
     bool m_holdingHandle = false;
     /// The enclosures refusing the sign-in that a discovery was last asked for (poller thread only).
     QStringList m_refusalsLookedFor;

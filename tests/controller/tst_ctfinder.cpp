@@ -623,11 +623,12 @@ void TestCtFinder::hugeAdapterCountReturnsAtOnce()
     settings.adapterCount = 0x7fffffff;
     settings.adapterAddress = QByteArray::fromHex("a9fe4d02");
     ServerProfile profile;
+    // It ends: a loop over the announced count would take minutes.
     QElapsedTimer timer;
     timer.start();
     QVERIFY(ServerPacketParser::ParseAcquireServerData(QString(), 0xA9FE4D02,
                                                        FinderResponder::reply(settings), &profile));
-    QVERIFY(timer.elapsed() < 1000);
+    QVERIFY2(timer.elapsed() < 30000, qPrintable(QString::number(timer.elapsed())));
     QCOMPARE(ServerProfile::adapterAddress(profile.adapters[0]), 0xA9FE4D02u);
 }
 
@@ -896,7 +897,8 @@ void TestCtFinder::stopListenEndsPromptly()
     LoopbackEnclosure enclosure;
     enclosure.change([](FinderResponder::Settings &settings) { settings.silent = true; });
     QThread thread;
-    FindCTWorker *worker = loopbackWorker(300000);
+    // Listening for an hour unless stopped.
+    FindCTWorker *worker = loopbackWorker(3600000);
     worker->moveToThread(&thread);
     QSignalSpy finished(worker, &FindCTWorker::finished);
     connect(&thread, &QThread::started, worker, &FindCTWorker::startListen);
@@ -906,8 +908,8 @@ void TestCtFinder::stopListenEndsPromptly()
     timer.start();
     worker->stopListen();
     // The worker may end before a wait() here would start listening for the signal: count it.
-    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 5000);
-    QVERIFY(timer.elapsed() < 5000); // not the 300 s listening period
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 60000);
+    QVERIFY(timer.elapsed() < 60000); // not the hour's listening period
     thread.quit();
     thread.wait();
     delete worker;

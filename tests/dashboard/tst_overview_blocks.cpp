@@ -16,6 +16,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
+#include <QTextDocument>
 
 using namespace halvdesk::test;
 
@@ -262,6 +263,35 @@ private slots:
             shown << text;
         }
         QCOMPARE(QSet<QString>(shown.cbegin(), shown.cend()).size(), 4);
+    }
+
+    // An enclosure's name is the device's: markup in it is shown as the text it is, also in the tooltip
+    // that holds a shortened title whole (Qt takes a tooltip that looks like markup for rich text).
+    void markupInAShortenedTitleIsShownAsText_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("tags") << "<b>Lab</b> KV-518CT-Office-Second-Floor";
+        QTest::newRow("entities") << "Lab &lt;2&gt; KV-518CT-Office-Second-Floor";
+    }
+    void markupInAShortenedTitleIsShownAsText()
+    {
+        QFETCH(QString, name);
+        QGroupBox box;
+        box.setFixedSize(201, 50);
+        RaidBlockInput input = raid(3);
+        input.enclosureName = name;
+        input.groupNumber = 1;
+        input.title = OverviewBlock::raidTitle(name, 1);
+        OverviewBlock::buildRaid(&box, input, {});
+        QLabel *status = OverviewBlock::statusLabel(&box);
+        QVERIFY2(status->text().contains(QChar(0x2026)), qPrintable(status->text()));
+        const QString tip = status->toolTip();
+        QTextDocument shown;
+        if (Qt::mightBeRichText(tip))
+            shown.setHtml(tip);
+        else
+            shown.setPlainText(tip);
+        QVERIFY2(shown.toPlainText().contains(input.title), qPrintable(tip));
     }
 
     // Code 2: the question, its check box, and the format box after No.

@@ -269,7 +269,9 @@ private slots:
         QCOMPARE(back.DeviceName, QStringLiteral("Box"));
         QCOMPARE(back.ControllerSN, QStringLiteral("SN1"));
         QVERIFY(back.DateTime.isValid());
-        QVERIFY(qAbs(back.DateTime.secsTo(QDateTime::currentDateTime())) < 60);
+        // The moment comes back as it was written, to the second.
+        const QString second = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+        QCOMPARE(back.DateTime.toString(second), record.DateTime.toString(second));
         // Only the field that belongs to the code comes back.
         QCOMPARE(back.FanMode, msgId == 62 ? 2 : 0);
         QCOMPARE(back.ConnectionType, msgId == 3 ? 4 : 0);

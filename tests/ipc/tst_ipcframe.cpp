@@ -11,7 +11,6 @@
 #include "Wait.h"
 
 #include <QBuffer>
-#include <QElapsedTimer>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QSignalSpy>
@@ -302,10 +301,8 @@ private slots:
     {
         QIPCNode node;
         node.wake();
-        QElapsedTimer timer;
-        timer.start();
-        QVERIFY(node.wait(ULONG_MAX));
-        QVERIFY(timer.elapsed() < 1000);
+        // True: woken, not timed out (a lost wake would end the wait only at its limit).
+        QVERIFY(node.wait(60000));
     }
 
     void waitTimesOutWithoutWake()

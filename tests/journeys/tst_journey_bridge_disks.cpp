@@ -23,7 +23,7 @@ using namespace halvdesk::test;
 
 namespace {
 
-constexpr int kLongMs = 30000;
+constexpr int kLongMs = 60000;
 
 /// What a page's table shows, one "first column: column" line a row, for comparisons and failures.
 QString rows(QTableWidget *table, int column)
@@ -174,12 +174,20 @@ private slots:
         QVERIFY2(raidPageShows(rebuilt), qPrintable(raidRows()));
         QTRY_VERIFY2_WITH_TIMEOUT(diskRows().contains(QStringLiteral("Disk 2 HDD: Error")),
                                   qPrintable(diskRows()), kLongMs);
+        // The events are written as the window takes in the poll's report, which the pages may show first.
         QStringList errors;
-        const QList<int> codes = eventCodes(&errors);
+        QList<int> codes;
         QStringList logged;
-        for (int code : codes)
-            logged << QString::number(code);
-        QVERIFY2(codes.contains(20) && codes.contains(9), qPrintable(logged.join(QLatin1Char(' '))));
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            [&] {
+                errors.clear();
+                codes = eventCodes(&errors);
+                logged.clear();
+                for (int code : qAsConst(codes))
+                    logged << QString::number(code);
+                return codes.contains(20) && codes.contains(9);
+            }(),
+            qPrintable(logged.join(QLatin1Char(' '))), kLongMs);
         QVERIFY2(!errors.isEmpty() && !errors.contains(QStringLiteral("0")), qPrintable(errors.join(' ')));
         QVERIFY(!m_app->answers().presented().filter(QStringLiteral("RAID Rebuilding")).isEmpty());
 

@@ -20,8 +20,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include <atomic>
-
 using namespace halvdesk::test;
 
 namespace {
@@ -153,24 +151,13 @@ private slots:
         CapturedMessages log;
         NewerImageChosen on;
         QVERIFY(on.choose());
-        LoopbackController &enclosure = on.enclosure;
         JourneyApp &app = on.app;
         FWInfoPage *firmware = on.firmware;
 
-        // When the enclosure was asked to restart, and when the success was told, on the program's clock.
-        std::atomic<qint64> restartedAt { -1 };
-        QObject context;
-        connect(
-            enclosure.sim(), &EnclosureSimulation::EnclosureSim::requestReceived, &context,
-            [&restartedAt, &app](const QString &key) {
-                if (key.contains(QLatin1String("power_mgmt")) && restartedAt.load() < 0)
-                    restartedAt = app.clock().monotonicMs();
-            },
-            Qt::DirectConnection);
-        // The outcome reaches the window; the box follows once the full bar has been seen.
-        qint64 toldAt = -1;
-        connect(app.window(), &RuriRerDialog::closeProgressMessage, &context,
-                [&toldAt, &app] { toldAt = app.clock().monotonicMs(); });
+        // The wait after the restart counts its own seconds: its search holds it until the program has the
+        // enclosure back.
+        CZELKRaidAPI *api = app.api();
+        app.holdRestartSearchesUntil([api] { return api->isDeviceExisted(QStringLiteral("Q23CT0001")); });
         QStringList said;
         app.answers().enqueue(JourneyApp::keepTexts(&said));
         firmware->updateButton()->click();
@@ -181,15 +168,11 @@ private slots:
                                     "5.2.0.2402.")),
                  qPrintable(text));
         // Told as soon as it is back, not after a fixed wait (a minute's creep, then a search): the wait
-        // after its restart looked for it at once and found it within seconds of its own (the program's clock
-        // as a whole runs ahead of them).
-        QVERIFY(restartedAt.load() >= 0 && toldAt > restartedAt.load());
-        const QStringList waited
-            = log.containing(QStringLiteral("CZELKRaidAPI::updateFirmware Q23CT0001 after "));
-        QCOMPARE(waited.size(), 1);
-        const QRegularExpressionMatch seconds
-            = QRegularExpression(QStringLiteral("after (\\d+) s: 0")).match(waited.first());
-        QVERIFY2(seconds.hasMatch() && seconds.captured(1).toInt() <= 20, qPrintable(waited.first()));
+        // after its restart looked for it at once and ended at its first look once it was back.
+        const int seconds = JourneyApp::restartWaitSeconds(log.lines(), QStringLiteral("updateFirmware"),
+                                                           QStringLiteral("Q23CT0001"));
+        QVERIFY2(seconds >= 1 && seconds <= 2,
+                 qPrintable(log.containing(QStringLiteral("CZELKRaidAPI::updateFirmware")).join('\n')));
         QTRY_COMPARE_WITH_TIMEOUT(firmware->currentVersionLabel()->text(), QStringLiteral("5.2.0.2402"),
                                   20000);
         QTRY_VERIFY_WITH_TIMEOUT(!app.window()->isProgressWindowVisible(), 20000);

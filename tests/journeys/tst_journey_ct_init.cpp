@@ -5,6 +5,7 @@
 #include "TestMain.h"
 
 #include "CZELKRaidAPI.h"
+#include "CapturedMessages.h"
 #include "CreateRAIDPage.h"
 #include "EventStore.h"
 #include "InitInfoPage.h"
@@ -22,18 +23,11 @@
 #include <QLabel>
 #include <QTimer>
 
-#include <atomic>
-
 using namespace halvdesk::test;
 
 class TestJourneyCtInit : public QObject
 {
     Q_OBJECT
-
-    /// How soon an outcome is told once the enclosure answers, in the set-up worker's own seconds (the
-    /// program's clock runs on with every thread's waits, and far ahead of the worker's when the
-    /// machine is slow).
-    static constexpr qint64 kToldWithinMs = 30000;
 
     /// The enclosure's set-up steps pass in a few polls.
     static void passStatesQuickly(LoopbackController &enclosure)
@@ -159,6 +153,9 @@ private slots:
             config.password = QStringLiteral("not the program's");
         LoopbackController enclosure(config);
         passStatesQuickly(enclosure);
+        CapturedMessages log;
+        const QString operation
+            = restore ? QStringLiteral("runRecoverDevice") : QStringLiteral("runInitDevice");
         QElapsedTimer leaving;
         {
             JourneyApp app(JourneyApp::controllerOptions(enclosure));
@@ -173,7 +170,7 @@ private slots:
                           enclosure.setPlugged(false);
                           const bool changed = marked(address, done);
                           // On until the program has noticed: the enclosure is gone from its registry.
-                          QDeadlineTimer noticed(30000);
+                          QDeadlineTimer noticed(120000);
                           while (api->isDeviceExisted(QStringLiteral("Q23CT0001")) && !noticed.hasExpired())
                               QThread::msleep(20);
                           return changed;
@@ -181,37 +178,28 @@ private slots:
             }
             const int loggedBefore = app.loggedCodes().size();
 
-            // When the enclosure restarted set up, and when the box told it, in the set-up worker's own
-            // seconds. It answers again at once: its silence is of real time, which the clock outruns.
-            const QThread *worker = init->worker();
+            // It answers again at once (its silence would be of real time). The wait after its restart
+            // counts its own seconds: its search holds it until the program has the enclosure's answer.
             enclosure.sim()->withState(
                 [](EnclosureSimulation::EnclosureSim &sim) { sim.restartSilenceMs = 0; });
-            std::atomic<qint64> restartedAt { -1 };
-            qint64 toldAt = -1;
-            QObject context;
-            connect(
-                enclosure.sim(), &EnclosureSimulation::EnclosureSim::setupStateChanged, &context,
-                [&restartedAt, &app, worker](bool setUp) {
-                    if (setUp && restartedAt.load() < 0)
-                        restartedAt = app.clock().sleptBy(worker);
-                },
-                Qt::DirectConnection);
+            if (!onceBack) {
+                CZELKRaidAPI *api = app.api();
+                app.holdRestartSearchesUntil(
+                    [api] { return api->signInRefusedAddresses().contains(LoopbackController::Address); });
+            }
             app.answers().enqueue(
                 JourneyApp::clickButton(restore ? QStringLiteral("Restore") : QStringLiteral("Yes")));
             QStringList said;
-            const DialogAnswerer::Answer ok = JourneyApp::clickButton(QStringLiteral("OK"), &said);
-            app.answers().enqueue([&toldAt, &app, ok, worker](QDialog *box) {
-                toldAt = app.clock().sleptBy(worker);
-                return ok(box);
-            });
+            app.answers().enqueue(JourneyApp::clickButton(QStringLiteral("OK"), &said));
             (restore ? init->restoreButton() : init->initButton())->click();
             QTRY_VERIFY_WITH_TIMEOUT(!said.isEmpty(), 60000);
-            // The refusal is an answer: told soon after the enclosure is back, not after a fixed wait (one
-            // that looked for the enclosure only after 61 of its own seconds shows more).
+            // The refusal is an answer: told at the wait's first look once the program has it, not after a
+            // fixed wait (one that looked for the enclosure only after 61 of its seconds).
             if (!onceBack) {
-                QVERIFY(restartedAt.load() >= 0);
-                QVERIFY2(toldAt - restartedAt.load() <= kToldWithinMs,
-                         qPrintable(QString::number(toldAt - restartedAt.load())));
+                const int seconds
+                    = JourneyApp::restartWaitSeconds(log.lines(), operation, QStringLiteral("Q23CT0001"));
+                QVERIFY2(seconds >= 1 && seconds <= 2,
+                         qPrintable(log.containing(QStringLiteral("CZELKRaidAPI::") + operation).join('\n')));
             }
             const QString text = said.join(QLatin1Char('\n'));
             // The box names the enclosure as the window showed it when the set-up began.
@@ -300,6 +288,7 @@ private slots:
         // Slow enough that the link goes while the set-up runs.
         enclosure.sim()->withState(
             [](EnclosureSimulation::EnclosureSim &sim) { sim.quick.stepsPerState = 50; });
+        CapturedMessages log;
         JourneyApp app(JourneyApp::controllerOptions(enclosure));
         QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(), 60000);
         QTRY_VERIFY_WITH_TIMEOUT(readyInitPage(app), 20000);
@@ -324,13 +313,11 @@ private slots:
         app.answers().enqueue(
             JourneyApp::clickButton(restore ? QStringLiteral("Restore") : QStringLiteral("Yes")));
         QStringList said;
-        qint64 toldAt = -1;
-        const QThread *worker = init->worker();
-        const DialogAnswerer::Answer keep = JourneyApp::keepTexts(&said);
-        app.answers().enqueue([&toldAt, &app, keep, worker](QDialog *box) {
-            toldAt = app.clock().sleptBy(worker);
-            return keep(box);
-        });
+        app.answers().enqueue(JourneyApp::keepTexts(&said));
+        // The wait for the enclosure counts its own seconds: its search holds it until the program has the
+        // enclosure back.
+        CZELKRaidAPI *api = app.api();
+        app.holdRestartSearchesUntil([api] { return api->isDeviceExisted(QStringLiteral("Q23CT0001")); });
         (restore ? init->restoreButton() : init->initButton())->click();
         QTRY_VERIFY_WITH_TIMEOUT(started, 30000);
         // Meanwhile the enclosure ends its set-up alone, or restarts without it.
@@ -347,21 +334,15 @@ private slots:
         QVERIFY2(said.isEmpty(), qPrintable(said.join(QLatin1Char('\n'))));
         QVERIFY(app.window()->isProgressWindowVisible());
 
-        // When the program has the enclosure back in its registry (its search runs in real time, which
-        // the clock outruns), and from then on, told within seconds of the set-up worker's own time: not
-        // after the progress has crept on to its end.
-        qint64 foundAt = -1;
-        QTimer found;
-        connect(&found, &QTimer::timeout, this, [&] {
-            if (foundAt < 0 && app.api()->isDeviceExisted(QStringLiteral("Q23CT0001")))
-                foundAt = app.clock().sleptBy(worker);
-        });
-        found.start(5);
+        // Once it is back, told at the wait's first look: not after the progress has crept on to its end.
         enclosure.setPlugged(true);
         QTRY_VERIFY_WITH_TIMEOUT(!said.isEmpty(), 60000);
-        found.stop();
-        QVERIFY(foundAt >= 0);
-        QVERIFY2(toldAt - foundAt <= kToldWithinMs, qPrintable(QString::number(toldAt - foundAt)));
+        const QString operation
+            = restore ? QStringLiteral("runRecoverDevice") : QStringLiteral("runInitDevice");
+        const int seconds
+            = JourneyApp::restartWaitSeconds(log.lines(), operation, QStringLiteral("Q23CT0001"));
+        QVERIFY2(seconds >= 1 && seconds <= 2,
+                 qPrintable(log.containing(QStringLiteral("CZELKRaidAPI::") + operation).join('\n')));
         const QString text = said.join(QLatin1Char('\n'));
         QVERIFY2(!text.contains(QStringLiteral("Restart")), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("KV-518CT #1")), qPrintable(text));
@@ -415,11 +396,11 @@ private slots:
         QVERIFY2(init->titleLabel()->text().contains(QStringLiteral("did not answer whether")),
                  qPrintable(init->titleLabel()->text()));
 
-        // Once it answers, the page follows what it says.
+        // Once it answers, the page follows what it says (its next question comes after five seconds).
         enclosure.sim()->clearFaults();
         QTRY_VERIFY_WITH_TIMEOUT(
             init->titleLabel()->text().startsWith(QStringLiteral("Some of the disks were previously")),
-            15000);
+            60000);
         QVERIFY(init->restoreButton()->isVisible());
     }
 
@@ -443,7 +424,7 @@ private slots:
             enclosure.sim()->withState([](EnclosureSimulation::EnclosureSim &sim) { sim.restartNotSetUp(); });
             const bool changed = marked(address, done);
             // On until the program has noticed: the enclosure, refusing the sign-in, left its registry.
-            QDeadlineTimer noticed(30000);
+            QDeadlineTimer noticed(120000);
             while (api->isDeviceExisted(QStringLiteral("Q23CT0001")) && !noticed.hasExpired())
                 QThread::msleep(20);
             return changed;

@@ -12,6 +12,11 @@
 #include "StateMonitorThread.h"
 
 #include <QAbstractButton>
+#include <QMutex>
+
+#include <algorithm>
+#include <atomic>
+#include <climits>
 
 using namespace halvdesk::test;
 
@@ -27,31 +32,67 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(), 60000);
         QTRY_VERIFY_WITH_TIMEOUT(app.mainPage()->currentSubPage(), 20000);
         const int loggedBefore = app.loggedCodes().size();
-        const QThread *poller = &app.window()->stateMonitor();
-        const qint64 changed = app.clock().sleptBy(poller);
+        // Every sign-in the enclosure takes from now on, stamped on the program's clock, which paces them.
+        QObject context;
+        QMutex stampsMutex;
+        QList<qint64> stamps;
+        connect(
+            enclosure.sim(), &EnclosureSimulation::EnclosureSim::requestReceived, &context,
+            [&](const QString &) {
+                // The enclosure takes its requests one at a time: its last is this one.
+                if (enclosure.sim()->requests().constLast().var(QStringLiteral("user")).isEmpty())
+                    return;
+                QMutexLocker lock(&stampsMutex);
+                stamps << app.clock().monotonicMs();
+            },
+            Qt::DirectConnection);
+        const auto signInsSince = [&](qint64 from, qint64 within) {
+            QMutexLocker lock(&stampsMutex);
+            return int(std::count_if(stamps.cbegin(), stamps.cend(),
+                                     [&](qint64 at) { return at >= from && at - from <= within; }));
+        };
+        // How soon the window is told is counted in the poller's passes and the sign-ins it took, as the
+        // poller reports the refusal: the clock's seconds run on with the real time a pass takes on a slow
+        // machine.
+        StateMonitorThread &poller = app.window()->stateMonitor();
+        CZELKRaidAPI *api = app.api();
+        std::atomic<bool> told { false };
+        quint64 toldInPass = 0;
+        int signInsTold = 0;
+        connect(
+            &poller, &StateMonitorThread::controllerStateChanged, &context,
+            [&] {
+                if (told.load() || !api->signInRefusedAddresses().contains(LoopbackController::Address))
+                    return;
+                toldInPass = poller.passesBegun();
+                signInsTold = signInsSince(0, LLONG_MAX);
+                told = true;
+            },
+            Qt::DirectConnection);
+        const quint64 changedInPass = poller.passesBegun();
         enclosure.sim()->withState(
             [](EnclosureSimulation::EnclosureSim &sim) { sim.changePassword(QStringLiteral("another")); });
 
-        // Told within seconds of the poller's own time (the program's clock runs on with every thread's
-        // waits, and far ahead of the poller's when the machine is slow).
+        // Told by the first or second pass after the change, with no sign-in but the live session's and the
+        // new registration's, each refused.
         QTRY_VERIFY_WITH_TIMEOUT(
             app.window()->getCurrentPageType() == int(RuriRerPage::NoDevicePageType)
                 && app.noDeviceAdvice().contains(QStringLiteral("refuses the password of Zelk Halvenor")),
             60000);
-        const qint64 told = app.clock().sleptBy(poller) - changed;
-        QVERIFY2(told <= 30000, qPrintable(QString::number(told)));
+        QVERIFY(told.load());
+        QVERIFY2(toldInPass - changedInPass <= 2 && signInsTold <= 2,
+                 qPrintable(QStringLiteral("told in pass %1 after the change in pass %2, at sign-in %3")
+                                .arg(toldInPass)
+                                .arg(changedInPass)
+                                .arg(signInsTold)));
 
-        // Ten minutes later: a few sign-ins, each pause longer than the one before, not one a poll.
-        enclosure.sim()->clearRequests();
+        // Ten minutes later on the program's clock: a few sign-ins, not one a poll. The pace goes on (the
+        // next one comes, however long the machine takes to get there).
         const qint64 from = app.clock().monotonicMs();
-        while (app.clock().monotonicMs() - from < 600000)
-            QTest::qWait(50);
-        int signIns = 0;
-        for (const EnclosureSimulation::RecordedRequest &request : enclosure.sim()->requests()) {
-            if (!request.var(QStringLiteral("user")).isEmpty())
-                ++signIns;
-        }
-        QVERIFY2(signIns >= 1 && signIns <= 8, qPrintable(QString::number(signIns)));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            app.clock().monotonicMs() - from > 600000 && signInsSince(from, LLONG_MAX) >= 1, 60000);
+        const int signIns = signInsSince(from, 600000);
+        QVERIFY2(signIns <= 8, qPrintable(QString::number(signIns)));
 
         // The event says what happened: the enclosure refuses the password; it did not go away.
         const QList<int> codes = app.loggedCodes(loggedBefore);

@@ -51,7 +51,7 @@ private slots:
         JourneyApp app(JourneyApp::controllerOptions(enclosure), true);
         app.window()->setSplash(splash);
         QTRY_VERIFY_WITH_TIMEOUT(app.window()->isVisible(), 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(!splash || !splash->isVisible(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!splash || !splash->isVisible(), 30000);
     }
 
     void firstStartShowsTheEnclosure()

@@ -28,14 +28,18 @@ private slots:
     {
         UpdateSim::UpdateServerThread server;
         QVERIFY(server.started());
-        // Both release descriptions arrive at one byte a second.
+        // Both release descriptions arrive at one byte a second, each over nearly two minutes: an exit
+        // that waited for a check could not pass for one that does not.
         UpdateSim::Route drip;
         drip.fault = UpdateSim::Fault::Drip;
         drip.dripBytesPerSecond = 1;
-        drip.body = "<releases><app><applicationName>com.zelk.rurirer</applicationName></app></releases>";
+        const QByteArray padding(20, ' ');
+        drip.body
+            = "<releases><app><applicationName>com.zelk.rurirer</applicationName></app></releases>" + padding;
         server->setRoute(kAppPath, drip);
         drip.body = "<r><p><productName>KV-518CT</productName><firmware><version>9.9.9</version></firmware>"
-                    "</p></r>";
+                    "</p></r>"
+            + padding;
         server->setRoute(kFwPath, drip);
         // In the settings file, as a user points the program at a server.
         Qcommon::Settings settings(QStringLiteral("Zelk"), QStringLiteral("Zelk Halvenor"));
@@ -54,6 +58,8 @@ private slots:
         int firmwareRequests = 0;
         {
             JourneyApp app(JourneyApp::controllerOptions(enclosure));
+            // Nor could a request's time-out end it: each check would wait for its whole answer.
+            app.window()->setUpdateRequestTimeoutMs(600000);
             QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(), 60000);
             // The user asks for both checks; the server has begun to answer them.
             app.window()->triggeredCheckforUpdate(true);
@@ -65,7 +71,8 @@ private slots:
             firmwareRequests = server->requestCount(kFwPath);
             leaving.start();
         }
-        QVERIFY2(leaving.elapsed() < 5000, qPrintable(QString::number(leaving.elapsed())));
+        QVERIFY2(leaving.elapsed() < JourneyApp::kExitBoundMs,
+                 qPrintable(QString::number(leaving.elapsed())));
         // No check started once the exit began.
         QTest::qWait(1000);
         QCOMPARE(server->requestCount(kAppPath), appRequests);

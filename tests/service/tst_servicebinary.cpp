@@ -531,18 +531,30 @@ private slots:
         service.start(binaryDir() + QStringLiteral("/halvdeskService"),
                       { QStringLiteral("--socket"), serverName, QStringLiteral("--reconnect-interval"),
                         QStringLiteral("50") });
-        QVERIFY(service.waitForStarted(5000));
+        QVERIFY(service.waitForStarted(30000));
+        QByteArray said;
+        const auto listen = [&] {
+            said += service.readAllStandardError();
+            while (listener.server().hasPendingConnections())
+                delete listener.server().nextPendingConnection();
+        };
+        // Its rounds are counted from its start on, however long a loaded machine takes to get there.
+        QVERIFY(waitUntil(
+            [&] {
+                listen();
+                return said.contains("pIPCService: ");
+            },
+            60000));
         QElapsedTimer rounds;
         rounds.start();
         while (rounds.elapsed() < 1500) {
             QTest::qWait(20);
-            while (listener.server().hasPendingConnections())
-                delete listener.server().nextPendingConnection();
+            listen();
         }
         service.kill();
-        service.waitForFinished(5000);
-        const QStringList lines = QString::fromLocal8Bit(service.readAllStandardError())
-                                      .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        service.waitForFinished(30000);
+        listen();
+        const QStringList lines = QString::fromLocal8Bit(said).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         // What the service says once at start, its first round included.
         const int started = lines.indexOf(QRegularExpression(QStringLiteral("^pIPCService: .*")));
         QVERIFY2(started >= 0, qPrintable(lines.join('\n')));

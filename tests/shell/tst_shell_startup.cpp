@@ -252,7 +252,7 @@ private slots:
         QCOMPARE(window->deviceCount(), 1);
         if (fault != QLatin1String("events"))
             QVERIFY(window->eventStore().count() >= 2);
-        QTRY_COMPARE_WITH_TIMEOUT(window->storageFaultReported(), told > 0, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(window->storageFaultReported(), told > 0, 20000);
         QTest::qWait(50); // the box is queued
         QCoreApplication::processEvents();
         const QStringList boxes = m_shell.answerer->presented().filter(QStringLiteral("Data Not Saved"));

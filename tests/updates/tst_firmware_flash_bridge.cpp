@@ -106,7 +106,7 @@ class TestFirmwareFlashBridge : public QObject
         // Real time: the fake clock would end the helper's own waits at once.
         QElapsedTimer elapsed;
         elapsed.start();
-        while (elapsed.elapsed() < 20000) {
+        while (elapsed.elapsed() < 60000) {
             QIPCClient *client = pIPCHelper->client();
             if (!client)
                 return false;
@@ -125,7 +125,7 @@ class TestFirmwareFlashBridge : public QObject
         ::kill(pid_t(m_service.processId()), SIGUSR1);
         QElapsedTimer elapsed;
         elapsed.start();
-        while (!QFile::exists(count) && elapsed.elapsed() < 10000)
+        while (!QFile::exists(count) && elapsed.elapsed() < 60000)
             QTest::qWait(10);
         return QFile::exists(count);
     }

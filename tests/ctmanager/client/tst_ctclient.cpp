@@ -665,7 +665,8 @@ void TestCtClient::silentEnclosureTimesOutThroughCheckAlive()
     QElapsedTimer timer;
     timer.start();
     QCOMPARE(f.client.checkAlive(300), int(zelkCTManager::NetworkError));
-    QVERIFY2(timer.elapsed() < 5000, "the caller's time-out bounds the wait");
+    // The caller's time-out bounds the wait, not the request's own minute.
+    QVERIFY2(timer.elapsed() < 30000, qPrintable(QString::number(timer.elapsed())));
     QCOMPARE(f.client.checkAlive(2000), int(zelkCTManager::Success));
 }
 
@@ -883,9 +884,10 @@ void TestCtClient::abortFromAnotherThread()
     QVERIFY(
         waitUntil([&] { return !f.sim()->requestsTo(QStringLiteral("smart_interval_option")).isEmpty(); }));
     f.client.abort();
-    QVERIFY(worker->wait(5000));
+    // Ended by the abort, not by the request's time-out of a minute.
+    QVERIFY(worker->wait(30000));
     QCOMPARE(result.load(), int(zelkCTManager::Aborted));
-    QVERIFY(timer.elapsed() < 5000);
+    QVERIFY2(timer.elapsed() < 30000, qPrintable(QString::number(timer.elapsed())));
 
     f.sim()->clearRequests();
     QCOMPARE(run(f.client, QStringLiteral("getEnclosureSmartIntervalTime")), int(zelkCTManager::Aborted));

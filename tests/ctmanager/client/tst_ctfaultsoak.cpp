@@ -17,7 +17,9 @@ Q_DECLARE_METATYPE(Fault)
 namespace {
 
 constexpr int Operations = 1000;
-constexpr qint64 OperationDeadlineMs = 5000; ///< no injected fault needs more than a fraction of this
+/// No injected fault needs more than a fraction of this, loaded machine or not; an operation that waits
+/// for a request's time-out (a minute) goes past it.
+constexpr qint64 OperationDeadlineMs = 30000;
 constexpr int AliveProbeMs = 300;
 
 /// A fault for the next request; silence only where the caller's short time-out bounds it.

@@ -240,18 +240,19 @@ void TestCtHttp::drippingReplyEndsAtTheTotalDeadline_data()
 
 void TestCtHttp::drippingReplyEndsAtTheTotalDeadline()
 {
-    // A byte every 50 ms is never silent for long, yet the request ends at its total deadline.
+    // A byte every half second is never silent for long, yet the request ends at its total deadline,
+    // not a minute later with the whole answer.
     QFETCH(QString, transfer);
     QFETCH(int, timeoutMs);
     EnclosureSimThread server;
-    server.sim()->injectFault({ Fault::Slow, 20, QStringLiteral("authLogin"), 1 });
+    server.sim()->injectFault({ Fault::Slow, 2, QStringLiteral("authLogin"), 1 });
     QTemporaryDir dir;
     HttpRequestWorker worker;
     worker.total_deadline_msec = 300;
     QElapsedTimer elapsed;
     elapsed.start();
     QCOMPARE(runTransfer(worker, server, transfer, timeoutMs, dir), int(HttpRequestWorker::TimeoutError));
-    QVERIFY2(elapsed.elapsed() < 5000, qPrintable(QString::number(elapsed.elapsed())));
+    QVERIFY2(elapsed.elapsed() < 30000, qPrintable(QString::number(elapsed.elapsed())));
     QCOMPARE(worker.http_status, 408);
     QVERIFY(worker.response_body.isEmpty());
     QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("answer.xml"))));

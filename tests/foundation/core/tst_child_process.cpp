@@ -26,7 +26,7 @@ private slots:
         QTest::newRow("exit 0") << "exit 0" << true << true << 0 << true << 30000;
         QTest::newRow("exit 3") << "exit 3" << true << true << 3 << false << 30000;
         QTest::newRow("killed by a signal") << "kill -9 $$" << true << false << -1 << false << 30000;
-        QTest::newRow("past the time limit") << "exec sleep 30" << false << false << -1 << false << 500;
+        QTest::newRow("past the time limit") << "exec sleep 120" << false << false << -1 << false << 500;
     }
     void reportsHowTheProgramEnded()
     {
@@ -40,7 +40,9 @@ private slots:
         timer.start();
         const ChildProcessResult result
             = ChildProcess::run(QStringLiteral("sh"), { QStringLiteral("-c"), script }, limitMs);
-        QVERIFY(timer.elapsed() < (finished ? limitMs : limitMs + 10000));
+        // One past its limit is stopped there, not waited for (its two minutes).
+        QVERIFY2(timer.elapsed() < (finished ? limitMs : limitMs + 60000),
+                 qPrintable(QString::number(timer.elapsed())));
         QVERIFY(result.started);
         QCOMPARE(result.finished, finished);
         QCOMPARE(result.normalExit, normalExit);

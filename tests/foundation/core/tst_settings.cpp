@@ -6,7 +6,6 @@
 #include "CapturedMessages.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -171,19 +170,21 @@ void TestSettings::settingsPathThatIsNoFileIsSetAside()
         QVERIFY(QFile::link(fifo, path));
 
     // Should the store open the FIFO after all, a writer that comes and goes ends each wait, and
-    // the test fails rather than hangs.
+    // the test fails rather than hangs: a writer's open that does not wait succeeds only while a
+    // reader has the FIFO open, and a reader that waits for a writer always meets one.
     std::atomic<bool> done { false };
+    std::atomic<int> readersMet { 0 };
     std::thread unblocker([&] {
         while (!done.load()) {
             const int fd = ::open(QFile::encodeName(kind == QLatin1String("link") ? fifo : path).constData(),
                                   O_WRONLY | O_NONBLOCK);
-            if (fd >= 0)
+            if (fd >= 0) {
+                ++readersMet;
                 ::close(fd);
+            }
             QThread::msleep(20);
         }
     });
-    QElapsedTimer elapsed;
-    elapsed.start();
     {
         halvdesk::test::CapturedMessages log;
         Settings store;
@@ -191,10 +192,9 @@ void TestSettings::settingsPathThatIsNoFileIsSetAside()
         store.sync();
         QCOMPARE(log.containing(QStringLiteral("non-regular settings file kept as")).size(), 1);
     }
-    const qint64 took = elapsed.elapsed();
     done = true;
     unblocker.join();
-    QVERIFY2(took < 1000, qPrintable(QString::number(took)));
+    QCOMPARE(readersMet.load(), 0);
     QVERIFY(QFileInfo(path).isFile());
     QVERIFY(QFileInfo::exists(copy) || QFileInfo(copy).isSymLink()); // kept aside as it was
     QVERIFY(!QFileInfo(copy).isFile());

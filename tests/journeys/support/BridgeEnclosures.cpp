@@ -21,7 +21,7 @@ namespace halvdesk::test {
 
 namespace {
 
-constexpr int kServiceWaitMs = 20000;
+constexpr int kServiceWaitMs = 60000;
 
 QString emulator()
 {

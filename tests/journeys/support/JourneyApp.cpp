@@ -6,6 +6,8 @@
 #include "MainPage.h"
 #include "NoDevicePage.h"
 #include "RURIRerMessageBox.h"
+#include "RestartSearchHold.h"
+#include "RuriRerMan.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -13,6 +15,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 
@@ -27,6 +30,9 @@ JourneyApp::JourneyApp(const ShellAssembly::Options &options, bool startHidden)
     // Waits of seconds pass in a few real milliseconds; the poller still gives the GUI thread room.
     m_clock->setRealWaitCapMs(20);
     m_clock->setMaxStepMs(2000);
+    // A program of its own: the progress all managers share lives in the process, and an earlier journey
+    // may have left it full, which the progress dialog takes for the end of an earlier operation.
+    RuriRerManBase::resetSharedProgress();
     m_assembly = std::make_unique<ShellAssembly>(options);
     if (startHidden)
         window()->setHideOnStart(true);
@@ -40,9 +46,39 @@ JourneyApp::~JourneyApp()
     // Not the window's Exit: it ends the application's event loops for good, and the next
     // journey of the process would find its loops ending at once.
     window()->hide();
+    if (m_searchHold) {
+        m_searchHold->release();
+        if (api()->mainWindow() == m_searchHold.get())
+            api()->setMainWindow(m_searchHold->window());
+    }
     m_assembly.reset();
+    m_searchHold.reset();
     m_answers.reset();
     m_clock.reset();
+}
+
+void JourneyApp::holdRestartSearchesUntil(std::function<bool()> answered)
+{
+    Q_ASSERT(!m_searchHold);
+    m_searchHold = std::make_unique<RestartSearchHold>(api()->mainWindow(), std::move(answered));
+    api()->setMainWindow(m_searchHold.get());
+}
+
+int JourneyApp::restartWaitSeconds(const QStringList &log, const QString &operation, const QString &id)
+{
+    const QRegularExpression line(
+        QStringLiteral("CZELKRaidAPI::%1 %2 after (\\d+) s:")
+            .arg(QRegularExpression::escape(operation), QRegularExpression::escape(id)));
+    int seconds = -1;
+    int lines = 0;
+    for (const QString &text : log) {
+        const QRegularExpressionMatch match = line.match(text);
+        if (match.hasMatch()) {
+            seconds = match.captured(1).toInt();
+            ++lines;
+        }
+    }
+    return lines == 1 ? seconds : -1;
 }
 
 ShellAssembly::Options JourneyApp::controllerOptions(const LoopbackController &enclosure)

@@ -4,6 +4,7 @@
 #include "FakeClock.h"
 #include "ShellAssembly.h"
 
+#include <functional>
 #include <memory>
 
 class MainPage;
@@ -11,6 +12,7 @@ class MainPage;
 namespace halvdesk::test {
 
 class LoopbackController;
+class RestartSearchHold;
 
 /**
  * The program's main window as main() builds it (ShellAssembly: back ends, facade,
@@ -20,6 +22,11 @@ class LoopbackController;
 class JourneyApp
 {
 public:
+    /// Real time the window's exit may take: it tells an exit that waits for something (a worker, a
+    /// request's time-out) from one that does not, with room for ten times its own time on a loaded
+    /// machine.
+    static constexpr qint64 kExitBoundMs = 60000;
+
     /// @p startHidden: started as "halvdesk -h" is, else shown as the test harness shows it.
     explicit JourneyApp(const ShellAssembly::Options &options, bool startHidden = false);
     ~JourneyApp();
@@ -51,10 +58,19 @@ public:
     DialogAnswerer &answers() { return *m_answers; }
     FakeClock &clock() { return *m_clock; }
 
+    /// From now on each search of the restart wait (after a set-up or a firmware update) holds the wait
+    /// until @p answered() (see RestartSearchHold), so that the seconds it tells in its log line are its
+    /// own steps, whatever the machine's speed. @p answered is asked on the waiting thread. Once a window.
+    void holdRestartSearchesUntil(std::function<bool()> answered);
+    /// The seconds the restart wait of @p operation ("updateFirmware", "runInitDevice"...) of @p id
+    /// took by its log line in @p log, one line for one wait; -1 without exactly one such line.
+    static int restartWaitSeconds(const QStringList &log, const QString &operation, const QString &id);
+
 private:
     std::unique_ptr<FakeClock> m_clock;
     std::unique_ptr<DialogAnswerer> m_answers;
     std::unique_ptr<ShellAssembly> m_assembly;
+    std::unique_ptr<RestartSearchHold> m_searchHold;
 };
 
 } // namespace halvdesk::test

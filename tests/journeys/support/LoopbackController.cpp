@@ -75,7 +75,9 @@ CTDetector *LoopbackController::makeDetector() const
                 return link;
             });
             worker->setQueryTarget(QHostAddress(Address));
-            worker->setListenTimeMs(3000);
+            // The program's own listening period (its default): it runs on the program's clock, which every
+            // thread's waits move on, so a short one could end before a loaded machine has carried the
+            // answer to the first query. A worker that finds the enclosure ends at once anyway.
             worker->setPingEnabled(false);
             return worker;
         });

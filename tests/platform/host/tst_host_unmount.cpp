@@ -230,14 +230,15 @@ void TestHostUnmount::asyncRequestsRunInOrder()
 
 void TestHostUnmount::commandTimeLimitKills()
 {
+    // Stopped at its limit, not waited for: the tool would take two minutes.
     QElapsedTimer timer;
     timer.start();
     const HostCommandResult result
-        = HostCommand::run(QStringLiteral("/bin/sleep"), { QStringLiteral("30") }, 200);
+        = HostCommand::run(QStringLiteral("/bin/sleep"), { QStringLiteral("120") }, 200);
     QVERIFY(result.started);
     QVERIFY(!result.finished);
     QVERIFY(!result.succeeded());
-    QVERIFY(timer.elapsed() < 10000);
+    QVERIFY2(timer.elapsed() < 60000, qPrintable(QString::number(timer.elapsed())));
 
     // A limit that runs out while the tool is still starting (as on a loaded machine) is a
     // time-out: the tool was there and was stopped, it is not reported as missing.

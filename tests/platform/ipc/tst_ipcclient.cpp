@@ -352,7 +352,7 @@ private slots:
         QVERIFY(waitUntil([&] { return client.isServiceConnected(); }));
 
         // Long enough that waiting it out cannot pass for a prompt hand-over on a loaded machine.
-        constexpr unsigned long TimeoutMs = 20000;
+        constexpr unsigned long TimeoutMs = 180000;
         const QByteArray big(0xFFFF, 'x');
         QList<QThread *> requesters;
         for (int i = 0; i < 8; ++i) {
@@ -380,15 +380,15 @@ private slots:
             return ::poll(&hangUp, 1, 0) == 1 && (hangUp.revents & (POLLRDHUP | POLLHUP));
         };
         QVERIFY(waitUntil(
-            [&] { return closedAtPeer() && client.isServiceConnected() && second.isConnected(); }, 10000));
+            [&] { return closedAtPeer() && client.isServiceConnected() && second.isConnected(); }, 60000));
         QByteArray result;
-        QCOMPARE(client.queryService(QIPC_CMD_ECHO, "now", 3, result, 10000), 0);
-        QVERIFY2(sinceReplacement.elapsed() < qint64(TimeoutMs) / 2,
+        QCOMPARE(client.queryService(QIPC_CMD_ECHO, "now", 3, result, 60000), 0);
+        QVERIFY2(sinceReplacement.elapsed() < qint64(TimeoutMs) / 3,
                  qPrintable(QString::number(sinceReplacement.elapsed())));
         QCOMPARE(result, QByteArray("reply:now"));
 
         for (QThread *thread : requesters) {
-            QVERIFY(thread->wait(15000));
+            QVERIFY(thread->wait(60000));
             delete thread;
         }
         ::close(stalled);

@@ -176,32 +176,54 @@ private slots:
         QCOMPARE(lock.tryTake(), InstanceLock::State::Taken);
     }
 
+    // The lock is a plain file of the user's own. A link is not followed and a folder not opened; a
+    // FIFO or a file of another user's opens, and is refused for what it is.
     void lockRefusesWhatIsNotAPlainFile_data()
     {
         QTest::addColumn<QString>("kind");
         QTest::newRow("link to a file") << "link";
         QTest::newRow("folder") << "folder";
+        QTest::newRow("FIFO") << "fifo";
+        QTest::newRow("file of another user") << "other's";
     }
 
     void lockRefusesWhatIsNotAPlainFile()
     {
         QFETCH(QString, kind);
+        const bool othersFile = kind == QLatin1String("other's");
+        if (othersFile && ::geteuid() != 0)
+            QSKIP("needs root to make a file of another user");
         QTemporaryDir dir;
         const QString path = dir.filePath("instance");
-        const QString target = dir.filePath("target");
-        QFile file(target);
+        // What the name leads to, which the refusal leaves as it was.
+        QFile file(othersFile ? path : dir.filePath("target"));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("kept");
         file.close();
-        if (kind == QLatin1String("link"))
-            QVERIFY(QFile::link(target, path));
-        else
+        const QByteArray name = QFile::encodeName(path);
+        if (kind == QLatin1String("link")) {
+            QVERIFY(QFile::link(file.fileName(), path));
+        } else if (kind == QLatin1String("folder")) {
             QVERIFY(QDir(dir.path()).mkdir("instance"));
+        } else if (kind == QLatin1String("fifo")) {
+            QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+        } else {
+            QCOMPARE(::chown(name.constData(), 65533, 65533), 0);
+            QCOMPARE(::chmod(name.constData(), 0666), 0);
+        }
         InstanceLock lock(path);
         QCOMPARE(lock.tryTake(), InstanceLock::State::Failed);
         QVERIFY(!lock.errorString().isEmpty());
+        QVERIFY(!lock.isTaken());
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("kept"));
+        if (kind == QLatin1String("fifo")) {
+            struct stat status
+            {
+            };
+            QCOMPARE(::lstat(name.constData(), &status), 0);
+            QVERIFY(S_ISFIFO(status.st_mode));
+        }
     }
 
     // The runtime folder is taken only when it is the user's alone; otherwise a folder in the

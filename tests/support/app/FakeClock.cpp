@@ -34,7 +34,8 @@ void FakeClock::sleepMs(qint64 ms)
 {
     if (ms <= 0)
         return;
-    spend(step(ms));
+    m_slept += step(ms);
+    advance(step(ms));
     QThread::msleep(static_cast<unsigned long>(std::min<qint64>(ms, m_realWaitCapMs.load())));
 }
 
@@ -42,28 +43,16 @@ bool FakeClock::wait(QWaitCondition &condition, QMutex &mutex, qint64 ms)
 {
     const qint64 real = ms < 0 ? m_realWaitCapMs.load() : std::min<qint64>(ms, m_realWaitCapMs.load());
     const bool woken = condition.wait(&mutex, static_cast<unsigned long>(real));
-    if (!woken && ms > 0)
-        spend(step(ms));
+    if (!woken && ms > 0) {
+        m_slept += step(ms);
+        advance(step(ms));
+    }
     return woken;
 }
 
 void FakeClock::advance(qint64 ms)
 {
     m_elapsed += ms;
-}
-
-void FakeClock::spend(qint64 ms)
-{
-    m_slept += ms;
-    advance(ms);
-    QMutexLocker lock(&m_mutex);
-    m_sleptBy[QThread::currentThread()] += ms;
-}
-
-qint64 FakeClock::sleptBy(const QThread *thread) const
-{
-    QMutexLocker lock(&m_mutex);
-    return m_sleptBy.value(thread);
 }
 
 void FakeClock::setCurrentDateTime(const QDateTime &dateTime)

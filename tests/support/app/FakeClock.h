@@ -2,11 +2,8 @@
 
 #include "Clock.h"
 
-#include <QHash>
 #include <QMutex>
 #include <atomic>
-
-class QThread;
 
 namespace halvdesk::test {
 
@@ -39,10 +36,6 @@ public:
     void setMaxStepMs(qint64 ms) { m_maxStepMs = ms; }
     /// Total virtual time spent in sleepMs() and wait().
     qint64 sleptMs() const { return m_slept.load(); }
-    /// Virtual time @p thread spent in sleepMs() and wait(): its own seconds. The clock runs on with
-    /// every thread's waits, so how long one thread's work took shows here rather than in
-    /// monotonicMs(), which runs ahead by the waits of the others.
-    qint64 sleptBy(const QThread *thread) const;
 
 private:
     mutable QMutex m_mutex;
@@ -51,10 +44,6 @@ private:
     std::atomic<qint64> m_slept { 0 };
     std::atomic<int> m_realWaitCapMs { 2 };
     std::atomic<qint64> m_maxStepMs { 0 };
-    QHash<const QThread *, qint64> m_sleptBy; // under m_mutex
-
-    /// Counts @p ms of virtual time waited by the calling thread.
-    void spend(qint64 ms);
 
     qint64 step(qint64 ms) const
     {
