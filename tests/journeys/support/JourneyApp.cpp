@@ -6,6 +6,7 @@
 #include "MainPage.h"
 #include "NoDevicePage.h"
 #include "RURIRerMessageBox.h"
+#include "ShownText.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -13,8 +14,6 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QLabel>
-#include <QTextDocument>
-#include <QTextDocumentFragment>
 
 namespace halvdesk::test {
 
@@ -54,17 +53,6 @@ ShellAssembly::Options JourneyApp::controllerOptions(const LoopbackController &e
     options.shell.controllerDetector = [&enclosure] { return enclosure.makeDetector(); };
     return options;
 }
-
-namespace {
-/// A label's text as the user reads it: without the markup of rich text.
-QString shownText(const QLabel *label)
-{
-    const QString text = label->text();
-    const bool rich = label->textFormat() == Qt::RichText
-        || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
-    return rich ? QTextDocumentFragment::fromHtml(text).toPlainText() : text;
-}
-} // namespace
 
 DialogAnswerer::Answer JourneyApp::keepTexts(QStringList *texts)
 {
