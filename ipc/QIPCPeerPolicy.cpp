@@ -57,7 +57,7 @@ QIPCPeerPolicy::QIPCPeerPolicy(const QStringList &groupNames)
             continue;
         gid_t gid = 0;
         if (!lookupGroup(name, &gid)) {
-            qDebug() << "QIPCPeerPolicy: unknown group" << name;
+            qWarning() << "QIPCPeerPolicy: unknown group" << name;
             continue;
         }
         m_groupNames << name;
@@ -74,7 +74,7 @@ QIPCPeerPolicy QIPCPeerPolicy::fromConfigFile(const QString &path)
     if (lstat(encoded.constData(), &info) != 0)
         return QIPCPeerPolicy();
     if (!S_ISREG(info.st_mode) || info.st_uid != 0 || (info.st_mode & (S_IWGRP | S_IWOTH))) {
-        qDebug() << "QIPCPeerPolicy: ignoring" << path << "(not a root-owned file writable by root alone)";
+        qWarning() << "QIPCPeerPolicy: ignoring" << path << "(not a root-owned file writable by root alone)";
         return QIPCPeerPolicy();
     }
     QSettings settings(path, QSettings::IniFormat);

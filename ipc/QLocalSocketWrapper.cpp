@@ -3,9 +3,9 @@
 #include <QDebug>
 #include <QLoggingCategory>
 
-// Each connection's trace; the service, whose reconnect loop makes a connection every few seconds,
-// turns it off unless QT_LOGGING_RULES asks for "halvdesk.ipc.socket.debug=true".
-Q_LOGGING_CATEGORY(lcSocketWrapper, "halvdesk.ipc.socket")
+// Each connection's trace, in halvdesk and in the service (whose reconnect loop makes a connection every
+// few seconds): shown only when QT_LOGGING_RULES asks for "halvdesk.ipc.socket.debug=true".
+Q_LOGGING_CATEGORY(lcSocketWrapper, "halvdesk.ipc.socket", QtInfoMsg)
 
 QLocalSocketWrapper::QLocalSocketWrapper(QLocalSocket *socket, QObject *parent)
     : QObject(parent)

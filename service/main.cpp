@@ -3,7 +3,6 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDebug>
-#include <QLoggingCategory>
 
 #include <cstdio>
 #include <unistd.h>
@@ -13,9 +12,6 @@ int main(int argc, char *argv[])
     // A headless daemon needs no GLib main loop; Qt's own event dispatcher answers sooner.
     qputenv("QT_NO_GLIB", "1");
     QCoreApplication app(argc, argv);
-    // Every round of the reconnect loop makes a connection: their trace would fill the journal of an
-    // idle service. QT_LOGGING_RULES still turns it on.
-    QLoggingCategory::setFilterRules(QStringLiteral("halvdesk.ipc.socket.debug=false"));
     QCoreApplication::setApplicationName(QStringLiteral("halvdeskService"));
     QCoreApplication::setApplicationVersion(QStringLiteral(HALVDESK_VERSION));
 

@@ -1,7 +1,7 @@
 // RAID creation planner: where a new group lies on each chosen disk, and its capacity.
 #include "JMRuriRerMan.h"
 
-#include <QDebug>
+#include "Logger.h"
 
 #include <cstring>
 
@@ -187,7 +187,8 @@ void JMRuriRerMan::updateCreateRAIDInfo(int *preSel, int preSelCount, int *newSe
                                         _RAID_VOLUME &volume, int, int, RURIRER_DISK_CALLBACK diskReport,
                                         RURIRER_VOLUME_CALLBACK, void *context)
 {
-    qDebug() << "updateCreateRAIDInfo : preSelCount  " << preSelCount << " newSelCount " << newSelCount;
+    QCOMMON_LOG(Debug, "[RURIRer] JMRuriRerMan::updateCreateRAIDInfo preSelCount(%d) newSelCount(%d)",
+                preSelCount, newSelCount);
     const int slot = getCtrlIndex();
     if (slot < 0)
         return;

@@ -9,7 +9,6 @@
 #include "SignInPacer.h"
 #include "zelkCTManager.h"
 
-#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QSysInfo>
@@ -176,9 +175,11 @@ int ZELKRuriRerMan::initAllController(QMap<QString, _RURIRER_CONTROLLER_INFO> &r
         registered.insert(it.key());
     tables.retainControllers(registered);
     for (const QString &id : tables.prunePrevious(registered))
-        qDebug().noquote() << QStringLiteral("preCTControllerList.remove(%1)").arg(id);
+        QCOMMON_LOG(Debug, "[RURIRer] ZELKRuriRerMan::initAllController previous snapshot of %s dropped",
+                    qUtf8Printable(id));
     for (const QString &id : tables.seedPrevious())
-        qDebug().noquote() << QStringLiteral("preCTControllerList.insert(%1)").arg(id);
+        QCOMMON_LOG(Debug, "[RURIRer] ZELKRuriRerMan::initAllController previous snapshot of %s kept",
+                    qUtf8Printable(id));
     return registry.size();
 }
 

@@ -16,6 +16,9 @@ constexpr int kScrubStopped = 95;
 constexpr int kScanStopped = 49;
 constexpr int kExpansionStarted = 87;
 constexpr int kMigrationStarted = 83;
+/// The poller's code for a report that only has the window read the enclosures again; the event log
+/// keeps nothing for it.
+constexpr int kEnclosureChanged = 51;
 
 struct DiskKey
 {
@@ -210,9 +213,11 @@ int ZELKRuriRerMan::controllerEvent(_CONTROLLER_INFO *previousOut, _CONTROLLER_I
     std::memset(fresh.get(), 0, sizeof *fresh);
     if (!tables.controller(m_id, fresh.get()))
         return 0;
+    // The name it reports, as its registration keeps it; empty when not read or it has none.
+    QString reportedName;
     if (refresh) {
         std::memset(fresh.get(), 0, sizeof *fresh);
-        if (!updateControllerInfo(fresh.get(), m_client, m_interfaceName)) {
+        if (!updateControllerInfo(fresh.get(), m_client, m_interfaceName, &reportedName)) {
             QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::controllerEvent updateControllerInfo failed");
             return 0;
         }
@@ -226,6 +231,19 @@ int ZELKRuriRerMan::controllerEvent(_CONTROLLER_INFO *previousOut, _CONTROLLER_I
         return 0;
 
     EventSink sink(m_id);
+    // Renamed by another client, or restarted running another image (or its version field reads
+    // otherwise): the window reads it again, so that its pages and its log name it and show its version
+    // as it reports them now. One registered before its set-up was never read so: it is registered anew
+    // once set up.
+    if (m_initState == RURIRER_INIT_STATE_READY) {
+        const bool renamed = !reportedName.isEmpty() && reportedName != name();
+        if (renamed)
+            setName(reportedName);
+        if (renamed
+            || std::memcmp(fresh->firmwareVersion, before->firmwareVersion, sizeof fresh->firmwareVersion)
+                != 0)
+            sink.add(kEnclosureChanged, 0, 0);
+    }
     const QMap<QString, DiskKey> oldDisks = diskTable(was);
     const QMap<QString, DiskKey> newDisks = diskTable(now);
 

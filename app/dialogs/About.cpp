@@ -5,7 +5,6 @@
 #include "PushButton.h"
 #include "RuriRerUtils.h"
 
-#include <QDebug>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -18,7 +17,6 @@ ClickableLabel::ClickableLabel(const QString &text, QWidget *parent)
 
 void ClickableLabel::mousePressEvent(QMouseEvent *event)
 {
-    qDebug().noquote() << "[ClickableLabel] mousePressEvent m_clickCnt" << m_clickCnt;
     QLabel::mousePressEvent(event);
     if (m_clickCnt > kPressesBeforeTrigger - 1) {
         m_clickCnt = 0;

@@ -1,10 +1,10 @@
 #include "LicenseInfo.h"
 
 #include "DesktopLauncher.h"
+#include "Logger.h"
 #include "PushButton.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QHBoxLayout>
@@ -81,7 +81,8 @@ LicenseInfo::LicenseInfo(const QString &title, const QString &iconPath, const QS
     QString html;
     m_shownPath = QDir::toNativeSeparators(htmlPath);
     if (!readHtml(m_shownPath, html)) {
-        qDebug() << "open fail!";
+        QCOMMON_LOG(Error, "[RURIRer] LicenseInfo cannot read %s; the built-in notices are shown",
+                    qUtf8Printable(m_shownPath));
         m_shownPath = QString::fromLatin1(kResourcePath);
         if (!readHtml(m_shownPath, html)) {
             m_shownPath.clear();

@@ -6,7 +6,6 @@
 #include "Logger.h"
 #include "RuriRerSettings.h"
 
-#include <QDebug>
 #include <QFile>
 #include <QFileInfo>
 #include <QHostAddress>
@@ -126,8 +125,8 @@ bool copyInChunks(QFile &source, QuaZipFile &entry)
     while (true) {
         const qint64 length = qMin(kZipChunkBytes, size - offset);
         if (!source.flush())
-            qDebug() << QString::asprintf("%s(%d): Flush file - %s failed", "zipLogFiles", 991,
-                                          qUtf8Printable(source.fileName()));
+            QCOMMON_LOG(Error, "[RURIRer] RuriRerUtils::zipLogFiles flushing %s failed",
+                        qUtf8Printable(source.fileName()));
         if (!source.seek(offset))
             return false;
         const QByteArray chunk = source.read(length);
@@ -165,7 +164,8 @@ bool RuriRerUtils::zipLogFiles(QString &zipPath) const
         QuaZip zip(zipPath);
         zip.setFileNameCodec("IBM866");
         if (!zip.open(QuaZip::mdCreate)) {
-            qDebug() << "error .... 1";
+            QCOMMON_LOG(Error, "[RURIRer] RuriRerUtils::zipLogFiles cannot make %s(%d)",
+                        qUtf8Printable(zipPath), zip.getZipError());
             return false;
         }
         const QStringList files = { QStringLiteral("RuriRerLog.log") };
@@ -176,31 +176,35 @@ bool RuriRerUtils::zipLogFiles(QString &zipPath) const
                 continue;
             QFile source(path);
             if (!source.exists()) {
-                qDebug() << "error .... 1.5: inFile " << name << "is not exist!!";
+                QCOMMON_LOG(Error, "[RURIRer] RuriRerUtils::zipLogFiles %s is gone", qUtf8Printable(path));
                 ok = false;
                 continue;
             }
             if (!source.open(QIODevice::ReadOnly)) {
-                qDebug() << "error ....2";
+                QCOMMON_LOG(Error, "[RURIRer] RuriRerUtils::zipLogFiles cannot read %s",
+                            qUtf8Printable(path));
                 ok = false;
                 continue;
             }
             QuaZipFile entry(&zip);
             if (!entry.open(QIODevice::WriteOnly, QuaZipNewInfo(name, path), nullptr, 0, Z_DEFLATED,
                             Z_DEFAULT_COMPRESSION)) {
-                qDebug() << "error ...3";
+                QCOMMON_LOG(Error, "[RURIRer] RuriRerUtils::zipLogFiles cannot add %s(%d)",
+                            qUtf8Printable(name), entry.getZipError());
                 ok = false;
                 continue;
             }
             if (!copyInChunks(source, entry))
                 ok = false;
             if (entry.getZipError() != UNZ_OK) {
-                qDebug() << "error ...4";
+                QCOMMON_LOG(Error, "[RURIRer] RuriRerUtils::zipLogFiles writing %s failed(%d)",
+                            qUtf8Printable(name), entry.getZipError());
                 ok = false;
             }
             entry.close();
             if (entry.getZipError() != UNZ_OK) {
-                qDebug() << "error ....5";
+                QCOMMON_LOG(Error, "[RURIRer] RuriRerUtils::zipLogFiles closing %s failed(%d)",
+                            qUtf8Printable(name), entry.getZipError());
                 ok = false;
             }
             source.close();
@@ -211,7 +215,7 @@ bool RuriRerUtils::zipLogFiles(QString &zipPath) const
     }
     if (!ok) {
         // No half-written archive is left behind.
-        qDebug() << "error ...6";
+        QCOMMON_LOG(Error, "[RURIRer] RuriRerUtils::zipLogFiles %s not made", qUtf8Printable(zipPath));
         QFile::remove(zipPath);
     }
     return ok;

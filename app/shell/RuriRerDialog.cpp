@@ -932,24 +932,17 @@ bool RuriRerDialog::anyEnclosureAsksForEject() const
 
 QString RuriRerDialog::getDeviceName(const QString &deviceId)
 {
-    QString name = g_ZELKRaidAPI ? g_ZELKRaidAPI->getEnclosureName(deviceId) : QString();
-    if (name.isEmpty()) {
-        for (int i = 0; i < m_deviceCount; ++i) {
-            const _CONTROLLER_INFO &info = m_deviceTable[i];
-            if (deviceIdOf(info) == deviceId) {
-                name = QString::fromUtf8(info.enclosureName,
-                                         int(qstrnlen(info.enclosureName, sizeof info.enclosureName)));
-                break;
-            }
-        }
-    }
-    if (name.isEmpty()) {
-        // Gone from the facade and the table (a departure being logged): the name it had.
-        const auto known = m_deviceNameNumbers.constFind(deviceId);
-        if (known != m_deviceNameNumbers.constEnd())
-            name = known->name;
-    }
-    return QStringLiteral("%1 #%2").arg(name).arg(insertDeviceMap(deviceId));
+    // The facade's whole name, the one the pages show; an enclosure that has just left it keeps the name it
+    // had here. Never the record's name field: its 16 bytes hold only the start of a long UTF-8 name.
+    const QString name = g_ZELKRaidAPI ? g_ZELKRaidAPI->getEnclosureName(deviceId) : QString();
+    const int number = insertDeviceMap(deviceId);
+    const auto known = m_deviceNameNumbers.find(deviceId);
+    if (known == m_deviceNameNumbers.end())
+        return QStringLiteral("%1 #%2").arg(name).arg(number);
+    // Renamed elsewhere: its number stays while it is known, its name follows.
+    if (!name.isEmpty())
+        known->name = name;
+    return QStringLiteral("%1 #%2").arg(known->name).arg(number);
 }
 
 int RuriRerDialog::insertDeviceMap(const QString &deviceId)

@@ -14,6 +14,7 @@
 #include "MainWindowPageServices.h"
 #include "MainWindowUpdateServices.h"
 #include "MainWindowWidgetServices.h"
+#include "PlainText.h"
 #include "PushButton.h"
 #include "Retranslated.h"
 #include "RuriRerUtils.h"
@@ -625,10 +626,12 @@ void FWInfoPage::slotUpdateFWTriggered()
     if (!named) {
         // The file may be sound: its name is what is refused, and the user can mend that.
         QCOMMON_LOG(Error, "%s!checkFileNameFormat(%s)", kLogPrefix, qPrintable(path));
-        showFailure(tr("The file name \"%1\" does not match the %2. Firmware files carry the name of "
-                       "the model they are for; use the file under the name it was published with.")
-                        .arg(QFileInfo(path).fileName(),
-                             RuriRerUtils::getInstance()->getProductName(shown.productId)));
+        // The file's name is the user's, shown as it is in the box's rich text.
+        showFailure(Qcommon::richText(
+            tr("The file name \"%1\" does not match the %2. Firmware files carry the name of "
+               "the model they are for; use the file under the name it was published with.")
+                .arg(QFileInfo(path).fileName().toHtmlEscaped(),
+                     RuriRerUtils::getInstance()->getProductName(shown.productId).toHtmlEscaped())));
         return;
     }
     if (!read) {
@@ -640,9 +643,11 @@ void FWInfoPage::slotUpdateFWTriggered()
     if (!foreign.isEmpty()) {
         QCOMMON_LOG(Error, "%simage for another model(%s)(%s)", kLogPrefix, qPrintable(foreign),
                     qPrintable(path));
-        showFailure(tr("This firmware file is for the %1 and cannot be installed on the %2. Nothing was "
-                       "sent to the enclosure.")
-                        .arg(foreign, RuriRerUtils::getInstance()->getProductName(shown.productId)));
+        showFailure(Qcommon::richText(
+            tr("This firmware file is for the %1 and cannot be installed on the %2. Nothing was "
+               "sent to the enclosure.")
+                .arg(foreign.toHtmlEscaped(),
+                     RuriRerUtils::getInstance()->getProductName(shown.productId).toHtmlEscaped())));
         return;
     }
     for (auto it = package.cbegin(); it != package.cend(); ++it) {

@@ -1,6 +1,7 @@
 // System information, temperature warning, host-link relink and the device-log download.
 
 #include "CtClock.h"
+#include "CtLog.h"
 #include "CtPaths.h"
 #include "CtXml.h"
 #include "zelkCTManager.h"
@@ -10,9 +11,6 @@
 #include <QFile>
 #include <QHash>
 #include <QLoggingCategory>
-
-// The client's routine lines, quiet unless QT_LOGGING_RULES="zelk.ctmanager.debug=true".
-Q_DECLARE_LOGGING_CATEGORY(lcCtClient)
 
 namespace {
 

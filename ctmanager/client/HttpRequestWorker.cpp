@@ -1,8 +1,8 @@
 #include "HttpRequestWorker.h"
+#include "CtLog.h"
 #include "ReplacingSaveFile.h"
 
 #include <QBuffer>
-#include <QDebug>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -668,7 +668,7 @@ int HttpRequestWorker::upload(HttpRequestInput *input, const QString &submitName
             m_doneBytes = m_startOffset + partSize;
         }
     } else if (network_error == 0) {
-        qDebug() << "user abort upload request";
+        qCDebug(lcCtClient) << "user abort upload request";
         cutShort(reply);
     }
     reply->deleteLater();
@@ -758,7 +758,7 @@ int HttpRequestWorker::download(HttpRequestInput *input, qint64 expectedTotal, q
         if (network_error != 0)
             error_text = reply->errorString();
     } else if (network_error == 0) {
-        qDebug() << "abort download request";
+        qCDebug(lcCtClient) << "abort download request";
         cutShort(reply);
     }
     reply->deleteLater();

@@ -2,11 +2,10 @@
 
 #include "zelkCTManager.h"
 
+#include "CtLog.h"
 #include "CtPaths.h"
 #include "CtXml.h"
 #include "HttpRequestWorker.h"
-
-#include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(lcCtClient, "zelk.ctmanager", QtWarningMsg)
 

@@ -2,10 +2,9 @@
 
 #include "zelkCTManager.h"
 
+#include "CtLog.h"
 #include "QuickInitializer.h"
 #include "StorageSupport.h"
-
-#include <QDebug>
 
 #include <limits>
 
@@ -48,16 +47,16 @@ int sequenceOutcome(int result)
 {
     switch (result) {
     case zelkCTManager::Success:
-        qDebug() << "[initCT] init success";
+        qCDebug(lcCtClient) << "[initCT] init success";
         return 0;
     case QuickInitializer::Busy:
-        qDebug() << "[info] quick init applying";
+        qCDebug(lcCtClient) << "[info] quick init applying";
         return 3;
     case QuickInitializer::NoFreeDisk:
-        qDebug() << "[info] no disk availble";
+        qCDebug(lcCtClient) << "[info] no disk availble";
         return 2;
     default:
-        qDebug() << "[info] init fail";
+        qCDebug(lcCtClient) << "[info] init fail";
         return 1;
     }
 }
@@ -68,7 +67,7 @@ int zelkCTManager::initCT(InitStatus &status)
     QuickInitializer initializer(m_host, m_port, m_https, QString());
     QuickInitConfig config;
     if (initializer.getQuickAll(&config) != Success) {
-        qDebug() << "[info] init fail";
+        qCDebug(lcCtClient) << "[info] init fail";
         return 1;
     }
     // The new administrator password is the one this client signs in with.
@@ -87,7 +86,7 @@ int zelkCTManager::startRecovery(InitStatus &status)
     QuickInitializer initializer(m_host, m_port, m_https, QString());
     QuickInitConfig config;
     if (initializer.getQuickAll(&config) != Success) {
-        qDebug() << "[info] init fail";
+        qCDebug(lcCtClient) << "[info] init fail";
         return 1;
     }
     config.password.clear();

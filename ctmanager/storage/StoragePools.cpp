@@ -2,11 +2,10 @@
 
 #include "zelkCTManager.h"
 
+#include "CtLog.h"
 #include "CtPaths.h"
 #include "CtXml.h"
 #include "StorageSupport.h"
-
-#include <QDebug>
 
 using namespace ZelkCT::Storage;
 
@@ -82,7 +81,7 @@ int zelkCTManager::createStoragePool(int level, const QStringList &dataDisks, co
         return sent;
     int result = UnexpectedReply;
     for (int value : qAsConst(results)) {
-        qDebug() << "[createStoragePool] result:" << value;
+        qCDebug(lcCtClient) << "[createStoragePool] result:" << value;
         if (value > 0) {
             poolId = value;
             result = Success;

@@ -1,6 +1,7 @@
 // Disk space, spare queries, the RAID creation planner and the disk chart on fixture records.
 #include "TestMain.h"
 
+#include "CapturedMessages.h"
 #include "JMRuriRerMan.h"
 
 #include <cstring>
@@ -228,6 +229,9 @@ private slots:
 
     void plannerPlacesAndShrinks()
     {
+        // Each disk picked or dropped plans anew, a line of the log's debug level at most: nothing on
+        // standard error.
+        halvdesk::test::CapturedMessages messages;
         FixtureController c;
         c.disk(0, 1000);
         c.disk(1, 900);
@@ -261,6 +265,7 @@ private slots:
         QCOMPARE(int(v.diskCount), 0);
         QCOMPARE(int(v.raidType), 5);
         QCOMPARE(v.capacity, 0u);
+        QVERIFY2(messages.lines().isEmpty(), qPrintable(messages.lines().join(QLatin1Char('\n'))));
     }
 
     void plannerJbodKeepsSizes()

@@ -157,6 +157,8 @@ private slots:
     void snapshotMapsGroupAndDisks();
     void pulledAndReturnedDiskEvents();
     void enclosureSpareMadeElsewhereIsReported();
+    void reportedAnewIsToldOnce_data();
+    void reportedAnewIsToldOnce();
     void surplusEventsComeNextPass();
     void groupTaskEvents_data();
     void groupTaskEvents();
@@ -523,6 +525,56 @@ void TestCtManager::enclosureSpareMadeElsewhereIsReported()
     enclosure.sim()->withState([](EnclosureSim &sim) { sim.storage.disks[3].globalSpare = false; });
     QCOMPARE(manager->controllerEvent(nullptr, nullptr, nullptr, events, &count, true), 1);
     QCOMPARE(codesOf(events, count), QList<int> { 39 });
+    QCOMPARE(manager->controllerEvent(nullptr, nullptr, nullptr, events, &count, true), 0);
+}
+
+// What the enclosure reports of itself changed (renamed by another client, restarted running another
+// image, its version field erased): one pass tells that it changed, so that the window reads it again, and
+// the manager names it and gives its version as it reports them now.
+void TestCtManager::reportedAnewIsToldOnce_data()
+{
+    QTest::addColumn<QString>("name"); ///< its new name; empty: not renamed
+    QTest::addColumn<QString>("version"); ///< its new version; empty: not changed; "erased"
+    QTest::addColumn<QString>("named"); ///< the name the manager gives then
+    QTest::addColumn<QString>("running"); ///< the version the manager gives then
+    const QString name = QStringLiteral("KV-518CT-Office");
+    const QString cjk = QStringLiteral("\u6771\u4eac\u30b5\u30fc\u30d0\u5ba4 \u30e9\u30c3\u30af3");
+    QTest::newRow("nothing changed") << QString() << QString() << name << "5.1.0.2301";
+    QTest::newRow("another version") << QString() << "5.3.0" << name << "5.3.0.2301";
+    QTest::newRow("version erased") << QString() << "erased" << name << "";
+    QTest::newRow("renamed") << cjk << QString() << cjk << "5.1.0.2301";
+    QTest::newRow("renamed with markup") << "<b>Lab</b> & 2" << QString() << "<b>Lab</b> & 2"
+                                         << "5.1.0.2301";
+    // As its registration keeps a name: its first fifteen characters.
+    QTest::newRow("renamed at length")
+        << QStringLiteral("Caf\u00e9 Z\u00fcrich \u00d8rs, Rack 12") << QString()
+        << QStringLiteral("Caf\u00e9 Z\u00fcrich \u00d8rs") << "5.1.0.2301";
+}
+
+void TestCtManager::reportedAnewIsToldOnce()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, version);
+    QFETCH(QString, named);
+    QFETCH(QString, running);
+    Registered enclosure;
+    ZELKRuriRerMan *manager = enclosure.manager();
+    QVERIFY(manager);
+    _EVENT_TYPE events[10];
+    int count = -1;
+    QCOMPARE(manager->controllerEvent(nullptr, nullptr, nullptr, events, &count, true), 0);
+    enclosure.sim()->withState([&](EnclosureSim &sim) {
+        if (!name.isEmpty())
+            sim.hostName = name;
+        sim.erasedFirmwareVersion = version == QLatin1String("erased");
+        if (!version.isEmpty() && !sim.erasedFirmwareVersion)
+            sim.firmwareVersion = version;
+    });
+    const bool changed = !name.isEmpty() || !version.isEmpty();
+    QCOMPARE(manager->controllerEvent(nullptr, nullptr, nullptr, events, &count, true), changed ? 1 : 0);
+    QCOMPARE(codesOf(events, count), changed ? QList<int> { 51 } : QList<int>());
+    QCOMPARE(manager->getEnclosureName(), named);
+    QCOMPARE(manager->getFWVersion(nullptr), running);
     QCOMPARE(manager->controllerEvent(nullptr, nullptr, nullptr, events, &count, true), 0);
 }
 

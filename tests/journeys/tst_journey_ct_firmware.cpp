@@ -358,6 +358,80 @@ private slots:
         for (const QLabel *label : app.window()->findChildren<QLabel *>())
             QVERIFY2(!label->text().contains(QChar(0xFF)), qPrintable(label->text()));
     }
+
+    // While the window stays open the enclosure reports another version: it restarted running another
+    // image (turned off and on, or its firmware installed by another client), or its version field reads
+    // otherwise, erased or readable again. The firmware page shows what it reports now, as its pop-up
+    // does, and so it stays across a tab change.
+    void followsTheReportedVersion_data()
+    {
+        QTest::addColumn<bool>("erasedBefore");
+        QTest::addColumn<bool>("restart");
+        QTest::addColumn<QString>("version"); ///< the version it reports then; empty: erased
+        QTest::addColumn<QString>("current"); ///< the page's current version then
+        QTest::addColumn<QString>("status");
+        const QString installed = QStringLiteral("The latest firmware version is installed.");
+        const QString unreadable = QStringLiteral("The installed firmware version cannot be read.");
+        QTest::newRow("another version") << false << false << "5.3.0.2500"
+                                         << "5.3.0.2500" << installed;
+        QTest::newRow("erased") << false << false << ""
+                                << "--" << unreadable;
+        QTest::newRow("readable again") << true << false << "5.2.0.2402"
+                                        << "5.2.0.2402" << installed;
+        QTest::newRow("restarted with another version") << false << true << "5.3.0.2500"
+                                                        << "5.3.0.2500" << installed;
+        QTest::newRow("restarted erased") << false << true << ""
+                                          << "--" << unreadable;
+    }
+    void followsTheReportedVersion()
+    {
+        QFETCH(bool, erasedBefore);
+        QFETCH(bool, restart);
+        QFETCH(QString, version);
+        QFETCH(QString, current);
+        QFETCH(QString, status);
+        UpdateSim::UpdateServerThread server;
+        QVERIFY(server.started());
+        server->setFile(kDescriptionPath, kDescription);
+        pointFirmwareCheckAt(server->serverPort());
+
+        LoopbackController enclosure;
+        enclosure.sim()->withState([erasedBefore](EnclosureSimulation::EnclosureSim &sim) {
+            sim.erasedFirmwareVersion = erasedBefore;
+            sim.restartSilenceMs = 0;
+        });
+        JourneyApp app(JourneyApp::controllerOptions(enclosure));
+        // Its start-up's release check begins and ends, each time showing the page again: the enclosure
+        // changes after that, so that nothing of the start-up shows the page again afterwards.
+        int checkEdges = 0;
+        QObject context;
+        connect(app.window(), &RuriRerDialog::duringGetFWInfo, &context, [&checkEdges] { ++checkEdges; });
+        QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(), 60000);
+        FWInfoPage *firmware = openFirmwarePage(app);
+        QVERIFY(firmware);
+        QTRY_VERIFY_WITH_TIMEOUT(checkEdges >= 2 && !app.window()->fwCheckRunning(), 60000);
+        QCOMPARE(firmware->latestVersionLabel()->text(), QStringLiteral("5.2.0.2402"));
+        QCOMPARE(firmware->currentVersionLabel()->text(),
+                 erasedBefore ? QStringLiteral("--") : QStringLiteral("5.1.0.2301"));
+
+        enclosure.sim()->withState([&](EnclosureSimulation::EnclosureSim &sim) {
+            sim.erasedFirmwareVersion = version.isEmpty();
+            if (!version.isEmpty()) {
+                sim.firmwareVersion = version.section(QLatin1Char('.'), 0, 2);
+                sim.firmwareNumber = version.section(QLatin1Char('.'), 3).toInt();
+            }
+            if (restart)
+                sim.powerCycle();
+        });
+        QTRY_COMPARE_WITH_TIMEOUT(firmware->currentVersionLabel()->text(), current, 30000);
+        QCOMPARE(firmware->statusLabel()->text(), status);
+        QCOMPARE(firmware->latestVersionLabel()->text(), QStringLiteral("5.2.0.2402"));
+
+        app.mainPage()->tabButton(MainPage::PageDisk)->click();
+        QVERIFY(openFirmwarePage(app) == firmware);
+        QCOMPARE(firmware->currentVersionLabel()->text(), current);
+        QCOMPARE(firmware->statusLabel()->text(), status);
+    }
 };
 
 HALVDESK_TEST_MAIN(TestJourneyCtFirmware)

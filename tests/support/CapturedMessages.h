@@ -8,7 +8,8 @@ namespace halvdesk::test {
 
 /**
  * Keeps every Qt message (and so every logger line, which the logger also hands to
- * Qt's output) written on any thread while it lives, instead of printing it.
+ * Qt's output, its information and debug lines too) written on any thread while it
+ * lives, instead of printing it.
  */
 class CapturedMessages
 {

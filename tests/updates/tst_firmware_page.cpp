@@ -10,6 +10,7 @@
 #include "MainWindowUpdateServices.h"
 #include "PushButton.h"
 #include "RURIRerMessageBox.h"
+#include "ShownText.h"
 #include "UpdateDialog.h"
 #include "UpdateServerProbe.h"
 #include "device/FakeDeviceManager.h"
@@ -35,7 +36,7 @@ DialogAnswerer::Answer okBox(QStringList *texts)
         auto *box = qobject_cast<MessageBoxBase *>(dialog);
         if (!box)
             return int(QDialog::Rejected);
-        *texts << box->textLabel->text();
+        *texts << shownText(box->textLabel);
         box->okButton->click();
         return box->result();
     };
@@ -364,25 +365,32 @@ private slots:
     void refusalsFlashNothing_data()
     {
         QTest::addColumn<int>("refusal");
+        QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("message");
-        QTest::newRow("name does not fit")
-            << 0
-            << "The file name \"KV-518CT_2.0.0.img\" does not match the KV-518CT. Firmware files carry the "
-               "name "
-               "of the model they are for; use the file under the name it was published with.";
-        QTest::newRow("package unreadable") << 1 << "Failed to open the firmware file.";
-        QTest::newRow("downgrade refused by the enclosure") << 2 << "Cannot downgrade firmware.";
-        QTest::newRow("image missing") << 3 << "Failed to open the firmware file.";
-        QTest::newRow("automatic download failed") << 4 << "Failed to open the firmware file.";
-        QTest::newRow("automatic package is not the release") << 5 << "Failed to open the firmware file.";
+        const QString file = QStringLiteral("KV-518CT_2.0.0.img");
+        const QString unfit
+            = QStringLiteral("The file name \"%1\" does not match the KV-518CT. Firmware files carry "
+                             "the name of the model they are for; use the file under the name it "
+                             "was published with.");
+        QTest::newRow("name does not fit") << 0 << file << unfit.arg(file);
+        // The user's file name is shown as it is, its markup too.
+        const QString marked = QStringLiteral("<b>KV & <i>518CT.img"); // no "/": a file name
+        QTest::newRow("name with markup does not fit") << 0 << marked << unfit.arg(marked);
+        QTest::newRow("package unreadable") << 1 << file << "Failed to open the firmware file.";
+        QTest::newRow("downgrade refused by the enclosure") << 2 << file << "Cannot downgrade firmware.";
+        QTest::newRow("image missing") << 3 << file << "Failed to open the firmware file.";
+        QTest::newRow("automatic download failed") << 4 << file << "Failed to open the firmware file.";
+        QTest::newRow("automatic package is not the release")
+            << 5 << file << "Failed to open the firmware file.";
     }
 
     void refusalsFlashNothing()
     {
         QFETCH(int, refusal);
+        QFETCH(QString, file);
         QFETCH(QString, message);
         FakeEnclosurePtr fake = enclose(controllerEnclosure(QStringLiteral("1.0.0")));
-        const QString image = imageFile(QStringLiteral("KV-518CT_2.0.0.img"));
+        const QString image = imageFile(file);
         const QString missing = folder.filePath(QStringLiteral("gone.bin"));
         fake->firmware.setPackage(
             { { FW_FILE_PACKAGE, { QStringLiteral("2.0.0"), QString() } },

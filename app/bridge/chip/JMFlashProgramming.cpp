@@ -3,9 +3,9 @@
 #include "Clock.h"
 #include "ControllerConstants.h"
 #include "JMChipLibrary.h"
+#include "Logger.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <vector>
@@ -283,7 +283,8 @@ int fn_checkLoadBinFileMatch(uint32_t handle, const unsigned char *image, unsign
     if (std::memcmp(info + 8, "576", 3) == 0)
         return std::memcmp(image + 21, "576", 3) == 0;
     if (std::memcmp(info + 8, "580", 3) != 0) {
-        std::puts("Unknow device");
+        QCOMMON_LOG(Error, "[RURIRer] fn_checkLoadBinFileMatch unknown bridge chip (%.3s)",
+                    reinterpret_cast<const char *>(info + 8));
         return 0;
     }
     if (std::memcmp(image + 21, "580", 3) != 0)

@@ -11,6 +11,8 @@
 
 namespace Qcommon {
 
+Q_LOGGING_CATEGORY(lcLog, "halvdesk.log", QtWarningMsg)
+
 namespace {
 constexpr QIODevice::OpenMode kLogOpenMode
     = QIODevice::ReadWrite | QIODevice::Append | QIODevice::Text | QIODevice::Unbuffered;
@@ -141,7 +143,20 @@ void Logger::printLog(LogLevel level, const char *format, ...)
     // Echoed here, on the caller's thread: a message handler (the test runner's among them)
     // need not cope with output from the logger's own thread at any moment. The file is
     // written on the logger's thread.
-    qDebug() << line;
+    switch (level) {
+    case Error:
+        qCCritical(lcLog).noquote() << line;
+        break;
+    case Warning:
+        qCWarning(lcLog).noquote() << line;
+        break;
+    case Info:
+        qCInfo(lcLog).noquote() << line;
+        break;
+    default:
+        qCDebug(lcLog).noquote() << line;
+        break;
+    }
     emit updateLog(line);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLoggingCategory>
 #include <QMutex>
 #include <QObject>
 #include <QString>
@@ -48,10 +49,15 @@ private:
     int m_lineCount = 0;
 };
 
+/// The log's lines on standard error: its warnings and errors; its information lines (also in the file)
+/// with QT_LOGGING_RULES="halvdesk.log.info=true", every line with "halvdesk.log=true".
+Q_DECLARE_LOGGING_CATEGORY(lcLog)
+
 /**
- * The process-wide text log. Any thread formats a line with printLog(); the
- * line travels through a queued signal to the logger's own thread, which
- * echoes it to the debug output and, when saving is on, appends it to the file.
+ * The process-wide text log. Any thread formats a line with printLog(), which
+ * echoes it to standard error through lcLog (on the caller's thread); the line
+ * travels through a queued signal to the logger's own thread, which appends it
+ * to the file when saving is on.
  *
  * Callers test the mask first so nothing is formatted for a level that is off:
  *   if (Logger::getInstance()->isEnabled(Logger::Error))
@@ -90,8 +96,8 @@ public:
     bool saveToFile() const { return m_saveToFile.load(); }
     void setSaveToFile(bool save) { m_saveToFile.store(save); }
 
-    /// Builds one line from a printf-style format (%s takes UTF-8), echoes it to the debug output and
-    /// queues it for the file. Does not test the mask.
+    /// Builds one line from a printf-style format (%s takes UTF-8), echoes it through lcLog at its level
+    /// and queues it for the file. Does not test the mask.
     void printLog(LogLevel level, const char *format, ...)
 #if defined(__GNUC__)
         __attribute__((format(printf, 3, 4)))

@@ -6,6 +6,7 @@
 #include "HalvdeskResources.h"
 #include "Logger.h"
 #include "MainWindowWidgetServices.h"
+#include "PlainText.h"
 #include "ProgressDeviceAccess.h"
 #include "QRoundProgressBar.h"
 #include "RURIRerMessageBox.h"
@@ -669,70 +670,77 @@ QMessageBox::Icon ProgressMessage::firmwareFailureIcon(int code)
 
 QString ProgressMessage::firmwareFailureText(int code, const QString &enclosure)
 {
+    // The name is the enclosure's own text: shown as it is in the box's rich text.
+    const QString name = enclosure.toHtmlEscaped();
+    if (code == FirmwareResult::ChipNotAllowed) {
+        // The user may not open the chip's node: the box names it and the group that may.
+        const QString why = RuriRerUtilsServices::instance()->bridgeChipAccess().reason();
+        if (!why.isEmpty())
+            return Qcommon::richText(
+                tr("Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written: the "
+                   "enclosure "
+                   "keeps its current firmware and can be used and restarted as before. %2")
+                    .arg(name, why)); // its names are escaped already
+        code = FirmwareResult::ChipUnreachable;
+    }
+    return Qcommon::richText(firmwareFailureWords(code).arg(name));
+}
+
+QString ProgressMessage::firmwareFailureWords(int code)
+{
     // Each names its enclosure: with several, the box may show over another one's page.
     if (code == FirmwareResult::DoesNotFit)
         return tr("The firmware package does not fit %1, so nothing was written. The enclosure keeps its "
-                  "current firmware and can be used and restarted as before.")
-            .arg(enclosure);
+                  "current firmware and can be used and restarted as before.");
     if (code == FirmwareResult::ChipUnreachable)
         return tr("Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written. Make sure that "
                   "the enclosure is connected and that your user may open the /dev/sg devices (group "
                   "\"disk\"), then try again. The enclosure keeps its current firmware and can be used and "
-                  "restarted as before.")
-            .arg(enclosure);
-    if (code == FirmwareResult::ChipNotAllowed) {
-        const QString why = RuriRerUtilsServices::instance()->bridgeChipAccess().reason();
-        if (!why.isEmpty())
-            return tr("Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written: the "
-                      "enclosure "
-                      "keeps its current firmware and can be used and restarted as before. %2")
-                .arg(enclosure, why);
-        return firmwareFailureText(FirmwareResult::ChipUnreachable, enclosure);
-    }
+                  "restarted as before.");
     if (code == FirmwareResult::UploadRefused)
         return tr("%1 refused the firmware image, so nothing was written. The enclosure keeps its current "
-                  "firmware and can be used and restarted as before.")
-            .arg(enclosure);
+                  "firmware and can be used and restarted as before.");
     // After a lost answer (or a restart not seen to end), what the enclosure showed once it answered again.
     if (code == FirmwareResult::NotInstalled)
         return tr("%1 answers again, but the new firmware was not installed: the enclosure keeps its current "
-                  "firmware and can be used and restarted as before. Update the firmware again.")
-            .arg(enclosure);
+                  "firmware and can be used and restarted as before. Update the firmware again.");
     if (code == FirmwareResult::NotSeenAgain)
         return tr("Zelk Halvenor lost the connection to %1 while its firmware was being updated, so "
                   "whether the new firmware was installed is not known yet. Make sure that the enclosure "
                   "is connected and turned on, then click Reload: the firmware page shows the version it "
-                  "runs.")
-            .arg(enclosure);
+                  "runs.");
     if (code == FirmwareResult::SignInRefused)
         return tr("%1 answers again after its firmware update, but it refused the password of Zelk Halvenor, "
                   "so Zelk Halvenor cannot tell which firmware it runs. Its administrator password was "
                   "changed elsewhere: reset the enclosure to its factory settings (see its user guide), then "
-                  "click Reload.")
-            .arg(enclosure);
+                  "click Reload.");
     // Refused before anything was written, the enclosure still runs its firmware whole.
     if (FirmwareResult::nothingWritten(code))
         return tr("The firmware image was refused before anything was written to %1. The enclosure keeps "
-                  "its current firmware and can be used and restarted as before.")
-            .arg(enclosure);
+                  "its current firmware and can be used and restarted as before.");
     return tr("Failed to update the firmware of %1. You must update the firmware again. Do not restart the "
-              "device until you have successfully updated the firmware.")
-        .arg(enclosure);
+              "device until you have successfully updated the firmware.");
 }
 
 QString ProgressMessage::firmwareSuccessText(int code, const QString &enclosure, const QString &version)
 {
+    // The name and the version are the enclosure's own texts: shown as they are in the box's rich text.
+    const QString name = enclosure.toHtmlEscaped();
+    const QString running = version.toHtmlEscaped();
+    QString text;
     if (code == FirmwareResult::InstalledOnceBack)
-        return version.isEmpty()
+        text = version.isEmpty()
             ? tr("Zelk Halvenor lost the connection to %1 while its firmware was being updated. Now that it "
                  "answers again, it shows that the new firmware was installed.")
-                  .arg(enclosure)
+                  .arg(name)
             : tr("Zelk Halvenor lost the connection to %1 while its firmware was being updated. Now that it "
                  "answers again, it runs the new firmware %2.")
-                  .arg(enclosure, version);
-    return version.isEmpty()
-        ? tr("The firmware of %1 was updated.").arg(enclosure)
-        : tr("The firmware of %1 was updated. It now runs firmware %2.").arg(enclosure, version);
+                  .arg(name, running);
+    else
+        text = version.isEmpty()
+            ? tr("The firmware of %1 was updated.").arg(name)
+            : tr("The firmware of %1 was updated. It now runs firmware %2.").arg(name, running);
+    return Qcommon::richText(text);
 }
 
 QString ProgressMessage::firmwareFailureReason(int code)

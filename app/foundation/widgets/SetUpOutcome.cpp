@@ -1,6 +1,17 @@
 #include "SetUpOutcome.h"
 
+#include "PlainText.h"
 #include "ProgressMessage.h"
+
+namespace {
+
+/// @p text naming @p enclosure, as a box's rich text: a name from the enclosure is shown as it is.
+QString named(const QString &text, const QString &enclosure)
+{
+    return Qcommon::richText(text.arg(enclosure.toHtmlEscaped()));
+}
+
+} // namespace
 
 SetUpOutcome SetUpOutcome::of(bool restore, bool success, int code, const QString &enclosure, bool reachable)
 {
@@ -21,7 +32,7 @@ SetUpOutcome SetUpOutcome::of(bool restore, bool success, int code, const QStrin
                      "restored.")
                 : tr("Zelk Halvenor lost the connection to %1 while it was being initialized. Now that it "
                      "answers again, it shows that it was initialized.");
-            outcome.text = outcome.text.arg(enclosure);
+            outcome.text = named(outcome.text, enclosure);
         }
         return outcome;
     }
@@ -87,6 +98,6 @@ SetUpOutcome SetUpOutcome::of(bool restore, bool success, int code, const QStrin
     }
     // Whatever did not end set up and seen is told as a warning.
     outcome.icon = QMessageBox::Warning;
-    outcome.text = outcome.text.arg(enclosure);
+    outcome.text = named(outcome.text, enclosure);
     return outcome;
 }

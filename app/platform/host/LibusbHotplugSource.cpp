@@ -9,7 +9,6 @@
 #include <QThread>
 
 #include <algorithm>
-#include <cstdio>
 #include <functional>
 #include <poll.h>
 
@@ -51,7 +50,9 @@ bool LibusbHotplugSource::start()
     if (!m_libusb->registerHotplug([this](bool arrived, const UsbDeviceInfo &device, bool described) {
             onHotplug(arrived, device, described);
         })) {
-        std::fputs("Error registering callback\n", stderr);
+        QCOMMON_LOG(Error,
+                    "[RURIRer] LibusbHotplugSource libusb took no hotplug callback; USB arrivals are "
+                    "not watched");
         // The library is ended here and never touched again.
         shutdown();
         return false;
@@ -159,7 +160,6 @@ void LibusbHotplugSource::onHotplug(bool arrived, const UsbDeviceInfo &device, b
 {
     if (arrived) {
         if (!described) {
-            std::fputs("Error getting device descriptor\n", stderr);
             QCOMMON_LOG(Error, "Error getting device descriptor");
         } else {
             QCOMMON_LOG(Debug, "Device attached: %04x:%04x", device.vendorId, device.productId);

@@ -5,6 +5,7 @@
 #include "StorageTestSupport.h"
 #include "TestMain.h"
 
+#include <QLoggingCategory>
 #include <QTcpServer>
 #include <QTimeZone>
 
@@ -20,16 +21,21 @@ namespace {
 const QStringList SetUpRequests
     = { "set_serverinfo", "set_password", "set_timeinfo", "set_networkinfo", "set_serviceinfo" };
 
-/// Collects every message the library writes while it lives.
+/// Collects every message the library writes while it lives, its debug lines too.
 class MessageCapture
 {
 public:
     MessageCapture()
     {
         s_messages.clear();
+        QLoggingCategory::setFilterRules(QStringLiteral("zelk.ctmanager.debug=true"));
         m_previous = qInstallMessageHandler(&MessageCapture::handle);
     }
-    ~MessageCapture() { qInstallMessageHandler(m_previous); }
+    ~MessageCapture()
+    {
+        qInstallMessageHandler(m_previous);
+        QLoggingCategory::setFilterRules(QString());
+    }
     QStringList messages() const { return s_messages; }
 
 private:

@@ -23,12 +23,15 @@ const QByteArray kTrailer = "\n===============Finish Logging================\n\n
 /// The threads a message holding "echo marker" was printed on.
 QList<QThread *> g_echoThreads;
 QtMessageHandler g_previousHandler = nullptr;
+/// The types of the messages holding "echo marker", in order.
+QList<QtMsgType> g_echoTypes;
 
 void recordEchoThread(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (message.contains(QLatin1String("echo marker")))
+    if (message.contains(QLatin1String("echo marker"))) {
         g_echoThreads.append(QThread::currentThread());
-    else if (g_previousHandler)
+        g_echoTypes.append(type);
+    } else if (g_previousHandler)
         g_previousHandler(type, context, message);
 }
 } // namespace
@@ -49,6 +52,8 @@ private slots:
     void levelMask();
     void linesFromManyThreadsLandOnceEach();
     void linesAreEchoedOnTheCallersThread();
+    void standardErrorHasWarningsAndErrors_data();
+    void standardErrorHasWarningsAndErrors();
 };
 
 void TestLogger::lineFormat_data()
@@ -249,12 +254,45 @@ void TestLogger::linesAreEchoedOnTheCallersThread()
     logger->flush();
     g_echoThreads.clear();
     g_previousHandler = qInstallMessageHandler(&recordEchoThread);
-    logger->printLog(Logger::Info, "%s", "echo marker");
+    logger->printLog(Logger::Error, "%s", "echo marker");
     const QList<QThread *> atOnce = g_echoThreads;
     logger->flush();
     qInstallMessageHandler(g_previousHandler);
     QCOMPARE(atOnce, QList<QThread *> { QThread::currentThread() });
     QCOMPARE(g_echoThreads, atOnce); // and only once
+}
+
+// Standard error carries the log's warnings and errors; its information and debug lines are in its file,
+// and on standard error only when the logging rules ask for them.
+void TestLogger::standardErrorHasWarningsAndErrors_data()
+{
+    QTest::addColumn<QString>("rules");
+    QTest::addColumn<QList<int>>("shown"); ///< the message types the levels Error, Warning, Info, Debug gave
+    const QList<int> byDefault = { QtCriticalMsg, QtWarningMsg };
+    QTest::newRow("by default") << QString() << byDefault;
+    QTest::newRow("information asked for")
+        << "halvdesk.log.info=true" << QList<int> { QtCriticalMsg, QtWarningMsg, QtInfoMsg };
+    QTest::newRow("everything asked for")
+        << "halvdesk.log=true" << QList<int> { QtCriticalMsg, QtWarningMsg, QtInfoMsg, QtDebugMsg };
+}
+
+void TestLogger::standardErrorHasWarningsAndErrors()
+{
+    QFETCH(QString, rules);
+    QFETCH(QList<int>, shown);
+    QLoggingCategory::setFilterRules(rules);
+    const auto restoreRules = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
+    Logger *logger = Logger::getInstance();
+    logger->flush();
+    g_echoTypes.clear();
+    g_previousHandler = qInstallMessageHandler(&recordEchoThread);
+    for (Logger::LogLevel level : { Logger::Error, Logger::Warning, Logger::Info, Logger::Debug })
+        logger->printLog(level, "%s", "echo marker");
+    qInstallMessageHandler(g_previousHandler);
+    QList<int> types;
+    for (QtMsgType type : qAsConst(g_echoTypes))
+        types << int(type);
+    QCOMPARE(types, shown);
 }
 
 HALVDESK_TEST_MAIN(TestLogger)

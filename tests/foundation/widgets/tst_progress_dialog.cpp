@@ -12,6 +12,7 @@
 #include "QRoundProgressBar.h"
 #include "RURIRerMessageBox.h"
 #include "RuriRerUtilsServices.h"
+#include "ShownText.h"
 #include "TextLabel.h"
 #include "Wait.h"
 #include "device/FakeDeviceManager.h"
@@ -699,6 +700,54 @@ private slots:
         QFETCH(QString, says);
         const QString text = failureTextOfDeparted(type, code);
         QVERIFY2(text.contains(says), qPrintable(text));
+    }
+
+    // An enclosure's name is its own text, whatever it holds: the boxes that end its set-up or its firmware
+    // update show it as it is, its markup too, and whole.
+    void outcomeBoxesShowTheNameAsItIs_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("success");
+        QTest::addColumn<int>("code");
+        const QList<QPair<const char *, QString>> names = {
+            { "ASCII", QStringLiteral("KV-518CT-Office #1") },
+            { "UTF-8", QStringLiteral("Caf\u00e9 Z\u00fcrich \u00d8rs #1") },
+            { "CJK", QStringLiteral("\u6771\u4eac\u30b5\u30fc\u30d0\u5ba4 \u30e9\u30c3\u30af3 #1") },
+            { "markup", QStringLiteral("<b>Lab</b> & \"Rack\" <i>2</i> #1") },
+        };
+        for (const auto &name : names) {
+            const QByteArray kind(name.first);
+            QTest::newRow(kind + ", not initialised") << name.second << 3 << false << 5;
+            QTest::newRow(kind + ", not restored") << name.second << 4 << false << 6;
+            QTest::newRow(kind + ", initialised once back")
+                << name.second << 3 << true << int(ProgressMessage::SetUpSeenOnceBack);
+            QTest::newRow(kind + ", firmware failed") << name.second << 0 << false << 1;
+            QTest::newRow(kind + ", firmware not seen again")
+                << name.second << 0 << false << int(FirmwareResult::NotSeenAgain);
+            QTest::newRow(kind + ", firmware updated") << name.second << 0 << true << 0;
+        }
+    }
+    void outcomeBoxesShowTheNameAsItIs()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, type);
+        QFETCH(bool, success);
+        QFETCH(int, code);
+        Fixture f(1);
+        f.devices.type = RURIRER_CONTROLLERTYPE_CONTROLLER;
+        f.mainWindow.deviceNames.insert(f.devices.deviceId, name);
+        QStringList texts;
+        f.answerer.enqueue([&texts](QDialog *dialog) {
+            for (const QLabel *label : dialog->findChildren<QLabel *>())
+                texts << shownText(label);
+            return int(QDialog::Accepted);
+        });
+        f.show(type);
+        f.dialog()->slotCloseProgressMessage(success, code);
+        QVERIFY(waitUntil([&] { return !texts.isEmpty(); }));
+        const QString shown = texts.join(QLatin1Char('\n'));
+        QVERIFY2(shown.contains(name), qPrintable(shown));
     }
 
     // ---- controller enclosures follow their own percentage ----

@@ -8,6 +8,7 @@
 #include "RURIRerMessageBox.h"
 #include "RestartSearchHold.h"
 #include "RuriRerMan.h"
+#include "ShownText.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -16,8 +17,6 @@
 #include <QDialog>
 #include <QLabel>
 #include <QRegularExpression>
-#include <QTextDocument>
-#include <QTextDocumentFragment>
 
 namespace halvdesk::test {
 
@@ -90,17 +89,6 @@ ShellAssembly::Options JourneyApp::controllerOptions(const LoopbackController &e
     options.shell.controllerDetector = [&enclosure] { return enclosure.makeDetector(); };
     return options;
 }
-
-namespace {
-/// A label's text as the user reads it: without the markup of rich text.
-QString shownText(const QLabel *label)
-{
-    const QString text = label->text();
-    const bool rich = label->textFormat() == Qt::RichText
-        || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
-    return rich ? QTextDocumentFragment::fromHtml(text).toPlainText() : text;
-}
-} // namespace
 
 DialogAnswerer::Answer JourneyApp::keepTexts(QStringList *texts)
 {
