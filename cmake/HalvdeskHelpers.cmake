@@ -100,6 +100,10 @@ function(halvdesk_add_test name)
         LABELS "${ARG_LABELS}"
         SKIP_REGULAR_EXPRESSION "Totals: [0-2] passed, 0 failed, [1-9][0-9]* skipped"
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;HOME=${home};XDG_CONFIG_HOME=${home}/config;XDG_DATA_HOME=${home}/data;XDG_CACHE_HOME=${home}/cache;HALVDESK_BUILD_DIR=${CMAKE_BINARY_DIR};HALVDESK_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+    # Qt Test's own watchdog (five minutes a function) would end a slow machine's run before the
+    # test's time-out, which alone tells a hang.
+    math(EXPR function_timeout_ms "${ARG_TIMEOUT} * 1000")
+    set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "QTEST_FUNCTION_TIMEOUT=${function_timeout_ms}")
     if(HALVDESK_TSAN)
         set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "LD_PRELOAD=${CMAKE_BINARY_DIR}/lib/libhd_tsan_qt.so")
     endif()

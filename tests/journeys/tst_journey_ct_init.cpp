@@ -250,7 +250,9 @@ private slots:
             }
             leaving.start();
         }
-        QVERIFY2(leaving.elapsed() < 15000, qPrintable(QString::number(leaving.elapsed())));
+        // A worker the exit waited for would hold it for good: the bound only tells that from an exit.
+        QVERIFY2(leaving.elapsed() < JourneyApp::kExitBoundMs,
+                 qPrintable(QString::number(leaving.elapsed())));
         if (onceBack)
             return;
 

@@ -179,7 +179,11 @@ void TestSettings::settingsPathThatIsNoFileIsSetAside()
             const int fd = ::open(QFile::encodeName(kind == QLatin1String("link") ? fifo : path).constData(),
                                   O_WRONLY | O_NONBLOCK);
             if (fd >= 0) {
-                ++readersMet;
+                // Only a FIFO's open tells of a reader: the store's new file, once written in its place,
+                // opens at any time.
+                struct stat opened;
+                if (::fstat(fd, &opened) == 0 && S_ISFIFO(opened.st_mode))
+                    ++readersMet;
                 ::close(fd);
             }
             QThread::msleep(20);
