@@ -20,6 +20,7 @@
 #include <QUdpSocket>
 #include <QtEndian>
 
+#include <atomic>
 #include <cstring>
 #include <memory>
 
@@ -1065,17 +1066,28 @@ void TestCtFinder::idleSearchListensAgainWhenALinkComes()
     LoopbackEnclosure enclosure;
     enclosure.change([](FinderResponder::Settings &settings) { settings.silent = true; });
     QStringList links { QStringLiteral("lo") };
+    // Whether the loopback link's first listening period has ended, however long a loaded machine takes.
+    auto listened = std::make_shared<std::atomic<bool>>(false);
     CTDetector detector([&links] { return links; },
-                        [](const QString &link) {
-                            return link == QLatin1String("lo") ? loopbackWorker(500) : waitingWorker(link);
+                        [listened](const QString &link) {
+                            if (link != QLatin1String("lo"))
+                                return waitingWorker(link);
+                            // The first period is short, to see the search idle; the next ends at the find,
+                            // this long only to tell a hang.
+                            FindCTWorker *worker = loopbackWorker(listened->load() ? 60000 : 500);
+                            QObject::connect(
+                                worker, &FindCTWorker::finished, worker, [listened] { *listened = true; },
+                                Qt::DirectConnection);
+                            return worker;
                         });
     detector.setReportDelayMs(100);
     QSignalSpy reports(&detector, &CTDetector::ruriRerDeviceChange);
     detector.discoverCTDev();
-    const int queries = [&] {
-        QTest::qWait(2000); // the listening period is long over
-        return enclosure.responder.queries();
-    }();
+    QTRY_VERIFY_WITH_TIMEOUT(listened->load(), 60000);
+    // The queries it sent are in the responder's socket: it takes them in before they are counted.
+    QMetaObject::invokeMethod(
+        &enclosure.responder, [] { QCoreApplication::processEvents(); }, Qt::BlockingQueuedConnection);
+    const int queries = enclosure.responder.queries();
     QVERIFY(queries >= 1);
     // The search stays (idle) and asks no more.
     QVERIFY(detector.duringDiscovering());
@@ -1089,7 +1101,7 @@ void TestCtFinder::idleSearchListensAgainWhenALinkComes()
     QCOMPARE(enclosure.responder.queries(), queries);
     links.append(QStringLiteral("ct9"));
     detector.slotConfigurationAdded(QStringLiteral("ct9"));
-    QTRY_VERIFY_WITH_TIMEOUT(!reports.isEmpty(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!reports.isEmpty(), 60000);
     QCOMPARE(reportedList(reports).size(), 1);
     QCOMPARE(reportedList(reports).first().interfaceName, QStringLiteral("lo"));
     // The link that yielded its enclosure is no longer searched; the other still is.

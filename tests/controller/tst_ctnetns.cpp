@@ -41,6 +41,11 @@ const QString kHostAddress = QStringLiteral("169.254.88.1");
 const QString kEnclosureAddress = QStringLiteral("169.254.88.2");
 const QByteArray kEnclosureMac = "02:5a:4c:4b:00:01";
 const QByteArray kHostMac = "02:5a:4c:4b:00:02";
+/// A listening period that is to find the enclosure: it ends at the find, so this long only tells a search
+/// that finds nothing from one that finds it, however slow the machine carries the reply.
+constexpr int kFindBoundMs = 120000;
+/// One that is to find nothing: a reply it should not take comes within it on an idle machine.
+constexpr int kNothingListenMs = 3000;
 
 QString ipTool()
 {
@@ -267,7 +272,7 @@ void TestCtNetns::discoveryRegistersEnclosure()
 void TestCtNetns::otherLinkFindsNothing()
 {
     auto *worker = new FindCTWorker(kOtherLink);
-    worker->setListenTimeMs(3000);
+    worker->setListenTimeMs(kNothingListenMs);
     QCOMPARE(halvdesk::test::runWorker(worker).size(), 0);
 }
 
@@ -317,8 +322,8 @@ void TestCtNetns::twoLinksInOneSubnet()
         QString());
     for (const QString &link : { kHostLink, QStringLiteral("hdv4") }) {
         auto *worker = new FindCTWorker(link);
-        worker->setListenTimeMs(3000);
-        QCOMPARE(halvdesk::test::runWorker(worker).size(), link == kHostLink ? 1 : 0);
+        worker->setListenTimeMs(link == kHostLink ? kFindBoundMs : kNothingListenMs);
+        QCOMPARE(halvdesk::test::runWorker(worker, kFindBoundMs + 10000).size(), link == kHostLink ? 1 : 0);
     }
     QCOMPARE(ip({ QStringLiteral("link"), QStringLiteral("del"), QStringLiteral("hdv4") }), QString());
 }
@@ -343,8 +348,8 @@ void TestCtNetns::queriesLeaveThroughTheirLink()
                  QString());
     const int queriesBefore = m_responder->queries();
     auto *worker = new FindCTWorker(kHostLink);
-    worker->setListenTimeMs(3000);
-    QCOMPARE(halvdesk::test::runWorker(worker).size(), 1);
+    worker->setListenTimeMs(kFindBoundMs);
+    QCOMPARE(halvdesk::test::runWorker(worker, kFindBoundMs + 10000).size(), 1);
     QVERIFY(m_responder->queries() > queriesBefore);
 }
 

@@ -237,6 +237,13 @@ private slots:
                         enclosure.setPlugged(false);
                     }
                 });
+        // The wait for the enclosure counts its own seconds: its search holds it until the program has the
+        // enclosure back. Unheld, the real time a loaded machine takes to find it again, twice where it
+        // restarts once back, ran the wait's seconds out, and it was told as never back.
+        if (meanwhile != QLatin1String("gone")) {
+            CZELKRaidAPI *api = app.api();
+            app.holdRestartSearchesUntil([api] { return api->isDeviceExisted(QStringLiteral("Q23CT0001")); });
+        }
         QStringList said;
         app.answers().enqueue(JourneyApp::keepTexts(&said));
         firmware->updateButton()->click();

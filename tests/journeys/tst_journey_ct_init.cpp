@@ -23,6 +23,8 @@
 #include <QLabel>
 #include <QTimer>
 
+#include <atomic>
+
 using namespace halvdesk::test;
 
 class TestJourneyCtInit : public QObject
@@ -320,6 +322,17 @@ private slots:
         // enclosure back.
         CZELKRaidAPI *api = app.api();
         app.holdRestartSearchesUntil([api] { return api->isDeviceExisted(QStringLiteral("Q23CT0001")); });
+        // The set-up worker's seconds from the end of that wait (its log line, which the worker writes) to
+        // its outcome, in the worker's own steps: its short polls for the poller's rescan last as long as the
+        // machine takes, its seconds are the progress's pace.
+        const QString operation
+            = restore ? QStringLiteral("runRecoverDevice") : QStringLiteral("runInitDevice");
+        std::atomic<int> secondsAfterTheWait { 0 };
+        app.clock().watchThread(init->worker(), [&log, &operation, &secondsAfterTheWait](qint64 ms) {
+            if (ms >= 1000
+                && JourneyApp::restartWaitSeconds(log.lines(), operation, QStringLiteral("Q23CT0001")) >= 0)
+                secondsAfterTheWait += int(ms / 1000);
+        });
         (restore ? init->restoreButton() : init->initButton())->click();
         QTRY_VERIFY_WITH_TIMEOUT(started, 30000);
         // Meanwhile the enclosure ends its set-up alone, or restarts without it.
@@ -336,15 +349,16 @@ private slots:
         QVERIFY2(said.isEmpty(), qPrintable(said.join(QLatin1Char('\n'))));
         QVERIFY(app.window()->isProgressWindowVisible());
 
-        // Once it is back, told at the wait's first look: not after the progress has crept on to its end.
+        // Once it is back, told at the wait's first look, and then at once: not after the progress has crept
+        // on to its end at 2 % a second (the worker's fill loop takes one second of a full progress).
         enclosure.setPlugged(true);
         QTRY_VERIFY_WITH_TIMEOUT(!said.isEmpty(), 60000);
-        const QString operation
-            = restore ? QStringLiteral("runRecoverDevice") : QStringLiteral("runInitDevice");
         const int seconds
             = JourneyApp::restartWaitSeconds(log.lines(), operation, QStringLiteral("Q23CT0001"));
         QVERIFY2(seconds >= 1 && seconds <= 2,
                  qPrintable(log.containing(QStringLiteral("CZELKRaidAPI::") + operation).join('\n')));
+        app.clock().watchThread(nullptr, {});
+        QVERIFY2(secondsAfterTheWait.load() <= 1, qPrintable(QString::number(secondsAfterTheWait.load())));
         const QString text = said.join(QLatin1Char('\n'));
         QVERIFY2(!text.contains(QStringLiteral("Restart")), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("KV-518CT #1")), qPrintable(text));

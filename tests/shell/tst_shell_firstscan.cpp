@@ -11,8 +11,11 @@
 #include "WaitingDialog.h"
 #include "device/EmulatedEnclosure.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QThread>
 
+#include <atomic>
 #include <memory>
 
 using namespace EnclosureSimulation;
@@ -35,9 +38,23 @@ private slots:
         config.disks = 4;
         RuriRerSettings::getInstance()->setRegion(1); // no first-run region dialog
         EmulatedEnclosure enclosure(config);
-        // The sign-in reply trickles out over seconds, as from an enclosure on a bad link.
-        enclosure.sim()->injectFault(Fault(Fault::Slow, 100));
         enclosure.api->updateCTDevIPPortInfo(discoveredOnLoopback(enclosure.server.port()));
+        // The sign-in is answered only once the window shows "Searching...", as by an enclosure on a bad
+        // link, however long the machine takes to show the window: the scan cannot end before it.
+        std::atomic<bool> searchingShown { false };
+        QObject context;
+        connect(
+            enclosure.sim(), &EnclosureSim::requestReceived, &context,
+            [&enclosure, &searchingShown](const QString &) {
+                const QList<RecordedRequest> requests = enclosure.sim()->requests();
+                if (requests.isEmpty() || requests.last().var(QStringLiteral("user")).isEmpty())
+                    return;
+                // Only tells a window that never shows the box from one that does.
+                const QDeadlineTimer giveUp(120000);
+                while (!searchingShown.load() && !giveUp.hasExpired())
+                    QThread::msleep(10);
+            },
+            Qt::DirectConnection);
 
         DialogAnswerer answerer;
         bool searchingOverShownWindow = false;
@@ -53,6 +70,7 @@ private slots:
             // Nothing under the box says "No Devices Found" before the search has ended.
             QWidget *noDevice = window->getPageByType(RuriRerPage::NoDevicePageType);
             noDevicePageUnderTheBox = noDevice && noDevice->isVisible();
+            searchingShown = true;
             return dialog->exec();
         });
 

@@ -34,8 +34,7 @@ void FakeClock::sleepMs(qint64 ms)
 {
     if (ms <= 0)
         return;
-    m_slept += step(ms);
-    advance(step(ms));
+    spend(step(ms));
     QThread::msleep(static_cast<unsigned long>(std::min<qint64>(ms, m_realWaitCapMs.load())));
 }
 
@@ -43,16 +42,35 @@ bool FakeClock::wait(QWaitCondition &condition, QMutex &mutex, qint64 ms)
 {
     const qint64 real = ms < 0 ? m_realWaitCapMs.load() : std::min<qint64>(ms, m_realWaitCapMs.load());
     const bool woken = condition.wait(&mutex, static_cast<unsigned long>(real));
-    if (!woken && ms > 0) {
-        m_slept += step(ms);
-        advance(step(ms));
-    }
+    if (!woken && ms > 0)
+        spend(step(ms));
     return woken;
 }
 
 void FakeClock::advance(qint64 ms)
 {
     m_elapsed += ms;
+}
+
+void FakeClock::spend(qint64 ms)
+{
+    m_slept += ms;
+    advance(ms);
+    std::function<void(qint64)> watcher;
+    {
+        QMutexLocker lock(&m_watchMutex);
+        if (m_watched == QThread::currentThread())
+            watcher = m_watcher;
+    }
+    if (watcher)
+        watcher(ms);
+}
+
+void FakeClock::watchThread(const QThread *thread, std::function<void(qint64 ms)> observer)
+{
+    QMutexLocker lock(&m_watchMutex);
+    m_watched = thread;
+    m_watcher = std::move(observer);
 }
 
 void FakeClock::setCurrentDateTime(const QDateTime &dateTime)

@@ -4,6 +4,9 @@
 
 #include <QMutex>
 #include <atomic>
+#include <functional>
+
+class QThread;
 
 namespace halvdesk::test {
 
@@ -36,6 +39,10 @@ public:
     void setMaxStepMs(qint64 ms) { m_maxStepMs = ms; }
     /// Total virtual time spent in sleepMs() and wait().
     qint64 sleptMs() const { return m_slept.load(); }
+    /// @p observer is called on @p thread with the virtual time each of its sleeps and timed-out waits
+    /// moves on, from now on (null: none). It sees one thread's own steps, in the order it takes them,
+    /// however the others' waits and the real time between them run.
+    void watchThread(const QThread *thread, std::function<void(qint64 ms)> observer);
 
 private:
     mutable QMutex m_mutex;
@@ -44,6 +51,12 @@ private:
     std::atomic<qint64> m_slept { 0 };
     std::atomic<int> m_realWaitCapMs { 2 };
     std::atomic<qint64> m_maxStepMs { 0 };
+    mutable QMutex m_watchMutex;
+    const QThread *m_watched = nullptr; // under m_watchMutex
+    std::function<void(qint64)> m_watcher; // under m_watchMutex
+
+    /// Moves the clock on by the @p ms the calling thread waited.
+    void spend(qint64 ms);
 
     qint64 step(qint64 ms) const
     {
