@@ -15,6 +15,7 @@
 #include <QLoggingCategory>
 #include <QMutex>
 #include <QNetworkInterface>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QThread>
 #include <QUdpSocket>
@@ -1068,13 +1069,13 @@ void TestCtFinder::idleSearchListensAgainWhenALinkComes()
     QStringList links { QStringLiteral("lo") };
     // Whether the loopback link's first listening period has ended, however long a loaded machine takes.
     auto listened = std::make_shared<std::atomic<bool>>(false);
+    QPointer<FindCTWorker> loopback;
     CTDetector detector([&links] { return links; },
-                        [listened](const QString &link) {
+                        [listened, &loopback](const QString &link) {
                             if (link != QLatin1String("lo"))
                                 return waitingWorker(link);
-                            // The first period is short, to see the search idle; the next ends at the find,
-                            // this long only to tell a hang.
-                            FindCTWorker *worker = loopbackWorker(listened->load() ? 60000 : 500);
+                            FindCTWorker *worker = loopbackWorker(500);
+                            loopback = worker;
                             QObject::connect(
                                 worker, &FindCTWorker::finished, worker, [listened] { *listened = true; },
                                 Qt::DirectConnection);
@@ -1099,6 +1100,10 @@ void TestCtFinder::idleSearchListensAgainWhenALinkComes()
     detector.slotConfigurationAdded(QStringLiteral("ct9")); // not an enclosure link
     QTest::qWait(200);
     QCOMPARE(enclosure.responder.queries(), queries);
+    // The first period was short, to see the search idle; the next ends at the find, this long only to
+    // tell a hang.
+    QVERIFY(loopback);
+    loopback->setListenTimeMs(60000);
     links.append(QStringLiteral("ct9"));
     detector.slotConfigurationAdded(QStringLiteral("ct9"));
     QTRY_VERIFY_WITH_TIMEOUT(!reports.isEmpty(), 60000);
