@@ -155,10 +155,6 @@ private slots:
             &app.window()->configureRaidThread(),
             [accepted](bool taken, int) { accepted->store(taken ? 1 : 0); }, Qt::DirectConnection);
         QVERIFY(enclosures.stopServiceWhenConfigured(0));
-        // The removal's progress gives up after a number of its ticks, not after a time the machine
-        // takes: its ticks run at their real pace meanwhile, so that its five minutes, not a few
-        // seconds of a loaded machine, stand against the moment the window hears the service go.
-        app.clock().setRealWaitCapMs(100);
         QStringList said;
         app.answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes"), nullptr, true));
         app.answers().enqueue(JourneyApp::keepTexts(&said));
@@ -188,7 +184,6 @@ private slots:
         QVERIFY(enclosures.stopService()); // ended by itself: only reaped here
         // The progress ends: the job is lost with the service.
         QTRY_VERIFY_WITH_TIMEOUT(!app.window()->isProgressWindowVisible(), kLongMs);
-        app.clock().setRealWaitCapMs(5);
         QVERIFY(enclosures.startService());
 
         // Once it is back, the window tells what the enclosure holds now, and records it.

@@ -173,9 +173,8 @@ private slots:
             QStringList { QStringLiteral("KV-73:4"), QStringLiteral("KV-71:2") });
         QVERIFY(m_enclosures->isReady());
         m_app = std::make_unique<JourneyApp>(BridgeEnclosures::windowOptions());
-        // Each creation and removal ends with the progress box running on to 100 % at one percent per
-        // 100 ms tick, up to a hundred waits of the fake clock: at 5 ms of real time each rather than 20
-        // the program takes about 14 s rather than 38 s, and the poller still leaves the GUI thread room.
+        // The poller's and the workers' waits cost 5 ms of real time each rather than 20: the program
+        // takes seconds less, and the poller still leaves the GUI thread room.
         m_app->clock().setRealWaitCapMs(5);
         QTRY_VERIFY_WITH_TIMEOUT(m_app->showsDashboard(2), kLongMs);
     }

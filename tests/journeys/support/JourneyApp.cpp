@@ -29,6 +29,10 @@ JourneyApp::JourneyApp(const ShellAssembly::Options &options, bool startHidden)
     // Waits of seconds pass in a few real milliseconds; the poller still gives the GUI thread room.
     m_clock->setRealWaitCapMs(20);
     m_clock->setMaxStepMs(2000);
+    // The progress window gives up on a RAID change after a number of its 100 ms ticks: they keep their
+    // real pace, so that its minutes, not the few seconds its ticks would cost at the cap, stand against
+    // the real work of the enclosure, its service and the poller on a loaded machine.
+    m_clock->setRealWaitCapFor("ProgressMessageTimerThread", 100);
     // A program of its own: the progress all managers share lives in the process, and an earlier journey
     // may have left it full, which the progress dialog takes for the end of an earlier operation.
     RuriRerManBase::resetSharedProgress();

@@ -35,16 +35,34 @@ void FakeClock::sleepMs(qint64 ms)
     if (ms <= 0)
         return;
     spend(step(ms));
-    QThread::msleep(static_cast<unsigned long>(std::min<qint64>(ms, m_realWaitCapMs.load())));
+    QThread::msleep(static_cast<unsigned long>(realWaitMs(ms)));
 }
 
 bool FakeClock::wait(QWaitCondition &condition, QMutex &mutex, qint64 ms)
 {
-    const qint64 real = ms < 0 ? m_realWaitCapMs.load() : std::min<qint64>(ms, m_realWaitCapMs.load());
+    const qint64 real = realWaitMs(ms);
     const bool woken = condition.wait(&mutex, static_cast<unsigned long>(real));
     if (!woken && ms > 0)
         spend(step(ms));
     return woken;
+}
+
+void FakeClock::setRealWaitCapFor(const QByteArray &className, int ms)
+{
+    QMutexLocker lock(&m_capMutex);
+    m_pacedClass = className;
+    m_pacedCapMs = ms;
+}
+
+qint64 FakeClock::realWaitMs(qint64 ms) const
+{
+    qint64 cap = m_realWaitCapMs.load();
+    {
+        QMutexLocker lock(&m_capMutex);
+        if (!m_pacedClass.isEmpty() && QThread::currentThread()->inherits(m_pacedClass.constData()))
+            cap = m_pacedCapMs;
+    }
+    return ms < 0 ? cap : std::min(ms, cap);
 }
 
 void FakeClock::advance(qint64 ms)

@@ -2,6 +2,7 @@
 
 #include "Clock.h"
 
+#include <QByteArray>
 #include <QMutex>
 #include <atomic>
 #include <functional>
@@ -33,6 +34,11 @@ public:
     /// Real time a single wait may take at most (default 2 ms).
     void setRealWaitCapMs(int ms) { m_realWaitCapMs = ms; }
     int realWaitCapMs() const { return m_realWaitCapMs; }
+    /// Real time a single wait of a thread whose class inherits @p className may take at most, in
+    /// place of realWaitCapMs(). A thread that gives up after a number of its own waits, while what it
+    /// waits for is real work (another thread's or process's), would otherwise give up after however
+    /// few real seconds those waits cost, and a loaded machine's work would come too late.
+    void setRealWaitCapFor(const QByteArray &className, int ms);
     /// Virtual time one wait or sleep moves on at most (0, the default: its whole length). Where
     /// many threads wait, as in the whole program, their long waits would otherwise run the
     /// virtual time far ahead of the short waits of the flow under test.
@@ -51,10 +57,15 @@ private:
     std::atomic<qint64> m_slept { 0 };
     std::atomic<int> m_realWaitCapMs { 2 };
     std::atomic<qint64> m_maxStepMs { 0 };
+    mutable QMutex m_capMutex;
+    QByteArray m_pacedClass; // under m_capMutex
+    int m_pacedCapMs = 0; // under m_capMutex
     mutable QMutex m_watchMutex;
     const QThread *m_watched = nullptr; // under m_watchMutex
     std::function<void(qint64)> m_watcher; // under m_watchMutex
 
+    /// Real time the calling thread's wait of @p ms takes.
+    qint64 realWaitMs(qint64 ms) const;
     /// Moves the clock on by the @p ms the calling thread waited.
     void spend(qint64 ms);
 
