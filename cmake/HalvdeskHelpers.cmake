@@ -93,6 +93,15 @@ function(halvdesk_add_test name)
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 300)
     endif()
+    # A time-out only tells a hang, with room over a quiet machine's run. The sanitizers make a test
+    # several times slower, and a loaded two-core runner as much again: there it counts five times over,
+    # up to half an hour.
+    if(CMAKE_CXX_FLAGS MATCHES "-fsanitize=")
+        math(EXPR ARG_TIMEOUT "${ARG_TIMEOUT} * 5")
+        if(ARG_TIMEOUT GREATER 1800)
+            set(ARG_TIMEOUT 1800)
+        endif()
+    endif()
     # A program whose every case skipped (initTestCase and cleanupTestCase always count as
     # passed) is reported as skipped, not as passed.
     set_tests_properties(${name} PROPERTIES
