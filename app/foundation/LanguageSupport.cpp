@@ -5,6 +5,7 @@
 #include <QCollator>
 #include <QCoreApplication>
 #include <QDir>
+#include <QLibraryInfo>
 #include <QLocale>
 
 #include <algorithm>
@@ -61,6 +62,7 @@ LanguageSupport::LanguageSupport(const QString &translationFolder)
 
 LanguageSupport::~LanguageSupport()
 {
+    QCoreApplication::removeTranslator(&qtTranslator);
     QCoreApplication::removeTranslator(&translator);
 }
 
@@ -91,6 +93,26 @@ QString LanguageSupport::translationFile(const QString &code) const
     return translationPath + QStringLiteral("/RURIRer_%1.qm").arg(code);
 }
 
+QString LanguageSupport::qtTranslationFolder()
+{
+    return QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+}
+
+bool LanguageSupport::installTranslations(const QString &code)
+{
+    const bool loaded = switchTranslator(translator, translationFile(code));
+    // Qt's own texts follow the program's: a file dialog in the language of the window around
+    // it, and in English wherever the program speaks English.
+    QCoreApplication::removeTranslator(&qtTranslator);
+    if (loaded && code != kEnglish) {
+        // "pt_br" names the locale "pt_BR", whose file is "qt_pt_BR.qm" ("qt_pt.qm" as a fallback).
+        const QLocale locale(code.left(3) + code.mid(3).toUpper());
+        if (qtTranslator.load(locale, QStringLiteral("qt"), QStringLiteral("_"), qtTranslationFolder()))
+            QCoreApplication::installTranslator(&qtTranslator);
+    }
+    return loaded;
+}
+
 void LanguageSupport::initialise()
 {
     for (const Language &language : kLanguages)
@@ -109,7 +131,7 @@ void LanguageSupport::initialise()
     if (currentLanID == 0) {
         currentLanID = loadedLanID;
         const QString code = getCurrentLanName();
-        if (switchTranslator(translator, translationFile(code)) || code == kEnglish) {
+        if (installTranslations(code) || code == kEnglish) {
             setCurrentLanID(code);
             storeCurrentLanguage();
         }
@@ -120,8 +142,7 @@ void LanguageSupport::initialise()
         return;
     const QString installedCode = installedLanCodes.value(lanNames.value(startCode));
     if (loadedLanID == lanIDs.value(installedCode, 0)) {
-        if (translator.load(translationFile(startCode)))
-            QCoreApplication::installTranslator(&translator);
+        installTranslations(startCode);
     } else {
         loadLanguage(lanIDs.value(startCode), startCode);
     }
@@ -172,7 +193,7 @@ void LanguageSupport::loadLanguage(const int &id, const QString &code)
     if (code.isEmpty() || id == loadedLanID)
         return;
     loadedLanID = id;
-    if (!switchTranslator(translator, translationFile(code)) && code != kEnglish)
+    if (!installTranslations(code) && code != kEnglish)
         return;
     setCurrentLanID(code);
     storeCurrentLanguage();

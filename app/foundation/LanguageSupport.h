@@ -9,7 +9,8 @@
  * Chooses the language of the user interface: at start-up from the stored
  * "LanguageId" or the system locale, later on the user's pick. Lists the
  * languages whose "RURIRer_<code>.qm" file is installed in the translations
- * folder and installs one translator. GUI thread only.
+ * folder and installs its translator, with Qt's own translation of the same
+ * language (file dialogs, standard buttons) beside it. GUI thread only.
  */
 class LanguageSupport
 {
@@ -51,6 +52,8 @@ public:
 
     /// Full path of the translation file of @p code.
     QString translationFile(const QString &code) const;
+    /// The folder of Qt's own translations ("qt_<language>.qm").
+    static QString qtTranslationFolder();
     /// The translations folder of the running executable.
     static QString defaultTranslationFolder();
 
@@ -60,10 +63,14 @@ public:
     QMap<QString, int> lanIDs; // code -> id
     QString translationPath;
     QTranslator translator;
+    QTranslator qtTranslator; // Qt's own texts, in the language of translator
     QMap<QString, QString> lanNames; // code -> native name
     int currentLanID = 0;
 
 private:
     void initialise();
     void storeCurrentLanguage();
+    /// Installs the translation of @p code and Qt's of the same language; false when the
+    /// program's file did not load (then no Qt translation is in force either).
+    bool installTranslations(const QString &code);
 };

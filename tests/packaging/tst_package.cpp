@@ -96,12 +96,13 @@ private slots:
         QCOMPARE(field(QStringLiteral("Version")), QStringLiteral(HALVDESK_VERSION));
         QCOMPARE(field(QStringLiteral("Architecture")), m_arch);
         QVERIFY(!field(QStringLiteral("Maintainer")).isEmpty());
-        // The libraries the binaries link (from shlibdeps) and the fonts of the languages.
+        // The libraries the binaries link (from shlibdeps), the fonts of the languages and Qt's
+        // own translations.
         const QStringList depends = field(QStringLiteral("Depends")).split(QStringLiteral(", "));
         for (const QString &needed :
              { QStringLiteral("libc6"), QStringLiteral("libqt5core5a"), QStringLiteral("libqt5widgets5"),
                QStringLiteral("libqt5network5"), QStringLiteral("fonts-noto-cjk"),
-               QStringLiteral("fonts-thai-tlwg") }) {
+               QStringLiteral("fonts-thai-tlwg"), QStringLiteral("qttranslations5-l10n") }) {
             const bool listed = std::any_of(depends.cbegin(), depends.cend(), [&](const QString &item) {
                 return item == needed || item.startsWith(needed + QLatin1Char(' '));
             });

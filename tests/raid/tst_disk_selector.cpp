@@ -1,6 +1,7 @@
 // The multi-select disk list: ticks refused at once where they mix kinds, Select or closing the list commits,
 // Clear, summary.
 #include "DialogAnswerer.h"
+#include "IsolatedEnvironment.h"
 #include "OneTextTranslator.h"
 #include "TestMain.h"
 
@@ -12,7 +13,9 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QTranslator>
 
 using namespace halvdesk::test;
 
@@ -345,6 +348,38 @@ private slots:
         QCOMPARE(order.at(order.size() - 2), QStringLiteral("update 0"));
         QVERIFY(box.summary().isEmpty());
         QVERIFY(!box.hasSummary());
+    }
+
+    // The header's Clear takes the ticks away; beside a list of disks a word that reads as
+    // deleting or erasing would frighten.
+    void clearReadsAsDeselecting_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("clear");
+        QTest::newRow("German") << "de_de"
+                                << "Abwählen";
+        QTest::newRow("Italian") << "it_it"
+                                 << "Deseleziona";
+        QTest::newRow("Spanish") << "es_es"
+                                 << "Deseleccionar";
+        QTest::newRow("Czech") << "cs_cz"
+                               << "Zrušit výběr";
+        QTest::newRow("Hungarian") << "hu_hu"
+                                   << "Kijelölés törlése";
+    }
+    void clearReadsAsDeselecting()
+    {
+        QFETCH(QString, code);
+        QTranslator language;
+        QVERIFY(language.load(buildDir() + QStringLiteral("/translations/RURIRer_%1.qm").arg(code)));
+        QCoreApplication::installTranslator(&language);
+        DiskComboBox box(nullptr, DISKCOMBO_MEMBERS, true, false);
+        fill(box, { false, false });
+        QCoreApplication::removeTranslator(&language);
+        const DiskItem *header = box.itemAt(0);
+        const QList<QPushButton *> buttons = header->findChildren<QPushButton *>();
+        QCOMPARE(buttons.size(), 2);
+        QTEST(buttons.last()->text(), "clear");
     }
 
     void summaryShowsBoundCapacity()

@@ -607,7 +607,7 @@ Tato informace je k dispozici jen pro disky SSD.</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation>Vymazat</translation>
+        <translation>Zrušit výběr</translation>
     </message>
     <message>
         <source>%1 - %2 %3 of %4</source>
@@ -974,6 +974,25 @@ Před downgradem zálohujte všechna data v zařízení. Společnost Zelk neodpo
     <message>
         <source>Configure Fan Mode</source>
         <translation>Nastavit režim ventilátoru</translation>
+    </message>
+</context>
+<context>
+    <name>GroupChangeRule</name>
+    <message>
+        <source>The RAID group is degraded: one of its disks is missing or has failed. Put a good disk in its place and wait until the group is rebuilt, then try again.</source>
+        <translation>Skupina RAID je degradovaná: jeden z jejích disků chybí nebo selhal. Vložte na jeho místo dobrý disk, počkejte na obnovení skupiny a zkuste to znovu.</translation>
+    </message>
+    <message>
+        <source>The RAID group is being rebuilt. Wait until the rebuild has finished, then try again.</source>
+        <translation>Skupina RAID se obnovuje. Počkejte, až obnova skončí, a zkuste to znovu.</translation>
+    </message>
+    <message>
+        <source>The RAID group has failed: it can no longer be changed.</source>
+        <translation>Skupina RAID selhala: už ji nelze změnit.</translation>
+    </message>
+    <message>
+        <source>A task associated with the selected RAID group is still running. Wait until the task has finished and try again.</source>
+        <translation>Úloha vybrané skupiny RAID stále probíhá. Počkejte na její dokončení a zkuste to znovu.</translation>
     </message>
 </context>
 <context>
@@ -2664,6 +2683,14 @@ Zobrazit balíček v jeho složce? Nainstalujte jej instalačním programem bal�
         <source>Created RAID group &quot;%1&quot; on %2. To format the RAID group as a disk, use the &lt;a href =&quot;%3&quot; style=&quot;color: #68BDFF&quot;&gt;Disks&lt;/a&gt; tool.</source>
         <translation>Skupina RAID „%1“ byla vytvořena na %2. Chcete-li ji naformátovat jako disk, použijte nástroj &lt;a href =&quot;%3&quot; style=&quot;color: #68BDFF&quot;&gt;Disky&lt;/a&gt;.</translation>
     </message>
+    <message>
+        <source>%1 did not migrate RAID group &quot;%2&quot; to %3.</source>
+        <translation>%1 nepřevedl skupinu RAID „%2“ na %3.</translation>
+    </message>
+    <message>
+        <source>%1 did not expand RAID group &quot;%2&quot;.</source>
+        <translation>%1 nerozšířil skupinu RAID „%2“.</translation>
+    </message>
 </context>
 <context>
     <name>RaidConfigPage</name>
@@ -2714,10 +2741,6 @@ Tato konfigurace není podporována. Adaptér PXA RAID musí být nainstalován 
     <message>
         <source>Edit SSD Over-Provisioning</source>
         <translation>Upravit rezervu SSD</translation>
-    </message>
-    <message>
-        <source>A task associated with the selected RAID group is still running. Wait until the task has finished and try again.</source>
-        <translation>Úloha vybrané skupiny RAID stále probíhá. Počkejte na její dokončení a zkuste to znovu.</translation>
     </message>
     <message>
         <source>OK</source>

@@ -973,6 +973,25 @@ Sikkerhedskopier alle data på enheden før nedgraderingen. Zelk er ikke ansvarl
     </message>
 </context>
 <context>
+    <name>GroupChangeRule</name>
+    <message>
+        <source>The RAID group is degraded: one of its disks is missing or has failed. Put a good disk in its place and wait until the group is rebuilt, then try again.</source>
+        <translation>RAID-gruppen er forringet: en af dens diske mangler eller er fejlet. Sæt en god disk i dens sted, vent til gruppen er genopbygget, og prøv så igen.</translation>
+    </message>
+    <message>
+        <source>The RAID group is being rebuilt. Wait until the rebuild has finished, then try again.</source>
+        <translation>RAID-gruppen genopbygges. Vent til genopbygningen er færdig, og prøv så igen.</translation>
+    </message>
+    <message>
+        <source>The RAID group has failed: it can no longer be changed.</source>
+        <translation>RAID-gruppen er fejlet: den kan ikke længere ændres.</translation>
+    </message>
+    <message>
+        <source>A task associated with the selected RAID group is still running. Wait until the task has finished and try again.</source>
+        <translation>En opgave for den valgte RAID-gruppe kører stadig. Vent, til den er færdig, og prøv igen.</translation>
+    </message>
+</context>
+<context>
     <name>InfoPopupFrame</name>
     <message>
         <source>Close</source>
@@ -2660,6 +2679,14 @@ Vis pakken i dens mappe? Installer den med systemets pakkeinstallationsprogram, 
         <source>Created RAID group &quot;%1&quot; on %2. To format the RAID group as a disk, use the &lt;a href =&quot;%3&quot; style=&quot;color: #68BDFF&quot;&gt;Disks&lt;/a&gt; tool.</source>
         <translation>RAID-gruppen &quot;%1&quot; er oprettet på %2. Brug værktøjet &lt;a href =&quot;%3&quot; style=&quot;color: #68BDFF&quot;&gt;Diske&lt;/a&gt; til at formatere RAID-gruppen som en disk.</translation>
     </message>
+    <message>
+        <source>%1 did not migrate RAID group &quot;%2&quot; to %3.</source>
+        <translation>%1 migrerede ikke RAID-gruppen &quot;%2&quot; til %3.</translation>
+    </message>
+    <message>
+        <source>%1 did not expand RAID group &quot;%2&quot;.</source>
+        <translation>%1 udvidede ikke RAID-gruppen &quot;%2&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>RaidConfigPage</name>
@@ -2710,10 +2737,6 @@ Denne konfiguration understøttes ikke. PXA RAID-adapteren skal installeres i en
     <message>
         <source>Edit SSD Over-Provisioning</source>
         <translation>Rediger SSD-overprovisionering</translation>
-    </message>
-    <message>
-        <source>A task associated with the selected RAID group is still running. Wait until the task has finished and try again.</source>
-        <translation>En opgave for den valgte RAID-gruppe kører stadig. Vent, til den er færdig, og prøv igen.</translation>
     </message>
     <message>
         <source>OK</source>

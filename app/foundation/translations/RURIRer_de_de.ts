@@ -603,7 +603,7 @@ Diese Information ist nur für SSDs verfügbar.</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation>Löschen</translation>
+        <translation>Abwählen</translation>
     </message>
     <message>
         <source>%1 - %2 %3 of %4</source>
@@ -970,6 +970,25 @@ Sichern Sie vor dem Downgrade alle Daten auf dem Gerät. Zelk haftet nicht für 
     <message>
         <source>Configure Fan Mode</source>
         <translation>Lüftermodus einstellen</translation>
+    </message>
+</context>
+<context>
+    <name>GroupChangeRule</name>
+    <message>
+        <source>The RAID group is degraded: one of its disks is missing or has failed. Put a good disk in its place and wait until the group is rebuilt, then try again.</source>
+        <translation>Die RAID-Gruppe ist beeinträchtigt: Eines ihrer Laufwerke fehlt oder ist ausgefallen. Setzen Sie ein intaktes Laufwerk an seine Stelle, warten Sie, bis die Gruppe wiederhergestellt ist, und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>The RAID group is being rebuilt. Wait until the rebuild has finished, then try again.</source>
+        <translation>Die RAID-Gruppe wird wiederhergestellt. Warten Sie, bis die Wiederherstellung abgeschlossen ist, und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>The RAID group has failed: it can no longer be changed.</source>
+        <translation>Die RAID-Gruppe ist ausgefallen: Sie kann nicht mehr geändert werden.</translation>
+    </message>
+    <message>
+        <source>A task associated with the selected RAID group is still running. Wait until the task has finished and try again.</source>
+        <translation>Eine Aufgabe der ausgewählten RAID-Gruppe läuft noch. Warten Sie, bis sie abgeschlossen ist, und versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>
@@ -2660,6 +2679,14 @@ Das Paket in seinem Ordner anzeigen? Installieren Sie es mit dem Paketinstallati
         <source>Created RAID group &quot;%1&quot; on %2. To format the RAID group as a disk, use the &lt;a href =&quot;%3&quot; style=&quot;color: #68BDFF&quot;&gt;Disks&lt;/a&gt; tool.</source>
         <translation>RAID-Gruppe „%1“ wurde auf %2 erstellt. Um die RAID-Gruppe als Laufwerk zu formatieren, verwenden Sie das Programm &lt;a href =&quot;%3&quot; style=&quot;color: #68BDFF&quot;&gt;Laufwerke&lt;/a&gt;.</translation>
     </message>
+    <message>
+        <source>%1 did not migrate RAID group &quot;%2&quot; to %3.</source>
+        <translation>%1 hat die RAID-Gruppe „%2“ nicht zu %3 migriert.</translation>
+    </message>
+    <message>
+        <source>%1 did not expand RAID group &quot;%2&quot;.</source>
+        <translation>%1 hat die RAID-Gruppe „%2“ nicht erweitert.</translation>
+    </message>
 </context>
 <context>
     <name>RaidConfigPage</name>
@@ -2710,10 +2737,6 @@ Diese Konfiguration wird nicht unterstützt. Der PXA-RAID-Adapter muss in einem 
     <message>
         <source>Edit SSD Over-Provisioning</source>
         <translation>SSD-Over-Provisioning bearbeiten</translation>
-    </message>
-    <message>
-        <source>A task associated with the selected RAID group is still running. Wait until the task has finished and try again.</source>
-        <translation>Eine Aufgabe der ausgewählten RAID-Gruppe läuft noch. Warten Sie, bis sie abgeschlossen ist, und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>OK</source>

@@ -973,6 +973,25 @@ Ensure to back up all data on the device before downgrading. Zelk is not respons
     </message>
 </context>
 <context>
+    <name>GroupChangeRule</name>
+    <message>
+        <source>The RAID group is degraded: one of its disks is missing or has failed. Put a good disk in its place and wait until the group is rebuilt, then try again.</source>
+        <translation>Η ομάδα RAID είναι υποβαθμισμένη: ένας από τους δίσκους της λείπει ή απέτυχε. Τοποθετήστε έναν καλό δίσκο στη θέση του, περιμένετε να ανακατασκευαστεί η ομάδα και δοκιμάστε ξανά.</translation>
+    </message>
+    <message>
+        <source>The RAID group is being rebuilt. Wait until the rebuild has finished, then try again.</source>
+        <translation>Η ομάδα RAID ανακατασκευάζεται. Περιμένετε να ολοκληρωθεί η ανακατασκευή και δοκιμάστε ξανά.</translation>
+    </message>
+    <message>
+        <source>The RAID group has failed: it can no longer be changed.</source>
+        <translation>Η ομάδα RAID απέτυχε: δεν μπορεί πλέον να αλλάξει.</translation>
+    </message>
+    <message>
+        <source>A task associated with the selected RAID group is still running. Wait until the task has finished and try again.</source>
+        <translation>Μια εργασία της επιλεγμένης ομάδας RAID εκτελείται ακόμη. Περιμένετε να ολοκληρωθεί και δοκιμάστε ξανά.</translation>
+    </message>
+</context>
+<context>
     <name>InfoPopupFrame</name>
     <message>
         <source>Close</source>
@@ -2660,6 +2679,14 @@ Show the package in its folder? Install it with your system&apos;s package insta
         <source>Created RAID group &quot;%1&quot; on %2. To format the RAID group as a disk, use the &lt;a href =&quot;%3&quot; style=&quot;color: #68BDFF&quot;&gt;Disks&lt;/a&gt; tool.</source>
         <translation>Η ομάδα RAID «%1» δημιουργήθηκε στο %2. Για να τη διαμορφώσετε ως δίσκο, χρησιμοποιήστε το εργαλείο &lt;a href =&quot;%3&quot; style=&quot;color: #68BDFF&quot;&gt;Δίσκοι&lt;/a&gt;.</translation>
     </message>
+    <message>
+        <source>%1 did not migrate RAID group &quot;%2&quot; to %3.</source>
+        <translation>Το %1 δεν μετέφερε την ομάδα RAID «%2» σε %3.</translation>
+    </message>
+    <message>
+        <source>%1 did not expand RAID group &quot;%2&quot;.</source>
+        <translation>Το %1 δεν επέκτεινε την ομάδα RAID «%2».</translation>
+    </message>
 </context>
 <context>
     <name>RaidConfigPage</name>
@@ -2710,10 +2737,6 @@ This configuration is not supported. The PXA RAID adapter must be installed in a
     <message>
         <source>Edit SSD Over-Provisioning</source>
         <translation>Επεξεργασία υπερπαροχής SSD</translation>
-    </message>
-    <message>
-        <source>A task associated with the selected RAID group is still running. Wait until the task has finished and try again.</source>
-        <translation>Μια εργασία της επιλεγμένης ομάδας RAID εκτελείται ακόμη. Περιμένετε να ολοκληρωθεί και δοκιμάστε ξανά.</translation>
     </message>
     <message>
         <source>OK</source>

@@ -603,7 +603,7 @@ Esta información solo está disponible para SSD.</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation>Borrar</translation>
+        <translation>Deseleccionar</translation>
     </message>
     <message>
         <source>%1 - %2 %3 of %4</source>
@@ -970,6 +970,25 @@ Haga una copia de seguridad de todos los datos del dispositivo antes de continua
     <message>
         <source>Configure Fan Mode</source>
         <translation>Configurar modo del ventilador</translation>
+    </message>
+</context>
+<context>
+    <name>GroupChangeRule</name>
+    <message>
+        <source>The RAID group is degraded: one of its disks is missing or has failed. Put a good disk in its place and wait until the group is rebuilt, then try again.</source>
+        <translation>El grupo RAID está degradado: falta uno de sus discos o está averiado. Coloque un disco en buen estado en su lugar, espere a que el grupo se reconstruya y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The RAID group is being rebuilt. Wait until the rebuild has finished, then try again.</source>
+        <translation>El grupo RAID se está reconstruyendo. Espere a que termine la reconstrucción y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The RAID group has failed: it can no longer be changed.</source>
+        <translation>El grupo RAID está averiado: ya no se puede cambiar.</translation>
+    </message>
+    <message>
+        <source>A task associated with the selected RAID group is still running. Wait until the task has finished and try again.</source>
+        <translation>Todavía hay una tarea en curso en el grupo RAID seleccionado. Espere a que termine e inténtelo de nuevo.</translation>
     </message>
 </context>
 <context>
@@ -2660,6 +2679,14 @@ Show the package in its folder? Install it with your system&apos;s package insta
         <source>Created RAID group &quot;%1&quot; on %2. To format the RAID group as a disk, use the &lt;a href =&quot;%3&quot; style=&quot;color: #68BDFF&quot;&gt;Disks&lt;/a&gt; tool.</source>
         <translation>Se ha creado el grupo RAID «%1» en %2. Para formatear el grupo RAID como disco, use la herramienta &lt;a href =&quot;%3&quot; style=&quot;color: #68BDFF&quot;&gt;Discos&lt;/a&gt;.</translation>
     </message>
+    <message>
+        <source>%1 did not migrate RAID group &quot;%2&quot; to %3.</source>
+        <translation>%1 no migró el grupo RAID «%2» a %3.</translation>
+    </message>
+    <message>
+        <source>%1 did not expand RAID group &quot;%2&quot;.</source>
+        <translation>%1 no amplió el grupo RAID «%2».</translation>
+    </message>
 </context>
 <context>
     <name>RaidConfigPage</name>
@@ -2710,10 +2737,6 @@ Esta configuración no es compatible. El adaptador RAID PXA debe instalarse en u
     <message>
         <source>Edit SSD Over-Provisioning</source>
         <translation>Editar sobreaprovisionamiento de SSD</translation>
-    </message>
-    <message>
-        <source>A task associated with the selected RAID group is still running. Wait until the task has finished and try again.</source>
-        <translation>Todavía hay una tarea en curso en el grupo RAID seleccionado. Espere a que termine e inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>OK</source>

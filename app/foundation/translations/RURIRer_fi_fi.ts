@@ -973,6 +973,25 @@ Varmuuskopioi kaikki laitteen tiedot ennen vanhempaan versioon palaamista. Zelk 
     </message>
 </context>
 <context>
+    <name>GroupChangeRule</name>
+    <message>
+        <source>The RAID group is degraded: one of its disks is missing or has failed. Put a good disk in its place and wait until the group is rebuilt, then try again.</source>
+        <translation>RAID-ryhmä on heikentynyt: yksi sen levyistä puuttuu tai on vikaantunut. Aseta ehjä levy sen tilalle, odota kunnes ryhmä on koottu uudelleen ja yritä sitten uudelleen.</translation>
+    </message>
+    <message>
+        <source>The RAID group is being rebuilt. Wait until the rebuild has finished, then try again.</source>
+        <translation>RAID-ryhmää kootaan uudelleen. Odota, kunnes uudelleenkokoaminen on valmis, ja yritä sitten uudelleen.</translation>
+    </message>
+    <message>
+        <source>The RAID group has failed: it can no longer be changed.</source>
+        <translation>RAID-ryhmä on vikaantunut: sitä ei voi enää muuttaa.</translation>
+    </message>
+    <message>
+        <source>A task associated with the selected RAID group is still running. Wait until the task has finished and try again.</source>
+        <translation>Valitun RAID-ryhmän tehtävä on yhä käynnissä. Odota, että se valmistuu, ja yritä uudelleen.</translation>
+    </message>
+</context>
+<context>
     <name>InfoPopupFrame</name>
     <message>
         <source>Close</source>
@@ -2660,6 +2679,14 @@ Näytetäänkö paketti sen kansiossa? Asenna se järjestelmäsi paketinasentime
         <source>Created RAID group &quot;%1&quot; on %2. To format the RAID group as a disk, use the &lt;a href =&quot;%3&quot; style=&quot;color: #68BDFF&quot;&gt;Disks&lt;/a&gt; tool.</source>
         <translation>RAID-ryhmä &quot;%1&quot; luotiin kohteeseen %2. Alusta RAID-ryhmä levyksi &lt;a href =&quot;%3&quot; style=&quot;color: #68BDFF&quot;&gt;Levyt&lt;/a&gt;-työkalulla.</translation>
     </message>
+    <message>
+        <source>%1 did not migrate RAID group &quot;%2&quot; to %3.</source>
+        <translation>%1 ei siirtänyt RAID-ryhmää &quot;%2&quot; tasolle %3.</translation>
+    </message>
+    <message>
+        <source>%1 did not expand RAID group &quot;%2&quot;.</source>
+        <translation>%1 ei laajentanut RAID-ryhmää &quot;%2&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>RaidConfigPage</name>
@@ -2710,10 +2737,6 @@ Tätä kokoonpanoa ei tueta. PXA RAID -sovitin on asennettava tietokoneeseen tai
     <message>
         <source>Edit SSD Over-Provisioning</source>
         <translation>Muokkaa SSD-ylivarausta</translation>
-    </message>
-    <message>
-        <source>A task associated with the selected RAID group is still running. Wait until the task has finished and try again.</source>
-        <translation>Valitun RAID-ryhmän tehtävä on yhä käynnissä. Odota, että se valmistuu, ja yritä uudelleen.</translation>
     </message>
     <message>
         <source>OK</source>

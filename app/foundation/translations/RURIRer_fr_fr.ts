@@ -973,6 +973,25 @@ Sauvegardez toutes les données de l&apos;appareil avant de rétrograder. Zelk n
     </message>
 </context>
 <context>
+    <name>GroupChangeRule</name>
+    <message>
+        <source>The RAID group is degraded: one of its disks is missing or has failed. Put a good disk in its place and wait until the group is rebuilt, then try again.</source>
+        <translation>Le groupe RAID est dégradé&#x202f;: l&apos;un de ses disques manque ou est défaillant. Mettez un disque en bon état à sa place, attendez la fin de la reconstruction du groupe, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>The RAID group is being rebuilt. Wait until the rebuild has finished, then try again.</source>
+        <translation>Le groupe RAID est en cours de reconstruction. Attendez la fin de la reconstruction, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>The RAID group has failed: it can no longer be changed.</source>
+        <translation>Le groupe RAID est défaillant&#x202f;: il ne peut plus être modifié.</translation>
+    </message>
+    <message>
+        <source>A task associated with the selected RAID group is still running. Wait until the task has finished and try again.</source>
+        <translation>Une tâche du groupe RAID sélectionné est toujours en cours. Attendez la fin de la tâche, puis réessayez.</translation>
+    </message>
+</context>
+<context>
     <name>InfoPopupFrame</name>
     <message>
         <source>Close</source>
@@ -2660,6 +2679,14 @@ Afficher le paquet dans son dossier&#x202f;? Installez-le avec le programme d&ap
         <source>Created RAID group &quot;%1&quot; on %2. To format the RAID group as a disk, use the &lt;a href =&quot;%3&quot; style=&quot;color: #68BDFF&quot;&gt;Disks&lt;/a&gt; tool.</source>
         <translation>Groupe RAID «&#x202f;%1&#x202f;» créé sur %2. Pour formater le groupe RAID comme un disque, utilisez l&apos;outil &lt;a href =&quot;%3&quot; style=&quot;color: #68BDFF&quot;&gt;Disques&lt;/a&gt;.</translation>
     </message>
+    <message>
+        <source>%1 did not migrate RAID group &quot;%2&quot; to %3.</source>
+        <translation>%1 n&apos;a pas migré le groupe RAID «&#x202f;%2&#x202f;» vers %3.</translation>
+    </message>
+    <message>
+        <source>%1 did not expand RAID group &quot;%2&quot;.</source>
+        <translation>%1 n&apos;a pas étendu le groupe RAID «&#x202f;%2&#x202f;».</translation>
+    </message>
 </context>
 <context>
     <name>RaidConfigPage</name>
@@ -2710,10 +2737,6 @@ Cette configuration n&apos;est pas prise en charge. L&apos;adaptateur RAID PXA d
     <message>
         <source>Edit SSD Over-Provisioning</source>
         <translation>Modifier le sur-provisionnement SSD</translation>
-    </message>
-    <message>
-        <source>A task associated with the selected RAID group is still running. Wait until the task has finished and try again.</source>
-        <translation>Une tâche du groupe RAID sélectionné est toujours en cours. Attendez la fin de la tâche, puis réessayez.</translation>
     </message>
     <message>
         <source>OK</source>

@@ -599,7 +599,7 @@ Ez az információ csak SSD-khez érhető el.</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation>Törlés</translation>
+        <translation>Kijelölés törlése</translation>
     </message>
     <message>
         <source>%1 - %2 %3 of %4</source>
@@ -966,6 +966,25 @@ A visszaállítás előtt mentse az eszköz összes adatát. A Zelk nem felel a 
     <message>
         <source>Configure Fan Mode</source>
         <translation>Ventilátor módjának beállítása</translation>
+    </message>
+</context>
+<context>
+    <name>GroupChangeRule</name>
+    <message>
+        <source>The RAID group is degraded: one of its disks is missing or has failed. Put a good disk in its place and wait until the group is rebuilt, then try again.</source>
+        <translation>A RAID-csoport leromlott: az egyik lemeze hiányzik vagy meghibásodott. Tegyen a helyére egy jó lemezt, várja meg, amíg a csoport újraépül, majd próbálja újra.</translation>
+    </message>
+    <message>
+        <source>The RAID group is being rebuilt. Wait until the rebuild has finished, then try again.</source>
+        <translation>A RAID-csoport újraépítése folyamatban van. Várja meg, amíg az újraépítés befejeződik, majd próbálja újra.</translation>
+    </message>
+    <message>
+        <source>The RAID group has failed: it can no longer be changed.</source>
+        <translation>A RAID-csoport meghibásodott: már nem módosítható.</translation>
+    </message>
+    <message>
+        <source>A task associated with the selected RAID group is still running. Wait until the task has finished and try again.</source>
+        <translation>A kiválasztott RAID-csoport egyik feladata még fut. Várja meg, amíg befejeződik, majd próbálja újra.</translation>
     </message>
 </context>
 <context>
@@ -2656,6 +2675,14 @@ Megjelenjen a csomag a mappájában? Telepítse a rendszer csomagtelepítőjéve
         <source>Created RAID group &quot;%1&quot; on %2. To format the RAID group as a disk, use the &lt;a href =&quot;%3&quot; style=&quot;color: #68BDFF&quot;&gt;Disks&lt;/a&gt; tool.</source>
         <translation>A(z) „%1” RAID-csoport létrejött itt: %2. A RAID-csoport lemezként való formázásához használja a &lt;a href =&quot;%3&quot; style=&quot;color: #68BDFF&quot;&gt;Lemezek&lt;/a&gt; eszközt.</translation>
     </message>
+    <message>
+        <source>%1 did not migrate RAID group &quot;%2&quot; to %3.</source>
+        <translation>A(z) %1 nem alakította át a(z) „%2” RAID-csoportot erre: %3.</translation>
+    </message>
+    <message>
+        <source>%1 did not expand RAID group &quot;%2&quot;.</source>
+        <translation>A(z) %1 nem bővítette a(z) „%2” RAID-csoportot.</translation>
+    </message>
 </context>
 <context>
     <name>RaidConfigPage</name>
@@ -2706,10 +2733,6 @@ Ez a konfiguráció nem támogatott. A PXA RAID-adaptert számítógépbe vagy N
     <message>
         <source>Edit SSD Over-Provisioning</source>
         <translation>SSD-többletkiosztás szerkesztése</translation>
-    </message>
-    <message>
-        <source>A task associated with the selected RAID group is still running. Wait until the task has finished and try again.</source>
-        <translation>A kiválasztott RAID-csoport egyik feladata még fut. Várja meg, amíg befejeződik, majd próbálja újra.</translation>
     </message>
     <message>
         <source>OK</source>

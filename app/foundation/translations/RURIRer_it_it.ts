@@ -603,7 +603,7 @@ Questa informazione è disponibile solo per le SSD.</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation>Cancella</translation>
+        <translation>Deseleziona</translation>
     </message>
     <message>
         <source>%1 - %2 %3 of %4</source>
@@ -970,6 +970,25 @@ Eseguire il backup di tutti i dati del dispositivo prima del downgrade. Zelk non
     <message>
         <source>Configure Fan Mode</source>
         <translation>Configura modalità ventola</translation>
+    </message>
+</context>
+<context>
+    <name>GroupChangeRule</name>
+    <message>
+        <source>The RAID group is degraded: one of its disks is missing or has failed. Put a good disk in its place and wait until the group is rebuilt, then try again.</source>
+        <translation>Il gruppo RAID è degradato: uno dei suoi dischi manca o è guasto. Inserire un disco integro al suo posto, attendere che il gruppo sia ricostruito, quindi riprovare.</translation>
+    </message>
+    <message>
+        <source>The RAID group is being rebuilt. Wait until the rebuild has finished, then try again.</source>
+        <translation>Il gruppo RAID è in ricostruzione. Attendere il termine della ricostruzione, quindi riprovare.</translation>
+    </message>
+    <message>
+        <source>The RAID group has failed: it can no longer be changed.</source>
+        <translation>Il gruppo RAID è guasto: non può più essere modificato.</translation>
+    </message>
+    <message>
+        <source>A task associated with the selected RAID group is still running. Wait until the task has finished and try again.</source>
+        <translation>Un&apos;attività del gruppo RAID selezionato è ancora in corso. Attendere che termini e riprovare.</translation>
     </message>
 </context>
 <context>
@@ -2660,6 +2679,14 @@ Mostrare il pacchetto nella sua cartella? Installalo con il programma di install
         <source>Created RAID group &quot;%1&quot; on %2. To format the RAID group as a disk, use the &lt;a href =&quot;%3&quot; style=&quot;color: #68BDFF&quot;&gt;Disks&lt;/a&gt; tool.</source>
         <translation>Gruppo RAID &quot;%1&quot; creato su %2. Per formattare il gruppo RAID come disco, usare lo strumento &lt;a href =&quot;%3&quot; style=&quot;color: #68BDFF&quot;&gt;Dischi&lt;/a&gt;.</translation>
     </message>
+    <message>
+        <source>%1 did not migrate RAID group &quot;%2&quot; to %3.</source>
+        <translation>%1 non ha migrato il gruppo RAID &quot;%2&quot; a %3.</translation>
+    </message>
+    <message>
+        <source>%1 did not expand RAID group &quot;%2&quot;.</source>
+        <translation>%1 non ha espanso il gruppo RAID &quot;%2&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>RaidConfigPage</name>
@@ -2710,10 +2737,6 @@ Questa configurazione non è supportata. L&apos;adattatore RAID PXA deve essere 
     <message>
         <source>Edit SSD Over-Provisioning</source>
         <translation>Modifica over-provisioning SSD</translation>
-    </message>
-    <message>
-        <source>A task associated with the selected RAID group is still running. Wait until the task has finished and try again.</source>
-        <translation>Un&apos;attività del gruppo RAID selezionato è ancora in corso. Attendere che termini e riprovare.</translation>
     </message>
     <message>
         <source>OK</source>

@@ -969,6 +969,25 @@ Ensure to back up all data on the device before downgrading. Zelk is not respons
     </message>
 </context>
 <context>
+    <name>GroupChangeRule</name>
+    <message>
+        <source>The RAID group is degraded: one of its disks is missing or has failed. Put a good disk in its place and wait until the group is rebuilt, then try again.</source>
+        <translation>RAID グループが縮退しています。ディスクの 1 台が取り外されたか故障しています。その位置に正常なディスクを取り付け、グループの再構築が完了するのを待ってから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The RAID group is being rebuilt. Wait until the rebuild has finished, then try again.</source>
+        <translation>RAID グループを再構築中です。再構築が完了するのを待ってから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The RAID group has failed: it can no longer be changed.</source>
+        <translation>RAID グループが故障しています。これ以上変更できません。</translation>
+    </message>
+    <message>
+        <source>A task associated with the selected RAID group is still running. Wait until the task has finished and try again.</source>
+        <translation>選択した RAID グループのタスクがまだ実行中です。タスクが完了してから、もう一度お試しください。</translation>
+    </message>
+</context>
+<context>
     <name>InfoPopupFrame</name>
     <message>
         <source>Close</source>
@@ -2656,6 +2675,14 @@ Show the package in its folder? Install it with your system&apos;s package insta
         <source>Created RAID group &quot;%1&quot; on %2. To format the RAID group as a disk, use the &lt;a href =&quot;%3&quot; style=&quot;color: #68BDFF&quot;&gt;Disks&lt;/a&gt; tool.</source>
         <translation>%2 に RAID グループ「%1」を作成しました。RAID グループをディスクとしてフォーマットするには、&lt;a href =&quot;%3&quot; style=&quot;color: #68BDFF&quot;&gt;ディスク&lt;/a&gt;ツールを使用してください。</translation>
     </message>
+    <message>
+        <source>%1 did not migrate RAID group &quot;%2&quot; to %3.</source>
+        <translation>%1 は RAID グループ「%2」を %3 に移行しませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 did not expand RAID group &quot;%2&quot;.</source>
+        <translation>%1 は RAID グループ「%2」を拡張しませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>RaidConfigPage</name>
@@ -2706,10 +2733,6 @@ This configuration is not supported. The PXA RAID adapter must be installed in a
     <message>
         <source>Edit SSD Over-Provisioning</source>
         <translation>SSD オーバープロビジョニングの編集</translation>
-    </message>
-    <message>
-        <source>A task associated with the selected RAID group is still running. Wait until the task has finished and try again.</source>
-        <translation>選択した RAID グループのタスクがまだ実行中です。タスクが完了してから、もう一度お試しください。</translation>
     </message>
     <message>
         <source>OK</source>

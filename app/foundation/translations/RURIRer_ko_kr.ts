@@ -969,6 +969,25 @@ Ensure to back up all data on the device before downgrading. Zelk is not respons
     </message>
 </context>
 <context>
+    <name>GroupChangeRule</name>
+    <message>
+        <source>The RAID group is degraded: one of its disks is missing or has failed. Put a good disk in its place and wait until the group is rebuilt, then try again.</source>
+        <translation>RAID 그룹이 저하되었습니다. 디스크 하나가 없거나 장애가 발생했습니다. 그 자리에 정상 디스크를 넣고 그룹 재구축이 끝날 때까지 기다린 후 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>The RAID group is being rebuilt. Wait until the rebuild has finished, then try again.</source>
+        <translation>RAID 그룹을 재구축하는 중입니다. 재구축이 끝날 때까지 기다린 후 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>The RAID group has failed: it can no longer be changed.</source>
+        <translation>RAID 그룹에 장애가 발생했습니다. 더 이상 변경할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>A task associated with the selected RAID group is still running. Wait until the task has finished and try again.</source>
+        <translation>선택한 RAID 그룹의 작업이 아직 실행 중입니다. 작업이 끝날 때까지 기다린 다음 다시 시도하십시오.</translation>
+    </message>
+</context>
+<context>
     <name>InfoPopupFrame</name>
     <message>
         <source>Close</source>
@@ -2656,6 +2675,14 @@ Show the package in its folder? Install it with your system&apos;s package insta
         <source>Created RAID group &quot;%1&quot; on %2. To format the RAID group as a disk, use the &lt;a href =&quot;%3&quot; style=&quot;color: #68BDFF&quot;&gt;Disks&lt;/a&gt; tool.</source>
         <translation>%2에 RAID 그룹 &quot;%1&quot;을(를) 만들었습니다. RAID 그룹을 디스크로 포맷하려면 &lt;a href =&quot;%3&quot; style=&quot;color: #68BDFF&quot;&gt;디스크&lt;/a&gt; 도구를 사용하십시오.</translation>
     </message>
+    <message>
+        <source>%1 did not migrate RAID group &quot;%2&quot; to %3.</source>
+        <translation>%1에서 RAID 그룹 &quot;%2&quot;을(를) %3(으)로 마이그레이션하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>%1 did not expand RAID group &quot;%2&quot;.</source>
+        <translation>%1에서 RAID 그룹 &quot;%2&quot;을(를) 확장하지 않았습니다.</translation>
+    </message>
 </context>
 <context>
     <name>RaidConfigPage</name>
@@ -2706,10 +2733,6 @@ This configuration is not supported. The PXA RAID adapter must be installed in a
     <message>
         <source>Edit SSD Over-Provisioning</source>
         <translation>SSD 오버 프로비저닝 편집</translation>
-    </message>
-    <message>
-        <source>A task associated with the selected RAID group is still running. Wait until the task has finished and try again.</source>
-        <translation>선택한 RAID 그룹의 작업이 아직 실행 중입니다. 작업이 끝날 때까지 기다린 다음 다시 시도하십시오.</translation>
     </message>
     <message>
         <source>OK</source>

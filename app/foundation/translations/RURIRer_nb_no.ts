@@ -973,6 +973,25 @@ Sikkerhetskopier alle data på enheten før nedgraderingen. Zelk er ikke ansvarl
     </message>
 </context>
 <context>
+    <name>GroupChangeRule</name>
+    <message>
+        <source>The RAID group is degraded: one of its disks is missing or has failed. Put a good disk in its place and wait until the group is rebuilt, then try again.</source>
+        <translation>RAID-gruppen er degradert: en av diskene mangler eller har feilet. Sett inn en god disk i stedet, vent til gruppen er gjenoppbygd, og prøv deretter igjen.</translation>
+    </message>
+    <message>
+        <source>The RAID group is being rebuilt. Wait until the rebuild has finished, then try again.</source>
+        <translation>RAID-gruppen gjenoppbygges. Vent til gjenoppbyggingen er ferdig, og prøv deretter igjen.</translation>
+    </message>
+    <message>
+        <source>The RAID group has failed: it can no longer be changed.</source>
+        <translation>RAID-gruppen har feilet: den kan ikke lenger endres.</translation>
+    </message>
+    <message>
+        <source>A task associated with the selected RAID group is still running. Wait until the task has finished and try again.</source>
+        <translation>En oppgave for den valgte RAID-gruppen kjører fortsatt. Vent til den er ferdig, og prøv igjen.</translation>
+    </message>
+</context>
+<context>
     <name>InfoPopupFrame</name>
     <message>
         <source>Close</source>
@@ -2660,6 +2679,14 @@ Vise pakken i mappen? Installer den med systemets pakkeinstallasjonsprogram, og 
         <source>Created RAID group &quot;%1&quot; on %2. To format the RAID group as a disk, use the &lt;a href =&quot;%3&quot; style=&quot;color: #68BDFF&quot;&gt;Disks&lt;/a&gt; tool.</source>
         <translation>RAID-gruppen «%1» er opprettet på %2. Bruk verktøyet &lt;a href =&quot;%3&quot; style=&quot;color: #68BDFF&quot;&gt;Disker&lt;/a&gt; for å formatere RAID-gruppen som en disk.</translation>
     </message>
+    <message>
+        <source>%1 did not migrate RAID group &quot;%2&quot; to %3.</source>
+        <translation>%1 migrerte ikke RAID-gruppen «%2» til %3.</translation>
+    </message>
+    <message>
+        <source>%1 did not expand RAID group &quot;%2&quot;.</source>
+        <translation>%1 utvidet ikke RAID-gruppen «%2».</translation>
+    </message>
 </context>
 <context>
     <name>RaidConfigPage</name>
@@ -2710,10 +2737,6 @@ Denne konfigurasjonen støttes ikke. PXA RAID-adapteren må installeres i en dat
     <message>
         <source>Edit SSD Over-Provisioning</source>
         <translation>Rediger SSD-overprovisjonering</translation>
-    </message>
-    <message>
-        <source>A task associated with the selected RAID group is still running. Wait until the task has finished and try again.</source>
-        <translation>En oppgave for den valgte RAID-gruppen kjører fortsatt. Vent til den er ferdig, og prøv igjen.</translation>
     </message>
     <message>
         <source>OK</source>

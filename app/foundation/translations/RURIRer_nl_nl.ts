@@ -973,6 +973,25 @@ Maak vóór het downgraden een back-up van alle gegevens op het apparaat. Zelk i
     </message>
 </context>
 <context>
+    <name>GroupChangeRule</name>
+    <message>
+        <source>The RAID group is degraded: one of its disks is missing or has failed. Put a good disk in its place and wait until the group is rebuilt, then try again.</source>
+        <translation>De RAID-groep is gedegradeerd: een van de schijven ontbreekt of is defect. Plaats een goede schijf op die plek, wacht tot de groep opnieuw is opgebouwd en probeer het daarna opnieuw.</translation>
+    </message>
+    <message>
+        <source>The RAID group is being rebuilt. Wait until the rebuild has finished, then try again.</source>
+        <translation>De RAID-groep wordt opnieuw opgebouwd. Wacht tot het opnieuw opbouwen klaar is en probeer het daarna opnieuw.</translation>
+    </message>
+    <message>
+        <source>The RAID group has failed: it can no longer be changed.</source>
+        <translation>De RAID-groep is defect: hij kan niet meer worden gewijzigd.</translation>
+    </message>
+    <message>
+        <source>A task associated with the selected RAID group is still running. Wait until the task has finished and try again.</source>
+        <translation>Er loopt nog een taak voor de geselecteerde RAID-groep. Wacht tot de taak klaar is en probeer het opnieuw.</translation>
+    </message>
+</context>
+<context>
     <name>InfoPopupFrame</name>
     <message>
         <source>Close</source>
@@ -2660,6 +2679,14 @@ Het pakket in de map tonen? Installeer het met het pakketinstallatieprogramma va
         <source>Created RAID group &quot;%1&quot; on %2. To format the RAID group as a disk, use the &lt;a href =&quot;%3&quot; style=&quot;color: #68BDFF&quot;&gt;Disks&lt;/a&gt; tool.</source>
         <translation>RAID-groep &quot;%1&quot; is gemaakt op %2. Gebruik het hulpprogramma &lt;a href =&quot;%3&quot; style=&quot;color: #68BDFF&quot;&gt;Schijven&lt;/a&gt; om de RAID-groep als schijf te formatteren.</translation>
     </message>
+    <message>
+        <source>%1 did not migrate RAID group &quot;%2&quot; to %3.</source>
+        <translation>%1 heeft RAID-groep &quot;%2&quot; niet naar %3 gemigreerd.</translation>
+    </message>
+    <message>
+        <source>%1 did not expand RAID group &quot;%2&quot;.</source>
+        <translation>%1 heeft RAID-groep &quot;%2&quot; niet uitgebreid.</translation>
+    </message>
 </context>
 <context>
     <name>RaidConfigPage</name>
@@ -2710,10 +2737,6 @@ Deze configuratie wordt niet ondersteund. De PXA RAID-adapter moet in een comput
     <message>
         <source>Edit SSD Over-Provisioning</source>
         <translation>SSD-overprovisioning bewerken</translation>
-    </message>
-    <message>
-        <source>A task associated with the selected RAID group is still running. Wait until the task has finished and try again.</source>
-        <translation>Er loopt nog een taak voor de geselecteerde RAID-groep. Wacht tot de taak klaar is en probeer het opnieuw.</translation>
     </message>
     <message>
         <source>OK</source>

@@ -977,6 +977,25 @@ Przed obniżeniem wersji wykonaj kopię zapasową wszystkich danych z urządzeni
     </message>
 </context>
 <context>
+    <name>GroupChangeRule</name>
+    <message>
+        <source>The RAID group is degraded: one of its disks is missing or has failed. Put a good disk in its place and wait until the group is rebuilt, then try again.</source>
+        <translation>Grupa RAID jest zdegradowana: brakuje jednego z jej dysków lub uległ on awarii. Włóż w jego miejsce sprawny dysk, poczekaj na odbudowę grupy, a potem spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>The RAID group is being rebuilt. Wait until the rebuild has finished, then try again.</source>
+        <translation>Grupa RAID jest odbudowywana. Poczekaj na zakończenie odbudowy, a potem spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>The RAID group has failed: it can no longer be changed.</source>
+        <translation>Grupa RAID uległa awarii: nie można jej już zmienić.</translation>
+    </message>
+    <message>
+        <source>A task associated with the selected RAID group is still running. Wait until the task has finished and try again.</source>
+        <translation>Zadanie wybranej grupy RAID nadal trwa. Poczekaj na jego zakończenie i spróbuj ponownie.</translation>
+    </message>
+</context>
+<context>
     <name>InfoPopupFrame</name>
     <message>
         <source>Close</source>
@@ -2664,6 +2683,14 @@ Pokazać pakiet w jego folderze? Zainstaluj go za pomocą instalatora pakietów 
         <source>Created RAID group &quot;%1&quot; on %2. To format the RAID group as a disk, use the &lt;a href =&quot;%3&quot; style=&quot;color: #68BDFF&quot;&gt;Disks&lt;/a&gt; tool.</source>
         <translation>Utworzono grupę RAID „%1” w %2. Aby sformatować grupę RAID jako dysk, użyj narzędzia &lt;a href =&quot;%3&quot; style=&quot;color: #68BDFF&quot;&gt;Dyski&lt;/a&gt;.</translation>
     </message>
+    <message>
+        <source>%1 did not migrate RAID group &quot;%2&quot; to %3.</source>
+        <translation>%1 nie przeprowadził migracji grupy RAID „%2” do %3.</translation>
+    </message>
+    <message>
+        <source>%1 did not expand RAID group &quot;%2&quot;.</source>
+        <translation>%1 nie rozszerzył grupy RAID „%2”.</translation>
+    </message>
 </context>
 <context>
     <name>RaidConfigPage</name>
@@ -2714,10 +2741,6 @@ Ta konfiguracja nie jest obsługiwana. Adapter RAID PXA musi być zainstalowany 
     <message>
         <source>Edit SSD Over-Provisioning</source>
         <translation>Edytuj nadmiarową alokację SSD</translation>
-    </message>
-    <message>
-        <source>A task associated with the selected RAID group is still running. Wait until the task has finished and try again.</source>
-        <translation>Zadanie wybranej grupy RAID nadal trwa. Poczekaj na jego zakończenie i spróbuj ponownie.</translation>
     </message>
     <message>
         <source>OK</source>

@@ -973,6 +973,25 @@ Faça backup de todos os dados do dispositivo antes do downgrade. A Zelk não se
     </message>
 </context>
 <context>
+    <name>GroupChangeRule</name>
+    <message>
+        <source>The RAID group is degraded: one of its disks is missing or has failed. Put a good disk in its place and wait until the group is rebuilt, then try again.</source>
+        <translation>O grupo RAID está degradado: um de seus discos está ausente ou com falha. Coloque um disco bom no lugar dele, aguarde a reconstrução do grupo e tente novamente.</translation>
+    </message>
+    <message>
+        <source>The RAID group is being rebuilt. Wait until the rebuild has finished, then try again.</source>
+        <translation>O grupo RAID está sendo reconstruído. Aguarde o fim da reconstrução e tente novamente.</translation>
+    </message>
+    <message>
+        <source>The RAID group has failed: it can no longer be changed.</source>
+        <translation>O grupo RAID está com falha: não pode mais ser alterado.</translation>
+    </message>
+    <message>
+        <source>A task associated with the selected RAID group is still running. Wait until the task has finished and try again.</source>
+        <translation>Uma tarefa do grupo RAID selecionado ainda está em execução. Aguarde a conclusão e tente novamente.</translation>
+    </message>
+</context>
+<context>
     <name>InfoPopupFrame</name>
     <message>
         <source>Close</source>
@@ -2660,6 +2679,14 @@ Mostrar o pacote na pasta dele? Instale-o com o instalador de pacotes do seu sis
         <source>Created RAID group &quot;%1&quot; on %2. To format the RAID group as a disk, use the &lt;a href =&quot;%3&quot; style=&quot;color: #68BDFF&quot;&gt;Disks&lt;/a&gt; tool.</source>
         <translation>Grupo RAID &quot;%1&quot; criado em %2. Para formatar o grupo RAID como disco, use a ferramenta &lt;a href =&quot;%3&quot; style=&quot;color: #68BDFF&quot;&gt;Discos&lt;/a&gt;.</translation>
     </message>
+    <message>
+        <source>%1 did not migrate RAID group &quot;%2&quot; to %3.</source>
+        <translation>%1 não migrou o grupo RAID &quot;%2&quot; para %3.</translation>
+    </message>
+    <message>
+        <source>%1 did not expand RAID group &quot;%2&quot;.</source>
+        <translation>%1 não expandiu o grupo RAID &quot;%2&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>RaidConfigPage</name>
@@ -2710,10 +2737,6 @@ Esta configuração não é compatível. O adaptador RAID PXA deve ser instalado
     <message>
         <source>Edit SSD Over-Provisioning</source>
         <translation>Editar superprovisionamento de SSD</translation>
-    </message>
-    <message>
-        <source>A task associated with the selected RAID group is still running. Wait until the task has finished and try again.</source>
-        <translation>Uma tarefa do grupo RAID selecionado ainda está em execução. Aguarde a conclusão e tente novamente.</translation>
     </message>
     <message>
         <source>OK</source>

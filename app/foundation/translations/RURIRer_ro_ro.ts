@@ -977,6 +977,25 @@ Faceți backup tuturor datelor de pe dispozitiv înainte de retrogradare. Zelk n
     </message>
 </context>
 <context>
+    <name>GroupChangeRule</name>
+    <message>
+        <source>The RAID group is degraded: one of its disks is missing or has failed. Put a good disk in its place and wait until the group is rebuilt, then try again.</source>
+        <translation>Grupul RAID este degradat: unul dintre discurile sale lipsește sau este defect. Puneți un disc bun în locul lui, așteptați reconstruirea grupului, apoi încercați din nou.</translation>
+    </message>
+    <message>
+        <source>The RAID group is being rebuilt. Wait until the rebuild has finished, then try again.</source>
+        <translation>Grupul RAID se reconstruiește. Așteptați terminarea reconstruirii, apoi încercați din nou.</translation>
+    </message>
+    <message>
+        <source>The RAID group has failed: it can no longer be changed.</source>
+        <translation>Grupul RAID este defect: nu mai poate fi modificat.</translation>
+    </message>
+    <message>
+        <source>A task associated with the selected RAID group is still running. Wait until the task has finished and try again.</source>
+        <translation>O sarcină a grupului RAID selectat încă rulează. Așteptați să se termine și încercați din nou.</translation>
+    </message>
+</context>
+<context>
     <name>InfoPopupFrame</name>
     <message>
         <source>Close</source>
@@ -2664,6 +2683,14 @@ Afișați pachetul în dosarul său? Instalați-l cu programul de instalare a pa
         <source>Created RAID group &quot;%1&quot; on %2. To format the RAID group as a disk, use the &lt;a href =&quot;%3&quot; style=&quot;color: #68BDFF&quot;&gt;Disks&lt;/a&gt; tool.</source>
         <translation>Grupul RAID „%1” a fost creat pe %2. Pentru a formata grupul RAID ca disc, folosiți instrumentul &lt;a href =&quot;%3&quot; style=&quot;color: #68BDFF&quot;&gt;Discuri&lt;/a&gt;.</translation>
     </message>
+    <message>
+        <source>%1 did not migrate RAID group &quot;%2&quot; to %3.</source>
+        <translation>%1 nu a migrat grupul RAID „%2” la %3.</translation>
+    </message>
+    <message>
+        <source>%1 did not expand RAID group &quot;%2&quot;.</source>
+        <translation>%1 nu a extins grupul RAID „%2”.</translation>
+    </message>
 </context>
 <context>
     <name>RaidConfigPage</name>
@@ -2714,10 +2741,6 @@ Această configurație nu este acceptată. Adaptorul RAID PXA trebuie instalat �
     <message>
         <source>Edit SSD Over-Provisioning</source>
         <translation>Editare supraprovizionare SSD</translation>
-    </message>
-    <message>
-        <source>A task associated with the selected RAID group is still running. Wait until the task has finished and try again.</source>
-        <translation>O sarcină a grupului RAID selectat încă rulează. Așteptați să se termine și încercați din nou.</translation>
     </message>
     <message>
         <source>OK</source>

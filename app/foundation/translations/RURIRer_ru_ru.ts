@@ -977,6 +977,25 @@ Ensure to back up all data on the device before downgrading. Zelk is not respons
     </message>
 </context>
 <context>
+    <name>GroupChangeRule</name>
+    <message>
+        <source>The RAID group is degraded: one of its disks is missing or has failed. Put a good disk in its place and wait until the group is rebuilt, then try again.</source>
+        <translation>RAID-группа деградирована: один из её дисков отсутствует или отказал. Установите на его место исправный диск, дождитесь восстановления группы и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>The RAID group is being rebuilt. Wait until the rebuild has finished, then try again.</source>
+        <translation>RAID-группа восстанавливается. Дождитесь окончания восстановления и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>The RAID group has failed: it can no longer be changed.</source>
+        <translation>RAID-группа отказала: её больше нельзя изменить.</translation>
+    </message>
+    <message>
+        <source>A task associated with the selected RAID group is still running. Wait until the task has finished and try again.</source>
+        <translation>Для выбранной RAID-группы ещё выполняется задача. Дождитесь её завершения и повторите попытку.</translation>
+    </message>
+</context>
+<context>
     <name>InfoPopupFrame</name>
     <message>
         <source>Close</source>
@@ -2664,6 +2683,14 @@ Show the package in its folder? Install it with your system&apos;s package insta
         <source>Created RAID group &quot;%1&quot; on %2. To format the RAID group as a disk, use the &lt;a href =&quot;%3&quot; style=&quot;color: #68BDFF&quot;&gt;Disks&lt;/a&gt; tool.</source>
         <translation>RAID-группа «%1» создана в %2. Чтобы отформатировать её как диск, используйте программу &lt;a href =&quot;%3&quot; style=&quot;color: #68BDFF&quot;&gt;«Диски»&lt;/a&gt;.</translation>
     </message>
+    <message>
+        <source>%1 did not migrate RAID group &quot;%2&quot; to %3.</source>
+        <translation>%1 не перевёл RAID-группу «%2» в %3.</translation>
+    </message>
+    <message>
+        <source>%1 did not expand RAID group &quot;%2&quot;.</source>
+        <translation>%1 не расширил RAID-группу «%2».</translation>
+    </message>
 </context>
 <context>
     <name>RaidConfigPage</name>
@@ -2714,10 +2741,6 @@ This configuration is not supported. The PXA RAID adapter must be installed in a
     <message>
         <source>Edit SSD Over-Provisioning</source>
         <translation>Изменить запасную область SSD</translation>
-    </message>
-    <message>
-        <source>A task associated with the selected RAID group is still running. Wait until the task has finished and try again.</source>
-        <translation>Для выбранной RAID-группы ещё выполняется задача. Дождитесь её завершения и повторите попытку.</translation>
     </message>
     <message>
         <source>OK</source>

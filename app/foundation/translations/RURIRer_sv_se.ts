@@ -973,6 +973,25 @@ Säkerhetskopiera alla data på enheten före nedgraderingen. Zelk ansvarar inte
     </message>
 </context>
 <context>
+    <name>GroupChangeRule</name>
+    <message>
+        <source>The RAID group is degraded: one of its disks is missing or has failed. Put a good disk in its place and wait until the group is rebuilt, then try again.</source>
+        <translation>RAID-gruppen är degraderad: en av dess diskar saknas eller har havererat. Sätt en fungerande disk på dess plats, vänta tills gruppen har byggts om och försök sedan igen.</translation>
+    </message>
+    <message>
+        <source>The RAID group is being rebuilt. Wait until the rebuild has finished, then try again.</source>
+        <translation>RAID-gruppen byggs om. Vänta tills ombyggnaden är klar och försök sedan igen.</translation>
+    </message>
+    <message>
+        <source>The RAID group has failed: it can no longer be changed.</source>
+        <translation>RAID-gruppen har havererat: den kan inte längre ändras.</translation>
+    </message>
+    <message>
+        <source>A task associated with the selected RAID group is still running. Wait until the task has finished and try again.</source>
+        <translation>En uppgift för den valda RAID-gruppen pågår fortfarande. Vänta tills den är klar och försök igen.</translation>
+    </message>
+</context>
+<context>
     <name>InfoPopupFrame</name>
     <message>
         <source>Close</source>
@@ -2660,6 +2679,14 @@ Visa paketet i dess mapp? Installera det med systemets paketinstallationsprogram
         <source>Created RAID group &quot;%1&quot; on %2. To format the RAID group as a disk, use the &lt;a href =&quot;%3&quot; style=&quot;color: #68BDFF&quot;&gt;Disks&lt;/a&gt; tool.</source>
         <translation>RAID-gruppen &quot;%1&quot; har skapats på %2. Använd verktyget &lt;a href =&quot;%3&quot; style=&quot;color: #68BDFF&quot;&gt;Diskar&lt;/a&gt; för att formatera RAID-gruppen som en disk.</translation>
     </message>
+    <message>
+        <source>%1 did not migrate RAID group &quot;%2&quot; to %3.</source>
+        <translation>%1 migrerade inte RAID-gruppen &quot;%2&quot; till %3.</translation>
+    </message>
+    <message>
+        <source>%1 did not expand RAID group &quot;%2&quot;.</source>
+        <translation>%1 utökade inte RAID-gruppen &quot;%2&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>RaidConfigPage</name>
@@ -2710,10 +2737,6 @@ Den här konfigurationen stöds inte. PXA RAID-adaptern måste installeras i en 
     <message>
         <source>Edit SSD Over-Provisioning</source>
         <translation>Redigera SSD-överallokering</translation>
-    </message>
-    <message>
-        <source>A task associated with the selected RAID group is still running. Wait until the task has finished and try again.</source>
-        <translation>En uppgift för den valda RAID-gruppen pågår fortfarande. Vänta tills den är klar och försök igen.</translation>
     </message>
     <message>
         <source>OK</source>

@@ -969,6 +969,25 @@ Ensure to back up all data on the device before downgrading. Zelk is not respons
     </message>
 </context>
 <context>
+    <name>GroupChangeRule</name>
+    <message>
+        <source>The RAID group is degraded: one of its disks is missing or has failed. Put a good disk in its place and wait until the group is rebuilt, then try again.</source>
+        <translation>กลุ่ม RAID เสื่อมสภาพ: ดิสก์ตัวหนึ่งหายไปหรือเสีย ใส่ดิสก์ที่ดีแทนที่ รอจนกลุ่มสร้างใหม่เสร็จ แล้วลองอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>The RAID group is being rebuilt. Wait until the rebuild has finished, then try again.</source>
+        <translation>กลุ่ม RAID กำลังสร้างใหม่ รอจนการสร้างใหม่เสร็จ แล้วลองอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>The RAID group has failed: it can no longer be changed.</source>
+        <translation>กลุ่ม RAID เสีย: ไม่สามารถเปลี่ยนแปลงได้อีก</translation>
+    </message>
+    <message>
+        <source>A task associated with the selected RAID group is still running. Wait until the task has finished and try again.</source>
+        <translation>งานของกลุ่ม RAID ที่เลือกยังทำงานอยู่ โปรดรอจนงานเสร็จแล้วลองอีกครั้ง</translation>
+    </message>
+</context>
+<context>
     <name>InfoPopupFrame</name>
     <message>
         <source>Close</source>
@@ -2656,6 +2675,14 @@ Show the package in its folder? Install it with your system&apos;s package insta
         <source>Created RAID group &quot;%1&quot; on %2. To format the RAID group as a disk, use the &lt;a href =&quot;%3&quot; style=&quot;color: #68BDFF&quot;&gt;Disks&lt;/a&gt; tool.</source>
         <translation>สร้างกลุ่ม RAID &quot;%1&quot; บน %2 แล้ว หากต้องการฟอร์แมตกลุ่ม RAID เป็นดิสก์ ให้ใช้เครื่องมือ&lt;a href =&quot;%3&quot; style=&quot;color: #68BDFF&quot;&gt;ดิสก์&lt;/a&gt;</translation>
     </message>
+    <message>
+        <source>%1 did not migrate RAID group &quot;%2&quot; to %3.</source>
+        <translation>%1 ไม่ได้ย้ายกลุ่ม RAID &quot;%2&quot; เป็น %3</translation>
+    </message>
+    <message>
+        <source>%1 did not expand RAID group &quot;%2&quot;.</source>
+        <translation>%1 ไม่ได้ขยายกลุ่ม RAID &quot;%2&quot;</translation>
+    </message>
 </context>
 <context>
     <name>RaidConfigPage</name>
@@ -2706,10 +2733,6 @@ This configuration is not supported. The PXA RAID adapter must be installed in a
     <message>
         <source>Edit SSD Over-Provisioning</source>
         <translation>แก้ไข SSD Over-Provisioning</translation>
-    </message>
-    <message>
-        <source>A task associated with the selected RAID group is still running. Wait until the task has finished and try again.</source>
-        <translation>งานของกลุ่ม RAID ที่เลือกยังทำงานอยู่ โปรดรอจนงานเสร็จแล้วลองอีกครั้ง</translation>
     </message>
     <message>
         <source>OK</source>

@@ -969,6 +969,25 @@ Eski sürüme düşürmeden önce cihazdaki tüm verileri yedekleyin. Zelk, bu i
     </message>
 </context>
 <context>
+    <name>GroupChangeRule</name>
+    <message>
+        <source>The RAID group is degraded: one of its disks is missing or has failed. Put a good disk in its place and wait until the group is rebuilt, then try again.</source>
+        <translation>RAID grubu zayıflamış: disklerinden biri eksik ya da arızalı. Yerine sağlam bir disk takın, grubun yeniden oluşturulmasını bekleyin, ardından yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>The RAID group is being rebuilt. Wait until the rebuild has finished, then try again.</source>
+        <translation>RAID grubu yeniden oluşturuluyor. Yeniden oluşturma bitene kadar bekleyin, ardından yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>The RAID group has failed: it can no longer be changed.</source>
+        <translation>RAID grubu arızalı: artık değiştirilemez.</translation>
+    </message>
+    <message>
+        <source>A task associated with the selected RAID group is still running. Wait until the task has finished and try again.</source>
+        <translation>Seçilen RAID grubuyla ilgili bir görev hâlâ çalışıyor. Görev bitene kadar bekleyip yeniden deneyin.</translation>
+    </message>
+</context>
+<context>
     <name>InfoPopupFrame</name>
     <message>
         <source>Close</source>
@@ -2656,6 +2675,14 @@ Paket klasöründe gösterilsin mi? Sisteminizin paket yükleyicisiyle yükleyin
         <source>Created RAID group &quot;%1&quot; on %2. To format the RAID group as a disk, use the &lt;a href =&quot;%3&quot; style=&quot;color: #68BDFF&quot;&gt;Disks&lt;/a&gt; tool.</source>
         <translation>&quot;%1&quot; RAID grubu %2 üzerinde oluşturuldu. RAID grubunu disk olarak biçimlendirmek için &lt;a href =&quot;%3&quot; style=&quot;color: #68BDFF&quot;&gt;Diskler&lt;/a&gt; aracını kullanın.</translation>
     </message>
+    <message>
+        <source>%1 did not migrate RAID group &quot;%2&quot; to %3.</source>
+        <translation>%1, &quot;%2&quot; RAID grubunu %3 düzeyine taşımadı.</translation>
+    </message>
+    <message>
+        <source>%1 did not expand RAID group &quot;%2&quot;.</source>
+        <translation>%1, &quot;%2&quot; RAID grubunu genişletmedi.</translation>
+    </message>
 </context>
 <context>
     <name>RaidConfigPage</name>
@@ -2706,10 +2733,6 @@ Bu yapılandırma desteklenmez. PXA RAID bağdaştırıcısı bir bilgisayara ve
     <message>
         <source>Edit SSD Over-Provisioning</source>
         <translation>SSD aşırı provizyonlamayı düzenle</translation>
-    </message>
-    <message>
-        <source>A task associated with the selected RAID group is still running. Wait until the task has finished and try again.</source>
-        <translation>Seçilen RAID grubuyla ilgili bir görev hâlâ çalışıyor. Görev bitene kadar bekleyip yeniden deneyin.</translation>
     </message>
     <message>
         <source>OK</source>

@@ -969,6 +969,25 @@ Ensure to back up all data on the device before downgrading. Zelk is not respons
     </message>
 </context>
 <context>
+    <name>GroupChangeRule</name>
+    <message>
+        <source>The RAID group is degraded: one of its disks is missing or has failed. Put a good disk in its place and wait until the group is rebuilt, then try again.</source>
+        <translation>RAID 组已降级：其中一块磁盘缺失或失效。请在该位置装入一块正常的磁盘，等待 RAID 组重建完成后重试。</translation>
+    </message>
+    <message>
+        <source>The RAID group is being rebuilt. Wait until the rebuild has finished, then try again.</source>
+        <translation>RAID 组正在重建。请等待重建完成后重试。</translation>
+    </message>
+    <message>
+        <source>The RAID group has failed: it can no longer be changed.</source>
+        <translation>RAID 组已失效：无法再更改。</translation>
+    </message>
+    <message>
+        <source>A task associated with the selected RAID group is still running. Wait until the task has finished and try again.</source>
+        <translation>所选 RAID 组的任务仍在运行。请等待任务完成后重试。</translation>
+    </message>
+</context>
+<context>
     <name>InfoPopupFrame</name>
     <message>
         <source>Close</source>
@@ -2656,6 +2675,14 @@ Show the package in its folder? Install it with your system&apos;s package insta
         <source>Created RAID group &quot;%1&quot; on %2. To format the RAID group as a disk, use the &lt;a href =&quot;%3&quot; style=&quot;color: #68BDFF&quot;&gt;Disks&lt;/a&gt; tool.</source>
         <translation>已在 %2 上创建 RAID 组“%1”。要将该 RAID 组格式化为磁盘，请使用&lt;a href =&quot;%3&quot; style=&quot;color: #68BDFF&quot;&gt;磁盘&lt;/a&gt;工具。</translation>
     </message>
+    <message>
+        <source>%1 did not migrate RAID group &quot;%2&quot; to %3.</source>
+        <translation>%1 未将 RAID 组“%2”迁移到 %3。</translation>
+    </message>
+    <message>
+        <source>%1 did not expand RAID group &quot;%2&quot;.</source>
+        <translation>%1 未扩展 RAID 组“%2”。</translation>
+    </message>
 </context>
 <context>
     <name>RaidConfigPage</name>
@@ -2706,10 +2733,6 @@ This configuration is not supported. The PXA RAID adapter must be installed in a
     <message>
         <source>Edit SSD Over-Provisioning</source>
         <translation>编辑 SSD 预留空间</translation>
-    </message>
-    <message>
-        <source>A task associated with the selected RAID group is still running. Wait until the task has finished and try again.</source>
-        <translation>所选 RAID 组的任务仍在运行。请等待任务完成后重试。</translation>
     </message>
     <message>
         <source>OK</source>

@@ -969,6 +969,25 @@ Ensure to back up all data on the device before downgrading. Zelk is not respons
     </message>
 </context>
 <context>
+    <name>GroupChangeRule</name>
+    <message>
+        <source>The RAID group is degraded: one of its disks is missing or has failed. Put a good disk in its place and wait until the group is rebuilt, then try again.</source>
+        <translation>RAID 群組已降級：其中一顆磁碟遺失或失效。請在該位置裝入一顆正常的磁碟，等待 RAID 群組重建完成後再試一次。</translation>
+    </message>
+    <message>
+        <source>The RAID group is being rebuilt. Wait until the rebuild has finished, then try again.</source>
+        <translation>RAID 群組正在重建。請等待重建完成後再試一次。</translation>
+    </message>
+    <message>
+        <source>The RAID group has failed: it can no longer be changed.</source>
+        <translation>RAID 群組已失效：無法再變更。</translation>
+    </message>
+    <message>
+        <source>A task associated with the selected RAID group is still running. Wait until the task has finished and try again.</source>
+        <translation>所選 RAID 群組的工作仍在執行中。請等待工作完成後再試一次。</translation>
+    </message>
+</context>
+<context>
     <name>InfoPopupFrame</name>
     <message>
         <source>Close</source>
@@ -2656,6 +2675,14 @@ Show the package in its folder? Install it with your system&apos;s package insta
         <source>Created RAID group &quot;%1&quot; on %2. To format the RAID group as a disk, use the &lt;a href =&quot;%3&quot; style=&quot;color: #68BDFF&quot;&gt;Disks&lt;/a&gt; tool.</source>
         <translation>已在 %2 上建立 RAID 群組「%1」。若要將此 RAID 群組格式化為磁碟，請使用&lt;a href =&quot;%3&quot; style=&quot;color: #68BDFF&quot;&gt;磁碟&lt;/a&gt;工具。</translation>
     </message>
+    <message>
+        <source>%1 did not migrate RAID group &quot;%2&quot; to %3.</source>
+        <translation>%1 未將 RAID 群組「%2」移轉為 %3。</translation>
+    </message>
+    <message>
+        <source>%1 did not expand RAID group &quot;%2&quot;.</source>
+        <translation>%1 未擴充 RAID 群組「%2」。</translation>
+    </message>
 </context>
 <context>
     <name>RaidConfigPage</name>
@@ -2706,10 +2733,6 @@ This configuration is not supported. The PXA RAID adapter must be installed in a
     <message>
         <source>Edit SSD Over-Provisioning</source>
         <translation>編輯 SSD 預留空間</translation>
-    </message>
-    <message>
-        <source>A task associated with the selected RAID group is still running. Wait until the task has finished and try again.</source>
-        <translation>所選 RAID 群組的工作仍在執行中。請等待工作完成後再試一次。</translation>
     </message>
     <message>
         <source>OK</source>

@@ -35,6 +35,12 @@ QString good()
     return QCoreApplication::translate("QObject", "Good");
 }
 
+/// A text of Qt's own file dialog, in the Qt translation in force.
+QString qtLookIn()
+{
+    return QCoreApplication::translate("QFileDialog", "Look in:");
+}
+
 QVariant storedLanguage()
 {
     return Qcommon::Settings().value(QStringLiteral("LanguageId"));
@@ -56,6 +62,8 @@ private slots:
     void savedLanguage_data();
     void savedLanguage();
     void switchingLanguages();
+    void qtTextsFollowTheLanguage_data();
+    void qtTextsFollowTheLanguage();
     void listingSkipsUnknownCodes();
     void languagesAreListedInReadingOrder();
     void namesFontsAndWebTags_data();
@@ -179,6 +187,56 @@ void TestLanguage::switchingLanguages()
     QCOMPARE(languages.currentLanID, 1036);
     languages.currentLanID = 0;
     QCOMPARE(languages.getCurrentLanName(), QStringLiteral("en_us"));
+}
+
+void TestLanguage::qtTextsFollowTheLanguage_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("lookIn");
+    QTest::addColumn<QString>("nextStart"); // as the next start has it: the language stored
+
+    QTest::newRow("German") << "de_de"
+                            << "Suchen in:"
+                            << "Suchen in:";
+    QTest::newRow("Japanese") << "ja_jp"
+                              << "アドレス:"
+                              << "アドレス:";
+    QTest::newRow("Brazilian Portuguese: the country's file") << "pt_br"
+                                                              << "Procurar em:"
+                                                              << "Procurar em:";
+    QTest::newRow("Chinese (Taiwan): its own script") << "zh_tw"
+                                                      << "尋找於："
+                                                      << "尋找於：";
+    QTest::newRow("English") << "en_us"
+                             << "Look in:"
+                             << "Look in:";
+    QTest::newRow("Greek: Qt has none, English") << "el_gr"
+                                                 << "Look in:"
+                                                 << "Look in:";
+    // Nothing stored: the next start is French again.
+    QTest::newRow("Italian without the program's file: English") << "it_it"
+                                                                 << "Look in:"
+                                                                 << "Voir dans :";
+}
+
+void TestLanguage::qtTextsFollowTheLanguage()
+{
+    QFETCH(QString, code);
+    QLocale::setDefault(QLocale(QStringLiteral("fr_FR")));
+    TranslationFolder folder({ QStringLiteral("fr_fr"), QStringLiteral("de_de"), QStringLiteral("ja_jp"),
+                               QStringLiteral("pt_br"), QStringLiteral("zh_tw"), QStringLiteral("en_us"),
+                               QStringLiteral("el_gr") });
+    {
+        LanguageSupport languages(folder.path());
+        QCOMPARE(qtLookIn(), QStringLiteral("Voir dans :"));
+        // Switched live, as the language menu does.
+        languages.loadLanguage(languages.lanIDs.value(code), code);
+        QTEST(qtLookIn(), "lookIn");
+    }
+    QCOMPARE(qtLookIn(), QStringLiteral("Look in:"));
+
+    LanguageSupport languages(folder.path());
+    QTEST(qtLookIn(), "nextStart");
 }
 
 void TestLanguage::listingSkipsUnknownCodes()
