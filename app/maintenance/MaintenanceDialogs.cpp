@@ -55,10 +55,13 @@ QDialog *MaintenanceDialogs::createReplaceDisksOneByOne(int raidIndex, const _CO
 }
 
 QDialog *MaintenanceDialogs::createSSDOverProvisioning(STORAGE_TYPE kind, unsigned char index,
-                                                       const _CONTROLLER_INFO &info, QWidget *parent)
+                                                       const _CONTROLLER_INFO &info, QObject *updates,
+                                                       QWidget *parent)
 {
     _CONTROLLER_INFO copy = copyOf(info);
-    return new SSDOverPrivision(kind, index, &copy, parent);
+    auto *dialog = new SSDOverPrivision(kind, index, &copy, parent);
+    followRecords(updates, dialog);
+    return dialog;
 }
 
 QDialog *MaintenanceDialogs::createUpgradeRaid(unsigned char raidIndex, const _CONTROLLER_INFO &info,

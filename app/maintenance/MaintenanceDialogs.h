@@ -13,7 +13,7 @@ public:
     QDialog *createReplaceDisksOneByOne(int raidIndex, const _CONTROLLER_INFO &info, QObject *updates,
                                         QWidget *parent) override;
     QDialog *createSSDOverProvisioning(STORAGE_TYPE kind, unsigned char index, const _CONTROLLER_INFO &info,
-                                       QWidget *parent) override;
+                                       QObject *updates, QWidget *parent) override;
     QDialog *createUpgradeRaid(unsigned char raidIndex, const _CONTROLLER_INFO &info, QObject *updates,
                                QWidget *parent) override;
 

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QStringList>
 
 namespace MaintenanceStyle {
@@ -28,6 +29,32 @@ QLabel *label(const QString &text, int px, QWidget *parent, bool rich)
     l->setTextFormat(rich ? Qt::RichText : Qt::PlainText);
     l->setStyleSheet(QStringLiteral("font-size: %1px;color: white").arg(px));
     return l;
+}
+
+QLabel *holdLabel(QWidget *parent)
+{
+    QLabel *hold = label(QString(), 13, parent);
+    hold->setObjectName(QStringLiteral("groupHold"));
+    hold->setStyleSheet(QStringLiteral("font-size: 13px;color: #F9962D"));
+    hold->setWordWrap(true);
+    hold->hide();
+    return hold;
+}
+
+void showHold(QLabel *hold, const QString &reason)
+{
+    hold->setText(reason);
+    hold->setVisible(!reason.isEmpty());
+    // A dialog on screen takes the line's wrapped height at once: a window grows by itself only to
+    // its layout's minimum, which knows nothing of word wrap. A hidden one is sized when shown.
+    QWidget *dialog = hold->window();
+    QLayout *layout = dialog->layout();
+    if (!dialog->isVisible() || !layout)
+        return;
+    layout->activate();
+    const int height = layout->hasHeightForWidth() ? layout->totalHeightForWidth(dialog->width())
+                                                   : layout->totalSizeHint().height();
+    dialog->resize(dialog->width(), qMax(height, layout->totalMinimumSize().height()));
 }
 
 QString groupName(const QString &deviceId, const _RAID_PORT &raid, int raidSlot)

@@ -13,6 +13,10 @@ namespace MaintenanceStyle {
 QString comboStyle();
 /// A white label of @p px pixels; @p rich allows markup (callers escape device text themselves).
 QLabel *label(const QString &text, int px, QWidget *parent, bool rich = false);
+/// The hidden line in the warning colour that says why the dialog's group may take no change now.
+QLabel *holdLabel(QWidget *parent);
+/// Shows @p reason on @p hold, or hides it for an empty reason.
+void showHold(QLabel *hold, const QString &reason);
 /**
  * The name of the group @p raid in @p raidSlot of the enclosure @p deviceId as the RAID page names it
  * ("KV-518CT-Office RAID Group 1"): by the enclosure's name and the group's own number, which may

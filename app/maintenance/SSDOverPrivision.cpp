@@ -3,6 +3,7 @@
 #include "ApplyHelper.h"
 #include "CZELKRaidAPI.h"
 #include "DesktopLauncher.h"
+#include "GroupChangeRule.h"
 #include "GroupPlanning.h"
 #include "Logger.h"
 #include "MaintenanceStyle.h"
@@ -11,6 +12,7 @@
 #include "Retranslated.h"
 #include "RuriRerLinks.h"
 #include "SizeUnits.h"
+#include "SnapshotGuard.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -113,6 +115,9 @@ void SSDOverPrivision::updateLayout()
     grid->setColumnMinimumWidth(0, 130);
     body->addLayout(grid);
     body->addSpacing(15);
+    m_holdLabel = MaintenanceStyle::holdLabel(this);
+    body->addWidget(m_holdLabel);
+    body->addSpacing(15);
 
     auto *noteRow = new QHBoxLayout;
     noteRow->setSpacing(0);
@@ -144,6 +149,35 @@ void SSDOverPrivision::updateLayout()
         m_field->setEnabled(false);
         m_reservedLabel->setText(QStringLiteral("% = --"));
     }
+    followGroupState();
+}
+
+QString SSDOverPrivision::holdText() const
+{
+    return m_holdLabel->isHidden() ? QString() : m_holdLabel->text();
+}
+
+void SSDOverPrivision::followGroupState()
+{
+    const QString hold = isGroup()
+        ? GroupChangeRule::reason(GroupChangeRule::forOverProvisioning(m_info->raidPorts[m_index].status))
+        : QString();
+    MaintenanceStyle::showHold(m_holdLabel, hold);
+    applyButton()->setEnabled(hold.isEmpty() && m_valueReady);
+}
+
+void SSDOverPrivision::raidChangedSlot(CONTROLLER_INFO *ctrlInfo)
+{
+    if (!ctrlInfo || !isGroup() || !SnapshotGuard::sameEnclosure(*m_info, *ctrlInfo) || result() != 0)
+        return;
+    if (!SnapshotGuard::sameGroup(*m_info, *ctrlInfo, m_index)) {
+        // The group was removed or replaced meanwhile: its percentage is no longer the one shown.
+        reject();
+        SnapshotGuard::tellNothingDone(tr("Edit SSD Over-Provisioning"));
+        return;
+    }
+    *m_info = *ctrlInfo;
+    followGroupState();
 }
 
 void SSDOverPrivision::calculateCapacityandReservedSpace(int percent, QString &capacity, QString &reserved)
@@ -204,13 +238,16 @@ void SSDOverPrivision::reservedSpaceChanged()
             + MaintenanceStyle::accentNumber(SizeUnits::text(QStringLiteral("0"), SizeUnits::Unit::GB)));
         m_totalLabel->setText(m_totalText);
     }
-    applyButton()->setEnabled(v >= 1 && quint32(v) < m_percent);
+    m_valueReady = v >= 1 && quint32(v) < m_percent;
+    followGroupState();
 }
 
 void SSDOverPrivision::applyClicked()
 {
     const int v = fieldValue();
-    if (!isGroup() || v < 1 || quint32(v) >= m_percent) {
+    if (!isGroup() || v < 1 || quint32(v) >= m_percent
+        || GroupChangeRule::forOverProvisioning(m_info->raidPorts[m_index].status)
+            != GroupChangeRule::Hold::None) {
         setFieldColour("red");
         m_field->setFocus();
         return;

@@ -12,7 +12,9 @@ class QLineEdit;
  * "Edit SSD Over-Provisioning" of an all-SSD RAID group: shows the group's total
  * capacity and present percentage, previews usable capacity and reserved space
  * while the user types, and lowers the percentage through UpdateSSDOPWorker.
- * For a single disk (STORAGE_TYPE_DISK) it only shows the disk's capacity.
+ * It follows the enclosure while open (raidChangedSlot): while the group's
+ * members are being synchronised Apply is off and it says why; the group gone,
+ * it closes. For a single disk (STORAGE_TYPE_DISK) it only shows the disk's capacity.
  */
 class SSDOverPrivision : public RuriRerFrameDialog
 {
@@ -30,8 +32,17 @@ public:
     /// True when the field shows the invalid (red) look.
     bool showsInvalid() const { return m_invalid; }
 
+    /// Why the group may take no change now; empty while it may.
+    QString holdText() const;
+
     /// Usable capacity and reserved space of the group for @p percent (< 0: the group's own percentage).
     void calculateCapacityandReservedSpace(int percent, QString &capacity, QString &reserved);
+
+public slots:
+    /// A later record of the enclosures the page shows; others than this dialog's are ignored.
+    void raidChangedSlot(CONTROLLER_INFO *ctrlInfo);
+    /// The same for a signal that names the record by its own name rather than the alias.
+    void raidRecordChangedSlot(_CONTROLLER_INFO *ctrlInfo) { raidChangedSlot(ctrlInfo); }
 
 private slots:
     void reservedSpaceChanged();
@@ -40,6 +51,8 @@ private slots:
 
 private:
     void updateLayout();
+    /// Apply and the hold's line as the group's status and the field allow.
+    void followGroupState();
     bool isGroup() const;
     QString deviceId() const;
     void setFieldColour(const char *colour);
@@ -55,5 +68,7 @@ private:
     QLineEdit *m_field = nullptr;
     QLabel *m_totalLabel = nullptr;
     QLabel *m_reservedLabel = nullptr;
+    QLabel *m_holdLabel = nullptr;
     bool m_invalid = false;
+    bool m_valueReady = false; ///< the field holds a percentage the group could take
 };

@@ -4,6 +4,7 @@
 #include "CZELKRaidAPI.h"
 #include "CheckBox.h"
 #include "DiskComboBox.h"
+#include "GroupChangeRule.h"
 #include "GroupPlanning.h"
 #include "Logger.h"
 #include "MainWindowWidgetServices.h"
@@ -94,6 +95,21 @@ QString UpgradeRaid::afterText() const
     return m_afterLabel->text();
 }
 
+QString UpgradeRaid::holdText() const
+{
+    return m_holdLabel->isHidden() ? QString() : m_holdLabel->text();
+}
+
+void UpgradeRaid::followGroupState()
+{
+    const QString hold
+        = isValidGroup() ? GroupChangeRule::reason(GroupChangeRule::forMembers(group().status)) : QString();
+    MaintenanceStyle::showHold(m_holdLabel, hold);
+    applyButton()->setEnabled(hold.isEmpty() && m_choiceReady);
+    if (!hold.isEmpty())
+        m_afterLabel->setText(QStringLiteral("--"));
+}
+
 QList<int> UpgradeRaid::previousPlan() const
 {
     QList<int> list;
@@ -164,6 +180,8 @@ void UpgradeRaid::updateLayout()
     m_capacityLabel = MaintenanceStyle::label(tr("Capacity: %1").arg(groupCapacity), 13, this, true);
     m_capacityLabel->setWordWrap(true);
     configBox->addWidget(m_capacityLabel);
+    m_holdLabel = MaintenanceStyle::holdLabel(this);
+    configBox->addWidget(m_holdLabel);
     body->addLayout(configBox);
     body->addSpacing(20);
 
@@ -239,6 +257,7 @@ void UpgradeRaid::updateLayout()
     connect(m_selector, &DiskComboBox::selClicked, this, &UpgradeRaid::slotSelClicked);
     connect(m_selector, &QComboBox::editTextChanged, this, &UpgradeRaid::diskLabelUpdatedSlot);
     connect(applyButton(), &QAbstractButton::clicked, this, &UpgradeRaid::applyClicked);
+    followGroupState();
 }
 
 QList<UpgradeRaid::OfferedDisk> UpgradeRaid::offeredDisks()
@@ -449,7 +468,8 @@ void UpgradeRaid::slotSelClicked(QWidget *, bool confirmed)
     } else {
         m_afterLabel->setText(QStringLiteral("--"));
     }
-    applyButton()->setEnabled(ok);
+    m_choiceReady = ok;
+    followGroupState();
 }
 
 void UpgradeRaid::slotRadioClicked()
@@ -513,8 +533,9 @@ void UpgradeRaid::applyClicked()
     QList<uchar> ports;
     m_selector->getSelDiskPort(&ports);
     const int level = getSelRaidLevel(false);
-    if (level == -1 || ports.isEmpty() || m_groupSerial.isEmpty()) {
-        applyButton()->setEnabled(true);
+    if (level == -1 || ports.isEmpty() || m_groupSerial.isEmpty()
+        || GroupChangeRule::forMembers(group().status) != GroupChangeRule::Hold::None) {
+        followGroupState();
         return;
     }
     const int current = group().raidType;
@@ -531,7 +552,8 @@ void UpgradeRaid::applyClicked()
     // The list follows the enclosure while the question is open: what was asked about must still stand.
     QList<uchar> still;
     m_selector->getSelDiskPort(&still);
-    if (still != ports || getSelRaidLevel(false) != level || result() != 0) {
+    if (still != ports || getSelRaidLevel(false) != level || result() != 0
+        || GroupChangeRule::forMembers(group().status) != GroupChangeRule::Hold::None) {
         if (result() == 0)
             SnapshotGuard::tellNothingDone(expansion ? tr("RAID Expansion") : tr("RAID Migration"));
         return;
@@ -558,9 +580,19 @@ void UpgradeRaid::applyClicked()
     accept();
     const QString target = RuriRerUtils::getInstance()->getRAIDNamebyType(
         RURIRER_CONTROLLERTYPE(m_info->controllerType), uchar(level), 0);
-    RaidChangeOutcome::failed(expansion ? RaidChangeOutcome::Change::Expansion
-                                        : RaidChangeOutcome::Change::Migration,
-                              enclosure, name, target)
+    const RaidChangeOutcome::Change change
+        = expansion ? RaidChangeOutcome::Change::Expansion : RaidChangeOutcome::Change::Migration;
+    // A refusal is told by what the enclosure shows of the group once read again (a member lost
+    // meanwhile), rather than by the disks the user chose, which may be fine.
+    ApplyHelper::refreshDevice();
+    const auto now = std::make_unique<_CONTROLLER_INFO>();
+    const bool known = g_ZELKRaidAPI && g_ZELKRaidAPI->getControllerInfo(id, *now)
+        && SnapshotGuard::sameGroup(*m_info, *now, m_raidIndex);
+    const QString cause = known
+        ? GroupChangeRule::reason(GroupChangeRule::forMembers(now->raidPorts[m_raidIndex].status))
+        : QString();
+    (cause.isEmpty() ? RaidChangeOutcome::failed(change, enclosure, name, target)
+                     : RaidChangeOutcome::failedBecause(change, enclosure, name, target, cause))
         .show();
 }
 
@@ -579,6 +611,11 @@ void UpgradeRaid::raidChangedSlot(CONTROLLER_INFO *ctrlInfo)
     *m_info = *ctrlInfo;
     readGroup();
     m_configLabel->setText(describeGroup());
+    const bool wasHeld = !holdText().isEmpty();
+    followGroupState();
+    if (wasHeld && holdText().isEmpty())
+        slotRadioClicked(); // whole again: the figures of the choice come back
+
     const QList<OfferedDisk> offered = offeredDisks();
     if (offered == m_offered)
         return;

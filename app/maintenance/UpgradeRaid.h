@@ -22,10 +22,13 @@ class RadioBox;
  * (expansion) or changing it (migration). The disks it offers follow the
  * enclosure while it is open (raidChangedSlot): a disk that leaves, or is taken
  * as a spare or into a group, leaves the list and the selection, and the figures
- * follow; the group itself changed, it closes. The capacity planner previews the
- * result as disks are ticked; Apply asks for confirmation and runs
- * UpgradeRaidWorker, and a refused or failed change is told in a box that names
- * the enclosure and the group.
+ * follow; the group itself changed, it closes. While the group may take no
+ * change (degraded, rebuilding, failed, a task running: GroupChangeRule), Apply
+ * is off and the dialog says why; it comes back once the group is whole. The
+ * capacity planner previews the result as disks are ticked; Apply asks for
+ * confirmation and runs UpgradeRaidWorker, and a refused or failed change is
+ * told in a box that names the enclosure and the group, and the cause the
+ * enclosure's record then shows where it shows one.
  */
 class UpgradeRaid : public RuriRerFrameDialog
 {
@@ -46,6 +49,8 @@ public:
     }
     QString configurationText() const;
     QString afterText() const;
+    /// Why the group may take no change now; empty while it may.
+    QString holdText() const;
     int goodDiskCount() const { return m_goodDisks; }
     QString groupSerial() const { return m_groupSerial; }
     /// The slots of the last capacity plan.
@@ -90,6 +95,8 @@ private:
     };
 
     void updateLayout();
+    /// Apply and the hold's line as the group's status and the choice allow.
+    void followGroupState();
     /// The members and the configuration text of the group in the record.
     void readGroup();
     QString describeGroup() const;
@@ -110,6 +117,7 @@ private:
     const uchar m_raidIndex;
     QList<OfferedDisk> m_offered;
     bool m_applying = false; ///< the change runs: the list no longer follows the enclosure
+    bool m_choiceReady = false; ///< disks and a level chosen that the group could take
     std::unique_ptr<_CONTROLLER_INFO> m_info;
     QString m_groupSerial;
     QList<uchar> m_members;
@@ -124,6 +132,7 @@ private:
     int m_statusCounter[RuriRer::kDiskSlots] {};
     QLabel *m_configLabel = nullptr;
     QLabel *m_capacityLabel = nullptr;
+    QLabel *m_holdLabel = nullptr;
     QLabel *m_step1 = nullptr;
     QLabel *m_step2 = nullptr;
     DiskComboBox *m_selector = nullptr;

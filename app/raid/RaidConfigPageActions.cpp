@@ -5,6 +5,7 @@
 #include "CZELKRaidAPI.h"
 #include "DesktopLauncher.h"
 #include "DialogPresenter.h"
+#include "GroupChangeRule.h"
 #include "Logger.h"
 #include "MainWindowPageServices.h"
 #include "MainWindowWidgetServices.h"
@@ -155,18 +156,17 @@ void RaidConfigPage::dispatch(const RaidRowAction &action)
         if (!maintenance || (action.type != STORAGE_TYPE_RAID && action.type != STORAGE_TYPE_DISK)
             || action.index >= 8)
             return;
-        if (action.type == STORAGE_TYPE_RAID
-            && m_info.raidPorts[action.index].status == RURIRER_RAIDSTATUS_SYNCHRONIZING) {
-            RURIRerRemindMessageBox box(
-                tr("Edit SSD Over-Provisioning"),
-                tr("A task associated with the selected RAID group is still running. Wait "
-                   "until the task has finished and try again."),
-                QMessageBox::NoButton, QMessageBox::Warning, QString(), tr("OK"));
+        const GroupChangeRule::Hold hold = action.type == STORAGE_TYPE_RAID
+            ? GroupChangeRule::forOverProvisioning(m_info.raidPorts[action.index].status)
+            : GroupChangeRule::Hold::None;
+        if (hold != GroupChangeRule::Hold::None) {
+            RURIRerRemindMessageBox box(tr("Edit SSD Over-Provisioning"), GroupChangeRule::reason(hold),
+                                        QMessageBox::NoButton, QMessageBox::Warning, QString(), tr("OK"));
             Qcommon::DialogPresenter::exec(&box);
             return;
         }
         runMaintenanceDialog(
-            maintenance->createSSDOverProvisioning(action.type, action.index, m_info, nullptr));
+            maintenance->createSSDOverProvisioning(action.type, action.index, m_info, this, nullptr));
         return;
     }
     case RaidActionOpenVolume:

@@ -1,6 +1,7 @@
 #include "RaidRows.h"
 
 #include "CZELKRaidAPI.h"
+#include "GroupChangeRule.h"
 #include "MainWindowPageServices.h"
 #include "RuriRerSettings.h"
 #include "RuriRerUtils.h"
@@ -80,8 +81,9 @@ QList<int> RaidRowBuilder::actionCodes(int slot) const
     if ((bits & kBitPriority) && utils->supportRebuildRAID(raid.raidType))
         codes << RaidActionPriority;
     if ((bits & kBitUpgrade) && g_ZELKRaidAPI->getMigrateRAIDType(m_id, raid.raidType, nullptr) > 0)
-        codes << (raid.status == RURIRER_RAIDSTATUS_NORMAL ? RaidActionUpgrade
-                                                           : RaidActionUpgradeUnavailable);
+        codes << (GroupChangeRule::forMembers(raid.status) == GroupChangeRule::Hold::None
+                      ? RaidActionUpgrade
+                      : RaidActionUpgradeUnavailable);
     if ((bits & kBitSpares) && utils->supportSpareRAIDType(raid.raidType))
         codes << RaidActionSpares;
     if (bits & kBitScrubbing)

@@ -195,6 +195,12 @@ void overProvisioning()
     save(&empty, "op_empty");
     SSDOverPrivision disk(STORAGE_TYPE_DISK, 1, &info);
     save(&disk, "op_single_disk");
+    SSDOverPrivision held(STORAGE_TYPE_RAID, 0, &info);
+    held.percentField()->setText("12");
+    _CONTROLLER_INFO synchronising = info;
+    synchronising.raidPorts[0].status = RURIRER_RAIDSTATUS_SYNCHRONIZING;
+    held.raidChangedSlot(&synchronising);
+    save(&held, "op_group_synchronising");
 }
 
 void upgrade()
@@ -220,6 +226,11 @@ void upgrade()
         selector->itemAt(0)->setClick(true);
         selector->selItemSlots();
         save(&dialog, "upgrade_selected");
+        // A member pulled while it is open: Apply off, and why.
+        _CONTROLLER_INFO degraded = info;
+        degraded.raidPorts[0].status = RURIRER_RAIDSTATUS_DEGRADED;
+        dialog.raidChangedSlot(&degraded);
+        save(&dialog, "upgrade_group_degraded");
     }
     _CONTROLLER_INFO info = ssdEnclosure(false);
     MaintenanceFixture fixture(info);

@@ -25,6 +25,8 @@
 #include <QStyleOption>
 #include <QTableWidget>
 
+#include <cstring>
+
 using namespace halvdesk::test;
 
 namespace {
@@ -290,6 +292,49 @@ private slots:
         QCOMPARE(m_host->refreshes.load(), 1);
     }
 
+    // An open over-provisioning dialog follows its group as the page does when opening it: no change
+    // while the members are synchronised, and a group gone closes it with nothing done.
+    void overProvisioningFollowsTheGroup_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("gone");
+        QTest::addColumn<bool>("held");
+        QTest::newRow("synchronising") << int(RURIRER_RAIDSTATUS_SYNCHRONIZING) << false << true;
+        QTest::newRow("degraded: the page allows it") << int(RURIRER_RAIDSTATUS_DEGRADED) << false << false;
+        QTest::newRow("group removed") << int(RURIRER_RAIDSTATUS_NORMAL) << true << false;
+    }
+
+    void overProvisioningFollowsTheGroup()
+    {
+        QFETCH(int, status);
+        QFETCH(bool, gone);
+        QFETCH(bool, held);
+        enclosure().maintenance.setOverProvisioning(20, true);
+        _CONTROLLER_INFO info = m_fixture->snapshot();
+        SSDOverPrivision dialog(STORAGE_TYPE_RAID, 0, &info);
+        dialog.percentField()->setText("12");
+        QVERIFY(dialog.applyButton()->isEnabled());
+
+        _CONTROLLER_INFO now = info;
+        now.raidPorts[0].status = quint8(status);
+        if (gone)
+            std::memset(&now.raidPorts[0], 0, sizeof now.raidPorts[0]);
+        QStringList told;
+        if (gone)
+            answerBox(*m_answerer, QMessageBox::Ok, &told);
+        dialog.raidChangedSlot(&now);
+        if (gone) {
+            QCOMPARE(dialog.result(), int(QDialog::Rejected));
+            QVERIFY2(told.value(0).contains(QLatin1String("Nothing was done")), qPrintable(told.join('\n')));
+            return;
+        }
+        QCOMPARE(dialog.applyButton()->isEnabled(), !held);
+        QCOMPARE(!dialog.holdText().isEmpty(), held);
+        dialog.raidChangedSlot(&info);
+        QVERIFY(dialog.applyButton()->isEnabled());
+        QVERIFY(dialog.holdText().isEmpty());
+    }
+
     void invalidApplyFocusesTheFieldWithoutAWorker()
     {
         enclosure().maintenance.setOverProvisioning(20, true);
@@ -505,9 +550,83 @@ private slots:
         QCOMPARE(actions.size(), 2);
         QVERIFY(!actions.first().first);
         QVERIFY(actions.last().first);
-        QCOMPARE(m_host->refreshes.load(), ok ? 1 : 0);
+        // A refused change reads the enclosure again, for the cause its box tells.
+        QCOMPARE(m_host->refreshes.load(), 1);
         // A refused change is told, after its question.
         QCOMPARE(m_answerer->presented().filter(QStringLiteral("RURIRerMessageBox:")).size(), ok ? 1 : 2);
+    }
+
+    // An open Expand/Migrate follows its group's state as the page's menu does: while the group may
+    // take no change Apply is off and the dialog says why; whole again, Apply is back.
+    void expandFollowsTheGroupsState_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("degraded") << int(RURIRER_RAIDSTATUS_DEGRADED) << "degraded";
+        QTest::newRow("rebuilding") << int(RURIRER_RAIDSTATUS_REBUILDING) << "being rebuilt";
+        QTest::newRow("failed") << int(RURIRER_RAIDSTATUS_FAILED) << "has failed";
+        QTest::newRow("scrubbing") << int(RURIRER_RAIDSTATUS_SCRUBBING) << "still running";
+    }
+
+    void expandFollowsTheGroupsState()
+    {
+        QFETCH(int, status);
+        QFETCH(QString, reason);
+        enclosure().maintenance.setMigrateTypes({ 5, 6 });
+        enclosure().maintenance.setSupportedTypes({ 5, 6 });
+        _CONTROLLER_INFO info = m_fixture->snapshot();
+        UpgradeRaid dialog(0, &info);
+        dialog.diskSelector()->itemAt(0)->setClick(true);
+        dialog.diskSelector()->selItemSlots();
+        QVERIFY(dialog.applyButton()->isEnabled());
+        QVERIFY(dialog.holdText().isEmpty());
+
+        _CONTROLLER_INFO held = info;
+        held.raidPorts[0].status = quint8(status);
+        m_fixture->edit([&](_CONTROLLER_INFO &stored) { stored = held; });
+        dialog.raidChangedSlot(&held);
+        QVERIFY(!dialog.applyButton()->isEnabled());
+        QVERIFY2(dialog.holdText().contains(reason), qPrintable(dialog.holdText()));
+        QCOMPARE(dialog.afterText(), QStringLiteral("--"));
+        // Nothing is sent, however Apply is reached.
+        QMetaObject::invokeMethod(&dialog, "applyClicked");
+        QCOMPARE(enclosure().callCount("expandRAID") + enclosure().callCount("migrateRAID"), 0);
+        QCOMPARE(dialog.result(), 0);
+
+        m_fixture->edit([&](_CONTROLLER_INFO &stored) { stored = info; });
+        dialog.raidChangedSlot(&info);
+        QVERIFY(dialog.holdText().isEmpty());
+        QVERIFY(dialog.applyButton()->isEnabled());
+        QVERIFY(dialog.afterText() != QStringLiteral("--"));
+    }
+
+    // A group that lost a member between the last poll and Apply: the enclosure refuses, and the box
+    // tells the cause its record then shows rather than blaming the disks chosen.
+    void refusalIsToldByTheGroupsCause()
+    {
+        enclosure().maintenance.setMigrateTypes({ 5 });
+        enclosure().maintenance.setSupportedTypes({ 5 });
+        enclosure().maintenance.queueResults("expandRAID", { false });
+        _CONTROLLER_INFO info = m_fixture->snapshot();
+        UpgradeRaid dialog(0, &info);
+        dialog.diskSelector()->itemAt(0)->setClick(true);
+        dialog.diskSelector()->selItemSlots();
+        enclosure().maintenance.gate.hold("expandRAID");
+        answerBox(*m_answerer, QMessageBox::Yes);
+        m_answerer->enqueue([&](QDialog *) {
+            // While the change runs, a member goes.
+            m_fixture->edit(
+                [](_CONTROLLER_INFO &stored) { stored.raidPorts[0].status = RURIRER_RAIDSTATUS_DEGRADED; });
+            enclosure().maintenance.gate.release();
+            return int(QDialog::Rejected);
+        });
+        QStringList told;
+        answerBox(*m_answerer, QMessageBox::Ok, &told);
+        dialog.applyButton()->click();
+        QCOMPARE(enclosure().callCount("expandRAID"), 1);
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told.first().contains(QLatin1String("is degraded")), qPrintable(told.first()));
+        QVERIFY2(!told.first().contains(QLatin1String("disks you chose")), qPrintable(told.first()));
     }
 
     void declinedConfirmationKeepsTheDialogOpen()

@@ -58,6 +58,20 @@ RaidChangeOutcome RaidChangeOutcome::failed(Change change, const QString &enclos
     return outcome;
 }
 
+RaidChangeOutcome RaidChangeOutcome::failedBecause(Change change, const QString &enclosure,
+                                                   const QString &group, const QString &level,
+                                                   const QString &cause)
+{
+    RaidChangeOutcome outcome;
+    outcome.title = titleOf(change);
+    outcome.icon = QMessageBox::Critical;
+    const QString refused = change == Change::Migration
+        ? tr("%1 did not migrate RAID group \"%2\" to %3.").arg(named(enclosure), named(group), named(level))
+        : tr("%1 did not expand RAID group \"%2\".").arg(named(enclosure), named(group));
+    outcome.text = Qcommon::richText(refused + QLatin1Char(' ') + named(cause));
+    return outcome;
+}
+
 RaidChangeOutcome RaidChangeOutcome::groupAlreadyThere(const QString &enclosure)
 {
     RaidChangeOutcome outcome;

@@ -27,6 +27,9 @@ public:
     /// was of a group the user chose (expansion, migration); @p level: the RAID level a migration was to.
     static RaidChangeOutcome failed(Change change, const QString &enclosure, const QString &group = QString(),
                                     const QString &level = QString());
+    /// The enclosure refused an expansion or migration of @p group, and its record shows why: @p cause.
+    static RaidChangeOutcome failedBecause(Change change, const QString &enclosure, const QString &group,
+                                           const QString &level, const QString &cause);
     /// No group was created: the enclosure already holds the RAID group this program creates on it.
     static RaidChangeOutcome groupAlreadyThere(const QString &enclosure);
     /// The enclosure left before the change was seen to end.

@@ -32,9 +32,11 @@ public:
     virtual QDialog *createReplaceDisksOneByOne(int raidIndex, const _CONTROLLER_INFO &info, QObject *updates,
                                                 QWidget *parent)
         = 0;
-    /// "Edit SSD Over-Provisioning" of a RAID group (STORAGE_TYPE_RAID, RAID slot) or a disk (port).
+    /// "Edit SSD Over-Provisioning" of a RAID group (STORAGE_TYPE_RAID, RAID slot) or a disk (port); it
+    /// follows later snapshots through @p updates as "Replace Disks One by One" does.
     virtual QDialog *createSSDOverProvisioning(STORAGE_TYPE kind, unsigned char index,
-                                               const _CONTROLLER_INFO &info, QWidget *parent)
+                                               const _CONTROLLER_INFO &info, QObject *updates,
+                                               QWidget *parent)
         = 0;
     /// "RAID Expand/Migrate" of the group in RAID slot @p raidIndex; it follows later snapshots through
     /// @p updates as "Replace Disks One by One" does.

@@ -294,7 +294,8 @@ QDialog *FakeRaidMaintenanceDialogs::createReplaceDisksOneByOne(int raidIndex, c
 }
 
 QDialog *FakeRaidMaintenanceDialogs::createSSDOverProvisioning(STORAGE_TYPE kind, unsigned char index,
-                                                               const _CONTROLLER_INFO &, QWidget *parent)
+                                                               const _CONTROLLER_INFO &, QObject *,
+                                                               QWidget *parent)
 {
     return make(QStringLiteral("ssdOverProvisioning(%1,%2)").arg(kind).arg(index), parent);
 }

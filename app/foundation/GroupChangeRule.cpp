@@ -1,0 +1,46 @@
+#include "GroupChangeRule.h"
+
+#include "DeviceRecords.h"
+
+GroupChangeRule::Hold GroupChangeRule::forMembers(unsigned char status)
+{
+    switch (status) {
+    case RURIRER_RAIDSTATUS_NORMAL:
+        return Hold::None;
+    case RURIRER_RAIDSTATUS_DEGRADED:
+        return Hold::Degraded;
+    case RURIRER_RAIDSTATUS_REBUILDING:
+        return Hold::Rebuilding;
+    case RURIRER_RAIDSTATUS_FAILED:
+    case RURIRER_RAIDSTATUS_FAILED_OTHER:
+        return Hold::Failed;
+    default:
+        // Expanding, migrating, scrubbing, synchronising, a backup, or a state this program does
+        // not know: the enclosure takes no other change of the group meanwhile.
+        return Hold::TaskRunning;
+    }
+}
+
+GroupChangeRule::Hold GroupChangeRule::forOverProvisioning(unsigned char status)
+{
+    return status == RURIRER_RAIDSTATUS_SYNCHRONIZING ? Hold::TaskRunning : Hold::None;
+}
+
+QString GroupChangeRule::reason(Hold hold)
+{
+    switch (hold) {
+    case Hold::None:
+        return QString();
+    case Hold::Degraded:
+        return tr("The RAID group is degraded: one of its disks is missing or has failed. Put a good "
+                  "disk in its place and wait until the group is rebuilt, then try again.");
+    case Hold::Rebuilding:
+        return tr("The RAID group is being rebuilt. Wait until the rebuild has finished, then try again.");
+    case Hold::Failed:
+        return tr("The RAID group has failed: it can no longer be changed.");
+    case Hold::TaskRunning:
+        return tr("A task associated with the selected RAID group is still running. Wait until the task "
+                  "has finished and try again.");
+    }
+    return QString();
+}
