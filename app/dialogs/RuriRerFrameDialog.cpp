@@ -25,11 +25,13 @@ RuriRerFrameDialog::RuriRerFrameDialog(Placement placement, QWidget *parent)
     setStyleSheet(QStringLiteral("QDialog {border: 1px solid #626262; background-color:#262626;}"));
 }
 
-void RuriRerFrameDialog::setFrameFlags(bool dialogType)
+void RuriRerFrameDialog::setFrameFlags(bool titled)
 {
-    Qt::WindowFlags flags = Qt::FramelessWindowHint | Qt::CustomizeWindowHint;
-    if (dialogType)
-        flags |= Qt::Dialog | Qt::WindowTitleHint;
+    // Without Qt::Dialog an X11 window manager is told no transient parent, and a click on the main
+    // window raises it over the dialog it is blocked by, which then looks closed.
+    Qt::WindowFlags flags = Qt::Dialog | Qt::FramelessWindowHint | Qt::CustomizeWindowHint;
+    if (titled)
+        flags |= Qt::WindowTitleHint;
     setWindowFlags(flags);
 }
 

@@ -47,8 +47,9 @@ public:
     bool isDragging() const { return m_dragging; }
 
 protected:
-    /// Frameless dialog flags; @p dialogType adds Qt::Dialog with a title hint.
-    void setFrameFlags(bool dialogType);
+    /// Frameless dialog flags; @p titled adds a title hint. A dialog to the window manager, which then
+    /// keeps it above the window it is transient for (DialogPlacement::keepAboveMainWindow).
+    void setFrameFlags(bool titled);
     void setDragArea(DragArea area) { m_dragArea = area; }
     void setHeaderPainted(bool painted) { m_headerPainted = painted; }
     /// The header row: the title centred and, with @p withClose, the close button first.

@@ -6,7 +6,7 @@ RuriRerResizableDialog::RuriRerResizableDialog(Placement placement, QWidget *par
     : RuriRerFrameDialog(placement, parent)
     , m_resizer(this)
 {
-    setWindowFlags(Qt::CustomizeWindowHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint);
     setAttribute(Qt::WA_MouseTracking, true);
     setMinimumSize(kMinimumWidth, kMinimumHeight);
     setSizeGripEnabled(true);

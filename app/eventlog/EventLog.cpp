@@ -29,6 +29,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace {
 constexpr int kRowHeight = 55;
@@ -158,7 +159,9 @@ void EventLog::showLog(EventStore &store, QWidget *mainWindow)
 void EventLog::buildUi()
 {
     setObjectName(QStringLiteral("Event Log"));
-    setWindowFlags(Qt::CustomizeWindowHint);
+    // A dialog to the window manager, transient for its anchor (showEvent): it keeps the viewer above
+    // the main window, whatever is clicked or picked meanwhile.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint);
     setWindowIcon(QIcon(QStringLiteral(":/images/halvdesk.ico")));
     setMouseTracking(true);
     setSizeGripEnabled(true);
@@ -700,6 +703,9 @@ void EventLog::paintEvent(QPaintEvent *event)
 
 void EventLog::showEvent(QShowEvent *event)
 {
+    // Before the window is mapped, when the window system reads it.
+    if (m_anchor && m_anchor->window()->windowHandle() && windowHandle() && !parentWidget())
+        windowHandle()->setTransientParent(m_anchor->window()->windowHandle());
     QDialog::showEvent(event);
     const int headerWidth = m_table->horizontalHeader()->width();
     m_table->setColumnWidth(3, headerWidth > 530 ? headerWidth - 530 : 285);

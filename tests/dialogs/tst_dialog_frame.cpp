@@ -15,6 +15,8 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <memory>
+
 namespace {
 
 /// A frame dialog with a title and a body of a given size.
@@ -138,25 +140,35 @@ private slots:
     void staysAboveTheMainWindowItBlocks_data()
     {
         QTest::addColumn<int>("placement");
-        QTest::newRow("over the main window") << int(RuriRerFrameDialog::Placement::MainWindow);
-        QTest::newRow("on the screen") << int(RuriRerFrameDialog::Placement::Screen);
-        QTest::newRow("not moved") << int(RuriRerFrameDialog::Placement::NotMoved);
+        QTest::addColumn<bool>("resizable");
+        QTest::newRow("over the main window") << int(RuriRerFrameDialog::Placement::MainWindow) << false;
+        QTest::newRow("on the screen") << int(RuriRerFrameDialog::Placement::Screen) << false;
+        QTest::newRow("not moved") << int(RuriRerFrameDialog::Placement::NotMoved) << false;
+        QTest::newRow("resizable") << int(RuriRerFrameDialog::Placement::Screen) << true;
     }
 
     void staysAboveTheMainWindowItBlocks()
     {
         // Without a transient parent a window manager raises the main window over its own modal
         // dialog when the main window is clicked: the dialog looks closed, the window is blocked.
+        // X11 is told the transient parent only of a window of a dialog's type.
         QFETCH(int, placement);
+        QFETCH(bool, resizable);
         FakeWidgetHost host;
         QWidget main;
         main.setGeometry(100, 100, 500, 400);
         host.widget = &main;
         main.show();
-        SampleDialog dialog { RuriRerFrameDialog::Placement(placement) };
-        dialog.show();
-        QVERIFY(dialog.windowHandle());
-        QCOMPARE(dialog.windowHandle()->transientParent(), main.windowHandle());
+        std::unique_ptr<RuriRerFrameDialog> dialog;
+        if (resizable)
+            dialog = std::make_unique<RuriRerResizableDialog>(RuriRerFrameDialog::Placement(placement));
+        else
+            dialog = std::make_unique<SampleDialog>(RuriRerFrameDialog::Placement(placement));
+        dialog->show();
+        QVERIFY(dialog->windowHandle());
+        QCOMPARE(dialog->windowType(), Qt::Dialog);
+        QCOMPARE(dialog->windowHandle()->transientParent(), main.windowHandle());
+        QVERIFY(dialog->windowFlags().testFlag(Qt::CustomizeWindowHint));
     }
 
     void notMovedKeepsItsPlace()

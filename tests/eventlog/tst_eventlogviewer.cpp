@@ -22,6 +22,7 @@
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTimer>
+#include <QWindow>
 
 using namespace eventlogtest;
 using halvdesk::test::waitUntil;
@@ -548,6 +549,21 @@ private slots:
         QCOMPARE(table()->columnWidth(2), 250);
         QVERIFY(table()->columnWidth(3) >= header->width() - 530 - 1);
         QCOMPARE(m_viewer->minimumHeight(), m_viewer->height());
+    }
+
+    // Opened over the main window, or after a pick from its filter list, the viewer stays in front:
+    // the window manager is told it is a dialog transient for the main window.
+    void staysInFrontOfTheMainWindow()
+    {
+        QWidget mainWindow;
+        mainWindow.setGeometry(100, 80, 1400, 900);
+        mainWindow.show();
+        m_viewer = std::make_unique<EventLog>(*m_store, m_texts, &mainWindow);
+        m_viewer->show();
+        QVERIFY(settle());
+        QVERIFY(m_viewer->isWindow());
+        QCOMPARE(m_viewer->windowType(), Qt::Dialog);
+        QCOMPARE(m_viewer->windowHandle()->transientParent(), mainWindow.windowHandle());
     }
 
     void messageCellElidesItsLastLine_data()
