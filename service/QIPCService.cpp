@@ -168,8 +168,9 @@ void QIPCService::dropConnection()
     m_replyTimer->stop();
     m_repliedBytes = 0;
     m_replyMark = 0;
-    // A peer's kept devices are never handed to the next one.
-    m_devices.closeKept(0);
+    // However the connection ended, nothing it opened is handed to the next peer: its handles, kept
+    // ones too, are closed before another is served, and any number of theirs is unknown from now.
+    m_devices.closeAll();
 }
 
 void QIPCService::closeDueDevices()
