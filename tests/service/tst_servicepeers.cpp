@@ -5,6 +5,7 @@
 
 #include "CapturedMessages.h"
 #include "QIPCService.h"
+#include "QIPCServiceInUse.h"
 #include "ServiceHarness.h"
 
 #include <QDir>
@@ -354,6 +355,52 @@ private slots:
         QVERIFY(own >= 0);
         QCOMPARE(next.read(own, 1, &data), 512);
         QCOMPARE(data, sectorOf('B'));
+    }
+
+    /// While the service serves one application, the others waiting in the folder can tell it is in
+    /// use; who uses it, nothing tells them: the folder's in-use file holds the service's process id
+    /// only, and it goes when no application is served.
+    void waitingApplicationsLearnOnlyThatTheServiceIsInUse()
+    {
+        QTemporaryDir runtime;
+        const QString folder = makeSocketFolder(runtime);
+        QVERIFY(!folder.isEmpty());
+        const QString marker = QIPCServiceInUse::markerPath(folder);
+        // Root's application waits; another user's is served first.
+        QLocalServer waiting, served;
+        QVERIFY(waiting.listen(folder + QStringLiteral("/qipc-0-aaaa.key")));
+        QVERIFY(makeOlder(waiting.fullServerName()));
+        QVERIFY(listenAsUser(served, folder + QStringLiteral("/qipc-%1-bbbb.key").arg(OtherUser), OtherUser));
+        QVERIFY(!QIPCServiceInUse::serving(folder));
+
+        QIPCService service(folder + QLatin1Char('/'), nullptr, optionsServing(OtherUser));
+        QVERIFY(waitUntil([&] { return served.hasPendingConnections(); }, ReplyWaitMs));
+        QLocalSocket *first = served.nextPendingConnection();
+        QVERIFY(waitUntil([&] { return service.isConnected(); }, ReplyWaitMs));
+        QVERIFY(QIPCServiceInUse::serving(folder));
+        QFile file(marker);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray::number(QCoreApplication::applicationPid()) + '\n');
+        file.close();
+
+        // The served application leaves: the waiting one is served, and the service is in use still.
+        served.close();
+        first->abort();
+        QVERIFY(waitUntil([&] { return waiting.hasPendingConnections(); }, ReplyWaitMs));
+        QLocalSocket *second = waiting.nextPendingConnection();
+        QVERIFY(waitUntil([&] { return service.isConnected(); }, ReplyWaitMs));
+        QVERIFY(QIPCServiceInUse::serving(folder));
+
+        // No application is left: the service is free.
+        waiting.close();
+        second->abort();
+        QVERIFY(waitUntil(
+            [&] {
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                return !QFile::exists(marker);
+            },
+            ReplyWaitMs));
+        QVERIFY(!QIPCServiceInUse::serving(folder));
     }
 
     void peerReadingItsRepliesKeepsItsConnection()
