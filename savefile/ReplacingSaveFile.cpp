@@ -75,13 +75,15 @@ bool ReplacingSaveFile::open(OpenMode mode)
         && folder.st_uid != ::geteuid())
         return fail(tr("%1 belongs to another user and cannot be replaced.").arg(m_name));
 
-    // Made new, never opened through a link (O_EXCL); a plain file's permissions are given to it
-    // below, any other new file gets the usual ones.
+    // Made new, never opened through a link (O_EXCL). The permissions of a plain file of the user's
+    // own are given to it below; a file another user left at the name (in a folder anyone may write)
+    // gives none of its own: the new file gets the usual ones, as for any other new file.
+    const bool keepMode = plainFile && existing.st_uid == ::geteuid();
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
         m_newName = newFileName(m_name);
         fd = ::open(QFile::encodeName(m_newName).constData(),
-                    O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, plainFile ? 0600 : 0666);
+                    O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, keepMode ? 0600 : 0666);
         if (fd < 0 && errno != EEXIST)
             break;
     }
@@ -90,7 +92,7 @@ bool ReplacingSaveFile::open(OpenMode mode)
         m_newName.clear();
         return fail(systemError(error));
     }
-    if (plainFile && ::fchmod(fd, existing.st_mode & 07777) != 0) {
+    if (keepMode && ::fchmod(fd, existing.st_mode & 07777) != 0) {
         const int error = errno;
         ::close(fd);
         discard();

@@ -3,6 +3,7 @@
 #include "QIPCCmdId.h"
 #include "QIPCNode.h"
 #include "QIPCReadWrite.h"
+#include "QIPCServiceInUse.h"
 #include "QIPCSocketNames.h"
 #include "QLocalSocketWrapper.h"
 #include "qipccmd.h"
@@ -57,14 +58,22 @@ QIPCService::QIPCService(const QString &serverName, QObject *parent, const QIPCS
     m_serverName = serverName;
     m_reconnectTimer = new QTimer(this);
     m_reconnectTimer->setSingleShot(true);
-    if (isSocketFolder(m_serverName))
+    if (isSocketFolder(m_serverName)) {
         makeSocketFolder();
+        // One left by a service that ended while serving.
+        QIPCServiceInUse::unmark(socketFolder());
+    }
     connectToIPCClient();
+}
+
+QString QIPCService::socketFolder() const
+{
+    return socketPath(m_serverName.chopped(1));
 }
 
 void QIPCService::makeSocketFolder()
 {
-    const QByteArray folder = QFile::encodeName(socketPath(m_serverName.chopped(1)));
+    const QByteArray folder = QFile::encodeName(socketFolder());
     if (::mkdir(folder.constData(), 0700) != 0) {
         if (errno != EEXIST)
             qWarning().noquote() << "QIPCService: cannot make" << QFile::decodeName(folder)
@@ -84,7 +93,7 @@ QStringList QIPCService::socketCandidates() const
 {
     if (!isSocketFolder(m_serverName))
         return { socketPath(m_serverName) };
-    const QString folder = socketPath(m_serverName.chopped(1));
+    const QString folder = socketFolder();
     struct stat folderInfo
     {
     };
@@ -118,7 +127,11 @@ QStringList QIPCService::socketCandidates() const
     return paths;
 }
 
-QIPCService::~QIPCService() = default;
+QIPCService::~QIPCService()
+{
+    if (m_markedInUse)
+        QIPCServiceInUse::unmark(socketFolder());
+}
 
 QString QIPCService::socketPath(const QString &serverName)
 {
@@ -164,12 +177,16 @@ void QIPCService::dropConnection()
     m_connection = nullptr;
     m_peerVerified = false;
     m_peerIsRoot = false;
+    if (m_markedInUse)
+        QIPCServiceInUse::unmark(socketFolder());
+    m_markedInUse = false;
     m_frameTimer->stop();
     m_replyTimer->stop();
     m_repliedBytes = 0;
     m_replyMark = 0;
-    // A peer's kept devices are never handed to the next one.
-    m_devices.closeKept(0);
+    // However the connection ended, nothing it opened is handed to the next peer: its handles, kept
+    // ones too, are closed before another is served, and any number of theirs is unknown from now.
+    m_devices.closeAll();
 }
 
 void QIPCService::closeDueDevices()
@@ -254,6 +271,13 @@ void QIPCService::onSocketConnected(QLocalSocketWrapper *pLocalSocketWrapper)
     qDebug().noquote() << "QIPCService: connected to" << who << "on" << m_connectionPath;
     m_peerVerified = true;
     m_peerIsRoot = uid == 0;
+    // The applications waiting in the folder learn that the service is busy, and nothing else.
+    if (isSocketFolder(m_serverName)) {
+        m_markedInUse = QIPCServiceInUse::mark(socketFolder());
+        if (!m_markedInUse)
+            qWarning().noquote() << "QIPCService: cannot mark the service in use in" << socketFolder()
+                                 << strerror(errno);
+    }
     // Requests may have arrived together with the connection.
     onSocketReadyRead(pLocalSocketWrapper);
 }

@@ -57,7 +57,8 @@ struct QIPCServiceOptions
  * the service makes it when it is missing and tries the sockets in it, newest
  * first, serving one application at a time. The peer found behind a name must
  * be the user the name claims: the uid in a folder's socket name, else the
- * owner of the socket file.
+ * owner of the socket file. While it serves one, the applications waiting in
+ * the folder are told only that (QIPCServiceInUse).
  */
 class QIPCService : public QObject
 {
@@ -118,6 +119,8 @@ private:
     /// The reply deadline passed: ends the connection if what was unread then still is.
     void replyDeadlinePassed();
     void removeStaleSocketFile();
+    /// The folder of a socket-folder server name.
+    QString socketFolder() const;
     /// Makes the socket folder (root's, the first allowed group's, 1770) when it is missing.
     void makeSocketFolder();
     /// Closes the kept raw devices that are due and arms the timer for the next.
@@ -136,6 +139,7 @@ private:
     QStringList m_candidates; ///< sockets left to try in this round
     bool m_peerVerified = false;
     bool m_peerIsRoot = false;
+    bool m_markedInUse = false; ///< the folder's in-use file is this connection's (QIPCServiceInUse)
     QTimer *m_reconnectTimer = nullptr;
     int m_reconnectIntervalMs;
     QTimer *m_keptDevicesTimer = nullptr;

@@ -387,6 +387,10 @@ QString NoDevicePage::enclosureAdvice() const
                   "USB cannot be reached. Ask your administrator to add you to the group \"%1\", then "
                   "log out and log in again.")
             .arg(group);
+    case ServiceProblem::InUse:
+        return tr("The Zelk Halvenor service is in use by another user's Zelk Halvenor, so enclosures "
+                  "connected by USB cannot be reached for now. They are shown as soon as the service is "
+                  "free.");
     case ServiceProblem::None:
         break;
     }

@@ -43,6 +43,7 @@ public:
         Stopped, ///< the service was connected and went away
         NoSocket, ///< the socket the service connects to could not be made
         NotAllowed, ///< the service's policy does not let this user use it
+        InUse, ///< the service serves another application (one at a time) and comes when it is free
     };
     /**
      * The advice names the problem and what to do: @p socketPath for NoSocket, @p groups (the

@@ -31,6 +31,7 @@
 #include "RuriRerSettings.h"
 #include "RuriRerUtils.h"
 #include "RuriRerUtilsMac.h"
+#include "ServiceInUseWatch.h"
 #include "SettingsDialog.h"
 #include "ShellExit.h"
 #include "ShellServices.h"
@@ -162,6 +163,9 @@ RuriRerDialog::RuriRerDialog(QWidget *parent, const ShellOptions &options)
         connect(pIPCHelper->client(), &QIPCClient::serviceConnectionChanged, this,
                 &RuriRerDialog::slotServiceConnectionChanged);
         connect(pIPCHelper->client(), &QIPCClient::setUpEnded, this, &RuriRerDialog::updateServiceAdvice);
+        m_serviceInUse = new ServiceInUseWatch(pIPCHelper->client()->serverName(), this);
+        connect(m_serviceInUse, &ServiceInUseWatch::servingChanged, this,
+                &RuriRerDialog::updateServiceAdvice);
         m_serviceConnected = pIPCHelper->client()->isServiceConnected();
         m_serviceSeen = m_serviceConnected;
         m_serviceAllowed = m_options.serviceAccess ? m_options.serviceAccess(&m_serviceGroups)

@@ -47,6 +47,7 @@ class QScrollArea;
 class QSignalMapper;
 class QThread;
 class QTimer;
+class ServiceInUseWatch;
 class ShellServices;
 class WaitingDialog;
 
@@ -504,6 +505,7 @@ private:
     bool m_serviceConnected = false; ///< the disk-access service is connected
     bool m_serviceSeen = false; ///< it was connected at some time in this run
     bool m_serviceAllowed = true; ///< its policy lets this user use it
+    ServiceInUseWatch *m_serviceInUse = nullptr; ///< whether it serves an application now
     QStringList m_serviceGroups; ///< the groups its policy allows
 
     StateMonitorThread m_stateMonitor;

@@ -20,6 +20,7 @@
 #include "RuriRerSettings.h"
 #include "RuriRerUtils.h"
 #include "RuriRerUtilsMac.h"
+#include "ServiceInUseWatch.h"
 #include "TempAlertSetting.h"
 #include "TitleBarColor.h"
 #include "WaitingDialog.h"
@@ -531,13 +532,16 @@ void RuriRerDialog::updateServiceAdvice()
     if (!page || !client)
         return;
     using Problem = NoDevicePage::ServiceProblem;
-    // The service is blamed only for what it is: a user it refuses, a socket it cannot reach, or
-    // a service that was there and went; never for an enclosure that is simply not there.
+    // The service is blamed only for what it is: a user it refuses, a socket it cannot reach, a
+    // service busy with another application, or a service that was there and went; never for an
+    // enclosure that is simply not there.
     Problem problem = Problem::None;
     if (!m_serviceAllowed)
         problem = Problem::NotAllowed;
     else if (client->isSetUp() && !client->isListening())
         problem = Problem::NoSocket;
+    else if (!m_serviceConnected && m_serviceInUse && m_serviceInUse->serving())
+        problem = Problem::InUse;
     else if (m_serviceSeen && !m_serviceConnected)
         problem = Problem::Stopped;
     page->setServiceProblem(problem, client->serverName(), m_serviceGroups);

@@ -13,6 +13,7 @@
 #include "JMFlashProgramming.h"
 #include "JMRuriRerMan.h"
 #include "LocalUser.h"
+#include "ProgramCopy.h"
 #include "RuriRerUtilsMac.h"
 #include "device/BridgePackage.h"
 #include "zelkUsbScsi.h"
@@ -193,11 +194,15 @@ private slots:
         QVERIFY(QDir().mkpath(folder));
         QCOMPARE(::chown(QFile::encodeName(folder).constData(), m_user.uid, m_user.gid), 0);
 
-        // The user makes the emulator's folder, as scripts/run-bridge-sim does; root serves it.
-        const QByteArray emulator
-            = QFile::encodeName(halvdesk::test::binaryDir() + QStringLiteral("/halvdesk-bridge-sim"));
+        // The user makes the emulator's folder, as scripts/run-bridge-sim does; root serves it. The
+        // user runs a copy of the emulator: the build tree may be out of the user's reach.
+        const halvdesk::test::ProgramCopy copy(QStringLiteral("halvdesk-bridge-sim"));
+        QVERIFY2(copy.isValid(), qPrintable(copy.error()));
+        const QByteArray emulator = QFile::encodeName(copy.program());
+        const QByteArray libraries = QFile::encodeName(copy.libraryFolder());
         const QByteArray target = QFile::encodeName(folder);
         QCOMPARE(m_user.run([&] {
+            ::setenv("LD_LIBRARY_PATH", libraries.constData(), 1);
             const int quiet = ::open("/dev/null", O_WRONLY);
             ::dup2(quiet, STDOUT_FILENO);
             ::execl(emulator.constData(), emulator.constData(), "make", target.constData(), "--enclosure",

@@ -114,7 +114,8 @@ void dialogs()
         const QStringList groups { QStringLiteral("disk") };
         for (const auto &[problem, name] : { std::pair { Problem::Stopped, "no_device_service_stopped" },
                                              { Problem::NoSocket, "no_device_service_no_socket" },
-                                             { Problem::NotAllowed, "no_device_service_not_allowed" } }) {
+                                             { Problem::NotAllowed, "no_device_service_not_allowed" },
+                                             { Problem::InUse, "no_device_service_in_use" } }) {
             page.setServiceProblem(problem, QStringLiteral("/run/halvdesk/qipc-1000.key"), groups);
             save(&page, QLatin1String(name));
         }

@@ -6,6 +6,7 @@
 #include "LoopbackController.h"
 #include "NoDevicePage.h"
 #include "QIPCRAIDHelper.h"
+#include "QIPCServiceInUse.h"
 
 #include <QTemporaryDir>
 
@@ -46,28 +47,41 @@ private slots:
     {
         QTest::addColumn<bool>("folderExists");
         QTest::addColumn<bool>("userAllowed");
+        QTest::addColumn<bool>("inUse"); // the service serves another application
         QTest::addColumn<QStringList>("expected"); // "%1": the socket's path
         QTest::addColumn<QString>("absent");
 
         // A service that never came (a controller user without it) is not one that stopped.
         QTest::newRow("service never connected")
-            << true << true << QStringList { "Ensure that the external storage device" }
+            << true << true << false << QStringList { "Ensure that the external storage device" }
             << "service has stopped";
         QTest::newRow("socket cannot be made")
-            << false << true << QStringList { "(%1)", "group \"staff\"", "restart" } << "service has stopped";
-        QTest::newRow("user not allowed")
-            << true << false << QStringList { "may not use", "group \"staff\"", "log out" }
+            << false << true << false << QStringList { "(%1)", "group \"staff\"", "restart" }
             << "service has stopped";
+        QTest::newRow("user not allowed")
+            << true << false << false << QStringList { "may not use", "group \"staff\"", "log out" }
+            << "service has stopped";
+        // The service serves one application at a time: this one waits its turn.
+        QTest::newRow("service in use by another user")
+            << true << true << true
+            << QStringList { "in use by another user's Zelk Halvenor", "as soon as the service is free" }
+            << "Ensure that the external storage device";
     }
 
     void adviceWhenTheEnclosureGoes()
     {
         QFETCH(bool, folderExists);
         QFETCH(bool, userAllowed);
+        QFETCH(bool, inUse);
         QFETCH(QStringList, expected);
         QFETCH(QString, absent);
+        if (inUse && ::geteuid() != 0)
+            QSKIP("the in-use file counts only as root's: needs root");
 
         QTemporaryDir dir;
+        // As the service marks the socket folder while it serves another application.
+        if (inUse)
+            QVERIFY(QIPCServiceInUse::mark(dir.path()));
         const QString socketPath
             = dir.filePath(folderExists ? QStringLiteral("qipc.key") : QStringLiteral("missing/qipc.key"));
         ServiceChannel channel(socketPath);
@@ -87,6 +101,13 @@ private slots:
             QTRY_VERIFY2(app.noDeviceAdvice().contains(text.arg(socketPath)),
                          qPrintable(app.noDeviceAdvice()));
         QVERIFY2(!app.noDeviceAdvice().contains(absent), qPrintable(app.noDeviceAdvice()));
+        if (inUse) {
+            // Free again (the other window closed): the page no longer blames the service.
+            QIPCServiceInUse::unmark(dir.path());
+            QTRY_VERIFY2_WITH_TIMEOUT(
+                app.noDeviceAdvice().contains("Ensure that the external storage device"),
+                qPrintable(app.noDeviceAdvice()), kLongMs);
+        }
     }
 };
 

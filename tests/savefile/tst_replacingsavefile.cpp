@@ -177,6 +177,54 @@ private slots:
                  QStringList(QStringLiteral("devlog.zip")));
     }
 
+    // A folder anyone may write, without the sticky bit: a plain file at the name is replaced
+    // whoever left it, but only a file of the user's own gives the new file its permissions; one
+    // another user planted there gives none of them (set-id bits least of all).
+    void plantedFileGivesNoPermissions_data()
+    {
+        QTest::addColumn<uint>("fileOwner");
+        QTest::addColumn<int>("earlierMode");
+        QTest::addColumn<bool>("kept"); // else the new file has the permissions of any new file
+        QTest::newRow("another user's file open to all") << 65533u << 0666 << false;
+        QTest::newRow("another user's set-id file") << 65533u << 06777 << false;
+        QTest::newRow("the user's own file kept private") << 65534u << 0600 << true;
+        QTest::newRow("the user's own file shared") << 65534u << 0664 << true;
+    }
+
+    void plantedFileGivesNoPermissions()
+    {
+        QFETCH(uint, fileOwner);
+        QFETCH(int, earlierMode);
+        QFETCH(bool, kept);
+        if (::geteuid() != 0)
+            QSKIP("needs root to act as two users");
+        const uid_t user = 65534;
+        QTemporaryDir shared;
+        QCOMPARE(::chmod(QFile::encodeName(shared.path()).constData(), 0777), 0);
+        const QString chosen = shared.filePath("events.csv");
+        writeFile(chosen, "planted");
+        QCOMPARE(::chown(QFile::encodeName(chosen).constData(), fileOwner, fileOwner), 0);
+        QCOMPARE(::chmod(QFile::encodeName(chosen).constData(), mode_t(earlierMode)), 0);
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+
+        bool saved = false;
+        {
+            QCOMPARE(::setegid(user), 0);
+            QCOMPARE(::seteuid(user), 0);
+            const auto back = qScopeGuard([] {
+                QCOMPARE(::seteuid(0), 0);
+                QCOMPARE(::setegid(0), 0);
+            });
+            saved = save<ReplacingSaveFile>(chosen, "the user's events");
+        }
+        QVERIFY(saved);
+        QCOMPARE(contentOf(chosen), QByteArray("the user's events"));
+        QCOMPARE(QFileInfo(chosen).ownerId(), user);
+        QCOMPARE(QString::number(modeOf(chosen), 8),
+                 QString::number(kept ? earlierMode : int(0666 & ~mask), 8));
+    }
+
     // Nothing reaches the name unless the save is committed whole; nothing is left beside it.
     void unfinishedSaveLeavesTheName_data()
     {

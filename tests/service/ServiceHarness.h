@@ -34,92 +34,15 @@ inline QByteArray frame(quint32 seq, quint32 cmd, const QByteArray &payload)
 }
 
 /**
- * A listening test socket with the service connected to it. The service runs
- * with a short reconnect interval so reconnection tests take milliseconds.
+ * The application's end of a connection the service made: requests as the application sends
+ * them, each answered in turn.
  */
-class ServiceHarness
+class ServicePeer
 {
 public:
-    explicit ServiceHarness(const QStringList &wrapper = {})
-        : m_socketPath(m_runtime.filePath(QStringLiteral("qipc.key")))
-        , m_images(m_runtime.filePath(QStringLiteral("images")))
-        , m_wrapper(wrapper)
+    explicit ServicePeer(QLocalSocket *connection = nullptr)
+        : m_connection(connection)
     {
-        QDir().mkpath(m_images);
-    }
-
-    ~ServiceHarness()
-    {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.kill();
-            m_process.waitForFinished(5000);
-        }
-    }
-
-    QString socketPath() const { return m_socketPath; }
-    QString imagePath(const QString &name) const { return m_images + QLatin1Char('/') + name; }
-    QProcess &process() { return m_process; }
-    QLocalServer &server() { return m_server; }
-
-    QString makeImage(const QString &name, int sectors)
-    {
-        return servicetest::makeImage(m_images, name, sectors);
-    }
-
-    bool listen() { return m_server.listen(m_socketPath); }
-
-    /**
-     * Listens on the socket as the process @p uid with group @p gid shows to the service: the
-     * peer credentials it reads are those of the listen() call. The file stays root's.
-     */
-    bool listenAs(uid_t uid, gid_t gid)
-    {
-        const int fd = bindSocket(m_socketPath);
-        if (fd < 0)
-            return false;
-        bool listening = false;
-        if (::setegid(gid) == 0 && ::seteuid(uid) == 0)
-            listening = ::listen(fd, 8) == 0;
-        const bool restored = ::seteuid(0) == 0 && ::setegid(0) == 0;
-        if (!listening || !restored || !m_server.listen(fd)) {
-            ::close(fd);
-            return false;
-        }
-        return true;
-    }
-
-    void startService(const QString &socketPath = QString())
-    {
-        QStringList arguments { QStringLiteral("--socket"),
-                                socketPath.isEmpty() ? m_socketPath : socketPath,
-                                QStringLiteral("--image-dir"),
-                                m_images,
-                                QStringLiteral("--reconnect-interval"),
-                                QStringLiteral("50") };
-        const QString service = binaryDir() + QStringLiteral("/halvdeskService");
-        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        if (m_wrapper.isEmpty()) {
-            m_process.start(service, arguments);
-        } else {
-            m_process.start(m_wrapper.first(), m_wrapper.mid(1) + QStringList { service } + arguments);
-        }
-    }
-
-    /// Waits for the service's next connection and makes it current.
-    bool acceptConnection(int timeoutMs = ReplyWaitMs)
-    {
-        if (!waitUntil([&] { return m_server.hasPendingConnections(); }, timeoutMs))
-            return false;
-        m_connection = m_server.nextPendingConnection();
-        return m_connection != nullptr;
-    }
-
-    bool start()
-    {
-        if (!listen())
-            return false;
-        startService();
-        return acceptConnection();
     }
 
     QLocalSocket *connection() const { return m_connection; }
@@ -206,6 +129,102 @@ public:
         return simple(QIPC_CMD_RAID_CLOSE, payload);
     }
 
+protected:
+    QPointer<QLocalSocket> m_connection;
+
+private:
+    quint32 m_seq = 0;
+};
+
+/**
+ * A listening test socket with the service connected to it. The service runs
+ * with a short reconnect interval so reconnection tests take milliseconds.
+ */
+class ServiceHarness : public ServicePeer
+{
+public:
+    explicit ServiceHarness(const QStringList &wrapper = {})
+        : m_socketPath(m_runtime.filePath(QStringLiteral("qipc.key")))
+        , m_images(m_runtime.filePath(QStringLiteral("images")))
+        , m_wrapper(wrapper)
+    {
+        QDir().mkpath(m_images);
+    }
+
+    ~ServiceHarness()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished(5000);
+        }
+    }
+
+    QString socketPath() const { return m_socketPath; }
+    QString imagePath(const QString &name) const { return m_images + QLatin1Char('/') + name; }
+    QProcess &process() { return m_process; }
+    QLocalServer &server() { return m_server; }
+
+    QString makeImage(const QString &name, int sectors)
+    {
+        return servicetest::makeImage(m_images, name, sectors);
+    }
+
+    bool listen() { return m_server.listen(m_socketPath); }
+
+    /**
+     * Listens on the socket as the process @p uid with group @p gid shows to the service: the
+     * peer credentials it reads are those of the listen() call. The file stays root's.
+     */
+    bool listenAs(uid_t uid, gid_t gid)
+    {
+        const int fd = bindSocket(m_socketPath);
+        if (fd < 0)
+            return false;
+        bool listening = false;
+        if (::setegid(gid) == 0 && ::seteuid(uid) == 0)
+            listening = ::listen(fd, 8) == 0;
+        const bool restored = ::seteuid(0) == 0 && ::setegid(0) == 0;
+        if (!listening || !restored || !m_server.listen(fd)) {
+            ::close(fd);
+            return false;
+        }
+        return true;
+    }
+
+    void startService(const QString &socketPath = QString())
+    {
+        QStringList arguments { QStringLiteral("--socket"),
+                                socketPath.isEmpty() ? m_socketPath : socketPath,
+                                QStringLiteral("--image-dir"),
+                                m_images,
+                                QStringLiteral("--reconnect-interval"),
+                                QStringLiteral("50") };
+        const QString service = binaryDir() + QStringLiteral("/halvdeskService");
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        if (m_wrapper.isEmpty()) {
+            m_process.start(service, arguments);
+        } else {
+            m_process.start(m_wrapper.first(), m_wrapper.mid(1) + QStringList { service } + arguments);
+        }
+    }
+
+    /// Waits for the service's next connection and makes it current.
+    bool acceptConnection(int timeoutMs = ReplyWaitMs)
+    {
+        if (!waitUntil([&] { return m_server.hasPendingConnections(); }, timeoutMs))
+            return false;
+        m_connection = m_server.nextPendingConnection();
+        return m_connection != nullptr;
+    }
+
+    bool start()
+    {
+        if (!listen())
+            return false;
+        startService();
+        return acceptConnection();
+    }
+
 private:
     QTemporaryDir m_runtime { QString::fromLocal8Bit(qgetenv("XDG_RUNTIME_DIR"))
                               + QStringLiteral("/svc-XXXXXX") };
@@ -213,9 +232,7 @@ private:
     QString m_images;
     QStringList m_wrapper;
     QLocalServer m_server;
-    QPointer<QLocalSocket> m_connection;
     QProcess m_process;
-    quint32 m_seq = 0;
 };
 
 } // namespace servicetest

@@ -1,6 +1,7 @@
 // The real halvdeskService against a listening test socket and disk-image files.
 #include "TestMain.h"
 
+#include "ProgramCopy.h"
 #include "ServiceHarness.h"
 
 #include <QElapsedTimer>
@@ -576,16 +577,18 @@ private slots:
 
     void testOptionsAreForRootOnly()
     {
+        // A copy the user may reach wherever the build lies.
+        const ProgramCopy copy(QStringLiteral("halvdeskService"));
+        QVERIFY2(copy.isValid(), qPrintable(copy.error()));
         QProcess process;
+        process.setProcessEnvironment(copy.environment());
         process.start(QStringLiteral("setpriv"),
                       { QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
-                        QStringLiteral("--clear-groups"), binaryDir() + "/halvdeskService",
-                        QStringLiteral("--socket"), QStringLiteral("/tmp/elsewhere") });
+                        QStringLiteral("--clear-groups"), copy.program(), QStringLiteral("--socket"),
+                        QStringLiteral("/tmp/elsewhere") });
         if (!process.waitForStarted(5000))
             QSKIP("setpriv is not available");
         QVERIFY(process.waitForFinished(5000));
-        if (process.exitCode() == 127 || process.exitCode() == 126)
-            QSKIP("the service binary is not reachable for another user");
         QCOMPARE(process.exitCode(), 2);
     }
 };

@@ -1,13 +1,16 @@
 // The service's choice of peer, in process: a socket name swapped between its check and the
-// connect, and a peer that leaves a request half-sent while another user waits.
+// connect, a peer that leaves a request half-sent while another user waits, and what a peer
+// opened once its connection is over.
 #include "TestMain.h"
 
 #include "CapturedMessages.h"
 #include "QIPCService.h"
+#include "QIPCServiceInUse.h"
 #include "ServiceHarness.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QTemporaryDir>
@@ -86,6 +89,21 @@ bool echoAnswered(QLocalSocket *socket)
         },
         ReplyWaitMs);
     return answered && reply.getData() == "[QIPCService ACK] who";
+}
+
+/// This process's descriptors open on the file @p path.
+int descriptorsOn(const QString &path)
+{
+    const QByteArray target = QFile::encodeName(QFileInfo(path).canonicalFilePath());
+    int count = 0;
+    const QStringList fds = QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::System);
+    for (const QString &fd : fds) {
+        char link[4096];
+        const ssize_t size = ::readlink(QFile::encodeName(QStringLiteral("/proc/self/fd/") + fd).constData(),
+                                        link, sizeof link);
+        count += size > 0 && QByteArray(link, int(size)) == target ? 1 : 0;
+    }
+    return count;
 }
 
 QIPCServiceOptions optionsServing(uid_t uid)
@@ -260,6 +278,129 @@ private slots:
             return unread->state() == QLocalSocket::UnconnectedState;
         }));
         QCOMPARE(messages.containing(logged).size(), 1);
+    }
+
+    void nextPeerGetsNoneOfTheDevicesOfTheLast_data()
+    {
+        QTest::addColumn<QString>("end"); // how the first peer's connection ends
+        QTest::newRow("the peer leaves") << "leave";
+        QTest::newRow("a request left half-sent") << "half-sent";
+        QTest::newRow("a reply left unread") << "unread";
+    }
+
+    /// A peer that leaves with disks open, kept open after a close or never closed, leaves nothing
+    /// to the next: they are closed before the next peer is served, and their numbers are unknown
+    /// to it.
+    void nextPeerGetsNoneOfTheDevicesOfTheLast()
+    {
+        QFETCH(QString, end);
+        QTemporaryDir runtime;
+        const QString folder = makeSocketFolder(runtime);
+        QVERIFY(!folder.isEmpty());
+        const QString images = runtime.filePath(QStringLiteral("images"));
+        QVERIFY(QDir().mkpath(images));
+        const QString disk = makeImage(images, QStringLiteral("disk.img"), 4);
+        const QString closedDisk = makeImage(images, QStringLiteral("closed.img"), 4);
+        QLocalServer waiting, leaving;
+        QVERIFY(listenAsTwoApplications(folder, waiting, leaving));
+
+        QIPCServiceOptions options = optionsServing(0);
+        options.imageDirectories = QStringList(images);
+        options.keepClosedDevicesMs = 600000; // a closed disk stays kept for as long as the test runs
+        options.frameDeadlineMs = 300;
+        options.replyDeadlineMs = 300;
+        QIPCService service(folder + QLatin1Char('/'), nullptr, options);
+        QVERIFY(waitUntil([&] { return leaving.hasPendingConnections(); }, ReplyWaitMs));
+        ServicePeer first(leaving.nextPendingConnection());
+        QVERIFY(waitUntil([&] { return service.isConnected(); }, ReplyWaitMs));
+        const int kept = first.open(closedDisk);
+        QVERIFY(kept >= 0);
+        QCOMPARE(first.close(kept), 1);
+        const int held = first.open(disk);
+        QVERIFY(held >= 0);
+        QCOMPARE(descriptorsOn(disk) + descriptorsOn(closedDisk), 2);
+
+        QLocalSocket *socket = first.connection();
+        if (end == QLatin1String("leave")) {
+            leaving.close();
+            socket->abort();
+        } else if (end == QLatin1String("half-sent")) {
+            socket->write(frame(1, QIPC_CMD_ECHO, "stalls").left(12));
+            socket->flush();
+        } else {
+            socket->setReadBufferSize(1);
+            socket->write(frame(1, QIPC_CMD_ECHO, QByteArray(60000, 'e')));
+        }
+        QVERIFY2(waitUntil(
+                     [&] {
+                         if (socket->state() == QLocalSocket::ConnectedState)
+                             socket->flush();
+                         return waiting.hasPendingConnections();
+                     },
+                     ReplyWaitMs),
+                 "the next application was never served");
+        // Closed before the service connected to the next peer.
+        QCOMPARE(descriptorsOn(disk) + descriptorsOn(closedDisk), 0);
+
+        ServicePeer next(waiting.nextPendingConnection());
+        QVERIFY(waitUntil([&] { return service.isConnected(); }, ReplyWaitMs));
+        QByteArray data;
+        QCOMPARE(next.read(held, 0, &data), -1);
+        QCOMPARE(next.write(held, 0, sectorOf('X')), -1);
+        QCOMPARE(next.read(kept, 0, &data), -1);
+        QCOMPARE(next.close(held), -1);
+        QCOMPARE(sectorInFile(disk, 0), sectorOf('A'));
+        // Its own opens are served as ever.
+        const int own = next.open(disk);
+        QVERIFY(own >= 0);
+        QCOMPARE(next.read(own, 1, &data), 512);
+        QCOMPARE(data, sectorOf('B'));
+    }
+
+    /// While the service serves one application, the others waiting in the folder can tell it is in
+    /// use; who uses it, nothing tells them: the folder's in-use file holds the service's process id
+    /// only, and it goes when no application is served.
+    void waitingApplicationsLearnOnlyThatTheServiceIsInUse()
+    {
+        QTemporaryDir runtime;
+        const QString folder = makeSocketFolder(runtime);
+        QVERIFY(!folder.isEmpty());
+        const QString marker = QIPCServiceInUse::markerPath(folder);
+        // Root's application waits; another user's is served first.
+        QLocalServer waiting, served;
+        QVERIFY(waiting.listen(folder + QStringLiteral("/qipc-0-aaaa.key")));
+        QVERIFY(makeOlder(waiting.fullServerName()));
+        QVERIFY(listenAsUser(served, folder + QStringLiteral("/qipc-%1-bbbb.key").arg(OtherUser), OtherUser));
+        QVERIFY(!QIPCServiceInUse::serving(folder));
+
+        QIPCService service(folder + QLatin1Char('/'), nullptr, optionsServing(OtherUser));
+        QVERIFY(waitUntil([&] { return served.hasPendingConnections(); }, ReplyWaitMs));
+        QLocalSocket *first = served.nextPendingConnection();
+        QVERIFY(waitUntil([&] { return service.isConnected(); }, ReplyWaitMs));
+        QVERIFY(QIPCServiceInUse::serving(folder));
+        QFile file(marker);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray::number(QCoreApplication::applicationPid()) + '\n');
+        file.close();
+
+        // The served application leaves: the waiting one is served, and the service is in use still.
+        served.close();
+        first->abort();
+        QVERIFY(waitUntil([&] { return waiting.hasPendingConnections(); }, ReplyWaitMs));
+        QLocalSocket *second = waiting.nextPendingConnection();
+        QVERIFY(waitUntil([&] { return service.isConnected(); }, ReplyWaitMs));
+        QVERIFY(QIPCServiceInUse::serving(folder));
+
+        // No application is left: the service is free.
+        waiting.close();
+        second->abort();
+        QVERIFY(waitUntil(
+            [&] {
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                return !QFile::exists(marker);
+            },
+            ReplyWaitMs));
+        QVERIFY(!QIPCServiceInUse::serving(folder));
     }
 
     void peerReadingItsRepliesKeepsItsConnection()

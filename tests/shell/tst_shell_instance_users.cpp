@@ -4,6 +4,7 @@
 // planting runs as a second user with the effective ids of this (root) test.
 #include "TestMain.h"
 
+#include "ProgramCopy.h"
 #include "Wait.h"
 
 #include <QCryptographicHash>
@@ -136,12 +137,12 @@ class TestShellInstanceUsers : public QObject
     std::vector<std::unique_ptr<QLocalServer>> m_sockets;
     std::vector<int> m_heldFiles;
     std::vector<std::unique_ptr<QProcess>> m_starts;
-
-    QString program() const { return binaryDir() + QStringLiteral("/halvdesk"); }
+    /// The program as the user runs it: a copy the user may reach wherever the build lies.
+    std::unique_ptr<ProgramCopy> m_program;
 
     QProcessEnvironment userEnvironment(const QString &runtime) const
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        QProcessEnvironment environment = m_program->environment();
         environment.insert(QStringLiteral("HOME"), m_home);
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home + QStringLiteral("/.config"));
         environment.insert(QStringLiteral("XDG_DATA_HOME"), m_home + QStringLiteral("/.local/share"));
@@ -163,7 +164,7 @@ class TestShellInstanceUsers : public QObject
         process->start(QStringLiteral("setpriv"),
                        QStringList { QStringLiteral("--reuid=%1").arg(kUser),
                                      QStringLiteral("--regid=%1").arg(kUserGroup),
-                                     QStringLiteral("--clear-groups"), program() }
+                                     QStringLiteral("--clear-groups"), m_program->program() }
                            + arguments);
         process->waitForStarted(10000);
         m_starts.push_back(std::move(process));
@@ -256,12 +257,14 @@ private slots:
     {
         if (::geteuid() != 0)
             QSKIP("needs root to act as two users");
-        if (!QFileInfo::exists(program()))
+        if (!QFileInfo::exists(binaryDir() + QStringLiteral("/halvdesk")))
             QSKIP("halvdesk is not built");
         QProcess probe;
         probe.start(QStringLiteral("setpriv"), { QStringLiteral("--version") });
         if (!probe.waitForFinished(5000) || probe.exitCode() != 0)
             QSKIP("setpriv is not available");
+        m_program = std::make_unique<ProgramCopy>(QStringLiteral("halvdesk"));
+        QVERIFY2(m_program->isValid(), qPrintable(m_program->error()));
     }
 
     void init()

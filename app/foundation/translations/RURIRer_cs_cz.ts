@@ -1549,6 +1549,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
         <translation>Skříň s vlastním řadičem odpovídá na adrese %1, ale odmítá heslo aplikace Zelk Halvenor, a proto ji nelze zobrazit. Její heslo správce bylo změněno jinde: obnovte tovární nastavení skříně (viz její uživatelská příručka) a poté klikněte na Načíst znovu.</translation>
     </message>
+    <message>
+        <source>The Zelk Halvenor service is in use by another user&apos;s Zelk Halvenor, so enclosures connected by USB cannot be reached for now. They are shown as soon as the service is free.</source>
+        <translation>Službu Zelk Halvenor právě používá Zelk Halvenor jiného uživatele, takže skříně připojené přes USB nejsou nyní dostupné. Zobrazí se, jakmile bude služba volná.</translation>
+    </message>
 </context>
 <context>
     <name>PrioritySetting</name>

@@ -1545,6 +1545,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
         <translation>Et kabinet med egen controller svarer på %1, men afviser Zelk Halvenors adgangskode og kan derfor ikke vises. Dets administratoradgangskode er ændret et andet sted: nulstil kabinettet til fabriksindstillingerne (se dets brugervejledning), og klik derefter på Genindlæs.</translation>
     </message>
+    <message>
+        <source>The Zelk Halvenor service is in use by another user&apos;s Zelk Halvenor, so enclosures connected by USB cannot be reached for now. They are shown as soon as the service is free.</source>
+        <translation>Tjenesten Zelk Halvenor bruges af en anden brugers Zelk Halvenor, så kabinetter, der er tilsluttet via USB, kan ikke nås lige nu. De vises, så snart tjenesten er ledig.</translation>
+    </message>
 </context>
 <context>
     <name>PrioritySetting</name>

@@ -1545,6 +1545,10 @@ Das %1 setzt den RAID-Neuaufbau fort, sobald es den Ruhezustand verlässt.</tran
         <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
         <translation>Ein Gehäuse mit eigenem Controller antwortet unter %1, lehnt aber das Kennwort von Zelk Halvenor ab und kann daher nicht angezeigt werden. Sein Administratorkennwort wurde anderswo geändert: Setzen Sie das Gehäuse auf die Werkseinstellungen zurück (siehe Benutzerhandbuch) und klicken Sie dann auf „Neu laden“.</translation>
     </message>
+    <message>
+        <source>The Zelk Halvenor service is in use by another user&apos;s Zelk Halvenor, so enclosures connected by USB cannot be reached for now. They are shown as soon as the service is free.</source>
+        <translation>Der Zelk Halvenor-Dienst wird gerade vom Zelk Halvenor eines anderen Benutzers verwendet, daher sind per USB angeschlossene Gehäuse vorerst nicht erreichbar. Sie werden angezeigt, sobald der Dienst frei ist.</translation>
+    </message>
 </context>
 <context>
     <name>PrioritySetting</name>

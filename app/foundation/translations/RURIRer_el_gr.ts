@@ -1545,6 +1545,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
         <translation>Ένα περίβλημα με δικό του ελεγκτή απαντά στη διεύθυνση %1, αλλά απορρίπτει τον κωδικό πρόσβασης του Zelk Halvenor, οπότε δεν μπορεί να εμφανιστεί. Ο κωδικός πρόσβασης διαχειριστή του άλλαξε αλλού: επαναφέρετε το περίβλημα στις εργοστασιακές ρυθμίσεις (δείτε τον οδηγό χρήσης του) και, στη συνέχεια, κάντε κλικ στην Επαναφόρτωση.</translation>
     </message>
+    <message>
+        <source>The Zelk Halvenor service is in use by another user&apos;s Zelk Halvenor, so enclosures connected by USB cannot be reached for now. They are shown as soon as the service is free.</source>
+        <translation>Η υπηρεσία Zelk Halvenor χρησιμοποιείται από το Zelk Halvenor άλλου χρήστη, οπότε τα περιβλήματα που συνδέονται μέσω USB δεν είναι προσβάσιμα προς το παρόν. Θα εμφανιστούν μόλις η υπηρεσία ελευθερωθεί.</translation>
+    </message>
 </context>
 <context>
     <name>PrioritySetting</name>

@@ -1545,6 +1545,10 @@ El %1 reanudará la reconstrucción de RAID al salir del reposo.</translation>
         <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
         <translation>Una caja con su propio controlador responde en %1, pero rechaza la contraseña de Zelk Halvenor, por lo que no se puede mostrar. Su contraseña de administrador se cambió en otro lugar: restablezca la configuración de fábrica de la caja (consulte su guía del usuario) y, a continuación, haga clic en Recargar.</translation>
     </message>
+    <message>
+        <source>The Zelk Halvenor service is in use by another user&apos;s Zelk Halvenor, so enclosures connected by USB cannot be reached for now. They are shown as soon as the service is free.</source>
+        <translation>El servicio Zelk Halvenor está en uso por el Zelk Halvenor de otro usuario, por lo que por ahora no se puede acceder a las cajas conectadas por USB. Se mostrarán en cuanto el servicio quede libre.</translation>
+    </message>
 </context>
 <context>
     <name>PrioritySetting</name>

@@ -1545,6 +1545,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
         <translation>Oman ohjaimen sisältävä kotelo vastaa osoitteessa %1 mutta hylkää Zelk Halvenorin salasanan, joten sitä ei voi näyttää. Sen järjestelmänvalvojan salasana on vaihdettu muualla: palauta kotelon tehdasasetukset (katso sen käyttöopas) ja valitse sitten Lataa uudelleen.</translation>
     </message>
+    <message>
+        <source>The Zelk Halvenor service is in use by another user&apos;s Zelk Halvenor, so enclosures connected by USB cannot be reached for now. They are shown as soon as the service is free.</source>
+        <translation>Zelk Halvenor -palvelu on toisen käyttäjän Zelk Halvenorin käytössä, joten USB:llä liitettyihin koteloihin ei toistaiseksi saada yhteyttä. Ne näytetään heti, kun palvelu vapautuu.</translation>
+    </message>
 </context>
 <context>
     <name>PrioritySetting</name>

@@ -1545,6 +1545,10 @@ Le %1 reprend la reconstruction RAID à sa sortie de veille.</translation>
         <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
         <translation>Un boîtier doté de son propre contrôleur répond à l&apos;adresse %1 mais refuse le mot de passe de Zelk Halvenor&#x202f;: il ne peut donc pas être affiché. Son mot de passe d&apos;administrateur a été modifié ailleurs&#x202f;: rétablissez les réglages d&apos;usine du boîtier (voir son guide de l&apos;utilisateur), puis cliquez sur Actualiser.</translation>
     </message>
+    <message>
+        <source>The Zelk Halvenor service is in use by another user&apos;s Zelk Halvenor, so enclosures connected by USB cannot be reached for now. They are shown as soon as the service is free.</source>
+        <translation>Le service Zelk Halvenor est utilisé par le Zelk Halvenor d&apos;un autre utilisateur&#x202f;: les boîtiers connectés en USB sont inaccessibles pour le moment. Ils apparaîtront dès que le service sera libre.</translation>
+    </message>
 </context>
 <context>
     <name>PrioritySetting</name>

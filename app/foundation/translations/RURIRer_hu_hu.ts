@@ -1541,6 +1541,10 @@ A(z) %1 az alvó módból kilépve folytatja a RAID újraépítését.</translat
         <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
         <translation>Egy saját vezérlővel rendelkező ház válaszol a(z) %1 címen, de elutasítja a Zelk Halvenor jelszavát, ezért nem jeleníthető meg. A rendszergazdai jelszavát máshol módosították: állítsa vissza a ház gyári beállításait (lásd a felhasználói útmutatóját), majd kattintson az Újratöltés gombra.</translation>
     </message>
+    <message>
+        <source>The Zelk Halvenor service is in use by another user&apos;s Zelk Halvenor, so enclosures connected by USB cannot be reached for now. They are shown as soon as the service is free.</source>
+        <translation>A Zelk Halvenor szolgáltatást egy másik felhasználó Zelk Halvenor programja használja, ezért az USB-n csatlakoztatott házak most nem érhetők el. Amint a szolgáltatás felszabadul, megjelennek.</translation>
+    </message>
 </context>
 <context>
     <name>PrioritySetting</name>

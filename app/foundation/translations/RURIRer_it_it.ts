@@ -1545,6 +1545,10 @@ Il %1 riprenderà la ricostruzione RAID all&apos;uscita dalla sospensione.</tran
         <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
         <translation>Un contenitore con un proprio controller risponde all&apos;indirizzo %1 ma rifiuta la password di Zelk Halvenor, quindi non può essere mostrato. La sua password di amministratore è stata cambiata altrove: ripristina le impostazioni di fabbrica del contenitore (vedi la sua guida utente), quindi fai clic su Ricarica.</translation>
     </message>
+    <message>
+        <source>The Zelk Halvenor service is in use by another user&apos;s Zelk Halvenor, so enclosures connected by USB cannot be reached for now. They are shown as soon as the service is free.</source>
+        <translation>Il servizio Zelk Halvenor è in uso da parte dello Zelk Halvenor di un altro utente, quindi per ora i contenitori collegati via USB non sono raggiungibili. Verranno mostrati appena il servizio sarà libero.</translation>
+    </message>
 </context>
 <context>
     <name>PrioritySetting</name>

@@ -1541,6 +1541,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
         <translation>独自のコントローラーを持つエンクロージャーが %1 で応答していますが、Zelk Halvenor のパスワードを拒否しているため表示できません。管理者パスワードが別の場所で変更されています。エンクロージャーを工場出荷時の設定にリセットしてから (ユーザーガイドを参照)、[再読み込み] をクリックしてください。</translation>
     </message>
+    <message>
+        <source>The Zelk Halvenor service is in use by another user&apos;s Zelk Halvenor, so enclosures connected by USB cannot be reached for now. They are shown as soon as the service is free.</source>
+        <translation>Zelk Halvenor サービスは別のユーザーの Zelk Halvenor が使用中のため、USB で接続されたエンクロージャーには現在アクセスできません。サービスが空くとすぐに表示されます。</translation>
+    </message>
 </context>
 <context>
     <name>PrioritySetting</name>

@@ -1541,6 +1541,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
         <translation>자체 컨트롤러가 있는 인클로저가 %1에서 응답하지만 Zelk Halvenor의 암호를 거부하므로 표시할 수 없습니다. 관리자 암호가 다른 곳에서 변경되었습니다. 인클로저를 공장 설정으로 재설정한 후(사용 설명서 참조) [다시 불러오기]를 클릭하십시오.</translation>
     </message>
+    <message>
+        <source>The Zelk Halvenor service is in use by another user&apos;s Zelk Halvenor, so enclosures connected by USB cannot be reached for now. They are shown as soon as the service is free.</source>
+        <translation>Zelk Halvenor 서비스를 다른 사용자의 Zelk Halvenor가 사용 중이므로 지금은 USB로 연결된 인클로저에 연결할 수 없습니다. 서비스가 비는 즉시 표시됩니다.</translation>
+    </message>
 </context>
 <context>
     <name>PrioritySetting</name>

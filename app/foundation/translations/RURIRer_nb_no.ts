@@ -1545,6 +1545,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
         <translation>Et kabinett med egen kontroller svarer på %1, men avviser passordet til Zelk Halvenor og kan derfor ikke vises. Administratorpassordet er endret et annet sted: tilbakestill kabinettet til fabrikkinnstillingene (se brukerveiledningen), og klikk deretter Last inn på nytt.</translation>
     </message>
+    <message>
+        <source>The Zelk Halvenor service is in use by another user&apos;s Zelk Halvenor, so enclosures connected by USB cannot be reached for now. They are shown as soon as the service is free.</source>
+        <translation>Zelk Halvenor-tjenesten brukes av en annen brukers Zelk Halvenor, så kabinetter som er koblet til via USB, kan ikke nås nå. De vises så snart tjenesten er ledig.</translation>
+    </message>
 </context>
 <context>
     <name>PrioritySetting</name>

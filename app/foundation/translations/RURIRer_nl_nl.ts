@@ -1545,6 +1545,10 @@ De %1 hervat het opnieuw opbouwen van de RAID zodra de slaapstand eindigt.</tran
         <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
         <translation>Een behuizing met een eigen controller antwoordt op %1, maar weigert het wachtwoord van Zelk Halvenor en kan daarom niet worden getoond. Het beheerderswachtwoord is elders gewijzigd: zet de behuizing terug naar de fabrieksinstellingen (zie de gebruikershandleiding) en klik daarna op Opnieuw laden.</translation>
     </message>
+    <message>
+        <source>The Zelk Halvenor service is in use by another user&apos;s Zelk Halvenor, so enclosures connected by USB cannot be reached for now. They are shown as soon as the service is free.</source>
+        <translation>De Zelk Halvenor-service wordt gebruikt door de Zelk Halvenor van een andere gebruiker, waardoor via USB aangesloten behuizingen voorlopig niet bereikbaar zijn. Ze worden getoond zodra de service vrij is.</translation>
+    </message>
 </context>
 <context>
     <name>PrioritySetting</name>

@@ -1549,6 +1549,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
         <translation>Obudowa z własnym kontrolerem odpowiada pod adresem %1, ale odrzuca hasło Zelk Halvenor, więc nie można jej wyświetlić. Jej hasło administratora zostało zmienione gdzie indziej: przywróć ustawienia fabryczne obudowy (zobacz podręcznik użytkownika), a następnie kliknij Odśwież.</translation>
     </message>
+    <message>
+        <source>The Zelk Halvenor service is in use by another user&apos;s Zelk Halvenor, so enclosures connected by USB cannot be reached for now. They are shown as soon as the service is free.</source>
+        <translation>Usługa Zelk Halvenor jest używana przez Zelk Halvenor innego użytkownika, więc obudowy podłączone przez USB są na razie niedostępne. Pojawią się, gdy tylko usługa będzie wolna.</translation>
+    </message>
 </context>
 <context>
     <name>PrioritySetting</name>

@@ -1545,6 +1545,10 @@ O %1 retomará a reconstrução do RAID ao sair da suspensão.</translation>
         <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
         <translation>Um gabinete com controlador próprio responde em %1, mas recusa a senha do Zelk Halvenor, por isso não pode ser exibido. A senha de administrador dele foi alterada em outro lugar: restaure as configurações de fábrica do gabinete (consulte o guia do usuário) e clique em Recarregar.</translation>
     </message>
+    <message>
+        <source>The Zelk Halvenor service is in use by another user&apos;s Zelk Halvenor, so enclosures connected by USB cannot be reached for now. They are shown as soon as the service is free.</source>
+        <translation>O serviço Zelk Halvenor está em uso pelo Zelk Halvenor de outro usuário, por isso os gabinetes conectados por USB não podem ser acessados por enquanto. Eles aparecerão assim que o serviço estiver livre.</translation>
+    </message>
 </context>
 <context>
     <name>PrioritySetting</name>

@@ -1549,6 +1549,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
         <translation>O carcasă cu propriul controler răspunde la %1, dar refuză parola Zelk Halvenor, așa că nu poate fi afișată. Parola ei de administrator a fost schimbată în altă parte: readuceți carcasa la setările din fabrică (consultați ghidul utilizatorului), apoi faceți clic pe Reîncărcare.</translation>
     </message>
+    <message>
+        <source>The Zelk Halvenor service is in use by another user&apos;s Zelk Halvenor, so enclosures connected by USB cannot be reached for now. They are shown as soon as the service is free.</source>
+        <translation>Serviciul Zelk Halvenor este folosit de Zelk Halvenor al altui utilizator, așa că deocamdată carcasele conectate prin USB nu pot fi accesate. Vor fi afișate imediat ce serviciul este liber.</translation>
+    </message>
 </context>
 <context>
     <name>PrioritySetting</name>

@@ -1549,6 +1549,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
         <translation>Корпус с собственным контроллером отвечает по адресу %1, но отклоняет пароль Zelk Halvenor, поэтому его нельзя показать. Его пароль администратора был изменён в другом месте: сбросьте корпус к заводским настройкам (см. руководство пользователя), затем нажмите «Обновить».</translation>
     </message>
+    <message>
+        <source>The Zelk Halvenor service is in use by another user&apos;s Zelk Halvenor, so enclosures connected by USB cannot be reached for now. They are shown as soon as the service is free.</source>
+        <translation>Служба Zelk Halvenor занята программой Zelk Halvenor другого пользователя, поэтому корпуса, подключённые по USB, пока недоступны. Они появятся, как только служба освободится.</translation>
+    </message>
 </context>
 <context>
     <name>PrioritySetting</name>

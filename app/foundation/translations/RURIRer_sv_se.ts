@@ -1545,6 +1545,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
         <translation>Ett kabinett med egen styrenhet svarar på %1 men avvisar lösenordet för Zelk Halvenor och kan därför inte visas. Dess administratörslösenord har ändrats på annat håll: återställ kabinettet till fabriksinställningarna (se dess användarhandbok) och klicka sedan på Läs in igen.</translation>
     </message>
+    <message>
+        <source>The Zelk Halvenor service is in use by another user&apos;s Zelk Halvenor, so enclosures connected by USB cannot be reached for now. They are shown as soon as the service is free.</source>
+        <translation>Tjänsten Zelk Halvenor används av en annan användares Zelk Halvenor, så kabinett som är anslutna via USB kan inte nås just nu. De visas så snart tjänsten är ledig.</translation>
+    </message>
 </context>
 <context>
     <name>PrioritySetting</name>

@@ -1541,6 +1541,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
         <translation>ตัวเครื่องที่มีตัวควบคุมของตัวเองตอบสนองที่ %1 แต่ปฏิเสธรหัสผ่านของ Zelk Halvenor จึงไม่สามารถแสดงได้ รหัสผ่านผู้ดูแลระบบของตัวเครื่องถูกเปลี่ยนจากที่อื่น ให้รีเซ็ตตัวเครื่องเป็นการตั้งค่าจากโรงงาน (ดูคู่มือผู้ใช้) จากนั้นคลิก โหลดใหม่</translation>
     </message>
+    <message>
+        <source>The Zelk Halvenor service is in use by another user&apos;s Zelk Halvenor, so enclosures connected by USB cannot be reached for now. They are shown as soon as the service is free.</source>
+        <translation>บริการ Zelk Halvenor กำลังถูกใช้งานโดย Zelk Halvenor ของผู้ใช้อื่น จึงยังเข้าถึงตัวเครื่องที่เชื่อมต่อผ่าน USB ไม่ได้ในขณะนี้ ตัวเครื่องจะแสดงทันทีที่บริการว่าง</translation>
+    </message>
 </context>
 <context>
     <name>PrioritySetting</name>

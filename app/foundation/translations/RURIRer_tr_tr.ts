@@ -1541,6 +1541,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
         <translation>Kendi denetleyicisi olan bir kasa %1 adresinde yanıt veriyor ancak Zelk Halvenor parolasını reddediyor, bu nedenle gösterilemiyor. Yönetici parolası başka bir yerde değiştirildi: kasayı fabrika ayarlarına sıfırlayın (kullanım kılavuzuna bakın), ardından Yeniden yükle&apos;yi tıklatın.</translation>
     </message>
+    <message>
+        <source>The Zelk Halvenor service is in use by another user&apos;s Zelk Halvenor, so enclosures connected by USB cannot be reached for now. They are shown as soon as the service is free.</source>
+        <translation>Zelk Halvenor hizmeti başka bir kullanıcının Zelk Halvenor programı tarafından kullanılıyor, bu nedenle USB ile bağlı kasalara şimdilik erişilemiyor. Hizmet boşalır boşalmaz gösterilirler.</translation>
+    </message>
 </context>
 <context>
     <name>PrioritySetting</name>

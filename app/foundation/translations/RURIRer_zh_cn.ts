@@ -1541,6 +1541,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
         <translation>一个带有自身控制器的机箱在 %1 响应，但拒绝了 Zelk Halvenor 的密码，因此无法显示。其管理员密码已在别处更改：请将机箱恢复为出厂设置（请参阅其用户指南），然后单击“重新加载”。</translation>
     </message>
+    <message>
+        <source>The Zelk Halvenor service is in use by another user&apos;s Zelk Halvenor, so enclosures connected by USB cannot be reached for now. They are shown as soon as the service is free.</source>
+        <translation>Zelk Halvenor 服务正被另一位用户的 Zelk Halvenor 使用，因此暂时无法访问通过 USB 连接的机箱。服务空闲后，它们将立即显示。</translation>
+    </message>
 </context>
 <context>
     <name>PrioritySetting</name>

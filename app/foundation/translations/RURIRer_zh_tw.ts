@@ -1541,6 +1541,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
         <translation>一個具有自身控制器的機殼在 %1 回應，但拒絕了 Zelk Halvenor 的密碼，因此無法顯示。其管理員密碼已在別處變更：請將機殼還原為原廠設定（請參閱其使用者指南），然後按一下「重新載入」。</translation>
     </message>
+    <message>
+        <source>The Zelk Halvenor service is in use by another user&apos;s Zelk Halvenor, so enclosures connected by USB cannot be reached for now. They are shown as soon as the service is free.</source>
+        <translation>Zelk Halvenor 服務正由另一位使用者的 Zelk Halvenor 使用中，因此暫時無法存取透過 USB 連接的機殼。服務空閒後，它們會立即顯示。</translation>
+    </message>
 </context>
 <context>
     <name>PrioritySetting</name>
