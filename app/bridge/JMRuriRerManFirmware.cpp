@@ -26,18 +26,26 @@ void fillFirmwareInfo(const unsigned char *chip, _JM_FIRMWARE_INFO *firmware)
 
 QString componentVersion(const _JM_FIRMWARE_INFO &f, _FW_FILE_TYPE_ kind)
 {
+    // All zeros is no version a chip gives: its read failed or never ran (the bridge's sg node out of
+    // the user's reach, say). Unknown, never "0.00.00.00" to be shown, compared or logged.
     const unsigned high = f.versionWord >> 8, low = f.versionWord & 0xFF;
     switch (kind) {
     case FW_FILE_JMB393:
+        if (f.versionWord == 0)
+            return QString();
         return QString::asprintf("%x.%x%x-%x%02x", high >> 4, high & 0xF, low, unsigned(f.buildWord >> 8),
                                  unsigned(f.buildWord & 0xFF));
     case FW_FILE_JMS562:
+        if (f.versionWord == 0)
+            return QString();
         return QString::asprintf("%d.%02d.%02d.%02d", int(high), int(low), int(f.imageLayout),
                                  int(f.chipVersion));
     case FW_FILE_JMS576:
     case FW_FILE_JMS580:
     case FW_FILE_JMS576B:
     case FW_FILE_JMS580B:
+        if ((f.bridgeInfo[4] | f.bridgeInfo[5] | f.bridgeInfo[6] | f.bridgeInfo[7]) == 0)
+            return QString();
         return QString::asprintf("%d.%02d.%02d.%02d", f.bridgeInfo[4], f.bridgeInfo[5], f.bridgeInfo[6],
                                  f.bridgeInfo[7]);
     default:
@@ -124,6 +132,9 @@ int JMRuriRerMan::compareFWVersion(QString version, _FW_FILE_TYPE_ kind)
     if (kind == FW_FILE_PACKAGE || (kind != controller && kind != bridge))
         return -2;
     const QString current = JMRecords::componentVersion(firmwareInfo(slot), kind);
+    // A version that could not be read is neither older nor newer than any.
+    if (current.isEmpty())
+        return -2;
     return FWUpdateNotification::_CompareVersionStrings(current, version, kind);
 }
 
@@ -136,6 +147,7 @@ QMap<_FW_FILE_TYPE_, QString> JMRuriRerMan::getFWComponentVersions()
     if (slot < 0 || controller == FW_FILE_PACKAGE)
         return current;
     const _JM_FIRMWARE_INFO firmware = firmwareInfo(slot);
+    // A chip whose version could not be read is listed with an empty one.
     for (_FW_FILE_TYPE_ kind : { controller, bridge }) {
         if (kind != FW_FILE_PACKAGE)
             current.insert(kind, JMRecords::componentVersion(firmware, kind));
@@ -154,7 +166,8 @@ QString JMRuriRerMan::getFWVersion(QVector<FIRMWARE> *releases)
             const _FW_FILE_TYPE_ kind = it.key();
             const QString theirs
                 = RuriRerUtils::getInstance()->getFWFilePath(release.componentVersions, kind);
-            all = all && FWUpdateNotification::_CompareVersionStrings(current.value(kind), theirs, kind) == 0;
+            all = all && !current.value(kind).isEmpty()
+                && FWUpdateNotification::_CompareVersionStrings(current.value(kind), theirs, kind) == 0;
         }
         if (all)
             return release.version;

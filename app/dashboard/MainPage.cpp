@@ -636,6 +636,8 @@ void MainPage::setFWInfoPage(bool show)
         connect(this, &MainPage::clearInfo, page, &FWInfoPage::slotClearInfo);
         connect(page, &FWInfoPage::updateFWStatusIcon, this, &MainPage::slotUpdateFWStatusIcon);
         connect(page, &FWInfoPage::setRefreshBtnEnabled, this, &MainPage::slotRefreshBtnEnabled);
+        // On the firmware page the reload button is its check.
+        connect(page, &FWInfoPage::checkAgainRequested, this, &MainPage::slotRefreshDevice);
         connect(page, &FWInfoPage::showProgressMessage, this,
                 [](PROGRESSMSGTYPE type, _RAID_VOLUME *volume, int deleteCount, _RAID_DELETEINFO *deleteInfo,
                    unsigned char configureType, const QString &deviceId) {

@@ -92,6 +92,10 @@ StatusLook lookOf(FWSTATUS status)
                                    "The installed firmware version could not be compared with the latest "
                                    "release."),
                  "white", nullptr };
+    case FWSTATUS_NOT_CHECKED:
+        return { QT_TRANSLATE_NOOP("FWInfoPage", "The latest firmware version could not be checked."),
+                 "#F9962D",
+                 QT_TRANSLATE_NOOP("FWInfoPage", "Check again, or update manually using a local file.") };
     case FWSTATUS_UP_TO_DATE:
         break;
     }
@@ -168,12 +172,17 @@ void FWInfoPage::updateLayout()
     m_debugLogButton = outlinedButton(QString(), this);
     m_debugLogButton->hide();
     connect(m_debugLogButton, &QAbstractButton::clicked, this, &FWInfoPage::slotDownloadDebugLog);
+    m_checkAgainButton = outlinedButton(QString(), this);
+    m_checkAgainButton->hide();
+    connect(m_checkAgainButton, &QAbstractButton::clicked, this, &FWInfoPage::checkAgainRequested);
 
     auto *detailRow = new QHBoxLayout;
     detailRow->setSpacing(0);
     detailRow->addWidget(m_remindIcon);
     detailRow->addSpacing(10);
     detailRow->addWidget(m_detailLabel, 1);
+    detailRow->addSpacing(10);
+    detailRow->addWidget(m_checkAgainButton, 0, Qt::AlignVCenter);
 
     auto *versions = new QGridLayout;
     versions->setHorizontalSpacing(10);
@@ -315,6 +324,8 @@ void FWInfoPage::updateLanguage()
     m_browseButton->setFont(fontOf(14));
     m_debugLogButton->setText(tr("Download Debug Log"));
     m_debugLogButton->setFont(fontOf(14));
+    m_checkAgainButton->setText(tr("Check Again"));
+    m_checkAgainButton->setFont(fontOf(14));
     const QUrl page(UpdatePages::firmwareDownloadPage());
     m_linkLabel->setText(
         QStringLiteral("<span style=\"color:#459EFF\">%1</span><a href=\"%2\">"
@@ -371,12 +382,15 @@ void FWInfoPage::slotDeviceChanged(CONTROLLER_INFO &info)
     const QString shown = FirmwareUpdatePlan::installedVersionText(deviceId(), m_info.productId);
     m_currentValue->setText(shown.isEmpty() ? QStringLiteral("--") : shown);
     m_debugLogButton->setVisible(isControllerEnclosure(m_info.productId));
-    // A controller enclosure tells its own version: none (or none that reads as one) is unknown, which
-    // the status line says rather than a comparison's result.
-    m_versionUnreadable = isControllerEnclosure(m_info.productId) && current.isEmpty();
+    // A controller enclosure tells its own version, a bridge enclosure's chips theirs: none (or none that
+    // reads as one) is unknown, which the status line says rather than a comparison's result.
+    m_versionUnreadable = current.isEmpty()
+        && (isControllerEnclosure(m_info.productId)
+            || FirmwareUpdatePlan::chipVersionUnread(deviceId(), m_info.productId));
 
     QString latest;
     FWSTATUS status = FWSTATUS_UP_TO_DATE;
+    const bool checked = MainWindowUpdateServices::instance()->firmwareReleaseInfo().checked;
     if (hasNewerVersion(latest)) {
         if (latest.isEmpty()) {
             status = FWSTATUS_NOT_COMPARABLE;
@@ -390,6 +404,10 @@ void FWInfoPage::slotDeviceChanged(CONTROLLER_INFO &info)
                     : FWSTATUS_UP_TO_DATE;
         }
     }
+    // A copy kept from an earlier day, or the built-in one, may be behind the server: what it lists
+    // says nothing about whether the installed version is the latest.
+    if (status == FWSTATUS_UP_TO_DATE && !checked)
+        status = FWSTATUS_NOT_CHECKED;
     updateFWLabelStatus(status);
 }
 
@@ -402,6 +420,7 @@ void FWInfoPage::updateFWLabelStatus(FWSTATUS requested)
 
     m_detailLabel->hide();
     m_remindIcon->hide();
+    m_checkAgainButton->hide();
     m_localRadio->setEnabled(true);
     m_autoRadio->setEnabled(net);
     emit setRefreshBtnEnabled(!checking);
@@ -419,6 +438,10 @@ void FWInfoPage::updateFWLabelStatus(FWSTATUS requested)
     case FWSTATUS_NO_INFO:
         break;
     case FWSTATUS_NO_NETWORK:
+        m_localRadio->setChecked(true);
+        break;
+    case FWSTATUS_NOT_CHECKED:
+        m_autoRadio->setEnabled(false);
         m_localRadio->setChecked(true);
         break;
     case FWSTATUS_UP_TO_DATE:
@@ -476,6 +499,8 @@ void FWInfoPage::updateFWLabelStatus(FWSTATUS requested)
         m_detailLabel->show();
         m_remindIcon->show();
     }
+    // Whatever kept the check from answering may have passed: it can be asked for again here.
+    m_checkAgainButton->setVisible(effective == FWSTATUS_NOT_CHECKED || effective == FWSTATUS_NO_NETWORK);
     refreshEnabledControls();
     emit updateFWStatusIcon(newer);
 }

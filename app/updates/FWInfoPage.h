@@ -24,6 +24,7 @@ enum FWSTATUS {
     FWSTATUS_RESTART_NEEDED = 4,
     FWSTATUS_CHECKING = 5,
     FWSTATUS_NOT_COMPARABLE = 6,
+    FWSTATUS_NOT_CHECKED = 7, ///< no check answered: the latest version is not known
 };
 
 /**
@@ -59,6 +60,7 @@ public:
     Qcommon::PushButton *updateButton() const { return m_updateButton; }
     Qcommon::PushButton *browseButton() const { return m_browseButton; }
     Qcommon::PushButton *debugLogButton() const { return m_debugLogButton; }
+    Qcommon::PushButton *checkAgainButton() const { return m_checkAgainButton; }
     FirmwareThread &firmwareThread() { return m_thread; }
 
 signals:
@@ -66,6 +68,8 @@ signals:
                              _RAID_DELETEINFO *deleteInfo, unsigned char configureType, QString deviceId);
     void updateFWStatusIcon(bool newer);
     void setRefreshBtnEnabled(bool enabled);
+    /// The user asks for the firmware release check again, as the page's reload button does.
+    void checkAgainRequested();
 
 public slots:
     void updateLanguage();
@@ -114,6 +118,7 @@ private:
     QLabel *m_latestLabel = nullptr;
     QLabel *m_latestValue = nullptr;
     Qcommon::PushButton *m_debugLogButton = nullptr;
+    Qcommon::PushButton *m_checkAgainButton = nullptr;
     QLabel *m_methodLabel = nullptr;
     Qcommon::RadioBox *m_autoRadio = nullptr;
     Qcommon::RadioBox *m_localRadio = nullptr;

@@ -131,6 +131,7 @@ void FWUpdateNotification::_CheckUpdate(_FW_UPDTAE_NOTIFICATION_CTX_ &context)
     int status = 0;
     const int code = _DownloadSoftwareReleaseInfo(&reader, status);
     context.serverAnswer = m_serverAnswer;
+    context.checked = code == 0 && m_checked;
     if (code == 0) {
         ParseXML(reader, context);
         return;
@@ -174,8 +175,11 @@ int FWUpdateNotification::_DownloadSoftwareReleaseInfo(QXmlStreamReader *reader,
         static_cast<int>(days), m_force ? 1 : 0, qPrintable(cachedPath), cachedExists ? 1 : 0);
 
     int code = 0;
+    m_checked = false;
     if (!m_force && cachedExists && days <= 0) {
+        // The copy kept is the server's answer of today.
         code = kSkippedToday;
+        m_checked = true;
     } else {
         QString host;
         QString path;
@@ -240,6 +244,7 @@ int FWUpdateNotification::_DownloadSoftwareReleaseInfo(QXmlStreamReader *reader,
                 reader->clear();
                 reader->addData(m_description);
                 settings->setFWUpdateTime(now);
+                m_checked = true;
                 return 0;
             }
             // A description that could not be kept is still no error of the request.

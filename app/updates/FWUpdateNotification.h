@@ -72,4 +72,6 @@ private:
     QByteArray m_description; // keeps the data the reader reads from alive
     /// What the last request found of the server (a _FW_UPDTAE_NOTIFICATION_CTX_::ServerAnswer).
     unsigned char m_serverAnswer = _FW_UPDTAE_NOTIFICATION_CTX_::ServerNotAsked;
+    /// The description read is the server's (see _FW_UPDTAE_NOTIFICATION_CTX_::checked).
+    bool m_checked = false;
 };

@@ -42,18 +42,33 @@ QString installedVersionText(const QString &deviceId, unsigned short productId)
     const QString release = RuriRerUtils::getInstance()->getFWVersion(deviceId, productId);
     if (!release.isEmpty() || !g_ZELKRaidAPI)
         return release;
-    // No release names the enclosure's firmware (none read, or a package of its own): the chips' versions.
+    // No release names the enclosure's firmware (none read, or a package of its own): the chips' versions,
+    // one that could not be read said as unknown.
     QStringList parts;
+    bool anyKnown = false;
     const QMap<_FW_FILE_TYPE_, QString> versions = g_ZELKRaidAPI->getFWComponentVersions(deviceId);
     for (const Component &component : components(productId)) {
-        const QString version = versions.value(component.kind);
-        if (version.isEmpty())
+        if (!versions.contains(component.kind))
             continue;
+        const QString version = versions.value(component.kind);
+        anyKnown = anyKnown || !version.isEmpty();
         const QString chip
             = QLatin1String(component.kind == FW_FILE_JMB393 ? "JMB" : "JMS") + QLatin1String(component.name);
-        parts << chip + QLatin1Char(' ') + version;
+        parts << chip + QLatin1Char(' ') + (version.isEmpty() ? QStringLiteral("--") : version);
     }
-    return parts.join(QStringLiteral(", "));
+    return anyKnown ? parts.join(QStringLiteral(", ")) : QString();
+}
+
+bool chipVersionUnread(const QString &deviceId, unsigned short productId)
+{
+    if (!g_ZELKRaidAPI)
+        return false;
+    const QMap<_FW_FILE_TYPE_, QString> versions = g_ZELKRaidAPI->getFWComponentVersions(deviceId);
+    for (const Component &component : components(productId)) {
+        if (versions.contains(component.kind) && versions.value(component.kind).isEmpty())
+            return true;
+    }
+    return false;
 }
 
 int downloadKind(unsigned short productId)

@@ -40,9 +40,11 @@ bool matchesRelease(unsigned short productId, const QMap<_FW_FILE_TYPE_, DOWNLOA
 QString foreignModel(unsigned short productId, const QMap<_FW_FILE_TYPE_, DOWNLOADFIRMWARE> &package);
 
 /// The installed firmware as the firmware page and the enclosure pop-up show it: the release the
-/// enclosure runs, else its chips' versions ("JMB393 1.06-100, JMS576 1.03.00.00"); empty when
-/// neither is known.
+/// enclosure runs, else its chips' versions ("JMB393 1.06-100, JMS576 1.03.00.00", a chip whose
+/// version could not be read with "--"); empty when neither is known.
 QString installedVersionText(const QString &deviceId, unsigned short productId);
+/// Whether a chip of the enclosure reports no version that could be read.
+bool chipVersionUnread(const QString &deviceId, unsigned short productId);
 
 /// The flash list of @p package for the product, in flashing order.
 QList<_UPDATE_FW_FILE_INFO> flashList(unsigned short productId,

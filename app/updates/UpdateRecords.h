@@ -38,6 +38,10 @@ struct _FW_UPDTAE_NOTIFICATION_CTX_
     FW_RELEASE_INFO releases[kReleaseProductCount];
     qint64 caller = 0;
     unsigned char serverAnswer = ServerNotAsked;
+    /// The releases are the update server's description, read by this check or by one earlier
+    /// the same day; false when they are a cached or built-in copy because no check answered. Only
+    /// a check that answered may say an installed version is the latest.
+    bool checked = false;
 };
 
 /// Result of one application update check.

@@ -305,6 +305,39 @@ private slots:
         QCOMPARE(int(f.imageLayout), 0);
     }
 
+    void unreadVersionsAreUnknown()
+    {
+        // The bridge chip's version read failed (its sg node out of the user's reach): its bytes stay
+        // zero, which is no version: unknown, never "0.00.00.00", and neither older nor newer than any.
+        FixtureController kv73(0x0013);
+        _JM_FIRMWARE_INFO &f = JMBridgeState::g_JMControllers[0].firmware;
+        f.versionWord = 0x1025;
+        f.buildWord = 0x010B;
+        std::memset(f.bridgeInfo, 0, sizeof f.bridgeInfo);
+        QCOMPARE(JMRecords::componentVersion(f, FW_FILE_JMS576), QString());
+        const QMap<_FW_FILE_TYPE_, QString> chips = kv73.manager.getFWComponentVersions();
+        QCOMPARE(chips.value(FW_FILE_JMB393), QStringLiteral("1.025-10b"));
+        QVERIFY(chips.contains(FW_FILE_JMS576));
+        QCOMPARE(chips.value(FW_FILE_JMS576), QString());
+        for (const char *offered : { "0.00.00.00", "1.02.03.04", "" })
+            QCOMPARE(kv73.manager.compareFWVersion(QLatin1String(offered), FW_FILE_JMS576), -2);
+        // A release that lists no bridge version, or a zero one, is not the one it runs.
+        QVector<FIRMWARE> releases;
+        for (const char *bridge : { "", "0.00.00.00" }) {
+            FIRMWARE release;
+            release.version = QStringLiteral("1.1.0");
+            release.componentVersions.insert(FW_FILE_JMB393, QStringLiteral("1.025-10b"));
+            if (*bridge)
+                release.componentVersions.insert(FW_FILE_JMS576, QLatin1String(bridge));
+            releases << release;
+        }
+        QCOMPARE(kv73.manager.getFWVersion(&releases), QString());
+        // The controller chip's never read either.
+        _JM_FIRMWARE_INFO blank {};
+        QCOMPARE(JMRecords::componentVersion(blank, FW_FILE_JMB393), QString());
+        QCOMPARE(JMRecords::componentVersion(blank, FW_FILE_JMS562), QString());
+    }
+
     void compareAndFindRelease()
     {
         FixtureController kv73(0x0013);

@@ -50,6 +50,7 @@ _FW_UPDTAE_NOTIFICATION_CTX_ releasesFromTheServer()
     releases.productFlags[product->flag] = 1;
     releases.releases[product->block].latest.version = QStringLiteral("2.1.0");
     releases.serverAnswer = _FW_UPDTAE_NOTIFICATION_CTX_::ServerAnswered;
+    releases.checked = true;
     return releases;
 }
 
@@ -132,6 +133,24 @@ Gallery::Registrar firmwareRestart("updates_firmware_restart", [] {
 // offered all the same.
 Gallery::Registrar firmwareUnreadable("updates_firmware_unreadable", [] {
     firmwarePage(QStringLiteral("updates_firmware_unreadable"), QString(), true, false, false);
+});
+
+// The check at start read no description (the server was down); the server answers the probe again
+// by now, and the copy kept from an earlier day lists nothing newer: the latest version could not be
+// checked, and the page offers the check again.
+Gallery::Registrar firmwareNotChecked("updates_firmware_not_checked", [] {
+    GalleryProbe probe;
+    UpdateServerProbe::setInstance(&probe);
+    FirmwareScene scene(QStringLiteral("2.1.0"));
+    scene.updates.releases = releasesFromTheServer();
+    scene.updates.releases.serverAnswer = _FW_UPDTAE_NOTIFICATION_CTX_::ServerUnreachable;
+    scene.updates.releases.checked = false;
+    scene.page->slotDeviceChanged(scene.info);
+    const QString name = QStringLiteral("updates_firmware_not_checked");
+    scene.save(name);
+    Gallery::expect(
+        name, scene.page->status() == FWSTATUS_NOT_CHECKED && scene.page->checkAgainButton()->isVisible(),
+        QStringLiteral("an unanswered check is said to be up to date"));
 });
 
 // The server was out of reach when the page last looked; then the user's refresh reads its description.

@@ -8,7 +8,10 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QProgressBar>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QSslConfiguration>
+#include <QSslKey>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -28,6 +31,16 @@ QString sha256Of(const QByteArray &data)
 QStringList filesIn(const QString &folder)
 {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+// Serves a chunked body without end at /endless/@p name; returns its path.
+QString serveEndless(UpdateSim::UpdateServerSim *sim, const QString &name)
+{
+    const QString path = QStringLiteral("/endless/") + name;
+    Route route;
+    route.generatedBytes = UpdateSim::kEndless;
+    sim->setRoute(path, route);
+    return path;
 }
 
 // Waits for the dialog to close by itself; returns its result.
@@ -287,6 +300,96 @@ private slots:
         // The size, the read buffer and the sockets' buffers; the whole body is 256 MiB.
         const qint64 sent = server->generatedBytesSent(path);
         QVERIFY2(sent < (qint64(48) << 20), qPrintable(QStringLiteral("%1 bytes went out").arg(sent)));
+    }
+
+    void givenUpDownloadClosesItsConnection_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("longer than announced") << "size";
+        QTest::newRow("cancelled") << "cancel";
+        QTest::newRow("window closed") << "close";
+    }
+
+    void givenUpDownloadClosesItsConnection()
+    {
+        // A body without end: once the download is refused or given up, its connection is closed
+        // and nothing more is read, rather than the network stack reading on into nothing.
+        QFETCH(QString, how);
+        const QString path = serveEndless(server.operator->(), how + QStringLiteral(".img"));
+        QTemporaryDir folder;
+        {
+            DownloadAPP dialog(2);
+            dialog.setFolder(folder.path());
+            dialog.setUrls({ server->baseUrl() + path });
+            if (how == QLatin1String("size")) {
+                dialog.setExpectedFile(kPackage.size(), sha256Of(kPackage));
+                QCOMPARE(runToEnd(dialog), int(QDialog::Rejected));
+            } else {
+                QSignalSpy finished(&dialog, &QDialog::finished);
+                dialog.open();
+                QTRY_VERIFY_WITH_TIMEOUT(server->generatedBytesSent(path) > 0, 20000);
+                if (how == QLatin1String("cancel"))
+                    QTest::keyClick(&dialog, Qt::Key_Escape);
+                else
+                    dialog.close();
+                QCOMPARE(finished.size(), 1);
+                QVERIFY(dialog.isCancelled());
+            }
+        }
+        QCOMPARE(filesIn(folder.path()), QStringList());
+        // The server never ends this body: only the client closes its connection.
+        QTRY_COMPARE_WITH_TIMEOUT(server->closedByClient(path), 1, 20000);
+    }
+
+    void refusalClosesTheConnectionAtOnce_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("tls");
+        for (bool tls : { false, true }) {
+            const char *over = tls ? "over TLS" : "plain";
+            QTest::addRow("longer than announced, %s", over) << "size" << tls;
+            QTest::addRow("aborted, %s", over) << "abort" << tls;
+        }
+    }
+
+    void refusalClosesTheConnectionAtOnce()
+    {
+        // Not only once the download's network access goes away with its thread: the refusal itself
+        // closes the connection, while the manager that made it lives on.
+        QFETCH(QString, how);
+        QFETCH(bool, tls);
+        QTemporaryDir folder;
+        QSslCertificate certificate;
+        QSslKey key;
+        QString error;
+        if (tls && !UpdateSim::makeTestCertificate(folder.path(), certificate, key, &error))
+            QSKIP(qPrintable(error));
+        const QSslConfiguration original = QSslConfiguration::defaultConfiguration();
+        QSslConfiguration trusting = original;
+        trusting.addCaCertificate(certificate);
+        QSslConfiguration::setDefaultConfiguration(trusting);
+        auto restore = qScopeGuard([&] { QSslConfiguration::setDefaultConfiguration(original); });
+        UpdateSim::UpdateServerThread endless(certificate, key);
+        QVERIFY(endless.started());
+        const QString path = serveEndless(endless.operator->(), QStringLiteral("manager.img"));
+        QTemporaryDir downloads;
+        DownloadManager manager;
+        QSignalSpy completed(&manager, &DownloadManager::downloadCompleted);
+        DownloadRequest request;
+        request.url = QUrl(endless->baseUrl() + path);
+        request.folder = downloads.path();
+        request.expectedSuffix = QStringLiteral(".img");
+        if (how == QLatin1String("size"))
+            request.expectedSize = kPackage.size();
+        manager.doDownload(request);
+        if (how == QLatin1String("abort")) {
+            QTRY_VERIFY_WITH_TIMEOUT(endless->generatedBytesSent(path) > 0, 20000);
+            manager.abort();
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(completed.size(), 1, 20000);
+        QVERIFY(manager.resultPath().isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(endless->closedByClient(path), 1, 20000);
+        QCOMPARE(filesIn(downloads.path()), QStringList());
     }
 
     void mirrorThatAnswersWins()

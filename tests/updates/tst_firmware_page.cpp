@@ -160,6 +160,53 @@ private slots:
         QVERIFY(page.localFileButton()->isEnabled());
     }
 
+    // Releases from no check that answered (a copy kept from an earlier day, the built-in one) say
+    // nothing of whether the installed version is the latest: the page says it could not check and
+    // offers the check again. A newer release they list is still newer.
+    void unansweredCheckIsNotUpToDate_data()
+    {
+        QTest::addColumn<QString>("offered");
+        QTest::addColumn<bool>("checked");
+        QTest::addColumn<int>("status");
+        QTest::newRow("nothing listed") << "" << false << int(FWSTATUS_NOT_CHECKED);
+        QTest::newRow("the installed one listed") << "5.1.0" << false << int(FWSTATUS_NOT_CHECKED);
+        QTest::newRow("an older one listed") << "5.0.0" << false << int(FWSTATUS_NOT_CHECKED);
+        QTest::newRow("a newer one listed") << "5.2.0" << false << int(FWSTATUS_NEW_FIRMWARE);
+        QTest::newRow("answered, nothing listed") << "" << true << int(FWSTATUS_UP_TO_DATE);
+        QTest::newRow("answered, the installed one") << "5.1.0" << true << int(FWSTATUS_UP_TO_DATE);
+    }
+
+    void unansweredCheckIsNotUpToDate()
+    {
+        QFETCH(QString, offered);
+        QFETCH(bool, checked);
+        QFETCH(int, status);
+        if (!offered.isEmpty())
+            updateHost.offer(QStringLiteral("KV-518CT"), offered, { { FW_FILE_CONTROLLER_IMAGE, offered } });
+        updateHost.releases.checked = checked;
+        enclose(controllerEnclosure(QStringLiteral("5.1.0")));
+        FWInfoPage page;
+        QSignalSpy again(&page, &FWInfoPage::checkAgainRequested);
+        _CONTROLLER_INFO info = controllerEnclosure(QStringLiteral("5.1.0"));
+        page.slotDeviceChanged(info);
+        QCOMPARE(int(page.status()), status);
+        const bool notChecked = status == FWSTATUS_NOT_CHECKED;
+        if (notChecked)
+            QCOMPARE(page.statusLabel()->text(),
+                     QStringLiteral("The latest firmware version could not be checked."));
+        else
+            QVERIFY(page.statusLabel()->text()
+                    != QStringLiteral("The latest firmware version could not be checked."));
+        QCOMPARE(page.checkAgainButton()->isVisibleTo(&page), notChecked);
+        QCOMPARE(page.detailLabel()->isVisibleTo(&page), notChecked);
+        QCOMPARE(page.automaticButton()->isEnabled(), status == FWSTATUS_NEW_FIRMWARE);
+        QVERIFY(page.localFileButton()->isEnabled());
+        if (notChecked) {
+            page.checkAgainButton()->click();
+            QCOMPARE(again.size(), 1);
+        }
+    }
+
     // Versions that cannot be compared are not "up to date": the page says what it knows and keeps
     // the update offered.
     void notComparableIsSaidAndTheUpdateOffered_data()
@@ -235,6 +282,37 @@ private slots:
         QVERIFY(!icon.last().first().toBool());
     }
 
+    // A bridge chip whose version could not be read (its sg node out of the user's reach) is shown as
+    // unknown, and the page says the version cannot be read rather than compare anything.
+    void unreadBridgeVersionIsUnknown_data()
+    {
+        QTest::addColumn<QString>("jmb393");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("bridge chip unread") << "0.110-913"
+                                            << "JMB393 0.110-913, JMS576 --";
+        QTest::newRow("both unread") << ""
+                                     << "--";
+    }
+
+    void unreadBridgeVersionIsUnknown()
+    {
+        QFETCH(QString, jmb393);
+        QFETCH(QString, shown);
+        _CONTROLLER_INFO info = SnapshotBuilder::kv73(QStringLiteral("B-1")).build();
+        info.productId = 0x13;
+        FakeEnclosurePtr fake = enclose(info);
+        fake->firmware.setComponentVersions({ { FW_FILE_JMB393, jmb393 }, { FW_FILE_JMS576, QString() } });
+        updateHost.offer(QStringLiteral("KV-73"), QStringLiteral("1.2.0"),
+                         { { FW_FILE_JMB393, QStringLiteral("1.05-102") },
+                           { FW_FILE_JMS576, QStringLiteral("1.03.00.00") } });
+        FWInfoPage page;
+        page.slotDeviceChanged(info);
+        QCOMPARE(page.currentVersionLabel()->text(), shown);
+        QCOMPARE(page.statusLabel()->text(),
+                 QStringLiteral("The installed firmware version cannot be read."));
+        QCOMPARE(int(page.status()), int(FWSTATUS_NOT_COMPARABLE));
+    }
+
     void unreachableServerSaysWhy_data()
     {
         QTest::addColumn<int>("failure");
@@ -262,6 +340,8 @@ private slots:
         QCOMPARE(int(page.status()), int(FWSTATUS_NO_NETWORK));
         QVERIFY2(page.statusLabel()->text().contains(status), qPrintable(page.statusLabel()->text()));
         QVERIFY2(page.detailLabel()->text().contains(detail), qPrintable(page.detailLabel()->text()));
+        // The server may be back by now: the check can be asked for again from here.
+        QVERIFY(page.checkAgainButton()->isVisibleTo(&page));
     }
 
     void noEnclosuresYet()

@@ -302,12 +302,14 @@ private slots:
         QTest::addColumn<QString>("method");
         QTest::addColumn<bool>("chunked");
         QTest::addColumn<bool>("tls");
+        QTest::addColumn<bool>("endless");
         // A request with a body starts later than one without: both must hold the bound.
         for (const char *method : { "GET", "POST" }) {
             const QString name = QString::fromLatin1(method);
-            QTest::addRow("%s, its length named", method) << name << false << false;
-            QTest::addRow("%s, chunked, no length", method) << name << true << false;
-            QTest::addRow("%s, chunked, over TLS", method) << name << true << true;
+            QTest::addRow("%s, its length named", method) << name << false << false << false;
+            QTest::addRow("%s, chunked, no length", method) << name << true << false << false;
+            QTest::addRow("%s, chunked, over TLS", method) << name << true << true << false;
+            QTest::addRow("%s, chunked without end", method) << name << true << false << true;
         }
     }
 
@@ -320,6 +322,7 @@ private slots:
         QFETCH(QString, method);
         QFETCH(bool, chunked);
         QFETCH(bool, tls);
+        QFETCH(bool, endless);
         QTemporaryDir folder;
         QSslCertificate certificate;
         QSslKey key;
@@ -335,7 +338,7 @@ private slots:
         UpdateServerThread server(certificate, key);
         QVERIFY(server.started());
         Route route;
-        route.generatedBytes = qint64(256) << 20;
+        route.generatedBytes = endless ? UpdateSim::kEndless : qint64(256) << 20;
         route.fault = chunked ? Fault::Chunked : Fault::None;
         server->setRoute(QStringLiteral("/big.xml"), route);
         CheckUpdateRequestInput input(server->baseUrl() + QStringLiteral("/big.xml"), method, tls, nullptr);
@@ -346,6 +349,44 @@ private slots:
         QVERIFY(worker.response.isEmpty());
         const qint64 sent = server->generatedBytesSent(QStringLiteral("/big.xml"));
         QVERIFY2(sent < (qint64(48) << 20), qPrintable(QStringLiteral("%1 bytes went out").arg(sent)));
+        // Refused, the answer's connection is closed: the server never ends the body itself.
+        QTRY_COMPARE_WITH_TIMEOUT(server->closedByClient(QStringLiteral("/big.xml")), 1, 20000);
+    }
+
+    void onlyAnAnsweredCheckCountsAsChecked_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("no server listening") << "closed";
+        QTest::newRow("not found") << "404";
+        QTest::newRow("portal page") << "portal";
+    }
+
+    void onlyAnAnsweredCheckCountsAsChecked()
+    {
+        // A check that read no description falls back to the copy kept from an earlier day, whose
+        // products are listed all the same: they must not pass for the server's word.
+        QFETCH(QString, failure);
+        halvdesk::test::FakeClock clock;
+        UpdateServerSim sim;
+        QVERIFY(sim.start());
+        pointAt(sim);
+        sim.setFile(QStringLiteral("/HalvDesk.xml"), kDescription);
+        QCOMPARE(runCheck(true, 2000), 1);
+        QVERIFY(g_lastResult->checked);
+        // Asked again the same day, the check reads the copy it kept of the server's answer.
+        QCOMPARE(runCheck(false, 2000), 1);
+        QVERIFY(g_lastResult->checked);
+
+        clock.advance(3 * 24 * 3600 * 1000LL);
+        if (failure == QLatin1String("404"))
+            sim.setFile(QStringLiteral("/HalvDesk.xml"), "missing", 404);
+        else if (failure == QLatin1String("portal"))
+            sim.setFile(QStringLiteral("/HalvDesk.xml"), "<html><body>Sign in</body></html>");
+        else
+            sim.close();
+        QCOMPARE(runCheck(false, 2000), 1);
+        QVERIFY(ReleaseProducts::releaseOf(*g_lastResult, QStringLiteral("KV-73")));
+        QVERIFY(!g_lastResult->checked);
     }
 
     void timeOutIsRetriedOnce()

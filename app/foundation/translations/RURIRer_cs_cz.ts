@@ -906,6 +906,18 @@ Tato informace je k dispozici jen pro disky SSD.</translation>
         <source>The installed firmware version cannot be read.</source>
         <translation>Verzi nainstalovaného firmwaru nelze přečíst.</translation>
     </message>
+    <message>
+        <source>The latest firmware version could not be checked.</source>
+        <translation>Nejnovější verzi firmwaru se nepodařilo ověřit.</translation>
+    </message>
+    <message>
+        <source>Check again, or update manually using a local file.</source>
+        <translation>Zkontrolujte znovu, nebo aktualizujte ručně pomocí místního souboru.</translation>
+    </message>
+    <message>
+        <source>Check Again</source>
+        <translation>Zkontrolovat znovu</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>

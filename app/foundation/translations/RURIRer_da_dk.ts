@@ -902,6 +902,18 @@ Oplysningen findes kun for SSD&apos;er.</translation>
         <source>The installed firmware version cannot be read.</source>
         <translation>Den installerede firmwareversion kan ikke læses.</translation>
     </message>
+    <message>
+        <source>The latest firmware version could not be checked.</source>
+        <translation>Den nyeste firmwareversion kunne ikke kontrolleres.</translation>
+    </message>
+    <message>
+        <source>Check again, or update manually using a local file.</source>
+        <translation>Kontrollér igen, eller opdater manuelt med en lokal fil.</translation>
+    </message>
+    <message>
+        <source>Check Again</source>
+        <translation>Kontrollér igen</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>

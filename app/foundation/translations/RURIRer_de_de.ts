@@ -902,6 +902,18 @@ Diese Information ist nur für SSDs verfügbar.</translation>
         <source>The installed firmware version cannot be read.</source>
         <translation>Die installierte Firmware-Version kann nicht gelesen werden.</translation>
     </message>
+    <message>
+        <source>The latest firmware version could not be checked.</source>
+        <translation>Die neueste Firmware-Version konnte nicht geprüft werden.</translation>
+    </message>
+    <message>
+        <source>Check again, or update manually using a local file.</source>
+        <translation>Prüfen Sie erneut, oder aktualisieren Sie manuell mit einer lokalen Datei.</translation>
+    </message>
+    <message>
+        <source>Check Again</source>
+        <translation>Erneut prüfen</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>

@@ -902,6 +902,18 @@ This information is only available for SSDs.</source>
         <source>The installed firmware version cannot be read.</source>
         <translation>Δεν είναι δυνατή η ανάγνωση της εγκατεστημένης έκδοσης υλικολογισμικού.</translation>
     </message>
+    <message>
+        <source>The latest firmware version could not be checked.</source>
+        <translation>Δεν ήταν δυνατός ο έλεγχος της τελευταίας έκδοσης υλικολογισμικού.</translation>
+    </message>
+    <message>
+        <source>Check again, or update manually using a local file.</source>
+        <translation>Ελέγξτε ξανά ή ενημερώστε χειροκίνητα με ένα τοπικό αρχείο.</translation>
+    </message>
+    <message>
+        <source>Check Again</source>
+        <translation>Νέος έλεγχος</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>

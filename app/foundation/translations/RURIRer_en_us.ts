@@ -902,6 +902,18 @@ This information is only available for SSDs.</translation>
         <source>The installed firmware version cannot be read.</source>
         <translation>The installed firmware version cannot be read.</translation>
     </message>
+    <message>
+        <source>The latest firmware version could not be checked.</source>
+        <translation>The latest firmware version could not be checked.</translation>
+    </message>
+    <message>
+        <source>Check again, or update manually using a local file.</source>
+        <translation>Check again, or update manually using a local file.</translation>
+    </message>
+    <message>
+        <source>Check Again</source>
+        <translation>Check Again</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>

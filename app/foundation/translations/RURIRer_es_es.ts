@@ -902,6 +902,18 @@ Esta información solo está disponible para SSD.</translation>
         <source>The installed firmware version cannot be read.</source>
         <translation>No se puede leer la versión del firmware instalado.</translation>
     </message>
+    <message>
+        <source>The latest firmware version could not be checked.</source>
+        <translation>No se pudo comprobar la versión más reciente del firmware.</translation>
+    </message>
+    <message>
+        <source>Check again, or update manually using a local file.</source>
+        <translation>Vuelva a comprobarlo o actualice manualmente con un archivo local.</translation>
+    </message>
+    <message>
+        <source>Check Again</source>
+        <translation>Volver a comprobar</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>

@@ -902,6 +902,18 @@ Tämä tieto on saatavilla vain SSD-levyille.</translation>
         <source>The installed firmware version cannot be read.</source>
         <translation>Asennetun laiteohjelmiston versiota ei voi lukea.</translation>
     </message>
+    <message>
+        <source>The latest firmware version could not be checked.</source>
+        <translation>Uusinta laiteohjelmistoversiota ei voitu tarkistaa.</translation>
+    </message>
+    <message>
+        <source>Check again, or update manually using a local file.</source>
+        <translation>Tarkista uudelleen tai päivitä manuaalisesti paikallisella tiedostolla.</translation>
+    </message>
+    <message>
+        <source>Check Again</source>
+        <translation>Tarkista uudelleen</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>

@@ -902,6 +902,18 @@ Cette information n&apos;est disponible que pour les SSD.</translation>
         <source>The installed firmware version cannot be read.</source>
         <translation>La version du firmware installé ne peut pas être lue.</translation>
     </message>
+    <message>
+        <source>The latest firmware version could not be checked.</source>
+        <translation>La dernière version du firmware n&apos;a pas pu être vérifiée.</translation>
+    </message>
+    <message>
+        <source>Check again, or update manually using a local file.</source>
+        <translation>Vérifiez à nouveau, ou mettez à jour manuellement à l&apos;aide d&apos;un fichier local.</translation>
+    </message>
+    <message>
+        <source>Check Again</source>
+        <translation>Vérifier à nouveau</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>

@@ -898,6 +898,18 @@ Ez az információ csak SSD-khez érhető el.</translation>
         <source>The installed firmware version cannot be read.</source>
         <translation>A telepített firmware verziója nem olvasható.</translation>
     </message>
+    <message>
+        <source>The latest firmware version could not be checked.</source>
+        <translation>A legújabb firmware-verziót nem sikerült ellenőrizni.</translation>
+    </message>
+    <message>
+        <source>Check again, or update manually using a local file.</source>
+        <translation>Ellenőrizze újra, vagy frissítsen kézzel egy helyi fájllal.</translation>
+    </message>
+    <message>
+        <source>Check Again</source>
+        <translation>Újraellenőrzés</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>

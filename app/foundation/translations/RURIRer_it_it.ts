@@ -902,6 +902,18 @@ Questa informazione è disponibile solo per le SSD.</translation>
         <source>The installed firmware version cannot be read.</source>
         <translation>Impossibile leggere la versione del firmware installato.</translation>
     </message>
+    <message>
+        <source>The latest firmware version could not be checked.</source>
+        <translation>Impossibile verificare la versione firmware più recente.</translation>
+    </message>
+    <message>
+        <source>Check again, or update manually using a local file.</source>
+        <translation>Verifica di nuovo oppure aggiorna manualmente con un file locale.</translation>
+    </message>
+    <message>
+        <source>Check Again</source>
+        <translation>Verifica di nuovo</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>

@@ -898,6 +898,18 @@ This information is only available for SSDs.</source>
         <source>The installed firmware version cannot be read.</source>
         <translation>インストールされているファームウェアのバージョンを読み取れません。</translation>
     </message>
+    <message>
+        <source>The latest firmware version could not be checked.</source>
+        <translation>最新のファームウェアバージョンを確認できませんでした。</translation>
+    </message>
+    <message>
+        <source>Check again, or update manually using a local file.</source>
+        <translation>もう一度確認するか、ローカルファイルを使用して手動で更新してください。</translation>
+    </message>
+    <message>
+        <source>Check Again</source>
+        <translation>再確認</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>

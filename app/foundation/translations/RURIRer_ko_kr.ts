@@ -898,6 +898,18 @@ This information is only available for SSDs.</source>
         <source>The installed firmware version cannot be read.</source>
         <translation>설치된 펌웨어 버전을 읽을 수 없습니다.</translation>
     </message>
+    <message>
+        <source>The latest firmware version could not be checked.</source>
+        <translation>최신 펌웨어 버전을 확인할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Check again, or update manually using a local file.</source>
+        <translation>다시 확인하거나 로컬 파일을 사용하여 수동으로 업데이트하십시오.</translation>
+    </message>
+    <message>
+        <source>Check Again</source>
+        <translation>다시 확인</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>

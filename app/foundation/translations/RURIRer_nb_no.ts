@@ -902,6 +902,18 @@ Denne informasjonen finnes bare for SSD-er.</translation>
         <source>The installed firmware version cannot be read.</source>
         <translation>Den installerte fastvareversjonen kan ikke leses.</translation>
     </message>
+    <message>
+        <source>The latest firmware version could not be checked.</source>
+        <translation>Den nyeste fastvareversjonen kunne ikke kontrolleres.</translation>
+    </message>
+    <message>
+        <source>Check again, or update manually using a local file.</source>
+        <translation>Kontroller på nytt, eller oppdater manuelt med en lokal fil.</translation>
+    </message>
+    <message>
+        <source>Check Again</source>
+        <translation>Kontroller på nytt</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>

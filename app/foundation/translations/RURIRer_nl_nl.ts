@@ -902,6 +902,18 @@ Deze informatie is alleen beschikbaar voor SSD&apos;s.</translation>
         <source>The installed firmware version cannot be read.</source>
         <translation>De versie van de geïnstalleerde firmware kan niet worden gelezen.</translation>
     </message>
+    <message>
+        <source>The latest firmware version could not be checked.</source>
+        <translation>De nieuwste firmwareversie kon niet worden gecontroleerd.</translation>
+    </message>
+    <message>
+        <source>Check again, or update manually using a local file.</source>
+        <translation>Controleer opnieuw of werk handmatig bij met een lokaal bestand.</translation>
+    </message>
+    <message>
+        <source>Check Again</source>
+        <translation>Opnieuw controleren</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>

@@ -906,6 +906,18 @@ Ta informacja jest dostępna tylko dla dysków SSD.</translation>
         <source>The installed firmware version cannot be read.</source>
         <translation>Nie można odczytać wersji zainstalowanego firmware.</translation>
     </message>
+    <message>
+        <source>The latest firmware version could not be checked.</source>
+        <translation>Nie udało się sprawdzić najnowszej wersji firmware.</translation>
+    </message>
+    <message>
+        <source>Check again, or update manually using a local file.</source>
+        <translation>Sprawdź ponownie lub zaktualizuj ręcznie za pomocą pliku lokalnego.</translation>
+    </message>
+    <message>
+        <source>Check Again</source>
+        <translation>Sprawdź ponownie</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>

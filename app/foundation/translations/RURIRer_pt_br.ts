@@ -902,6 +902,18 @@ Esta informação está disponível apenas para SSDs.</translation>
         <source>The installed firmware version cannot be read.</source>
         <translation>Não é possível ler a versão do firmware instalado.</translation>
     </message>
+    <message>
+        <source>The latest firmware version could not be checked.</source>
+        <translation>Não foi possível verificar a versão de firmware mais recente.</translation>
+    </message>
+    <message>
+        <source>Check again, or update manually using a local file.</source>
+        <translation>Verifique novamente ou atualize manualmente usando um arquivo local.</translation>
+    </message>
+    <message>
+        <source>Check Again</source>
+        <translation>Verificar novamente</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>

@@ -906,6 +906,18 @@ Această informație este disponibilă doar pentru SSD-uri.</translation>
         <source>The installed firmware version cannot be read.</source>
         <translation>Versiunea firmware-ului instalat nu poate fi citită.</translation>
     </message>
+    <message>
+        <source>The latest firmware version could not be checked.</source>
+        <translation>Cea mai recentă versiune de firmware nu a putut fi verificată.</translation>
+    </message>
+    <message>
+        <source>Check again, or update manually using a local file.</source>
+        <translation>Verificați din nou sau actualizați manual folosind un fișier local.</translation>
+    </message>
+    <message>
+        <source>Check Again</source>
+        <translation>Verificați din nou</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>

@@ -906,6 +906,18 @@ This information is only available for SSDs.</source>
         <source>The installed firmware version cannot be read.</source>
         <translation>Не удается прочитать версию установленной прошивки.</translation>
     </message>
+    <message>
+        <source>The latest firmware version could not be checked.</source>
+        <translation>Не удалось проверить последнюю версию прошивки.</translation>
+    </message>
+    <message>
+        <source>Check again, or update manually using a local file.</source>
+        <translation>Проверьте ещё раз или обновите вручную с помощью локального файла.</translation>
+    </message>
+    <message>
+        <source>Check Again</source>
+        <translation>Проверить снова</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>

@@ -902,6 +902,18 @@ Informationen finns bara för SSD-enheter.</translation>
         <source>The installed firmware version cannot be read.</source>
         <translation>Den installerade firmwareversionen kan inte läsas.</translation>
     </message>
+    <message>
+        <source>The latest firmware version could not be checked.</source>
+        <translation>Den senaste firmwareversionen kunde inte kontrolleras.</translation>
+    </message>
+    <message>
+        <source>Check again, or update manually using a local file.</source>
+        <translation>Kontrollera igen, eller uppdatera manuellt med en lokal fil.</translation>
+    </message>
+    <message>
+        <source>Check Again</source>
+        <translation>Kontrollera igen</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>

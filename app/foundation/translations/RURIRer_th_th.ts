@@ -898,6 +898,18 @@ This information is only available for SSDs.</source>
         <source>The installed firmware version cannot be read.</source>
         <translation>ไม่สามารถอ่านเวอร์ชันของเฟิร์มแวร์ที่ติดตั้งอยู่ได้</translation>
     </message>
+    <message>
+        <source>The latest firmware version could not be checked.</source>
+        <translation>ไม่สามารถตรวจสอบเวอร์ชันเฟิร์มแวร์ล่าสุดได้</translation>
+    </message>
+    <message>
+        <source>Check again, or update manually using a local file.</source>
+        <translation>ตรวจสอบอีกครั้ง หรืออัปเดตด้วยตนเองโดยใช้ไฟล์ในเครื่อง</translation>
+    </message>
+    <message>
+        <source>Check Again</source>
+        <translation>ตรวจสอบอีกครั้ง</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>

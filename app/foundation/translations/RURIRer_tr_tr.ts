@@ -898,6 +898,18 @@ Bu bilgi yalnızca SSD&apos;ler için kullanılabilir.</translation>
         <source>The installed firmware version cannot be read.</source>
         <translation>Yüklü ürün yazılımı sürümü okunamıyor.</translation>
     </message>
+    <message>
+        <source>The latest firmware version could not be checked.</source>
+        <translation>En son ürün yazılımı sürümü denetlenemedi.</translation>
+    </message>
+    <message>
+        <source>Check again, or update manually using a local file.</source>
+        <translation>Yeniden denetleyin veya yerel bir dosya kullanarak el ile güncelleyin.</translation>
+    </message>
+    <message>
+        <source>Check Again</source>
+        <translation>Yeniden denetle</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>

@@ -898,6 +898,18 @@ This information is only available for SSDs.</source>
         <source>The installed firmware version cannot be read.</source>
         <translation>无法读取已安装固件的版本。</translation>
     </message>
+    <message>
+        <source>The latest firmware version could not be checked.</source>
+        <translation>无法检查最新固件版本。</translation>
+    </message>
+    <message>
+        <source>Check again, or update manually using a local file.</source>
+        <translation>请重新检查，或使用本地文件手动更新。</translation>
+    </message>
+    <message>
+        <source>Check Again</source>
+        <translation>重新检查</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>

@@ -898,6 +898,18 @@ This information is only available for SSDs.</source>
         <source>The installed firmware version cannot be read.</source>
         <translation>無法讀取已安裝韌體的版本。</translation>
     </message>
+    <message>
+        <source>The latest firmware version could not be checked.</source>
+        <translation>無法檢查最新韌體版本。</translation>
+    </message>
+    <message>
+        <source>Check again, or update manually using a local file.</source>
+        <translation>請重新檢查，或使用本機檔案手動更新。</translation>
+    </message>
+    <message>
+        <source>Check Again</source>
+        <translation>重新檢查</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>

@@ -103,14 +103,35 @@ qint64 UpdateServerSim::generatedBytesSent(const QString &path) const
     return m_generatedSent.value(path);
 }
 
+int UpdateServerSim::closedByClient(const QString &path) const
+{
+    QMutexLocker locker(&m_lock);
+    return m_closedByClient.value(path);
+}
+
 void UpdateServerSim::sendGenerated(QTcpSocket *socket, const QByteArray &head, const Route &route,
                                     const QString &path)
 {
-    const bool chunked = route.fault == Fault::Chunked;
+    const bool endless = route.generatedBytes == kEndless;
+    const bool chunked = endless || route.fault == Fault::Chunked;
     socket->write(head
                   + (chunked ? QByteArray("Transfer-Encoding: chunked\r\n\r\n")
                              : "Content-Length: " + QByteArray::number(route.generatedBytes) + "\r\n\r\n"));
     auto left = std::make_shared<qint64>(route.generatedBytes);
+    auto done = std::make_shared<bool>(false);
+    auto sent = std::make_shared<qint64>(0);
+    // Whatever ends the connection before the body's end is the client's doing: this side only
+    // closes after the last piece.
+    connect(socket, &QTcpSocket::disconnected, this, [this, done, sent, path] {
+        if (*done)
+            return;
+        *done = true;
+        {
+            QMutexLocker locker(&m_lock);
+            ++m_closedByClient[path];
+        }
+        emit clientClosed(path, *sent);
+    });
     // Only a little waits in the socket's own buffers, so what went out is what the client took.
     // Over TLS that includes what is encrypted and not yet handed to the connection: a TLS socket
     // reports its plain bytes written as soon as it has encrypted them.
@@ -118,17 +139,21 @@ void UpdateServerSim::sendGenerated(QTcpSocket *socket, const QByteArray &head, 
     auto waiting = [socket, secure] {
         return socket->bytesToWrite() + (secure ? secure->encryptedBytesToWrite() : 0);
     };
-    auto pump = [this, socket, left, chunked, path, waiting] {
+    auto pump = [this, socket, left, done, sent, endless, chunked, path, waiting] {
         constexpr int kPiece = 64 * 1024;
-        while (*left > 0 && waiting() < kPiece) {
-            const QByteArray data(int(qMin<qint64>(kPiece, *left)), 'g');
+        if (*done || socket->state() != QAbstractSocket::ConnectedState)
+            return;
+        while ((endless || *left > 0) && waiting() < kPiece) {
+            const QByteArray data(int(endless ? kPiece : qMin<qint64>(kPiece, *left)), 'g');
             socket->write(chunked ? QByteArray::number(data.size(), 16) + "\r\n" + data + "\r\n" : data);
-            *left -= data.size();
+            if (!endless)
+                *left -= data.size();
+            *sent += data.size();
             QMutexLocker locker(&m_lock);
             m_generatedSent[path] += data.size();
         }
-        if (*left == 0) {
-            *left = -1;
+        if (!endless && *left == 0) {
+            *done = true;
             if (chunked)
                 socket->write("0\r\n\r\n");
             socket->disconnectFromHost();
@@ -259,7 +284,7 @@ void UpdateServerSim::answer(QTcpSocket *socket, const QByteArray &request)
     auto send = [this, socket, route, head = recorded.method == "HEAD", path = QString::fromUtf8(routePath)] {
         QByteArray reply = "HTTP/1.1 " + QByteArray::number(route.status)
             + " Status\r\nContent-Type: " + route.contentType + "\r\nConnection: close\r\n";
-        if (route.generatedBytes > 0 && !head) {
+        if ((route.generatedBytes > 0 || route.generatedBytes == kEndless) && !head) {
             sendGenerated(socket, reply, route, path);
             return;
         }

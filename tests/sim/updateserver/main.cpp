@@ -24,7 +24,7 @@ int main(int argc, char *argv[])
     const QCommandLineOption faultOption(
         QStringLiteral("fault"),
         QStringLiteral("PATH:KIND, KIND one of silence, truncate, stall, chunked, close, drip (1 byte a "
-                       "second), 404, 500"),
+                       "second), endless (chunked without end), 404, 500"),
         QStringLiteral("path:kind"));
     parser.addOptions({ portOption, rootOption, tlsOption, faultOption });
     parser.process(app);
@@ -65,12 +65,19 @@ int main(int argc, char *argv[])
             route.fault = UpdateSim::Fault::Close;
         else if (kind == QLatin1String("drip"))
             route.fault = UpdateSim::Fault::Drip;
+        else if (kind == QLatin1String("endless"))
+            route.generatedBytes = UpdateSim::kEndless;
         server.setRoute(path, route);
     }
     if (!server.start(static_cast<quint16>(parser.value(portOption).toUInt()))) {
         err << "cannot listen: " << server.errorString() << "\n";
         return 1;
     }
+    // An endless body goes on until the client closes its connection: that is told.
+    QObject::connect(
+        &server, &UpdateSim::UpdateServerSim::clientClosed, &app, [](const QString &path, qint64 sent) {
+            QTextStream(stdout) << "client closed " << path << " after " << sent << " bytes" << Qt::endl;
+        });
     QTextStream(stdout) << "serving on " << server.baseUrl() << Qt::endl;
     return app.exec();
 }

@@ -22,6 +22,8 @@ public:
 class RecordingUpdateHost : public MainWindowUpdateServices
 {
 public:
+    /// Its releases are a check's answer unless a test says otherwise.
+    RecordingUpdateHost() { releases.checked = true; }
     _FW_UPDTAE_NOTIFICATION_CTX_ firmwareReleaseInfo() const override { return releases; }
     bool isFirmwareCheckRunning() const override { return checking; }
     bool deviceFWUpdated(const QString &deviceId) const override { return flashed.contains(deviceId); }
