@@ -181,9 +181,9 @@ void ReplaceDisksOneByOneDlg::updateLayout()
     grid->setHorizontalSpacing(5);
     grid->setVerticalSpacing(5);
     const QString captions[] = { tr("RAID Group:"), tr("RAID Type:"), tr("Capacity:") };
-    const QString values[] = { MaintenanceStyle::groupName(deviceId(), raid, m_raidIndex),
-                               tr("%1 (Disk %2)").arg(level, disks.join(QStringLiteral(", "))),
-                               MaintenanceStyle::capacityText(m_planned) };
+    const QString values[]
+        = { MaintenanceStyle::groupName(deviceId(), raid, m_raidIndex),
+            tr("%1 (Disk %2)").arg(level, disks.join(QStringLiteral(", "))), groupCapacityText() };
     for (int r = 0; r < 3; ++r) {
         grid->addWidget(MaintenanceStyle::label(captions[r], 14, this), r, 0);
         // Enclosure names come from the device: shown as plain text.
@@ -583,11 +583,18 @@ void ReplaceDisksOneByOneDlg::computeCapacity()
     m_planned = isValidGroup() ? GroupPlanning::planPresentDisks(*m_info, m_raidIndex, -1).capacity : 0;
 }
 
+QString ReplaceDisksOneByOneDlg::groupCapacityText() const
+{
+    // The group's own capacity, as the pages give it: the planner over the present disks would
+    // tell a group missing a member as smaller than it is.
+    return MaintenanceStyle::capacityText(isValidGroup() ? group().capacity : 0);
+}
+
 void ReplaceDisksOneByOneDlg::updateCapacity()
 {
     computeCapacity();
     if (m_capacityValue)
-        m_capacityValue->setText(MaintenanceStyle::capacityText(m_planned));
+        m_capacityValue->setText(groupCapacityText());
 }
 
 void ReplaceDisksOneByOneDlg::updateExpandEnabled()

@@ -96,6 +96,7 @@ private:
     void setDescription(int row, const QString &text);
     void updateCapacity();
     void computeCapacity();
+    QString groupCapacityText() const;
     void updateExpandEnabled();
     void setColumnWidths();
     bool isValidGroup() const { return m_raidIndex >= 0 && m_raidIndex < RuriRer::kRaidSlots; }

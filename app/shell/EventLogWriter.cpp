@@ -207,9 +207,16 @@ EventLogWriter::Result EventLogWriter::build(const Context &context, uint code, 
             result.pendingSerial = serial;
         }
     };
-    auto explain = [&](int status, int icon) {
-        result.explanationText = raidErrorMessage(entry, group, status);
-        result.explanationIcon = icon;
+    using Kind = ExplanationTurn::Kind;
+    const Kind groupKind = ExplanationTurn::kindOf(group.status);
+    // The failed or degraded box of the group as it is now; none for another state.
+    auto explain = [&]() {
+        if (groupKind != Kind::Failed && groupKind != Kind::Degraded)
+            return;
+        result.explanationText = raidErrorMessage(entry, group, groupKind == Kind::Failed ? 0 : 1);
+        result.explanationIcon = groupKind == Kind::Failed ? 3 : 2;
+        result.explanationKind = groupKind;
+        result.explanationGroup = serial;
     };
 
     switch (code) {
@@ -252,9 +259,9 @@ EventLogWriter::Result EventLogWriter::build(const Context &context, uint code, 
         setRaid(entry);
         setDisk(entry);
         record.EventType = RURIRER_EVENT_ERROR;
-        if (group.status == 0) {
+        if (groupKind == Kind::Failed) {
             if (context.windowVisible)
-                explain(0, 3);
+                explain();
             else
                 remember(Pending::Failed);
             result.attention = true;
@@ -267,7 +274,7 @@ EventLogWriter::Result EventLogWriter::build(const Context &context, uint code, 
         setDisk(entry);
         record.EventType = RURIRER_EVENT_ERROR;
         if (context.windowVisible)
-            explain(group.status, group.status == 0 ? 3 : 2);
+            explain();
         else if (code == 14)
             remember(Pending::Failed);
         else if (code == 19)
@@ -278,9 +285,9 @@ EventLogWriter::Result EventLogWriter::build(const Context &context, uint code, 
         setRaid(entry);
         setDisk(entry);
         record.EventType = RURIRER_EVENT_WARNING;
-        if (group.status == 1) {
+        if (groupKind == Kind::Degraded) {
             if (context.windowVisible)
-                explain(1, 2);
+                explain();
             else
                 remember(Pending::Degraded);
             result.attention = true;
@@ -295,6 +302,8 @@ EventLogWriter::Result EventLogWriter::build(const Context &context, uint code, 
             result.attention = true;
             result.explanationTitle = QCoreApplication::translate("RuriRerDialog", "RAID Rebuilding");
             result.explanationIcon = 2;
+            result.explanationKind = Kind::Rebuilding;
+            result.explanationGroup = serial;
             const QString name = record.DeviceName.toHtmlEscaped();
             if (entry.productId == 0x100 || entry.productId == 0x101)
                 result.explanationText

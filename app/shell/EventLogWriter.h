@@ -2,6 +2,7 @@
 
 #include "DeviceRecords.h"
 #include "EventLogData.h"
+#include "ExplanationTurn.h"
 
 #include <QList>
 #include <QMap>
@@ -48,6 +49,9 @@ public:
         QString explanationTitle;
         QString explanationText;
         int explanationIcon = 0;
+        /// What the explanation tells of which group, so that it says what holds when its turn comes.
+        ExplanationTurn::Kind explanationKind = ExplanationTurn::Kind::None;
+        QString explanationGroup;
         Pending pending = Pending::None;
         QString pendingSerial;
     };

@@ -457,6 +457,9 @@ private:
     EventLogWriter::Context writerContext();
     /// Stores a built record and shows what it asks for (balloon, attention, explanation).
     void storeEvent(EventLogWriter::Result result);
+    /// Shows a waiting explanation as its group's state now asks (or not at all).
+    void showExplanation(const ExplanationTurn::Waiting &waiting, const QString &title, int icon,
+                         const QString &text);
     void showFormatReminders();
     void wirePages();
     void loadLocalFirmwareRelease();
@@ -557,6 +560,7 @@ private:
     QList<QPair<QString, QString>> m_pendingFormatReminders; ///< (device id, RAID serial)
     /// Boxes and waits that handling the enclosures' news asked for, run once a pass is over.
     AfterPassQueue m_afterPass;
+    ExplanationTurn m_explanationTurn;
     int m_badBlockOverride = -1;
     bool m_scsiReminderShown = false;
     QStringList m_startupNotices;

@@ -145,13 +145,43 @@ void RuriRerDialog::storeEvent(EventLogWriter::Result result)
     if (result.attention)
         alertWindows();
     // The explanation waits for the pass to end: a modal box here would hold the pass's other events,
-    // the event log and the pages until the user answers it.
+    // the event log and the pages until the user answers it. Its turn may come long after, behind
+    // another box or dialog: it says then what holds then.
     if (!result.explanationText.isEmpty()) {
-        m_afterPass.add([this, title = result.explanationTitle, icon = result.explanationIcon,
-                         text = result.explanationText] {
-            emit showMessageUI(title, QString(), 1024, icon, text, 0, QString(), this);
-        });
+        const ExplanationTurn::Waiting waiting = m_explanationTurn.raise(
+            result.explanationKind, result.record.ControllerSN, result.explanationGroup);
+        m_afterPass.add([this, waiting, title = result.explanationTitle, icon = result.explanationIcon,
+                         text = result.explanationText] { showExplanation(waiting, title, icon, text); });
     }
+}
+
+void RuriRerDialog::showExplanation(const ExplanationTurn::Waiting &waiting, const QString &title, int icon,
+                                    const QString &text)
+{
+    using Kind = ExplanationTurn::Kind;
+    ExplanationTurn::GroupNow now;
+    _RAID_PORT *group = nullptr;
+    const int index = getControllerIndex(waiting.deviceId);
+    if (index >= 0 && index < m_deviceCount) {
+        for (_RAID_PORT &raid : m_deviceTable[index].raidPorts) {
+            if (raid.valid != 0 && EventLogWriter::raidSerial(raid) == waiting.group) {
+                group = &raid;
+                now = { true, raid.status };
+                break;
+            }
+        }
+    }
+    const Kind kind = m_explanationTurn.take(waiting, now);
+    if (kind == Kind::None)
+        return;
+    if (kind == Kind::Rebuilding) {
+        emit showMessageUI(title, QString(), 1024, icon, text, 0, QString(), this);
+        return;
+    }
+    // The failed or degraded box, told from the group's members as they are now.
+    const bool failed = kind == Kind::Failed;
+    const QString current = GetRAIDErrorMsg(m_deviceTable[index], *group, failed ? 0 : 1);
+    emit showMessageUI(QString(), QString(), 1024, failed ? 3 : 2, current, 0, QString(), this);
 }
 
 void RuriRerDialog::alertWindows()
@@ -772,7 +802,7 @@ void RuriRerDialog::showEvent(QShowEvent *event)
                 QString text;
                 int icon = 0;
                 if (m_pendingFailedRaids.contains(serial)) {
-                    if (raid.status == 0) {
+                    if (ExplanationTurn::kindOf(raid.status) == ExplanationTurn::Kind::Failed) {
                         text = GetRAIDErrorMsg(m_deviceTable[i], raid, 0);
                         icon = 3;
                     }

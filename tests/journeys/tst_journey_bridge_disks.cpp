@@ -5,6 +5,7 @@
 // The emulator's service runs in a process of its own, as root, as halvdeskService does.
 #include "TestMain.h"
 
+#include "BoxRecorder.h"
 #include "BridgeEnclosures.h"
 #include "CreateRAID.h"
 #include "DiskInfoPage.h"
@@ -76,6 +77,19 @@ class TestJourneyBridgeDisks : public QObject
             return QStringLiteral("no disks page");
         QTableWidget *table = qobject_cast<DiskInfoPage *>(page()->subPage(MainPage::PageDisk))->fullTable();
         return rows(table, 3) + QStringLiteral(" | ") + rows(table, 4);
+    }
+
+    /// Waits until the RAID page's group (its first row) has the status @p expected begins with.
+    bool groupShows(const QString &expected)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                return raidRows()
+                    .section(QLatin1Char(';'), 0, 0)
+                    .section(QStringLiteral(", "), -1)
+                    .startsWith(expected);
+            },
+            kLongMs);
     }
 
     /// Waits until the RAID page shows @p expected; what it shows otherwise.
@@ -209,6 +223,48 @@ private slots:
         QVERIFY(m_enclosures->insertDisk(0, 1));
         QTRY_VERIFY2_WITH_TIMEOUT(diskRows().contains(QStringLiteral("Disk 2 HDD: -- Enclosure Spare")),
                                   qPrintable(diskRows()), kLongMs);
+    }
+
+    // The RAID 5 with its enclosure spare loses disk 1: the spare takes its place, and the user leaves
+    // the "RAID Rebuilding" box open. Meanwhile the rebuild ends, disk 3 is pulled (degraded, no spare
+    // left), put back and rebuilt. The boxes that waited say what holds once the box is closed: nothing.
+    // Then the group loses two members: degraded, then failed, each with its box.
+    void boxesThatWaitedSayWhatHolds()
+    {
+        const QString degraded = QStringLiteral("RAID group degraded.");
+        const QString failed = QStringLiteral("RAID group failed.");
+        const QString rebuilding = QStringLiteral("RAID Rebuilding");
+        QVERIFY2(groupShows(QStringLiteral("Normal")), qPrintable(raidRows()));
+        QString step;
+        bool released = false;
+        auto see = [&](const char *name, bool ok) {
+            if (step.isEmpty() && !ok)
+                step = QString::fromLatin1(name) + QStringLiteral(" (page: ") + raidRows() + QLatin1Char(')');
+            return step.isEmpty();
+        };
+        BoxRecorder boxes(*m_app, [&] {
+            see("the spare rebuilt", groupShows(QStringLiteral("Normal")))
+                && see("disk 3 pulled", m_enclosures->pullDisk(0, 2))
+                && see("degraded", groupShows(QStringLiteral("Degraded")))
+                && see("disk 3 back", m_enclosures->insertDisk(0, 2))
+                && see("rebuilt", groupShows(QStringLiteral("Normal")));
+            released = true;
+        });
+        QVERIFY(m_enclosures->pullDisk(0, 0));
+        QTRY_VERIFY_WITH_TIMEOUT(released, 4 * kLongMs);
+        QVERIFY2(step.isEmpty(), qPrintable(step));
+        QStringList told = boxes.boxes();
+        QVERIFY2(told.size() == 1 && told.first().contains(rebuilding),
+                 qPrintable(told.join(QStringLiteral(" | "))));
+
+        QVERIFY(m_enclosures->pullDisk(0, 2));
+        QVERIFY2(groupShows(QStringLiteral("Degraded")), qPrintable(raidRows()));
+        QTRY_COMPARE_WITH_TIMEOUT(boxes.saying(degraded, 1).size(), 1, kLongMs);
+        QVERIFY(m_enclosures->pullDisk(0, 3));
+        QVERIFY2(groupShows(QStringLiteral("Failed")), qPrintable(raidRows()));
+        QTRY_VERIFY2_WITH_TIMEOUT(boxes.saying(failed, 1).size() == 1,
+                                  qPrintable(boxes.boxes().join(QStringLiteral(" | "))), kLongMs);
+        QCOMPARE(boxes.boxes().size(), 3);
     }
 };
 

@@ -71,19 +71,6 @@ EnclosureSimulation::SimConfig eightFreeDisks()
     return config;
 }
 
-/// Tells the enclosure @p words (a word and its arguments each) as another client would.
-bool tell(LoopbackController &enclosure, const QList<QStringList> &words)
-{
-    for (const QStringList &word : words) {
-        const QString refused = EnclosureSimulation::applyControlWords(*enclosure.sim(), word);
-        if (!refused.isEmpty()) {
-            qWarning("%s: %s", qPrintable(word.join(QLatin1Char(' '))), qPrintable(refused));
-            return false;
-        }
-    }
-    return true;
-}
-
 /// Seven free disks.
 EnclosureSimulation::SimConfig sevenFreeDisks()
 {

@@ -23,16 +23,6 @@ namespace {
 
 constexpr int kLongMs = 60000;
 
-/// Four HDDs and no group yet.
-EnclosureSimulation::SimConfig fourDisks()
-{
-    EnclosureSimulation::SimConfig config;
-    config.media = QStringLiteral("HDD");
-    config.disks = 4;
-    config.withGroup = false;
-    return config;
-}
-
 /// RAID 1 over disks 1 and 2 with its volume, disks 3 and 4 free; its tasks move only when the journey
 /// says so. True, so that it can stand before the window among a fixture's members.
 bool makeMirror(LoopbackController &enclosure)
@@ -48,7 +38,7 @@ bool makeMirror(LoopbackController &enclosure)
 struct MirrorOnTheWindow
 {
     FreezeWatch watch { "the replace dialog waited for the enclosure" };
-    LoopbackController enclosure { fourDisks() };
+    LoopbackController enclosure { LoopbackController::freeHdds(4) };
     const bool mirrored = makeMirror(enclosure);
     JourneyApp app { JourneyApp::controllerOptions(enclosure) };
 
@@ -57,15 +47,6 @@ struct MirrorOnTheWindow
         return QTest::qWaitFor([this] { return raidPageShown(app); }, kLongMs) ? raidPageShown(app) : nullptr;
     }
 };
-
-/// Tells the enclosure @p word as the emulator's command line does.
-bool tell(LoopbackController &enclosure, const QStringList &word)
-{
-    const QString refused = EnclosureSimulation::applyControlWords(*enclosure.sim(), word);
-    if (!refused.isEmpty())
-        qWarning("%s: %s", qPrintable(word.join(QLatin1Char(' '))), qPrintable(refused));
-    return refused.isEmpty();
-}
 
 /// "status: description" of every row, and whether its replace button can be pressed ("[x]").
 QString rows(ReplaceDisksOneByOneDlg *dialog)
@@ -156,7 +137,7 @@ private slots:
             marked = rows(dialog);
             const bool removed
                 = walk.act("pull disk 2",
-                           tell(window.enclosure, { QStringLiteral("pull"), QStringLiteral("2") }))
+                           tell(window.enclosure, { { QStringLiteral("pull"), QStringLiteral("2") } }))
                 && walk.see("disk 2 removed", shows(kInsert));
             degraded = rows(dialog);
             if (!removed)
@@ -166,10 +147,10 @@ private slots:
             // A new disk goes in and is rebuilt; pulled again meanwhile, the group is degraded again.
             const QStringList insert { QStringLiteral("insert"), QStringLiteral("2"),
                                        QStringLiteral("2000") };
-            if (!walk.act("insert a new disk 2", tell(window.enclosure, insert))
+            if (!walk.act("insert a new disk 2", tell(window.enclosure, { insert }))
                 || !walk.see("the new disk rebuilt", shows(QStringLiteral("Rebuilding")))
                 || !walk.act("pull the new disk",
-                             tell(window.enclosure, { QStringLiteral("pull"), QStringLiteral("2") }))
+                             tell(window.enclosure, { { QStringLiteral("pull"), QStringLiteral("2") } }))
                 || !walk.see("the new disk removed", shows(kInsert)))
                 return;
             // The rebuild's time passes: the page sees the enclosure after it.
@@ -179,7 +160,7 @@ private slots:
             pulledWhileRebuilt = rows(dialog);
             groupWhileRebuilt = shownCellText(page->table(), 0, RaidColumn::Status);
             // Once more: while it is rebuilt, no disk may be touched.
-            if (!walk.act("insert it again", tell(window.enclosure, insert))
+            if (!walk.act("insert it again", tell(window.enclosure, { insert }))
                 || !walk.see("the disk rebuilt again", shows(QStringLiteral("Rebuilding"))))
                 return;
             rebuildingAgain = rows(dialog);
@@ -220,7 +201,7 @@ private slots:
             pressed = rows(dialog);
             walk.done = true;
         }));
-        QVERIFY(tell(window.enclosure, { QStringLiteral("pull"), QStringLiteral("2") }));
+        QVERIFY(tell(window.enclosure, { { QStringLiteral("pull"), QStringLiteral("2") } }));
         QVERIFY(chooseRaidAction(page, 0, QStringLiteral("Replace Disks One by One")));
         QTRY_VERIFY_WITH_TIMEOUT(walk.done || !walk.failed.isEmpty(), 2 * kLongMs);
         QVERIFY2(walk.failed.isEmpty(), qPrintable(QStringLiteral("did not see: ") + walk.failed));
@@ -228,6 +209,57 @@ private slots:
         QCOMPARE(pressed, shown);
         QTRY_COMPARE_WITH_TIMEOUT(shownCellText(page->table(), 0, RaidColumn::Status),
                                   QStringLiteral("Degraded"), kLongMs);
+    }
+
+    // A group missing a member is as large as before: the guide's capacity is the one the page gives.
+    void capacityOfAGroupMissingAMember_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QList<int>>("members");
+        QTest::addColumn<int>("lunGib"); // near the pool's size, of disks of 1000 GiB
+        QTest::newRow("RAID 5 of three") << 5 << QList<int> { 1, 2, 3 } << 1890;
+        QTest::newRow("RAID 6 of four") << 6 << QList<int> { 1, 2, 3, 4 } << 1690;
+    }
+
+    void capacityOfAGroupMissingAMember()
+    {
+        QFETCH(int, level);
+        QFETCH(QList<int>, members);
+        QFETCH(int, lunGib);
+        FreezeWatch watch { "the replace dialog waited for the enclosure" };
+        LoopbackController enclosure { LoopbackController::freeHdds(4) };
+        enclosure.sim()->withState([&](EnclosureSim &sim) {
+            sim.storage.taskMsPerPercent = 0;
+            const int pool = sim.storage.addPool(level, members);
+            sim.storage.addLun(pool, QStringLiteral("LUN_1"), quint64(lunGib));
+        });
+        JourneyApp app { JourneyApp::controllerOptions(enclosure) };
+        RaidConfigPage *page
+            = QTest::qWaitFor([&app] { return raidPageShown(app); }, kLongMs) ? raidPageShown(app) : nullptr;
+        QVERIFY(page);
+        const QString whole = shownCellText(page->table(), 0, RaidColumn::Capacity);
+        // The member goes while the guide is open (it is offered for a whole group only).
+        QString before, after;
+        Walk walk;
+        app.answers().enqueue(inReplaceDialog(app, [&](ReplaceDisksOneByOneDlg *dialog) {
+            walk.shown = [dialog] { return rows(dialog); };
+            before = dialog->capacityLabel()->text();
+            walk.done
+                = walk.act("pull",
+                           tell(enclosure, { { QStringLiteral("pull"), QString::number(members.last()) } }))
+                && walk.see("the member removed", [dialog] { return rows(dialog).contains(kInsert); });
+            after = dialog->capacityLabel()->text();
+        }));
+        QVERIFY(chooseRaidAction(page, 0, QStringLiteral("Replace Disks One by One")));
+        QTRY_VERIFY_WITH_TIMEOUT(walk.done || !walk.failed.isEmpty(), 2 * kLongMs);
+        QVERIFY2(walk.failed.isEmpty(), qPrintable(QStringLiteral("did not see: ") + walk.failed));
+        QTRY_COMPARE_WITH_TIMEOUT(shownCellText(page->table(), 0, RaidColumn::Status),
+                                  QStringLiteral("Degraded"), kLongMs);
+        QCOMPARE(shownCellText(page->table(), 0, RaidColumn::Capacity), whole);
+        QVERIFY2(whole.endsWith(QStringLiteral("/ ") + before),
+                 qPrintable(before + QStringLiteral(" of ") + whole));
+        QVERIFY2(whole.endsWith(QStringLiteral("/ ") + after),
+                 qPrintable(after + QStringLiteral(" of ") + whole));
     }
 };
 

@@ -295,6 +295,45 @@ private slots:
         QCOMPARE(result.explanationIcon, 3);
     }
 
+    // The box each group event raises, by the group's state in the same report.
+    void boxOfEachGroupEvent_data()
+    {
+        QTest::addColumn<uint>("code");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("kind"); // ExplanationTurn::Kind
+        const int none = int(ExplanationTurn::Kind::None), failed = int(ExplanationTurn::Kind::Failed),
+                  degraded = int(ExplanationTurn::Kind::Degraded);
+        QTest::newRow("13 failed") << 13u << int(RURIRER_RAIDSTATUS_FAILED) << failed;
+        QTest::newRow("15 failed (controller)") << 15u << int(RURIRER_RAIDSTATUS_FAILED_OTHER) << failed;
+        QTest::newRow("16 rebuild failed (controller)")
+            << 16u << int(RURIRER_RAIDSTATUS_FAILED_OTHER) << failed;
+        QTest::newRow("14 rebuild failed") << 14u << int(RURIRER_RAIDSTATUS_FAILED) << failed;
+        QTest::newRow("19 rebuild stopped, degraded") << 19u << int(RURIRER_RAIDSTATUS_DEGRADED) << degraded;
+        QTest::newRow("19 rebuilding again") << 19u << int(RURIRER_RAIDSTATUS_REBUILDING) << none;
+        QTest::newRow("18 degraded") << 18u << int(RURIRER_RAIDSTATUS_DEGRADED) << degraded;
+        QTest::newRow("18 rebuilt by now") << 18u << int(RURIRER_RAIDSTATUS_NORMAL) << none;
+    }
+
+    void boxOfEachGroupEvent()
+    {
+        QFETCH(uint, code);
+        QFETCH(int, status);
+        QFETCH(int, kind);
+        m_table[0] = SnapshotBuilder::kv73(QStringLiteral("DEV1"))
+                         .disks({ 0, 1, 2 })
+                         .group(0, RURIRER_RAIDTYPE_RAID5, { 0, 1, 2 }, RURIRER_RAIDSTATUS(status))
+                         .missingMember(0, 0)
+                         .build();
+        const auto result = EventLogWriter::build(context(), code, 0, 0, 0);
+        QCOMPARE(int(result.explanationKind), kind);
+        QCOMPARE(result.explanationText.isEmpty(), kind == int(ExplanationTurn::Kind::None));
+        if (kind == int(ExplanationTurn::Kind::Failed))
+            QVERIFY2(result.explanationText.startsWith(QStringLiteral("RAID group failed.")),
+                     qPrintable(result.explanationText));
+        if (kind != int(ExplanationTurn::Kind::None))
+            QCOMPARE(result.explanationGroup, EventLogWriter::raidSerial(m_table[0].raidPorts[0]));
+    }
+
     void groupNumberFallsBackToTheRememberedOne()
     {
         m_table[0] = SnapshotBuilder::kv73(QStringLiteral("DEV1"))
@@ -652,8 +691,7 @@ private slots:
     {
         // A member of a RAID 5 fails: the poller's report lists the enclosure's events as its slots come
         // (the spare taken in, the disk gone, the group degraded). Every one is written, in the order a
-        // user reads the change, and the pages are told the new state before any box waits for the user;
-        // both boxes then come one after the other.
+        // user reads the change, and the pages are told the new state before any box waits for the user.
         m_bridge = std::make_unique<FakeBridgeFamily>();
         m_answerer = std::make_unique<DialogAnswerer>();
         g_ZELKRaidAPI = new CZELKRaidAPI;
@@ -714,14 +752,15 @@ private slots:
         }
         window->slotUpdateControllerState(true, reports, 1);
         QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('\n')));
-        QTRY_COMPARE(boxes.size(), 2);
+        QTRY_COMPARE(boxes.size(), 1);
 
         const QList<int> told = { 28, 18, 20 };
         QCOMPARE(loggedCodes().mid(before), told);
         QCOMPARE(codesAtBox.value(0), told);
         QVERIFY(pagesToldAtBox.value(0) > 0);
-        // The degraded group's explanation (untitled), then the rebuild's notice.
-        QCOMPARE(boxes, (QStringList { QStringLiteral("Zelk Halvenor"), QStringLiteral("RAID Rebuilding") }));
+        // The degraded group's explanation (untitled); the rebuild's notice, whose turn comes after it,
+        // says nothing: the group is degraded, not rebuilt, and said so already.
+        QCOMPARE(boxes, (QStringList { QStringLiteral("Zelk Halvenor") }));
     }
 
     void refreshEndsWhileDeviceEventsKeepComing_data()

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <atomic>
 
@@ -20,5 +22,9 @@ struct Requests
 /// Waits until the window has read the enclosure twice more: the passes that brought what the page shows
 /// have been handled whole.
 bool twoMorePasses(LoopbackController &enclosure);
+
+/// Tells the enclosure @p words (a word and its arguments each) as its command line does; false (with a
+/// warning) at the first it refuses.
+bool tell(LoopbackController &enclosure, const QList<QStringList> &words);
 
 } // namespace halvdesk::test

@@ -21,6 +21,15 @@ EnclosureSimulation::SimConfig onLoopback(EnclosureSimulation::SimConfig config)
 
 } // namespace
 
+EnclosureSimulation::SimConfig LoopbackController::freeHdds(int disks)
+{
+    EnclosureSimulation::SimConfig config;
+    config.media = QStringLiteral("HDD");
+    config.disks = disks;
+    config.withGroup = false;
+    return config;
+}
+
 LoopbackController::LoopbackController(const EnclosureSimulation::SimConfig &config)
     : m_http(onLoopback(config))
     , m_plugged(std::make_shared<std::atomic<bool>>(true))

@@ -26,6 +26,9 @@ public:
     LoopbackController(const LoopbackController &) = delete;
     LoopbackController &operator=(const LoopbackController &) = delete;
 
+    /// @p disks free HDDs and no group.
+    static EnclosureSimulation::SimConfig freeHdds(int disks);
+
     EnclosureSimulation::EnclosureSim *sim() const { return m_http.sim(); }
     EnclosureSimulation::FinderResponder &finder() { return m_finder; }
     /// A detector over the loopback link (for ShellOptions::controllerDetector); quick to report.

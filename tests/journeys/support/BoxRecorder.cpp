@@ -1,0 +1,32 @@
+#include "BoxRecorder.h"
+
+namespace halvdesk::test {
+
+BoxRecorder::BoxRecorder(JourneyApp &app, std::function<void()> whileFirstOpen)
+    : m_state(std::make_shared<State>())
+{
+    m_state->app = &app;
+    m_state->whileFirstOpen = std::move(whileFirstOpen);
+    app.answers().enqueue(answer(m_state));
+}
+
+QStringList BoxRecorder::saying(const QString &text, int from) const
+{
+    return m_state->boxes.mid(from).filter(text);
+}
+
+DialogAnswerer::Answer BoxRecorder::answer(const std::shared_ptr<State> &state)
+{
+    return [state](QDialog *dialog) {
+        state->app->answers().enqueue(answer(state));
+        QStringList texts;
+        const int result = JourneyApp::keepTexts(&texts)(dialog);
+        texts.removeAll(QString());
+        state->boxes << texts.join(QLatin1Char(' ')).simplified();
+        if (const std::function<void()> whileOpen = std::exchange(state->whileFirstOpen, {}))
+            whileOpen();
+        return result;
+    };
+}
+
+} // namespace halvdesk::test
