@@ -27,9 +27,11 @@
 #include "WindowWorkers.h"
 #include <QMessageBox>
 #include <cstring>
+#include <memory>
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QEventLoop>
 #include <QScreen>
 #include <QShowEvent>
@@ -158,6 +160,24 @@ void RuriRerDialog::storeEvent(EventLogWriter::Result result)
 void RuriRerDialog::showExplanation(const ExplanationTurn::Waiting &waiting, const QString &title, int icon,
                                     const QString &text)
 {
+    // A dialog of the user's stands in front (Expand/Migrate, Replace, a setting): a box now would lie
+    // under it until it closes, and then tell what held long before. Its turn comes once that
+    // dialog is gone, and it then says what holds at that moment.
+    if (QWidget *inFront = QApplication::activeModalWidget();
+        inFront && inFront->isWindow() && inFront != this) {
+        auto once = std::make_shared<QMetaObject::Connection>();
+        auto retake = [this, once, waiting, title, icon, text] {
+            QObject::disconnect(*once);
+            if (!isExiting())
+                m_afterPass.add(
+                    [this, waiting, title, icon, text] { showExplanation(waiting, title, icon, text); });
+        };
+        if (auto *dialog = qobject_cast<QDialog *>(inFront))
+            *once = connect(dialog, &QDialog::finished, this, retake);
+        else
+            *once = connect(inFront, &QObject::destroyed, this, retake);
+        return;
+    }
     using Kind = ExplanationTurn::Kind;
     ExplanationTurn::GroupNow now;
     _RAID_PORT *group = nullptr;

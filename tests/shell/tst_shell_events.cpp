@@ -763,6 +763,73 @@ private slots:
         QCOMPARE(boxes, (QStringList { QStringLiteral("Zelk Halvenor") }));
     }
 
+    // A member pulled while a dialog of the user's stands in front (Expand/Migrate): the box waits for
+    // the dialog to close, and then says what holds at that moment, not what held at the pull.
+    void boxWaitingForADialogSaysWhatHoldsWhenItCloses_data()
+    {
+        QTest::addColumn<bool>("rebuiltMeanwhile");
+        QTest::newRow("rebuilt before the dialog closed: no box") << true;
+        QTest::newRow("still degraded: the degraded box, once the dialog closed") << false;
+    }
+
+    void boxWaitingForADialogSaysWhatHoldsWhenItCloses()
+    {
+        QFETCH(bool, rebuiltMeanwhile);
+        m_bridge = std::make_unique<FakeBridgeFamily>();
+        m_answerer = std::make_unique<DialogAnswerer>();
+        g_ZELKRaidAPI = new CZELKRaidAPI;
+        const QString id = QStringLiteral("HELD5");
+        auto snapshot = [&id](RURIRER_RAIDSTATUS status) {
+            SnapshotBuilder builder = SnapshotBuilder::kv73(id).disks({ 0, 1, 2 });
+            builder.group(0, RURIRER_RAIDTYPE_RAID5, { 0, 1, 2 }, status);
+            if (status == RURIRER_RAIDSTATUS_DEGRADED)
+                builder.missingMember(0, 2);
+            return builder.build();
+        };
+        FakeEnclosurePtr enclosure = addEnclosure(snapshot(RURIRER_RAIDSTATUS_NORMAL));
+        auto window = makeWindow();
+        window->show();
+        QStringList boxes;
+        std::function<int(QDialog *)> answer = [&](QDialog *dialog) {
+            m_answerer->enqueue(answer);
+            if (qobject_cast<MessageBoxBase *>(dialog))
+                boxes << dialog->windowTitle();
+            return int(QDialog::Rejected);
+        };
+        m_answerer->enqueue(answer);
+        auto report = [&](const _CONTROLLER_INFO &info, uint code) {
+            enclosure->setSnapshot(info);
+            g_ZELKRaidAPI->initializeAllControllerInfo();
+            RuriRerEventInfoList reports(1);
+            reports[0] = _RURIRER_EVENTINFO {};
+            reports[0].info = info;
+            if (code != 0) {
+                _EVENT_TYPE &e = reports[0].events[reports[0].eventCount++];
+                e.code = code;
+                qstrncpy(e.deviceId, id.toUtf8().constData(), sizeof e.deviceId);
+            }
+            window->slotUpdateControllerState(true, reports, 1);
+        };
+
+        QDialog userDialog; // the user's Expand/Migrate, open in front of the window
+        userDialog.setWindowModality(Qt::ApplicationModal);
+        userDialog.show();
+        QTRY_COMPARE(QApplication::activeModalWidget(), &userDialog);
+        report(snapshot(RURIRER_RAIDSTATUS_DEGRADED), 18);
+        QTest::qWait(100);
+        QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('\n')));
+        if (rebuiltMeanwhile)
+            report(snapshot(RURIRER_RAIDSTATUS_NORMAL), 0);
+        userDialog.reject();
+        if (rebuiltMeanwhile) {
+            QTest::qWait(100);
+            QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('\n')));
+        } else {
+            QTRY_COMPARE(boxes.size(), 1);
+            QCOMPARE(boxes.first(), QStringLiteral("Zelk Halvenor")); // the degraded group's, untitled
+        }
+    }
+
     void refreshEndsWhileDeviceEventsKeepComing_data()
     {
         QTest::addColumn<bool>("events");
