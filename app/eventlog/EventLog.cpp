@@ -624,7 +624,7 @@ void EventLog::exportClicked()
         }
     }
     const QString chosen = Qcommon::DialogPresenter::getSaveFileName(this, tr("Save As"), startFolder,
-                                                                     QStringLiteral("CSV files (*.csv)"));
+                                                                     tr("CSV files (*.csv)"));
     if (chosen.isEmpty())
         return;
 

@@ -8,6 +8,7 @@
 #include "EventLogFixture.h"
 #include "EventLogModel.h"
 #include "FakeClock.h"
+#include "IsolatedEnvironment.h"
 #include "PushButton.h"
 #include "RURIRerMessageBox.h"
 #include "TestMain.h"
@@ -22,6 +23,7 @@
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTimer>
+#include <QTranslator>
 #include <QWindow>
 
 using namespace eventlogtest;
@@ -494,6 +496,26 @@ private slots:
         QVERIFY(QDir::home().mkpath(QStringLiteral("Documents")));
         child<QPushButton>("exportButton")->click();
         QCOMPARE(proposed, (QStringList { QDir::homePath(), documents }));
+    }
+
+    // The file dialog speaks the window's language, the kind of file it offers too.
+    void exportOffersItsFileKindInTheLanguage()
+    {
+        QVERIFY(RawConnection(dbPath()).insertRows(3));
+        QTranslator german;
+        QVERIFY(german.load(halvdesk::test::buildDir() + QStringLiteral("/translations/RURIRer_de_de.qm")));
+        QCoreApplication::installTranslator(&german);
+        openViewer();
+        QString offered;
+        Qcommon::DialogPresenter::setFileHandler([&](Qcommon::DialogPresenter::FileDialogKind,
+                                                     const QString &, const QString &,
+                                                     const QString &filter) {
+            offered = filter;
+            return QString();
+        });
+        child<QPushButton>("exportButton")->click();
+        QCoreApplication::removeTranslator(&german);
+        QCOMPARE(offered, QStringLiteral("CSV-Dateien (*.csv)"));
     }
 
     void failedExportIsShownToTheUser()

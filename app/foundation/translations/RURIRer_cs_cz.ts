@@ -775,6 +775,10 @@ Tato informace je k dispozici jen pro disky SSD.</translation>
         <source>Refresh</source>
         <translation>Obnovit</translation>
     </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Soubory CSV (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>FWInfoPage</name>

@@ -771,6 +771,10 @@ Oplysningen findes kun for SSD&apos;er.</translation>
         <source>Refresh</source>
         <translation>Opdater</translation>
     </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-filer (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>FWInfoPage</name>

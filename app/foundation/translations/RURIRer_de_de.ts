@@ -771,6 +771,10 @@ Diese Information ist nur für SSDs verfügbar.</translation>
         <source>Refresh</source>
         <translation>Aktualisieren</translation>
     </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>FWInfoPage</name>

@@ -771,6 +771,10 @@ This information is only available for SSDs.</source>
         <source>Refresh</source>
         <translation>Ανανέωση</translation>
     </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Αρχεία CSV (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>FWInfoPage</name>

@@ -771,6 +771,10 @@ This information is only available for SSDs.</translation>
         <source>Refresh</source>
         <translation>Refresh</translation>
     </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>FWInfoPage</name>

@@ -771,6 +771,10 @@ Esta información solo está disponible para SSD.</translation>
         <source>Refresh</source>
         <translation>Actualizar</translation>
     </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>FWInfoPage</name>

@@ -771,6 +771,10 @@ Tämä tieto on saatavilla vain SSD-levyille.</translation>
         <source>Refresh</source>
         <translation>Päivitä</translation>
     </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-tiedostot (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>FWInfoPage</name>

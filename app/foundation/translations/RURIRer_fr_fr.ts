@@ -771,6 +771,10 @@ Cette information n&apos;est disponible que pour les SSD.</translation>
         <source>Refresh</source>
         <translation>Actualiser</translation>
     </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>FWInfoPage</name>

@@ -767,6 +767,10 @@ Ez az információ csak SSD-khez érhető el.</translation>
         <source>Refresh</source>
         <translation>Frissítés</translation>
     </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-fájlok (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>FWInfoPage</name>

@@ -771,6 +771,10 @@ Questa informazione è disponibile solo per le SSD.</translation>
         <source>Refresh</source>
         <translation>Aggiorna</translation>
     </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>File CSV (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>FWInfoPage</name>

@@ -767,6 +767,10 @@ This information is only available for SSDs.</source>
         <source>Refresh</source>
         <translation>更新</translation>
     </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV ファイル (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>FWInfoPage</name>

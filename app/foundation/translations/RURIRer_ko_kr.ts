@@ -767,6 +767,10 @@ This information is only available for SSDs.</source>
         <source>Refresh</source>
         <translation>새로 고침</translation>
     </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV 파일 (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>FWInfoPage</name>

@@ -771,6 +771,10 @@ Denne informasjonen finnes bare for SSD-er.</translation>
         <source>Refresh</source>
         <translation>Oppdater</translation>
     </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-filer (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>FWInfoPage</name>

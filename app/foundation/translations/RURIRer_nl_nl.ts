@@ -771,6 +771,10 @@ Deze informatie is alleen beschikbaar voor SSD&apos;s.</translation>
         <source>Refresh</source>
         <translation>Vernieuwen</translation>
     </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-bestanden (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>FWInfoPage</name>

@@ -775,6 +775,10 @@ Ta informacja jest dostępna tylko dla dysków SSD.</translation>
         <source>Refresh</source>
         <translation>Odśwież</translation>
     </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Pliki CSV (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>FWInfoPage</name>

@@ -771,6 +771,10 @@ Esta informação está disponível apenas para SSDs.</translation>
         <source>Refresh</source>
         <translation>Atualizar</translation>
     </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Arquivos CSV (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>FWInfoPage</name>

@@ -775,6 +775,10 @@ Această informație este disponibilă doar pentru SSD-uri.</translation>
         <source>Refresh</source>
         <translation>Reîmprospătare</translation>
     </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fișiere CSV (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>FWInfoPage</name>

@@ -775,6 +775,10 @@ This information is only available for SSDs.</source>
         <source>Refresh</source>
         <translation>Обновить</translation>
     </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Файлы CSV (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>FWInfoPage</name>

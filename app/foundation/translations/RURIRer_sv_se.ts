@@ -771,6 +771,10 @@ Informationen finns bara för SSD-enheter.</translation>
         <source>Refresh</source>
         <translation>Uppdatera</translation>
     </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-filer (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>FWInfoPage</name>

@@ -767,6 +767,10 @@ This information is only available for SSDs.</source>
         <source>Refresh</source>
         <translation>รีเฟรช</translation>
     </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>ไฟล์ CSV (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>FWInfoPage</name>

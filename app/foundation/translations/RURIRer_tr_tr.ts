@@ -767,6 +767,10 @@ Bu bilgi yalnızca SSD&apos;ler için kullanılabilir.</translation>
         <source>Refresh</source>
         <translation>Yenile</translation>
     </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV dosyaları (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>FWInfoPage</name>

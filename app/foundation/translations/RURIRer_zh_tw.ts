@@ -767,6 +767,10 @@ This information is only available for SSDs.</source>
         <source>Refresh</source>
         <translation>重新整理</translation>
     </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV 檔案 (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>FWInfoPage</name>
