@@ -231,7 +231,10 @@ private slots:
         QTemporaryDir folder;
         DownloadAPP dialog(2);
         dialog.setFolder(folder.path());
-        dialog.setStallTimeoutMs(500);
+        // Only the rows about a stall have one soon; elsewhere a loaded machine's slow first bytes
+        // must not read as a stall.
+        const bool stalls = fault == int(Fault::Stall) || fault == int(Fault::Drip);
+        dialog.setStallTimeoutMs(stalls ? 500 : 60000);
         dialog.setUrls({ server->baseUrl() + path });
         dialog.setExpectedFile(kPackage.size() + sizeDelta,
                                wrongHash ? sha256Of("other") : sha256Of(kPackage));
