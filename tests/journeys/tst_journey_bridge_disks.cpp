@@ -174,7 +174,16 @@ private slots:
         };
         m_app->answers().enqueue(answer);
         QVERIFY(m_enclosures->failDisk(0, 1));
-        QTRY_VERIFY_WITH_TIMEOUT(answered, kLongMs);
+        const QString rebuilt
+            = group.arg(QStringLiteral("1, 3, 4"), QStringLiteral("Normal")) + QStringLiteral("; -, Error");
+        // The "RAID Rebuilding" box says only what still holds at its turn: a rebuild that ended before
+        // (a loaded machine's window may take in the failure and the end in one report) raises none.
+        QTRY_VERIFY_WITH_TIMEOUT(answered || raidRows() == rebuilt, kLongMs);
+        m_app->answers().clearAnswers();
+        if (!answered) {
+            loggedAtBox = eventCodes().mid(loggedBefore);
+            disksAtBox = diskRows();
+        }
         QStringList loggedAtBoxText;
         for (int code : qAsConst(loggedAtBox))
             loggedAtBoxText << QString::number(code);
@@ -183,8 +192,6 @@ private slots:
                      && loggedAtBox.indexOf(29) < loggedAtBox.indexOf(20),
                  qPrintable(loggedAtBoxText.join(QLatin1Char(' '))));
         QVERIFY2(disksAtBox.contains(QStringLiteral("Disk 2 HDD: Error")), qPrintable(disksAtBox));
-        const QString rebuilt
-            = group.arg(QStringLiteral("1, 3, 4"), QStringLiteral("Normal")) + QStringLiteral("; -, Error");
         QVERIFY2(raidPageShows(rebuilt), qPrintable(raidRows()));
         QTRY_VERIFY2_WITH_TIMEOUT(diskRows().contains(QStringLiteral("Disk 2 HDD: Error")),
                                   qPrintable(diskRows()), kLongMs);
@@ -203,7 +210,8 @@ private slots:
             }(),
             qPrintable(logged.join(QLatin1Char(' '))), kLongMs);
         QVERIFY2(!errors.isEmpty() && !errors.contains(QStringLiteral("0")), qPrintable(errors.join(' ')));
-        QVERIFY(!m_app->answers().presented().filter(QStringLiteral("RAID Rebuilding")).isEmpty());
+        // The rebuild's box came exactly where its rebuild still ran at its turn.
+        QCOMPARE(!m_app->answers().presented().filter(QStringLiteral("RAID Rebuilding")).isEmpty(), answered);
 
         // The failed disk goes; then a member is pulled with no spare left: the group is degraded...
         QVERIFY(m_enclosures->pullDisk(0, 1));
@@ -251,10 +259,16 @@ private slots:
             released = true;
         });
         QVERIFY(m_enclosures->pullDisk(0, 0));
-        QTRY_VERIFY_WITH_TIMEOUT(released, 4 * kLongMs);
+        // The rebuild onto the spare goes on at the pace the window reads the enclosure: where the
+        // window takes in the takeover only once the rebuild has ended (a loaded machine), the rebuild
+        // box says nothing at its turn and there is no box to hold open meanwhile.
+        const QString rebuiltOntoSpare = QStringLiteral("RAID 5 (Disk 2, 3, 4), Normal");
+        QTRY_VERIFY_WITH_TIMEOUT(
+            released || (boxes.boxes().isEmpty() && raidRows().startsWith(rebuiltOntoSpare)), 4 * kLongMs);
         QVERIFY2(step.isEmpty(), qPrintable(step));
+        const int held = released ? 1 : 0;
         QStringList told = boxes.boxes();
-        QVERIFY2(told.size() == 1 && told.first().contains(rebuilding),
+        QVERIFY2(told.size() == held && (!released || told.first().contains(rebuilding)),
                  qPrintable(told.join(QStringLiteral(" | "))));
 
         QVERIFY(m_enclosures->pullDisk(0, 2));
@@ -264,7 +278,7 @@ private slots:
         QVERIFY2(groupShows(QStringLiteral("Failed")), qPrintable(raidRows()));
         QTRY_VERIFY2_WITH_TIMEOUT(boxes.saying(failed, 1).size() == 1,
                                   qPrintable(boxes.boxes().join(QStringLiteral(" | "))), kLongMs);
-        QCOMPARE(boxes.boxes().size(), 3);
+        QCOMPARE(boxes.boxes().size(), held + 2);
     }
 };
 

@@ -28,6 +28,8 @@ public:
     void enqueue(Answer answer);
     void enqueueResult(int result);
     void enqueueFile(const QString &path);
+    /// Drops the answers not used (a test's own, whose captures end with it).
+    void clearAnswers() { m_answers.clear(); }
 
     /// What the program asked of a file dialog.
     struct FileDialog
