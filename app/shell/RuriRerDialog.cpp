@@ -1237,19 +1237,17 @@ void RuriRerDialog::paintEvent(QPaintEvent *event)
 
 void RuriRerDialog::closeEvent(QCloseEvent *event)
 {
-    // A close from the window system only hides the window while the tray can bring it back.
-    if (event->spontaneous()) {
-        event->ignore();
-        closeByUser();
-        return;
-    }
-    RuriRerTray::closeEvent(event);
+    // The close button only hides the window while the tray can bring it back. (QDialog would take a
+    // close that is not the window system's through reject(), which is Escape's and keeps the window.)
+    event->ignore();
+    closeByUser();
 }
 
 void RuriRerDialog::reject()
 {
-    // Escape: QDialog would hide the window, leaving nothing on screen without a tray icon.
-    closeByUser();
+    // Escape: QDialog would hide the window, and without a tray icon end the program. A user presses
+    // Escape to close a menu or a box, often once more than needed: the window stays. Closing is the
+    // close button's, the tray's and Quit's.
 }
 
 void RuriRerDialog::closeByUser()

@@ -9,7 +9,6 @@
 #include "ShellExit.h"
 #include "ShellFixture.h"
 
-#include <QSpontaneKeyEvent>
 #include <QTimer>
 
 #include <atomic>
@@ -57,13 +56,15 @@ private slots:
     {
         QTest::addColumn<bool>("tray");
         QTest::addColumn<QString>("request");
+        QTest::addColumn<bool>("hides");
         QTest::addColumn<bool>("ends");
         for (const bool tray : { true, false }) {
             const char *const where = tray ? "tray icon shown" : "no tray host";
             // Only a signal ends the program while the tray icon can bring the window back.
-            QTest::addRow("close button, %s", where) << tray << "close" << !tray;
-            QTest::addRow("Escape, %s", where) << tray << "escape" << !tray;
-            QTest::addRow("SIGTERM, %s", where) << tray << "sigterm" << true;
+            QTest::addRow("close button, %s", where) << tray << "close" << true << !tray;
+            // Escape closes menus and boxes; in the window itself it neither hides nor quits.
+            QTest::addRow("Escape, %s", where) << tray << "escape" << false << false;
+            QTest::addRow("SIGTERM, %s", where) << tray << "sigterm" << true << true;
         }
     }
 
@@ -71,6 +72,7 @@ private slots:
     {
         QFETCH(bool, tray);
         QFETCH(QString, request);
+        QFETCH(bool, hides);
         QFETCH(bool, ends);
         RuriRerDialog *window = startWindow();
         RecordingTrayNotifier::last()->available = tray;
@@ -78,17 +80,15 @@ private slots:
         QVERIFY(window->isVisible());
 
         if (request == QLatin1String("close")) {
-            // As the window system delivers the close button's request.
-            QCloseEvent close;
-            QSpontaneKeyEvent::setSpontaneous(&close);
-            QApplication::sendEvent(window, &close);
+            // The close button's request reaches the window as a close event.
+            window->close();
         } else if (request == QLatin1String("escape")) {
             QTest::keyClick(window, Qt::Key_Escape);
         } else {
             std::raise(SIGTERM);
             QTRY_VERIFY_WITH_TIMEOUT(window->isExiting(), 10000);
         }
-        QVERIFY(!window->isVisible());
+        QCOMPARE(window->isVisible(), !hides);
         QCOMPARE(window->isExiting(), ends);
     }
 
