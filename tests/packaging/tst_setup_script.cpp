@@ -42,8 +42,8 @@ private slots:
             << 3 << QByteArray() << "300" << 0 << 5 << QByteArray("waiting up to 300 s");
         QTest::newRow("held past the wait")
             << 1000 << QByteArray() << "0" << 100 << 1 << QByteArray("still held by another program");
-        QTest::newRow("another failure")
-            << 0 << QByteArray("E: Unable to locate package nothing-here") << "300" << 100 << 1 << QByteArray();
+        QTest::newRow("another failure") << 0 << QByteArray("E: Unable to locate package nothing-here")
+                                         << "300" << 100 << 1 << QByteArray();
     }
 
     void waitsForAptsLock()
@@ -63,12 +63,13 @@ private slots:
         writeProgram(bin.filePath(QStringLiteral("sudo")), "exec \"$@\"\n");
         // Each call is counted; the first lockedTries find the lock held, as apt says it.
         QByteArray aptGet = "n=$(cat '" + count.toUtf8() + "' 2>/dev/null || echo 0)\n"
-                            + "n=$((n + 1)); echo $n > '" + count.toUtf8() + "'\n";
+            + "n=$((n + 1)); echo $n > '" + count.toUtf8() + "'\n";
         if (!otherError.isEmpty())
             aptGet += "echo '" + otherError + "' >&2; exit 100\n";
         aptGet += "if [ $n -le " + QByteArray::number(lockedTries)
             + " ]; then\n"
-              "  echo 'E: Could not get lock /var/lib/apt/lists/lock. It is held by process 1234 (apt-get)' >&2\n"
+              "  echo 'E: Could not get lock /var/lib/apt/lists/lock. It is held by process 1234 (apt-get)' "
+              ">&2\n"
               "  echo 'E: Unable to lock directory /var/lib/apt/lists/' >&2\n"
               "  exit 100\n"
               "fi\n"
