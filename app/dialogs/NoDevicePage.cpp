@@ -5,6 +5,7 @@
 #include "MainWindowWidgetServices.h"
 #include "PushButton.h"
 #include "Retranslated.h"
+#include "SetUpOutcome.h"
 #include "StateMonitorThread.h"
 
 #include <QAction>
@@ -350,9 +351,8 @@ QString NoDevicePage::adviceText() const
     if (!m_signInRefused.isEmpty()) {
         QString advice
             = tr("A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, "
-                 "so it cannot be shown. Its administrator password was changed elsewhere: reset the "
-                 "enclosure to its factory settings (see its user guide), then click Reload.")
-                  .arg(m_signInRefused.join(QStringLiteral(", ")));
+                 "so it cannot be shown. %2")
+                  .arg(m_signInRefused.join(QStringLiteral(", ")), SetUpOutcome::passwordChangedAdvice());
         if (m_serviceProblem != ServiceProblem::None)
             advice += QStringLiteral("\n\n") + enclosureAdvice();
         return advice;

@@ -220,7 +220,8 @@ private slots:
                                                       : QStringLiteral("KV-518CT #1 was initialized and "
                                                                        "restarted"))
                              && text.contains(QStringLiteral("refused the password of Zelk Halvenor"))
-                             && text.contains(QStringLiteral("reset the enclosure to its factory settings")),
+                             && text.contains(QStringLiteral("Set it back with the tool that changed it"))
+                             && !text.contains(QStringLiteral("factory")),
                          qPrintable(text));
             QTRY_VERIFY_WITH_TIMEOUT(!init->worker()->isRunning(), 20000);
             QTRY_VERIFY_WITH_TIMEOUT(!app.window()->isProgressWindowVisible(), 20000);
@@ -266,6 +267,10 @@ private slots:
             again.noDeviceAdvice().contains(QStringLiteral("refuses the password of Zelk Halvenor")),
             qPrintable(again.noDeviceAdvice()), 60000);
         QVERIFY2(!again.noDeviceAdvice().contains(QStringLiteral("USB")), qPrintable(again.noDeviceAdvice()));
+        // What is known, and a step that erases nothing.
+        QVERIFY2(again.noDeviceAdvice().contains(QStringLiteral("Set it back with the tool that changed it"))
+                     && !again.noDeviceAdvice().contains(QStringLiteral("factory")),
+                 qPrintable(again.noDeviceAdvice()));
     }
 
     // The link goes as soon as the enclosure has started its set-up, and the enclosure goes on

@@ -1562,12 +1562,12 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Skříň s vlastním řadičem (KV-514CT, KV-516CT, KV-518CT, KV-518DT) se vyhledává přes své síťové připojení: zkontrolujte, že je síťové připojení Thunderbolt nebo USB k ní aktivní a že brána firewall na tomto připojení propouští port UDP 8097.</translation>
     </message>
     <message>
-        <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
-        <translation>Skříň s vlastním řadičem odpovídá na adrese %1, ale odmítá heslo aplikace Zelk Halvenor, a proto ji nelze zobrazit. Její heslo správce bylo změněno jinde: obnovte tovární nastavení skříně (viz její uživatelská příručka) a poté klikněte na Načíst znovu.</translation>
-    </message>
-    <message>
         <source>The Zelk Halvenor service is in use by another user&apos;s Zelk Halvenor, so enclosures connected by USB cannot be reached for now. They are shown as soon as the service is free.</source>
         <translation>Službu Zelk Halvenor právě používá Zelk Halvenor jiného uživatele, takže skříně připojené přes USB nejsou nyní dostupné. Zobrazí se, jakmile bude služba volná.</translation>
+    </message>
+    <message>
+        <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. %2</source>
+        <translation>Skříň s vlastním řadičem odpovídá na adrese %1, ale odmítá heslo aplikace Zelk Halvenor, a proto ji nelze zobrazit. %2</translation>
     </message>
 </context>
 <context>
@@ -1688,14 +1688,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Zelk Halvenor ztratil spojení se skříní %1 během její inicializace, takže zatím není známo, zda byla inicializována. Ujistěte se, že je skříň připojena a zapnuta, a poté ji vyhledejte znovu tlačítkem Načíst znovu.</translation>
     </message>
     <message>
-        <source>%1 restored its storage configuration and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
-        <translation>Skříň %1 obnovila svou konfiguraci úložiště a restartovala se, ale odmítla heslo aplikace Zelk Halvenor, takže ji Zelk Halvenor nemůže zkontrolovat ani spravovat. Její heslo správce bylo změněno jinde: obnovte tovární nastavení skříně (viz její uživatelská příručka) a poté klikněte na Načíst znovu.</translation>
-    </message>
-    <message>
-        <source>%1 was initialized and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
-        <translation>Skříň %1 byla inicializována a restartovala se, ale odmítla heslo aplikace Zelk Halvenor, takže ji Zelk Halvenor nemůže zkontrolovat ani spravovat. Její heslo správce bylo změněno jinde: obnovte tovární nastavení skříně (viz její uživatelská příručka), klikněte na Načíst znovu a inicializujte ji znovu.</translation>
-    </message>
-    <message>
         <source>Zelk Halvenor lost the connection to %1 while its storage configuration was being restored. Now that it answers again, it shows that its storage configuration was not restored. Try again.</source>
         <translation>Zelk Halvenor ztratil spojení se skříní %1 během obnovování její konfigurace úložiště. Nyní skříň opět odpovídá a ukazuje, že její konfigurace úložiště obnovena nebyla. Zkuste to znovu.</translation>
     </message>
@@ -1720,10 +1712,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Zelk Halvenor ztratil spojení se skříní %1 během aktualizace jejího firmwaru, takže zatím není známo, zda byl nový firmware nainstalován. Ujistěte se, že je skříň připojena a zapnuta, a poté klikněte na Načíst znovu: stránka firmwaru ukáže verzi, kterou skříň používá.</translation>
     </message>
     <message>
-        <source>%1 answers again after its firmware update, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot tell which firmware it runs. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
-        <translation>Skříň %1 po aktualizaci firmwaru opět odpovídá, ale odmítla heslo aplikace Zelk Halvenor, takže Zelk Halvenor nemůže zjistit, jaký firmware používá. Její heslo správce bylo změněno jinde: obnovte tovární nastavení skříně (viz její uživatelská příručka) a poté klikněte na Načíst znovu.</translation>
-    </message>
-    <message>
         <source>Zelk Halvenor lost the connection to %1 while its firmware was being updated. Now that it answers again, it shows that the new firmware was installed.</source>
         <translation>Zelk Halvenor ztratil spojení se skříní %1 během aktualizace jejího firmwaru. Nyní skříň opět odpovídá a ukazuje, že nový firmware byl nainstalován.</translation>
     </message>
@@ -1742,6 +1730,22 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written: the enclosure keeps its current firmware and can be used and restarted as before. %2</source>
         <translation>Zelk Halvenor se nemůže spojit s čipem můstku zařízení %1, proto se nic nezapsalo: skříň si ponechává svůj stávající firmware a lze ji používat i restartovat jako dosud. %2</translation>
+    </message>
+    <message>
+        <source>%1 answers again after its firmware update, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot tell which firmware it runs. %2</source>
+        <translation>Skříň %1 po aktualizaci firmwaru opět odpovídá, ale odmítla heslo aplikace Zelk Halvenor, takže Zelk Halvenor nemůže zjistit, jaký firmware používá. %2</translation>
+    </message>
+    <message>
+        <source>%1 restored its storage configuration and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. %2</source>
+        <translation>Skříň %1 obnovila svou konfiguraci úložiště a restartovala se, ale odmítla heslo aplikace Zelk Halvenor, takže ji Zelk Halvenor nemůže zkontrolovat ani spravovat. %2</translation>
+    </message>
+    <message>
+        <source>%1 was initialized and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. %2</source>
+        <translation>Skříň %1 byla inicializována a restartovala se, ale odmítla heslo aplikace Zelk Halvenor, takže ji Zelk Halvenor nemůže zkontrolovat ani spravovat. %2</translation>
+    </message>
+    <message>
+        <source>Its administrator password was changed elsewhere. Set it back with the tool that changed it, or see the enclosure&apos;s user guide for how to reset its password, then click Reload.</source>
+        <translation>Její heslo správce bylo změněno jinde. Nastavte je zpět nástrojem, kterým bylo změněno, nebo v uživatelské příručce skříně vyhledejte, jak heslo obnovit, a poté klikněte na Načíst znovu.</translation>
     </message>
 </context>
 <context>

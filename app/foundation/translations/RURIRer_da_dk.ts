@@ -1558,12 +1558,12 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Et kabinet med egen controller (KV-514CT, KV-516CT, KV-518CT, KV-518DT) findes via sin netværksforbindelse: kontrollér, at Thunderbolt- eller USB-netværksforbindelsen til det er aktiv, og at firewallen tillader UDP-port 8097 ind på den forbindelse.</translation>
     </message>
     <message>
-        <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
-        <translation>Et kabinet med egen controller svarer på %1, men afviser Zelk Halvenors adgangskode og kan derfor ikke vises. Dets administratoradgangskode er ændret et andet sted: nulstil kabinettet til fabriksindstillingerne (se dets brugervejledning), og klik derefter på Genindlæs.</translation>
-    </message>
-    <message>
         <source>The Zelk Halvenor service is in use by another user&apos;s Zelk Halvenor, so enclosures connected by USB cannot be reached for now. They are shown as soon as the service is free.</source>
         <translation>Tjenesten Zelk Halvenor bruges af en anden brugers Zelk Halvenor, så kabinetter, der er tilsluttet via USB, kan ikke nås lige nu. De vises, så snart tjenesten er ledig.</translation>
+    </message>
+    <message>
+        <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. %2</source>
+        <translation>Et kabinet med egen controller svarer på %1, men afviser Zelk Halvenors adgangskode og kan derfor ikke vises. %2</translation>
     </message>
 </context>
 <context>
@@ -1684,14 +1684,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Zelk Halvenor mistede forbindelsen til %1, mens det blev initialiseret, så det vides endnu ikke, om det blev initialiseret. Sørg for, at kabinettet er tilsluttet og tændt, og klik derefter på Genindlæs for at finde det igen.</translation>
     </message>
     <message>
-        <source>%1 restored its storage configuration and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
-        <translation>%1 gendannede sin lagerkonfiguration og genstartede, men det afviste Zelk Halvenors adgangskode, så Zelk Halvenor kan hverken kontrollere eller administrere det. Dets administratoradgangskode er ændret et andet sted: nulstil kabinettet til fabriksindstillingerne (se dets brugervejledning), og klik derefter på Genindlæs.</translation>
-    </message>
-    <message>
-        <source>%1 was initialized and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
-        <translation>%1 blev initialiseret og genstartede, men det afviste Zelk Halvenors adgangskode, så Zelk Halvenor kan hverken kontrollere eller administrere det. Dets administratoradgangskode er ændret et andet sted: nulstil kabinettet til fabriksindstillingerne (se dets brugervejledning), klik derefter på Genindlæs, og initialiser det igen.</translation>
-    </message>
-    <message>
         <source>Zelk Halvenor lost the connection to %1 while its storage configuration was being restored. Now that it answers again, it shows that its storage configuration was not restored. Try again.</source>
         <translation>Zelk Halvenor mistede forbindelsen til %1, mens dets lagerkonfiguration blev gendannet. Nu svarer kabinettet igen og viser, at dets lagerkonfiguration ikke blev gendannet. Prøv igen.</translation>
     </message>
@@ -1716,10 +1708,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Zelk Halvenor mistede forbindelsen til %1, mens dets firmware blev opdateret, så det vides endnu ikke, om den nye firmware blev installeret. Sørg for, at kabinettet er tilsluttet og tændt, og klik derefter på Genindlæs: firmwaresiden viser den version, det kører.</translation>
     </message>
     <message>
-        <source>%1 answers again after its firmware update, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot tell which firmware it runs. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
-        <translation>%1 svarer igen efter firmwareopdateringen, men det afviste Zelk Halvenors adgangskode, så Zelk Halvenor kan ikke se, hvilken firmware det kører. Dets administratoradgangskode er ændret et andet sted: nulstil kabinettet til fabriksindstillingerne (se dets brugervejledning), og klik derefter på Genindlæs.</translation>
-    </message>
-    <message>
         <source>Zelk Halvenor lost the connection to %1 while its firmware was being updated. Now that it answers again, it shows that the new firmware was installed.</source>
         <translation>Zelk Halvenor mistede forbindelsen til %1, mens dets firmware blev opdateret. Nu svarer kabinettet igen og viser, at den nye firmware blev installeret.</translation>
     </message>
@@ -1738,6 +1726,22 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written: the enclosure keeps its current firmware and can be used and restarted as before. %2</source>
         <translation>Zelk Halvenor kan ikke nå bro-chippen i %1, så intet blev skrevet: kabinettet beholder sin nuværende firmware og kan bruges og genstartes som før. %2</translation>
+    </message>
+    <message>
+        <source>%1 answers again after its firmware update, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot tell which firmware it runs. %2</source>
+        <translation>%1 svarer igen efter firmwareopdateringen, men det afviste Zelk Halvenors adgangskode, så Zelk Halvenor kan ikke se, hvilken firmware det kører. %2</translation>
+    </message>
+    <message>
+        <source>%1 restored its storage configuration and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. %2</source>
+        <translation>%1 gendannede sin lagerkonfiguration og genstartede, men det afviste Zelk Halvenors adgangskode, så Zelk Halvenor kan hverken kontrollere eller administrere det. %2</translation>
+    </message>
+    <message>
+        <source>%1 was initialized and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. %2</source>
+        <translation>%1 blev initialiseret og genstartede, men det afviste Zelk Halvenors adgangskode, så Zelk Halvenor kan hverken kontrollere eller administrere det. %2</translation>
+    </message>
+    <message>
+        <source>Its administrator password was changed elsewhere. Set it back with the tool that changed it, or see the enclosure&apos;s user guide for how to reset its password, then click Reload.</source>
+        <translation>Dets administratoradgangskode er ændret et andet sted. Sæt den tilbage med det værktøj, der ændrede den, eller se i kabinettets brugervejledning, hvordan adgangskoden nulstilles, og klik derefter på Genindlæs.</translation>
     </message>
 </context>
 <context>

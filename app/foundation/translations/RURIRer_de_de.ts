@@ -1558,12 +1558,12 @@ Das %1 setzt den RAID-Neuaufbau fort, sobald es den Ruhezustand verlässt.</tran
         <translation>Ein Gehäuse mit eigenem Controller (KV-514CT, KV-516CT, KV-518CT, KV-518DT) wird über seine Netzwerkverbindung gefunden: Prüfen Sie, ob die Thunderbolt- oder USB-Netzwerkverbindung zu ihm aktiv ist und ob die Firewall UDP-Port 8097 auf dieser Verbindung eingehend zulässt.</translation>
     </message>
     <message>
-        <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
-        <translation>Ein Gehäuse mit eigenem Controller antwortet unter %1, lehnt aber das Kennwort von Zelk Halvenor ab und kann daher nicht angezeigt werden. Sein Administratorkennwort wurde anderswo geändert: Setzen Sie das Gehäuse auf die Werkseinstellungen zurück (siehe Benutzerhandbuch) und klicken Sie dann auf „Neu laden“.</translation>
-    </message>
-    <message>
         <source>The Zelk Halvenor service is in use by another user&apos;s Zelk Halvenor, so enclosures connected by USB cannot be reached for now. They are shown as soon as the service is free.</source>
         <translation>Der Zelk Halvenor-Dienst wird gerade vom Zelk Halvenor eines anderen Benutzers verwendet, daher sind per USB angeschlossene Gehäuse vorerst nicht erreichbar. Sie werden angezeigt, sobald der Dienst frei ist.</translation>
+    </message>
+    <message>
+        <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. %2</source>
+        <translation>Ein Gehäuse mit eigenem Controller antwortet unter %1, lehnt aber das Kennwort von Zelk Halvenor ab und kann daher nicht angezeigt werden. %2</translation>
     </message>
 </context>
 <context>
@@ -1684,14 +1684,6 @@ Das %1 setzt den RAID-Neuaufbau fort, sobald es den Ruhezustand verlässt.</tran
         <translation>Zelk Halvenor hat die Verbindung zu %1 verloren, während es initialisiert wurde. Ob es initialisiert wurde, ist daher noch nicht bekannt. Stellen Sie sicher, dass das Gehäuse angeschlossen und eingeschaltet ist, und klicken Sie dann auf „Neu laden“, um es wiederzufinden.</translation>
     </message>
     <message>
-        <source>%1 restored its storage configuration and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
-        <translation>%1 hat seine Speicherkonfiguration wiederhergestellt und wurde neu gestartet, lehnt aber das Kennwort von Zelk Halvenor ab, sodass Zelk Halvenor es weder prüfen noch verwalten kann. Sein Administratorkennwort wurde anderswo geändert: Setzen Sie das Gehäuse auf die Werkseinstellungen zurück (siehe Benutzerhandbuch) und klicken Sie dann auf „Neu laden“.</translation>
-    </message>
-    <message>
-        <source>%1 was initialized and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
-        <translation>%1 wurde initialisiert und neu gestartet, lehnt aber das Kennwort von Zelk Halvenor ab, sodass Zelk Halvenor es weder prüfen noch verwalten kann. Sein Administratorkennwort wurde anderswo geändert: Setzen Sie das Gehäuse auf die Werkseinstellungen zurück (siehe Benutzerhandbuch), klicken Sie dann auf „Neu laden“ und initialisieren Sie es erneut.</translation>
-    </message>
-    <message>
         <source>Zelk Halvenor lost the connection to %1 while its storage configuration was being restored. Now that it answers again, it shows that its storage configuration was not restored. Try again.</source>
         <translation>Zelk Halvenor hat die Verbindung zu %1 verloren, während seine Speicherkonfiguration wiederhergestellt wurde. Jetzt antwortet das Gehäuse wieder und zeigt, dass seine Speicherkonfiguration nicht wiederhergestellt wurde. Versuchen Sie es erneut.</translation>
     </message>
@@ -1716,10 +1708,6 @@ Das %1 setzt den RAID-Neuaufbau fort, sobald es den Ruhezustand verlässt.</tran
         <translation>Zelk Halvenor hat die Verbindung zu %1 verloren, während seine Firmware aktualisiert wurde. Ob die neue Firmware installiert wurde, ist daher noch nicht bekannt. Stellen Sie sicher, dass das Gehäuse angeschlossen und eingeschaltet ist, und klicken Sie dann auf „Neu laden“: Die Firmware-Seite zeigt die Version, die es ausführt.</translation>
     </message>
     <message>
-        <source>%1 answers again after its firmware update, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot tell which firmware it runs. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
-        <translation>%1 antwortet nach seinem Firmware-Update wieder, lehnt aber das Kennwort von Zelk Halvenor ab, sodass Zelk Halvenor nicht erkennen kann, welche Firmware es ausführt. Sein Administratorkennwort wurde anderswo geändert: Setzen Sie das Gehäuse auf die Werkseinstellungen zurück (siehe Benutzerhandbuch) und klicken Sie dann auf „Neu laden“.</translation>
-    </message>
-    <message>
         <source>Zelk Halvenor lost the connection to %1 while its firmware was being updated. Now that it answers again, it shows that the new firmware was installed.</source>
         <translation>Zelk Halvenor hat die Verbindung zu %1 verloren, während seine Firmware aktualisiert wurde. Jetzt antwortet das Gehäuse wieder und zeigt, dass die neue Firmware installiert wurde.</translation>
     </message>
@@ -1738,6 +1726,22 @@ Das %1 setzt den RAID-Neuaufbau fort, sobald es den Ruhezustand verlässt.</tran
     <message>
         <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written: the enclosure keeps its current firmware and can be used and restarted as before. %2</source>
         <translation>Zelk Halvenor erreicht den Bridge-Chip von %1 nicht, daher wurde nichts geschrieben: Das Gehäuse behält seine aktuelle Firmware und kann wie bisher verwendet und neu gestartet werden. %2</translation>
+    </message>
+    <message>
+        <source>%1 answers again after its firmware update, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot tell which firmware it runs. %2</source>
+        <translation>%1 antwortet nach seinem Firmware-Update wieder, lehnt aber das Kennwort von Zelk Halvenor ab, sodass Zelk Halvenor nicht erkennen kann, welche Firmware es ausführt. %2</translation>
+    </message>
+    <message>
+        <source>%1 restored its storage configuration and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. %2</source>
+        <translation>%1 hat seine Speicherkonfiguration wiederhergestellt und wurde neu gestartet, lehnt aber das Kennwort von Zelk Halvenor ab, sodass Zelk Halvenor es weder prüfen noch verwalten kann. %2</translation>
+    </message>
+    <message>
+        <source>%1 was initialized and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. %2</source>
+        <translation>%1 wurde initialisiert und neu gestartet, lehnt aber das Kennwort von Zelk Halvenor ab, sodass Zelk Halvenor es weder prüfen noch verwalten kann. %2</translation>
+    </message>
+    <message>
+        <source>Its administrator password was changed elsewhere. Set it back with the tool that changed it, or see the enclosure&apos;s user guide for how to reset its password, then click Reload.</source>
+        <translation>Sein Administratorkennwort wurde anderswo geändert. Setzen Sie es mit dem Werkzeug zurück, mit dem es geändert wurde, oder lesen Sie im Benutzerhandbuch des Gehäuses nach, wie sich sein Kennwort zurücksetzen lässt, und klicken Sie dann auf „Neu laden“.</translation>
     </message>
 </context>
 <context>

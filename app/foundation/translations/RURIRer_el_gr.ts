@@ -1558,12 +1558,12 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Ένα περίβλημα με δικό του ελεγκτή (KV-514CT, KV-516CT, KV-518CT, KV-518DT) εντοπίζεται μέσω της σύνδεσης δικτύου του: ελέγξτε ότι η σύνδεση δικτύου Thunderbolt ή USB προς αυτό είναι ενεργή και ότι το τείχος προστασίας επιτρέπει την εισερχόμενη θύρα UDP 8097 σε αυτή τη σύνδεση.</translation>
     </message>
     <message>
-        <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
-        <translation>Ένα περίβλημα με δικό του ελεγκτή απαντά στη διεύθυνση %1, αλλά απορρίπτει τον κωδικό πρόσβασης του Zelk Halvenor, οπότε δεν μπορεί να εμφανιστεί. Ο κωδικός πρόσβασης διαχειριστή του άλλαξε αλλού: επαναφέρετε το περίβλημα στις εργοστασιακές ρυθμίσεις (δείτε τον οδηγό χρήσης του) και, στη συνέχεια, κάντε κλικ στην Επαναφόρτωση.</translation>
-    </message>
-    <message>
         <source>The Zelk Halvenor service is in use by another user&apos;s Zelk Halvenor, so enclosures connected by USB cannot be reached for now. They are shown as soon as the service is free.</source>
         <translation>Η υπηρεσία Zelk Halvenor χρησιμοποιείται από το Zelk Halvenor άλλου χρήστη, οπότε τα περιβλήματα που συνδέονται μέσω USB δεν είναι προσβάσιμα προς το παρόν. Θα εμφανιστούν μόλις η υπηρεσία ελευθερωθεί.</translation>
+    </message>
+    <message>
+        <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. %2</source>
+        <translation>Ένα περίβλημα με δικό του ελεγκτή απαντά στη διεύθυνση %1, αλλά απορρίπτει τον κωδικό πρόσβασης του Zelk Halvenor, οπότε δεν μπορεί να εμφανιστεί. %2</translation>
     </message>
 </context>
 <context>
@@ -1684,14 +1684,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Το Zelk Halvenor έχασε τη σύνδεση με το %1 ενώ γινόταν η αρχικοποίησή του, οπότε δεν είναι ακόμη γνωστό αν αρχικοποιήθηκε. Βεβαιωθείτε ότι το περίβλημα είναι συνδεδεμένο και ενεργοποιημένο και, στη συνέχεια, κάντε κλικ στην Επαναφόρτωση για να το εντοπίσετε ξανά.</translation>
     </message>
     <message>
-        <source>%1 restored its storage configuration and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
-        <translation>Το %1 επανέφερε τη διαμόρφωση αποθήκευσής του και επανεκκινήθηκε, αλλά απέρριψε τον κωδικό πρόσβασης του Zelk Halvenor, οπότε το Zelk Halvenor δεν μπορεί να το ελέγξει ούτε να το διαχειριστεί. Ο κωδικός πρόσβασης διαχειριστή του άλλαξε αλλού: επαναφέρετε το περίβλημα στις εργοστασιακές ρυθμίσεις (δείτε τον οδηγό χρήσης του) και, στη συνέχεια, κάντε κλικ στην Επαναφόρτωση.</translation>
-    </message>
-    <message>
-        <source>%1 was initialized and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
-        <translation>Το %1 αρχικοποιήθηκε και επανεκκινήθηκε, αλλά απέρριψε τον κωδικό πρόσβασης του Zelk Halvenor, οπότε το Zelk Halvenor δεν μπορεί να το ελέγξει ούτε να το διαχειριστεί. Ο κωδικός πρόσβασης διαχειριστή του άλλαξε αλλού: επαναφέρετε το περίβλημα στις εργοστασιακές ρυθμίσεις (δείτε τον οδηγό χρήσης του), κάντε κλικ στην Επαναφόρτωση και αρχικοποιήστε το ξανά.</translation>
-    </message>
-    <message>
         <source>Zelk Halvenor lost the connection to %1 while its storage configuration was being restored. Now that it answers again, it shows that its storage configuration was not restored. Try again.</source>
         <translation>Το Zelk Halvenor έχασε τη σύνδεση με το %1 ενώ γινόταν επαναφορά της διαμόρφωσης αποθήκευσής του. Τώρα το περίβλημα απαντά ξανά και δείχνει ότι η διαμόρφωση αποθήκευσής του δεν επαναφέρθηκε. Δοκιμάστε ξανά.</translation>
     </message>
@@ -1716,10 +1708,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Το Zelk Halvenor έχασε τη σύνδεση με το %1 ενώ γινόταν η ενημέρωση του υλικολογισμικού του, οπότε δεν είναι ακόμη γνωστό αν εγκαταστάθηκε το νέο υλικολογισμικό. Βεβαιωθείτε ότι το περίβλημα είναι συνδεδεμένο και ενεργοποιημένο και, στη συνέχεια, κάντε κλικ στην Επαναφόρτωση: η σελίδα υλικολογισμικού δείχνει την έκδοση που εκτελεί.</translation>
     </message>
     <message>
-        <source>%1 answers again after its firmware update, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot tell which firmware it runs. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
-        <translation>Το %1 απαντά ξανά μετά την ενημέρωση του υλικολογισμικού του, αλλά απέρριψε τον κωδικό πρόσβασης του Zelk Halvenor, οπότε το Zelk Halvenor δεν μπορεί να διαπιστώσει ποιο υλικολογισμικό εκτελεί. Ο κωδικός πρόσβασης διαχειριστή του άλλαξε αλλού: επαναφέρετε το περίβλημα στις εργοστασιακές ρυθμίσεις (δείτε τον οδηγό χρήσης του) και, στη συνέχεια, κάντε κλικ στην Επαναφόρτωση.</translation>
-    </message>
-    <message>
         <source>Zelk Halvenor lost the connection to %1 while its firmware was being updated. Now that it answers again, it shows that the new firmware was installed.</source>
         <translation>Το Zelk Halvenor έχασε τη σύνδεση με το %1 ενώ γινόταν η ενημέρωση του υλικολογισμικού του. Τώρα το περίβλημα απαντά ξανά και δείχνει ότι το νέο υλικολογισμικό εγκαταστάθηκε.</translation>
     </message>
@@ -1738,6 +1726,22 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written: the enclosure keeps its current firmware and can be used and restarted as before. %2</source>
         <translation>Το Zelk Halvenor δεν έχει πρόσβαση στο τσιπ γέφυρας του %1, γι&apos; αυτό δεν γράφτηκε τίποτα: το περίβλημα διατηρεί το τρέχον υλικολογισμικό του και μπορεί να χρησιμοποιηθεί και να επανεκκινηθεί όπως πριν. %2</translation>
+    </message>
+    <message>
+        <source>%1 answers again after its firmware update, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot tell which firmware it runs. %2</source>
+        <translation>Το %1 απαντά ξανά μετά την ενημέρωση του υλικολογισμικού του, αλλά απέρριψε τον κωδικό πρόσβασης του Zelk Halvenor, οπότε το Zelk Halvenor δεν μπορεί να διαπιστώσει ποιο υλικολογισμικό εκτελεί. %2</translation>
+    </message>
+    <message>
+        <source>%1 restored its storage configuration and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. %2</source>
+        <translation>Το %1 επανέφερε τη διαμόρφωση αποθήκευσής του και επανεκκινήθηκε, αλλά απέρριψε τον κωδικό πρόσβασης του Zelk Halvenor, οπότε το Zelk Halvenor δεν μπορεί να το ελέγξει ούτε να το διαχειριστεί. %2</translation>
+    </message>
+    <message>
+        <source>%1 was initialized and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. %2</source>
+        <translation>Το %1 αρχικοποιήθηκε και επανεκκινήθηκε, αλλά απέρριψε τον κωδικό πρόσβασης του Zelk Halvenor, οπότε το Zelk Halvenor δεν μπορεί να το ελέγξει ούτε να το διαχειριστεί. %2</translation>
+    </message>
+    <message>
+        <source>Its administrator password was changed elsewhere. Set it back with the tool that changed it, or see the enclosure&apos;s user guide for how to reset its password, then click Reload.</source>
+        <translation>Ο κωδικός πρόσβασης διαχειριστή του άλλαξε αλλού. Επαναφέρετέ τον με το εργαλείο που τον άλλαξε ή δείτε στον οδηγό χρήσης του περιβλήματος πώς επαναφέρεται ο κωδικός πρόσβασής του και, στη συνέχεια, κάντε κλικ στην Επαναφόρτωση.</translation>
     </message>
 </context>
 <context>

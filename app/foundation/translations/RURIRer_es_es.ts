@@ -1558,12 +1558,12 @@ El %1 reanudará la reconstrucción de RAID al salir del reposo.</translation>
         <translation>Una caja con su propio controlador (KV-514CT, KV-516CT, KV-518CT, KV-518DT) se detecta a través de su enlace de red: compruebe que el enlace de red Thunderbolt o USB con ella esté activo y que el cortafuegos permita la entrada por el puerto UDP 8097 en ese enlace.</translation>
     </message>
     <message>
-        <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
-        <translation>Una caja con su propio controlador responde en %1, pero rechaza la contraseña de Zelk Halvenor, por lo que no se puede mostrar. Su contraseña de administrador se cambió en otro lugar: restablezca la configuración de fábrica de la caja (consulte su guía del usuario) y, a continuación, haga clic en Recargar.</translation>
-    </message>
-    <message>
         <source>The Zelk Halvenor service is in use by another user&apos;s Zelk Halvenor, so enclosures connected by USB cannot be reached for now. They are shown as soon as the service is free.</source>
         <translation>El servicio Zelk Halvenor está en uso por el Zelk Halvenor de otro usuario, por lo que por ahora no se puede acceder a las cajas conectadas por USB. Se mostrarán en cuanto el servicio quede libre.</translation>
+    </message>
+    <message>
+        <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. %2</source>
+        <translation>Una caja con su propio controlador responde en %1, pero rechaza la contraseña de Zelk Halvenor, por lo que no se puede mostrar. %2</translation>
     </message>
 </context>
 <context>
@@ -1684,14 +1684,6 @@ El %1 reanudará la reconstrucción de RAID al salir del reposo.</translation>
         <translation>Zelk Halvenor perdió la conexión con %1 mientras se inicializaba, por lo que aún no se sabe si se inicializó. Asegúrese de que la caja esté conectada y encendida y, a continuación, haga clic en Recargar para volver a encontrarla.</translation>
     </message>
     <message>
-        <source>%1 restored its storage configuration and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
-        <translation>%1 restauró su configuración de almacenamiento y se reinició, pero rechazó la contraseña de Zelk Halvenor, por lo que Zelk Halvenor no puede comprobarla ni administrarla. Su contraseña de administrador se cambió en otro lugar: restablezca la configuración de fábrica de la caja (consulte su guía del usuario) y, a continuación, haga clic en Recargar.</translation>
-    </message>
-    <message>
-        <source>%1 was initialized and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
-        <translation>%1 se inicializó y se reinició, pero rechazó la contraseña de Zelk Halvenor, por lo que Zelk Halvenor no puede comprobarla ni administrarla. Su contraseña de administrador se cambió en otro lugar: restablezca la configuración de fábrica de la caja (consulte su guía del usuario), haga clic en Recargar e inicialícela de nuevo.</translation>
-    </message>
-    <message>
         <source>Zelk Halvenor lost the connection to %1 while its storage configuration was being restored. Now that it answers again, it shows that its storage configuration was not restored. Try again.</source>
         <translation>Zelk Halvenor perdió la conexión con %1 mientras se restauraba su configuración de almacenamiento. Ahora que la caja vuelve a responder, muestra que su configuración de almacenamiento no se restauró. Inténtelo de nuevo.</translation>
     </message>
@@ -1716,10 +1708,6 @@ El %1 reanudará la reconstrucción de RAID al salir del reposo.</translation>
         <translation>Zelk Halvenor perdió la conexión con %1 mientras se actualizaba su firmware, por lo que aún no se sabe si se instaló el nuevo firmware. Asegúrese de que la caja esté conectada y encendida y, a continuación, haga clic en Recargar: la página de firmware muestra la versión que ejecuta.</translation>
     </message>
     <message>
-        <source>%1 answers again after its firmware update, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot tell which firmware it runs. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
-        <translation>%1 vuelve a responder después de la actualización del firmware, pero rechazó la contraseña de Zelk Halvenor, por lo que Zelk Halvenor no puede saber qué firmware ejecuta. Su contraseña de administrador se cambió en otro lugar: restablezca la configuración de fábrica de la caja (consulte su guía del usuario) y, a continuación, haga clic en Recargar.</translation>
-    </message>
-    <message>
         <source>Zelk Halvenor lost the connection to %1 while its firmware was being updated. Now that it answers again, it shows that the new firmware was installed.</source>
         <translation>Zelk Halvenor perdió la conexión con %1 mientras se actualizaba su firmware. Ahora que la caja vuelve a responder, muestra que se instaló el nuevo firmware.</translation>
     </message>
@@ -1738,6 +1726,22 @@ El %1 reanudará la reconstrucción de RAID al salir del reposo.</translation>
     <message>
         <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written: the enclosure keeps its current firmware and can be used and restarted as before. %2</source>
         <translation>Zelk Halvenor no puede acceder al chip puente de %1, por lo que no se escribió nada: el gabinete conserva su firmware actual y se puede usar y reiniciar como antes. %2</translation>
+    </message>
+    <message>
+        <source>%1 answers again after its firmware update, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot tell which firmware it runs. %2</source>
+        <translation>%1 vuelve a responder después de la actualización del firmware, pero rechazó la contraseña de Zelk Halvenor, por lo que Zelk Halvenor no puede saber qué firmware ejecuta. %2</translation>
+    </message>
+    <message>
+        <source>%1 restored its storage configuration and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. %2</source>
+        <translation>%1 restauró su configuración de almacenamiento y se reinició, pero rechazó la contraseña de Zelk Halvenor, por lo que Zelk Halvenor no puede comprobarla ni administrarla. %2</translation>
+    </message>
+    <message>
+        <source>%1 was initialized and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. %2</source>
+        <translation>%1 se inicializó y se reinició, pero rechazó la contraseña de Zelk Halvenor, por lo que Zelk Halvenor no puede comprobarla ni administrarla. %2</translation>
+    </message>
+    <message>
+        <source>Its administrator password was changed elsewhere. Set it back with the tool that changed it, or see the enclosure&apos;s user guide for how to reset its password, then click Reload.</source>
+        <translation>Su contraseña de administrador se cambió en otro lugar. Vuelva a establecerla con la herramienta con la que se cambió o consulte en la guía del usuario de la caja cómo restablecer su contraseña y, a continuación, haga clic en Recargar.</translation>
     </message>
 </context>
 <context>

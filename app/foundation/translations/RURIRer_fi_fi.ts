@@ -1558,12 +1558,12 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Oman ohjaimen sisältävä kotelo (KV-514CT, KV-516CT, KV-518CT, KV-518DT) löydetään sen verkkoyhteyden kautta: tarkista, että Thunderbolt- tai USB-verkkoyhteys siihen on käytössä ja että palomuuri päästää UDP-portin 8097 liikenteen sisään tällä yhteydellä.</translation>
     </message>
     <message>
-        <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
-        <translation>Oman ohjaimen sisältävä kotelo vastaa osoitteessa %1 mutta hylkää Zelk Halvenorin salasanan, joten sitä ei voi näyttää. Sen järjestelmänvalvojan salasana on vaihdettu muualla: palauta kotelon tehdasasetukset (katso sen käyttöopas) ja valitse sitten Lataa uudelleen.</translation>
-    </message>
-    <message>
         <source>The Zelk Halvenor service is in use by another user&apos;s Zelk Halvenor, so enclosures connected by USB cannot be reached for now. They are shown as soon as the service is free.</source>
         <translation>Zelk Halvenor -palvelu on toisen käyttäjän Zelk Halvenorin käytössä, joten USB:llä liitettyihin koteloihin ei toistaiseksi saada yhteyttä. Ne näytetään heti, kun palvelu vapautuu.</translation>
+    </message>
+    <message>
+        <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. %2</source>
+        <translation>Oman ohjaimen sisältävä kotelo vastaa osoitteessa %1 mutta hylkää Zelk Halvenorin salasanan, joten sitä ei voi näyttää. %2</translation>
     </message>
 </context>
 <context>
@@ -1684,14 +1684,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Zelk Halvenor menetti yhteyden koteloon %1 sen alustuksen aikana, joten ei vielä tiedetä, alustettiinko se. Varmista, että kotelo on liitetty ja käynnissä, ja etsi se sitten uudelleen valitsemalla Lataa uudelleen.</translation>
     </message>
     <message>
-        <source>%1 restored its storage configuration and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
-        <translation>Kotelo %1 palautti tallennusmäärityksensä ja käynnistyi uudelleen, mutta se hylkäsi Zelk Halvenorin salasanan, joten Zelk Halvenor ei voi tarkistaa eikä hallita sitä. Sen järjestelmänvalvojan salasana on vaihdettu muualla: palauta kotelon tehdasasetukset (katso sen käyttöopas) ja valitse sitten Lataa uudelleen.</translation>
-    </message>
-    <message>
-        <source>%1 was initialized and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
-        <translation>Kotelo %1 alustettiin ja se käynnistyi uudelleen, mutta se hylkäsi Zelk Halvenorin salasanan, joten Zelk Halvenor ei voi tarkistaa eikä hallita sitä. Sen järjestelmänvalvojan salasana on vaihdettu muualla: palauta kotelon tehdasasetukset (katso sen käyttöopas), valitse sitten Lataa uudelleen ja alusta se uudelleen.</translation>
-    </message>
-    <message>
         <source>Zelk Halvenor lost the connection to %1 while its storage configuration was being restored. Now that it answers again, it shows that its storage configuration was not restored. Try again.</source>
         <translation>Zelk Halvenor menetti yhteyden koteloon %1, kun sen tallennusmäärityksiä palautettiin. Nyt kotelo vastaa taas ja näyttää, että sen tallennusmäärityksiä ei palautettu. Yritä uudelleen.</translation>
     </message>
@@ -1716,10 +1708,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Zelk Halvenor menetti yhteyden koteloon %1 sen laiteohjelmiston päivityksen aikana, joten ei vielä tiedetä, asennettiinko uusi laiteohjelmisto. Varmista, että kotelo on liitetty ja käynnissä, ja valitse sitten Lataa uudelleen: laiteohjelmistosivu näyttää version, jota kotelo käyttää.</translation>
     </message>
     <message>
-        <source>%1 answers again after its firmware update, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot tell which firmware it runs. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
-        <translation>Kotelo %1 vastaa taas laiteohjelmiston päivityksen jälkeen, mutta se hylkäsi Zelk Halvenorin salasanan, joten Zelk Halvenor ei näe, mitä laiteohjelmistoa se käyttää. Sen järjestelmänvalvojan salasana on vaihdettu muualla: palauta kotelon tehdasasetukset (katso sen käyttöopas) ja valitse sitten Lataa uudelleen.</translation>
-    </message>
-    <message>
         <source>Zelk Halvenor lost the connection to %1 while its firmware was being updated. Now that it answers again, it shows that the new firmware was installed.</source>
         <translation>Zelk Halvenor menetti yhteyden koteloon %1 sen laiteohjelmiston päivityksen aikana. Nyt kotelo vastaa taas ja näyttää, että uusi laiteohjelmisto asennettiin.</translation>
     </message>
@@ -1738,6 +1726,22 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written: the enclosure keeps its current firmware and can be used and restarted as before. %2</source>
         <translation>Zelk Halvenor ei tavoita laitteen %1 siltapiiriä, joten mitään ei kirjoitettu: kotelo säilyttää nykyisen laiteohjelmistonsa, ja sitä voi käyttää ja käynnistää uudelleen kuten ennenkin. %2</translation>
+    </message>
+    <message>
+        <source>%1 answers again after its firmware update, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot tell which firmware it runs. %2</source>
+        <translation>Kotelo %1 vastaa taas laiteohjelmiston päivityksen jälkeen, mutta se hylkäsi Zelk Halvenorin salasanan, joten Zelk Halvenor ei näe, mitä laiteohjelmistoa se käyttää. %2</translation>
+    </message>
+    <message>
+        <source>%1 restored its storage configuration and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. %2</source>
+        <translation>Kotelo %1 palautti tallennusmäärityksensä ja käynnistyi uudelleen, mutta se hylkäsi Zelk Halvenorin salasanan, joten Zelk Halvenor ei voi tarkistaa eikä hallita sitä. %2</translation>
+    </message>
+    <message>
+        <source>%1 was initialized and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. %2</source>
+        <translation>Kotelo %1 alustettiin ja se käynnistyi uudelleen, mutta se hylkäsi Zelk Halvenorin salasanan, joten Zelk Halvenor ei voi tarkistaa eikä hallita sitä. %2</translation>
+    </message>
+    <message>
+        <source>Its administrator password was changed elsewhere. Set it back with the tool that changed it, or see the enclosure&apos;s user guide for how to reset its password, then click Reload.</source>
+        <translation>Sen järjestelmänvalvojan salasana on vaihdettu muualla. Vaihda se takaisin työkalulla, jolla se vaihdettiin, tai katso kotelon käyttöoppaasta, miten sen salasana nollataan, ja valitse sitten Lataa uudelleen.</translation>
     </message>
 </context>
 <context>

@@ -1558,12 +1558,12 @@ Le %1 reprend la reconstruction RAID à sa sortie de veille.</translation>
         <translation>Un boîtier doté de son propre contrôleur (KV-514CT, KV-516CT, KV-518CT, KV-518DT) est détecté par sa liaison réseau&#xa0;: vérifiez que la liaison réseau Thunderbolt ou USB vers ce boîtier est active et que le pare-feu laisse entrer le port UDP 8097 sur cette liaison.</translation>
     </message>
     <message>
-        <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
-        <translation>Un boîtier doté de son propre contrôleur répond à l&apos;adresse %1 mais refuse le mot de passe de Zelk Halvenor&#x202f;: il ne peut donc pas être affiché. Son mot de passe d&apos;administrateur a été modifié ailleurs&#x202f;: rétablissez les réglages d&apos;usine du boîtier (voir son guide de l&apos;utilisateur), puis cliquez sur Actualiser.</translation>
-    </message>
-    <message>
         <source>The Zelk Halvenor service is in use by another user&apos;s Zelk Halvenor, so enclosures connected by USB cannot be reached for now. They are shown as soon as the service is free.</source>
         <translation>Le service Zelk Halvenor est utilisé par le Zelk Halvenor d&apos;un autre utilisateur&#x202f;: les boîtiers connectés en USB sont inaccessibles pour le moment. Ils apparaîtront dès que le service sera libre.</translation>
+    </message>
+    <message>
+        <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. %2</source>
+        <translation>Un boîtier doté de son propre contrôleur répond à l&apos;adresse %1 mais refuse le mot de passe de Zelk Halvenor : il ne peut donc pas être affiché. %2</translation>
     </message>
 </context>
 <context>
@@ -1684,14 +1684,6 @@ Le %1 reprend la reconstruction RAID à sa sortie de veille.</translation>
         <translation>Zelk Halvenor a perdu la connexion avec %1 pendant son initialisation&#xa0;: on ne sait donc pas encore s&apos;il a été initialisé. Vérifiez que le boîtier est connecté et allumé, puis cliquez sur Actualiser pour le retrouver.</translation>
     </message>
     <message>
-        <source>%1 restored its storage configuration and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
-        <translation>%1 a restauré sa configuration de stockage et redémarré, mais il a refusé le mot de passe de Zelk Halvenor&#xa0;: Zelk Halvenor ne peut donc ni le vérifier ni le gérer. Son mot de passe d&apos;administrateur a été modifié ailleurs&#xa0;: rétablissez les réglages d&apos;usine du boîtier (voir son guide de l&apos;utilisateur), puis cliquez sur Actualiser.</translation>
-    </message>
-    <message>
-        <source>%1 was initialized and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
-        <translation>%1 a été initialisé et a redémarré, mais il a refusé le mot de passe de Zelk Halvenor&#xa0;: Zelk Halvenor ne peut donc ni le vérifier ni le gérer. Son mot de passe d&apos;administrateur a été modifié ailleurs&#xa0;: rétablissez les réglages d&apos;usine du boîtier (voir son guide de l&apos;utilisateur), puis cliquez sur Actualiser et initialisez-le de nouveau.</translation>
-    </message>
-    <message>
         <source>Zelk Halvenor lost the connection to %1 while its storage configuration was being restored. Now that it answers again, it shows that its storage configuration was not restored. Try again.</source>
         <translation>Zelk Halvenor a perdu la connexion avec %1 pendant la restauration de sa configuration de stockage. Maintenant que le boîtier répond de nouveau, il indique que sa configuration de stockage n&apos;a pas été restaurée. Réessayez.</translation>
     </message>
@@ -1716,10 +1708,6 @@ Le %1 reprend la reconstruction RAID à sa sortie de veille.</translation>
         <translation>Zelk Halvenor a perdu la connexion avec %1 pendant la mise à jour de son firmware&#xa0;: on ne sait donc pas encore si le nouveau firmware a été installé. Vérifiez que le boîtier est connecté et allumé, puis cliquez sur Actualiser&#xa0;: la page du firmware indique la version qu&apos;il exécute.</translation>
     </message>
     <message>
-        <source>%1 answers again after its firmware update, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot tell which firmware it runs. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
-        <translation>%1 répond de nouveau après la mise à jour de son firmware, mais il a refusé le mot de passe de Zelk Halvenor&#xa0;: Zelk Halvenor ne peut donc pas savoir quel firmware il exécute. Son mot de passe d&apos;administrateur a été modifié ailleurs&#xa0;: rétablissez les réglages d&apos;usine du boîtier (voir son guide de l&apos;utilisateur), puis cliquez sur Actualiser.</translation>
-    </message>
-    <message>
         <source>Zelk Halvenor lost the connection to %1 while its firmware was being updated. Now that it answers again, it shows that the new firmware was installed.</source>
         <translation>Zelk Halvenor a perdu la connexion avec %1 pendant la mise à jour de son firmware. Maintenant que le boîtier répond de nouveau, il indique que le nouveau firmware a été installé.</translation>
     </message>
@@ -1738,6 +1726,22 @@ Le %1 reprend la reconstruction RAID à sa sortie de veille.</translation>
     <message>
         <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written: the enclosure keeps its current firmware and can be used and restarted as before. %2</source>
         <translation>Zelk Halvenor ne peut pas accéder à la puce de pont de %1, rien n&apos;a donc été écrit&#x202f;: le boîtier conserve son firmware actuel et peut être utilisé et redémarré comme avant. %2</translation>
+    </message>
+    <message>
+        <source>%1 answers again after its firmware update, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot tell which firmware it runs. %2</source>
+        <translation>%1 répond de nouveau après la mise à jour de son firmware, mais il a refusé le mot de passe de Zelk Halvenor : Zelk Halvenor ne peut donc pas savoir quel firmware il exécute. %2</translation>
+    </message>
+    <message>
+        <source>%1 restored its storage configuration and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. %2</source>
+        <translation>%1 a restauré sa configuration de stockage et redémarré, mais il a refusé le mot de passe de Zelk Halvenor : Zelk Halvenor ne peut donc ni le vérifier ni le gérer. %2</translation>
+    </message>
+    <message>
+        <source>%1 was initialized and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. %2</source>
+        <translation>%1 a été initialisé et a redémarré, mais il a refusé le mot de passe de Zelk Halvenor : Zelk Halvenor ne peut donc ni le vérifier ni le gérer. %2</translation>
+    </message>
+    <message>
+        <source>Its administrator password was changed elsewhere. Set it back with the tool that changed it, or see the enclosure&apos;s user guide for how to reset its password, then click Reload.</source>
+        <translation>Son mot de passe d&apos;administrateur a été modifié ailleurs. Rétablissez-le avec l&apos;outil qui l&apos;a modifié, ou consultez le guide de l&apos;utilisateur du boîtier pour savoir comment réinitialiser son mot de passe, puis cliquez sur Actualiser.</translation>
     </message>
 </context>
 <context>

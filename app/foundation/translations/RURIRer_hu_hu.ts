@@ -1554,12 +1554,12 @@ A(z) %1 az alvó módból kilépve folytatja a RAID újraépítését.</translat
         <translation>A saját vezérlővel rendelkező ház (KV-514CT, KV-516CT, KV-518CT, KV-518DT) a hálózati kapcsolatán keresztül található meg: ellenőrizze, hogy a hozzá vezető Thunderbolt- vagy USB-hálózati kapcsolat működik-e, és hogy a tűzfal beengedi-e az UDP 8097-es portot ezen a kapcsolaton.</translation>
     </message>
     <message>
-        <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
-        <translation>Egy saját vezérlővel rendelkező ház válaszol a(z) %1 címen, de elutasítja a Zelk Halvenor jelszavát, ezért nem jeleníthető meg. A rendszergazdai jelszavát máshol módosították: állítsa vissza a ház gyári beállításait (lásd a felhasználói útmutatóját), majd kattintson az Újratöltés gombra.</translation>
-    </message>
-    <message>
         <source>The Zelk Halvenor service is in use by another user&apos;s Zelk Halvenor, so enclosures connected by USB cannot be reached for now. They are shown as soon as the service is free.</source>
         <translation>A Zelk Halvenor szolgáltatást egy másik felhasználó Zelk Halvenor programja használja, ezért az USB-n csatlakoztatott házak most nem érhetők el. Amint a szolgáltatás felszabadul, megjelennek.</translation>
+    </message>
+    <message>
+        <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. %2</source>
+        <translation>Egy saját vezérlővel rendelkező ház válaszol a(z) %1 címen, de elutasítja a Zelk Halvenor jelszavát, ezért nem jeleníthető meg. %2</translation>
     </message>
 </context>
 <context>
@@ -1680,14 +1680,6 @@ A(z) %1 az alvó módból kilépve folytatja a RAID újraépítését.</translat
         <translation>A Zelk Halvenor elvesztette a kapcsolatot a(z) %1 házzal annak inicializálása közben, így még nem tudni, hogy az inicializálás megtörtént-e. Győződjön meg arról, hogy a ház csatlakoztatva van és be van kapcsolva, majd az Újratöltés gombbal keresse meg újra.</translation>
     </message>
     <message>
-        <source>%1 restored its storage configuration and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
-        <translation>A(z) %1 ház visszaállította a tárolási konfigurációját és újraindult, de elutasította a Zelk Halvenor jelszavát, így a Zelk Halvenor nem tudja ellenőrizni és kezelni. A rendszergazdai jelszavát máshol módosították: állítsa vissza a ház gyári beállításait (lásd a felhasználói útmutatóját), majd kattintson az Újratöltés gombra.</translation>
-    </message>
-    <message>
-        <source>%1 was initialized and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
-        <translation>A(z) %1 ház inicializálva lett és újraindult, de elutasította a Zelk Halvenor jelszavát, így a Zelk Halvenor nem tudja ellenőrizni és kezelni. A rendszergazdai jelszavát máshol módosították: állítsa vissza a ház gyári beállításait (lásd a felhasználói útmutatóját), kattintson az Újratöltés gombra, majd inicializálja újra.</translation>
-    </message>
-    <message>
         <source>Zelk Halvenor lost the connection to %1 while its storage configuration was being restored. Now that it answers again, it shows that its storage configuration was not restored. Try again.</source>
         <translation>A Zelk Halvenor elvesztette a kapcsolatot a(z) %1 házzal a tárolási konfiguráció visszaállítása közben. Most a ház újra válaszol, és azt mutatja, hogy a tárolási konfigurációja nem lett visszaállítva. Próbálja újra.</translation>
     </message>
@@ -1712,10 +1704,6 @@ A(z) %1 az alvó módból kilépve folytatja a RAID újraépítését.</translat
         <translation>A Zelk Halvenor elvesztette a kapcsolatot a(z) %1 házzal a firmware-ének frissítése közben, így még nem tudni, hogy az új firmware települt-e. Győződjön meg arról, hogy a ház csatlakoztatva van és be van kapcsolva, majd kattintson az Újratöltés gombra: a firmware-oldal megmutatja, melyik verziót futtatja.</translation>
     </message>
     <message>
-        <source>%1 answers again after its firmware update, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot tell which firmware it runs. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
-        <translation>A(z) %1 ház a firmware-frissítés után újra válaszol, de elutasította a Zelk Halvenor jelszavát, így a Zelk Halvenor nem tudja megállapítani, melyik firmware-t futtatja. A rendszergazdai jelszavát máshol módosították: állítsa vissza a ház gyári beállításait (lásd a felhasználói útmutatóját), majd kattintson az Újratöltés gombra.</translation>
-    </message>
-    <message>
         <source>Zelk Halvenor lost the connection to %1 while its firmware was being updated. Now that it answers again, it shows that the new firmware was installed.</source>
         <translation>A Zelk Halvenor elvesztette a kapcsolatot a(z) %1 házzal a firmware-ének frissítése közben. Most a ház újra válaszol, és azt mutatja, hogy az új firmware települt.</translation>
     </message>
@@ -1734,6 +1722,22 @@ A(z) %1 az alvó módból kilépve folytatja a RAID újraépítését.</translat
     <message>
         <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written: the enclosure keeps its current firmware and can be used and restarted as before. %2</source>
         <translation>A Zelk Halvenor nem éri el a(z) %1 hídchipjét, ezért semmi sem íródott: a ház megtartja jelenlegi firmware-ét, és a korábbiak szerint használható és újraindítható. %2</translation>
+    </message>
+    <message>
+        <source>%1 answers again after its firmware update, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot tell which firmware it runs. %2</source>
+        <translation>A(z) %1 ház a firmware-frissítés után újra válaszol, de elutasította a Zelk Halvenor jelszavát, így a Zelk Halvenor nem tudja megállapítani, melyik firmware-t futtatja. %2</translation>
+    </message>
+    <message>
+        <source>%1 restored its storage configuration and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. %2</source>
+        <translation>A(z) %1 ház visszaállította a tárolási konfigurációját és újraindult, de elutasította a Zelk Halvenor jelszavát, így a Zelk Halvenor nem tudja ellenőrizni és kezelni. %2</translation>
+    </message>
+    <message>
+        <source>%1 was initialized and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. %2</source>
+        <translation>A(z) %1 ház inicializálva lett és újraindult, de elutasította a Zelk Halvenor jelszavát, így a Zelk Halvenor nem tudja ellenőrizni és kezelni. %2</translation>
+    </message>
+    <message>
+        <source>Its administrator password was changed elsewhere. Set it back with the tool that changed it, or see the enclosure&apos;s user guide for how to reset its password, then click Reload.</source>
+        <translation>A rendszergazdai jelszavát máshol módosították. Állítsa vissza azzal az eszközzel, amellyel módosították, vagy nézze meg a ház felhasználói útmutatójában, hogyan állítható vissza a jelszava, majd kattintson az Újratöltés gombra.</translation>
     </message>
 </context>
 <context>

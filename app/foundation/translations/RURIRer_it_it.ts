@@ -1558,12 +1558,12 @@ Il %1 riprenderà la ricostruzione RAID all&apos;uscita dalla sospensione.</tran
         <translation>Un contenitore con un proprio controller (KV-514CT, KV-516CT, KV-518CT, KV-518DT) viene rilevato tramite il suo collegamento di rete: verifica che il collegamento di rete Thunderbolt o USB verso di esso sia attivo e che il firewall consenta l&apos;ingresso sulla porta UDP 8097 su quel collegamento.</translation>
     </message>
     <message>
-        <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
-        <translation>Un contenitore con un proprio controller risponde all&apos;indirizzo %1 ma rifiuta la password di Zelk Halvenor, quindi non può essere mostrato. La sua password di amministratore è stata cambiata altrove: ripristina le impostazioni di fabbrica del contenitore (vedi la sua guida utente), quindi fai clic su Ricarica.</translation>
-    </message>
-    <message>
         <source>The Zelk Halvenor service is in use by another user&apos;s Zelk Halvenor, so enclosures connected by USB cannot be reached for now. They are shown as soon as the service is free.</source>
         <translation>Il servizio Zelk Halvenor è in uso da parte dello Zelk Halvenor di un altro utente, quindi per ora i contenitori collegati via USB non sono raggiungibili. Verranno mostrati appena il servizio sarà libero.</translation>
+    </message>
+    <message>
+        <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. %2</source>
+        <translation>Un contenitore con un proprio controller risponde all&apos;indirizzo %1 ma rifiuta la password di Zelk Halvenor, quindi non può essere mostrato. %2</translation>
     </message>
 </context>
 <context>
@@ -1684,14 +1684,6 @@ Il %1 riprenderà la ricostruzione RAID all&apos;uscita dalla sospensione.</tran
         <translation>Zelk Halvenor ha perso la connessione con %1 durante la sua inizializzazione, quindi non si sa ancora se è stato inizializzato. Assicurati che il contenitore sia collegato e acceso, quindi fai clic su Ricarica per trovarlo di nuovo.</translation>
     </message>
     <message>
-        <source>%1 restored its storage configuration and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
-        <translation>%1 ha ripristinato la sua configurazione di archiviazione e si è riavviato, ma ha rifiutato la password di Zelk Halvenor, quindi Zelk Halvenor non può controllarlo né gestirlo. La sua password di amministratore è stata cambiata altrove: ripristina le impostazioni di fabbrica del contenitore (vedi la sua guida utente), quindi fai clic su Ricarica.</translation>
-    </message>
-    <message>
-        <source>%1 was initialized and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
-        <translation>%1 è stato inizializzato e si è riavviato, ma ha rifiutato la password di Zelk Halvenor, quindi Zelk Halvenor non può controllarlo né gestirlo. La sua password di amministratore è stata cambiata altrove: ripristina le impostazioni di fabbrica del contenitore (vedi la sua guida utente), quindi fai clic su Ricarica e inizializzalo di nuovo.</translation>
-    </message>
-    <message>
         <source>Zelk Halvenor lost the connection to %1 while its storage configuration was being restored. Now that it answers again, it shows that its storage configuration was not restored. Try again.</source>
         <translation>Zelk Halvenor ha perso la connessione con %1 durante il ripristino della sua configurazione di archiviazione. Ora che il contenitore risponde di nuovo, indica che la sua configurazione di archiviazione non è stata ripristinata. Riprova.</translation>
     </message>
@@ -1716,10 +1708,6 @@ Il %1 riprenderà la ricostruzione RAID all&apos;uscita dalla sospensione.</tran
         <translation>Zelk Halvenor ha perso la connessione con %1 durante l&apos;aggiornamento del suo firmware, quindi non si sa ancora se il nuovo firmware è stato installato. Assicurati che il contenitore sia collegato e acceso, quindi fai clic su Ricarica: la pagina del firmware mostra la versione in uso.</translation>
     </message>
     <message>
-        <source>%1 answers again after its firmware update, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot tell which firmware it runs. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
-        <translation>%1 risponde di nuovo dopo l&apos;aggiornamento del firmware, ma ha rifiutato la password di Zelk Halvenor, quindi Zelk Halvenor non può sapere quale firmware esegue. La sua password di amministratore è stata cambiata altrove: ripristina le impostazioni di fabbrica del contenitore (vedi la sua guida utente), quindi fai clic su Ricarica.</translation>
-    </message>
-    <message>
         <source>Zelk Halvenor lost the connection to %1 while its firmware was being updated. Now that it answers again, it shows that the new firmware was installed.</source>
         <translation>Zelk Halvenor ha perso la connessione con %1 durante l&apos;aggiornamento del suo firmware. Ora che il contenitore risponde di nuovo, indica che il nuovo firmware è stato installato.</translation>
     </message>
@@ -1738,6 +1726,22 @@ Il %1 riprenderà la ricostruzione RAID all&apos;uscita dalla sospensione.</tran
     <message>
         <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written: the enclosure keeps its current firmware and can be used and restarted as before. %2</source>
         <translation>Zelk Halvenor non riesce a raggiungere il chip bridge di %1, quindi non è stato scritto nulla: il contenitore mantiene il firmware attuale e può essere usato e riavviato come prima. %2</translation>
+    </message>
+    <message>
+        <source>%1 answers again after its firmware update, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot tell which firmware it runs. %2</source>
+        <translation>%1 risponde di nuovo dopo l&apos;aggiornamento del firmware, ma ha rifiutato la password di Zelk Halvenor, quindi Zelk Halvenor non può sapere quale firmware esegue. %2</translation>
+    </message>
+    <message>
+        <source>%1 restored its storage configuration and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. %2</source>
+        <translation>%1 ha ripristinato la sua configurazione di archiviazione e si è riavviato, ma ha rifiutato la password di Zelk Halvenor, quindi Zelk Halvenor non può controllarlo né gestirlo. %2</translation>
+    </message>
+    <message>
+        <source>%1 was initialized and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. %2</source>
+        <translation>%1 è stato inizializzato e si è riavviato, ma ha rifiutato la password di Zelk Halvenor, quindi Zelk Halvenor non può controllarlo né gestirlo. %2</translation>
+    </message>
+    <message>
+        <source>Its administrator password was changed elsewhere. Set it back with the tool that changed it, or see the enclosure&apos;s user guide for how to reset its password, then click Reload.</source>
+        <translation>La sua password di amministratore è stata cambiata altrove. Reimpostala con lo strumento con cui è stata cambiata, oppure consulta la guida utente del contenitore per sapere come reimpostarne la password, quindi fai clic su Ricarica.</translation>
     </message>
 </context>
 <context>

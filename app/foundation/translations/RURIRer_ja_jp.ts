@@ -1554,12 +1554,12 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>独自のコントローラーを持つエンクロージャー (KV-514CT、KV-516CT、KV-518CT、KV-518DT) はネットワーク接続を通じて検出されます。Thunderbolt または USB のネットワーク接続が有効であること、およびファイアウォールがその接続で UDP ポート 8097 の受信を許可していることを確認してください。</translation>
     </message>
     <message>
-        <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
-        <translation>独自のコントローラーを持つエンクロージャーが %1 で応答していますが、Zelk Halvenor のパスワードを拒否しているため表示できません。管理者パスワードが別の場所で変更されています。エンクロージャーを工場出荷時の設定にリセットしてから (ユーザーガイドを参照)、[再読み込み] をクリックしてください。</translation>
-    </message>
-    <message>
         <source>The Zelk Halvenor service is in use by another user&apos;s Zelk Halvenor, so enclosures connected by USB cannot be reached for now. They are shown as soon as the service is free.</source>
         <translation>Zelk Halvenor サービスは別のユーザーの Zelk Halvenor が使用中のため、USB で接続されたエンクロージャーには現在アクセスできません。サービスが空くとすぐに表示されます。</translation>
+    </message>
+    <message>
+        <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. %2</source>
+        <translation>独自のコントローラーを持つエンクロージャーが %1 で応答していますが、Zelk Halvenor のパスワードを拒否しているため表示できません。%2</translation>
     </message>
 </context>
 <context>
@@ -1680,14 +1680,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>初期化中に Zelk Halvenor と %1 の接続が失われたため、初期化されたかどうかはまだわかりません。エンクロージャーが接続され電源が入っていることを確認してから、[再読み込み] をクリックしてもう一度検出してください。</translation>
     </message>
     <message>
-        <source>%1 restored its storage configuration and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
-        <translation>%1 はストレージ構成を復元して再起動しましたが、Zelk Halvenor のパスワードを拒否したため、Zelk Halvenor はエンクロージャーを確認することも管理することもできません。管理者パスワードが別の場所で変更されています。エンクロージャーを工場出荷時の設定にリセットしてから (ユーザーガイドを参照)、[再読み込み] をクリックしてください。</translation>
-    </message>
-    <message>
-        <source>%1 was initialized and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
-        <translation>%1 は初期化されて再起動しましたが、Zelk Halvenor のパスワードを拒否したため、Zelk Halvenor はエンクロージャーを確認することも管理することもできません。管理者パスワードが別の場所で変更されています。エンクロージャーを工場出荷時の設定にリセットし (ユーザーガイドを参照)、[再読み込み] をクリックしてから、もう一度初期化してください。</translation>
-    </message>
-    <message>
         <source>Zelk Halvenor lost the connection to %1 while its storage configuration was being restored. Now that it answers again, it shows that its storage configuration was not restored. Try again.</source>
         <translation>ストレージ構成の復元中に Zelk Halvenor と %1 の接続が失われました。エンクロージャーが再び応答し、ストレージ構成が復元されなかったことを示しています。もう一度お試しください。</translation>
     </message>
@@ -1712,10 +1704,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>ファームウェアのアップデート中に Zelk Halvenor と %1 の接続が失われたため、新しいファームウェアがインストールされたかどうかはまだわかりません。エンクロージャーが接続され電源が入っていることを確認してから、[再読み込み] をクリックしてください。ファームウェアのページに実行中のバージョンが表示されます。</translation>
     </message>
     <message>
-        <source>%1 answers again after its firmware update, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot tell which firmware it runs. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
-        <translation>%1 はファームウェアのアップデート後に再び応答していますが、Zelk Halvenor のパスワードを拒否したため、Zelk Halvenor は実行中のファームウェアを確認できません。管理者パスワードが別の場所で変更されています。エンクロージャーを工場出荷時の設定にリセットしてから (ユーザーガイドを参照)、[再読み込み] をクリックしてください。</translation>
-    </message>
-    <message>
         <source>Zelk Halvenor lost the connection to %1 while its firmware was being updated. Now that it answers again, it shows that the new firmware was installed.</source>
         <translation>ファームウェアのアップデート中に Zelk Halvenor と %1 の接続が失われました。エンクロージャーが再び応答し、新しいファームウェアがインストールされたことを示しています。</translation>
     </message>
@@ -1734,6 +1722,22 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written: the enclosure keeps its current firmware and can be used and restarted as before. %2</source>
         <translation>Zelk Halvenor は %1 のブリッジチップにアクセスできないため、何も書き込まれませんでした。エンクロージャーは現在のファームウェアのままで、これまでどおり使用および再起動できます。%2</translation>
+    </message>
+    <message>
+        <source>%1 answers again after its firmware update, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot tell which firmware it runs. %2</source>
+        <translation>%1 はファームウェアのアップデート後に再び応答していますが、Zelk Halvenor のパスワードを拒否したため、Zelk Halvenor は実行中のファームウェアを確認できません。%2</translation>
+    </message>
+    <message>
+        <source>%1 restored its storage configuration and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. %2</source>
+        <translation>%1 はストレージ構成を復元して再起動しましたが、Zelk Halvenor のパスワードを拒否したため、Zelk Halvenor はエンクロージャーを確認することも管理することもできません。%2</translation>
+    </message>
+    <message>
+        <source>%1 was initialized and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. %2</source>
+        <translation>%1 は初期化されて再起動しましたが、Zelk Halvenor のパスワードを拒否したため、Zelk Halvenor はエンクロージャーを確認することも管理することもできません。%2</translation>
+    </message>
+    <message>
+        <source>Its administrator password was changed elsewhere. Set it back with the tool that changed it, or see the enclosure&apos;s user guide for how to reset its password, then click Reload.</source>
+        <translation>管理者パスワードが別の場所で変更されています。変更に使ったツールで元に戻すか、エンクロージャーのユーザーガイドでパスワードのリセット方法を確認してから、[再読み込み] をクリックしてください。</translation>
     </message>
 </context>
 <context>

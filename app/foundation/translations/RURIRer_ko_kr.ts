@@ -1554,12 +1554,12 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>자체 컨트롤러가 있는 인클로저(KV-514CT, KV-516CT, KV-518CT, KV-518DT)는 네트워크 연결을 통해 검색됩니다. 해당 인클로저와의 Thunderbolt 또는 USB 네트워크 연결이 활성화되어 있는지, 방화벽이 그 연결에서 UDP 포트 8097의 수신을 허용하는지 확인하십시오.</translation>
     </message>
     <message>
-        <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
-        <translation>자체 컨트롤러가 있는 인클로저가 %1에서 응답하지만 Zelk Halvenor의 암호를 거부하므로 표시할 수 없습니다. 관리자 암호가 다른 곳에서 변경되었습니다. 인클로저를 공장 설정으로 재설정한 후(사용 설명서 참조) [다시 불러오기]를 클릭하십시오.</translation>
-    </message>
-    <message>
         <source>The Zelk Halvenor service is in use by another user&apos;s Zelk Halvenor, so enclosures connected by USB cannot be reached for now. They are shown as soon as the service is free.</source>
         <translation>Zelk Halvenor 서비스를 다른 사용자의 Zelk Halvenor가 사용 중이므로 지금은 USB로 연결된 인클로저에 연결할 수 없습니다. 서비스가 비는 즉시 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. %2</source>
+        <translation>자체 컨트롤러가 있는 인클로저가 %1에서 응답하지만 Zelk Halvenor의 암호를 거부하므로 표시할 수 없습니다. %2</translation>
     </message>
 </context>
 <context>
@@ -1680,14 +1680,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>초기화하는 동안 Zelk Halvenor와 %1의 연결이 끊어져 초기화되었는지 아직 알 수 없습니다. 인클로저가 연결되어 있고 전원이 켜져 있는지 확인한 후 [다시 불러오기]를 클릭하여 다시 찾으십시오.</translation>
     </message>
     <message>
-        <source>%1 restored its storage configuration and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
-        <translation>%1이(가) 스토리지 구성을 복원하고 다시 시작되었지만 Zelk Halvenor의 암호를 거부하여 Zelk Halvenor가 인클로저를 확인하거나 관리할 수 없습니다. 관리자 암호가 다른 곳에서 변경되었습니다. 인클로저를 공장 설정으로 재설정한 후(사용 설명서 참조) [다시 불러오기]를 클릭하십시오.</translation>
-    </message>
-    <message>
-        <source>%1 was initialized and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
-        <translation>%1이(가) 초기화되고 다시 시작되었지만 Zelk Halvenor의 암호를 거부하여 Zelk Halvenor가 인클로저를 확인하거나 관리할 수 없습니다. 관리자 암호가 다른 곳에서 변경되었습니다. 인클로저를 공장 설정으로 재설정하고(사용 설명서 참조) [다시 불러오기]를 클릭한 후 다시 초기화하십시오.</translation>
-    </message>
-    <message>
         <source>Zelk Halvenor lost the connection to %1 while its storage configuration was being restored. Now that it answers again, it shows that its storage configuration was not restored. Try again.</source>
         <translation>스토리지 구성을 복원하는 동안 Zelk Halvenor와 %1의 연결이 끊어졌습니다. 인클로저가 다시 응답하며 스토리지 구성이 복원되지 않았음을 보여 줍니다. 다시 시도하십시오.</translation>
     </message>
@@ -1712,10 +1704,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>펌웨어를 업데이트하는 동안 Zelk Halvenor와 %1의 연결이 끊어져 새 펌웨어가 설치되었는지 아직 알 수 없습니다. 인클로저가 연결되어 있고 전원이 켜져 있는지 확인한 후 [다시 불러오기]를 클릭하십시오. 펌웨어 페이지에 실행 중인 버전이 표시됩니다.</translation>
     </message>
     <message>
-        <source>%1 answers again after its firmware update, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot tell which firmware it runs. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
-        <translation>%1이(가) 펌웨어 업데이트 후 다시 응답하지만 Zelk Halvenor의 암호를 거부하여 Zelk Halvenor가 실행 중인 펌웨어를 확인할 수 없습니다. 관리자 암호가 다른 곳에서 변경되었습니다. 인클로저를 공장 설정으로 재설정한 후(사용 설명서 참조) [다시 불러오기]를 클릭하십시오.</translation>
-    </message>
-    <message>
         <source>Zelk Halvenor lost the connection to %1 while its firmware was being updated. Now that it answers again, it shows that the new firmware was installed.</source>
         <translation>펌웨어를 업데이트하는 동안 Zelk Halvenor와 %1의 연결이 끊어졌습니다. 인클로저가 다시 응답하며 새 펌웨어가 설치되었음을 보여 줍니다.</translation>
     </message>
@@ -1734,6 +1722,22 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written: the enclosure keeps its current firmware and can be used and restarted as before. %2</source>
         <translation>Zelk Halvenor가 %1의 브리지 칩에 접근할 수 없어 아무것도 기록되지 않았습니다. 인클로저는 현재 펌웨어를 유지하며 이전과 같이 사용하고 다시 시작할 수 있습니다. %2</translation>
+    </message>
+    <message>
+        <source>%1 answers again after its firmware update, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot tell which firmware it runs. %2</source>
+        <translation>%1이(가) 펌웨어 업데이트 후 다시 응답하지만 Zelk Halvenor의 암호를 거부하여 Zelk Halvenor가 실행 중인 펌웨어를 확인할 수 없습니다. %2</translation>
+    </message>
+    <message>
+        <source>%1 restored its storage configuration and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. %2</source>
+        <translation>%1이(가) 스토리지 구성을 복원하고 다시 시작되었지만 Zelk Halvenor의 암호를 거부하여 Zelk Halvenor가 인클로저를 확인하거나 관리할 수 없습니다. %2</translation>
+    </message>
+    <message>
+        <source>%1 was initialized and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. %2</source>
+        <translation>%1이(가) 초기화되고 다시 시작되었지만 Zelk Halvenor의 암호를 거부하여 Zelk Halvenor가 인클로저를 확인하거나 관리할 수 없습니다. %2</translation>
+    </message>
+    <message>
+        <source>Its administrator password was changed elsewhere. Set it back with the tool that changed it, or see the enclosure&apos;s user guide for how to reset its password, then click Reload.</source>
+        <translation>관리자 암호가 다른 곳에서 변경되었습니다. 암호를 변경한 도구로 되돌리거나 인클로저의 사용 설명서에서 암호를 재설정하는 방법을 확인한 후 [다시 불러오기]를 클릭하십시오.</translation>
     </message>
 </context>
 <context>

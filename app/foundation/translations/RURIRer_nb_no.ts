@@ -1558,12 +1558,12 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Et kabinett med egen kontroller (KV-514CT, KV-516CT, KV-518CT, KV-518DT) finnes via nettverkstilkoblingen sin: kontroller at Thunderbolt- eller USB-nettverkstilkoblingen til det er oppe, og at brannmuren slipper inn UDP-port 8097 på den tilkoblingen.</translation>
     </message>
     <message>
-        <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
-        <translation>Et kabinett med egen kontroller svarer på %1, men avviser passordet til Zelk Halvenor og kan derfor ikke vises. Administratorpassordet er endret et annet sted: tilbakestill kabinettet til fabrikkinnstillingene (se brukerveiledningen), og klikk deretter Last inn på nytt.</translation>
-    </message>
-    <message>
         <source>The Zelk Halvenor service is in use by another user&apos;s Zelk Halvenor, so enclosures connected by USB cannot be reached for now. They are shown as soon as the service is free.</source>
         <translation>Zelk Halvenor-tjenesten brukes av en annen brukers Zelk Halvenor, så kabinetter som er koblet til via USB, kan ikke nås nå. De vises så snart tjenesten er ledig.</translation>
+    </message>
+    <message>
+        <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. %2</source>
+        <translation>Et kabinett med egen kontroller svarer på %1, men avviser passordet til Zelk Halvenor og kan derfor ikke vises. %2</translation>
     </message>
 </context>
 <context>
@@ -1684,14 +1684,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Zelk Halvenor mistet forbindelsen med %1 mens det ble initialisert, så det er ennå ikke kjent om det ble initialisert. Kontroller at kabinettet er tilkoblet og slått på, og klikk deretter Last inn på nytt for å finne det igjen.</translation>
     </message>
     <message>
-        <source>%1 restored its storage configuration and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
-        <translation>%1 gjenopprettet lagringskonfigurasjonen og startet på nytt, men avviste passordet til Zelk Halvenor, så Zelk Halvenor kan verken kontrollere eller administrere det. Administratorpassordet er endret et annet sted: tilbakestill kabinettet til fabrikkinnstillingene (se brukerveiledningen), og klikk deretter Last inn på nytt.</translation>
-    </message>
-    <message>
-        <source>%1 was initialized and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
-        <translation>%1 ble initialisert og startet på nytt, men avviste passordet til Zelk Halvenor, så Zelk Halvenor kan verken kontrollere eller administrere det. Administratorpassordet er endret et annet sted: tilbakestill kabinettet til fabrikkinnstillingene (se brukerveiledningen), klikk deretter Last inn på nytt og initialiser det igjen.</translation>
-    </message>
-    <message>
         <source>Zelk Halvenor lost the connection to %1 while its storage configuration was being restored. Now that it answers again, it shows that its storage configuration was not restored. Try again.</source>
         <translation>Zelk Halvenor mistet forbindelsen med %1 mens lagringskonfigurasjonen ble gjenopprettet. Nå svarer kabinettet igjen og viser at lagringskonfigurasjonen ikke ble gjenopprettet. Prøv på nytt.</translation>
     </message>
@@ -1716,10 +1708,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Zelk Halvenor mistet forbindelsen med %1 mens fastvaren ble oppdatert, så det er ennå ikke kjent om den nye fastvaren ble installert. Kontroller at kabinettet er tilkoblet og slått på, og klikk deretter Last inn på nytt: fastvaresiden viser versjonen det kjører.</translation>
     </message>
     <message>
-        <source>%1 answers again after its firmware update, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot tell which firmware it runs. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
-        <translation>%1 svarer igjen etter fastvareoppdateringen, men avviste passordet til Zelk Halvenor, så Zelk Halvenor kan ikke se hvilken fastvare det kjører. Administratorpassordet er endret et annet sted: tilbakestill kabinettet til fabrikkinnstillingene (se brukerveiledningen), og klikk deretter Last inn på nytt.</translation>
-    </message>
-    <message>
         <source>Zelk Halvenor lost the connection to %1 while its firmware was being updated. Now that it answers again, it shows that the new firmware was installed.</source>
         <translation>Zelk Halvenor mistet forbindelsen med %1 mens fastvaren ble oppdatert. Nå svarer kabinettet igjen og viser at den nye fastvaren ble installert.</translation>
     </message>
@@ -1738,6 +1726,22 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written: the enclosure keeps its current firmware and can be used and restarted as before. %2</source>
         <translation>Zelk Halvenor når ikke brobrikken i %1, så ingenting ble skrevet: kabinettet beholder sin nåværende fastvare og kan brukes og startes på nytt som før. %2</translation>
+    </message>
+    <message>
+        <source>%1 answers again after its firmware update, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot tell which firmware it runs. %2</source>
+        <translation>%1 svarer igjen etter fastvareoppdateringen, men avviste passordet til Zelk Halvenor, så Zelk Halvenor kan ikke se hvilken fastvare det kjører. %2</translation>
+    </message>
+    <message>
+        <source>%1 restored its storage configuration and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. %2</source>
+        <translation>%1 gjenopprettet lagringskonfigurasjonen og startet på nytt, men avviste passordet til Zelk Halvenor, så Zelk Halvenor kan verken kontrollere eller administrere det. %2</translation>
+    </message>
+    <message>
+        <source>%1 was initialized and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. %2</source>
+        <translation>%1 ble initialisert og startet på nytt, men avviste passordet til Zelk Halvenor, så Zelk Halvenor kan verken kontrollere eller administrere det. %2</translation>
+    </message>
+    <message>
+        <source>Its administrator password was changed elsewhere. Set it back with the tool that changed it, or see the enclosure&apos;s user guide for how to reset its password, then click Reload.</source>
+        <translation>Administratorpassordet er endret et annet sted. Sett det tilbake med verktøyet som endret det, eller se i kabinettets brukerveiledning hvordan passordet tilbakestilles, og klikk deretter Last inn på nytt.</translation>
     </message>
 </context>
 <context>

@@ -1558,12 +1558,12 @@ De %1 hervat het opnieuw opbouwen van de RAID zodra de slaapstand eindigt.</tran
         <translation>Een behuizing met een eigen controller (KV-514CT, KV-516CT, KV-518CT, KV-518DT) wordt via haar netwerkverbinding gevonden: controleer of de Thunderbolt- of USB-netwerkverbinding ernaartoe actief is en of de firewall inkomend verkeer op UDP-poort 8097 via die verbinding toelaat.</translation>
     </message>
     <message>
-        <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
-        <translation>Een behuizing met een eigen controller antwoordt op %1, maar weigert het wachtwoord van Zelk Halvenor en kan daarom niet worden getoond. Het beheerderswachtwoord is elders gewijzigd: zet de behuizing terug naar de fabrieksinstellingen (zie de gebruikershandleiding) en klik daarna op Opnieuw laden.</translation>
-    </message>
-    <message>
         <source>The Zelk Halvenor service is in use by another user&apos;s Zelk Halvenor, so enclosures connected by USB cannot be reached for now. They are shown as soon as the service is free.</source>
         <translation>De Zelk Halvenor-service wordt gebruikt door de Zelk Halvenor van een andere gebruiker, waardoor via USB aangesloten behuizingen voorlopig niet bereikbaar zijn. Ze worden getoond zodra de service vrij is.</translation>
+    </message>
+    <message>
+        <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. %2</source>
+        <translation>Een behuizing met een eigen controller antwoordt op %1, maar weigert het wachtwoord van Zelk Halvenor en kan daarom niet worden getoond. %2</translation>
     </message>
 </context>
 <context>
@@ -1684,14 +1684,6 @@ De %1 hervat het opnieuw opbouwen van de RAID zodra de slaapstand eindigt.</tran
         <translation>Zelk Halvenor heeft de verbinding met %1 verloren terwijl die werd geïnitialiseerd, dus is nog niet bekend of ze is geïnitialiseerd. Controleer of de behuizing is aangesloten en aanstaat en klik daarna op Opnieuw laden om haar terug te vinden.</translation>
     </message>
     <message>
-        <source>%1 restored its storage configuration and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
-        <translation>%1 heeft de opslagconfiguratie teruggezet en is opnieuw opgestart, maar weigerde het wachtwoord van Zelk Halvenor, zodat Zelk Halvenor haar niet kan controleren of beheren. Het beheerderswachtwoord is elders gewijzigd: zet de behuizing terug naar de fabrieksinstellingen (zie de gebruikershandleiding) en klik daarna op Opnieuw laden.</translation>
-    </message>
-    <message>
-        <source>%1 was initialized and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
-        <translation>%1 is geïnitialiseerd en opnieuw opgestart, maar weigerde het wachtwoord van Zelk Halvenor, zodat Zelk Halvenor haar niet kan controleren of beheren. Het beheerderswachtwoord is elders gewijzigd: zet de behuizing terug naar de fabrieksinstellingen (zie de gebruikershandleiding), klik daarna op Opnieuw laden en initialiseer haar opnieuw.</translation>
-    </message>
-    <message>
         <source>Zelk Halvenor lost the connection to %1 while its storage configuration was being restored. Now that it answers again, it shows that its storage configuration was not restored. Try again.</source>
         <translation>Zelk Halvenor heeft de verbinding met %1 verloren terwijl de opslagconfiguratie werd teruggezet. Nu de behuizing weer antwoordt, blijkt dat de opslagconfiguratie niet is teruggezet. Probeer het opnieuw.</translation>
     </message>
@@ -1716,10 +1708,6 @@ De %1 hervat het opnieuw opbouwen van de RAID zodra de slaapstand eindigt.</tran
         <translation>Zelk Halvenor heeft de verbinding met %1 verloren terwijl de firmware werd bijgewerkt, dus is nog niet bekend of de nieuwe firmware is geïnstalleerd. Controleer of de behuizing is aangesloten en aanstaat en klik daarna op Opnieuw laden: de firmwarepagina toont de versie die ze gebruikt.</translation>
     </message>
     <message>
-        <source>%1 answers again after its firmware update, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot tell which firmware it runs. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
-        <translation>%1 antwoordt weer na de firmware-update, maar weigerde het wachtwoord van Zelk Halvenor, zodat Zelk Halvenor niet kan zien welke firmware ze gebruikt. Het beheerderswachtwoord is elders gewijzigd: zet de behuizing terug naar de fabrieksinstellingen (zie de gebruikershandleiding) en klik daarna op Opnieuw laden.</translation>
-    </message>
-    <message>
         <source>Zelk Halvenor lost the connection to %1 while its firmware was being updated. Now that it answers again, it shows that the new firmware was installed.</source>
         <translation>Zelk Halvenor heeft de verbinding met %1 verloren terwijl de firmware werd bijgewerkt. Nu de behuizing weer antwoordt, blijkt dat de nieuwe firmware is geïnstalleerd.</translation>
     </message>
@@ -1738,6 +1726,22 @@ De %1 hervat het opnieuw opbouwen van de RAID zodra de slaapstand eindigt.</tran
     <message>
         <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written: the enclosure keeps its current firmware and can be used and restarted as before. %2</source>
         <translation>Zelk Halvenor kan de bridge-chip van %1 niet bereiken, dus er is niets geschreven: de behuizing behoudt haar huidige firmware en kan zoals voorheen worden gebruikt en opnieuw gestart. %2</translation>
+    </message>
+    <message>
+        <source>%1 answers again after its firmware update, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot tell which firmware it runs. %2</source>
+        <translation>%1 antwoordt weer na de firmware-update, maar weigerde het wachtwoord van Zelk Halvenor, zodat Zelk Halvenor niet kan zien welke firmware ze gebruikt. %2</translation>
+    </message>
+    <message>
+        <source>%1 restored its storage configuration and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. %2</source>
+        <translation>%1 heeft de opslagconfiguratie teruggezet en is opnieuw opgestart, maar weigerde het wachtwoord van Zelk Halvenor, zodat Zelk Halvenor haar niet kan controleren of beheren. %2</translation>
+    </message>
+    <message>
+        <source>%1 was initialized and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. %2</source>
+        <translation>%1 is geïnitialiseerd en opnieuw opgestart, maar weigerde het wachtwoord van Zelk Halvenor, zodat Zelk Halvenor haar niet kan controleren of beheren. %2</translation>
+    </message>
+    <message>
+        <source>Its administrator password was changed elsewhere. Set it back with the tool that changed it, or see the enclosure&apos;s user guide for how to reset its password, then click Reload.</source>
+        <translation>Het beheerderswachtwoord is elders gewijzigd. Zet het terug met het hulpmiddel waarmee het is gewijzigd, of lees in de gebruikershandleiding van de behuizing hoe u het wachtwoord opnieuw instelt, en klik daarna op Opnieuw laden.</translation>
     </message>
 </context>
 <context>

@@ -1562,12 +1562,12 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Obudowa z własnym kontrolerem (KV-514CT, KV-516CT, KV-518CT, KV-518DT) jest wykrywana przez swoje połączenie sieciowe: sprawdź, czy połączenie sieciowe Thunderbolt lub USB z nią jest aktywne i czy zapora przepuszcza ruch przychodzący na porcie UDP 8097 na tym połączeniu.</translation>
     </message>
     <message>
-        <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
-        <translation>Obudowa z własnym kontrolerem odpowiada pod adresem %1, ale odrzuca hasło Zelk Halvenor, więc nie można jej wyświetlić. Jej hasło administratora zostało zmienione gdzie indziej: przywróć ustawienia fabryczne obudowy (zobacz podręcznik użytkownika), a następnie kliknij Odśwież.</translation>
-    </message>
-    <message>
         <source>The Zelk Halvenor service is in use by another user&apos;s Zelk Halvenor, so enclosures connected by USB cannot be reached for now. They are shown as soon as the service is free.</source>
         <translation>Usługa Zelk Halvenor jest używana przez Zelk Halvenor innego użytkownika, więc obudowy podłączone przez USB są na razie niedostępne. Pojawią się, gdy tylko usługa będzie wolna.</translation>
+    </message>
+    <message>
+        <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. %2</source>
+        <translation>Obudowa z własnym kontrolerem odpowiada pod adresem %1, ale odrzuca hasło Zelk Halvenor, więc nie można jej wyświetlić. %2</translation>
     </message>
 </context>
 <context>
@@ -1688,14 +1688,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Zelk Halvenor utracił połączenie z obudową %1 podczas jej inicjowania, więc nie wiadomo jeszcze, czy została zainicjowana. Upewnij się, że obudowa jest podłączona i włączona, a następnie kliknij Odśwież, aby ją ponownie odnaleźć.</translation>
     </message>
     <message>
-        <source>%1 restored its storage configuration and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
-        <translation>Obudowa %1 przywróciła konfigurację pamięci masowej i uruchomiła się ponownie, ale odrzuciła hasło Zelk Halvenor, więc Zelk Halvenor nie może jej sprawdzić ani nią zarządzać. Jej hasło administratora zostało zmienione gdzie indziej: przywróć ustawienia fabryczne obudowy (zobacz podręcznik użytkownika), a następnie kliknij Odśwież.</translation>
-    </message>
-    <message>
-        <source>%1 was initialized and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
-        <translation>Obudowa %1 została zainicjowana i uruchomiła się ponownie, ale odrzuciła hasło Zelk Halvenor, więc Zelk Halvenor nie może jej sprawdzić ani nią zarządzać. Jej hasło administratora zostało zmienione gdzie indziej: przywróć ustawienia fabryczne obudowy (zobacz podręcznik użytkownika), kliknij Odśwież i zainicjuj ją ponownie.</translation>
-    </message>
-    <message>
         <source>Zelk Halvenor lost the connection to %1 while its storage configuration was being restored. Now that it answers again, it shows that its storage configuration was not restored. Try again.</source>
         <translation>Zelk Halvenor utracił połączenie z obudową %1 podczas przywracania jej konfiguracji pamięci masowej. Teraz obudowa znów odpowiada i pokazuje, że jej konfiguracja pamięci masowej nie została przywrócona. Spróbuj ponownie.</translation>
     </message>
@@ -1720,10 +1712,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Zelk Halvenor utracił połączenie z obudową %1 podczas aktualizacji jej firmware, więc nie wiadomo jeszcze, czy nowy firmware został zainstalowany. Upewnij się, że obudowa jest podłączona i włączona, a następnie kliknij Odśwież: strona firmware pokazuje wersję, której używa obudowa.</translation>
     </message>
     <message>
-        <source>%1 answers again after its firmware update, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot tell which firmware it runs. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
-        <translation>Obudowa %1 znów odpowiada po aktualizacji firmware, ale odrzuciła hasło Zelk Halvenor, więc Zelk Halvenor nie może ustalić, jakiego firmware używa. Jej hasło administratora zostało zmienione gdzie indziej: przywróć ustawienia fabryczne obudowy (zobacz podręcznik użytkownika), a następnie kliknij Odśwież.</translation>
-    </message>
-    <message>
         <source>Zelk Halvenor lost the connection to %1 while its firmware was being updated. Now that it answers again, it shows that the new firmware was installed.</source>
         <translation>Zelk Halvenor utracił połączenie z obudową %1 podczas aktualizacji jej firmware. Teraz obudowa znów odpowiada i pokazuje, że nowy firmware został zainstalowany.</translation>
     </message>
@@ -1742,6 +1730,22 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written: the enclosure keeps its current firmware and can be used and restarted as before. %2</source>
         <translation>Zelk Halvenor nie może uzyskać dostępu do układu mostka urządzenia %1, więc nic nie zapisano: obudowa zachowuje obecne oprogramowanie układowe i można jej używać oraz ją ponownie uruchamiać jak dotąd. %2</translation>
+    </message>
+    <message>
+        <source>%1 answers again after its firmware update, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot tell which firmware it runs. %2</source>
+        <translation>Obudowa %1 znów odpowiada po aktualizacji firmware, ale odrzuciła hasło Zelk Halvenor, więc Zelk Halvenor nie może ustalić, jakiego firmware używa. %2</translation>
+    </message>
+    <message>
+        <source>%1 restored its storage configuration and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. %2</source>
+        <translation>Obudowa %1 przywróciła konfigurację pamięci masowej i uruchomiła się ponownie, ale odrzuciła hasło Zelk Halvenor, więc Zelk Halvenor nie może jej sprawdzić ani nią zarządzać. %2</translation>
+    </message>
+    <message>
+        <source>%1 was initialized and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. %2</source>
+        <translation>Obudowa %1 została zainicjowana i uruchomiła się ponownie, ale odrzuciła hasło Zelk Halvenor, więc Zelk Halvenor nie może jej sprawdzić ani nią zarządzać. %2</translation>
+    </message>
+    <message>
+        <source>Its administrator password was changed elsewhere. Set it back with the tool that changed it, or see the enclosure&apos;s user guide for how to reset its password, then click Reload.</source>
+        <translation>Jej hasło administratora zostało zmienione gdzie indziej. Przywróć je narzędziem, którym je zmieniono, albo sprawdź w podręczniku użytkownika obudowy, jak zresetować jej hasło, a następnie kliknij Odśwież.</translation>
     </message>
 </context>
 <context>

@@ -1558,12 +1558,12 @@ O %1 retomará a reconstrução do RAID ao sair da suspensão.</translation>
         <translation>Um gabinete com controlador próprio (KV-514CT, KV-516CT, KV-518CT, KV-518DT) é encontrado pela sua conexão de rede: verifique se a conexão de rede Thunderbolt ou USB com ele está ativa e se o firewall permite a entrada pela porta UDP 8097 nessa conexão.</translation>
     </message>
     <message>
-        <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
-        <translation>Um gabinete com controlador próprio responde em %1, mas recusa a senha do Zelk Halvenor, por isso não pode ser exibido. A senha de administrador dele foi alterada em outro lugar: restaure as configurações de fábrica do gabinete (consulte o guia do usuário) e clique em Recarregar.</translation>
-    </message>
-    <message>
         <source>The Zelk Halvenor service is in use by another user&apos;s Zelk Halvenor, so enclosures connected by USB cannot be reached for now. They are shown as soon as the service is free.</source>
         <translation>O serviço Zelk Halvenor está em uso pelo Zelk Halvenor de outro usuário, por isso os gabinetes conectados por USB não podem ser acessados por enquanto. Eles aparecerão assim que o serviço estiver livre.</translation>
+    </message>
+    <message>
+        <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. %2</source>
+        <translation>Um gabinete com controlador próprio responde em %1, mas recusa a senha do Zelk Halvenor, por isso não pode ser exibido. %2</translation>
     </message>
 </context>
 <context>
@@ -1684,14 +1684,6 @@ O %1 retomará a reconstrução do RAID ao sair da suspensão.</translation>
         <translation>O Zelk Halvenor perdeu a conexão com %1 enquanto ele era inicializado, por isso ainda não se sabe se ele foi inicializado. Verifique se o gabinete está conectado e ligado e clique em Recarregar para encontrá-lo novamente.</translation>
     </message>
     <message>
-        <source>%1 restored its storage configuration and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
-        <translation>%1 restaurou sua configuração de armazenamento e foi reiniciado, mas recusou a senha do Zelk Halvenor, por isso o Zelk Halvenor não pode verificá-lo nem gerenciá-lo. A senha de administrador dele foi alterada em outro lugar: restaure as configurações de fábrica do gabinete (consulte o guia do usuário) e clique em Recarregar.</translation>
-    </message>
-    <message>
-        <source>%1 was initialized and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
-        <translation>%1 foi inicializado e reiniciado, mas recusou a senha do Zelk Halvenor, por isso o Zelk Halvenor não pode verificá-lo nem gerenciá-lo. A senha de administrador dele foi alterada em outro lugar: restaure as configurações de fábrica do gabinete (consulte o guia do usuário), clique em Recarregar e inicialize-o novamente.</translation>
-    </message>
-    <message>
         <source>Zelk Halvenor lost the connection to %1 while its storage configuration was being restored. Now that it answers again, it shows that its storage configuration was not restored. Try again.</source>
         <translation>O Zelk Halvenor perdeu a conexão com %1 enquanto sua configuração de armazenamento era restaurada. Agora que o gabinete responde novamente, ele mostra que sua configuração de armazenamento não foi restaurada. Tente novamente.</translation>
     </message>
@@ -1716,10 +1708,6 @@ O %1 retomará a reconstrução do RAID ao sair da suspensão.</translation>
         <translation>O Zelk Halvenor perdeu a conexão com %1 enquanto o firmware dele era atualizado, por isso ainda não se sabe se o novo firmware foi instalado. Verifique se o gabinete está conectado e ligado e clique em Recarregar: a página de firmware mostra a versão que ele executa.</translation>
     </message>
     <message>
-        <source>%1 answers again after its firmware update, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot tell which firmware it runs. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
-        <translation>%1 responde novamente após a atualização do firmware, mas recusou a senha do Zelk Halvenor, por isso o Zelk Halvenor não consegue saber qual firmware ele executa. A senha de administrador dele foi alterada em outro lugar: restaure as configurações de fábrica do gabinete (consulte o guia do usuário) e clique em Recarregar.</translation>
-    </message>
-    <message>
         <source>Zelk Halvenor lost the connection to %1 while its firmware was being updated. Now that it answers again, it shows that the new firmware was installed.</source>
         <translation>O Zelk Halvenor perdeu a conexão com %1 enquanto o firmware dele era atualizado. Agora que o gabinete responde novamente, ele mostra que o novo firmware foi instalado.</translation>
     </message>
@@ -1738,6 +1726,22 @@ O %1 retomará a reconstrução do RAID ao sair da suspensão.</translation>
     <message>
         <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written: the enclosure keeps its current firmware and can be used and restarted as before. %2</source>
         <translation>O Zelk Halvenor não consegue acessar o chip de ponte de %1, portanto nada foi gravado: o gabinete mantém o firmware atual e pode ser usado e reiniciado como antes. %2</translation>
+    </message>
+    <message>
+        <source>%1 answers again after its firmware update, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot tell which firmware it runs. %2</source>
+        <translation>%1 responde novamente após a atualização do firmware, mas recusou a senha do Zelk Halvenor, por isso o Zelk Halvenor não consegue saber qual firmware ele executa. %2</translation>
+    </message>
+    <message>
+        <source>%1 restored its storage configuration and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. %2</source>
+        <translation>%1 restaurou sua configuração de armazenamento e foi reiniciado, mas recusou a senha do Zelk Halvenor, por isso o Zelk Halvenor não pode verificá-lo nem gerenciá-lo. %2</translation>
+    </message>
+    <message>
+        <source>%1 was initialized and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. %2</source>
+        <translation>%1 foi inicializado e reiniciado, mas recusou a senha do Zelk Halvenor, por isso o Zelk Halvenor não pode verificá-lo nem gerenciá-lo. %2</translation>
+    </message>
+    <message>
+        <source>Its administrator password was changed elsewhere. Set it back with the tool that changed it, or see the enclosure&apos;s user guide for how to reset its password, then click Reload.</source>
+        <translation>A senha de administrador dele foi alterada em outro lugar. Restaure-a com a ferramenta que a alterou ou consulte no guia do usuário do gabinete como redefinir a senha dele e clique em Recarregar.</translation>
     </message>
 </context>
 <context>

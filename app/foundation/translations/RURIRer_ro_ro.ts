@@ -1562,12 +1562,12 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>O carcasă cu propriul controler (KV-514CT, KV-516CT, KV-518CT, KV-518DT) este găsită prin conexiunea sa de rețea: verificați că legătura de rețea Thunderbolt sau USB către aceasta este activă și că paravanul de protecție permite intrarea pe portul UDP 8097 pe acea legătură.</translation>
     </message>
     <message>
-        <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
-        <translation>O carcasă cu propriul controler răspunde la %1, dar refuză parola Zelk Halvenor, așa că nu poate fi afișată. Parola ei de administrator a fost schimbată în altă parte: readuceți carcasa la setările din fabrică (consultați ghidul utilizatorului), apoi faceți clic pe Reîncărcare.</translation>
-    </message>
-    <message>
         <source>The Zelk Halvenor service is in use by another user&apos;s Zelk Halvenor, so enclosures connected by USB cannot be reached for now. They are shown as soon as the service is free.</source>
         <translation>Serviciul Zelk Halvenor este folosit de Zelk Halvenor al altui utilizator, așa că deocamdată carcasele conectate prin USB nu pot fi accesate. Vor fi afișate imediat ce serviciul este liber.</translation>
+    </message>
+    <message>
+        <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. %2</source>
+        <translation>O carcasă cu propriul controler răspunde la %1, dar refuză parola Zelk Halvenor, așa că nu poate fi afișată. %2</translation>
     </message>
 </context>
 <context>
@@ -1688,14 +1688,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Zelk Halvenor a pierdut conexiunea cu %1 în timp ce aceasta era inițializată, așa că încă nu se știe dacă a fost inițializată. Asigurați-vă că carcasa este conectată și pornită, apoi faceți clic pe Reîncărcare pentru a o găsi din nou.</translation>
     </message>
     <message>
-        <source>%1 restored its storage configuration and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
-        <translation>%1 și-a restaurat configurația de stocare și a repornit, dar a refuzat parola Zelk Halvenor, așa că Zelk Halvenor nu o poate verifica și nici gestiona. Parola ei de administrator a fost schimbată în altă parte: readuceți carcasa la setările din fabrică (consultați ghidul utilizatorului), apoi faceți clic pe Reîncărcare.</translation>
-    </message>
-    <message>
-        <source>%1 was initialized and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
-        <translation>%1 a fost inițializată și a repornit, dar a refuzat parola Zelk Halvenor, așa că Zelk Halvenor nu o poate verifica și nici gestiona. Parola ei de administrator a fost schimbată în altă parte: readuceți carcasa la setările din fabrică (consultați ghidul utilizatorului), faceți clic pe Reîncărcare și inițializați-o din nou.</translation>
-    </message>
-    <message>
         <source>Zelk Halvenor lost the connection to %1 while its storage configuration was being restored. Now that it answers again, it shows that its storage configuration was not restored. Try again.</source>
         <translation>Zelk Halvenor a pierdut conexiunea cu %1 în timp ce configurația de stocare a acesteia era restaurată. Acum carcasa răspunde din nou și arată că configurația de stocare nu a fost restaurată. Încercați din nou.</translation>
     </message>
@@ -1720,10 +1712,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Zelk Halvenor a pierdut conexiunea cu %1 în timp ce firmware-ul acesteia era actualizat, așa că încă nu se știe dacă noul firmware a fost instalat. Asigurați-vă că carcasa este conectată și pornită, apoi faceți clic pe Reîncărcare: pagina de firmware arată versiunea pe care o rulează.</translation>
     </message>
     <message>
-        <source>%1 answers again after its firmware update, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot tell which firmware it runs. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
-        <translation>%1 răspunde din nou după actualizarea firmware-ului, dar a refuzat parola Zelk Halvenor, așa că Zelk Halvenor nu poate afla ce firmware rulează. Parola ei de administrator a fost schimbată în altă parte: readuceți carcasa la setările din fabrică (consultați ghidul utilizatorului), apoi faceți clic pe Reîncărcare.</translation>
-    </message>
-    <message>
         <source>Zelk Halvenor lost the connection to %1 while its firmware was being updated. Now that it answers again, it shows that the new firmware was installed.</source>
         <translation>Zelk Halvenor a pierdut conexiunea cu %1 în timp ce firmware-ul acesteia era actualizat. Acum carcasa răspunde din nou și arată că noul firmware a fost instalat.</translation>
     </message>
@@ -1742,6 +1730,22 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written: the enclosure keeps its current firmware and can be used and restarted as before. %2</source>
         <translation>Zelk Halvenor nu poate accesa cipul punte al %1, așa că nu s-a scris nimic: carcasa își păstrează firmware-ul actual și poate fi folosită și repornită ca înainte. %2</translation>
+    </message>
+    <message>
+        <source>%1 answers again after its firmware update, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot tell which firmware it runs. %2</source>
+        <translation>%1 răspunde din nou după actualizarea firmware-ului, dar a refuzat parola Zelk Halvenor, așa că Zelk Halvenor nu poate afla ce firmware rulează. %2</translation>
+    </message>
+    <message>
+        <source>%1 restored its storage configuration and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. %2</source>
+        <translation>%1 și-a restaurat configurația de stocare și a repornit, dar a refuzat parola Zelk Halvenor, așa că Zelk Halvenor nu o poate verifica și nici gestiona. %2</translation>
+    </message>
+    <message>
+        <source>%1 was initialized and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. %2</source>
+        <translation>%1 a fost inițializată și a repornit, dar a refuzat parola Zelk Halvenor, așa că Zelk Halvenor nu o poate verifica și nici gestiona. %2</translation>
+    </message>
+    <message>
+        <source>Its administrator password was changed elsewhere. Set it back with the tool that changed it, or see the enclosure&apos;s user guide for how to reset its password, then click Reload.</source>
+        <translation>Parola ei de administrator a fost schimbată în altă parte. Readuceți-o cu instrumentul care a schimbat-o sau consultați ghidul utilizatorului carcasei pentru a afla cum îi resetați parola, apoi faceți clic pe Reîncărcare.</translation>
     </message>
 </context>
 <context>

@@ -1562,12 +1562,12 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Корпус с собственным контроллером (KV-514CT, KV-516CT, KV-518CT, KV-518DT) обнаруживается через своё сетевое подключение: убедитесь, что сетевое подключение Thunderbolt или USB к нему активно и что брандмауэр пропускает входящий трафик UDP на порт 8097 на этом подключении.</translation>
     </message>
     <message>
-        <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
-        <translation>Корпус с собственным контроллером отвечает по адресу %1, но отклоняет пароль Zelk Halvenor, поэтому его нельзя показать. Его пароль администратора был изменён в другом месте: сбросьте корпус к заводским настройкам (см. руководство пользователя), затем нажмите «Обновить».</translation>
-    </message>
-    <message>
         <source>The Zelk Halvenor service is in use by another user&apos;s Zelk Halvenor, so enclosures connected by USB cannot be reached for now. They are shown as soon as the service is free.</source>
         <translation>Служба Zelk Halvenor занята программой Zelk Halvenor другого пользователя, поэтому корпуса, подключённые по USB, пока недоступны. Они появятся, как только служба освободится.</translation>
+    </message>
+    <message>
+        <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. %2</source>
+        <translation>Корпус с собственным контроллером отвечает по адресу %1, но отклоняет пароль Zelk Halvenor, поэтому его нельзя показать. %2</translation>
     </message>
 </context>
 <context>
@@ -1688,14 +1688,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Zelk Halvenor потерял связь с корпусом %1 во время его инициализации, поэтому пока неизвестно, инициализирован ли он. Убедитесь, что корпус подключён и включён, затем нажмите «Обновить», чтобы найти его снова.</translation>
     </message>
     <message>
-        <source>%1 restored its storage configuration and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
-        <translation>Корпус %1 восстановил конфигурацию хранения и перезапустился, но отклонил пароль Zelk Halvenor, поэтому Zelk Halvenor не может проверить его или управлять им. Его пароль администратора был изменён в другом месте: сбросьте корпус к заводским настройкам (см. руководство пользователя), затем нажмите «Обновить».</translation>
-    </message>
-    <message>
-        <source>%1 was initialized and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
-        <translation>Корпус %1 инициализирован и перезапустился, но отклонил пароль Zelk Halvenor, поэтому Zelk Halvenor не может проверить его или управлять им. Его пароль администратора был изменён в другом месте: сбросьте корпус к заводским настройкам (см. руководство пользователя), затем нажмите «Обновить» и инициализируйте его снова.</translation>
-    </message>
-    <message>
         <source>Zelk Halvenor lost the connection to %1 while its storage configuration was being restored. Now that it answers again, it shows that its storage configuration was not restored. Try again.</source>
         <translation>Zelk Halvenor потерял связь с корпусом %1 во время восстановления его конфигурации хранения. Теперь корпус снова отвечает и показывает, что его конфигурация хранения не восстановлена. Повторите попытку.</translation>
     </message>
@@ -1720,10 +1712,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Zelk Halvenor потерял связь с корпусом %1 во время обновления его прошивки, поэтому пока неизвестно, установлена ли новая прошивка. Убедитесь, что корпус подключён и включён, затем нажмите «Обновить»: на странице прошивки будет показана версия, с которой он работает.</translation>
     </message>
     <message>
-        <source>%1 answers again after its firmware update, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot tell which firmware it runs. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
-        <translation>Корпус %1 снова отвечает после обновления прошивки, но отклонил пароль Zelk Halvenor, поэтому Zelk Halvenor не может определить, с какой прошивкой он работает. Его пароль администратора был изменён в другом месте: сбросьте корпус к заводским настройкам (см. руководство пользователя), затем нажмите «Обновить».</translation>
-    </message>
-    <message>
         <source>Zelk Halvenor lost the connection to %1 while its firmware was being updated. Now that it answers again, it shows that the new firmware was installed.</source>
         <translation>Zelk Halvenor потерял связь с корпусом %1 во время обновления его прошивки. Теперь корпус снова отвечает и показывает, что новая прошивка установлена.</translation>
     </message>
@@ -1742,6 +1730,22 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written: the enclosure keeps its current firmware and can be used and restarted as before. %2</source>
         <translation>Zelk Halvenor не может обратиться к мостовой микросхеме устройства %1, поэтому ничего не было записано: корпус сохраняет текущую микропрограмму, его можно использовать и перезапускать, как прежде. %2</translation>
+    </message>
+    <message>
+        <source>%1 answers again after its firmware update, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot tell which firmware it runs. %2</source>
+        <translation>Корпус %1 снова отвечает после обновления прошивки, но отклонил пароль Zelk Halvenor, поэтому Zelk Halvenor не может определить, с какой прошивкой он работает. %2</translation>
+    </message>
+    <message>
+        <source>%1 restored its storage configuration and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. %2</source>
+        <translation>Корпус %1 восстановил конфигурацию хранения и перезапустился, но отклонил пароль Zelk Halvenor, поэтому Zelk Halvenor не может проверить его или управлять им. %2</translation>
+    </message>
+    <message>
+        <source>%1 was initialized and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. %2</source>
+        <translation>Корпус %1 инициализирован и перезапустился, но отклонил пароль Zelk Halvenor, поэтому Zelk Halvenor не может проверить его или управлять им. %2</translation>
+    </message>
+    <message>
+        <source>Its administrator password was changed elsewhere. Set it back with the tool that changed it, or see the enclosure&apos;s user guide for how to reset its password, then click Reload.</source>
+        <translation>Его пароль администратора был изменён в другом месте. Верните прежний пароль тем же средством, которым он был изменён, или узнайте в руководстве пользователя корпуса, как сбросить его пароль, затем нажмите «Обновить».</translation>
     </message>
 </context>
 <context>

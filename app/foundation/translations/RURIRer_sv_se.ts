@@ -1558,12 +1558,12 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Ett kabinett med egen styrenhet (KV-514CT, KV-516CT, KV-518CT, KV-518DT) hittas via sin nätverksanslutning: kontrollera att Thunderbolt- eller USB-nätverksanslutningen till det är uppe och att brandväggen släpper in UDP-port 8097 på den anslutningen.</translation>
     </message>
     <message>
-        <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
-        <translation>Ett kabinett med egen styrenhet svarar på %1 men avvisar lösenordet för Zelk Halvenor och kan därför inte visas. Dess administratörslösenord har ändrats på annat håll: återställ kabinettet till fabriksinställningarna (se dess användarhandbok) och klicka sedan på Läs in igen.</translation>
-    </message>
-    <message>
         <source>The Zelk Halvenor service is in use by another user&apos;s Zelk Halvenor, so enclosures connected by USB cannot be reached for now. They are shown as soon as the service is free.</source>
         <translation>Tjänsten Zelk Halvenor används av en annan användares Zelk Halvenor, så kabinett som är anslutna via USB kan inte nås just nu. De visas så snart tjänsten är ledig.</translation>
+    </message>
+    <message>
+        <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. %2</source>
+        <translation>Ett kabinett med egen styrenhet svarar på %1 men avvisar lösenordet för Zelk Halvenor och kan därför inte visas. %2</translation>
     </message>
 </context>
 <context>
@@ -1684,14 +1684,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Zelk Halvenor förlorade anslutningen till %1 medan det initierades, så det är ännu inte känt om det initierades. Kontrollera att kabinettet är anslutet och påslaget och klicka sedan på Läs in igen för att hitta det igen.</translation>
     </message>
     <message>
-        <source>%1 restored its storage configuration and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
-        <translation>%1 återställde sin lagringskonfiguration och startade om, men det avvisade lösenordet för Zelk Halvenor, så Zelk Halvenor kan varken kontrollera eller hantera det. Dess administratörslösenord har ändrats på annat håll: återställ kabinettet till fabriksinställningarna (se dess användarhandbok) och klicka sedan på Läs in igen.</translation>
-    </message>
-    <message>
-        <source>%1 was initialized and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
-        <translation>%1 initierades och startade om, men det avvisade lösenordet för Zelk Halvenor, så Zelk Halvenor kan varken kontrollera eller hantera det. Dess administratörslösenord har ändrats på annat håll: återställ kabinettet till fabriksinställningarna (se dess användarhandbok), klicka sedan på Läs in igen och initiera det på nytt.</translation>
-    </message>
-    <message>
         <source>Zelk Halvenor lost the connection to %1 while its storage configuration was being restored. Now that it answers again, it shows that its storage configuration was not restored. Try again.</source>
         <translation>Zelk Halvenor förlorade anslutningen till %1 medan dess lagringskonfiguration återställdes. Nu svarar kabinettet igen och visar att dess lagringskonfiguration inte återställdes. Försök igen.</translation>
     </message>
@@ -1716,10 +1708,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Zelk Halvenor förlorade anslutningen till %1 medan dess firmware uppdaterades, så det är ännu inte känt om den nya firmware installerades. Kontrollera att kabinettet är anslutet och påslaget och klicka sedan på Läs in igen: firmwaresidan visar den version som det kör.</translation>
     </message>
     <message>
-        <source>%1 answers again after its firmware update, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot tell which firmware it runs. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
-        <translation>%1 svarar igen efter firmwareuppdateringen, men det avvisade lösenordet för Zelk Halvenor, så Zelk Halvenor kan inte avgöra vilken firmware det kör. Dess administratörslösenord har ändrats på annat håll: återställ kabinettet till fabriksinställningarna (se dess användarhandbok) och klicka sedan på Läs in igen.</translation>
-    </message>
-    <message>
         <source>Zelk Halvenor lost the connection to %1 while its firmware was being updated. Now that it answers again, it shows that the new firmware was installed.</source>
         <translation>Zelk Halvenor förlorade anslutningen till %1 medan dess firmware uppdaterades. Nu svarar kabinettet igen och visar att den nya firmware installerades.</translation>
     </message>
@@ -1738,6 +1726,22 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written: the enclosure keeps its current firmware and can be used and restarted as before. %2</source>
         <translation>Zelk Halvenor når inte bryggkretsen i %1, så inget skrevs: höljet behåller sin nuvarande firmware och kan användas och startas om som tidigare. %2</translation>
+    </message>
+    <message>
+        <source>%1 answers again after its firmware update, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot tell which firmware it runs. %2</source>
+        <translation>%1 svarar igen efter firmwareuppdateringen, men det avvisade lösenordet för Zelk Halvenor, så Zelk Halvenor kan inte avgöra vilken firmware det kör. %2</translation>
+    </message>
+    <message>
+        <source>%1 restored its storage configuration and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. %2</source>
+        <translation>%1 återställde sin lagringskonfiguration och startade om, men det avvisade lösenordet för Zelk Halvenor, så Zelk Halvenor kan varken kontrollera eller hantera det. %2</translation>
+    </message>
+    <message>
+        <source>%1 was initialized and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. %2</source>
+        <translation>%1 initierades och startade om, men det avvisade lösenordet för Zelk Halvenor, så Zelk Halvenor kan varken kontrollera eller hantera det. %2</translation>
+    </message>
+    <message>
+        <source>Its administrator password was changed elsewhere. Set it back with the tool that changed it, or see the enclosure&apos;s user guide for how to reset its password, then click Reload.</source>
+        <translation>Dess administratörslösenord har ändrats på annat håll. Ändra tillbaka det med verktyget som ändrade det, eller läs i kabinettets användarhandbok hur lösenordet återställs, och klicka sedan på Läs in igen.</translation>
     </message>
 </context>
 <context>

@@ -1554,12 +1554,12 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>ตัวเครื่องที่มีตัวควบคุมของตัวเอง (KV-514CT, KV-516CT, KV-518CT, KV-518DT) จะถูกค้นพบผ่านการเชื่อมต่อเครือข่ายของตัวเครื่อง ตรวจสอบว่าการเชื่อมต่อเครือข่าย Thunderbolt หรือ USB ไปยังตัวเครื่องทำงานอยู่ และไฟร์วอลล์อนุญาตให้พอร์ต UDP 8097 ขาเข้าบนการเชื่อมต่อนั้น</translation>
     </message>
     <message>
-        <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
-        <translation>ตัวเครื่องที่มีตัวควบคุมของตัวเองตอบสนองที่ %1 แต่ปฏิเสธรหัสผ่านของ Zelk Halvenor จึงไม่สามารถแสดงได้ รหัสผ่านผู้ดูแลระบบของตัวเครื่องถูกเปลี่ยนจากที่อื่น ให้รีเซ็ตตัวเครื่องเป็นการตั้งค่าจากโรงงาน (ดูคู่มือผู้ใช้) จากนั้นคลิก โหลดใหม่</translation>
-    </message>
-    <message>
         <source>The Zelk Halvenor service is in use by another user&apos;s Zelk Halvenor, so enclosures connected by USB cannot be reached for now. They are shown as soon as the service is free.</source>
         <translation>บริการ Zelk Halvenor กำลังถูกใช้งานโดย Zelk Halvenor ของผู้ใช้อื่น จึงยังเข้าถึงตัวเครื่องที่เชื่อมต่อผ่าน USB ไม่ได้ในขณะนี้ ตัวเครื่องจะแสดงทันทีที่บริการว่าง</translation>
+    </message>
+    <message>
+        <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. %2</source>
+        <translation>ตัวเครื่องที่มีตัวควบคุมของตัวเองตอบสนองที่ %1 แต่ปฏิเสธรหัสผ่านของ Zelk Halvenor จึงไม่สามารถแสดงได้ %2</translation>
     </message>
 </context>
 <context>
@@ -1680,14 +1680,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Zelk Halvenor ขาดการเชื่อมต่อกับ %1 ขณะกำลังเริ่มต้นอุปกรณ์ จึงยังไม่ทราบว่าเริ่มต้นอุปกรณ์สำเร็จหรือไม่ ตรวจสอบว่าตัวเครื่องเชื่อมต่ออยู่และเปิดเครื่องแล้ว จากนั้นคลิก โหลดใหม่ เพื่อค้นหาอีกครั้ง</translation>
     </message>
     <message>
-        <source>%1 restored its storage configuration and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
-        <translation>%1 กู้คืนการกำหนดค่าพื้นที่จัดเก็บและรีสตาร์ทแล้ว แต่ปฏิเสธรหัสผ่านของ Zelk Halvenor ดังนั้น Zelk Halvenor จึงไม่สามารถตรวจสอบหรือจัดการตัวเครื่องได้ รหัสผ่านผู้ดูแลระบบของตัวเครื่องถูกเปลี่ยนจากที่อื่น ให้รีเซ็ตตัวเครื่องเป็นการตั้งค่าจากโรงงาน (ดูคู่มือผู้ใช้) จากนั้นคลิก โหลดใหม่</translation>
-    </message>
-    <message>
-        <source>%1 was initialized and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
-        <translation>%1 เริ่มต้นอุปกรณ์และรีสตาร์ทแล้ว แต่ปฏิเสธรหัสผ่านของ Zelk Halvenor ดังนั้น Zelk Halvenor จึงไม่สามารถตรวจสอบหรือจัดการตัวเครื่องได้ รหัสผ่านผู้ดูแลระบบของตัวเครื่องถูกเปลี่ยนจากที่อื่น ให้รีเซ็ตตัวเครื่องเป็นการตั้งค่าจากโรงงาน (ดูคู่มือผู้ใช้) คลิก โหลดใหม่ แล้วเริ่มต้นอุปกรณ์อีกครั้ง</translation>
-    </message>
-    <message>
         <source>Zelk Halvenor lost the connection to %1 while its storage configuration was being restored. Now that it answers again, it shows that its storage configuration was not restored. Try again.</source>
         <translation>Zelk Halvenor ขาดการเชื่อมต่อกับ %1 ขณะกำลังกู้คืนการกำหนดค่าพื้นที่จัดเก็บ ตอนนี้ตัวเครื่องตอบกลับอีกครั้งและแสดงว่าไม่ได้กู้คืนการกำหนดค่าพื้นที่จัดเก็บ โปรดลองอีกครั้ง</translation>
     </message>
@@ -1712,10 +1704,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Zelk Halvenor ขาดการเชื่อมต่อกับ %1 ขณะกำลังอัปเดตเฟิร์มแวร์ จึงยังไม่ทราบว่าติดตั้งเฟิร์มแวร์ใหม่แล้วหรือไม่ ตรวจสอบว่าตัวเครื่องเชื่อมต่ออยู่และเปิดเครื่องแล้ว จากนั้นคลิก โหลดใหม่ หน้าเฟิร์มแวร์จะแสดงเวอร์ชันที่ตัวเครื่องใช้อยู่</translation>
     </message>
     <message>
-        <source>%1 answers again after its firmware update, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot tell which firmware it runs. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
-        <translation>%1 ตอบกลับอีกครั้งหลังการอัปเดตเฟิร์มแวร์ แต่ปฏิเสธรหัสผ่านของ Zelk Halvenor ดังนั้น Zelk Halvenor จึงไม่สามารถทราบได้ว่าตัวเครื่องใช้เฟิร์มแวร์ใดอยู่ รหัสผ่านผู้ดูแลระบบของตัวเครื่องถูกเปลี่ยนจากที่อื่น ให้รีเซ็ตตัวเครื่องเป็นการตั้งค่าจากโรงงาน (ดูคู่มือผู้ใช้) จากนั้นคลิก โหลดใหม่</translation>
-    </message>
-    <message>
         <source>Zelk Halvenor lost the connection to %1 while its firmware was being updated. Now that it answers again, it shows that the new firmware was installed.</source>
         <translation>Zelk Halvenor ขาดการเชื่อมต่อกับ %1 ขณะกำลังอัปเดตเฟิร์มแวร์ ตอนนี้ตัวเครื่องตอบกลับอีกครั้งและแสดงว่าติดตั้งเฟิร์มแวร์ใหม่แล้ว</translation>
     </message>
@@ -1734,6 +1722,22 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written: the enclosure keeps its current firmware and can be used and restarted as before. %2</source>
         <translation>Zelk Halvenor เข้าถึงชิปบริดจ์ของ %1 ไม่ได้ จึงไม่มีการเขียนข้อมูลใดๆ ตัวเครื่องยังคงใช้เฟิร์มแวร์ปัจจุบันและสามารถใช้งานและรีสตาร์ทได้ตามเดิม %2</translation>
+    </message>
+    <message>
+        <source>%1 answers again after its firmware update, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot tell which firmware it runs. %2</source>
+        <translation>%1 ตอบกลับอีกครั้งหลังการอัปเดตเฟิร์มแวร์ แต่ปฏิเสธรหัสผ่านของ Zelk Halvenor ดังนั้น Zelk Halvenor จึงไม่สามารถทราบได้ว่าตัวเครื่องใช้เฟิร์มแวร์ใดอยู่ %2</translation>
+    </message>
+    <message>
+        <source>%1 restored its storage configuration and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. %2</source>
+        <translation>%1 กู้คืนการกำหนดค่าพื้นที่จัดเก็บและรีสตาร์ทแล้ว แต่ปฏิเสธรหัสผ่านของ Zelk Halvenor ดังนั้น Zelk Halvenor จึงไม่สามารถตรวจสอบหรือจัดการตัวเครื่องได้ %2</translation>
+    </message>
+    <message>
+        <source>%1 was initialized and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. %2</source>
+        <translation>%1 เริ่มต้นอุปกรณ์และรีสตาร์ทแล้ว แต่ปฏิเสธรหัสผ่านของ Zelk Halvenor ดังนั้น Zelk Halvenor จึงไม่สามารถตรวจสอบหรือจัดการตัวเครื่องได้ %2</translation>
+    </message>
+    <message>
+        <source>Its administrator password was changed elsewhere. Set it back with the tool that changed it, or see the enclosure&apos;s user guide for how to reset its password, then click Reload.</source>
+        <translation>รหัสผ่านผู้ดูแลระบบของตัวเครื่องถูกเปลี่ยนจากที่อื่น ให้เปลี่ยนกลับด้วยเครื่องมือที่ใช้เปลี่ยน หรือดูวิธีรีเซ็ตรหัสผ่านในคู่มือผู้ใช้ของตัวเครื่อง จากนั้นคลิก โหลดใหม่</translation>
     </message>
 </context>
 <context>

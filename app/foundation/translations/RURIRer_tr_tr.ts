@@ -1554,12 +1554,12 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Kendi denetleyicisi olan bir kasa (KV-514CT, KV-516CT, KV-518CT, KV-518DT) ağ bağlantısı üzerinden bulunur: kasaya giden Thunderbolt veya USB ağ bağlantısının etkin olduğunu ve güvenlik duvarının bu bağlantıda UDP 8097 numaralı bağlantı noktasına gelen trafiğe izin verdiğini denetleyin.</translation>
     </message>
     <message>
-        <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
-        <translation>Kendi denetleyicisi olan bir kasa %1 adresinde yanıt veriyor ancak Zelk Halvenor parolasını reddediyor, bu nedenle gösterilemiyor. Yönetici parolası başka bir yerde değiştirildi: kasayı fabrika ayarlarına sıfırlayın (kullanım kılavuzuna bakın), ardından Yeniden yükle&apos;yi tıklatın.</translation>
-    </message>
-    <message>
         <source>The Zelk Halvenor service is in use by another user&apos;s Zelk Halvenor, so enclosures connected by USB cannot be reached for now. They are shown as soon as the service is free.</source>
         <translation>Zelk Halvenor hizmeti başka bir kullanıcının Zelk Halvenor programı tarafından kullanılıyor, bu nedenle USB ile bağlı kasalara şimdilik erişilemiyor. Hizmet boşalır boşalmaz gösterilirler.</translation>
+    </message>
+    <message>
+        <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. %2</source>
+        <translation>Kendi denetleyicisi olan bir kasa %1 adresinde yanıt veriyor ancak Zelk Halvenor parolasını reddediyor, bu nedenle gösterilemiyor. %2</translation>
     </message>
 </context>
 <context>
@@ -1680,14 +1680,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Zelk Halvenor, %1 kasası başlatılırken kasayla bağlantısını kaybetti; bu nedenle başlatılıp başlatılmadığı henüz bilinmiyor. Kasanın bağlı ve açık olduğundan emin olun, ardından yeniden bulmak için Yeniden yükle&apos;yi tıklatın.</translation>
     </message>
     <message>
-        <source>%1 restored its storage configuration and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
-        <translation>%1 kasası depolama yapılandırmasını geri yükledi ve yeniden başladı ancak Zelk Halvenor parolasını reddetti, bu nedenle Zelk Halvenor kasayı denetleyemez ve yönetemez. Yönetici parolası başka bir yerde değiştirildi: kasayı fabrika ayarlarına sıfırlayın (kullanım kılavuzuna bakın), ardından Yeniden yükle&apos;yi tıklatın.</translation>
-    </message>
-    <message>
-        <source>%1 was initialized and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
-        <translation>%1 kasası başlatıldı ve yeniden başladı ancak Zelk Halvenor parolasını reddetti, bu nedenle Zelk Halvenor kasayı denetleyemez ve yönetemez. Yönetici parolası başka bir yerde değiştirildi: kasayı fabrika ayarlarına sıfırlayın (kullanım kılavuzuna bakın), ardından Yeniden yükle&apos;yi tıklatın ve kasayı yeniden başlatın.</translation>
-    </message>
-    <message>
         <source>Zelk Halvenor lost the connection to %1 while its storage configuration was being restored. Now that it answers again, it shows that its storage configuration was not restored. Try again.</source>
         <translation>Zelk Halvenor, %1 kasasının depolama yapılandırması geri yüklenirken kasayla bağlantısını kaybetti. Kasa artık yeniden yanıt veriyor ve depolama yapılandırmasının geri yüklenmediğini gösteriyor. Yeniden deneyin.</translation>
     </message>
@@ -1712,10 +1704,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Zelk Halvenor, %1 kasasının ürün yazılımı güncellenirken kasayla bağlantısını kaybetti; bu nedenle yeni ürün yazılımının yüklenip yüklenmediği henüz bilinmiyor. Kasanın bağlı ve açık olduğundan emin olun, ardından Yeniden yükle&apos;yi tıklatın: ürün yazılımı sayfası, kasanın çalıştırdığı sürümü gösterir.</translation>
     </message>
     <message>
-        <source>%1 answers again after its firmware update, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot tell which firmware it runs. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
-        <translation>%1 ürün yazılımı güncellemesinden sonra yeniden yanıt veriyor ancak Zelk Halvenor parolasını reddetti, bu nedenle Zelk Halvenor kasanın hangi ürün yazılımını çalıştırdığını belirleyemez. Yönetici parolası başka bir yerde değiştirildi: kasayı fabrika ayarlarına sıfırlayın (kullanım kılavuzuna bakın), ardından Yeniden yükle&apos;yi tıklatın.</translation>
-    </message>
-    <message>
         <source>Zelk Halvenor lost the connection to %1 while its firmware was being updated. Now that it answers again, it shows that the new firmware was installed.</source>
         <translation>Zelk Halvenor, %1 kasasının ürün yazılımı güncellenirken kasayla bağlantısını kaybetti. Kasa artık yeniden yanıt veriyor ve yeni ürün yazılımının yüklendiğini gösteriyor.</translation>
     </message>
@@ -1734,6 +1722,22 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written: the enclosure keeps its current firmware and can be used and restarted as before. %2</source>
         <translation>Zelk Halvenor, %1 köprü yongasına erişemiyor, bu nedenle hiçbir şey yazılmadı: kasa mevcut ürün yazılımını korur ve önceden olduğu gibi kullanılabilir ve yeniden başlatılabilir. %2</translation>
+    </message>
+    <message>
+        <source>%1 answers again after its firmware update, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot tell which firmware it runs. %2</source>
+        <translation>%1 ürün yazılımı güncellemesinden sonra yeniden yanıt veriyor ancak Zelk Halvenor parolasını reddetti, bu nedenle Zelk Halvenor kasanın hangi ürün yazılımını çalıştırdığını belirleyemez. %2</translation>
+    </message>
+    <message>
+        <source>%1 restored its storage configuration and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. %2</source>
+        <translation>%1 kasası depolama yapılandırmasını geri yükledi ve yeniden başladı ancak Zelk Halvenor parolasını reddetti, bu nedenle Zelk Halvenor kasayı denetleyemez ve yönetemez. %2</translation>
+    </message>
+    <message>
+        <source>%1 was initialized and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. %2</source>
+        <translation>%1 kasası başlatıldı ve yeniden başladı ancak Zelk Halvenor parolasını reddetti, bu nedenle Zelk Halvenor kasayı denetleyemez ve yönetemez. %2</translation>
+    </message>
+    <message>
+        <source>Its administrator password was changed elsewhere. Set it back with the tool that changed it, or see the enclosure&apos;s user guide for how to reset its password, then click Reload.</source>
+        <translation>Yönetici parolası başka bir yerde değiştirildi. Parolayı değiştiren araçla eski haline getirin veya parolanın nasıl sıfırlanacağını kasanın kullanım kılavuzunda öğrenin, ardından Yeniden yükle&apos;yi tıklatın.</translation>
     </message>
 </context>
 <context>

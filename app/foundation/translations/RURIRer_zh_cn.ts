@@ -1554,12 +1554,12 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>带有自身控制器的机箱（KV-514CT、KV-516CT、KV-518CT、KV-518DT）通过其网络连接被发现：请检查与其相连的 Thunderbolt 或 USB 网络连接是否已启用，以及防火墙是否允许该连接上 UDP 端口 8097 的传入流量。</translation>
     </message>
     <message>
-        <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
-        <translation>一个带有自身控制器的机箱在 %1 响应，但拒绝了 Zelk Halvenor 的密码，因此无法显示。其管理员密码已在别处更改：请将机箱恢复为出厂设置（请参阅其用户指南），然后单击“重新加载”。</translation>
-    </message>
-    <message>
         <source>The Zelk Halvenor service is in use by another user&apos;s Zelk Halvenor, so enclosures connected by USB cannot be reached for now. They are shown as soon as the service is free.</source>
         <translation>Zelk Halvenor 服务正被另一位用户的 Zelk Halvenor 使用，因此暂时无法访问通过 USB 连接的机箱。服务空闲后，它们将立即显示。</translation>
+    </message>
+    <message>
+        <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. %2</source>
+        <translation>一个带有自身控制器的机箱在 %1 响应，但拒绝了 Zelk Halvenor 的密码，因此无法显示。%2</translation>
     </message>
 </context>
 <context>
@@ -1680,14 +1680,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>初始化期间，Zelk Halvenor 与 %1 的连接已断开，因此尚不知道是否已初始化。请确认机箱已连接并已开机，然后单击“重新加载”重新查找。</translation>
     </message>
     <message>
-        <source>%1 restored its storage configuration and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
-        <translation>%1 已恢复存储配置并重新启动，但拒绝了 Zelk Halvenor 的密码，因此 Zelk Halvenor 无法检查或管理它。其管理员密码已在别处更改：请将机箱恢复为出厂设置（请参阅其用户指南），然后单击“重新加载”。</translation>
-    </message>
-    <message>
-        <source>%1 was initialized and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
-        <translation>%1 已初始化并重新启动，但拒绝了 Zelk Halvenor 的密码，因此 Zelk Halvenor 无法检查或管理它。其管理员密码已在别处更改：请将机箱恢复为出厂设置（请参阅其用户指南），单击“重新加载”，然后重新初始化。</translation>
-    </message>
-    <message>
         <source>Zelk Halvenor lost the connection to %1 while its storage configuration was being restored. Now that it answers again, it shows that its storage configuration was not restored. Try again.</source>
         <translation>恢复存储配置期间，Zelk Halvenor 与 %1 的连接已断开。机箱现已重新响应，显示其存储配置未恢复。请重试。</translation>
     </message>
@@ -1712,10 +1704,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>更新固件期间，Zelk Halvenor 与 %1 的连接已断开，因此尚不知道新固件是否已安装。请确认机箱已连接并已开机，然后单击“重新加载”：固件页面会显示它运行的版本。</translation>
     </message>
     <message>
-        <source>%1 answers again after its firmware update, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot tell which firmware it runs. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
-        <translation>%1 在固件更新后重新响应，但拒绝了 Zelk Halvenor 的密码，因此 Zelk Halvenor 无法确定它运行的是哪个固件。其管理员密码已在别处更改：请将机箱恢复为出厂设置（请参阅其用户指南），然后单击“重新加载”。</translation>
-    </message>
-    <message>
         <source>Zelk Halvenor lost the connection to %1 while its firmware was being updated. Now that it answers again, it shows that the new firmware was installed.</source>
         <translation>更新固件期间，Zelk Halvenor 与 %1 的连接已断开。机箱现已重新响应，显示新固件已安装。</translation>
     </message>
@@ -1734,6 +1722,22 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written: the enclosure keeps its current firmware and can be used and restarted as before. %2</source>
         <translation>Zelk Halvenor 无法访问 %1 的桥接芯片，因此未写入任何内容：机箱保留其当前固件，可以像以前一样使用和重新启动。%2</translation>
+    </message>
+    <message>
+        <source>%1 answers again after its firmware update, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot tell which firmware it runs. %2</source>
+        <translation>%1 在固件更新后重新响应，但拒绝了 Zelk Halvenor 的密码，因此 Zelk Halvenor 无法确定它运行的是哪个固件。%2</translation>
+    </message>
+    <message>
+        <source>%1 restored its storage configuration and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. %2</source>
+        <translation>%1 已恢复存储配置并重新启动，但拒绝了 Zelk Halvenor 的密码，因此 Zelk Halvenor 无法检查或管理它。%2</translation>
+    </message>
+    <message>
+        <source>%1 was initialized and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. %2</source>
+        <translation>%1 已初始化并重新启动，但拒绝了 Zelk Halvenor 的密码，因此 Zelk Halvenor 无法检查或管理它。%2</translation>
+    </message>
+    <message>
+        <source>Its administrator password was changed elsewhere. Set it back with the tool that changed it, or see the enclosure&apos;s user guide for how to reset its password, then click Reload.</source>
+        <translation>其管理员密码已在别处更改。请使用更改密码的工具将其改回，或参阅机箱的用户指南了解如何重置其密码，然后单击“重新加载”。</translation>
     </message>
 </context>
 <context>

@@ -1554,12 +1554,12 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>具有自身控制器的機殼（KV-514CT、KV-516CT、KV-518CT、KV-518DT）會透過其網路連線被找到：請檢查與其相連的 Thunderbolt 或 USB 網路連線是否已啟用，以及防火牆是否允許該連線上 UDP 連接埠 8097 的傳入流量。</translation>
     </message>
     <message>
-        <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
-        <translation>一個具有自身控制器的機殼在 %1 回應，但拒絕了 Zelk Halvenor 的密碼，因此無法顯示。其管理員密碼已在別處變更：請將機殼還原為原廠設定（請參閱其使用者指南），然後按一下「重新載入」。</translation>
-    </message>
-    <message>
         <source>The Zelk Halvenor service is in use by another user&apos;s Zelk Halvenor, so enclosures connected by USB cannot be reached for now. They are shown as soon as the service is free.</source>
         <translation>Zelk Halvenor 服務正由另一位使用者的 Zelk Halvenor 使用中，因此暫時無法存取透過 USB 連接的機殼。服務空閒後，它們會立即顯示。</translation>
+    </message>
+    <message>
+        <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. %2</source>
+        <translation>一個具有自身控制器的機殼在 %1 回應，但拒絕了 Zelk Halvenor 的密碼，因此無法顯示。%2</translation>
     </message>
 </context>
 <context>
@@ -1680,14 +1680,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>初始化期間，Zelk Halvenor 與 %1 的連線已中斷，因此尚不知道是否已初始化。請確認機殼已連接並已開機，然後按一下「重新載入」重新尋找。</translation>
     </message>
     <message>
-        <source>%1 restored its storage configuration and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
-        <translation>%1 已還原儲存設定並重新啟動，但拒絕了 Zelk Halvenor 的密碼，因此 Zelk Halvenor 無法檢查或管理它。其管理員密碼已在別處變更：請將機殼還原為原廠設定（請參閱其使用者指南），然後按一下「重新載入」。</translation>
-    </message>
-    <message>
-        <source>%1 was initialized and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
-        <translation>%1 已初始化並重新啟動，但拒絕了 Zelk Halvenor 的密碼，因此 Zelk Halvenor 無法檢查或管理它。其管理員密碼已在別處變更：請將機殼還原為原廠設定（請參閱其使用者指南），按一下「重新載入」，然後重新初始化。</translation>
-    </message>
-    <message>
         <source>Zelk Halvenor lost the connection to %1 while its storage configuration was being restored. Now that it answers again, it shows that its storage configuration was not restored. Try again.</source>
         <translation>還原儲存設定期間，Zelk Halvenor 與 %1 的連線已中斷。機殼現已重新回應，顯示其儲存設定未還原。請再試一次。</translation>
     </message>
@@ -1712,10 +1704,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>更新韌體期間，Zelk Halvenor 與 %1 的連線已中斷，因此尚不知道新韌體是否已安裝。請確認機殼已連接並已開機，然後按一下「重新載入」：韌體頁面會顯示它執行的版本。</translation>
     </message>
     <message>
-        <source>%1 answers again after its firmware update, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot tell which firmware it runs. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
-        <translation>%1 在韌體更新後重新回應，但拒絕了 Zelk Halvenor 的密碼，因此 Zelk Halvenor 無法確定它執行的是哪個韌體。其管理員密碼已在別處變更：請將機殼還原為原廠設定（請參閱其使用者指南），然後按一下「重新載入」。</translation>
-    </message>
-    <message>
         <source>Zelk Halvenor lost the connection to %1 while its firmware was being updated. Now that it answers again, it shows that the new firmware was installed.</source>
         <translation>更新韌體期間，Zelk Halvenor 與 %1 的連線已中斷。機殼現已重新回應，顯示新韌體已安裝。</translation>
     </message>
@@ -1734,6 +1722,22 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written: the enclosure keeps its current firmware and can be used and restarted as before. %2</source>
         <translation>Zelk Halvenor 無法存取 %1 的橋接晶片，因此未寫入任何內容：機殼保留其目前的韌體，可以像以前一樣使用和重新啟動。%2</translation>
+    </message>
+    <message>
+        <source>%1 answers again after its firmware update, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot tell which firmware it runs. %2</source>
+        <translation>%1 在韌體更新後重新回應，但拒絕了 Zelk Halvenor 的密碼，因此 Zelk Halvenor 無法確定它執行的是哪個韌體。%2</translation>
+    </message>
+    <message>
+        <source>%1 restored its storage configuration and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. %2</source>
+        <translation>%1 已還原儲存設定並重新啟動，但拒絕了 Zelk Halvenor 的密碼，因此 Zelk Halvenor 無法檢查或管理它。%2</translation>
+    </message>
+    <message>
+        <source>%1 was initialized and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. %2</source>
+        <translation>%1 已初始化並重新啟動，但拒絕了 Zelk Halvenor 的密碼，因此 Zelk Halvenor 無法檢查或管理它。%2</translation>
+    </message>
+    <message>
+        <source>Its administrator password was changed elsewhere. Set it back with the tool that changed it, or see the enclosure&apos;s user guide for how to reset its password, then click Reload.</source>
+        <translation>其管理員密碼已在別處變更。請使用變更密碼的工具將其改回，或參閱機殼的使用者指南了解如何重設其密碼，然後按一下「重新載入」。</translation>
     </message>
 </context>
 <context>

@@ -683,6 +683,9 @@ QString ProgressMessage::firmwareFailureText(int code, const QString &enclosure)
                     .arg(name, why)); // its names are escaped already
         code = FirmwareResult::ChipUnreachable;
     }
+    if (code == FirmwareResult::SignInRefused)
+        return Qcommon::richText(
+            firmwareFailureWords(code).arg(name, SetUpOutcome::passwordChangedAdvice().toHtmlEscaped()));
     return Qcommon::richText(firmwareFailureWords(code).arg(name));
 }
 
@@ -711,9 +714,7 @@ QString ProgressMessage::firmwareFailureWords(int code)
                   "runs.");
     if (code == FirmwareResult::SignInRefused)
         return tr("%1 answers again after its firmware update, but it refused the password of Zelk Halvenor, "
-                  "so Zelk Halvenor cannot tell which firmware it runs. Its administrator password was "
-                  "changed elsewhere: reset the enclosure to its factory settings (see its user guide), then "
-                  "click Reload.");
+                  "so Zelk Halvenor cannot tell which firmware it runs. %2");
     // Refused before anything was written, the enclosure still runs its firmware whole.
     if (FirmwareResult::nothingWritten(code))
         return tr("The firmware image was refused before anything was written to %1. The enclosure keeps "

@@ -134,7 +134,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    /// What the failure box of a firmware update tells of @p code, its enclosure left as "%1".
+    /// What the failure box of a firmware update tells of @p code, its enclosure left as "%1" (and, where
+    /// the enclosure refuses the password, the advice as "%2").
     static QString firmwareFailureWords(int code);
     void buildLayout();
     /// Ends the shown operation: hides, resets the bar, stops the thread.

@@ -5,10 +5,12 @@
 
 namespace {
 
-/// @p text naming @p enclosure, as a box's rich text: a name from the enclosure is shown as it is.
-QString named(const QString &text, const QString &enclosure)
+/// @p text naming @p enclosure (and giving @p advice, where it has a place for it), as a box's rich text:
+/// a name from the enclosure is shown as it is.
+QString named(const QString &text, const QString &enclosure, const QString &advice = QString())
 {
-    return Qcommon::richText(text.arg(enclosure.toHtmlEscaped()));
+    const QString name = enclosure.toHtmlEscaped();
+    return Qcommon::richText(advice.isEmpty() ? text.arg(name) : text.arg(name, advice.toHtmlEscaped()));
 }
 
 } // namespace
@@ -57,13 +59,9 @@ SetUpOutcome SetUpOutcome::of(bool restore, bool success, int code, const QStrin
         outcome.title = doneTitle;
         outcome.text = restore
             ? tr("%1 restored its storage configuration and restarted, but it refused the password of Zelk "
-                 "Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was "
-                 "changed elsewhere: reset the enclosure to its factory settings (see its user guide), then "
-                 "click Reload.")
+                 "Halvenor, so Zelk Halvenor cannot check or manage it. %2")
             : tr("%1 was initialized and restarted, but it refused the password of Zelk Halvenor, so Zelk "
-                 "Halvenor cannot check or manage it. Its administrator password was changed elsewhere: "
-                 "reset the enclosure to its factory settings (see its user guide), then click Reload and "
-                 "initialize it again.");
+                 "Halvenor cannot check or manage it. %2");
         break;
     case ProgressMessage::SetUpNotTaken:
         outcome.title = failedTitle;
@@ -98,6 +96,13 @@ SetUpOutcome SetUpOutcome::of(bool restore, bool success, int code, const QStrin
     }
     // Whatever did not end set up and seen is told as a warning.
     outcome.icon = QMessageBox::Warning;
-    outcome.text = named(outcome.text, enclosure);
+    outcome.text
+        = named(outcome.text, enclosure, outcome.signInRefused ? passwordChangedAdvice() : QString());
     return outcome;
+}
+
+QString SetUpOutcome::passwordChangedAdvice()
+{
+    return tr("Its administrator password was changed elsewhere. Set it back with the tool that changed it, "
+              "or see the enclosure's user guide for how to reset its password, then click Reload.");
 }

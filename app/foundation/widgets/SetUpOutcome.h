@@ -32,4 +32,9 @@ public:
     /// was closed with (0 or a ProgressMessage outcome on success, a failure code otherwise);
     /// @p enclosure: its name as shown; @p reachable: the enclosure is still in the window's table.
     static SetUpOutcome of(bool restore, bool success, int code, const QString &enclosure, bool reachable);
+
+    /// What a user can do about an enclosure that refuses the program's password. All that is known is
+    /// that it was changed elsewhere; a factory reset is never advised, as it may erase the enclosure's
+    /// storage configuration.
+    static QString passwordChangedAdvice();
 };

@@ -12,6 +12,7 @@
 #include "QRoundProgressBar.h"
 #include "RURIRerMessageBox.h"
 #include "RuriRerUtilsServices.h"
+#include "SetUpOutcome.h"
 #include "ShownText.h"
 #include "TextLabel.h"
 #include "Wait.h"
@@ -700,6 +701,33 @@ private slots:
         QFETCH(QString, says);
         const QString text = failureTextOfDeparted(type, code);
         QVERIFY2(text.contains(says), qPrintable(text));
+    }
+
+    // An enclosure that refuses the password after a set-up or a firmware update: all that is known is that
+    // the password was changed elsewhere. The box says to set it back, or to reset the password as the
+    // enclosure's guide says, and never advises a factory reset, which may erase its storage configuration.
+    void passwordAdviceErasesNothing_data()
+    {
+        QTest::addColumn<QString>("text");
+        const QString name = QStringLiteral("KV-518CT #1");
+        QTest::newRow("restore")
+            << SetUpOutcome::of(true, false, ProgressMessage::SignInRefused, name, true).text;
+        QTest::newRow("initialisation")
+            << SetUpOutcome::of(false, false, ProgressMessage::SignInRefused, name, true).text;
+        QTest::newRow("firmware update") << failureTextOfDeparted(0, FirmwareResult::SignInRefused);
+    }
+    void passwordAdviceErasesNothing()
+    {
+        QFETCH(QString, text);
+        QVERIFY2(text.contains(QLatin1String("refused the password of Zelk Halvenor")), qPrintable(text));
+        QVERIFY2(
+            text.contains(QLatin1String("Its administrator password was changed elsewhere. Set it back with "
+                                        "the tool that changed it, or see the enclosure")),
+            qPrintable(text));
+        QVERIFY2(text.contains(QLatin1String("user guide for how to reset its password")), qPrintable(text));
+        QVERIFY2(text.contains(QLatin1String("then click Reload.")), qPrintable(text));
+        for (const char *erasing : { "factory", "initialize it again" })
+            QVERIFY2(!text.contains(QLatin1String(erasing)), qPrintable(text));
     }
 
     // An enclosure's name is its own text, whatever it holds: the boxes that end its set-up or its firmware
