@@ -96,10 +96,20 @@ StatusLook lookOf(FWSTATUS status)
         return { QT_TRANSLATE_NOOP("FWInfoPage", "The latest firmware version could not be checked."),
                  "#F9962D",
                  QT_TRANSLATE_NOOP("FWInfoPage", "Check again, or update manually using a local file.") };
+    case FWSTATUS_NOT_TRIED:
+        return { QT_TRANSLATE_NOOP("FWInfoPage", "The latest firmware version was not checked."), "#F9962D",
+                 QT_TRANSLATE_NOOP("FWInfoPage", "Check now, or update manually using a local file.") };
     case FWSTATUS_UP_TO_DATE:
         break;
     }
     return { QT_TRANSLATE_NOOP("FWInfoPage", "The latest firmware version is installed."), "white", nullptr };
+}
+
+/// The check button asks again after a check that did not answer, and for the first time where none was made.
+QString checkButtonText(FWSTATUS status)
+{
+    return status == FWSTATUS_NOT_TRIED ? QCoreApplication::translate("FWInfoPage", "Check Now")
+                                        : QCoreApplication::translate("FWInfoPage", "Check Again");
 }
 
 Qcommon::PushButton *outlinedButton(const QString &text, QWidget *parent)
@@ -324,7 +334,7 @@ void FWInfoPage::updateLanguage()
     m_browseButton->setFont(fontOf(14));
     m_debugLogButton->setText(tr("Download Debug Log"));
     m_debugLogButton->setFont(fontOf(14));
-    m_checkAgainButton->setText(tr("Check Again"));
+    m_checkAgainButton->setText(checkButtonText(m_status));
     m_checkAgainButton->setFont(fontOf(14));
     const QUrl page(UpdatePages::firmwareDownloadPage());
     m_linkLabel->setText(
@@ -390,7 +400,11 @@ void FWInfoPage::slotDeviceChanged(CONTROLLER_INFO &info)
 
     QString latest;
     FWSTATUS status = FWSTATUS_UP_TO_DATE;
-    const bool checked = MainWindowUpdateServices::instance()->firmwareReleaseInfo().checked;
+    const _FW_UPDTAE_NOTIFICATION_CTX_ releases = MainWindowUpdateServices::instance()->firmwareReleaseInfo();
+    const bool checked = releases.checked;
+    // Only a check that asked the server, or read its answer of the same day, has tried: with automatic
+    // checks off, or before the first one, nothing could fail.
+    const bool tried = checked || releases.serverAnswer != _FW_UPDTAE_NOTIFICATION_CTX_::ServerNotAsked;
     if (hasNewerVersion(latest)) {
         if (latest.isEmpty()) {
             status = FWSTATUS_NOT_COMPARABLE;
@@ -407,7 +421,7 @@ void FWInfoPage::slotDeviceChanged(CONTROLLER_INFO &info)
     // A copy kept from an earlier day, or the built-in one, may be behind the server: what it lists
     // says nothing about whether the installed version is the latest.
     if (status == FWSTATUS_UP_TO_DATE && !checked)
-        status = FWSTATUS_NOT_CHECKED;
+        status = tried ? FWSTATUS_NOT_CHECKED : FWSTATUS_NOT_TRIED;
     updateFWLabelStatus(status);
 }
 
@@ -441,6 +455,7 @@ void FWInfoPage::updateFWLabelStatus(FWSTATUS requested)
         m_localRadio->setChecked(true);
         break;
     case FWSTATUS_NOT_CHECKED:
+    case FWSTATUS_NOT_TRIED:
         m_autoRadio->setEnabled(false);
         m_localRadio->setChecked(true);
         break;
@@ -499,8 +514,11 @@ void FWInfoPage::updateFWLabelStatus(FWSTATUS requested)
         m_detailLabel->show();
         m_remindIcon->show();
     }
-    // Whatever kept the check from answering may have passed: it can be asked for again here.
-    m_checkAgainButton->setVisible(effective == FWSTATUS_NOT_CHECKED || effective == FWSTATUS_NO_NETWORK);
+    // Whatever kept the check from answering may have passed: it can be asked for again here (or for the
+    // first time, where none was made).
+    m_checkAgainButton->setText(checkButtonText(effective));
+    m_checkAgainButton->setVisible(effective == FWSTATUS_NOT_CHECKED || effective == FWSTATUS_NOT_TRIED
+                                   || effective == FWSTATUS_NO_NETWORK);
     refreshEnabledControls();
     emit updateFWStatusIcon(newer);
 }

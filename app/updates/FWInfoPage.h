@@ -25,6 +25,7 @@ enum FWSTATUS {
     FWSTATUS_CHECKING = 5,
     FWSTATUS_NOT_COMPARABLE = 6,
     FWSTATUS_NOT_CHECKED = 7, ///< no check answered: the latest version is not known
+    FWSTATUS_NOT_TRIED = 8, ///< no check was made (automatic checks are off, or none ran yet)
 };
 
 /**

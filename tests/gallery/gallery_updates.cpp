@@ -135,22 +135,39 @@ Gallery::Registrar firmwareUnreadable("updates_firmware_unreadable", [] {
     firmwarePage(QStringLiteral("updates_firmware_unreadable"), QString(), true, false, false);
 });
 
-// The check at start read no description (the server was down); the server answers the probe again
-// by now, and the copy kept from an earlier day lists nothing newer: the latest version could not be
-// checked, and the page offers the check again.
-Gallery::Registrar firmwareNotChecked("updates_firmware_not_checked", [] {
+/// The firmware page over releases that are no check's answer: the server's copy of an earlier day, as
+/// @p serverAnswer left it.
+void uncheckedFirmwarePage(const QString &name, unsigned char serverAnswer, FWSTATUS expected,
+                           const QString &failure)
+{
     GalleryProbe probe;
     UpdateServerProbe::setInstance(&probe);
     FirmwareScene scene(QStringLiteral("2.1.0"));
     scene.updates.releases = releasesFromTheServer();
-    scene.updates.releases.serverAnswer = _FW_UPDTAE_NOTIFICATION_CTX_::ServerUnreachable;
+    scene.updates.releases.serverAnswer = serverAnswer;
     scene.updates.releases.checked = false;
     scene.page->slotDeviceChanged(scene.info);
-    const QString name = QStringLiteral("updates_firmware_not_checked");
     scene.save(name);
-    Gallery::expect(
-        name, scene.page->status() == FWSTATUS_NOT_CHECKED && scene.page->checkAgainButton()->isVisible(),
-        QStringLiteral("an unanswered check is said to be up to date"));
+    Gallery::expect(name, scene.page->status() == expected && scene.page->checkAgainButton()->isVisible(),
+                    failure);
+}
+
+// The check at start read no description (the server was down); the server answers the probe again
+// by now, and the copy kept from an earlier day lists nothing newer: the latest version could not be
+// checked, and the page offers the check again.
+Gallery::Registrar firmwareNotChecked("updates_firmware_not_checked", [] {
+    uncheckedFirmwarePage(QStringLiteral("updates_firmware_not_checked"),
+                          _FW_UPDTAE_NOTIFICATION_CTX_::ServerUnreachable, FWSTATUS_NOT_CHECKED,
+                          QStringLiteral("an unanswered check is said to be up to date"));
+});
+
+// Automatic checks are off and no check was made: the page says the latest version was not checked, and
+// offers the check now.
+Gallery::Registrar firmwareNotTried("updates_firmware_not_tried", [] {
+    uncheckedFirmwarePage(
+        QStringLiteral("updates_firmware_not_tried"), _FW_UPDTAE_NOTIFICATION_CTX_::ServerNotAsked,
+        FWSTATUS_NOT_TRIED,
+        QStringLiteral("a check never made is said to have failed, or the installed version the latest"));
 });
 
 // The server was out of reach when the page last looked; then the user's refresh reads its description.

@@ -162,46 +162,68 @@ private slots:
 
     // Releases from no check that answered (a copy kept from an earlier day, the built-in one) say
     // nothing of whether the installed version is the latest: the page says it could not check and
-    // offers the check again. A newer release they list is still newer.
+    // offers the check again; where no check was made at all (automatic checks off), it says it did not
+    // check, and offers the check now. A newer release they list is still newer.
     void unansweredCheckIsNotUpToDate_data()
     {
         QTest::addColumn<QString>("offered");
         QTest::addColumn<bool>("checked");
+        QTest::addColumn<int>("serverAnswer");
         QTest::addColumn<int>("status");
-        QTest::newRow("nothing listed") << "" << false << int(FWSTATUS_NOT_CHECKED);
-        QTest::newRow("the installed one listed") << "5.1.0" << false << int(FWSTATUS_NOT_CHECKED);
-        QTest::newRow("an older one listed") << "5.0.0" << false << int(FWSTATUS_NOT_CHECKED);
-        QTest::newRow("a newer one listed") << "5.2.0" << false << int(FWSTATUS_NEW_FIRMWARE);
-        QTest::newRow("answered, nothing listed") << "" << true << int(FWSTATUS_UP_TO_DATE);
-        QTest::newRow("answered, the installed one") << "5.1.0" << true << int(FWSTATUS_UP_TO_DATE);
+        const int notAsked = _FW_UPDTAE_NOTIFICATION_CTX_::ServerNotAsked;
+        const int unreachable = _FW_UPDTAE_NOTIFICATION_CTX_::ServerUnreachable;
+        const int answered = _FW_UPDTAE_NOTIFICATION_CTX_::ServerAnswered;
+        QTest::newRow("unanswered, nothing listed")
+            << "" << false << unreachable << int(FWSTATUS_NOT_CHECKED);
+        QTest::newRow("unanswered, the installed one listed")
+            << "5.1.0" << false << unreachable << int(FWSTATUS_NOT_CHECKED);
+        QTest::newRow("unanswered, an older one listed")
+            << "5.0.0" << false << unreachable << int(FWSTATUS_NOT_CHECKED);
+        QTest::newRow("unanswered, a newer one listed")
+            << "5.2.0" << false << unreachable << int(FWSTATUS_NEW_FIRMWARE);
+        QTest::newRow("answered unreadably") << "5.1.0" << false << answered << int(FWSTATUS_NOT_CHECKED);
+        QTest::newRow("never checked, nothing listed") << "" << false << notAsked << int(FWSTATUS_NOT_TRIED);
+        QTest::newRow("never checked, the installed one listed")
+            << "5.1.0" << false << notAsked << int(FWSTATUS_NOT_TRIED);
+        QTest::newRow("never checked, a newer one listed")
+            << "5.2.0" << false << notAsked << int(FWSTATUS_NEW_FIRMWARE);
+        QTest::newRow("answered, nothing listed") << "" << true << answered << int(FWSTATUS_UP_TO_DATE);
+        QTest::newRow("answered, the installed one")
+            << "5.1.0" << true << answered << int(FWSTATUS_UP_TO_DATE);
+        QTest::newRow("today's answer read again") << "5.1.0" << true << notAsked << int(FWSTATUS_UP_TO_DATE);
     }
 
     void unansweredCheckIsNotUpToDate()
     {
         QFETCH(QString, offered);
         QFETCH(bool, checked);
+        QFETCH(int, serverAnswer);
         QFETCH(int, status);
         if (!offered.isEmpty())
             updateHost.offer(QStringLiteral("KV-518CT"), offered, { { FW_FILE_CONTROLLER_IMAGE, offered } });
         updateHost.releases.checked = checked;
+        updateHost.releases.serverAnswer = static_cast<unsigned char>(serverAnswer);
         enclose(controllerEnclosure(QStringLiteral("5.1.0")));
         FWInfoPage page;
         QSignalSpy again(&page, &FWInfoPage::checkAgainRequested);
         _CONTROLLER_INFO info = controllerEnclosure(QStringLiteral("5.1.0"));
         page.slotDeviceChanged(info);
         QCOMPARE(int(page.status()), status);
-        const bool notChecked = status == FWSTATUS_NOT_CHECKED;
-        if (notChecked)
-            QCOMPARE(page.statusLabel()->text(),
-                     QStringLiteral("The latest firmware version could not be checked."));
+        const bool couldNotCheck = status == FWSTATUS_NOT_CHECKED;
+        const bool didNotCheck = status == FWSTATUS_NOT_TRIED;
+        const QString couldNot = QStringLiteral("The latest firmware version could not be checked.");
+        const QString didNot = QStringLiteral("The latest firmware version was not checked.");
+        if (couldNotCheck || didNotCheck)
+            QCOMPARE(page.statusLabel()->text(), couldNotCheck ? couldNot : didNot);
         else
-            QVERIFY(page.statusLabel()->text()
-                    != QStringLiteral("The latest firmware version could not be checked."));
-        QCOMPARE(page.checkAgainButton()->isVisibleTo(&page), notChecked);
-        QCOMPARE(page.detailLabel()->isVisibleTo(&page), notChecked);
+            QVERIFY(page.statusLabel()->text() != couldNot && page.statusLabel()->text() != didNot);
+        QCOMPARE(page.checkAgainButton()->isVisibleTo(&page), couldNotCheck || didNotCheck);
+        QCOMPARE(page.detailLabel()->isVisibleTo(&page), couldNotCheck || didNotCheck);
         QCOMPARE(page.automaticButton()->isEnabled(), status == FWSTATUS_NEW_FIRMWARE);
         QVERIFY(page.localFileButton()->isEnabled());
-        if (notChecked) {
+        if (couldNotCheck || didNotCheck) {
+            QCOMPARE(page.checkAgainButton()->text(),
+                     didNotCheck ? QStringLiteral("Check Now") : QStringLiteral("Check Again"));
             page.checkAgainButton()->click();
             QCOMPARE(again.size(), 1);
         }

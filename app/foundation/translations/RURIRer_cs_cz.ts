@@ -922,6 +922,18 @@ Tato informace je k dispozici jen pro disky SSD.</translation>
         <source>Check Again</source>
         <translation>Zkontrolovat znovu</translation>
     </message>
+    <message>
+        <source>The latest firmware version was not checked.</source>
+        <translation>Nejnovější verze firmwaru nebyla ověřena.</translation>
+    </message>
+    <message>
+        <source>Check now, or update manually using a local file.</source>
+        <translation>Zkontrolujte ji nyní, nebo aktualizujte ručně pomocí místního souboru.</translation>
+    </message>
+    <message>
+        <source>Check Now</source>
+        <translation>Zkontrolovat nyní</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>

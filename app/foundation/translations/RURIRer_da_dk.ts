@@ -918,6 +918,18 @@ Oplysningen findes kun for SSD&apos;er.</translation>
         <source>Check Again</source>
         <translation>Kontrollér igen</translation>
     </message>
+    <message>
+        <source>The latest firmware version was not checked.</source>
+        <translation>Den nyeste firmwareversion er ikke blevet kontrolleret.</translation>
+    </message>
+    <message>
+        <source>Check now, or update manually using a local file.</source>
+        <translation>Kontrollér nu, eller opdater manuelt med en lokal fil.</translation>
+    </message>
+    <message>
+        <source>Check Now</source>
+        <translation>Kontrollér nu</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>

@@ -918,6 +918,18 @@ Diese Information ist nur für SSDs verfügbar.</translation>
         <source>Check Again</source>
         <translation>Erneut prüfen</translation>
     </message>
+    <message>
+        <source>The latest firmware version was not checked.</source>
+        <translation>Die neueste Firmware-Version wurde nicht geprüft.</translation>
+    </message>
+    <message>
+        <source>Check now, or update manually using a local file.</source>
+        <translation>Prüfen Sie jetzt, oder aktualisieren Sie manuell mit einer lokalen Datei.</translation>
+    </message>
+    <message>
+        <source>Check Now</source>
+        <translation>Jetzt prüfen</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>

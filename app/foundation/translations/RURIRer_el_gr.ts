@@ -918,6 +918,18 @@ This information is only available for SSDs.</source>
         <source>Check Again</source>
         <translation>Νέος έλεγχος</translation>
     </message>
+    <message>
+        <source>The latest firmware version was not checked.</source>
+        <translation>Η τελευταία έκδοση υλικολογισμικού δεν ελέγχθηκε.</translation>
+    </message>
+    <message>
+        <source>Check now, or update manually using a local file.</source>
+        <translation>Ελέγξτε τώρα ή ενημερώστε χειροκίνητα με ένα τοπικό αρχείο.</translation>
+    </message>
+    <message>
+        <source>Check Now</source>
+        <translation>Έλεγχος τώρα</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>

@@ -918,6 +918,18 @@ This information is only available for SSDs.</translation>
         <source>Check Again</source>
         <translation>Check Again</translation>
     </message>
+    <message>
+        <source>The latest firmware version was not checked.</source>
+        <translation>The latest firmware version was not checked.</translation>
+    </message>
+    <message>
+        <source>Check now, or update manually using a local file.</source>
+        <translation>Check now, or update manually using a local file.</translation>
+    </message>
+    <message>
+        <source>Check Now</source>
+        <translation>Check Now</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>

@@ -918,6 +918,18 @@ Esta información solo está disponible para SSD.</translation>
         <source>Check Again</source>
         <translation>Volver a comprobar</translation>
     </message>
+    <message>
+        <source>The latest firmware version was not checked.</source>
+        <translation>No se ha comprobado la versión más reciente del firmware.</translation>
+    </message>
+    <message>
+        <source>Check now, or update manually using a local file.</source>
+        <translation>Compruébelo ahora o actualice manualmente con un archivo local.</translation>
+    </message>
+    <message>
+        <source>Check Now</source>
+        <translation>Comprobar ahora</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>

@@ -918,6 +918,18 @@ Tämä tieto on saatavilla vain SSD-levyille.</translation>
         <source>Check Again</source>
         <translation>Tarkista uudelleen</translation>
     </message>
+    <message>
+        <source>The latest firmware version was not checked.</source>
+        <translation>Uusinta laiteohjelmistoversiota ei ole tarkistettu.</translation>
+    </message>
+    <message>
+        <source>Check now, or update manually using a local file.</source>
+        <translation>Tarkista nyt tai päivitä manuaalisesti paikallisella tiedostolla.</translation>
+    </message>
+    <message>
+        <source>Check Now</source>
+        <translation>Tarkista nyt</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>

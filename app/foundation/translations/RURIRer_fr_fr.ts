@@ -918,6 +918,18 @@ Cette information n&apos;est disponible que pour les SSD.</translation>
         <source>Check Again</source>
         <translation>Vérifier à nouveau</translation>
     </message>
+    <message>
+        <source>The latest firmware version was not checked.</source>
+        <translation>La dernière version du firmware n&apos;a pas été vérifiée.</translation>
+    </message>
+    <message>
+        <source>Check now, or update manually using a local file.</source>
+        <translation>Vérifiez maintenant, ou mettez à jour manuellement à l&apos;aide d&apos;un fichier local.</translation>
+    </message>
+    <message>
+        <source>Check Now</source>
+        <translation>Vérifier maintenant</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>
@@ -1563,7 +1575,7 @@ Le %1 reprend la reconstruction RAID à sa sortie de veille.</translation>
     </message>
     <message>
         <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. %2</source>
-        <translation>Un boîtier doté de son propre contrôleur répond à l&apos;adresse %1 mais refuse le mot de passe de Zelk Halvenor : il ne peut donc pas être affiché. %2</translation>
+        <translation>Un boîtier doté de son propre contrôleur répond à l&apos;adresse %1 mais refuse le mot de passe de Zelk Halvenor&#x202f;: il ne peut donc pas être affiché. %2</translation>
     </message>
 </context>
 <context>
@@ -1729,15 +1741,15 @@ Le %1 reprend la reconstruction RAID à sa sortie de veille.</translation>
     </message>
     <message>
         <source>%1 answers again after its firmware update, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot tell which firmware it runs. %2</source>
-        <translation>%1 répond de nouveau après la mise à jour de son firmware, mais il a refusé le mot de passe de Zelk Halvenor : Zelk Halvenor ne peut donc pas savoir quel firmware il exécute. %2</translation>
+        <translation>%1 répond de nouveau après la mise à jour de son firmware, mais il a refusé le mot de passe de Zelk Halvenor&#xa0;: Zelk Halvenor ne peut donc pas savoir quel firmware il exécute. %2</translation>
     </message>
     <message>
         <source>%1 restored its storage configuration and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. %2</source>
-        <translation>%1 a restauré sa configuration de stockage et redémarré, mais il a refusé le mot de passe de Zelk Halvenor : Zelk Halvenor ne peut donc ni le vérifier ni le gérer. %2</translation>
+        <translation>%1 a restauré sa configuration de stockage et redémarré, mais il a refusé le mot de passe de Zelk Halvenor&#xa0;: Zelk Halvenor ne peut donc ni le vérifier ni le gérer. %2</translation>
     </message>
     <message>
         <source>%1 was initialized and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. %2</source>
-        <translation>%1 a été initialisé et a redémarré, mais il a refusé le mot de passe de Zelk Halvenor : Zelk Halvenor ne peut donc ni le vérifier ni le gérer. %2</translation>
+        <translation>%1 a été initialisé et a redémarré, mais il a refusé le mot de passe de Zelk Halvenor&#xa0;: Zelk Halvenor ne peut donc ni le vérifier ni le gérer. %2</translation>
     </message>
     <message>
         <source>Its administrator password was changed elsewhere. Set it back with the tool that changed it, or see the enclosure&apos;s user guide for how to reset its password, then click Reload.</source>

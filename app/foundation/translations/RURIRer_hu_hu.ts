@@ -914,6 +914,18 @@ Ez az információ csak SSD-khez érhető el.</translation>
         <source>Check Again</source>
         <translation>Újraellenőrzés</translation>
     </message>
+    <message>
+        <source>The latest firmware version was not checked.</source>
+        <translation>A legújabb firmware-verzió nem lett ellenőrizve.</translation>
+    </message>
+    <message>
+        <source>Check now, or update manually using a local file.</source>
+        <translation>Ellenőrizze most, vagy frissítsen kézzel egy helyi fájllal.</translation>
+    </message>
+    <message>
+        <source>Check Now</source>
+        <translation>Ellenőrzés most</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>

@@ -918,6 +918,18 @@ Questa informazione è disponibile solo per le SSD.</translation>
         <source>Check Again</source>
         <translation>Verifica di nuovo</translation>
     </message>
+    <message>
+        <source>The latest firmware version was not checked.</source>
+        <translation>La versione firmware più recente non è stata verificata.</translation>
+    </message>
+    <message>
+        <source>Check now, or update manually using a local file.</source>
+        <translation>Verifica ora oppure aggiorna manualmente con un file locale.</translation>
+    </message>
+    <message>
+        <source>Check Now</source>
+        <translation>Verifica ora</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>

@@ -914,6 +914,18 @@ This information is only available for SSDs.</source>
         <source>Check Again</source>
         <translation>再確認</translation>
     </message>
+    <message>
+        <source>The latest firmware version was not checked.</source>
+        <translation>最新のファームウェアバージョンは確認されていません。</translation>
+    </message>
+    <message>
+        <source>Check now, or update manually using a local file.</source>
+        <translation>今すぐ確認するか、ローカルファイルを使用して手動で更新してください。</translation>
+    </message>
+    <message>
+        <source>Check Now</source>
+        <translation>今すぐ確認</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>

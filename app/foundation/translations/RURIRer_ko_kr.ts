@@ -914,6 +914,18 @@ This information is only available for SSDs.</source>
         <source>Check Again</source>
         <translation>다시 확인</translation>
     </message>
+    <message>
+        <source>The latest firmware version was not checked.</source>
+        <translation>최신 펌웨어 버전을 확인하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Check now, or update manually using a local file.</source>
+        <translation>지금 확인하거나 로컬 파일을 사용하여 수동으로 업데이트하십시오.</translation>
+    </message>
+    <message>
+        <source>Check Now</source>
+        <translation>지금 확인</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>

@@ -918,6 +918,18 @@ Denne informasjonen finnes bare for SSD-er.</translation>
         <source>Check Again</source>
         <translation>Kontroller på nytt</translation>
     </message>
+    <message>
+        <source>The latest firmware version was not checked.</source>
+        <translation>Den nyeste fastvareversjonen er ikke kontrollert.</translation>
+    </message>
+    <message>
+        <source>Check now, or update manually using a local file.</source>
+        <translation>Kontroller nå, eller oppdater manuelt med en lokal fil.</translation>
+    </message>
+    <message>
+        <source>Check Now</source>
+        <translation>Kontroller nå</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>

@@ -918,6 +918,18 @@ Deze informatie is alleen beschikbaar voor SSD&apos;s.</translation>
         <source>Check Again</source>
         <translation>Opnieuw controleren</translation>
     </message>
+    <message>
+        <source>The latest firmware version was not checked.</source>
+        <translation>De nieuwste firmwareversie is niet gecontroleerd.</translation>
+    </message>
+    <message>
+        <source>Check now, or update manually using a local file.</source>
+        <translation>Controleer nu of werk handmatig bij met een lokaal bestand.</translation>
+    </message>
+    <message>
+        <source>Check Now</source>
+        <translation>Nu controleren</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>

@@ -922,6 +922,18 @@ Ta informacja jest dostępna tylko dla dysków SSD.</translation>
         <source>Check Again</source>
         <translation>Sprawdź ponownie</translation>
     </message>
+    <message>
+        <source>The latest firmware version was not checked.</source>
+        <translation>Najnowsza wersja firmware nie została sprawdzona.</translation>
+    </message>
+    <message>
+        <source>Check now, or update manually using a local file.</source>
+        <translation>Sprawdź teraz lub zaktualizuj ręcznie za pomocą pliku lokalnego.</translation>
+    </message>
+    <message>
+        <source>Check Now</source>
+        <translation>Sprawdź teraz</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>

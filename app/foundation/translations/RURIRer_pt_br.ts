@@ -918,6 +918,18 @@ Esta informação está disponível apenas para SSDs.</translation>
         <source>Check Again</source>
         <translation>Verificar novamente</translation>
     </message>
+    <message>
+        <source>The latest firmware version was not checked.</source>
+        <translation>A versão de firmware mais recente não foi verificada.</translation>
+    </message>
+    <message>
+        <source>Check now, or update manually using a local file.</source>
+        <translation>Verifique agora ou atualize manualmente usando um arquivo local.</translation>
+    </message>
+    <message>
+        <source>Check Now</source>
+        <translation>Verificar agora</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>

@@ -922,6 +922,18 @@ Această informație este disponibilă doar pentru SSD-uri.</translation>
         <source>Check Again</source>
         <translation>Verificați din nou</translation>
     </message>
+    <message>
+        <source>The latest firmware version was not checked.</source>
+        <translation>Cea mai recentă versiune de firmware nu a fost verificată.</translation>
+    </message>
+    <message>
+        <source>Check now, or update manually using a local file.</source>
+        <translation>Verificați acum sau actualizați manual folosind un fișier local.</translation>
+    </message>
+    <message>
+        <source>Check Now</source>
+        <translation>Verificați acum</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>

@@ -922,6 +922,18 @@ This information is only available for SSDs.</source>
         <source>Check Again</source>
         <translation>Проверить снова</translation>
     </message>
+    <message>
+        <source>The latest firmware version was not checked.</source>
+        <translation>Последняя версия прошивки не проверялась.</translation>
+    </message>
+    <message>
+        <source>Check now, or update manually using a local file.</source>
+        <translation>Проверьте сейчас или обновите вручную с помощью локального файла.</translation>
+    </message>
+    <message>
+        <source>Check Now</source>
+        <translation>Проверить сейчас</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>

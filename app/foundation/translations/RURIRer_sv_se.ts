@@ -918,6 +918,18 @@ Informationen finns bara för SSD-enheter.</translation>
         <source>Check Again</source>
         <translation>Kontrollera igen</translation>
     </message>
+    <message>
+        <source>The latest firmware version was not checked.</source>
+        <translation>Den senaste firmwareversionen har inte kontrollerats.</translation>
+    </message>
+    <message>
+        <source>Check now, or update manually using a local file.</source>
+        <translation>Kontrollera nu, eller uppdatera manuellt med en lokal fil.</translation>
+    </message>
+    <message>
+        <source>Check Now</source>
+        <translation>Kontrollera nu</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>

@@ -914,6 +914,18 @@ This information is only available for SSDs.</source>
         <source>Check Again</source>
         <translation>ตรวจสอบอีกครั้ง</translation>
     </message>
+    <message>
+        <source>The latest firmware version was not checked.</source>
+        <translation>ยังไม่ได้ตรวจสอบเวอร์ชันเฟิร์มแวร์ล่าสุด</translation>
+    </message>
+    <message>
+        <source>Check now, or update manually using a local file.</source>
+        <translation>ตรวจสอบตอนนี้ หรืออัปเดตด้วยตนเองโดยใช้ไฟล์ในเครื่อง</translation>
+    </message>
+    <message>
+        <source>Check Now</source>
+        <translation>ตรวจสอบตอนนี้</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>

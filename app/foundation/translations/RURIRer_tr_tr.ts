@@ -914,6 +914,18 @@ Bu bilgi yalnızca SSD&apos;ler için kullanılabilir.</translation>
         <source>Check Again</source>
         <translation>Yeniden denetle</translation>
     </message>
+    <message>
+        <source>The latest firmware version was not checked.</source>
+        <translation>En son ürün yazılımı sürümü denetlenmedi.</translation>
+    </message>
+    <message>
+        <source>Check now, or update manually using a local file.</source>
+        <translation>Şimdi denetleyin veya yerel bir dosya kullanarak el ile güncelleyin.</translation>
+    </message>
+    <message>
+        <source>Check Now</source>
+        <translation>Şimdi denetle</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>

@@ -914,6 +914,18 @@ This information is only available for SSDs.</source>
         <source>Check Again</source>
         <translation>重新检查</translation>
     </message>
+    <message>
+        <source>The latest firmware version was not checked.</source>
+        <translation>尚未检查最新固件版本。</translation>
+    </message>
+    <message>
+        <source>Check now, or update manually using a local file.</source>
+        <translation>请立即检查，或使用本地文件手动更新。</translation>
+    </message>
+    <message>
+        <source>Check Now</source>
+        <translation>立即检查</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>

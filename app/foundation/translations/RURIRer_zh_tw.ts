@@ -914,6 +914,18 @@ This information is only available for SSDs.</source>
         <source>Check Again</source>
         <translation>重新檢查</translation>
     </message>
+    <message>
+        <source>The latest firmware version was not checked.</source>
+        <translation>尚未檢查最新韌體版本。</translation>
+    </message>
+    <message>
+        <source>Check now, or update manually using a local file.</source>
+        <translation>請立即檢查，或使用本機檔案手動更新。</translation>
+    </message>
+    <message>
+        <source>Check Now</source>
+        <translation>立即檢查</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>
