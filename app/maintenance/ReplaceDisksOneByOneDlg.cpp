@@ -6,6 +6,7 @@
 #include "DarkTheme.h"
 #include "DialogPlacement.h"
 #include "DialogPresenter.h"
+#include "GroupChangeRule.h"
 #include "GroupPlanning.h"
 #include "MaintenanceStyle.h"
 #include "MaintenanceWorkers.h"
@@ -623,6 +624,12 @@ void ReplaceDisksOneByOneDlg::expandClickedSlot()
         return;
     if (!SnapshotGuard::sameGroup(shown, *m_info, m_raidIndex)) {
         SnapshotGuard::tellNothingDone(tr("Expand Capacity"));
+        return;
+    }
+    // A member lost (or a task begun) while the question was open: the enclosure would refuse the change.
+    if (const GroupChangeRule::Hold hold = GroupChangeRule::forMembers(group().status);
+        hold != GroupChangeRule::Hold::None) {
+        SnapshotGuard::tellNothingDone(tr("Expand Capacity"), GroupChangeRule::reason(hold));
         return;
     }
     const QString serial = RuriRer::textOf(group().serial, sizeof group().serial).trimmed();

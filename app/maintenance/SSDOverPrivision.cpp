@@ -168,7 +168,8 @@ void SSDOverPrivision::followGroupState()
 
 void SSDOverPrivision::raidChangedSlot(CONTROLLER_INFO *ctrlInfo)
 {
-    if (!ctrlInfo || !isGroup() || !SnapshotGuard::sameEnclosure(*m_info, *ctrlInfo) || result() != 0)
+    if (!ctrlInfo || !isGroup() || !SnapshotGuard::sameEnclosure(*m_info, *ctrlInfo) || m_applying
+        || result() != 0)
         return;
     if (!SnapshotGuard::sameGroup(*m_info, *ctrlInfo, m_index)) {
         // The group was removed or replaced meanwhile: its percentage is no longer the one shown.
@@ -252,6 +253,7 @@ void SSDOverPrivision::applyClicked()
         m_field->setFocus();
         return;
     }
+    m_applying = true;
     const bool ok = ApplyHelper::run(new UpdateSSDOPWorker(m_type, deviceId(), m_index, quint32(v)));
     ApplyHelper::refreshDevice();
     if (ok) {

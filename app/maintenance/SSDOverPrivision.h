@@ -71,4 +71,6 @@ private:
     QLabel *m_holdLabel = nullptr;
     bool m_invalid = false;
     bool m_valueReady = false; ///< the field holds a percentage the group could take
+    bool m_applying
+        = false; ///< the change runs: its outcome, not the records polled meanwhile, ends the dialog
 };

@@ -555,7 +555,9 @@ void UpgradeRaid::applyClicked()
     if (still != ports || getSelRaidLevel(false) != level || result() != 0
         || GroupChangeRule::forMembers(group().status) != GroupChangeRule::Hold::None) {
         if (result() == 0)
-            SnapshotGuard::tellNothingDone(expansion ? tr("RAID Expansion") : tr("RAID Migration"));
+            SnapshotGuard::tellNothingDone(
+                expansion ? tr("RAID Expansion") : tr("RAID Migration"),
+                GroupChangeRule::reason(GroupChangeRule::forMembers(group().status)));
         return;
     }
     m_applying = true;

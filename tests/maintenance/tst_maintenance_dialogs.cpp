@@ -335,6 +335,46 @@ private slots:
         QVERIFY(dialog.holdText().isEmpty());
     }
 
+    // While its change is applied the dialog ends with the change's outcome: a record polled meanwhile,
+    // even one that no longer shows the group as it was, neither closes it nor tells of nothing done.
+    void overProvisioningApplyIsNotCutShortByAPoll_data()
+    {
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<int>("result");
+        QTest::newRow("applied") << true << int(QDialog::Accepted);
+        QTest::newRow("refused") << false << int(QDialog::Rejected);
+    }
+
+    void overProvisioningApplyIsNotCutShortByAPoll()
+    {
+        QFETCH(bool, ok);
+        enclosure().maintenance.setOverProvisioning(20, true);
+        enclosure().maintenance.queueResults("udpateSSDOverPrivisionPercentage", { ok });
+        enclosure().maintenance.gate.hold("udpateSSDOverPrivisionPercentage");
+        _CONTROLLER_INFO info = m_fixture->snapshot();
+        SSDOverPrivision dialog(STORAGE_TYPE_RAID, 0, &info);
+        _CONTROLLER_INFO without = info;
+        std::memset(&without.raidPorts[0], 0, sizeof without.raidPorts[0]);
+        m_answerer->enqueue([&](QDialog *) {
+            // The waiting dialog is up and the change runs: a poll hands the dialog a record without it.
+            dialog.raidChangedSlot(&without);
+            dialog.raidChangedSlot(&info);
+            enclosure().maintenance.gate.release();
+            return int(QDialog::Rejected);
+        });
+        QStringList told;
+        if (!ok)
+            answerBox(*m_answerer, QMessageBox::Ok, &told);
+        dialog.percentField()->setText("12");
+        dialog.applyButton()->click();
+        QTEST(dialog.result(), "result");
+        QCOMPARE(enclosure().callCount("udpateSSDOverPrivisionPercentage"), 1);
+        // Only the refusal is told, and not as a change of what was shown.
+        QCOMPARE(told.size(), ok ? 0 : 1);
+        QVERIFY2(!told.join('\n').contains(QLatin1String("Nothing was done")), qPrintable(told.join('\n')));
+        QCOMPARE(m_answerer->presented().filter(QStringLiteral("RURIRerMessageBox:")).size(), ok ? 0 : 1);
+    }
+
     void invalidApplyFocusesTheFieldWithoutAWorker()
     {
         enclosure().maintenance.setOverProvisioning(20, true);
@@ -629,6 +669,46 @@ private slots:
         QVERIFY2(!told.first().contains(QLatin1String("disks you chose")), qPrintable(told.first()));
     }
 
+    // A member lost while the question "All data on the selected disks will be deleted" is open: Yes sends
+    // nothing, and the box says why (the group's state, as the dialog's own line says it), not "try again".
+    void expandQuestionAnsweredAfterAPullSaysWhy_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("degraded") << int(RURIRER_RAIDSTATUS_DEGRADED) << "degraded";
+        QTest::newRow("rebuilding") << int(RURIRER_RAIDSTATUS_REBUILDING) << "being rebuilt";
+        QTest::newRow("failed") << int(RURIRER_RAIDSTATUS_FAILED) << "has failed";
+    }
+
+    void expandQuestionAnsweredAfterAPullSaysWhy()
+    {
+        QFETCH(int, status);
+        QFETCH(QString, reason);
+        enclosure().maintenance.setMigrateTypes({ 5 });
+        enclosure().maintenance.setSupportedTypes({ 5 });
+        _CONTROLLER_INFO info = m_fixture->snapshot();
+        UpgradeRaid dialog(0, &info);
+        dialog.diskSelector()->itemAt(0)->setClick(true);
+        dialog.diskSelector()->selItemSlots();
+        _CONTROLLER_INFO held = info;
+        held.raidPorts[0].status = quint8(status);
+        m_answerer->enqueue([&](QDialog *box) {
+            m_fixture->edit([&](_CONTROLLER_INFO &stored) { stored = held; });
+            dialog.raidChangedSlot(&held);
+            static_cast<MessageBoxBase *>(box)->clickedButton = QMessageBox::Yes;
+            return int(QDialog::Rejected);
+        });
+        QStringList told;
+        answerBox(*m_answerer, QMessageBox::Ok, &told);
+        dialog.applyButton()->click();
+        QCOMPARE(enclosure().callCount("expandRAID") + enclosure().callCount("migrateRAID"), 0);
+        QCOMPARE(dialog.result(), 0);
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told.first().contains(QLatin1String("nothing was done")) && told.first().contains(reason)
+                     && told.first().contains(dialog.holdText()),
+                 qPrintable(told.first() + QLatin1Char('\n') + dialog.holdText()));
+    }
+
     void declinedConfirmationKeepsTheDialogOpen()
     {
         enclosure().maintenance.setMigrateTypes({ 5 });
@@ -897,24 +977,34 @@ private slots:
     }
 
     // The page forwards every enclosure's record, also while the question is open: another
-    // enclosure's is not taken, and a group replaced meanwhile is not expanded.
+    // enclosure's is not taken, a group replaced meanwhile is not expanded, and one that lost a member
+    // is not either, with the reason the enclosure would refuse it.
     void expandKeepsToTheGroupAsked_data()
     {
         QTest::addColumn<bool>("otherEnclosure");
+        QTest::addColumn<bool>("degraded"); // the same group, a member lost; else another group
         QTest::addColumn<bool>("expanded");
-        QTest::newRow("another enclosure's record") << true << true;
-        QTest::newRow("the group replaced") << false << false;
+        QTest::addColumn<QString>("says");
+        QTest::newRow("another enclosure's record") << true << false << true << QString();
+        QTest::newRow("the group replaced") << false << false << false << "Nothing was done";
+        QTest::newRow("a member lost")
+            << false << true << false << "nothing was done. The RAID group is degraded";
     }
 
     void expandKeepsToTheGroupAsked()
     {
         QFETCH(bool, otherEnclosure);
+        QFETCH(bool, degraded);
         QFETCH(bool, expanded);
+        QFETCH(QString, says);
         _CONTROLLER_INFO info = grownGroup(RURIRER_RAIDTYPE_RAID5);
         use(info);
         _CONTROLLER_INFO changed = info;
-        RuriRer::setText(changed.raidPorts[0].serial, sizeof changed.raidPorts[0].serial,
-                         QStringLiteral("OTHER-GROUP"));
+        if (degraded)
+            changed.raidPorts[0].status = RURIRER_RAIDSTATUS_DEGRADED;
+        else
+            RuriRer::setText(changed.raidPorts[0].serial, sizeof changed.raidPorts[0].serial,
+                             QStringLiteral("OTHER-GROUP"));
         if (otherEnclosure)
             RuriRer::setText(changed.deviceId, sizeof changed.deviceId, QStringLiteral("OTHER-BOX"));
         ReplaceDisksOneByOneDlg dialog(0, &info);
@@ -936,7 +1026,7 @@ private slots:
                          QStringLiteral("expandRAID(%1,)").arg(serialText(info.raidPorts[0].serial, 21)) });
         } else {
             QVERIFY(calls.isEmpty());
-            QVERIFY2(told.value(0).contains(QLatin1String("Nothing was done")), qPrintable(told.join('\n')));
+            QVERIFY2(told.value(0).contains(says), qPrintable(told.join('\n')));
         }
     }
 

@@ -3528,6 +3528,10 @@ Disk může být plný nebo složka či některý soubor v ní může být jen p
         <source>The enclosure or RAID group shown changed while this was open. Nothing was done; please try again.</source>
         <translation>Zobrazená skříň nebo skupina RAID se během otevření změnila. Nic nebylo provedeno; zkuste to znovu.</translation>
     </message>
+    <message>
+        <source>The RAID group changed while this was open, so nothing was done. %1</source>
+        <translation>Skupina RAID se během otevření změnila, a proto nebylo nic provedeno. %1</translation>
+    </message>
 </context>
 <context>
     <name>SpareSettingPage</name>

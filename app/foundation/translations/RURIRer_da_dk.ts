@@ -3524,6 +3524,10 @@ Disken kan være fuld, eller mappen eller en fil i den kan være skrivebeskyttet
         <source>The enclosure or RAID group shown changed while this was open. Nothing was done; please try again.</source>
         <translation>Det viste kabinet eller den viste RAID-gruppe blev ændret, mens dette var åbent. Intet blev udført; prøv igen.</translation>
     </message>
+    <message>
+        <source>The RAID group changed while this was open, so nothing was done. %1</source>
+        <translation>RAID-gruppen blev ændret, mens dette var åbent, så intet blev udført. %1</translation>
+    </message>
 </context>
 <context>
     <name>SpareSettingPage</name>

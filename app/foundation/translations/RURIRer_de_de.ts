@@ -3524,6 +3524,10 @@ Möglicherweise ist der Datenträger voll oder der Ordner bzw. eine Datei darin 
         <source>The enclosure or RAID group shown changed while this was open. Nothing was done; please try again.</source>
         <translation>Das angezeigte Gehäuse oder die RAID-Gruppe hat sich geändert, während dies geöffnet war. Es wurde nichts ausgeführt; bitte versuchen Sie es erneut.</translation>
     </message>
+    <message>
+        <source>The RAID group changed while this was open, so nothing was done. %1</source>
+        <translation>Die RAID-Gruppe hat sich geändert, während dies geöffnet war, daher wurde nichts ausgeführt. %1</translation>
+    </message>
 </context>
 <context>
     <name>SpareSettingPage</name>

@@ -3524,6 +3524,10 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <source>The enclosure or RAID group shown changed while this was open. Nothing was done; please try again.</source>
         <translation>Το περίβλημα ή η ομάδα RAID που εμφανίζεται άλλαξε όσο ήταν ανοιχτό αυτό. Δεν έγινε τίποτα· δοκιμάστε ξανά.</translation>
     </message>
+    <message>
+        <source>The RAID group changed while this was open, so nothing was done. %1</source>
+        <translation>Η ομάδα RAID άλλαξε όσο ήταν ανοιχτό αυτό, οπότε δεν έγινε τίποτα. %1</translation>
+    </message>
 </context>
 <context>
     <name>SpareSettingPage</name>

@@ -3524,6 +3524,10 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <source>The enclosure or RAID group shown changed while this was open. Nothing was done; please try again.</source>
         <translation>The enclosure or RAID group shown changed while this was open. Nothing was done; please try again.</translation>
     </message>
+    <message>
+        <source>The RAID group changed while this was open, so nothing was done. %1</source>
+        <translation>The RAID group changed while this was open, so nothing was done. %1</translation>
+    </message>
 </context>
 <context>
     <name>SpareSettingPage</name>

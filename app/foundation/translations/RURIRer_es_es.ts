@@ -3524,6 +3524,10 @@ Es posible que el disco esté lleno o que la carpeta o alguno de sus archivos se
         <source>The enclosure or RAID group shown changed while this was open. Nothing was done; please try again.</source>
         <translation>La caja o el grupo RAID mostrado cambió mientras esto estaba abierto. No se ha hecho nada; inténtelo de nuevo.</translation>
     </message>
+    <message>
+        <source>The RAID group changed while this was open, so nothing was done. %1</source>
+        <translation>El grupo RAID cambió mientras esto estaba abierto, por lo que no se ha hecho nada. %1</translation>
+    </message>
 </context>
 <context>
     <name>SpareSettingPage</name>

@@ -3524,6 +3524,10 @@ Levy voi olla täynnä, tai kansio tai jokin sen tiedosto voi olla vain luku -ti
         <source>The enclosure or RAID group shown changed while this was open. Nothing was done; please try again.</source>
         <translation>Näytetty kotelo tai RAID-ryhmä muuttui tämän ollessa auki. Mitään ei tehty; yritä uudelleen.</translation>
     </message>
+    <message>
+        <source>The RAID group changed while this was open, so nothing was done. %1</source>
+        <translation>RAID-ryhmä muuttui tämän ollessa auki, joten mitään ei tehty. %1</translation>
+    </message>
 </context>
 <context>
     <name>SpareSettingPage</name>

@@ -3524,6 +3524,10 @@ Le disque est peut-être plein, ou le dossier ou l’un de ses fichiers est en l
         <source>The enclosure or RAID group shown changed while this was open. Nothing was done; please try again.</source>
         <translation>Le boîtier ou le groupe RAID affiché a changé pendant que cette fenêtre était ouverte. Rien n&apos;a été fait&#x202f;; veuillez réessayer.</translation>
     </message>
+    <message>
+        <source>The RAID group changed while this was open, so nothing was done. %1</source>
+        <translation>Le groupe RAID a changé pendant que cette fenêtre était ouverte, donc rien n&apos;a été fait. %1</translation>
+    </message>
 </context>
 <context>
     <name>SpareSettingPage</name>

@@ -3520,6 +3520,10 @@ Lehet, hogy a lemez megtelt, vagy a mappa, illetve egy benne lévő fájl csak o
         <source>The enclosure or RAID group shown changed while this was open. Nothing was done; please try again.</source>
         <translation>A megjelenített ház vagy RAID-csoport megváltozott, amíg ez nyitva volt. Nem történt semmi; próbálja újra.</translation>
     </message>
+    <message>
+        <source>The RAID group changed while this was open, so nothing was done. %1</source>
+        <translation>A RAID-csoport megváltozott, amíg ez nyitva volt, ezért nem történt semmi. %1</translation>
+    </message>
 </context>
 <context>
     <name>SpareSettingPage</name>

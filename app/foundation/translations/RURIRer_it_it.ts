@@ -3524,6 +3524,10 @@ Il disco potrebbe essere pieno oppure la cartella o un file al suo interno potre
         <source>The enclosure or RAID group shown changed while this was open. Nothing was done; please try again.</source>
         <translation>Il contenitore o il gruppo RAID visualizzato è cambiato mentre questa finestra era aperta. Non è stato eseguito nulla; riprovare.</translation>
     </message>
+    <message>
+        <source>The RAID group changed while this was open, so nothing was done. %1</source>
+        <translation>Il gruppo RAID è cambiato mentre questa finestra era aperta, quindi non è stato eseguito nulla. %1</translation>
+    </message>
 </context>
 <context>
     <name>SpareSettingPage</name>

@@ -3520,6 +3520,10 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <source>The enclosure or RAID group shown changed while this was open. Nothing was done; please try again.</source>
         <translation>表示中のエンクロージャーまたは RAID グループが変更されました。何も実行されていません。もう一度お試しください。</translation>
     </message>
+    <message>
+        <source>The RAID group changed while this was open, so nothing was done. %1</source>
+        <translation>表示中の RAID グループが変更されたため、何も実行されていません。%1</translation>
+    </message>
 </context>
 <context>
     <name>SpareSettingPage</name>

@@ -3520,6 +3520,10 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <source>The enclosure or RAID group shown changed while this was open. Nothing was done; please try again.</source>
         <translation>이 창이 열려 있는 동안 표시된 인클로저 또는 RAID 그룹이 변경되었습니다. 아무 작업도 수행하지 않았습니다. 다시 시도하십시오.</translation>
     </message>
+    <message>
+        <source>The RAID group changed while this was open, so nothing was done. %1</source>
+        <translation>이 창이 열려 있는 동안 RAID 그룹이 변경되어 아무 작업도 수행하지 않았습니다. %1</translation>
+    </message>
 </context>
 <context>
     <name>SpareSettingPage</name>

@@ -3524,6 +3524,10 @@ Disken kan være full, eller mappen eller en fil i den kan være skrivebeskyttet
         <source>The enclosure or RAID group shown changed while this was open. Nothing was done; please try again.</source>
         <translation>Kabinettet eller RAID-gruppen som vises, ble endret mens dette var åpent. Ingenting ble gjort; prøv igjen.</translation>
     </message>
+    <message>
+        <source>The RAID group changed while this was open, so nothing was done. %1</source>
+        <translation>RAID-gruppen ble endret mens dette var åpent, så ingenting ble gjort. %1</translation>
+    </message>
 </context>
 <context>
     <name>SpareSettingPage</name>

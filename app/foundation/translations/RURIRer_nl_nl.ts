@@ -3524,6 +3524,10 @@ Mogelijk is de schijf vol, of is de map of een bestand daarin alleen-lezen. Zola
         <source>The enclosure or RAID group shown changed while this was open. Nothing was done; please try again.</source>
         <translation>De getoonde behuizing of RAID-groep is gewijzigd terwijl dit venster open was. Er is niets gedaan; probeer het opnieuw.</translation>
     </message>
+    <message>
+        <source>The RAID group changed while this was open, so nothing was done. %1</source>
+        <translation>De RAID-groep is gewijzigd terwijl dit venster open was, dus er is niets gedaan. %1</translation>
+    </message>
 </context>
 <context>
     <name>SpareSettingPage</name>

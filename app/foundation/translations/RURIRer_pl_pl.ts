@@ -3528,6 +3528,10 @@ Dysk może być pełny albo folder lub znajdujący się w nim plik może być ty
         <source>The enclosure or RAID group shown changed while this was open. Nothing was done; please try again.</source>
         <translation>Wyświetlana obudowa lub grupa RAID zmieniła się, gdy to okno było otwarte. Nic nie zostało zrobione; spróbuj ponownie.</translation>
     </message>
+    <message>
+        <source>The RAID group changed while this was open, so nothing was done. %1</source>
+        <translation>Grupa RAID zmieniła się, gdy to okno było otwarte, więc nic nie zostało zrobione. %1</translation>
+    </message>
 </context>
 <context>
     <name>SpareSettingPage</name>

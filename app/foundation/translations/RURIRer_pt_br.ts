@@ -3524,6 +3524,10 @@ O disco pode estar cheio ou a pasta ou um arquivo nela pode estar somente leitur
         <source>The enclosure or RAID group shown changed while this was open. Nothing was done; please try again.</source>
         <translation>O gabinete ou grupo RAID exibido mudou enquanto isto estava aberto. Nada foi feito; tente novamente.</translation>
     </message>
+    <message>
+        <source>The RAID group changed while this was open, so nothing was done. %1</source>
+        <translation>O grupo RAID mudou enquanto isto estava aberto, por isso nada foi feito. %1</translation>
+    </message>
 </context>
 <context>
     <name>SpareSettingPage</name>

@@ -3528,6 +3528,10 @@ Este posibil ca discul să fie plin sau ca folderul ori un fișier din el să fi
         <source>The enclosure or RAID group shown changed while this was open. Nothing was done; please try again.</source>
         <translation>Carcasa sau grupul RAID afișat s-a schimbat cât timp aceasta era deschisă. Nu s-a făcut nimic; încercați din nou.</translation>
     </message>
+    <message>
+        <source>The RAID group changed while this was open, so nothing was done. %1</source>
+        <translation>Grupul RAID s-a schimbat cât timp aceasta era deschisă, așa că nu s-a făcut nimic. %1</translation>
+    </message>
 </context>
 <context>
     <name>SpareSettingPage</name>

@@ -3528,6 +3528,10 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <source>The enclosure or RAID group shown changed while this was open. Nothing was done; please try again.</source>
         <translation>Показанный корпус или RAID-группа изменились, пока окно было открыто. Ничего не сделано; повторите попытку.</translation>
     </message>
+    <message>
+        <source>The RAID group changed while this was open, so nothing was done. %1</source>
+        <translation>RAID-группа изменилась, пока окно было открыто, поэтому ничего не сделано. %1</translation>
+    </message>
 </context>
 <context>
     <name>SpareSettingPage</name>

@@ -3524,6 +3524,10 @@ Disken kan vara full, eller så är mappen eller en fil i den skrivskyddad. Till
         <source>The enclosure or RAID group shown changed while this was open. Nothing was done; please try again.</source>
         <translation>Det visade kabinettet eller RAID-gruppen ändrades medan detta var öppet. Inget gjordes; försök igen.</translation>
     </message>
+    <message>
+        <source>The RAID group changed while this was open, so nothing was done. %1</source>
+        <translation>RAID-gruppen ändrades medan detta var öppet, så inget gjordes. %1</translation>
+    </message>
 </context>
 <context>
     <name>SpareSettingPage</name>

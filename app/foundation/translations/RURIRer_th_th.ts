@@ -3520,6 +3520,10 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <source>The enclosure or RAID group shown changed while this was open. Nothing was done; please try again.</source>
         <translation>ตัวเครื่องหรือกลุ่ม RAID ที่แสดงเปลี่ยนไประหว่างที่เปิดหน้านี้ ยังไม่ได้ดำเนินการใด ๆ โปรดลองอีกครั้ง</translation>
     </message>
+    <message>
+        <source>The RAID group changed while this was open, so nothing was done. %1</source>
+        <translation>กลุ่ม RAID เปลี่ยนไประหว่างที่เปิดหน้านี้ จึงยังไม่ได้ดำเนินการใด ๆ %1</translation>
+    </message>
 </context>
 <context>
     <name>SpareSettingPage</name>

@@ -3520,6 +3520,10 @@ Disk dolu olabilir ya da klasör veya içindeki bir dosya salt okunur olabilir. 
         <source>The enclosure or RAID group shown changed while this was open. Nothing was done; please try again.</source>
         <translation>Bu açıkken gösterilen kasa veya RAID grubu değişti. Hiçbir işlem yapılmadı; lütfen yeniden deneyin.</translation>
     </message>
+    <message>
+        <source>The RAID group changed while this was open, so nothing was done. %1</source>
+        <translation>Bu açıkken RAID grubu değişti, bu nedenle hiçbir işlem yapılmadı. %1</translation>
+    </message>
 </context>
 <context>
     <name>SpareSettingPage</name>

@@ -3520,6 +3520,10 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <source>The enclosure or RAID group shown changed while this was open. Nothing was done; please try again.</source>
         <translation>打开期间所显示的机箱或 RAID 组已更改。未执行任何操作；请重试。</translation>
     </message>
+    <message>
+        <source>The RAID group changed while this was open, so nothing was done. %1</source>
+        <translation>打开期间 RAID 组已更改，因此未执行任何操作。%1</translation>
+    </message>
 </context>
 <context>
     <name>SpareSettingPage</name>

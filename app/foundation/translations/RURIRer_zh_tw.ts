@@ -3520,6 +3520,10 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <source>The enclosure or RAID group shown changed while this was open. Nothing was done; please try again.</source>
         <translation>開啟期間顯示的機殼或 RAID 群組已變更。未執行任何動作；請再試一次。</translation>
     </message>
+    <message>
+        <source>The RAID group changed while this was open, so nothing was done. %1</source>
+        <translation>開啟期間 RAID 群組已變更，因此未執行任何動作。%1</translation>
+    </message>
 </context>
 <context>
     <name>SpareSettingPage</name>

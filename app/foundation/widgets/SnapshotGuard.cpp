@@ -24,14 +24,17 @@ bool sameGroup(const _CONTROLLER_INFO &before, const _CONTROLLER_INFO &now, int 
         && std::memcmp(was.serial, is.serial, sizeof was.serial) == 0;
 }
 
-void tellNothingDone(const QString &title)
+void tellNothingDone(const QString &title, const QString &reason)
 {
-    RuriRerUtils::getInstance()->showMessageBox(
-        title,
-        QCoreApplication::translate("SnapshotGuard",
-                                    "The enclosure or RAID group shown changed while this was open. "
-                                    "Nothing was done; please try again."),
-        QMessageBox::Ok, QMessageBox::Warning);
+    // "Try again" is no advice while the group's state forbids the change: its reason says what to do.
+    const QString text = reason.isEmpty()
+        ? QCoreApplication::translate("SnapshotGuard",
+                                      "The enclosure or RAID group shown changed while this was open. "
+                                      "Nothing was done; please try again.")
+        : QCoreApplication::translate("SnapshotGuard",
+                                      "The RAID group changed while this was open, so nothing was done. %1")
+              .arg(reason);
+    RuriRerUtils::getInstance()->showMessageBox(title, text, QMessageBox::Ok, QMessageBox::Warning);
 }
 
 } // namespace SnapshotGuard

@@ -16,7 +16,8 @@ namespace SnapshotGuard {
 bool sameEnclosure(const _CONTROLLER_INFO &before, const _CONTROLLER_INFO &now);
 /// Whether @p now is the same enclosure with the same RAID group at @p slot.
 bool sameGroup(const _CONTROLLER_INFO &before, const _CONTROLLER_INFO &now, int slot);
-/// Tells the user, under @p title, that nothing was done because what was shown changed.
-void tellNothingDone(const QString &title);
+/// Tells the user, under @p title, that nothing was done because what was shown changed, and, where the
+/// group's new state is why (@p reason, as the dialogs word it), that reason.
+void tellNothingDone(const QString &title, const QString &reason = QString());
 
 } // namespace SnapshotGuard
