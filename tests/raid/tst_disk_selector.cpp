@@ -351,21 +351,23 @@ private slots:
     }
 
     // The header's Clear takes the ticks away; beside a list of disks a word that reads as
-    // deleting or erasing would frighten.
+    // deleting, erasing or emptying would frighten. Every language says deselect.
     void clearReadsAsDeselecting_data()
     {
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("clear");
-        QTest::newRow("German") << "de_de"
-                                << "Abwählen";
-        QTest::newRow("Italian") << "it_it"
-                                 << "Deseleziona";
-        QTest::newRow("Spanish") << "es_es"
-                                 << "Deseleccionar";
-        QTest::newRow("Czech") << "cs_cz"
-                               << "Zrušit výběr";
-        QTest::newRow("Hungarian") << "hu_hu"
-                                   << "Kijelölés törlése";
+        const std::pair<const char *, const char *> words[] = {
+            { "cs_cz", "Zrušit výběr" },    { "da_dk", "Fravælg" },        { "de_de", "Abwählen" },
+            { "el_gr", "Αποεπιλογή" },      { "en_us", "Clear" },          { "es_es", "Deseleccionar" },
+            { "fi_fi", "Poista valinnat" }, { "fr_fr", "Désélectionner" }, { "hu_hu", "Kijelölés törlése" },
+            { "it_it", "Deseleziona" },     { "ja_jp", "選択解除" },       { "ko_kr", "선택 해제" },
+            { "nb_no", "Fjern valg" },      { "nl_nl", "Deselecteren" },   { "pl_pl", "Odznacz" },
+            { "pt_br", "Desmarcar" },       { "ro_ro", "Deselectare" },    { "ru_ru", "Снять выбор" },
+            { "sv_se", "Avmarkera" },       { "th_th", "ยกเลิกการเลือก" },   { "tr_tr", "Seçimi kaldır" },
+            { "zh_cn", "取消选择" },        { "zh_tw", "取消選取" },
+        };
+        for (const auto &word : words)
+            QTest::newRow(word.first) << word.first << QString::fromUtf8(word.second);
     }
     void clearReadsAsDeselecting()
     {

@@ -91,7 +91,7 @@ sudo usermod -aG %3 %1</translation>
     <message>
         <source>Single can be selected when there is only one disk. Single mode is not RAID and does not provide any disk failure protection.
 This RAID type should be paired with a data backup plan.</source>
-        <translation>Režim Single lze zvolit, pokud je k dispozici jen jeden disk. Režim Single není RAID a nechrání před selháním disku.
+        <translation>Režim Jeden disk lze zvolit, pokud je k dispozici jen jeden disk. Režim Jeden disk není RAID a nechrání před selháním disku.
 Tento typ RAID kombinujte s plánem zálohování dat.</translation>
     </message>
     <message>
@@ -1812,7 +1812,7 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     </message>
     <message>
         <source>Single</source>
-        <translation>Single</translation>
+        <translation>Jeden disk</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -2908,7 +2908,7 @@ disk %1</translation>
     </message>
     <message>
         <source>Single (Disk %1)</source>
-        <translation>Single (disk %1)</translation>
+        <translation>Jeden disk (disk %1)</translation>
     </message>
     <message>
         <source>-</source>
@@ -3697,7 +3697,7 @@ Disk může být plný nebo složka či některý soubor v ní může být jen p
     </message>
     <message>
         <source>Single (Disk %1)</source>
-        <translation>Single (disk %1)</translation>
+        <translation>Jeden disk (disk %1)</translation>
     </message>
     <message>
         <source>RAID %1 (Disk %2)</source>

@@ -90,7 +90,7 @@ sudo usermod -aG %3 %1</translation>
     <message>
         <source>Single can be selected when there is only one disk. Single mode is not RAID and does not provide any disk failure protection.
 This RAID type should be paired with a data backup plan.</source>
-        <translation>Single kan vælges, når der kun er én disk. Single-tilstand er ikke RAID og beskytter ikke mod diskfejl.
+        <translation>Enkelt disk kan vælges, når der kun er én disk. Tilstanden Enkelt disk er ikke RAID og beskytter ikke mod diskfejl.
 Kombiner denne RAID-type med en plan for sikkerhedskopiering.</translation>
     </message>
     <message>
@@ -603,7 +603,7 @@ Oplysningen findes kun for SSD&apos;er.</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation>Ryd</translation>
+        <translation>Fravælg</translation>
     </message>
     <message>
         <source>%1 - %2 %3 of %4</source>
@@ -1808,7 +1808,7 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     </message>
     <message>
         <source>Single</source>
-        <translation>Single</translation>
+        <translation>Enkelt disk</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -2904,7 +2904,7 @@ disk %1</translation>
     </message>
     <message>
         <source>Single (Disk %1)</source>
-        <translation>Single (disk %1)</translation>
+        <translation>Enkelt disk (disk %1)</translation>
     </message>
     <message>
         <source>-</source>
@@ -3693,7 +3693,7 @@ Disken kan være fuld, eller mappen eller en fil i den kan være skrivebeskyttet
     </message>
     <message>
         <source>Single (Disk %1)</source>
-        <translation>Single (disk %1)</translation>
+        <translation>Enkelt disk (disk %1)</translation>
     </message>
     <message>
         <source>RAID %1 (Disk %2)</source>

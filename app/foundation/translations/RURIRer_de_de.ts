@@ -90,7 +90,7 @@ sudo usermod -aG %3 %1</translation>
     <message>
         <source>Single can be selected when there is only one disk. Single mode is not RAID and does not provide any disk failure protection.
 This RAID type should be paired with a data backup plan.</source>
-        <translation>„Single“ ist wählbar, wenn nur ein Laufwerk vorhanden ist. Der Single-Modus ist kein RAID und bietet keinen Schutz bei Laufwerksausfall.
+        <translation>„Einzellaufwerk“ ist wählbar, wenn nur ein Laufwerk vorhanden ist. Ein Einzellaufwerk ist kein RAID und bietet keinen Schutz bei Laufwerksausfall.
 Diesen RAID-Typ sollten Sie mit einer Datensicherung kombinieren.</translation>
     </message>
     <message>
@@ -1808,7 +1808,7 @@ Das %1 setzt den RAID-Neuaufbau fort, sobald es den Ruhezustand verlässt.</tran
     </message>
     <message>
         <source>Single</source>
-        <translation>Single</translation>
+        <translation>Einzellaufwerk</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -2904,7 +2904,7 @@ laufwerk %1</translation>
     </message>
     <message>
         <source>Single (Disk %1)</source>
-        <translation>Single (Laufwerk %1)</translation>
+        <translation>Einzellaufwerk (Laufwerk %1)</translation>
     </message>
     <message>
         <source>-</source>
@@ -3693,7 +3693,7 @@ Möglicherweise ist der Datenträger voll oder der Ordner bzw. eine Datei darin 
     </message>
     <message>
         <source>Single (Disk %1)</source>
-        <translation>Single (Laufwerk %1)</translation>
+        <translation>Einzellaufwerk (Laufwerk %1)</translation>
     </message>
     <message>
         <source>RAID %1 (Disk %2)</source>

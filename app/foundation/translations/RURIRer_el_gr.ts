@@ -90,7 +90,7 @@ sudo usermod -aG %3 %1</translation>
     <message>
         <source>Single can be selected when there is only one disk. Single mode is not RAID and does not provide any disk failure protection.
 This RAID type should be paired with a data backup plan.</source>
-        <translation>Η λειτουργία Single επιλέγεται όταν υπάρχει μόνο ένας δίσκος. Δεν είναι RAID και δεν προστατεύει από βλάβη δίσκου.
+        <translation>Η λειτουργία «Μεμονωμένος δίσκος» επιλέγεται όταν υπάρχει μόνο ένας δίσκος. Δεν είναι RAID και δεν προστατεύει από βλάβη δίσκου.
 Συνδυάστε αυτόν τον τύπο RAID με σχέδιο αντιγράφων ασφαλείας.</translation>
     </message>
     <message>
@@ -603,7 +603,7 @@ This information is only available for SSDs.</source>
     </message>
     <message>
         <source>Clear</source>
-        <translation>Απαλοιφή</translation>
+        <translation>Αποεπιλογή</translation>
     </message>
     <message>
         <source>%1 - %2 %3 of %4</source>
@@ -1151,7 +1151,7 @@ Ensure to back up all data on the device before downgrading. Zelk is not respons
     <name>KavoToolTip3</name>
     <message>
         <source>%1 rpm</source>
-        <translation>%1 rpm</translation>
+        <translation>%1 σ.α.λ.</translation>
     </message>
     <message>
         <source>Enclosure health:</source>
@@ -1808,7 +1808,7 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     </message>
     <message>
         <source>Single</source>
-        <translation>Single</translation>
+        <translation>Μεμονωμένος δίσκος</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -2904,7 +2904,7 @@ Disk %1</source>
     </message>
     <message>
         <source>Single (Disk %1)</source>
-        <translation>Single (Δίσκος %1)</translation>
+        <translation>Μεμονωμένος δίσκος (Δίσκος %1)</translation>
     </message>
     <message>
         <source>-</source>
@@ -3693,7 +3693,7 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
     </message>
     <message>
         <source>Single (Disk %1)</source>
-        <translation>Single (Δίσκος %1)</translation>
+        <translation>Μεμονωμένος δίσκος (Δίσκος %1)</translation>
     </message>
     <message>
         <source>RAID %1 (Disk %2)</source>

@@ -90,7 +90,7 @@ sudo usermod -aG %3 %1</translation>
     <message>
         <source>Single can be selected when there is only one disk. Single mode is not RAID and does not provide any disk failure protection.
 This RAID type should be paired with a data backup plan.</source>
-        <translation>Single se puede seleccionar cuando solo hay un disco. El modo Single no es RAID y no protege frente a fallos de disco.
+        <translation>Disco único se puede seleccionar cuando solo hay un disco. El modo Disco único no es RAID y no protege frente a fallos de disco.
 Este tipo de RAID debe combinarse con un plan de copias de seguridad.</translation>
     </message>
     <message>
@@ -1808,7 +1808,7 @@ El %1 reanudará la reconstrucción de RAID al salir del reposo.</translation>
     </message>
     <message>
         <source>Single</source>
-        <translation>Single</translation>
+        <translation>Disco único</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -2904,7 +2904,7 @@ individual %1</translation>
     </message>
     <message>
         <source>Single (Disk %1)</source>
-        <translation>Single (disco %1)</translation>
+        <translation>Disco único (disco %1)</translation>
     </message>
     <message>
         <source>-</source>
@@ -3693,7 +3693,7 @@ Es posible que el disco esté lleno o que la carpeta o alguno de sus archivos se
     </message>
     <message>
         <source>Single (Disk %1)</source>
-        <translation>Single (disco %1)</translation>
+        <translation>Disco único (disco %1)</translation>
     </message>
     <message>
         <source>RAID %1 (Disk %2)</source>

@@ -90,7 +90,7 @@ sudo usermod -aG %3 %1</translation>
     <message>
         <source>Single can be selected when there is only one disk. Single mode is not RAID and does not provide any disk failure protection.
 This RAID type should be paired with a data backup plan.</source>
-        <translation>Single voidaan valita, kun levyjä on vain yksi. Single-tila ei ole RAID eikä suojaa levyvioilta.
+        <translation>Yksittäinen levy voidaan valita, kun levyjä on vain yksi. Yksittäinen levy ei ole RAID eikä suojaa levyvioilta.
 Käytä tätä RAID-tyyppiä yhdessä varmuuskopiointisuunnitelman kanssa.</translation>
     </message>
     <message>
@@ -603,7 +603,7 @@ Tämä tieto on saatavilla vain SSD-levyille.</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation>Tyhjennä</translation>
+        <translation>Poista valinnat</translation>
     </message>
     <message>
         <source>%1 - %2 %3 of %4</source>
@@ -1151,7 +1151,7 @@ Varmuuskopioi kaikki laitteen tiedot ennen vanhempaan versioon palaamista. Zelk 
     <name>KavoToolTip3</name>
     <message>
         <source>%1 rpm</source>
-        <translation>%1 rpm</translation>
+        <translation>%1 kierr./min</translation>
     </message>
     <message>
         <source>Enclosure health:</source>
@@ -1808,7 +1808,7 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     </message>
     <message>
         <source>Single</source>
-        <translation>Single</translation>
+        <translation>Yksittäinen levy</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -2904,7 +2904,7 @@ levy %1</translation>
     </message>
     <message>
         <source>Single (Disk %1)</source>
-        <translation>Single (levy %1)</translation>
+        <translation>Yksittäinen levy (levy %1)</translation>
     </message>
     <message>
         <source>-</source>
@@ -3693,7 +3693,7 @@ Levy voi olla täynnä, tai kansio tai jokin sen tiedosto voi olla vain luku -ti
     </message>
     <message>
         <source>Single (Disk %1)</source>
-        <translation>Single (levy %1)</translation>
+        <translation>Yksittäinen levy (levy %1)</translation>
     </message>
     <message>
         <source>RAID %1 (Disk %2)</source>

@@ -90,7 +90,7 @@ sudo usermod -aG %3 %1</translation>
     <message>
         <source>Single can be selected when there is only one disk. Single mode is not RAID and does not provide any disk failure protection.
 This RAID type should be paired with a data backup plan.</source>
-        <translation>Le mode Single est disponible lorsqu&apos;il n&apos;y a qu&apos;un seul disque. Ce mode n&apos;est pas un RAID et n&apos;offre aucune protection contre la panne d&apos;un disque.
+        <translation>Le mode Disque unique est disponible lorsqu&apos;il n&apos;y a qu&apos;un seul disque. Ce mode n&apos;est pas un RAID et n&apos;offre aucune protection contre la panne d&apos;un disque.
 Associez ce type de RAID à un plan de sauvegarde des données.</translation>
     </message>
     <message>
@@ -603,7 +603,7 @@ Cette information n&apos;est disponible que pour les SSD.</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation>Effacer</translation>
+        <translation>Désélectionner</translation>
     </message>
     <message>
         <source>%1 - %2 %3 of %4</source>
@@ -1808,7 +1808,7 @@ Le %1 reprend la reconstruction RAID à sa sortie de veille.</translation>
     </message>
     <message>
         <source>Single</source>
-        <translation>Single</translation>
+        <translation>Disque unique</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -2904,7 +2904,7 @@ individuel %1</translation>
     </message>
     <message>
         <source>Single (Disk %1)</source>
-        <translation>Single (disque %1)</translation>
+        <translation>Disque unique (disque %1)</translation>
     </message>
     <message>
         <source>-</source>
@@ -3693,7 +3693,7 @@ Le disque est peut-être plein, ou le dossier ou l’un de ses fichiers est en l
     </message>
     <message>
         <source>Single (Disk %1)</source>
-        <translation>Single (disque %1)</translation>
+        <translation>Disque unique (disque %1)</translation>
     </message>
     <message>
         <source>RAID %1 (Disk %2)</source>

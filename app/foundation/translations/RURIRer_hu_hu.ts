@@ -89,7 +89,7 @@ sudo usermod -aG %3 %1</translation>
     <message>
         <source>Single can be selected when there is only one disk. Single mode is not RAID and does not provide any disk failure protection.
 This RAID type should be paired with a data backup plan.</source>
-        <translation>A Single akkor választható, ha csak egy lemez van. A Single mód nem RAID, és nem véd a lemezhiba ellen.
+        <translation>Az Egyetlen lemez mód akkor választható, ha csak egy lemez van. Az Egyetlen lemez mód nem RAID, és nem véd a lemezhiba ellen.
 Ezt a RAID-típust adatmentési tervvel együtt használja.</translation>
     </message>
     <message>
@@ -1804,7 +1804,7 @@ A(z) %1 az alvó módból kilépve folytatja a RAID újraépítését.</translat
     </message>
     <message>
         <source>Single</source>
-        <translation>Single</translation>
+        <translation>Egyetlen lemez</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -2900,7 +2900,7 @@ Disk %1</source>
     </message>
     <message>
         <source>Single (Disk %1)</source>
-        <translation>Single (%1. lemez)</translation>
+        <translation>Egyetlen lemez (%1. lemez)</translation>
     </message>
     <message>
         <source>-</source>
@@ -3689,7 +3689,7 @@ Lehet, hogy a lemez megtelt, vagy a mappa, illetve egy benne lévő fájl csak o
     </message>
     <message>
         <source>Single (Disk %1)</source>
-        <translation>Single (%1. lemez)</translation>
+        <translation>Egyetlen lemez (%1. lemez)</translation>
     </message>
     <message>
         <source>RAID %1 (Disk %2)</source>

@@ -90,7 +90,7 @@ sudo usermod -aG %3 %1</translation>
     <message>
         <source>Single can be selected when there is only one disk. Single mode is not RAID and does not provide any disk failure protection.
 This RAID type should be paired with a data backup plan.</source>
-        <translation>Single è selezionabile quando è presente un solo disco. La modalità Single non è un RAID e non offre alcuna protezione dai guasti dei dischi.
+        <translation>Disco singolo è selezionabile quando è presente un solo disco. La modalità Disco singolo non è un RAID e non offre alcuna protezione dai guasti dei dischi.
 Abbinare questo tipo di RAID a un piano di backup dei dati.</translation>
     </message>
     <message>
@@ -1808,7 +1808,7 @@ Il %1 riprenderà la ricostruzione RAID all&apos;uscita dalla sospensione.</tran
     </message>
     <message>
         <source>Single</source>
-        <translation>Single</translation>
+        <translation>Disco singolo</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -1844,7 +1844,7 @@ Il %1 riprenderà la ricostruzione RAID all&apos;uscita dalla sospensione.</tran
     </message>
     <message>
         <source>Scrubbing...(%1%)</source>
-        <translation>Scrubbing...(%1%)</translation>
+        <translation>Scrubbing in corso...(%1%)</translation>
     </message>
     <message>
         <source>Migrating...(%1%)</source>
@@ -2904,7 +2904,7 @@ singolo %1</translation>
     </message>
     <message>
         <source>Single (Disk %1)</source>
-        <translation>Single (disco %1)</translation>
+        <translation>Disco singolo (disco %1)</translation>
     </message>
     <message>
         <source>-</source>
@@ -3693,7 +3693,7 @@ Il disco potrebbe essere pieno oppure la cartella o un file al suo interno potre
     </message>
     <message>
         <source>Single (Disk %1)</source>
-        <translation>Single (disco %1)</translation>
+        <translation>Disco singolo (disco %1)</translation>
     </message>
     <message>
         <source>RAID %1 (Disk %2)</source>

@@ -89,7 +89,7 @@ sudo usermod -aG %3 %1</translation>
     <message>
         <source>Single can be selected when there is only one disk. Single mode is not RAID and does not provide any disk failure protection.
 This RAID type should be paired with a data backup plan.</source>
-        <translation>디스크가 하나뿐일 때 Single을 선택할 수 있습니다. Single 모드는 RAID가 아니며 디스크 장애로부터 보호하지 않습니다.
+        <translation>디스크가 하나뿐일 때 단일 디스크를 선택할 수 있습니다. 단일 디스크 모드는 RAID가 아니며 디스크 장애로부터 보호하지 않습니다.
 이 RAID 유형은 데이터 백업 계획과 함께 사용해야 합니다.</translation>
     </message>
     <message>
@@ -599,7 +599,7 @@ This information is only available for SSDs.</source>
     </message>
     <message>
         <source>Clear</source>
-        <translation>지우기</translation>
+        <translation>선택 해제</translation>
     </message>
     <message>
         <source>%1 - %2 %3 of %4</source>
@@ -1804,7 +1804,7 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     </message>
     <message>
         <source>Single</source>
-        <translation>Single</translation>
+        <translation>단일 디스크</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -2900,7 +2900,7 @@ Disk %1</source>
     </message>
     <message>
         <source>Single (Disk %1)</source>
-        <translation>Single(디스크 %1)</translation>
+        <translation>단일 디스크(디스크 %1)</translation>
     </message>
     <message>
         <source>-</source>
@@ -3689,7 +3689,7 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
     </message>
     <message>
         <source>Single (Disk %1)</source>
-        <translation>Single(디스크 %1)</translation>
+        <translation>단일 디스크(디스크 %1)</translation>
     </message>
     <message>
         <source>RAID %1 (Disk %2)</source>

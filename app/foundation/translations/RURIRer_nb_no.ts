@@ -90,7 +90,7 @@ sudo usermod -aG %3 %1</translation>
     <message>
         <source>Single can be selected when there is only one disk. Single mode is not RAID and does not provide any disk failure protection.
 This RAID type should be paired with a data backup plan.</source>
-        <translation>Single kan velges når det bare finnes én disk. Single-modus er ikke RAID og beskytter ikke mot diskfeil.
+        <translation>Enkeltdisk kan velges når det bare finnes én disk. Enkeltdisk er ikke RAID og beskytter ikke mot diskfeil.
 Kombiner denne RAID-typen med en plan for sikkerhetskopiering.</translation>
     </message>
     <message>
@@ -603,7 +603,7 @@ Denne informasjonen finnes bare for SSD-er.</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation>Tøm</translation>
+        <translation>Fjern valg</translation>
     </message>
     <message>
         <source>%1 - %2 %3 of %4</source>
@@ -1808,7 +1808,7 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     </message>
     <message>
         <source>Single</source>
-        <translation>Single</translation>
+        <translation>Enkeltdisk</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -2904,7 +2904,7 @@ disk %1</translation>
     </message>
     <message>
         <source>Single (Disk %1)</source>
-        <translation>Single (disk %1)</translation>
+        <translation>Enkeltdisk (disk %1)</translation>
     </message>
     <message>
         <source>-</source>
@@ -3693,7 +3693,7 @@ Disken kan være full, eller mappen eller en fil i den kan være skrivebeskyttet
     </message>
     <message>
         <source>Single (Disk %1)</source>
-        <translation>Single (disk %1)</translation>
+        <translation>Enkeltdisk (disk %1)</translation>
     </message>
     <message>
         <source>RAID %1 (Disk %2)</source>

@@ -90,7 +90,7 @@ sudo usermod -aG %3 %1</translation>
     <message>
         <source>Single can be selected when there is only one disk. Single mode is not RAID and does not provide any disk failure protection.
 This RAID type should be paired with a data backup plan.</source>
-        <translation>Single kan worden gekozen als er maar één schijf is. De Single-modus is geen RAID en biedt geen bescherming tegen schijfuitval.
+        <translation>Enkele schijf kan worden gekozen als er maar één schijf is. De modus Enkele schijf is geen RAID en biedt geen bescherming tegen schijfuitval.
 Combineer dit RAID-type met een back-upplan.</translation>
     </message>
     <message>
@@ -603,7 +603,7 @@ Deze informatie is alleen beschikbaar voor SSD&apos;s.</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation>Wissen</translation>
+        <translation>Deselecteren</translation>
     </message>
     <message>
         <source>%1 - %2 %3 of %4</source>
@@ -1808,7 +1808,7 @@ De %1 hervat het opnieuw opbouwen van de RAID zodra de slaapstand eindigt.</tran
     </message>
     <message>
         <source>Single</source>
-        <translation>Single</translation>
+        <translation>Enkele schijf</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -2904,7 +2904,7 @@ schijf %1</translation>
     </message>
     <message>
         <source>Single (Disk %1)</source>
-        <translation>Single (schijf %1)</translation>
+        <translation>Enkele schijf (schijf %1)</translation>
     </message>
     <message>
         <source>-</source>
@@ -3693,7 +3693,7 @@ Mogelijk is de schijf vol, of is de map of een bestand daarin alleen-lezen. Zola
     </message>
     <message>
         <source>Single (Disk %1)</source>
-        <translation>Single (schijf %1)</translation>
+        <translation>Enkele schijf (schijf %1)</translation>
     </message>
     <message>
         <source>RAID %1 (Disk %2)</source>

@@ -91,7 +91,7 @@ sudo usermod -aG %3 %1</translation>
     <message>
         <source>Single can be selected when there is only one disk. Single mode is not RAID and does not provide any disk failure protection.
 This RAID type should be paired with a data backup plan.</source>
-        <translation>Tryb Single można wybrać, gdy jest tylko jeden dysk. Tryb Single nie jest macierzą RAID i nie chroni przed awarią dysku.
+        <translation>Tryb Pojedynczy dysk można wybrać, gdy jest tylko jeden dysk. Tryb Pojedynczy dysk nie jest macierzą RAID i nie chroni przed awarią dysku.
 Ten typ RAID należy łączyć z planem kopii zapasowych.</translation>
     </message>
     <message>
@@ -607,7 +607,7 @@ Ta informacja jest dostępna tylko dla dysków SSD.</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation>Wyczyść</translation>
+        <translation>Odznacz</translation>
     </message>
     <message>
         <source>%1 - %2 %3 of %4</source>
@@ -1812,7 +1812,7 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     </message>
     <message>
         <source>Single</source>
-        <translation>Single</translation>
+        <translation>Pojedynczy dysk</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -2908,7 +2908,7 @@ dysk %1</translation>
     </message>
     <message>
         <source>Single (Disk %1)</source>
-        <translation>Single (dysk %1)</translation>
+        <translation>Pojedynczy dysk (dysk %1)</translation>
     </message>
     <message>
         <source>-</source>
@@ -3697,7 +3697,7 @@ Dysk może być pełny albo folder lub znajdujący się w nim plik może być ty
     </message>
     <message>
         <source>Single (Disk %1)</source>
-        <translation>Single (dysk %1)</translation>
+        <translation>Pojedynczy dysk (dysk %1)</translation>
     </message>
     <message>
         <source>RAID %1 (Disk %2)</source>

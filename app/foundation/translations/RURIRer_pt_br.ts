@@ -90,7 +90,7 @@ sudo usermod -aG %3 %1</translation>
     <message>
         <source>Single can be selected when there is only one disk. Single mode is not RAID and does not provide any disk failure protection.
 This RAID type should be paired with a data backup plan.</source>
-        <translation>Single pode ser selecionado quando há apenas um disco. O modo Single não é RAID e não oferece proteção contra falha de disco.
+        <translation>Disco único pode ser selecionado quando há apenas um disco. O modo Disco único não é RAID e não oferece proteção contra falha de disco.
 Use este tipo de RAID junto com um plano de backup dos dados.</translation>
     </message>
     <message>
@@ -603,7 +603,7 @@ Esta informação está disponível apenas para SSDs.</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation>Limpar</translation>
+        <translation>Desmarcar</translation>
     </message>
     <message>
         <source>%1 - %2 %3 of %4</source>
@@ -1808,7 +1808,7 @@ O %1 retomará a reconstrução do RAID ao sair da suspensão.</translation>
     </message>
     <message>
         <source>Single</source>
-        <translation>Single</translation>
+        <translation>Disco único</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -2904,7 +2904,7 @@ individual %1</translation>
     </message>
     <message>
         <source>Single (Disk %1)</source>
-        <translation>Single (disco %1)</translation>
+        <translation>Disco único (disco %1)</translation>
     </message>
     <message>
         <source>-</source>
@@ -3693,7 +3693,7 @@ O disco pode estar cheio ou a pasta ou um arquivo nela pode estar somente leitur
     </message>
     <message>
         <source>Single (Disk %1)</source>
-        <translation>Single (disco %1)</translation>
+        <translation>Disco único (disco %1)</translation>
     </message>
     <message>
         <source>RAID %1 (Disk %2)</source>

@@ -91,7 +91,7 @@ sudo usermod -aG %3 %1</translation>
     <message>
         <source>Single can be selected when there is only one disk. Single mode is not RAID and does not provide any disk failure protection.
 This RAID type should be paired with a data backup plan.</source>
-        <translation>Single poate fi selectat când există un singur disc. Modul Single nu este RAID și nu oferă protecție la defectarea discului.
+        <translation>Disc unic poate fi selectat când există un singur disc. Modul Disc unic nu este RAID și nu oferă protecție la defectarea discului.
 Folosiți acest tip de RAID împreună cu un plan de backup.</translation>
     </message>
     <message>
@@ -607,7 +607,7 @@ Această informație este disponibilă doar pentru SSD-uri.</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation>Golire</translation>
+        <translation>Deselectare</translation>
     </message>
     <message>
         <source>%1 - %2 %3 of %4</source>
@@ -1812,7 +1812,7 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     </message>
     <message>
         <source>Single</source>
-        <translation>Single</translation>
+        <translation>Disc unic</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -2908,7 +2908,7 @@ individual %1</translation>
     </message>
     <message>
         <source>Single (Disk %1)</source>
-        <translation>Single (disc %1)</translation>
+        <translation>Disc unic (disc %1)</translation>
     </message>
     <message>
         <source>-</source>
@@ -3697,7 +3697,7 @@ Este posibil ca discul să fie plin sau ca folderul ori un fișier din el să fi
     </message>
     <message>
         <source>Single (Disk %1)</source>
-        <translation>Single (disc %1)</translation>
+        <translation>Disc unic (disc %1)</translation>
     </message>
     <message>
         <source>RAID %1 (Disk %2)</source>

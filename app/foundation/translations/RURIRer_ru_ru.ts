@@ -91,7 +91,7 @@ sudo usermod -aG %3 %1</translation>
     <message>
         <source>Single can be selected when there is only one disk. Single mode is not RAID and does not provide any disk failure protection.
 This RAID type should be paired with a data backup plan.</source>
-        <translation>Режим «Single» доступен, если установлен только один диск. Это не RAID, и он не защищает от отказа диска.
+        <translation>Режим «Одиночный диск» доступен, если установлен только один диск. Это не RAID, и он не защищает от отказа диска.
 Используйте этот тип RAID вместе с резервным копированием данных.</translation>
     </message>
     <message>
@@ -607,7 +607,7 @@ This information is only available for SSDs.</source>
     </message>
     <message>
         <source>Clear</source>
-        <translation>Очистить</translation>
+        <translation>Снять выбор</translation>
     </message>
     <message>
         <source>%1 - %2 %3 of %4</source>
@@ -1812,7 +1812,7 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     </message>
     <message>
         <source>Single</source>
-        <translation>Single</translation>
+        <translation>Одиночный диск</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -2908,7 +2908,7 @@ Disk %1</source>
     </message>
     <message>
         <source>Single (Disk %1)</source>
-        <translation>Single (диск %1)</translation>
+        <translation>Одиночный диск (диск %1)</translation>
     </message>
     <message>
         <source>-</source>
@@ -3697,7 +3697,7 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
     </message>
     <message>
         <source>Single (Disk %1)</source>
-        <translation>Single (диск %1)</translation>
+        <translation>Одиночный диск (диск %1)</translation>
     </message>
     <message>
         <source>RAID %1 (Disk %2)</source>

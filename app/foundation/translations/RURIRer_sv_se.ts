@@ -90,7 +90,7 @@ sudo usermod -aG %3 %1</translation>
     <message>
         <source>Single can be selected when there is only one disk. Single mode is not RAID and does not provide any disk failure protection.
 This RAID type should be paired with a data backup plan.</source>
-        <translation>Single kan väljas när det bara finns en disk. Single-läget är inte RAID och skyddar inte mot diskfel.
+        <translation>Enskild disk kan väljas när det bara finns en disk. Läget Enskild disk är inte RAID och skyddar inte mot diskfel.
 Kombinera den här RAID-typen med en plan för säkerhetskopiering.</translation>
     </message>
     <message>
@@ -603,7 +603,7 @@ Informationen finns bara för SSD-enheter.</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation>Rensa</translation>
+        <translation>Avmarkera</translation>
     </message>
     <message>
         <source>%1 - %2 %3 of %4</source>
@@ -1808,7 +1808,7 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     </message>
     <message>
         <source>Single</source>
-        <translation>Single</translation>
+        <translation>Enskild disk</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -2904,7 +2904,7 @@ disk %1</translation>
     </message>
     <message>
         <source>Single (Disk %1)</source>
-        <translation>Single (disk %1)</translation>
+        <translation>Enskild disk (disk %1)</translation>
     </message>
     <message>
         <source>-</source>
@@ -3693,7 +3693,7 @@ Disken kan vara full, eller så är mappen eller en fil i den skrivskyddad. Till
     </message>
     <message>
         <source>Single (Disk %1)</source>
-        <translation>Single (disk %1)</translation>
+        <translation>Enskild disk (disk %1)</translation>
     </message>
     <message>
         <source>RAID %1 (Disk %2)</source>

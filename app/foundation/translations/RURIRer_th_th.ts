@@ -89,7 +89,7 @@ sudo usermod -aG %3 %1</translation>
     <message>
         <source>Single can be selected when there is only one disk. Single mode is not RAID and does not provide any disk failure protection.
 This RAID type should be paired with a data backup plan.</source>
-        <translation>เลือก Single ได้เมื่อมีดิสก์เพียงลูกเดียว โหมด Single ไม่ใช่ RAID และไม่ป้องกันดิสก์เสีย
+        <translation>เลือกดิสก์เดี่ยวได้เมื่อมีดิสก์เพียงลูกเดียว โหมดดิสก์เดี่ยวไม่ใช่ RAID และไม่ป้องกันดิสก์เสีย
 ควรใช้ RAID ประเภทนี้ร่วมกับแผนสำรองข้อมูล</translation>
     </message>
     <message>
@@ -599,7 +599,7 @@ This information is only available for SSDs.</source>
     </message>
     <message>
         <source>Clear</source>
-        <translation>ล้าง</translation>
+        <translation>ยกเลิกการเลือก</translation>
     </message>
     <message>
         <source>%1 - %2 %3 of %4</source>
@@ -1804,7 +1804,7 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     </message>
     <message>
         <source>Single</source>
-        <translation>Single</translation>
+        <translation>ดิสก์เดี่ยว</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -2900,7 +2900,7 @@ Disk %1</source>
     </message>
     <message>
         <source>Single (Disk %1)</source>
-        <translation>Single (ดิสก์ %1)</translation>
+        <translation>ดิสก์เดี่ยว (ดิสก์ %1)</translation>
     </message>
     <message>
         <source>-</source>
@@ -3689,7 +3689,7 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
     </message>
     <message>
         <source>Single (Disk %1)</source>
-        <translation>Single (ดิสก์ %1)</translation>
+        <translation>ดิสก์เดี่ยว (ดิสก์ %1)</translation>
     </message>
     <message>
         <source>RAID %1 (Disk %2)</source>

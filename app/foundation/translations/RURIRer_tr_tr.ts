@@ -89,7 +89,7 @@ sudo usermod -aG %3 %1</translation>
     <message>
         <source>Single can be selected when there is only one disk. Single mode is not RAID and does not provide any disk failure protection.
 This RAID type should be paired with a data backup plan.</source>
-        <translation>Yalnızca bir disk olduğunda Single seçilebilir. Single modu RAID değildir ve disk arızasına karşı koruma sağlamaz.
+        <translation>Yalnızca bir disk olduğunda Tek disk seçilebilir. Tek disk modu RAID değildir ve disk arızasına karşı koruma sağlamaz.
 Bu RAID türünü bir veri yedekleme planıyla birlikte kullanın.</translation>
     </message>
     <message>
@@ -599,7 +599,7 @@ Bu bilgi yalnızca SSD&apos;ler için kullanılabilir.</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation>Temizle</translation>
+        <translation>Seçimi kaldır</translation>
     </message>
     <message>
         <source>%1 - %2 %3 of %4</source>
@@ -1147,7 +1147,7 @@ Eski sürüme düşürmeden önce cihazdaki tüm verileri yedekleyin. Zelk, bu i
     <name>KavoToolTip3</name>
     <message>
         <source>%1 rpm</source>
-        <translation>%1 rpm</translation>
+        <translation>%1 dev/dk</translation>
     </message>
     <message>
         <source>Enclosure health:</source>
@@ -1804,7 +1804,7 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     </message>
     <message>
         <source>Single</source>
-        <translation>Single</translation>
+        <translation>Tek disk</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -2900,7 +2900,7 @@ disk %1</translation>
     </message>
     <message>
         <source>Single (Disk %1)</source>
-        <translation>Single (Disk %1)</translation>
+        <translation>Tek disk (Disk %1)</translation>
     </message>
     <message>
         <source>-</source>
@@ -3689,7 +3689,7 @@ Disk dolu olabilir ya da klasör veya içindeki bir dosya salt okunur olabilir. 
     </message>
     <message>
         <source>Single (Disk %1)</source>
-        <translation>Single (Disk %1)</translation>
+        <translation>Tek disk (Disk %1)</translation>
     </message>
     <message>
         <source>RAID %1 (Disk %2)</source>

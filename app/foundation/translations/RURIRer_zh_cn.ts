@@ -89,7 +89,7 @@ sudo usermod -aG %3 %1</translation>
     <message>
         <source>Single can be selected when there is only one disk. Single mode is not RAID and does not provide any disk failure protection.
 This RAID type should be paired with a data backup plan.</source>
-        <translation>仅有一块磁盘时可选择 Single。Single 模式不是 RAID，不提供任何磁盘故障保护。
+        <translation>仅有一块磁盘时可选择单磁盘。单磁盘模式不是 RAID，不提供任何磁盘故障保护。
 此 RAID 类型应配合数据备份方案使用。</translation>
     </message>
     <message>
@@ -599,7 +599,7 @@ This information is only available for SSDs.</source>
     </message>
     <message>
         <source>Clear</source>
-        <translation>清除</translation>
+        <translation>取消选择</translation>
     </message>
     <message>
         <source>%1 - %2 %3 of %4</source>
@@ -1147,7 +1147,7 @@ Ensure to back up all data on the device before downgrading. Zelk is not respons
     <name>KavoToolTip3</name>
     <message>
         <source>%1 rpm</source>
-        <translation>%1 rpm</translation>
+        <translation>%1 转/分</translation>
     </message>
     <message>
         <source>Enclosure health:</source>
@@ -1804,7 +1804,7 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     </message>
     <message>
         <source>Single</source>
-        <translation>Single</translation>
+        <translation>单磁盘</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -2900,7 +2900,7 @@ Disk %1</source>
     </message>
     <message>
         <source>Single (Disk %1)</source>
-        <translation>Single（磁盘 %1）</translation>
+        <translation>单磁盘（磁盘 %1）</translation>
     </message>
     <message>
         <source>-</source>
@@ -3689,7 +3689,7 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
     </message>
     <message>
         <source>Single (Disk %1)</source>
-        <translation>Single（磁盘 %1）</translation>
+        <translation>单磁盘（磁盘 %1）</translation>
     </message>
     <message>
         <source>RAID %1 (Disk %2)</source>

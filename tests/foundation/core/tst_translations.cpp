@@ -285,6 +285,45 @@ private slots:
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 
+    // A level's name and a task's state are words of the language, not English left standing: "Single"
+    // named nothing to a French reader of the create dialog.
+    void namesAreInTheLanguage_data() { everyMessageIsTranslated_data(); }
+    void namesAreInTheLanguage()
+    {
+        QFETCH(QString, file);
+        if (file.endsWith(QLatin1String("_en_us.ts")))
+            QSKIP("English is the source's language");
+        struct Name
+        {
+            const char *source; // pattern on the source text
+            const char *english; // the English words its translation must not keep
+        };
+        static const Name names[] = {
+            { "\\bSingle\\b", "\\bSingle\\b" },
+            { "^Scrubbing\\.\\.\\.", "^Scrubbing\\.\\.\\." },
+        };
+        QString error;
+        const QList<Message> messages = readMessages(sourceFolder() + QLatin1Char('/') + file, error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QStringList problems;
+        for (const Name &name : names) {
+            const QRegularExpression source(QLatin1String(name.source));
+            const QRegularExpression english(QLatin1String(name.english));
+            int matched = 0;
+            for (const Message &message : messages) {
+                if (!source.match(message.source).hasMatch())
+                    continue;
+                ++matched;
+                for (const QString &form : message.forms) {
+                    if (english.match(form).hasMatch())
+                        problems << QStringLiteral("[%1] \"%2\"").arg(message.context, form);
+                }
+            }
+            QVERIFY2(matched > 0, name.source);
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
     // French sets : ; ? ! and the inside of « » off with a narrow no-break space, so that no
     // line starts with the mark; an ordinary space lets the line break there.
     void frenchSpacesDoNotBreak()
