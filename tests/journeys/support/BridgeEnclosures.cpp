@@ -68,7 +68,7 @@ ShellAssembly::Options BridgeEnclosures::windowOptions()
 
 bool BridgeEnclosures::run(const QStringList &arguments) const
 {
-    QProcess process;
+    TestChildProcess process;
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.start(emulator(), arguments);
     return process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit

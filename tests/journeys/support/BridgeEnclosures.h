@@ -2,8 +2,8 @@
 
 #include "HostRoot.h"
 #include "ShellAssembly.h"
+#include "TestChildProcess.h"
 
-#include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -63,7 +63,7 @@ private:
     bool waitConnected(bool connected) const;
 
     QTemporaryDir m_dir;
-    QProcess m_service;
+    TestChildProcess m_service;
     std::unique_ptr<HostPlatform::ScopedHostRoot> m_root;
     bool m_ready = false;
 };
