@@ -152,6 +152,14 @@ bool BridgeEnclosures::insertDisk(int enclosure, int bay)
     return request(QStringLiteral("insert-disk"), enclosure, bay);
 }
 
+bool BridgeEnclosures::setRebuildPace(int enclosure, RebuildPace pace)
+{
+    const QString word = pace == RebuildPace::Held ? QStringLiteral("hold-rebuilds")
+        : pace == RebuildPace::AtOnce              ? QStringLiteral("end-rebuilds-at-once")
+                                                   : QStringLiteral("pace-rebuilds-by-host");
+    return run({ word, folder(), QString::number(enclosure) });
+}
+
 bool BridgeEnclosures::request(const QString &word, int enclosure, int slot) const
 {
     return run({ word, folder(), QString::number(enclosure), QString::number(slot) });
