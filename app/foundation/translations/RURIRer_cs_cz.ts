@@ -663,6 +663,14 @@ Tato informace je k dispozici jen pro disky SSD.</translation>
         <source>Could not save %1.</source>
         <translation>%1 nelze uložit.</translation>
     </message>
+    <message>
+        <source>The download was stopped and its partial file removed: the file is larger than %1, and no package is that large.</source>
+        <translation>Stahování bylo zastaveno a jeho neúplný soubor odstraněn: soubor je větší než %1 a žádný balíček není tak velký.</translation>
+    </message>
+    <message>
+        <source>The download was stopped and its partial file removed: the server sent more than the length it announced.</source>
+        <translation>Stahování bylo zastaveno a jeho neúplný soubor odstraněn: server poslal více dat, než ohlásil.</translation>
+    </message>
 </context>
 <context>
     <name>EnclosurePicture</name>
@@ -1568,6 +1576,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>The Zelk Halvenor service is in use by another user&apos;s Zelk Halvenor, so enclosures connected by USB cannot be reached for now. They are shown as soon as the service is free.</source>
         <translation>Službu Zelk Halvenor právě používá Zelk Halvenor jiného uživatele, takže skříně připojené přes USB nejsou nyní dostupné. Zobrazí se, jakmile bude služba volná.</translation>
+    </message>
+    <message>
+        <source>Reading the enclosures connected by USB...</source>
+        <translation>Načítají se skříně připojené přes USB...</translation>
     </message>
 </context>
 <context>

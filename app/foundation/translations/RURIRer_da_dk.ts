@@ -659,6 +659,14 @@ Oplysningen findes kun for SSD&apos;er.</translation>
         <source>Could not save %1.</source>
         <translation>Kunne ikke gemme %1.</translation>
     </message>
+    <message>
+        <source>The download was stopped and its partial file removed: the file is larger than %1, and no package is that large.</source>
+        <translation>Overførslen blev stoppet, og den delvise fil blev fjernet: filen er større end %1, og ingen pakke er så stor.</translation>
+    </message>
+    <message>
+        <source>The download was stopped and its partial file removed: the server sent more than the length it announced.</source>
+        <translation>Overførslen blev stoppet, og den delvise fil blev fjernet: serveren sendte mere end den længde, den havde angivet.</translation>
+    </message>
 </context>
 <context>
     <name>EnclosurePicture</name>
@@ -1564,6 +1572,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>The Zelk Halvenor service is in use by another user&apos;s Zelk Halvenor, so enclosures connected by USB cannot be reached for now. They are shown as soon as the service is free.</source>
         <translation>Tjenesten Zelk Halvenor bruges af en anden brugers Zelk Halvenor, så kabinetter, der er tilsluttet via USB, kan ikke nås lige nu. De vises, så snart tjenesten er ledig.</translation>
+    </message>
+    <message>
+        <source>Reading the enclosures connected by USB...</source>
+        <translation>Læser kabinetterne, der er tilsluttet via USB...</translation>
     </message>
 </context>
 <context>

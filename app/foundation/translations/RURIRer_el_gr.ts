@@ -659,6 +659,14 @@ This information is only available for SSDs.</source>
         <source>Could not save %1.</source>
         <translation>Αδυναμία αποθήκευσης του %1.</translation>
     </message>
+    <message>
+        <source>The download was stopped and its partial file removed: the file is larger than %1, and no package is that large.</source>
+        <translation>Η λήψη διακόπηκε και το μερικό αρχείο της αφαιρέθηκε: το αρχείο είναι μεγαλύτερο από %1 και κανένα πακέτο δεν είναι τόσο μεγάλο.</translation>
+    </message>
+    <message>
+        <source>The download was stopped and its partial file removed: the server sent more than the length it announced.</source>
+        <translation>Η λήψη διακόπηκε και το μερικό αρχείο της αφαιρέθηκε: ο διακομιστής έστειλε περισσότερα δεδομένα από όσα είχε δηλώσει.</translation>
+    </message>
 </context>
 <context>
     <name>EnclosurePicture</name>
@@ -1564,6 +1572,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>The Zelk Halvenor service is in use by another user&apos;s Zelk Halvenor, so enclosures connected by USB cannot be reached for now. They are shown as soon as the service is free.</source>
         <translation>Η υπηρεσία Zelk Halvenor χρησιμοποιείται από το Zelk Halvenor άλλου χρήστη, οπότε τα περιβλήματα που συνδέονται μέσω USB δεν είναι προσβάσιμα προς το παρόν. Θα εμφανιστούν μόλις η υπηρεσία ελευθερωθεί.</translation>
+    </message>
+    <message>
+        <source>Reading the enclosures connected by USB...</source>
+        <translation>Ανάγνωση των περιβλημάτων που συνδέονται μέσω USB...</translation>
     </message>
 </context>
 <context>

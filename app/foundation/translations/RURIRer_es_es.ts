@@ -659,6 +659,14 @@ Esta información solo está disponible para SSD.</translation>
         <source>Could not save %1.</source>
         <translation>No se pudo guardar %1.</translation>
     </message>
+    <message>
+        <source>The download was stopped and its partial file removed: the file is larger than %1, and no package is that large.</source>
+        <translation>La descarga se detuvo y se eliminó el archivo parcial: el archivo ocupa más de %1 y ningún paquete es tan grande.</translation>
+    </message>
+    <message>
+        <source>The download was stopped and its partial file removed: the server sent more than the length it announced.</source>
+        <translation>La descarga se detuvo y se eliminó el archivo parcial: el servidor envió más datos de los que había anunciado.</translation>
+    </message>
 </context>
 <context>
     <name>EnclosurePicture</name>
@@ -1564,6 +1572,10 @@ El %1 reanudará la reconstrucción de RAID al salir del reposo.</translation>
     <message>
         <source>The Zelk Halvenor service is in use by another user&apos;s Zelk Halvenor, so enclosures connected by USB cannot be reached for now. They are shown as soon as the service is free.</source>
         <translation>El servicio Zelk Halvenor está en uso por el Zelk Halvenor de otro usuario, por lo que por ahora no se puede acceder a las cajas conectadas por USB. Se mostrarán en cuanto el servicio quede libre.</translation>
+    </message>
+    <message>
+        <source>Reading the enclosures connected by USB...</source>
+        <translation>Leyendo las cajas conectadas por USB...</translation>
     </message>
 </context>
 <context>

@@ -659,6 +659,14 @@ Tämä tieto on saatavilla vain SSD-levyille.</translation>
         <source>Could not save %1.</source>
         <translation>Kohdetta %1 ei voitu tallentaa.</translation>
     </message>
+    <message>
+        <source>The download was stopped and its partial file removed: the file is larger than %1, and no package is that large.</source>
+        <translation>Lataus keskeytettiin ja sen keskeneräinen tiedosto poistettiin: tiedosto on suurempi kuin %1, eikä mikään paketti ole niin suuri.</translation>
+    </message>
+    <message>
+        <source>The download was stopped and its partial file removed: the server sent more than the length it announced.</source>
+        <translation>Lataus keskeytettiin ja sen keskeneräinen tiedosto poistettiin: palvelin lähetti enemmän tietoa kuin se oli ilmoittanut.</translation>
+    </message>
 </context>
 <context>
     <name>EnclosurePicture</name>
@@ -1564,6 +1572,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>The Zelk Halvenor service is in use by another user&apos;s Zelk Halvenor, so enclosures connected by USB cannot be reached for now. They are shown as soon as the service is free.</source>
         <translation>Zelk Halvenor -palvelu on toisen käyttäjän Zelk Halvenorin käytössä, joten USB:llä liitettyihin koteloihin ei toistaiseksi saada yhteyttä. Ne näytetään heti, kun palvelu vapautuu.</translation>
+    </message>
+    <message>
+        <source>Reading the enclosures connected by USB...</source>
+        <translation>Luetaan USB:llä liitettyjä koteloita...</translation>
     </message>
 </context>
 <context>

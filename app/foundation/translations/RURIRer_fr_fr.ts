@@ -659,6 +659,14 @@ Cette information n&apos;est disponible que pour les SSD.</translation>
         <source>Could not save %1.</source>
         <translation>Impossible d&apos;enregistrer %1.</translation>
     </message>
+    <message>
+        <source>The download was stopped and its partial file removed: the file is larger than %1, and no package is that large.</source>
+        <translation>Le téléchargement a été arrêté et son fichier partiel supprimé&#x202f;: le fichier dépasse %1, et aucun paquet n&apos;est aussi volumineux.</translation>
+    </message>
+    <message>
+        <source>The download was stopped and its partial file removed: the server sent more than the length it announced.</source>
+        <translation>Le téléchargement a été arrêté et son fichier partiel supprimé&#x202f;: le serveur a envoyé plus de données qu&apos;il n&apos;en avait annoncé.</translation>
+    </message>
 </context>
 <context>
     <name>EnclosurePicture</name>
@@ -1564,6 +1572,10 @@ Le %1 reprend la reconstruction RAID à sa sortie de veille.</translation>
     <message>
         <source>The Zelk Halvenor service is in use by another user&apos;s Zelk Halvenor, so enclosures connected by USB cannot be reached for now. They are shown as soon as the service is free.</source>
         <translation>Le service Zelk Halvenor est utilisé par le Zelk Halvenor d&apos;un autre utilisateur&#x202f;: les boîtiers connectés en USB sont inaccessibles pour le moment. Ils apparaîtront dès que le service sera libre.</translation>
+    </message>
+    <message>
+        <source>Reading the enclosures connected by USB...</source>
+        <translation>Lecture des boîtiers connectés en USB...</translation>
     </message>
 </context>
 <context>

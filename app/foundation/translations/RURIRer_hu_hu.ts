@@ -655,6 +655,14 @@ Ez az információ csak SSD-khez érhető el.</translation>
         <source>Could not save %1.</source>
         <translation>Nem sikerült menteni: %1.</translation>
     </message>
+    <message>
+        <source>The download was stopped and its partial file removed: the file is larger than %1, and no package is that large.</source>
+        <translation>A letöltés leállt, a részleges fájl törölve: a fájl nagyobb, mint %1, és egyetlen csomag sem ekkora.</translation>
+    </message>
+    <message>
+        <source>The download was stopped and its partial file removed: the server sent more than the length it announced.</source>
+        <translation>A letöltés leállt, a részleges fájl törölve: a kiszolgáló több adatot küldött, mint amennyit jelzett.</translation>
+    </message>
 </context>
 <context>
     <name>EnclosurePicture</name>
@@ -1560,6 +1568,10 @@ A(z) %1 az alvó módból kilépve folytatja a RAID újraépítését.</translat
     <message>
         <source>The Zelk Halvenor service is in use by another user&apos;s Zelk Halvenor, so enclosures connected by USB cannot be reached for now. They are shown as soon as the service is free.</source>
         <translation>A Zelk Halvenor szolgáltatást egy másik felhasználó Zelk Halvenor programja használja, ezért az USB-n csatlakoztatott házak most nem érhetők el. Amint a szolgáltatás felszabadul, megjelennek.</translation>
+    </message>
+    <message>
+        <source>Reading the enclosures connected by USB...</source>
+        <translation>Az USB-n csatlakoztatott házak beolvasása...</translation>
     </message>
 </context>
 <context>

@@ -659,6 +659,14 @@ Questa informazione è disponibile solo per le SSD.</translation>
         <source>Could not save %1.</source>
         <translation>Impossibile salvare %1.</translation>
     </message>
+    <message>
+        <source>The download was stopped and its partial file removed: the file is larger than %1, and no package is that large.</source>
+        <translation>Il download è stato interrotto e il file parziale rimosso: il file supera %1 e nessun pacchetto è così grande.</translation>
+    </message>
+    <message>
+        <source>The download was stopped and its partial file removed: the server sent more than the length it announced.</source>
+        <translation>Il download è stato interrotto e il file parziale rimosso: il server ha inviato più dati di quanti ne avesse annunciati.</translation>
+    </message>
 </context>
 <context>
     <name>EnclosurePicture</name>
@@ -1564,6 +1572,10 @@ Il %1 riprenderà la ricostruzione RAID all&apos;uscita dalla sospensione.</tran
     <message>
         <source>The Zelk Halvenor service is in use by another user&apos;s Zelk Halvenor, so enclosures connected by USB cannot be reached for now. They are shown as soon as the service is free.</source>
         <translation>Il servizio Zelk Halvenor è in uso da parte dello Zelk Halvenor di un altro utente, quindi per ora i contenitori collegati via USB non sono raggiungibili. Verranno mostrati appena il servizio sarà libero.</translation>
+    </message>
+    <message>
+        <source>Reading the enclosures connected by USB...</source>
+        <translation>Lettura dei contenitori collegati via USB...</translation>
     </message>
 </context>
 <context>

@@ -655,6 +655,14 @@ This information is only available for SSDs.</source>
         <source>Could not save %1.</source>
         <translation>%1 を保存できませんでした。</translation>
     </message>
+    <message>
+        <source>The download was stopped and its partial file removed: the file is larger than %1, and no package is that large.</source>
+        <translation>ダウンロードを中止し、途中まで保存したファイルを削除しました。ファイルが %1 を超えていますが、これほど大きなパッケージはありません。</translation>
+    </message>
+    <message>
+        <source>The download was stopped and its partial file removed: the server sent more than the length it announced.</source>
+        <translation>ダウンロードを中止し、途中まで保存したファイルを削除しました。サーバーが通知したサイズを超えるデータを送信しました。</translation>
+    </message>
 </context>
 <context>
     <name>EnclosurePicture</name>
@@ -1560,6 +1568,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>The Zelk Halvenor service is in use by another user&apos;s Zelk Halvenor, so enclosures connected by USB cannot be reached for now. They are shown as soon as the service is free.</source>
         <translation>Zelk Halvenor サービスは別のユーザーの Zelk Halvenor が使用中のため、USB で接続されたエンクロージャーには現在アクセスできません。サービスが空くとすぐに表示されます。</translation>
+    </message>
+    <message>
+        <source>Reading the enclosures connected by USB...</source>
+        <translation>USB で接続されたエンクロージャーを読み込んでいます...</translation>
     </message>
 </context>
 <context>

@@ -655,6 +655,14 @@ This information is only available for SSDs.</source>
         <source>Could not save %1.</source>
         <translation>%1을(를) 저장할 수 없습니다.</translation>
     </message>
+    <message>
+        <source>The download was stopped and its partial file removed: the file is larger than %1, and no package is that large.</source>
+        <translation>다운로드를 중지하고 일부만 받은 파일을 삭제했습니다. 파일이 %1보다 크지만 그렇게 큰 패키지는 없습니다.</translation>
+    </message>
+    <message>
+        <source>The download was stopped and its partial file removed: the server sent more than the length it announced.</source>
+        <translation>다운로드를 중지하고 일부만 받은 파일을 삭제했습니다. 서버가 알린 길이보다 많은 데이터를 보냈습니다.</translation>
+    </message>
 </context>
 <context>
     <name>EnclosurePicture</name>
@@ -1560,6 +1568,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>The Zelk Halvenor service is in use by another user&apos;s Zelk Halvenor, so enclosures connected by USB cannot be reached for now. They are shown as soon as the service is free.</source>
         <translation>Zelk Halvenor 서비스를 다른 사용자의 Zelk Halvenor가 사용 중이므로 지금은 USB로 연결된 인클로저에 연결할 수 없습니다. 서비스가 비는 즉시 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>Reading the enclosures connected by USB...</source>
+        <translation>USB로 연결된 인클로저를 읽는 중...</translation>
     </message>
 </context>
 <context>

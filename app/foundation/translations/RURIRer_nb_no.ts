@@ -659,6 +659,14 @@ Denne informasjonen finnes bare for SSD-er.</translation>
         <source>Could not save %1.</source>
         <translation>Kunne ikke lagre %1.</translation>
     </message>
+    <message>
+        <source>The download was stopped and its partial file removed: the file is larger than %1, and no package is that large.</source>
+        <translation>Nedlastingen ble stoppet, og den ufullstendige filen ble fjernet: filen er større enn %1, og ingen pakke er så stor.</translation>
+    </message>
+    <message>
+        <source>The download was stopped and its partial file removed: the server sent more than the length it announced.</source>
+        <translation>Nedlastingen ble stoppet, og den ufullstendige filen ble fjernet: serveren sendte mer enn den hadde oppgitt.</translation>
+    </message>
 </context>
 <context>
     <name>EnclosurePicture</name>
@@ -1564,6 +1572,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>The Zelk Halvenor service is in use by another user&apos;s Zelk Halvenor, so enclosures connected by USB cannot be reached for now. They are shown as soon as the service is free.</source>
         <translation>Zelk Halvenor-tjenesten brukes av en annen brukers Zelk Halvenor, så kabinetter som er koblet til via USB, kan ikke nås nå. De vises så snart tjenesten er ledig.</translation>
+    </message>
+    <message>
+        <source>Reading the enclosures connected by USB...</source>
+        <translation>Leser kabinettene som er koblet til via USB...</translation>
     </message>
 </context>
 <context>

@@ -663,6 +663,14 @@ Ta informacja jest dostępna tylko dla dysków SSD.</translation>
         <source>Could not save %1.</source>
         <translation>Nie można zapisać %1.</translation>
     </message>
+    <message>
+        <source>The download was stopped and its partial file removed: the file is larger than %1, and no package is that large.</source>
+        <translation>Pobieranie zostało przerwane, a częściowo pobrany plik usunięty: plik jest większy niż %1, a żaden pakiet nie jest tak duży.</translation>
+    </message>
+    <message>
+        <source>The download was stopped and its partial file removed: the server sent more than the length it announced.</source>
+        <translation>Pobieranie zostało przerwane, a częściowo pobrany plik usunięty: serwer wysłał więcej danych, niż zapowiedział.</translation>
+    </message>
 </context>
 <context>
     <name>EnclosurePicture</name>
@@ -1568,6 +1576,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>The Zelk Halvenor service is in use by another user&apos;s Zelk Halvenor, so enclosures connected by USB cannot be reached for now. They are shown as soon as the service is free.</source>
         <translation>Usługa Zelk Halvenor jest używana przez Zelk Halvenor innego użytkownika, więc obudowy podłączone przez USB są na razie niedostępne. Pojawią się, gdy tylko usługa będzie wolna.</translation>
+    </message>
+    <message>
+        <source>Reading the enclosures connected by USB...</source>
+        <translation>Odczytywanie obudów podłączonych przez USB...</translation>
     </message>
 </context>
 <context>

@@ -659,6 +659,14 @@ Esta informação está disponível apenas para SSDs.</translation>
         <source>Could not save %1.</source>
         <translation>Não foi possível salvar %1.</translation>
     </message>
+    <message>
+        <source>The download was stopped and its partial file removed: the file is larger than %1, and no package is that large.</source>
+        <translation>O download foi interrompido e o arquivo parcial foi removido: o arquivo é maior que %1, e nenhum pacote é tão grande.</translation>
+    </message>
+    <message>
+        <source>The download was stopped and its partial file removed: the server sent more than the length it announced.</source>
+        <translation>O download foi interrompido e o arquivo parcial foi removido: o servidor enviou mais dados do que havia anunciado.</translation>
+    </message>
 </context>
 <context>
     <name>EnclosurePicture</name>
@@ -1564,6 +1572,10 @@ O %1 retomará a reconstrução do RAID ao sair da suspensão.</translation>
     <message>
         <source>The Zelk Halvenor service is in use by another user&apos;s Zelk Halvenor, so enclosures connected by USB cannot be reached for now. They are shown as soon as the service is free.</source>
         <translation>O serviço Zelk Halvenor está em uso pelo Zelk Halvenor de outro usuário, por isso os gabinetes conectados por USB não podem ser acessados por enquanto. Eles aparecerão assim que o serviço estiver livre.</translation>
+    </message>
+    <message>
+        <source>Reading the enclosures connected by USB...</source>
+        <translation>Lendo os gabinetes conectados por USB...</translation>
     </message>
 </context>
 <context>

@@ -663,6 +663,14 @@ Această informație este disponibilă doar pentru SSD-uri.</translation>
         <source>Could not save %1.</source>
         <translation>Nu s-a putut salva %1.</translation>
     </message>
+    <message>
+        <source>The download was stopped and its partial file removed: the file is larger than %1, and no package is that large.</source>
+        <translation>Descărcarea a fost oprită și fișierul parțial a fost șters: fișierul depășește %1, iar niciun pachet nu este atât de mare.</translation>
+    </message>
+    <message>
+        <source>The download was stopped and its partial file removed: the server sent more than the length it announced.</source>
+        <translation>Descărcarea a fost oprită și fișierul parțial a fost șters: serverul a trimis mai multe date decât anunțase.</translation>
+    </message>
 </context>
 <context>
     <name>EnclosurePicture</name>
@@ -1568,6 +1576,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>The Zelk Halvenor service is in use by another user&apos;s Zelk Halvenor, so enclosures connected by USB cannot be reached for now. They are shown as soon as the service is free.</source>
         <translation>Serviciul Zelk Halvenor este folosit de Zelk Halvenor al altui utilizator, așa că deocamdată carcasele conectate prin USB nu pot fi accesate. Vor fi afișate imediat ce serviciul este liber.</translation>
+    </message>
+    <message>
+        <source>Reading the enclosures connected by USB...</source>
+        <translation>Se citesc carcasele conectate prin USB...</translation>
     </message>
 </context>
 <context>

@@ -663,6 +663,14 @@ This information is only available for SSDs.</source>
         <source>Could not save %1.</source>
         <translation>Не удалось сохранить %1.</translation>
     </message>
+    <message>
+        <source>The download was stopped and its partial file removed: the file is larger than %1, and no package is that large.</source>
+        <translation>Загрузка остановлена, а её неполный файл удалён: файл больше %1, а пакетов такого размера не бывает.</translation>
+    </message>
+    <message>
+        <source>The download was stopped and its partial file removed: the server sent more than the length it announced.</source>
+        <translation>Загрузка остановлена, а её неполный файл удалён: сервер прислал больше данных, чем объявил.</translation>
+    </message>
 </context>
 <context>
     <name>EnclosurePicture</name>
@@ -1568,6 +1576,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>The Zelk Halvenor service is in use by another user&apos;s Zelk Halvenor, so enclosures connected by USB cannot be reached for now. They are shown as soon as the service is free.</source>
         <translation>Служба Zelk Halvenor занята программой Zelk Halvenor другого пользователя, поэтому корпуса, подключённые по USB, пока недоступны. Они появятся, как только служба освободится.</translation>
+    </message>
+    <message>
+        <source>Reading the enclosures connected by USB...</source>
+        <translation>Чтение корпусов, подключённых по USB...</translation>
     </message>
 </context>
 <context>

@@ -659,6 +659,14 @@ Informationen finns bara för SSD-enheter.</translation>
         <source>Could not save %1.</source>
         <translation>Det gick inte att spara %1.</translation>
     </message>
+    <message>
+        <source>The download was stopped and its partial file removed: the file is larger than %1, and no package is that large.</source>
+        <translation>Nedladdningen stoppades och den ofullständiga filen togs bort: filen är större än %1, och inget paket är så stort.</translation>
+    </message>
+    <message>
+        <source>The download was stopped and its partial file removed: the server sent more than the length it announced.</source>
+        <translation>Nedladdningen stoppades och den ofullständiga filen togs bort: servern skickade mer än den hade angett.</translation>
+    </message>
 </context>
 <context>
     <name>EnclosurePicture</name>
@@ -1564,6 +1572,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>The Zelk Halvenor service is in use by another user&apos;s Zelk Halvenor, so enclosures connected by USB cannot be reached for now. They are shown as soon as the service is free.</source>
         <translation>Tjänsten Zelk Halvenor används av en annan användares Zelk Halvenor, så kabinett som är anslutna via USB kan inte nås just nu. De visas så snart tjänsten är ledig.</translation>
+    </message>
+    <message>
+        <source>Reading the enclosures connected by USB...</source>
+        <translation>Läser kabinetten som är anslutna via USB...</translation>
     </message>
 </context>
 <context>

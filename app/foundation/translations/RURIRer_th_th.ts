@@ -655,6 +655,14 @@ This information is only available for SSDs.</source>
         <source>Could not save %1.</source>
         <translation>ไม่สามารถบันทึก %1</translation>
     </message>
+    <message>
+        <source>The download was stopped and its partial file removed: the file is larger than %1, and no package is that large.</source>
+        <translation>หยุดการดาวน์โหลดและลบไฟล์ที่ดาวน์โหลดไม่ครบแล้ว: ไฟล์มีขนาดใหญ่กว่า %1 และไม่มีแพ็กเกจใดที่ใหญ่ขนาดนั้น</translation>
+    </message>
+    <message>
+        <source>The download was stopped and its partial file removed: the server sent more than the length it announced.</source>
+        <translation>หยุดการดาวน์โหลดและลบไฟล์ที่ดาวน์โหลดไม่ครบแล้ว: เซิร์ฟเวอร์ส่งข้อมูลมากกว่าที่แจ้งไว้</translation>
+    </message>
 </context>
 <context>
     <name>EnclosurePicture</name>
@@ -1560,6 +1568,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>The Zelk Halvenor service is in use by another user&apos;s Zelk Halvenor, so enclosures connected by USB cannot be reached for now. They are shown as soon as the service is free.</source>
         <translation>บริการ Zelk Halvenor กำลังถูกใช้งานโดย Zelk Halvenor ของผู้ใช้อื่น จึงยังเข้าถึงตัวเครื่องที่เชื่อมต่อผ่าน USB ไม่ได้ในขณะนี้ ตัวเครื่องจะแสดงทันทีที่บริการว่าง</translation>
+    </message>
+    <message>
+        <source>Reading the enclosures connected by USB...</source>
+        <translation>กำลังอ่านตัวเครื่องที่เชื่อมต่อผ่าน USB...</translation>
     </message>
 </context>
 <context>

@@ -655,6 +655,14 @@ Bu bilgi yalnızca SSD&apos;ler için kullanılabilir.</translation>
         <source>Could not save %1.</source>
         <translation>%1 kaydedilemedi.</translation>
     </message>
+    <message>
+        <source>The download was stopped and its partial file removed: the file is larger than %1, and no package is that large.</source>
+        <translation>İndirme durduruldu ve yarım kalan dosya silindi: dosya %1 boyutundan büyük ve hiçbir paket bu kadar büyük değil.</translation>
+    </message>
+    <message>
+        <source>The download was stopped and its partial file removed: the server sent more than the length it announced.</source>
+        <translation>İndirme durduruldu ve yarım kalan dosya silindi: sunucu bildirdiğinden daha fazla veri gönderdi.</translation>
+    </message>
 </context>
 <context>
     <name>EnclosurePicture</name>
@@ -1560,6 +1568,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>The Zelk Halvenor service is in use by another user&apos;s Zelk Halvenor, so enclosures connected by USB cannot be reached for now. They are shown as soon as the service is free.</source>
         <translation>Zelk Halvenor hizmeti başka bir kullanıcının Zelk Halvenor programı tarafından kullanılıyor, bu nedenle USB ile bağlı kasalara şimdilik erişilemiyor. Hizmet boşalır boşalmaz gösterilirler.</translation>
+    </message>
+    <message>
+        <source>Reading the enclosures connected by USB...</source>
+        <translation>USB ile bağlı kasalar okunuyor...</translation>
     </message>
 </context>
 <context>

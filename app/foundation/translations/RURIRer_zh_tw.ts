@@ -655,6 +655,14 @@ This information is only available for SSDs.</source>
         <source>Could not save %1.</source>
         <translation>無法儲存 %1。</translation>
     </message>
+    <message>
+        <source>The download was stopped and its partial file removed: the file is larger than %1, and no package is that large.</source>
+        <translation>下載已停止，未完成的檔案已刪除：檔案大於 %1，而沒有任何套件有這麼大。</translation>
+    </message>
+    <message>
+        <source>The download was stopped and its partial file removed: the server sent more than the length it announced.</source>
+        <translation>下載已停止，未完成的檔案已刪除：伺服器傳送的資料超過了它宣告的長度。</translation>
+    </message>
 </context>
 <context>
     <name>EnclosurePicture</name>
@@ -1560,6 +1568,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>The Zelk Halvenor service is in use by another user&apos;s Zelk Halvenor, so enclosures connected by USB cannot be reached for now. They are shown as soon as the service is free.</source>
         <translation>Zelk Halvenor 服務正由另一位使用者的 Zelk Halvenor 使用中，因此暫時無法存取透過 USB 連接的機殼。服務空閒後，它們會立即顯示。</translation>
+    </message>
+    <message>
+        <source>Reading the enclosures connected by USB...</source>
+        <translation>正在讀取透過 USB 連接的機殼...</translation>
     </message>
 </context>
 <context>
