@@ -60,8 +60,11 @@ QIPCService::QIPCService(const QString &serverName, QObject *parent, const QIPCS
     m_reconnectTimer->setSingleShot(true);
     if (isSocketFolder(m_serverName)) {
         makeSocketFolder();
-        // One left by a service that ended while serving.
-        QIPCServiceInUse::unmark(socketFolder());
+        // The in-use file is this service's from now on (one left by a service that ended while serving
+        // says no more, and whatever a user planted at its name goes), so that it can mark.
+        if (!QIPCServiceInUse::unmark(socketFolder()))
+            qWarning().noquote() << "QIPCService: cannot keep the in-use file in" << socketFolder()
+                                 << strerror(errno);
     }
     connectToIPCClient();
 }

@@ -391,6 +391,8 @@ QString NoDevicePage::enclosureAdvice() const
         return tr("The Zelk Halvenor service is in use by another user's Zelk Halvenor, so enclosures "
                   "connected by USB cannot be reached for now. They are shown as soon as the service is "
                   "free.");
+    case ServiceProblem::Arriving:
+        return tr("Reading the enclosures connected by USB...");
     case ServiceProblem::None:
         break;
     }

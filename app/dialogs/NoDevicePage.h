@@ -44,6 +44,7 @@ public:
         NoSocket, ///< the socket the service connects to could not be made
         NotAllowed, ///< the service's policy does not let this user use it
         InUse, ///< the service serves another application (one at a time) and comes when it is free
+        Arriving, ///< the service is just becoming this window's: the enclosures are being read
     };
     /**
      * The advice names the problem and what to do: @p socketPath for NoSocket, @p groups (the

@@ -31,6 +31,7 @@
 #include "RuriRerSettings.h"
 #include "RuriRerUtils.h"
 #include "RuriRerUtilsMac.h"
+#include "ServiceArrival.h"
 #include "ServiceInUseWatch.h"
 #include "SettingsDialog.h"
 #include "ShellExit.h"
@@ -164,7 +165,14 @@ RuriRerDialog::RuriRerDialog(QWidget *parent, const ShellOptions &options)
                 &RuriRerDialog::slotServiceConnectionChanged);
         connect(pIPCHelper->client(), &QIPCClient::setUpEnded, this, &RuriRerDialog::updateServiceAdvice);
         m_serviceInUse = new ServiceInUseWatch(pIPCHelper->client()->serverName(), this);
-        connect(m_serviceInUse, &ServiceInUseWatch::servingChanged, this,
+        m_serviceArrival = new ServiceArrival(this);
+        connect(m_serviceInUse, &ServiceInUseWatch::servingChanged, this, [this](bool serving) {
+            // Freed by the other window: it comes to this one within its reconnect pause.
+            if (!serving && !m_serviceConnected)
+                m_serviceArrival->serviceFreed();
+            updateServiceAdvice();
+        });
+        connect(m_serviceArrival, &ServiceArrival::arrivingChanged, this,
                 &RuriRerDialog::updateServiceAdvice);
         m_serviceConnected = pIPCHelper->client()->isServiceConnected();
         m_serviceSeen = m_serviceConnected;

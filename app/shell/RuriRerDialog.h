@@ -47,6 +47,7 @@ class QScrollArea;
 class QSignalMapper;
 class QThread;
 class QTimer;
+class ServiceArrival;
 class ServiceInUseWatch;
 class ShellServices;
 class WaitingDialog;
@@ -509,6 +510,7 @@ private:
     bool m_serviceSeen = false; ///< it was connected at some time in this run
     bool m_serviceAllowed = true; ///< its policy lets this user use it
     ServiceInUseWatch *m_serviceInUse = nullptr; ///< whether it serves an application now
+    ServiceArrival *m_serviceArrival = nullptr; ///< whether it is just becoming this window's
     QStringList m_serviceGroups; ///< the groups its policy allows
 
     StateMonitorThread m_stateMonitor;

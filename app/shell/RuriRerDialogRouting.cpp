@@ -20,6 +20,7 @@
 #include "RuriRerSettings.h"
 #include "RuriRerUtils.h"
 #include "RuriRerUtilsMac.h"
+#include "ServiceArrival.h"
 #include "ServiceInUseWatch.h"
 #include "TempAlertSetting.h"
 #include "TitleBarColor.h"
@@ -567,6 +568,14 @@ void RuriRerDialog::slotServiceConnectionChanged(bool connected)
     m_serviceConnected = connected;
     m_serviceSeen = m_serviceSeen || connected;
     QCOMMON_LOG(Info, "[RURIRer] disk-access service %s", connected ? "connected" : "stopped");
+    // Until the rescan asked for below has ended, the page says the enclosures are being read.
+    if (m_serviceArrival && connected) {
+        const quint64 request = m_stateMonitor.rescanRequests() + 1;
+        m_serviceArrival->serviceConnected(
+            [this, request] { return m_stateMonitor.isRescanAnswered(request); });
+    } else if (m_serviceArrival) {
+        m_serviceArrival->serviceLost();
+    }
     updateServiceAdvice();
     // A configuration waited for cannot be seen to end without the service.
     if (!connected)
@@ -584,7 +593,8 @@ void RuriRerDialog::updateServiceAdvice()
     using Problem = NoDevicePage::ServiceProblem;
     // The service is blamed only for what it is: a user it refuses, a socket it cannot reach, a
     // service busy with another application, or a service that was there and went; never for an
-    // enclosure that is simply not there.
+    // enclosure that is simply not there. Nor are the cables while the service is just becoming this
+    // window's and its first scan has not ended.
     Problem problem = Problem::None;
     if (!m_serviceAllowed)
         problem = Problem::NotAllowed;
@@ -592,6 +602,8 @@ void RuriRerDialog::updateServiceAdvice()
         problem = Problem::NoSocket;
     else if (!m_serviceConnected && m_serviceInUse && m_serviceInUse->serving())
         problem = Problem::InUse;
+    else if (m_serviceArrival && m_serviceArrival->arriving())
+        problem = Problem::Arriving;
     else if (m_serviceSeen && !m_serviceConnected)
         problem = Problem::Stopped;
     page->setServiceProblem(problem, client->serverName(), m_serviceGroups);

@@ -38,6 +38,7 @@ void DownloadThread::run()
 
     DownloadManager manager;
     manager.stallTimeoutMs = stallTimeoutMs;
+    manager.ceilingBytes = ceilingBytes;
     connect(&manager, &DownloadManager::downloadProgressUpdate, this, &DownloadThread::progress,
             Qt::DirectConnection);
     DownloadRequest request;

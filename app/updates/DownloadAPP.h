@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DownloadManager.h"
 #include "RuriRerFrameDialog.h"
 
 #include <QStringList>
@@ -24,6 +25,7 @@ public:
     qint64 expectedSize = -1;
     QString sha256;
     int stallTimeoutMs = 60000;
+    qint64 ceilingBytes = DownloadManager::kCeilingBytes;
     std::atomic_bool cancelled { false };
 
 signals:
@@ -56,6 +58,9 @@ public:
     /// Where the file lands; the user's Downloads folder unless a test says otherwise.
     void setFolder(const QString &folder) { m_thread.folder = folder; }
     void setStallTimeoutMs(int ms) { m_thread.stallTimeoutMs = ms; }
+    /// What a download of no known size may bring (DownloadManager::kCeilingBytes unless a test says
+    /// otherwise).
+    void setCeilingBytes(qint64 bytes) { m_thread.ceilingBytes = bytes; }
 
     QString resultPath() const { return m_resultPath; }
     /// Why the download failed, in the user's words; empty after a success or a cancel.

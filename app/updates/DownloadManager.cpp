@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -140,9 +141,13 @@ void DownloadManager::doDownload(const DownloadRequest &request)
     networkRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                                 QNetworkRequest::ManualRedirectPolicy);
     networkRequest.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Zelk Halvenor"));
+    // The bytes saved and hashed are the bytes served: nothing is unpacked on the way, so a small
+    // compressed answer cannot grow past the length it announced.
+    networkRequest.setRawHeader("Accept-Encoding", "identity");
     m_reply = m_network->get(networkRequest);
     // Back-pressure: the transfer waits for the disk instead of piling up in memory.
     Qcommon::limitReplyReadBuffer(m_reply, kReadBufferBytes);
+    connect(m_reply, &QNetworkReply::metaDataChanged, this, &DownloadManager::onMetaData);
     connect(m_reply, &QNetworkReply::readyRead, this, &DownloadManager::onReadyRead);
     connect(m_reply, &QNetworkReply::finished, this, &DownloadManager::onFinished);
     connect(m_reply, &QNetworkReply::sslErrors, this, [](const QList<QSslError> &errors) {
@@ -178,6 +183,34 @@ void DownloadManager::abort()
         m_reply->abort();
 }
 
+void DownloadManager::refuse(const QString &text)
+{
+    m_errorText = text;
+    m_reply->abort();
+}
+
+QString DownloadManager::tooLargeText(qint64 ceiling)
+{
+    return tr("The download was stopped and its partial file removed: the file is larger than %1, and "
+              "no package is that large.")
+        .arg(QLocale().formattedDataSize(ceiling, 0, QLocale::DataSizeIecFormat));
+}
+
+void DownloadManager::onMetaData()
+{
+    if (!m_reply || m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200)
+        return;
+    const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
+    m_declared = length.isValid() ? length.toLongLong() : -1;
+    if (m_declared < 0)
+        return;
+    // An announced length that cannot be the file is refused before any of it comes.
+    if (m_request.expectedSize >= 0 && m_declared != m_request.expectedSize)
+        refuse(tr("The downloaded file has the wrong size."));
+    else if (m_request.expectedSize < 0 && m_declared > ceilingBytes)
+        refuse(tooLargeText(ceilingBytes));
+}
+
 void DownloadManager::onReadyRead()
 {
     const QByteArray chunk = m_reply->readAll();
@@ -186,15 +219,25 @@ void DownloadManager::onReadyRead()
     // Only a successful answer is written; an error page is never kept.
     if (m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200)
         return;
-    if (m_request.expectedSize >= 0 && m_received + chunk.size() > m_request.expectedSize) {
-        // More than the description announced is another file: refused before the rest comes.
-        m_errorText = tr("The downloaded file has the wrong size.");
-        m_reply->abort();
+    // Refused as soon as it passes its bound, before the rest comes: more than the description
+    // gives is another file; more than the server announced (a body sent chunked after all), or
+    // without either more than any package, is a server that does not stop.
+    const qint64 received = m_received + chunk.size();
+    if (m_request.expectedSize >= 0 && received > m_request.expectedSize) {
+        refuse(tr("The downloaded file has the wrong size."));
+        return;
+    }
+    if (m_request.expectedSize < 0 && m_declared >= 0 && received > m_declared) {
+        refuse(tr("The download was stopped and its partial file removed: the server sent more than "
+                  "the length it announced."));
+        return;
+    }
+    if (m_request.expectedSize < 0 && m_declared < 0 && received > ceilingBytes) {
+        refuse(tooLargeText(ceilingBytes));
         return;
     }
     if (m_file->write(chunk) != chunk.size()) {
-        m_errorText = tr("Could not write the downloaded file.");
-        m_reply->abort();
+        refuse(tr("Could not write the downloaded file."));
         return;
     }
     m_hash.addData(chunk);

@@ -612,13 +612,17 @@ bool FWInfoPage::isValidFile(const QString &path)
     return file.read(head, sizeof head) >= 0;
 }
 
-void FWInfoPage::failOpen(const QString &log)
+void FWInfoPage::failOpen(const QString &log, const QString &reason)
 {
     QCOMMON_LOG(Error, "%s%s", kLogPrefix, qPrintable(log));
-    showFailure(tr("Failed to open the firmware file."));
+    QString text = tr("Failed to open the firmware file.");
+    // The box shows a text with a line break as rich text.
+    if (!reason.isEmpty())
+        text += QLatin1Char('\n') + reason.toHtmlEscaped();
+    showFailure(text);
 }
 
-QString FWInfoPage::choosePackage(bool automatic)
+QString FWInfoPage::choosePackage(bool automatic, QString *failure)
 {
     if (!automatic)
         return m_pathEdit->text();
@@ -635,6 +639,8 @@ QString FWInfoPage::choosePackage(bool automatic)
     }
     if (Qcommon::DialogPresenter::exec(&download) == QDialog::Accepted)
         return download.resultPath();
+    if (!download.isCancelled())
+        *failure = download.errorText();
     return QString();
 }
 
@@ -653,12 +659,13 @@ void FWInfoPage::slotUpdateFWTriggered()
         SnapshotGuard::tellNothingDone(tr("Firmware Update"));
         return false;
     };
-    const QString path = choosePackage(automatic);
+    QString downloadFailure;
+    const QString path = choosePackage(automatic, &downloadFailure);
     if (automatic && !stillShown())
         return;
 
     if (path.isEmpty() || !QFileInfo(path).isFile()) {
-        failOpen(QStringLiteral("file not exist(%1)").arg(path));
+        failOpen(QStringLiteral("file not exist(%1)").arg(path), downloadFailure);
         return;
     }
 

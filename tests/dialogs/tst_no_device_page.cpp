@@ -1,5 +1,6 @@
 // The no-device page: its language menu empty and full, "Reload" against scripted
-// poller flags, and its menu entries as signals for the main window.
+// poller flags, what it says of the disk-access service, and its menu entries as signals for the
+// main window.
 
 #include "FakeWidgetHost.h"
 #include "NoDevicePage.h"
@@ -8,6 +9,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QLabel>
 #include <QMenu>
 #include <QSignalSpy>
 
@@ -107,6 +109,31 @@ private slots:
 
         page.updateDeviceFinished();
         QVERIFY(page.reloadButton()->isEnabled());
+    }
+
+    // What the page says of the disk-access service: the cable advice only where nothing is known of
+    // the service keeping the enclosures away, nor of their being read.
+    void serviceAdvice_data()
+    {
+        QTest::addColumn<int>("problem");
+        QTest::addColumn<QString>("start");
+        const QString cables = QStringLiteral("Ensure that the external storage device");
+        QTest::newRow("none") << int(NoDevicePage::ServiceProblem::None) << cables;
+        QTest::newRow("in use") << int(NoDevicePage::ServiceProblem::InUse)
+                                << "The Zelk Halvenor service is in use by another user's Zelk Halvenor";
+        QTest::newRow("just becoming this window's")
+            << int(NoDevicePage::ServiceProblem::Arriving) << "Reading the enclosures connected by USB...";
+    }
+
+    void serviceAdvice()
+    {
+        QFETCH(int, problem);
+        QFETCH(QString, start);
+        FakeWidgetHost host;
+        NoDevicePage page;
+        page.setServiceProblem(NoDevicePage::ServiceProblem(problem));
+        QVERIFY2(page.adviceText().startsWith(start), qPrintable(page.adviceText()));
+        QCOMPARE(page.findChild<QLabel *>(QStringLiteral("adviceLabel"))->text(), page.adviceText());
     }
 
     void menuEntriesAreSignals()

@@ -115,7 +115,8 @@ void dialogs()
         for (const auto &[problem, name] : { std::pair { Problem::Stopped, "no_device_service_stopped" },
                                              { Problem::NoSocket, "no_device_service_no_socket" },
                                              { Problem::NotAllowed, "no_device_service_not_allowed" },
-                                             { Problem::InUse, "no_device_service_in_use" } }) {
+                                             { Problem::InUse, "no_device_service_in_use" },
+                                             { Problem::Arriving, "no_device_service_arriving" } }) {
             page.setServiceProblem(problem, QStringLiteral("/run/halvdesk/qipc-1000.key"), groups);
             save(&page, QLatin1String(name));
         }

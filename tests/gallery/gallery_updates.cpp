@@ -290,6 +290,19 @@ Gallery::Registrar updateDialogs("updates_dialogs", [] {
                                          + DownloadManager::tr("The download stalled."),
                                      QMessageBox::Close, QMessageBox::Critical);
     Gallery::save(&failedDownload, QStringLiteral("updates_download_failed"));
+    // A download refused past its bound: no size given anywhere, or more than the server announced.
+    RURIRerMessageBox tooLarge(QString(),
+                               QObject::tr("Failed to download file.") + QStringLiteral("\n")
+                                   + DownloadManager::tooLargeText(DownloadManager::kCeilingBytes),
+                               QMessageBox::Close, QMessageBox::Critical);
+    Gallery::save(&tooLarge, QStringLiteral("updates_download_too_large"));
+    RURIRerMessageBox firmwareTooLong(
+        QCoreApplication::translate("FWInfoPage", "Firmware Update"),
+        QCoreApplication::translate("FWInfoPage", "Failed to open the firmware file.") + QStringLiteral("\n")
+            + DownloadManager::tr("The download was stopped and its partial file removed: the server sent "
+                                  "more than the length it announced."),
+        QMessageBox::Ok, QMessageBox::Critical);
+    Gallery::save(&firmwareTooLong, QStringLiteral("updates_firmware_download_too_long"));
 });
 
 } // namespace

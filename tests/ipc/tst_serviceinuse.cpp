@@ -2,8 +2,11 @@
 // what a waiting application believes of it.
 #include "TestMain.h"
 
+#include "LocalUser.h"
 #include "QIPCServiceInUse.h"
 
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -22,6 +25,32 @@ qint64 endedProcess()
     int status = 0;
     ::waitpid(child, &status, 0);
     return child;
+}
+
+constexpr uid_t kNobody = 65534;
+
+/// What the file at @p path holds once it is a plain file of root's, 0644; "not root's" otherwise.
+QByteArray readMarker(const QString &path)
+{
+    struct stat info
+    {
+    };
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != 0
+        || (info.st_mode & 07777) != 0644)
+        return "not root's";
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("unreadable");
+}
+
+/// Gives @p path and everything below it (links themselves, never what they name) to @p owner.
+bool chownTree(const QString &path, uid_t owner)
+{
+    bool all = ::lchown(QFile::encodeName(path).constData(), owner, owner) == 0;
+    QDirIterator it(path, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        all = ::lchown(QFile::encodeName(it.next()).constData(), owner, owner) == 0 && all;
+    return all;
 }
 
 bool writeFile(const QString &path, const QByteArray &content, uid_t owner)
@@ -82,47 +111,94 @@ private slots:
         QCOMPARE(QIPCServiceInUse::serving(folder.path()), serving);
     }
 
-    // The service's file holds its process id and nothing else, replaces whatever a user left at
-    // the name without writing through it, and is gone once unmarked.
-    void serviceMarksAndUnmarks_data()
+    // The service's file holds its process id and nothing else, and says no more once unmarked. It
+    // replaces whatever a user planted at its name (in the sticky socket folder a member of the group
+    // may create anything there while the name is free) without following anything in it: what a link
+    // names, inside the planted folder or as the planted thing itself, is left as it was.
+    void serviceMarksWhateverWasPlanted_data()
     {
         QTest::addColumn<QString>("planted");
         QTest::newRow("nothing there") << "";
         QTest::newRow("a user's file") << "file";
-        QTest::newRow("a user's link") << "link";
+        QTest::newRow("a user's link to a file") << "link";
+        QTest::newRow("a user's link to a folder") << "folder link";
+        QTest::newRow("a user's empty folder") << "folder";
+        QTest::newRow("a user's folder holding files, folders and links") << "tree";
+        QTest::newRow("a user's folder deeper and fuller than is removed") << "deep";
     }
 
-    void serviceMarksAndUnmarks()
+    void serviceMarksWhateverWasPlanted()
     {
         QFETCH(QString, planted);
         QTemporaryDir folder;
+        // As the socket folder: group members may create, the sticky bit keeps each one's own.
+        QCOMPARE(::chmod(QFile::encodeName(folder.path()).constData(), 01777), 0);
+        QTemporaryDir outside;
         const QString marker = QIPCServiceInUse::markerPath(folder.path());
-        const QString target = folder.filePath("the-users-file");
-        QVERIFY(writeFile(target, "the user's", 65534));
-        if (planted == QLatin1String("file"))
-            QVERIFY(writeFile(marker, "1\n", 65534));
-        else if (planted == QLatin1String("link"))
-            QVERIFY(QFile::link(target, marker));
+        const QString usersFile = outside.filePath("the-users-file");
+        const QString usersFolder = outside.filePath("the-users-folder");
+        QVERIFY(writeFile(usersFile, "the user's", kNobody));
+        QVERIFY(QDir().mkpath(usersFolder));
+        QVERIFY(writeFile(usersFolder + QStringLiteral("/kept"), "kept", kNobody));
+        if (planted == QLatin1String("file")) {
+            QVERIFY(writeFile(marker, "1\n", kNobody));
+        } else if (planted == QLatin1String("link")) {
+            QVERIFY(QFile::link(usersFile, marker));
+        } else if (planted == QLatin1String("folder link")) {
+            QVERIFY(QFile::link(usersFolder, marker));
+        } else if (planted == QLatin1String("folder")) {
+            QVERIFY(QDir().mkpath(marker));
+        } else if (planted == QLatin1String("tree")) {
+            QVERIFY(QDir().mkpath(marker + QStringLiteral("/a/b")));
+            QVERIFY(writeFile(marker + QStringLiteral("/a/b/file"), "x", kNobody));
+            QVERIFY(QFile::link(usersFile, marker + QStringLiteral("/a/to-file")));
+            QVERIFY(QFile::link(usersFolder, marker + QStringLiteral("/a/b/to-folder")));
+            QVERIFY(QFile::link(outside.path(), marker + QStringLiteral("/to-outside")));
+        } else if (planted == QLatin1String("deep")) {
+            QString deep = marker;
+            for (int level = 0; level < 40; ++level)
+                deep += QStringLiteral("/d");
+            QVERIFY(QDir().mkpath(deep));
+            QVERIFY(QFile::link(usersFolder, deep + QStringLiteral("/to-folder")));
+            for (int i = 0; i < 5000; ++i)
+                QVERIFY(writeFile(marker + QStringLiteral("/f%1").arg(i), QByteArray(), kNobody));
+        }
+        if (!planted.isEmpty())
+            QVERIFY(chownTree(marker, kNobody));
 
         QVERIFY(QIPCServiceInUse::mark(folder.path()));
-        QFile file(marker);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), QByteArray::number(QCoreApplication::applicationPid()) + '\n');
-        struct stat info
-        {
-        };
-        QCOMPARE(::lstat(QFile::encodeName(marker).constData(), &info), 0);
-        QVERIFY(S_ISREG(info.st_mode));
-        QCOMPARE(info.st_uid, uid_t(0));
-        QCOMPARE(int(info.st_mode & 07777), 0644);
+        QCOMPARE(readMarker(marker), QByteArray::number(QCoreApplication::applicationPid()) + '\n');
         QVERIFY(QIPCServiceInUse::serving(folder.path()));
-        QFile users(target);
+        // Nothing outside what was planted was touched.
+        QFile users(usersFile);
         QVERIFY(users.open(QIODevice::ReadOnly));
         QCOMPARE(users.readAll(), QByteArray("the user's"));
+        QVERIFY(QFile::exists(usersFolder + QStringLiteral("/kept")));
+        // A folder that could not be removed whole is left aside, beside the name.
+        const QStringList left
+            = QDir(folder.path())
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        QCOMPARE(left.size(), planted == QLatin1String("deep") ? 2 : 1);
 
-        QIPCServiceInUse::unmark(folder.path());
-        QVERIFY(!QFile::exists(marker));
+        // Free again: the file says no more, and stays the service's.
+        QVERIFY(QIPCServiceInUse::unmark(folder.path()));
+        QCOMPARE(readMarker(marker), QByteArray());
         QVERIFY(!QIPCServiceInUse::serving(folder.path()));
+        // A user can neither remove it nor plant anything in its place.
+        const halvdesk::test::LocalUser user = halvdesk::test::LocalUser::nobody();
+        if (!user.found)
+            return;
+        const QByteArray path = QFile::encodeName(marker);
+        const QByteArray elsewhere = QFile::encodeName(folder.filePath("taken"));
+        QCOMPARE(user.run([&] {
+            return ::unlink(path.constData()) == 0 || ::rename(path.constData(), elsewhere.constData()) == 0
+                    || ::mkdir(path.constData(), 0755) == 0
+                ? 1
+                : 0;
+        }),
+                 0);
+        QVERIFY(QIPCServiceInUse::mark(folder.path()));
+        QVERIFY(QIPCServiceInUse::serving(folder.path()));
     }
 };
 

@@ -2,7 +2,11 @@
 // emulator's command line as a person walks it with scripts/run-bridge-sim: a member of a RAID 5
 // fails and the enclosure spare takes its place; with no spare left a pulled member leaves the group
 // degraded until it is put back and rebuilt; a new disk put in becomes the enclosure spare.
-// The emulator's service runs in a process of its own, as root, as halvdeskService does.
+// The emulator's service runs in a process of its own, as root, as halvdeskService does. Where what a
+// box says depends on whether the window saw a rebuild run, the emulator holds its rebuilds or ends
+// them as they start, so that each case is walked, whatever the machine's pace.
+// Every wait is bounded, and so is each test function as a whole (kFunctionBudgetMs), well within
+// Qt's limit on a loaded machine.
 #include "TestMain.h"
 
 #include "BoxRecorder.h"
@@ -16,6 +20,7 @@
 #include "RaidPages.h"
 #include "RaidRows.h"
 
+#include <QDeadlineTimer>
 #include <QTableWidget>
 
 #include <unistd.h>
@@ -25,6 +30,8 @@ using namespace halvdesk::test;
 namespace {
 
 constexpr int kLongMs = 60000;
+/// What one test function's waits may take together: a hung step ends it well before Qt's 300 s.
+constexpr qint64 kFunctionBudgetMs = 200000;
 
 /// What a page's table shows, one "first column: column" line a row, for comparisons and failures.
 QString rows(QTableWidget *table, int column)
@@ -45,6 +52,10 @@ class TestJourneyBridgeDisks : public QObject
 
     std::unique_ptr<BridgeEnclosures> m_enclosures;
     std::unique_ptr<JourneyApp> m_app;
+    QDeadlineTimer m_budget;
+
+    /// A wait's bound: kLongMs, or what is left of the test function's budget.
+    int waitMs() const { return int(qBound<qint64>(0, m_budget.remainingTime(), kLongMs)); }
 
     MainPage *page() const { return m_app->mainPage(); }
 
@@ -89,13 +100,13 @@ class TestJourneyBridgeDisks : public QObject
                     .section(QStringLiteral(", "), -1)
                     .startsWith(expected);
             },
-            kLongMs);
+            waitMs());
     }
 
     /// Waits until the RAID page shows @p expected; what it shows otherwise.
     bool raidPageShows(const QString &expected)
     {
-        return QTest::qWaitFor([&] { return raidRows() == expected; }, kLongMs);
+        return QTest::qWaitFor([&] { return raidRows() == expected; }, waitMs());
     }
 
     /// The codes of the events logged so far, oldest first.
@@ -130,12 +141,23 @@ private slots:
         m_enclosures.reset();
     }
 
+    void init() { m_budget.setRemainingTime(kFunctionBudgetMs); }
+
+    void cleanup()
+    {
+        // No answer of a test function is left for what the window raises after it.
+        if (m_app)
+            m_app->answers().clearAnswers();
+        if (m_enclosures)
+            m_enclosures->setRebuildPace(0, BridgeEnclosures::RebuildPace::ByHost);
+    }
+
     void spareTakesOverThenAPulledMemberIsRebuilt()
     {
         // A RAID 5 of disks 1 to 3; disk 4 left out becomes the enclosure spare.
-        QTRY_VERIFY_WITH_TIMEOUT(show(MainPage::PageRaid), kLongMs);
+        QTRY_VERIFY_WITH_TIMEOUT(show(MainPage::PageRaid), waitMs());
         auto *raid = qobject_cast<RaidConfigPage *>(page()->subPage(MainPage::PageRaid));
-        QTRY_VERIFY_WITH_TIMEOUT(raid->createButton()->isEnabled(), kLongMs);
+        QTRY_VERIFY_WITH_TIMEOUT(raid->createButton()->isEnabled(), waitMs());
         m_app->answers().enqueue([this](QDialog *dialog) {
             auto *create = qobject_cast<CreateRAID *>(dialog);
             if (!create || !create->selectLevel(int(RURIRER_RAIDTYPE_RAID5)))
@@ -151,12 +173,14 @@ private slots:
         QVERIFY2(raidPageShows(group.arg(QStringLiteral("1, 2, 3"), QStringLiteral("Normal"))),
                  qPrintable(raidRows()));
         QTRY_VERIFY2_WITH_TIMEOUT(diskRows().contains(QStringLiteral("Disk 4 SSD: -- Enclosure Spare")),
-                                  qPrintable(diskRows()), kLongMs);
+                                  qPrintable(diskRows()), waitMs());
 
         // Disk 2 fails: the spare takes its place and the group is rebuilt onto it. The failed disk is
         // out of the group and shown failed on both pages, its failure logged with what the enclosure
         // reports of it. All of that is there when the first box about it comes, before the user
-        // answers it: the user away from the desk comes back to the truth.
+        // answers it: the user away from the desk comes back to the truth. The rebuild is held until
+        // then, so the window sees it run at the box's turn: the "RAID Rebuilding" box must come.
+        QVERIFY(m_enclosures->setRebuildPace(0, BridgeEnclosures::RebuildPace::Held));
         const int loggedBefore = eventCodes().size();
         QList<int> loggedAtBox;
         QString disksAtBox;
@@ -174,16 +198,11 @@ private slots:
         };
         m_app->answers().enqueue(answer);
         QVERIFY(m_enclosures->failDisk(0, 1));
-        const QString rebuilt
-            = group.arg(QStringLiteral("1, 3, 4"), QStringLiteral("Normal")) + QStringLiteral("; -, Error");
-        // The "RAID Rebuilding" box says only what still holds at its turn: a rebuild that ended before
-        // (a loaded machine's window may take in the failure and the end in one report) raises none.
-        QTRY_VERIFY_WITH_TIMEOUT(answered || raidRows() == rebuilt, kLongMs);
+        QTRY_VERIFY_WITH_TIMEOUT(answered, waitMs());
         m_app->answers().clearAnswers();
-        if (!answered) {
-            loggedAtBox = eventCodes().mid(loggedBefore);
-            disksAtBox = diskRows();
-        }
+        QVERIFY2(!m_app->answers().presented().filter(QStringLiteral("RAID Rebuilding")).isEmpty(),
+                 qPrintable(m_app->answers().presented().join(QStringLiteral(" | "))));
+        QVERIFY(m_enclosures->setRebuildPace(0, BridgeEnclosures::RebuildPace::ByHost));
         QStringList loggedAtBoxText;
         for (int code : qAsConst(loggedAtBox))
             loggedAtBoxText << QString::number(code);
@@ -192,9 +211,11 @@ private slots:
                      && loggedAtBox.indexOf(29) < loggedAtBox.indexOf(20),
                  qPrintable(loggedAtBoxText.join(QLatin1Char(' '))));
         QVERIFY2(disksAtBox.contains(QStringLiteral("Disk 2 HDD: Error")), qPrintable(disksAtBox));
+        const QString rebuilt
+            = group.arg(QStringLiteral("1, 3, 4"), QStringLiteral("Normal")) + QStringLiteral("; -, Error");
         QVERIFY2(raidPageShows(rebuilt), qPrintable(raidRows()));
         QTRY_VERIFY2_WITH_TIMEOUT(diskRows().contains(QStringLiteral("Disk 2 HDD: Error")),
-                                  qPrintable(diskRows()), kLongMs);
+                                  qPrintable(diskRows()), waitMs());
         // The events are written as the window takes in the poll's report, which the pages may show first.
         QStringList errors;
         QList<int> codes;
@@ -208,10 +229,8 @@ private slots:
                     logged << QString::number(code);
                 return codes.contains(20) && codes.contains(9);
             }(),
-            qPrintable(logged.join(QLatin1Char(' '))), kLongMs);
+            qPrintable(logged.join(QLatin1Char(' '))), waitMs());
         QVERIFY2(!errors.isEmpty() && !errors.contains(QStringLiteral("0")), qPrintable(errors.join(' ')));
-        // The rebuild's box came exactly where its rebuild still ran at its turn.
-        QCOMPARE(!m_app->answers().presented().filter(QStringLiteral("RAID Rebuilding")).isEmpty(), answered);
 
         // The failed disk goes; then a member is pulled with no spare left: the group is degraded...
         QVERIFY(m_enclosures->pullDisk(0, 1));
@@ -223,26 +242,55 @@ private slots:
                  qPrintable(raidRows()));
         // ...until it is put back: it is rebuilt, and the group is whole again.
         QVERIFY(m_enclosures->insertDisk(0, 2));
-        QTRY_COMPARE_WITH_TIMEOUT(eventCodes().count(9), finished + 1, kLongMs);
+        QTRY_COMPARE_WITH_TIMEOUT(eventCodes().count(9), finished + 1, waitMs());
         QVERIFY2(raidPageShows(group.arg(QStringLiteral("1, 3, 4"), QStringLiteral("Normal"))),
                  qPrintable(raidRows()));
 
         // A new disk in the empty bay becomes the enclosure spare.
         QVERIFY(m_enclosures->insertDisk(0, 1));
         QTRY_VERIFY2_WITH_TIMEOUT(diskRows().contains(QStringLiteral("Disk 2 HDD: -- Enclosure Spare")),
-                                  qPrintable(diskRows()), kLongMs);
+                                  qPrintable(diskRows()), waitMs());
     }
 
-    // The RAID 5 with its enclosure spare loses disk 1: the spare takes its place, and the user leaves
-    // the "RAID Rebuilding" box open. Meanwhile the rebuild ends, disk 3 is pulled (degraded, no spare
-    // left), put back and rebuilt. The boxes that waited say what holds once the box is closed: nothing.
-    // Then the group loses two members: degraded, then failed, each with its box.
+    // The RAID 5 of disks 1, 3 and 4 with disk 2 its enclosure spare loses disk 1, and the spare's
+    // rebuild ends before the window takes in the takeover, as on a loaded machine: the rebuild's box
+    // says nothing at its turn, so the first box is the one of the next change, disk 3 pulled
+    // (degraded). Disk 3 and then disk 1 are put back: the group is whole and disk 1 its spare.
+    void aRebuildEndedBeforeItsTurnRaisesNoBox()
+    {
+        const QString degraded = QStringLiteral("RAID group degraded.");
+        QVERIFY2(groupShows(QStringLiteral("Normal")), qPrintable(raidRows()));
+        QVERIFY(m_enclosures->setRebuildPace(0, BridgeEnclosures::RebuildPace::AtOnce));
+        BoxRecorder boxes(*m_app);
+        QVERIFY(m_enclosures->pullDisk(0, 0));
+        QVERIFY2(raidPageShows(QStringLiteral("RAID 5 (Disk 2, 3, 4), Normal")), qPrintable(raidRows()));
+        QVERIFY(m_enclosures->pullDisk(0, 2));
+        QVERIFY2(groupShows(QStringLiteral("Degraded")), qPrintable(raidRows()));
+        QTRY_VERIFY2_WITH_TIMEOUT(!boxes.boxes().isEmpty(), qPrintable(raidRows()), waitMs());
+        QVERIFY2(boxes.boxes().first().contains(degraded),
+                 qPrintable(boxes.boxes().join(QStringLiteral(" | "))));
+
+        QVERIFY(m_enclosures->insertDisk(0, 2));
+        QVERIFY2(raidPageShows(QStringLiteral("RAID 5 (Disk 2, 3, 4), Normal")), qPrintable(raidRows()));
+        QVERIFY(m_enclosures->insertDisk(0, 0));
+        QTRY_VERIFY2_WITH_TIMEOUT(diskRows().contains(QStringLiteral("Disk 1 HDD: -- Enclosure Spare")),
+                                  qPrintable(diskRows()), waitMs());
+        // Nothing ever ran for the window to tell of.
+        QCOMPARE(boxes.boxes().size(), 1);
+    }
+
+    // The RAID 5 of disks 2, 3 and 4 with disk 1 its enclosure spare loses disk 2: the spare takes its
+    // place, its rebuild held while the window takes it in, and the user leaves the "RAID Rebuilding"
+    // box open. Meanwhile the rebuild ends, disk 3 is pulled (degraded, no spare left), put back and
+    // rebuilt. The boxes that waited say what holds once the box is closed: nothing. Then the group
+    // loses two members: degraded, then failed, each with its box.
     void boxesThatWaitedSayWhatHolds()
     {
         const QString degraded = QStringLiteral("RAID group degraded.");
         const QString failed = QStringLiteral("RAID group failed.");
         const QString rebuilding = QStringLiteral("RAID Rebuilding");
         QVERIFY2(groupShows(QStringLiteral("Normal")), qPrintable(raidRows()));
+        QVERIFY(m_enclosures->setRebuildPace(0, BridgeEnclosures::RebuildPace::Held));
         QString step;
         bool released = false;
         auto see = [&](const char *name, bool ok) {
@@ -251,34 +299,31 @@ private slots:
             return step.isEmpty();
         };
         BoxRecorder boxes(*m_app, [&] {
-            see("the spare rebuilt", groupShows(QStringLiteral("Normal")))
+            see("the rebuild let go", m_enclosures->setRebuildPace(0, BridgeEnclosures::RebuildPace::ByHost))
+                && see("the spare rebuilt", groupShows(QStringLiteral("Normal")))
                 && see("disk 3 pulled", m_enclosures->pullDisk(0, 2))
                 && see("degraded", groupShows(QStringLiteral("Degraded")))
                 && see("disk 3 back", m_enclosures->insertDisk(0, 2))
                 && see("rebuilt", groupShows(QStringLiteral("Normal")));
             released = true;
         });
-        QVERIFY(m_enclosures->pullDisk(0, 0));
-        // The rebuild onto the spare goes on at the pace the window reads the enclosure: where the
-        // window takes in the takeover only once the rebuild has ended (a loaded machine), the rebuild
-        // box says nothing at its turn and there is no box to hold open meanwhile.
-        const QString rebuiltOntoSpare = QStringLiteral("RAID 5 (Disk 2, 3, 4), Normal");
-        QTRY_VERIFY_WITH_TIMEOUT(
-            released || (boxes.boxes().isEmpty() && raidRows().startsWith(rebuiltOntoSpare)), 4 * kLongMs);
+        QVERIFY(m_enclosures->pullDisk(0, 1));
+        QTRY_VERIFY2_WITH_TIMEOUT(released, qPrintable(raidRows()), waitMs());
         QVERIFY2(step.isEmpty(), qPrintable(step));
-        const int held = released ? 1 : 0;
+        QVERIFY2(raidRows().startsWith(QStringLiteral("RAID 5 (Disk 1, 3, 4), Normal")),
+                 qPrintable(raidRows()));
         QStringList told = boxes.boxes();
-        QVERIFY2(told.size() == held && (!released || told.first().contains(rebuilding)),
+        QVERIFY2(told.size() == 1 && told.first().contains(rebuilding),
                  qPrintable(told.join(QStringLiteral(" | "))));
 
         QVERIFY(m_enclosures->pullDisk(0, 2));
         QVERIFY2(groupShows(QStringLiteral("Degraded")), qPrintable(raidRows()));
-        QTRY_COMPARE_WITH_TIMEOUT(boxes.saying(degraded, 1).size(), 1, kLongMs);
+        QTRY_COMPARE_WITH_TIMEOUT(boxes.saying(degraded, 1).size(), 1, waitMs());
         QVERIFY(m_enclosures->pullDisk(0, 3));
         QVERIFY2(groupShows(QStringLiteral("Failed")), qPrintable(raidRows()));
         QTRY_VERIFY2_WITH_TIMEOUT(boxes.saying(failed, 1).size() == 1,
-                                  qPrintable(boxes.boxes().join(QStringLiteral(" | "))), kLongMs);
-        QCOMPARE(boxes.boxes().size(), held + 2);
+                                  qPrintable(boxes.boxes().join(QStringLiteral(" | "))), waitMs());
+        QCOMPARE(boxes.boxes().size(), 3);
     }
 };
 

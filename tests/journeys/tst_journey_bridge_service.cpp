@@ -14,12 +14,14 @@
 #include "PushButton.h"
 #include "QIPCClient.h"
 #include "QIPCRAIDHelper.h"
+#include "QIPCServiceInUse.h"
 #include "RURIRerMessageBox.h"
 #include "RaidConfigPage.h"
 #include "RaidPages.h"
 #include "RaidRows.h"
 
 #include <QDeadlineTimer>
+#include <QFileInfo>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QTableWidget>
@@ -102,6 +104,39 @@ private slots:
         QVERIFY(enclosures.startService());
         QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(1), kLongMs);
         QVERIFY(!app.noDeviceAdvice().contains(QStringLiteral("service has stopped")));
+    }
+
+    // A window waits while the service serves another user's: the page says the service is in use.
+    // The other window lets it go and the service comes to this one: until its enclosures are shown
+    // the page says they are being read, never that the cables may be at fault.
+    void handoverSaysTheEnclosuresAreRead()
+    {
+        BridgeEnclosures enclosures({ QStringLiteral("KV-73:4") });
+        QVERIFY(enclosures.isReady());
+        QVERIFY(enclosures.stopService());
+        // As the service marks its socket folder while it serves another window.
+        const QString folder = QFileInfo(pIPCHelper->client()->serverName()).path();
+        QVERIFY(QIPCServiceInUse::mark(folder));
+        JourneyApp app(BridgeEnclosures::windowOptions());
+        const QString inUse = QStringLiteral("in use by another user's Zelk Halvenor");
+        QTRY_VERIFY2_WITH_TIMEOUT(app.window()->startupFinished()
+                                      && app.window()->getCurrentPageType() == RuriRerPage::NoDevicePageType
+                                      && app.noDeviceAdvice().contains(inUse),
+                                  qPrintable(app.noDeviceAdvice()), kLongMs);
+
+        // Every text the page shows from here on, until the enclosure is shown.
+        QStringList shown { app.noDeviceAdvice() };
+        const auto follow = [&] {
+            if (app.window()->getCurrentPageType() == RuriRerPage::NoDevicePageType
+                && app.noDeviceAdvice() != shown.last())
+                shown << app.noDeviceAdvice();
+            return app.showsDashboard(1);
+        };
+        QVERIFY(QIPCServiceInUse::unmark(folder));
+        QVERIFY(enclosures.startService());
+        QVERIFY2(QTest::qWaitFor(follow, kLongMs), qPrintable(shown.join(QStringLiteral(" | "))));
+        QCOMPARE(shown.size(), 2);
+        QCOMPARE(shown.last(), QStringLiteral("Reading the enclosures connected by USB..."));
     }
 
     // A RAID 1 group created (its format reminder follows its own creation), then removed; the

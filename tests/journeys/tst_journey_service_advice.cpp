@@ -102,11 +102,14 @@ private slots:
                          qPrintable(app.noDeviceAdvice()));
         QVERIFY2(!app.noDeviceAdvice().contains(absent), qPrintable(app.noDeviceAdvice()));
         if (inUse) {
-            // Free again (the other window closed): the page no longer blames the service.
-            QIPCServiceInUse::unmark(dir.path());
+            // Free again (the other window closed): the page no longer blames the service, which comes
+            // to this window within its reconnect pause; until its enclosures are read it says so.
+            QVERIFY(QIPCServiceInUse::unmark(dir.path()));
             QTRY_VERIFY2_WITH_TIMEOUT(
-                app.noDeviceAdvice().contains("Ensure that the external storage device"),
+                app.noDeviceAdvice().startsWith("Reading the enclosures connected by USB..."),
                 qPrintable(app.noDeviceAdvice()), kLongMs);
+            QVERIFY2(!app.noDeviceAdvice().contains("Ensure that the external storage device"),
+                     qPrintable(app.noDeviceAdvice()));
         }
     }
 };

@@ -7,6 +7,7 @@
 #include "QIPCReadWrite.h"
 #include "QIPCStream.h"
 #include "ServiceTestFiles.h"
+#include "TestChildProcess.h"
 #include "Wait.h"
 
 #include <QDir>
@@ -232,7 +233,7 @@ private:
     QString m_images;
     QStringList m_wrapper;
     QLocalServer m_server;
-    QProcess m_process;
+    halvdesk::test::TestChildProcess m_process;
 };
 
 } // namespace servicetest

@@ -3,6 +3,7 @@
 
 #include "ProgramCopy.h"
 #include "ServiceHarness.h"
+#include "TestChildProcess.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -525,7 +526,7 @@ private slots:
             serverName = listener.socketPath();
             QVERIFY(listener.listenAs(65534, 65534));
         }
-        QProcess service;
+        halvdesk::test::TestChildProcess service;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.remove(QStringLiteral("QT_LOGGING_RULES"));
         service.setProcessEnvironment(environment);

@@ -359,13 +359,24 @@ private slots:
 
     /// While the service serves one application, the others waiting in the folder can tell it is in
     /// use; who uses it, nothing tells them: the folder's in-use file holds the service's process id
-    /// only, and it goes when no application is served.
+    /// only, and nothing once no application is served. What a member of the group planted at its name
+    /// before the service started (here a folder holding a link to a file of the user's) keeps the
+    /// service from marking no more than it makes it touch what the link names.
     void waitingApplicationsLearnOnlyThatTheServiceIsInUse()
     {
         QTemporaryDir runtime;
         const QString folder = makeSocketFolder(runtime);
         QVERIFY(!folder.isEmpty());
         const QString marker = QIPCServiceInUse::markerPath(folder);
+        const QString usersFile = runtime.filePath(QStringLiteral("the-users-file"));
+        QFile users(usersFile);
+        QVERIFY(users.open(QIODevice::WriteOnly) && users.write("the user's") == 10);
+        users.close();
+        QVERIFY(QDir().mkpath(marker + QStringLiteral("/inside")));
+        QVERIFY(QFile::link(usersFile, marker + QStringLiteral("/inside/link")));
+        for (const QString &planted : { marker, marker + QStringLiteral("/inside"),
+                                        marker + QStringLiteral("/inside/link"), usersFile })
+            QCOMPARE(::lchown(QFile::encodeName(planted).constData(), OtherUser, OtherUser), 0);
         // Root's application waits; another user's is served first.
         QLocalServer waiting, served;
         QVERIFY(waiting.listen(folder + QStringLiteral("/qipc-0-aaaa.key")));
@@ -397,10 +408,13 @@ private slots:
         QVERIFY(waitUntil(
             [&] {
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-                return !QFile::exists(marker);
+                return !QIPCServiceInUse::serving(folder);
             },
             ReplyWaitMs));
-        QVERIFY(!QIPCServiceInUse::serving(folder));
+        QVERIFY(QFileInfo(marker).isFile());
+        QCOMPARE(QFileInfo(marker).size(), 0);
+        QVERIFY(users.open(QIODevice::ReadOnly));
+        QCOMPARE(users.readAll(), QByteArray("the user's"));
     }
 
     void peerReadingItsRepliesKeepsItsConnection()

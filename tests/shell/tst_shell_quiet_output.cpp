@@ -3,6 +3,7 @@
 // them (then those, and only those, show).
 #include "TestMain.h"
 
+#include "TestChildProcess.h"
 #include "Wait.h"
 
 #include <QDir>
@@ -112,7 +113,7 @@ private slots:
                                    { QStringLiteral("make"), folder, QStringLiteral("--enclosure"),
                                      QStringLiteral("KV-73:4") }),
                  0);
-        QProcess service;
+        halvdesk::test::TestChildProcess service;
         service.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         service.start(QDir(binDir()).filePath(QStringLiteral("halvdesk-bridge-sim")),
                       { QStringLiteral("serve"), folder, QStringLiteral("--socket"), home.socket() });

@@ -8,6 +8,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSslConfiguration>
@@ -303,6 +304,66 @@ private slots:
         // The size, the read buffer and the sockets' buffers; the whole body is 256 MiB.
         const qint64 sent = server->generatedBytesSent(path);
         QVERIFY2(sent < (qint64(48) << 20), qPrintable(QStringLiteral("%1 bytes went out").arg(sent)));
+    }
+
+    // A download of no known size is bounded all the same: by the length the server announced, else by
+    // a ceiling no package reaches (a small one here; the program's is DownloadManager::kCeilingBytes).
+    // Past it the download is refused at once and says why, its partial file removed and its
+    // connection closed, before much more than the bound has come.
+    void unsizedDownloadsAreBounded_data()
+    {
+        QTest::addColumn<qint64>("generated"); // UpdateSim::kEndless: a chunked body without end
+        QTest::addColumn<qint64>("announced"); // a Content-Length sent with a chunked body, -1 none
+        QTest::addColumn<QString>("reason");
+        const QString tooLarge
+            = QStringLiteral("The download was stopped and its partial file removed: the file "
+                             "is larger than 4 MiB, and no package is that large.");
+        QTest::newRow("chunked without end, no size anywhere")
+            << UpdateSim::kEndless << qint64(-1) << tooLarge;
+        QTest::newRow("chunked without end past the announced length")
+            << UpdateSim::kEndless << qint64(64 * 1024)
+            << "The download was stopped and its partial file removed: the server sent more than the length "
+               "it announced.";
+        QTest::newRow("announced larger than the ceiling") << (qint64(64) << 20) << qint64(-1) << tooLarge;
+    }
+
+    void unsizedDownloadsAreBounded()
+    {
+        QFETCH(qint64, generated);
+        QFETCH(qint64, announced);
+        QFETCH(QString, reason);
+        constexpr qint64 kCeiling = qint64(4) << 20;
+        const QString path
+            = QStringLiteral("/unsized/%1.deb")
+                  .arg(QString::fromLatin1(QTest::currentDataTag())
+                           .replace(QRegularExpression(QStringLiteral("[^A-Za-z]+")), QStringLiteral("_")));
+        Route route;
+        route.generatedBytes = generated;
+        route.announcedBytes = announced;
+        server->setRoute(path, route);
+
+        QTemporaryDir folder;
+        DownloadAPP dialog(0);
+        dialog.setFolder(folder.path());
+        dialog.setCeilingBytes(kCeiling);
+        dialog.setUrls({ server->baseUrl() + path });
+        QCOMPARE(runToEnd(dialog), int(QDialog::Rejected));
+        QVERIFY(dialog.resultPath().isEmpty());
+        QVERIFY(!dialog.isCancelled());
+        QCOMPARE(dialog.errorText(), reason);
+        // The partial file too: the folder is as it was.
+        QCOMPARE(filesIn(folder.path()), QStringList());
+        // The server never ends these bodies: only the client closes its connection.
+        QTRY_COMPARE_WITH_TIMEOUT(server->closedByClient(path), 1, 20000);
+        // Asked for as it is stored: nothing compressed is unpacked past what was announced.
+        for (const UpdateSim::RecordedRequest &request : server->requests()) {
+            if (request.path == path.toUtf8())
+                QCOMPARE(request.headers.value("accept-encoding"), QByteArray("identity"));
+        }
+        // The bound, the read buffer and the sockets' buffers.
+        const qint64 sent = server->generatedBytesSent(path);
+        QVERIFY2(sent < kCeiling + (qint64(32) << 20),
+                 qPrintable(QStringLiteral("%1 bytes went out").arg(sent)));
     }
 
     void givenUpDownloadClosesItsConnection_data()

@@ -19,6 +19,7 @@
 #include "QIPCRAIDHelper.h"
 #include "RuriRerUtils.h"
 #include "RuriRerUtilsServices.h"
+#include "TestChildProcess.h"
 #include "device/BridgePackage.h"
 #include "device/FakePageHost.h"
 #include "device/RecordingUpdateHost.h"
@@ -72,7 +73,7 @@ class TestFirmwareFlashBridge : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir { QDir::tempPath() + QStringLiteral("/bridge-flash-XXXXXX") };
-    QProcess m_service;
+    halvdesk::test::TestChildProcess m_service;
     std::unique_ptr<HostPlatform::ScopedHostRoot> m_root;
     std::unique_ptr<FakeClock> m_clock;
     std::unique_ptr<JMBridgeFamily> m_family;

@@ -482,6 +482,11 @@ private slots:
         QTest::newRow("downgrade refused by the enclosure") << 2 << file << "Cannot downgrade firmware.";
         QTest::newRow("image missing") << 3 << file << "Failed to open the firmware file.";
         QTest::newRow("automatic download failed") << 4 << file << "Failed to open the firmware file.";
+        // The download's own reason on a line of its own (here the release gives no address at all).
+        QTest::newRow("automatic download failed, saying why")
+            << 6 << file
+            << "Failed to open the firmware file.\nThe download address does not name a file this program "
+               "can use.";
         QTest::newRow("automatic package is not the release")
             << 5 << file << "Failed to open the firmware file.";
     }
@@ -521,6 +526,8 @@ private slots:
             page.automaticButton()->click();
             if (refusal == 4) {
                 answers.enqueueResult(QDialog::Rejected); // the download fails
+            } else if (refusal == 6) {
+                answers.enqueue([](QDialog *download) { return download->exec(); });
             } else {
                 answers.enqueue([image](QDialog *) { return int(QDialog::Rejected); });
             }

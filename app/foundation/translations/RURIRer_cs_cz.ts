@@ -663,6 +663,14 @@ Tato informace je k dispozici jen pro disky SSD.</translation>
         <source>Could not save %1.</source>
         <translation>%1 nelze uložit.</translation>
     </message>
+    <message>
+        <source>The download was stopped and its partial file removed: the file is larger than %1, and no package is that large.</source>
+        <translation>Stahování bylo zastaveno a jeho neúplný soubor odstraněn: soubor je větší než %1 a žádný balíček není tak velký.</translation>
+    </message>
+    <message>
+        <source>The download was stopped and its partial file removed: the server sent more than the length it announced.</source>
+        <translation>Stahování bylo zastaveno a jeho neúplný soubor odstraněn: server poslal více dat, než ohlásil.</translation>
+    </message>
 </context>
 <context>
     <name>EnclosurePicture</name>
@@ -1580,6 +1588,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. %2</source>
         <translation>Skříň s vlastním řadičem odpovídá na adrese %1, ale odmítá heslo aplikace Zelk Halvenor, a proto ji nelze zobrazit. %2</translation>
+    </message>
+    <message>
+        <source>Reading the enclosures connected by USB...</source>
+        <translation>Načítají se skříně připojené přes USB...</translation>
     </message>
 </context>
 <context>

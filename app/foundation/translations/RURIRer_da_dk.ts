@@ -659,6 +659,14 @@ Oplysningen findes kun for SSD&apos;er.</translation>
         <source>Could not save %1.</source>
         <translation>Kunne ikke gemme %1.</translation>
     </message>
+    <message>
+        <source>The download was stopped and its partial file removed: the file is larger than %1, and no package is that large.</source>
+        <translation>Overførslen blev stoppet, og den delvise fil blev fjernet: filen er større end %1, og ingen pakke er så stor.</translation>
+    </message>
+    <message>
+        <source>The download was stopped and its partial file removed: the server sent more than the length it announced.</source>
+        <translation>Overførslen blev stoppet, og den delvise fil blev fjernet: serveren sendte mere end den længde, den havde angivet.</translation>
+    </message>
 </context>
 <context>
     <name>EnclosurePicture</name>
@@ -1576,6 +1584,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. %2</source>
         <translation>Et kabinet med egen controller svarer på %1, men afviser Zelk Halvenors adgangskode og kan derfor ikke vises. %2</translation>
+    </message>
+    <message>
+        <source>Reading the enclosures connected by USB...</source>
+        <translation>Læser kabinetterne, der er tilsluttet via USB...</translation>
     </message>
 </context>
 <context>

@@ -659,6 +659,14 @@ Diese Information ist nur für SSDs verfügbar.</translation>
         <source>Could not save %1.</source>
         <translation>%1 konnte nicht gespeichert werden.</translation>
     </message>
+    <message>
+        <source>The download was stopped and its partial file removed: the file is larger than %1, and no package is that large.</source>
+        <translation>Der Download wurde abgebrochen und die unvollständige Datei entfernt: Die Datei ist größer als %1, und kein Paket ist so groß.</translation>
+    </message>
+    <message>
+        <source>The download was stopped and its partial file removed: the server sent more than the length it announced.</source>
+        <translation>Der Download wurde abgebrochen und die unvollständige Datei entfernt: Der Server hat mehr gesendet, als er angekündigt hatte.</translation>
+    </message>
 </context>
 <context>
     <name>EnclosurePicture</name>
@@ -1576,6 +1584,10 @@ Das %1 setzt den RAID-Neuaufbau fort, sobald es den Ruhezustand verlässt.</tran
     <message>
         <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. %2</source>
         <translation>Ein Gehäuse mit eigenem Controller antwortet unter %1, lehnt aber das Kennwort von Zelk Halvenor ab und kann daher nicht angezeigt werden. %2</translation>
+    </message>
+    <message>
+        <source>Reading the enclosures connected by USB...</source>
+        <translation>Per USB angeschlossene Gehäuse werden gelesen …</translation>
     </message>
 </context>
 <context>

@@ -659,6 +659,14 @@ This information is only available for SSDs.</source>
         <source>Could not save %1.</source>
         <translation>Αδυναμία αποθήκευσης του %1.</translation>
     </message>
+    <message>
+        <source>The download was stopped and its partial file removed: the file is larger than %1, and no package is that large.</source>
+        <translation>Η λήψη διακόπηκε και το μερικό αρχείο της αφαιρέθηκε: το αρχείο είναι μεγαλύτερο από %1 και κανένα πακέτο δεν είναι τόσο μεγάλο.</translation>
+    </message>
+    <message>
+        <source>The download was stopped and its partial file removed: the server sent more than the length it announced.</source>
+        <translation>Η λήψη διακόπηκε και το μερικό αρχείο της αφαιρέθηκε: ο διακομιστής έστειλε περισσότερα δεδομένα από όσα είχε δηλώσει.</translation>
+    </message>
 </context>
 <context>
     <name>EnclosurePicture</name>
@@ -1576,6 +1584,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. %2</source>
         <translation>Ένα περίβλημα με δικό του ελεγκτή απαντά στη διεύθυνση %1, αλλά απορρίπτει τον κωδικό πρόσβασης του Zelk Halvenor, οπότε δεν μπορεί να εμφανιστεί. %2</translation>
+    </message>
+    <message>
+        <source>Reading the enclosures connected by USB...</source>
+        <translation>Ανάγνωση των περιβλημάτων που συνδέονται μέσω USB...</translation>
     </message>
 </context>
 <context>

@@ -659,6 +659,14 @@ This information is only available for SSDs.</translation>
         <source>Could not save %1.</source>
         <translation>Could not save %1.</translation>
     </message>
+    <message>
+        <source>The download was stopped and its partial file removed: the file is larger than %1, and no package is that large.</source>
+        <translation>The download was stopped and its partial file removed: the file is larger than %1, and no package is that large.</translation>
+    </message>
+    <message>
+        <source>The download was stopped and its partial file removed: the server sent more than the length it announced.</source>
+        <translation>The download was stopped and its partial file removed: the server sent more than the length it announced.</translation>
+    </message>
 </context>
 <context>
     <name>EnclosurePicture</name>
@@ -1576,6 +1584,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</translation>
     <message>
         <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. %2</source>
         <translation>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. %2</translation>
+    </message>
+    <message>
+        <source>Reading the enclosures connected by USB...</source>
+        <translation>Reading the enclosures connected by USB...</translation>
     </message>
 </context>
 <context>

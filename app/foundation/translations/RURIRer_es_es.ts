@@ -659,6 +659,14 @@ Esta información solo está disponible para SSD.</translation>
         <source>Could not save %1.</source>
         <translation>No se pudo guardar %1.</translation>
     </message>
+    <message>
+        <source>The download was stopped and its partial file removed: the file is larger than %1, and no package is that large.</source>
+        <translation>La descarga se detuvo y se eliminó el archivo parcial: el archivo ocupa más de %1 y ningún paquete es tan grande.</translation>
+    </message>
+    <message>
+        <source>The download was stopped and its partial file removed: the server sent more than the length it announced.</source>
+        <translation>La descarga se detuvo y se eliminó el archivo parcial: el servidor envió más datos de los que había anunciado.</translation>
+    </message>
 </context>
 <context>
     <name>EnclosurePicture</name>
@@ -1576,6 +1584,10 @@ El %1 reanudará la reconstrucción de RAID al salir del reposo.</translation>
     <message>
         <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. %2</source>
         <translation>Una caja con su propio controlador responde en %1, pero rechaza la contraseña de Zelk Halvenor, por lo que no se puede mostrar. %2</translation>
+    </message>
+    <message>
+        <source>Reading the enclosures connected by USB...</source>
+        <translation>Leyendo las cajas conectadas por USB...</translation>
     </message>
 </context>
 <context>

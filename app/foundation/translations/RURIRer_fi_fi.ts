@@ -659,6 +659,14 @@ Tämä tieto on saatavilla vain SSD-levyille.</translation>
         <source>Could not save %1.</source>
         <translation>Kohdetta %1 ei voitu tallentaa.</translation>
     </message>
+    <message>
+        <source>The download was stopped and its partial file removed: the file is larger than %1, and no package is that large.</source>
+        <translation>Lataus keskeytettiin ja sen keskeneräinen tiedosto poistettiin: tiedosto on suurempi kuin %1, eikä mikään paketti ole niin suuri.</translation>
+    </message>
+    <message>
+        <source>The download was stopped and its partial file removed: the server sent more than the length it announced.</source>
+        <translation>Lataus keskeytettiin ja sen keskeneräinen tiedosto poistettiin: palvelin lähetti enemmän tietoa kuin se oli ilmoittanut.</translation>
+    </message>
 </context>
 <context>
     <name>EnclosurePicture</name>
@@ -1576,6 +1584,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. %2</source>
         <translation>Oman ohjaimen sisältävä kotelo vastaa osoitteessa %1 mutta hylkää Zelk Halvenorin salasanan, joten sitä ei voi näyttää. %2</translation>
+    </message>
+    <message>
+        <source>Reading the enclosures connected by USB...</source>
+        <translation>Luetaan USB:llä liitettyjä koteloita...</translation>
     </message>
 </context>
 <context>

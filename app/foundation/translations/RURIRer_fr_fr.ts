@@ -659,6 +659,14 @@ Cette information n&apos;est disponible que pour les SSD.</translation>
         <source>Could not save %1.</source>
         <translation>Impossible d&apos;enregistrer %1.</translation>
     </message>
+    <message>
+        <source>The download was stopped and its partial file removed: the file is larger than %1, and no package is that large.</source>
+        <translation>Le téléchargement a été arrêté et son fichier partiel supprimé&#x202f;: le fichier dépasse %1, et aucun paquet n&apos;est aussi volumineux.</translation>
+    </message>
+    <message>
+        <source>The download was stopped and its partial file removed: the server sent more than the length it announced.</source>
+        <translation>Le téléchargement a été arrêté et son fichier partiel supprimé&#x202f;: le serveur a envoyé plus de données qu&apos;il n&apos;en avait annoncé.</translation>
+    </message>
 </context>
 <context>
     <name>EnclosurePicture</name>
@@ -1576,6 +1584,10 @@ Le %1 reprend la reconstruction RAID à sa sortie de veille.</translation>
     <message>
         <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. %2</source>
         <translation>Un boîtier doté de son propre contrôleur répond à l&apos;adresse %1 mais refuse le mot de passe de Zelk Halvenor&#x202f;: il ne peut donc pas être affiché. %2</translation>
+    </message>
+    <message>
+        <source>Reading the enclosures connected by USB...</source>
+        <translation>Lecture des boîtiers connectés en USB...</translation>
     </message>
 </context>
 <context>

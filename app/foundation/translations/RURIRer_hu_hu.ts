@@ -655,6 +655,14 @@ Ez az információ csak SSD-khez érhető el.</translation>
         <source>Could not save %1.</source>
         <translation>Nem sikerült menteni: %1.</translation>
     </message>
+    <message>
+        <source>The download was stopped and its partial file removed: the file is larger than %1, and no package is that large.</source>
+        <translation>A letöltés leállt, a részleges fájl törölve: a fájl nagyobb, mint %1, és egyetlen csomag sem ekkora.</translation>
+    </message>
+    <message>
+        <source>The download was stopped and its partial file removed: the server sent more than the length it announced.</source>
+        <translation>A letöltés leállt, a részleges fájl törölve: a kiszolgáló több adatot küldött, mint amennyit jelzett.</translation>
+    </message>
 </context>
 <context>
     <name>EnclosurePicture</name>
@@ -1572,6 +1580,10 @@ A(z) %1 az alvó módból kilépve folytatja a RAID újraépítését.</translat
     <message>
         <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. %2</source>
         <translation>Egy saját vezérlővel rendelkező ház válaszol a(z) %1 címen, de elutasítja a Zelk Halvenor jelszavát, ezért nem jeleníthető meg. %2</translation>
+    </message>
+    <message>
+        <source>Reading the enclosures connected by USB...</source>
+        <translation>Az USB-n csatlakoztatott házak beolvasása...</translation>
     </message>
 </context>
 <context>

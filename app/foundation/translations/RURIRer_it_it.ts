@@ -659,6 +659,14 @@ Questa informazione è disponibile solo per le SSD.</translation>
         <source>Could not save %1.</source>
         <translation>Impossibile salvare %1.</translation>
     </message>
+    <message>
+        <source>The download was stopped and its partial file removed: the file is larger than %1, and no package is that large.</source>
+        <translation>Il download è stato interrotto e il file parziale rimosso: il file supera %1 e nessun pacchetto è così grande.</translation>
+    </message>
+    <message>
+        <source>The download was stopped and its partial file removed: the server sent more than the length it announced.</source>
+        <translation>Il download è stato interrotto e il file parziale rimosso: il server ha inviato più dati di quanti ne avesse annunciati.</translation>
+    </message>
 </context>
 <context>
     <name>EnclosurePicture</name>
@@ -1576,6 +1584,10 @@ Il %1 riprenderà la ricostruzione RAID all&apos;uscita dalla sospensione.</tran
     <message>
         <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. %2</source>
         <translation>Un contenitore con un proprio controller risponde all&apos;indirizzo %1 ma rifiuta la password di Zelk Halvenor, quindi non può essere mostrato. %2</translation>
+    </message>
+    <message>
+        <source>Reading the enclosures connected by USB...</source>
+        <translation>Lettura dei contenitori collegati via USB...</translation>
     </message>
 </context>
 <context>

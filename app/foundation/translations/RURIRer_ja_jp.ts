@@ -655,6 +655,14 @@ This information is only available for SSDs.</source>
         <source>Could not save %1.</source>
         <translation>%1 を保存できませんでした。</translation>
     </message>
+    <message>
+        <source>The download was stopped and its partial file removed: the file is larger than %1, and no package is that large.</source>
+        <translation>ダウンロードを中止し、途中まで保存したファイルを削除しました。ファイルが %1 を超えていますが、これほど大きなパッケージはありません。</translation>
+    </message>
+    <message>
+        <source>The download was stopped and its partial file removed: the server sent more than the length it announced.</source>
+        <translation>ダウンロードを中止し、途中まで保存したファイルを削除しました。サーバーが通知したサイズを超えるデータを送信しました。</translation>
+    </message>
 </context>
 <context>
     <name>EnclosurePicture</name>
@@ -1572,6 +1580,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. %2</source>
         <translation>独自のコントローラーを持つエンクロージャーが %1 で応答していますが、Zelk Halvenor のパスワードを拒否しているため表示できません。%2</translation>
+    </message>
+    <message>
+        <source>Reading the enclosures connected by USB...</source>
+        <translation>USB で接続されたエンクロージャーを読み込んでいます...</translation>
     </message>
 </context>
 <context>

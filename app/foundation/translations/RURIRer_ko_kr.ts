@@ -655,6 +655,14 @@ This information is only available for SSDs.</source>
         <source>Could not save %1.</source>
         <translation>%1을(를) 저장할 수 없습니다.</translation>
     </message>
+    <message>
+        <source>The download was stopped and its partial file removed: the file is larger than %1, and no package is that large.</source>
+        <translation>다운로드를 중지하고 일부만 받은 파일을 삭제했습니다. 파일이 %1보다 크지만 그렇게 큰 패키지는 없습니다.</translation>
+    </message>
+    <message>
+        <source>The download was stopped and its partial file removed: the server sent more than the length it announced.</source>
+        <translation>다운로드를 중지하고 일부만 받은 파일을 삭제했습니다. 서버가 알린 길이보다 많은 데이터를 보냈습니다.</translation>
+    </message>
 </context>
 <context>
     <name>EnclosurePicture</name>
@@ -1572,6 +1580,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. %2</source>
         <translation>자체 컨트롤러가 있는 인클로저가 %1에서 응답하지만 Zelk Halvenor의 암호를 거부하므로 표시할 수 없습니다. %2</translation>
+    </message>
+    <message>
+        <source>Reading the enclosures connected by USB...</source>
+        <translation>USB로 연결된 인클로저를 읽는 중...</translation>
     </message>
 </context>
 <context>

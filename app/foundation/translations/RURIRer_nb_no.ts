@@ -659,6 +659,14 @@ Denne informasjonen finnes bare for SSD-er.</translation>
         <source>Could not save %1.</source>
         <translation>Kunne ikke lagre %1.</translation>
     </message>
+    <message>
+        <source>The download was stopped and its partial file removed: the file is larger than %1, and no package is that large.</source>
+        <translation>Nedlastingen ble stoppet, og den ufullstendige filen ble fjernet: filen er større enn %1, og ingen pakke er så stor.</translation>
+    </message>
+    <message>
+        <source>The download was stopped and its partial file removed: the server sent more than the length it announced.</source>
+        <translation>Nedlastingen ble stoppet, og den ufullstendige filen ble fjernet: serveren sendte mer enn den hadde oppgitt.</translation>
+    </message>
 </context>
 <context>
     <name>EnclosurePicture</name>
@@ -1576,6 +1584,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. %2</source>
         <translation>Et kabinett med egen kontroller svarer på %1, men avviser passordet til Zelk Halvenor og kan derfor ikke vises. %2</translation>
+    </message>
+    <message>
+        <source>Reading the enclosures connected by USB...</source>
+        <translation>Leser kabinettene som er koblet til via USB...</translation>
     </message>
 </context>
 <context>

@@ -659,6 +659,14 @@ Deze informatie is alleen beschikbaar voor SSD&apos;s.</translation>
         <source>Could not save %1.</source>
         <translation>Kan %1 niet opslaan.</translation>
     </message>
+    <message>
+        <source>The download was stopped and its partial file removed: the file is larger than %1, and no package is that large.</source>
+        <translation>De download is gestopt en het gedeeltelijke bestand is verwijderd: het bestand is groter dan %1 en geen enkel pakket is zo groot.</translation>
+    </message>
+    <message>
+        <source>The download was stopped and its partial file removed: the server sent more than the length it announced.</source>
+        <translation>De download is gestopt en het gedeeltelijke bestand is verwijderd: de server stuurde meer dan hij had aangekondigd.</translation>
+    </message>
 </context>
 <context>
     <name>EnclosurePicture</name>
@@ -1576,6 +1584,10 @@ De %1 hervat het opnieuw opbouwen van de RAID zodra de slaapstand eindigt.</tran
     <message>
         <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. %2</source>
         <translation>Een behuizing met een eigen controller antwoordt op %1, maar weigert het wachtwoord van Zelk Halvenor en kan daarom niet worden getoond. %2</translation>
+    </message>
+    <message>
+        <source>Reading the enclosures connected by USB...</source>
+        <translation>Via USB aangesloten behuizingen worden gelezen...</translation>
     </message>
 </context>
 <context>

@@ -663,6 +663,14 @@ Ta informacja jest dostępna tylko dla dysków SSD.</translation>
         <source>Could not save %1.</source>
         <translation>Nie można zapisać %1.</translation>
     </message>
+    <message>
+        <source>The download was stopped and its partial file removed: the file is larger than %1, and no package is that large.</source>
+        <translation>Pobieranie zostało przerwane, a częściowo pobrany plik usunięty: plik jest większy niż %1, a żaden pakiet nie jest tak duży.</translation>
+    </message>
+    <message>
+        <source>The download was stopped and its partial file removed: the server sent more than the length it announced.</source>
+        <translation>Pobieranie zostało przerwane, a częściowo pobrany plik usunięty: serwer wysłał więcej danych, niż zapowiedział.</translation>
+    </message>
 </context>
 <context>
     <name>EnclosurePicture</name>
@@ -1580,6 +1588,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. %2</source>
         <translation>Obudowa z własnym kontrolerem odpowiada pod adresem %1, ale odrzuca hasło Zelk Halvenor, więc nie można jej wyświetlić. %2</translation>
+    </message>
+    <message>
+        <source>Reading the enclosures connected by USB...</source>
+        <translation>Odczytywanie obudów podłączonych przez USB...</translation>
     </message>
 </context>
 <context>

@@ -659,6 +659,14 @@ Esta informação está disponível apenas para SSDs.</translation>
         <source>Could not save %1.</source>
         <translation>Não foi possível salvar %1.</translation>
     </message>
+    <message>
+        <source>The download was stopped and its partial file removed: the file is larger than %1, and no package is that large.</source>
+        <translation>O download foi interrompido e o arquivo parcial foi removido: o arquivo é maior que %1, e nenhum pacote é tão grande.</translation>
+    </message>
+    <message>
+        <source>The download was stopped and its partial file removed: the server sent more than the length it announced.</source>
+        <translation>O download foi interrompido e o arquivo parcial foi removido: o servidor enviou mais dados do que havia anunciado.</translation>
+    </message>
 </context>
 <context>
     <name>EnclosurePicture</name>
@@ -1576,6 +1584,10 @@ O %1 retomará a reconstrução do RAID ao sair da suspensão.</translation>
     <message>
         <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. %2</source>
         <translation>Um gabinete com controlador próprio responde em %1, mas recusa a senha do Zelk Halvenor, por isso não pode ser exibido. %2</translation>
+    </message>
+    <message>
+        <source>Reading the enclosures connected by USB...</source>
+        <translation>Lendo os gabinetes conectados por USB...</translation>
     </message>
 </context>
 <context>

@@ -663,6 +663,14 @@ Această informație este disponibilă doar pentru SSD-uri.</translation>
         <source>Could not save %1.</source>
         <translation>Nu s-a putut salva %1.</translation>
     </message>
+    <message>
+        <source>The download was stopped and its partial file removed: the file is larger than %1, and no package is that large.</source>
+        <translation>Descărcarea a fost oprită și fișierul parțial a fost șters: fișierul depășește %1, iar niciun pachet nu este atât de mare.</translation>
+    </message>
+    <message>
+        <source>The download was stopped and its partial file removed: the server sent more than the length it announced.</source>
+        <translation>Descărcarea a fost oprită și fișierul parțial a fost șters: serverul a trimis mai multe date decât anunțase.</translation>
+    </message>
 </context>
 <context>
     <name>EnclosurePicture</name>
@@ -1580,6 +1588,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. %2</source>
         <translation>O carcasă cu propriul controler răspunde la %1, dar refuză parola Zelk Halvenor, așa că nu poate fi afișată. %2</translation>
+    </message>
+    <message>
+        <source>Reading the enclosures connected by USB...</source>
+        <translation>Se citesc carcasele conectate prin USB...</translation>
     </message>
 </context>
 <context>

@@ -663,6 +663,14 @@ This information is only available for SSDs.</source>
         <source>Could not save %1.</source>
         <translation>Не удалось сохранить %1.</translation>
     </message>
+    <message>
+        <source>The download was stopped and its partial file removed: the file is larger than %1, and no package is that large.</source>
+        <translation>Загрузка остановлена, а её неполный файл удалён: файл больше %1, а пакетов такого размера не бывает.</translation>
+    </message>
+    <message>
+        <source>The download was stopped and its partial file removed: the server sent more than the length it announced.</source>
+        <translation>Загрузка остановлена, а её неполный файл удалён: сервер прислал больше данных, чем объявил.</translation>
+    </message>
 </context>
 <context>
     <name>EnclosurePicture</name>
@@ -1580,6 +1588,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. %2</source>
         <translation>Корпус с собственным контроллером отвечает по адресу %1, но отклоняет пароль Zelk Halvenor, поэтому его нельзя показать. %2</translation>
+    </message>
+    <message>
+        <source>Reading the enclosures connected by USB...</source>
+        <translation>Чтение корпусов, подключённых по USB...</translation>
     </message>
 </context>
 <context>

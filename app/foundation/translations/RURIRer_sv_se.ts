@@ -659,6 +659,14 @@ Informationen finns bara för SSD-enheter.</translation>
         <source>Could not save %1.</source>
         <translation>Det gick inte att spara %1.</translation>
     </message>
+    <message>
+        <source>The download was stopped and its partial file removed: the file is larger than %1, and no package is that large.</source>
+        <translation>Nedladdningen stoppades och den ofullständiga filen togs bort: filen är större än %1, och inget paket är så stort.</translation>
+    </message>
+    <message>
+        <source>The download was stopped and its partial file removed: the server sent more than the length it announced.</source>
+        <translation>Nedladdningen stoppades och den ofullständiga filen togs bort: servern skickade mer än den hade angett.</translation>
+    </message>
 </context>
 <context>
     <name>EnclosurePicture</name>
@@ -1576,6 +1584,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. %2</source>
         <translation>Ett kabinett med egen styrenhet svarar på %1 men avvisar lösenordet för Zelk Halvenor och kan därför inte visas. %2</translation>
+    </message>
+    <message>
+        <source>Reading the enclosures connected by USB...</source>
+        <translation>Läser kabinetten som är anslutna via USB...</translation>
     </message>
 </context>
 <context>

@@ -655,6 +655,14 @@ This information is only available for SSDs.</source>
         <source>Could not save %1.</source>
         <translation>ไม่สามารถบันทึก %1</translation>
     </message>
+    <message>
+        <source>The download was stopped and its partial file removed: the file is larger than %1, and no package is that large.</source>
+        <translation>หยุดการดาวน์โหลดและลบไฟล์ที่ดาวน์โหลดไม่ครบแล้ว: ไฟล์มีขนาดใหญ่กว่า %1 และไม่มีแพ็กเกจใดที่ใหญ่ขนาดนั้น</translation>
+    </message>
+    <message>
+        <source>The download was stopped and its partial file removed: the server sent more than the length it announced.</source>
+        <translation>หยุดการดาวน์โหลดและลบไฟล์ที่ดาวน์โหลดไม่ครบแล้ว: เซิร์ฟเวอร์ส่งข้อมูลมากกว่าที่แจ้งไว้</translation>
+    </message>
 </context>
 <context>
     <name>EnclosurePicture</name>
@@ -1572,6 +1580,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. %2</source>
         <translation>ตัวเครื่องที่มีตัวควบคุมของตัวเองตอบสนองที่ %1 แต่ปฏิเสธรหัสผ่านของ Zelk Halvenor จึงไม่สามารถแสดงได้ %2</translation>
+    </message>
+    <message>
+        <source>Reading the enclosures connected by USB...</source>
+        <translation>กำลังอ่านตัวเครื่องที่เชื่อมต่อผ่าน USB...</translation>
     </message>
 </context>
 <context>

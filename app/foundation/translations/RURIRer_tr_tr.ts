@@ -655,6 +655,14 @@ Bu bilgi yalnızca SSD&apos;ler için kullanılabilir.</translation>
         <source>Could not save %1.</source>
         <translation>%1 kaydedilemedi.</translation>
     </message>
+    <message>
+        <source>The download was stopped and its partial file removed: the file is larger than %1, and no package is that large.</source>
+        <translation>İndirme durduruldu ve yarım kalan dosya silindi: dosya %1 boyutundan büyük ve hiçbir paket bu kadar büyük değil.</translation>
+    </message>
+    <message>
+        <source>The download was stopped and its partial file removed: the server sent more than the length it announced.</source>
+        <translation>İndirme durduruldu ve yarım kalan dosya silindi: sunucu bildirdiğinden daha fazla veri gönderdi.</translation>
+    </message>
 </context>
 <context>
     <name>EnclosurePicture</name>
@@ -1572,6 +1580,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. %2</source>
         <translation>Kendi denetleyicisi olan bir kasa %1 adresinde yanıt veriyor ancak Zelk Halvenor parolasını reddediyor, bu nedenle gösterilemiyor. %2</translation>
+    </message>
+    <message>
+        <source>Reading the enclosures connected by USB...</source>
+        <translation>USB ile bağlı kasalar okunuyor...</translation>
     </message>
 </context>
 <context>

@@ -655,6 +655,14 @@ This information is only available for SSDs.</source>
         <source>Could not save %1.</source>
         <translation>无法保存 %1。</translation>
     </message>
+    <message>
+        <source>The download was stopped and its partial file removed: the file is larger than %1, and no package is that large.</source>
+        <translation>下载已停止，未完成的文件已删除：文件大于 %1，而没有任何软件包有这么大。</translation>
+    </message>
+    <message>
+        <source>The download was stopped and its partial file removed: the server sent more than the length it announced.</source>
+        <translation>下载已停止，未完成的文件已删除：服务器发送的数据超过了它声明的长度。</translation>
+    </message>
 </context>
 <context>
     <name>EnclosurePicture</name>
@@ -1572,6 +1580,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. %2</source>
         <translation>一个带有自身控制器的机箱在 %1 响应，但拒绝了 Zelk Halvenor 的密码，因此无法显示。%2</translation>
+    </message>
+    <message>
+        <source>Reading the enclosures connected by USB...</source>
+        <translation>正在读取通过 USB 连接的机箱...</translation>
     </message>
 </context>
 <context>

@@ -655,6 +655,14 @@ This information is only available for SSDs.</source>
         <source>Could not save %1.</source>
         <translation>無法儲存 %1。</translation>
     </message>
+    <message>
+        <source>The download was stopped and its partial file removed: the file is larger than %1, and no package is that large.</source>
+        <translation>下載已停止，未完成的檔案已刪除：檔案大於 %1，而沒有任何套件有這麼大。</translation>
+    </message>
+    <message>
+        <source>The download was stopped and its partial file removed: the server sent more than the length it announced.</source>
+        <translation>下載已停止，未完成的檔案已刪除：伺服器傳送的資料超過了它宣告的長度。</translation>
+    </message>
 </context>
 <context>
     <name>EnclosurePicture</name>
@@ -1572,6 +1580,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. %2</source>
         <translation>一個具有自身控制器的機殼在 %1 回應，但拒絕了 Zelk Halvenor 的密碼，因此無法顯示。%2</translation>
+    </message>
+    <message>
+        <source>Reading the enclosures connected by USB...</source>
+        <translation>正在讀取透過 USB 連接的機殼...</translation>
     </message>
 </context>
 <context>

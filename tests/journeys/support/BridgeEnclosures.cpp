@@ -68,7 +68,7 @@ ShellAssembly::Options BridgeEnclosures::windowOptions()
 
 bool BridgeEnclosures::run(const QStringList &arguments) const
 {
-    QProcess process;
+    TestChildProcess process;
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.start(emulator(), arguments);
     return process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit
@@ -150,6 +150,14 @@ bool BridgeEnclosures::failDisk(int enclosure, int bay)
 bool BridgeEnclosures::insertDisk(int enclosure, int bay)
 {
     return request(QStringLiteral("insert-disk"), enclosure, bay);
+}
+
+bool BridgeEnclosures::setRebuildPace(int enclosure, RebuildPace pace)
+{
+    const QString word = pace == RebuildPace::Held ? QStringLiteral("hold-rebuilds")
+        : pace == RebuildPace::AtOnce              ? QStringLiteral("end-rebuilds-at-once")
+                                                   : QStringLiteral("pace-rebuilds-by-host");
+    return run({ word, folder(), QString::number(enclosure) });
 }
 
 bool BridgeEnclosures::request(const QString &word, int enclosure, int slot) const

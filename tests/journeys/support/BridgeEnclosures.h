@@ -2,8 +2,8 @@
 
 #include "HostRoot.h"
 #include "ShellAssembly.h"
+#include "TestChildProcess.h"
 
-#include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -47,6 +47,11 @@ public:
     bool failDisk(int enclosure, int bay);
     /// Puts the disk pulled from bay @p bay back, or a new one.
     bool insertDisk(int enclosure, int bay);
+    /// How the rebuilds the enclosure's controller starts go on, so that a test decides what the window
+    /// can see of them: at the pace of the window's polls (the default), held running, or ended as they
+    /// start.
+    enum class RebuildPace { ByHost, Held, AtOnce };
+    bool setRebuildPace(int enclosure, RebuildPace pace);
     /// Switches every enclosure off and on (they leave the host for a moment); true once done.
     bool powerCycle();
     /// The state file of the enclosure's emulated bridge chip (ejectanswer=0 presses its eject button).
@@ -63,7 +68,7 @@ private:
     bool waitConnected(bool connected) const;
 
     QTemporaryDir m_dir;
-    QProcess m_service;
+    TestChildProcess m_service;
     std::unique_ptr<HostPlatform::ScopedHostRoot> m_root;
     bool m_ready = false;
 };

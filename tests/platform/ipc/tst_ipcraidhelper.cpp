@@ -9,6 +9,7 @@
 #include "QIPCRAIDHelper.h"
 #include "QIPCSocketNames.h"
 #include "QIPCStream.h"
+#include "TestChildProcess.h"
 #include "Wait.h"
 
 #include <QFile>
@@ -361,7 +362,7 @@ private slots:
             image.write(sectorOf(c));
         image.close();
 
-        QProcess service;
+        halvdesk::test::TestChildProcess service;
         service.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         service.start(binaryDir() + "/halvdeskService",
                       { "--socket", socketIn(dir), "--image-dir", images, "--reconnect-interval", "20" });

@@ -116,6 +116,7 @@ struct BridgeSim::Controller
     QSet<int> mountedGroups; ///< RAID slots whose volume the host shows mounted
     QHash<int, Disk> pulled; ///< disks pulled from their bays, by bay, to be put back
     int rebuilding[kPorts] = { -1, -1, -1, -1, -1 }; ///< per RAID slot, the member index being rebuilt
+    RebuildPace rebuildPace = RebuildPace::Host;
 };
 
 BridgeSim::BridgeSim(const QString &folder)
@@ -503,6 +504,8 @@ void BridgeSim::rebuildMember(Controller &c, int slot, int member)
     c.rebuilding[slot] = member;
     c.notifications[4] |= 0x01;
     c.notifications[5] |= 0x01;
+    if (c.rebuildPace == RebuildPace::AtOnce)
+        rebuildEnded(c, slot);
 }
 
 void BridgeSim::takeOverBySpares(Controller &c)
@@ -551,6 +554,12 @@ void BridgeSim::rebuildStep(Controller &c, int slot)
         c.notifications[5] |= 0x01;
         return;
     }
+    rebuildEnded(c, slot);
+}
+
+void BridgeSim::rebuildEnded(Controller &c, int slot)
+{
+    Raid &raid = c.raids[slot];
     raid.status = 3;
     raid.progress = 0;
     c.rebuilding[slot] = -1;
@@ -564,6 +573,21 @@ void BridgeSim::startRebuild(int enclosure, int slot, std::uint32_t progress)
     c.raids[slot].status = 2;
     c.raids[slot].progress = progress;
     c.notifications[5] |= 0x01;
+}
+
+void BridgeSim::setRebuildPace(int enclosure, RebuildPace pace)
+{
+    QMutexLocker lock(&m_mutex);
+    Controller &c = *m_controllers.at(enclosure);
+    c.rebuildPace = pace;
+    for (int slot = 0; slot < kPorts; ++slot) {
+        if (!c.raids[slot].valid || c.raids[slot].status != 2 || c.rebuilding[slot] < 0)
+            continue;
+        if (pace == RebuildPace::AtOnce)
+            rebuildEnded(c, slot);
+        else if (pace == RebuildPace::Host)
+            c.notifications[5] |= 0x01; // the host's next look at its progress moves it on
+    }
 }
 
 void BridgeSim::loseMailbox(int enclosure)
@@ -1224,7 +1248,7 @@ QByteArray BridgeSim::answer(Controller &c, const unsigned char *plain)
         const bool progressTaken = (c.notifications[5] & 0x01) && (plain[16 + 5] & 0x01);
         for (int i = 0; i < 10; ++i)
             c.notifications[i] &= std::uint8_t(~plain[16 + i]);
-        for (int slot = 0; slot < kPorts && progressTaken; ++slot) {
+        for (int slot = 0; slot < kPorts && progressTaken && c.rebuildPace == RebuildPace::Host; ++slot) {
             if (c.raids[slot].valid && c.raids[slot].status == 2 && c.rebuilding[slot] >= 0)
                 rebuildStep(c, slot);
         }

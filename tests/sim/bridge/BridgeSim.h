@@ -106,7 +106,8 @@ public:
     // (pulled or failed) is degraded, one that loses more, or any group that keeps no copy, failed.
     // A degraded group takes the first enclosure spare that can hold the lost member's share and
     // rebuilds onto it; a rebuild it started goes on by an eighth each time the host takes in its
-    // progress (acknowledges it, 1/3), so that the host's poll sees it run whoever else reads.
+    // progress (acknowledges it, 1/3), so that the host's poll sees it run whoever else reads
+    // (setRebuildPace holds them, or ends them as they start).
     /**
      * Puts a disk into bay @p port: the disk pulled from it, with its data (a degraded group still
      * counting on it there takes it back and rebuilds it; otherwise it comes back free), or else a
@@ -120,6 +121,14 @@ public:
     void failDisk(int enclosure, int port);
     /// Puts RAID slot @p slot into rebuild at @p progress units.
     void startRebuild(int enclosure, int slot, std::uint32_t progress);
+    /// How the rebuilds the controller starts go on.
+    enum class RebuildPace {
+        Host, ///< by an eighth each time the host takes in their progress (the device's pace, seen)
+        Held, ///< not at all: each stays where it is, running, until the pace changes
+        AtOnce, ///< ended as they start: the host only ever sees them done
+    };
+    /// From now on; a rebuild running meanwhile goes on at the new pace (ends now for AtOnce).
+    void setRebuildPace(int enclosure, RebuildPace pace);
     /// The controller forgets its armed sectors (as after a power cycle of the controller).
     void loseMailbox(int enclosure);
     /**
@@ -236,6 +245,7 @@ private:
     static void rebuildMember(Controller &c, int slot, int member);
     void takeOverBySpares(Controller &c);
     void rebuildStep(Controller &c, int slot);
+    static void rebuildEnded(Controller &c, int slot);
     /// The chip's files: its state and serial flash when it has none yet, each with the user's access.
     void writeChip(int enclosure, const QString &usbFolder);
     void writeChipState(int enclosure, const QString &usbFolder);

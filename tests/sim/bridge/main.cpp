@@ -12,6 +12,9 @@
 //   pull-disk DIR INDEX BAY                            pulls the disk out of a bay (a failed one is thrown
 //   away) fail-disk DIR INDEX BAY                            the disk in a bay fails insert-disk DIR INDEX
 //   BAY                          puts the pulled disk back into its bay, or a new one
+// hold-rebuilds DIR INDEX keeps the enclosure's rebuilds where they are, running; end-rebuilds-at-once
+// DIR INDEX ends them as they start (the host never sees one run); pace-rebuilds-by-host DIR INDEX lets
+// them go on again by an eighth each time the host takes in their progress (the default).
 // A redundant group that loses a disk is degraded and takes an enclosure spare if it has one; a disk put
 // back that its degraded group counts on is rebuilt (see BridgeSim::insertDisk).
 // While serving, SIGUSR1 switches every enclosure off and on (see BridgeSim::powerCycle);
@@ -82,6 +85,12 @@ void takeRequests(const QString &dir, BridgeSim &sim)
             sim.stopServiceWhenConfigured(enclosure);
         else if (words.size() == 2 && word == QLatin1String("replug"))
             sim.replug(enclosure);
+        else if (words.size() == 2 && word == QLatin1String("hold-rebuilds"))
+            sim.setRebuildPace(enclosure, BridgeSim::RebuildPace::Held);
+        else if (words.size() == 2 && word == QLatin1String("end-rebuilds-at-once"))
+            sim.setRebuildPace(enclosure, BridgeSim::RebuildPace::AtOnce);
+        else if (words.size() == 2 && word == QLatin1String("pace-rebuilds-by-host"))
+            sim.setRebuildPace(enclosure, BridgeSim::RebuildPace::Host);
         else if (slotGiven && (word == QLatin1String("mount") || word == QLatin1String("unmount")))
             sim.setGroupMounted(enclosure, slot, word == QLatin1String("mount"));
         else if (slotGiven && word == QLatin1String("pull-disk"))
@@ -160,7 +169,8 @@ int main(int argc, char *argv[])
     parser.addPositionalArgument(QStringLiteral("command"),
                                  QStringLiteral("make, serve, unplug, unplug-when-configured, "
                                                 "stop-service-when-configured, replug, mount, unmount, "
-                                                "pull-disk, fail-disk or insert-disk"));
+                                                "pull-disk, fail-disk, insert-disk, hold-rebuilds, "
+                                                "end-rebuilds-at-once or pace-rebuilds-by-host"));
     parser.addPositionalArgument(QStringLiteral("dir"), QStringLiteral("the emulator's folder"));
     const QCommandLineOption enclosureOption(
         QStringLiteral("enclosure"), QStringLiteral("An enclosure MODEL:DISKS[:mbr|gpt|apm][:jms562]."),
@@ -171,10 +181,14 @@ int main(int argc, char *argv[])
     parser.addOption(socketOption);
     parser.process(app);
     const QStringList args = parser.positionalArguments();
-    if (args.size() == 3
-        && (args.at(0) == QLatin1String("unplug") || args.at(0) == QLatin1String("replug")
-            || args.at(0) == QLatin1String("unplug-when-configured")
-            || args.at(0) == QLatin1String("stop-service-when-configured")))
+    static const QStringList enclosureWords = { QStringLiteral("unplug"),
+                                                QStringLiteral("replug"),
+                                                QStringLiteral("unplug-when-configured"),
+                                                QStringLiteral("stop-service-when-configured"),
+                                                QStringLiteral("hold-rebuilds"),
+                                                QStringLiteral("end-rebuilds-at-once"),
+                                                QStringLiteral("pace-rebuilds-by-host") };
+    if (args.size() == 3 && enclosureWords.contains(args.at(0)))
         return request(QFileInfo(args.at(1)).absoluteFilePath(), args.at(0), args.mid(2));
     static const QStringList slotWords
         = { QStringLiteral("mount"), QStringLiteral("unmount"), QStringLiteral("pull-disk"),

@@ -5,6 +5,7 @@
 #include "ControlWords.h"
 #include "EnclosureSim.h"
 #include "SimControlFolder.h"
+#include "TestChildProcess.h"
 
 #include <QProcess>
 #include <QSignalSpy>
@@ -226,7 +227,7 @@ private slots:
         const QString program
             = qEnvironmentVariable("HALVDESK_BUILD_DIR") + QStringLiteral("/bin/halvdesk-enclosure-sim");
         QTemporaryDir folder;
-        QProcess emulator;
+        halvdesk::test::TestChildProcess emulator;
         emulator.start(program,
                        { QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--control"),
                          folder.filePath(QStringLiteral("control")) });

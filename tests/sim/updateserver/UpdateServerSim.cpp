@@ -114,7 +114,10 @@ void UpdateServerSim::sendGenerated(QTcpSocket *socket, const QByteArray &head, 
 {
     const bool endless = route.generatedBytes == kEndless;
     const bool chunked = endless || route.fault == Fault::Chunked;
-    socket->write(head
+    const QByteArray announced = chunked && route.announcedBytes >= 0
+        ? "Content-Length: " + QByteArray::number(route.announcedBytes) + "\r\n"
+        : QByteArray();
+    socket->write(head + announced
                   + (chunked ? QByteArray("Transfer-Encoding: chunked\r\n\r\n")
                              : "Content-Length: " + QByteArray::number(route.generatedBytes) + "\r\n\r\n"));
     auto left = std::make_shared<qint64>(route.generatedBytes);

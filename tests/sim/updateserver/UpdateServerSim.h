@@ -42,6 +42,9 @@ struct Route
     /// once the one before has gone out (chunked with Fault::Chunked, else with its length).
     /// kEndless: generated without end, chunked (the server never closes such a connection).
     qint64 generatedBytes = 0;
+    /// When >= 0, a generated chunked body is announced with this Content-Length as well, which the
+    /// chunked encoding overrides: a server that sends more than it announced.
+    qint64 announcedBytes = -1;
     /// Pace of Fault::Drip.
     int dripBytesPerSecond = 1;
     /// When set, the body is this file of the served folder as it is when the request comes.

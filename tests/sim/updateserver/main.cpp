@@ -24,7 +24,8 @@ int main(int argc, char *argv[])
     const QCommandLineOption faultOption(
         QStringLiteral("fault"),
         QStringLiteral("PATH:KIND, KIND one of silence, truncate, stall, chunked, close, drip (1 byte a "
-                       "second), endless (chunked without end), 404, 500"),
+                       "second), endless (chunked without end), overlong (announces 64 KiB, then sends "
+                       "chunked without end), 404, 500"),
         QStringLiteral("path:kind"));
     parser.addOptions({ portOption, rootOption, tlsOption, faultOption });
     parser.process(app);
@@ -67,6 +68,10 @@ int main(int argc, char *argv[])
             route.fault = UpdateSim::Fault::Drip;
         else if (kind == QLatin1String("endless"))
             route.generatedBytes = UpdateSim::kEndless;
+        else if (kind == QLatin1String("overlong")) {
+            route.generatedBytes = UpdateSim::kEndless;
+            route.announcedBytes = 64 * 1024;
+        }
         server.setRoute(path, route);
     }
     if (!server.start(static_cast<quint16>(parser.value(portOption).toUInt()))) {
