@@ -152,6 +152,11 @@ bool BridgeEnclosures::insertDisk(int enclosure, int bay)
     return request(QStringLiteral("insert-disk"), enclosure, bay);
 }
 
+bool BridgeEnclosures::pullDiskWhenConfigured(int enclosure, int bay)
+{
+    return request(QStringLiteral("pull-disk-when-configured"), enclosure, bay);
+}
+
 bool BridgeEnclosures::request(const QString &word, int enclosure, int slot) const
 {
     return run({ word, folder(), QString::number(enclosure), QString::number(slot) });
