@@ -277,7 +277,9 @@ void JMEventDetector::left(int j)
             holds = holds || r.members[m].port == j;
         if (!holds)
             continue;
-        if (r.memberCount == 1) {
+        // A group that is one disk by its kind goes with its disk; any other says what became of it,
+        // whatever number of members it lists.
+        if (r.memberCount == 1 && RuriRer::isSingleDiskKind(r.raidType)) {
             add(28, b, j);
             return;
         }
@@ -310,9 +312,21 @@ void JMEventDetector::left(int j)
             else
                 code = t == 1 ? 19 : t == 0 ? 14 : 0;
         }
+        // A group whose failure this pass told already: this member went with it.
+        if (RuriRer::isGroupFailedEvent(code) && toldFailed(b))
+            code = 28;
         add(code, b, j);
         return;
     }
+}
+
+bool JMEventDetector::toldFailed(int raid) const
+{
+    for (const Event &event : m_events) {
+        if (RuriRer::isGroupFailedEvent(event.code) && event.raid == raid)
+            return true;
+    }
+    return false;
 }
 
 QVector<JMEventDetector::Event> JMEventDetector::detect(unsigned char &group, unsigned char &failedSlots)
@@ -323,6 +337,7 @@ QVector<JMEventDetector::Event> JMEventDetector::detect(unsigned char &group, un
             if (failedSlots & (1u << k))
                 add(29, 0, k);
         }
+        failedGroups();
         return m_events;
     }
     bool matched[kPorts] = {};
@@ -379,6 +394,7 @@ QVector<JMEventDetector::Event> JMEventDetector::detect(unsigned char &group, un
         else if (r.status == 3 && (o.status == 2 || o.status == 5) && sameGroup(O.raidPorts[k], r))
             add(9, k, 0);
     }
+    failedGroups();
     if (group == 5) {
         for (int k = 0; k < kPorts; ++k) {
             if (failedSlots & (1u << k))
@@ -386,4 +402,25 @@ QVector<JMEventDetector::Event> JMEventDetector::detect(unsigned char &group, un
         }
     }
     return m_events;
+}
+
+void JMEventDetector::failedGroups()
+{
+    // A group that failed in this pass is told as failed once, whatever took it there: a member that
+    // left (told by its disk above), a member that failed in its bay, a report that held only the
+    // failed disks. A group that is one disk by its kind is told by its disk.
+    for (int k = 0; k < kPorts; ++k) {
+        const _RAID_PORT &r = N.raidPorts[k];
+        if (r.valid == 0 || !RuriRer::isFailedStatus(r.status) || RuriRer::isSingleDiskKind(r.raidType))
+            continue;
+        int m = -1;
+        for (int x = 0; x < kPorts && m < 0; ++x) {
+            if (O.raidPorts[x].valid != 0 && sameGroup(O.raidPorts[x], r))
+                m = x;
+        }
+        if (m < 0 || RuriRer::isFailedStatus(O.raidPorts[m].status))
+            continue;
+        if (!toldFailed(k) && !toldFailed(m))
+            add(O.raidPorts[m].status == 2 ? 14 : 13, k, 0);
+    }
 }

@@ -39,6 +39,10 @@ private:
     void moved(int i, int j);
     void newDisk(int i, unsigned char &group, unsigned char &failedSlots);
     void left(int j);
+    /// Groups failed since the previous snapshot that no record of this pass told as failed.
+    void failedGroups();
+    /// Whether a record of this pass tells that the group in RAID slot @p raid failed.
+    bool toldFailed(int raid) const;
     void add(int code, int raid, int port);
 
     const _CONTROLLER_INFO &O;

@@ -96,6 +96,15 @@ public:
         events.append(event);
     }
     void group(int code, int raidIndex) { add(code, raidIndex, 0); }
+    /// Whether an event of this pass already tells that the group in @p slot failed.
+    bool toldFailed(int slot) const
+    {
+        for (const _EVENT_TYPE &event : events) {
+            if (event.raidIndex == slot && RuriRer::isGroupFailedEvent(event.code))
+                return true;
+        }
+        return false;
+    }
     /// The group in @p slot grew (an expansion or migration ended): its LUN takes the new space
     /// and the window reads the enclosure again.
     void poolGrew(int slot)
@@ -265,12 +274,15 @@ int ZELKRuriRerMan::controllerEvent(_CONTROLLER_INFO *previousOut, _CONTROLLER_I
                 for (int m = 0; m < RuriRer::kRaidMembers && !done; ++m) {
                     if (group.members[m].port != port)
                         continue;
-                    if (group.memberCount == 1) {
+                    // A group that is one disk by its kind goes with its disk; any other group says
+                    // what became of it, whatever number of members it listed (a degraded mirror
+                    // lists one).
+                    const int slot = matchingSlot(now, group);
+                    if (RuriRer::isSingleDiskKind(group.raidType) || (group.memberCount == 1 && slot < 0)) {
                         sink.add(28, k, port);
                         done = true;
                         break;
                     }
-                    const int slot = matchingSlot(now, group);
                     if (slot < 0)
                         continue;
                     const int newStatus = now.raidPorts[slot].status;
@@ -292,10 +304,12 @@ int ZELKRuriRerMan::controllerEvent(_CONTROLLER_INFO *previousOut, _CONTROLLER_I
                     default:
                         break;
                     }
-                    if (code) {
+                    // A group whose failure this pass told already: this member went with it.
+                    if (RuriRer::isGroupFailedEvent(code) && sink.toldFailed(slot))
+                        sink.add(28, k, port);
+                    else if (code)
                         sink.add(code, slot, port);
-                        done = true;
-                    }
+                    done = code != 0;
                 }
             }
             continue;
@@ -543,6 +557,20 @@ int ZELKRuriRerMan::controllerEvent(_CONTROLLER_INFO *previousOut, _CONTROLLER_I
             sink.group(code, k);
         if (status == 3)
             tables.setGroupTask(m_id, key, 0);
+    }
+
+    // A group that failed in this pass is told as failed once, whatever took it there: a member that
+    // left (told above), one that failed in its bay, a rebuild that broke off. A group that is one disk
+    // by its kind is told by its disk.
+    for (int k = 0; k < RuriRer::kRaidSlots; ++k) {
+        const _RAID_PORT &group = now.raidPorts[k];
+        if (!group.valid || !RuriRer::isFailedStatus(group.status)
+            || RuriRer::isSingleDiskKind(group.raidType) || sink.toldFailed(k))
+            continue;
+        const int old = matchingSlot(was, group);
+        if (old < 0 || RuriRer::isFailedStatus(was.raidPorts[old].status))
+            continue;
+        sink.group(was.raidPorts[old].status == RURIRER_RAIDSTATUS_REBUILDING ? 14 : 13, k);
     }
 
     // A pool that grew gives its new space to its LUN, as a lower over-provisioning does: the

@@ -9,6 +9,7 @@
 #include "zelkCTManager.h"
 
 #include <QCryptographicHash>
+#include <QHash>
 #include <QMutex>
 #include <QSet>
 
@@ -25,24 +26,32 @@ constexpr int kCapNaming = 18;
 constexpr int kCapCpuFan = 26;
 constexpr int kAliveMs = 3000;
 
+/// Logs @p line once a run for each @p key: what the enclosure reports every pass is told once.
+void logOnce(const QString &key, const QByteArray &line)
+{
+    static QMutex loggedMutex;
+    static QSet<QString> logged;
+    QMutexLocker lock(&loggedMutex);
+    if (logged.contains(key))
+        return;
+    logged.insert(key);
+    QCOMMON_LOG(Error, "%s", line.constData());
+}
+
 /// The firmware version the enclosure reports, or nothing when it is no version (an erased field reads
 /// "ÿÿÿÿÿÿ"): unknown, it is shown as unknown and compared with nothing. Logged once per text, as bytes.
 QString knownFirmwareVersion(const QString &reported)
 {
     if (VersionRules::isNumbersAndDots(reported))
         return reported;
-    static QMutex loggedMutex;
-    static QSet<QString> logged;
-    QMutexLocker lock(&loggedMutex);
-    if (!logged.contains(reported)) {
-        logged.insert(reported);
-        QCOMMON_LOG(Error,
-                    "[RURIRer] ZELKRuriRerMan::updateControllerInfo the firmware version is no version (%s)",
-                    reported.toUtf8().toHex(' ').constData());
-    }
+    logOnce(QStringLiteral("version ") + reported,
+            "[RURIRer] ZELKRuriRerMan::updateControllerInfo the firmware version is no version ("
+                + reported.toUtf8().toHex(' ') + ')');
     return QString();
 }
 
+/// The RAID-slot status of a library status; RURIRER_RAIDSTATUS_UNKNOWN for one the program does not
+/// know (the library's 11, 15 and 19 among them: a group it could not read whole).
 unsigned char convertRAIDStatus(int status, int level)
 {
     switch (status) {
@@ -65,9 +74,19 @@ unsigned char convertRAIDStatus(int status, int level)
     case 18:
         return level == 10 ? 0 : 11;
     default:
-        QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::convertRAIDStatus Unknown status(%d)", status);
-        return 3;
+        return RURIRER_RAIDSTATUS_UNKNOWN;
     }
+}
+
+/// What the enclosure said of a group of unknown state, for the logs: its own status value, or the
+/// library's status where the library made it (no LUN presented, the LUN's own fault), or its id.
+QString unknownValueOf(const RAIDInfo &raid, bool idKnown)
+{
+    if (!idKnown)
+        return QStringLiteral("id ") + raid.idText;
+    if (raid.statusText.isEmpty() || raid.status == 15 || raid.status == 17)
+        return QString::number(raid.status);
+    return raid.statusText;
 }
 
 unsigned char convertRAIDType(int level)
@@ -257,24 +276,52 @@ bool ZELKRuriRerMan::updateControllerInfo(CTControllerRecord *record, zelkCTMana
         }
     }
 
-    // RAID groups.
+    // RAID groups, each in the slot of its id. A group is never left out for what the program does not
+    // know of it (its disks would read as taken out of a group): one whose status it does not know is
+    // shown of unknown state, and so is one whose id is out of range or no number, in a free slot (it
+    // cannot be asked for anything by its id).
+    auto knownId = [](const RAIDInfo &raid) { return raid.id >= 1 && raid.id <= RuriRer::kRaidSlots; };
+    QSet<int> claimed;
     for (const RAIDInfo &raid : qAsConst(enclosure.raids)) {
-        if (raid.id < 1 || raid.id > RuriRer::kRaidSlots) {
-            QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::updateControllerInfo invalid raidID(%d)", raid.id);
+        if (raid.status != 14 && knownId(raid))
+            claimed.insert(raid.id - 1);
+    }
+    QHash<int, int> slotOfId;
+    for (const RAIDInfo &raid : qAsConst(enclosure.raids)) {
+        // A pool without a LUN is no group the program uses; one whose id is no number has none the
+        // library could find, and is shown all the same.
+        if (raid.status == 14 && knownId(raid))
+            continue;
+        int index = knownId(raid) ? raid.id - 1 : -1;
+        for (int free = 0; index < 0 && free < RuriRer::kRaidSlots; ++free) {
+            if (!claimed.contains(free))
+                index = free;
+        }
+        if (index < 0) {
+            logOnce(QStringLiteral("%1 full %2").arg(enclosure.serialNumber, raid.idText),
+                    QStringLiteral("[RURIRer] ZELKRuriRerMan::updateControllerInfo no slot left for raid(%1)")
+                        .arg(raid.idText)
+                        .toUtf8());
             continue;
         }
-        if (raid.status == 14)
-            continue;
-        if (raid.status == 11 || raid.status == 15 || raid.status == 19) {
-            QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::updateControllerInfo unknown raid(%d) status(%d)",
-                        raid.id, raid.status);
-            continue;
-        }
+        claimed.insert(index);
+        if (!slotOfId.contains(raid.id))
+            slotOfId.insert(raid.id, index);
         _RAID_PORT slot;
         std::memset(&slot, 0, sizeof slot);
         slot.capacity = byteto32MBUnit(raid.lunBytes);
         slot.valid = 1;
-        slot.status = convertRAIDStatus(raid.status, raid.level);
+        slot.status = knownId(raid) ? convertRAIDStatus(raid.status, raid.level)
+                                    : static_cast<unsigned char>(RURIRER_RAIDSTATUS_UNKNOWN);
+        if (slot.status == RURIRER_RAIDSTATUS_UNKNOWN) {
+            const QString value = unknownValueOf(raid, knownId(raid));
+            RuriRer::setUnknownStatusValue(slot, value);
+            logOnce(
+                QStringLiteral("%1 %2 %3").arg(enclosure.serialNumber, raid.idText, value),
+                QStringLiteral("[RURIRer] ZELKRuriRerMan::updateControllerInfo raid(%1) of unknown state(%2)")
+                    .arg(raid.idText, value)
+                    .toUtf8());
+        }
         slot.raidType = convertRAIDType(raid.level);
         slot.resyncPriority = convertRebuildPriority(raid.rebuildPriority);
         for (int disk : raid.dataDisks) {
@@ -303,7 +350,7 @@ bool ZELKRuriRerMan::updateControllerInfo(CTControllerRecord *record, zelkCTMana
                 appendHostVolumes(info, enclosure.serialNumber, hostDisk);
         }
         RuriRer::setText(slot.serial, sizeof slot.serial, raidSerialOf(raid, enclosure.serialNumber));
-        info.raidPorts[raid.id - 1] = slot;
+        info.raidPorts[index] = slot;
     }
 
     // Disks.
@@ -314,15 +361,15 @@ bool ZELKRuriRerMan::updateControllerInfo(CTControllerRecord *record, zelkCTMana
         _SATA_PORT port;
         std::memset(&port, 0, sizeof port);
         fillDisk(port, disk);
-        if (port.state == 2 && disk.raidId > 0 && disk.raidId <= RuriRer::kRaidSlots
-            && info.raidPorts[disk.raidId - 1].valid) {
+        const int group = slotOfId.value(disk.raidId, -1);
+        if (port.state == 2 && group >= 0 && info.raidPorts[group].valid) {
             const auto raid = std::find_if(enclosure.raids.cbegin(), enclosure.raids.cend(),
                                            [&](const RAIDInfo &r) { return r.id == disk.raidId; });
             if (raid != enclosure.raids.cend()
                 && (raid->dataDisks.contains(disk.slot)
                     || ((disk.flags & 0x04) && raid->spareDisks.contains(disk.slot)))) {
-                _RAID_PORT &slot = info.raidPorts[disk.raidId - 1];
-                port.raidIndex = static_cast<unsigned char>(disk.raidId - 1);
+                _RAID_PORT &slot = info.raidPorts[group];
+                port.raidIndex = static_cast<unsigned char>(group);
                 std::memcpy(port.ownerSerial, slot.serial, sizeof port.ownerSerial);
                 port.memberPosition = slot.memberCount;
                 if (slot.memberCount < RuriRer::kRaidMembers) {

@@ -22,6 +22,7 @@
 #include "PushButton.h"
 #include "RaidConfigPage.h"
 #include "RaidRecoveryDialog.h"
+#include "RaidStatusLook.h"
 #include "RuriRerSettings.h"
 #include "RuriRerUtils.h"
 #include "SpareSettingPage.h"
@@ -1264,6 +1265,11 @@ void MainPage::fillOverview(int d, const DeviceItem &item)
         if (services) {
             services->getRAIDStatusInfo(raid.status, raid.hostDiskState, input.iconPath, input.colour, text,
                                         raid.progress, item.serial, uchar(s));
+        } else if (raid.status == RURIRER_RAIDSTATUS_UNKNOWN) {
+            const RaidStatusLook look
+                = RaidStatusLook::of(raid.status, raid.hostDiskState, raid.progress, item.serial, uchar(s));
+            input.iconPath = look.icon;
+            input.colour = look.colour;
         } else {
             input.iconPath = raid.status == 0 || raid.status == 11
                 ? QStringLiteral(":/images/ic_error_20.png")

@@ -1,5 +1,6 @@
 #include "OverviewBlock.h"
 
+#include "DeviceRecords.h"
 #include "LabelHyperLink.h"
 #include "PlainText.h"
 #include "TextLabel.h"
@@ -144,6 +145,8 @@ QString OverviewBlock::raidToolTip(const RaidBlockInput &input)
         return QCoreApplication::translate("MainPage", "Failed");
     case 1:
         return QCoreApplication::translate("MainPage", "Degraded");
+    case RURIRER_RAIDSTATUS_UNKNOWN:
+        return QCoreApplication::translate("MainPage", "Unknown");
     default:
         break;
     }

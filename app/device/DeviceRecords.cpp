@@ -54,20 +54,36 @@ void setFullText(char *field, int width, const QString &text)
     storeText(field, width, text, width);
 }
 
-bool holdsDisksOf(const _RAID_PORT &group, const _RAID_VOLUME &request)
+QString unknownStatusValue(const _RAID_PORT &group)
+{
+    const char *field = reinterpret_cast<const char *>(group.raidData);
+    return QString::fromUtf8(field, int(qstrnlen(field, sizeof group.raidData)));
+}
+
+void setUnknownStatusValue(_RAID_PORT &group, const QString &value)
+{
+    setText(reinterpret_cast<char *>(group.raidData), sizeof group.raidData, value);
+}
+
+bool isMadeFrom(const _CONTROLLER_INFO &info, int slot, const _RAID_VOLUME &request)
 {
     const int disks = std::min<int>(request.diskCount, kDiskSlots);
-    if (group.valid != 1 || disks <= 0)
+    if (slot < 0 || slot >= kRaidSlots || info.raidPorts[slot].valid != 1 || disks <= 0)
         return false;
+    const _RAID_PORT &group = info.raidPorts[slot];
     const int members = std::min<int>(group.memberCount, kRaidMembers);
+    int held = 0;
     for (int k = 0; k < disks; ++k) {
+        const unsigned char port = request.ports[k];
         bool member = false;
         for (int m = 0; m < members && !member; ++m)
-            member = group.members[m].present == 1 && group.members[m].port == request.ports[k];
-        if (!member)
+            member = group.members[m].present == 1 && group.members[m].port == port;
+        if (member)
+            ++held;
+        else if (port < kDiskSlots && isDiskPresent(info.sataPorts[port].state))
             return false;
     }
-    return true;
+    return held > 0;
 }
 
 std::uint32_t overProvisioningLimit(std::uint32_t plannedUnits)

@@ -306,6 +306,9 @@ enum RURIRER_RAIDSTATUS : unsigned char {
     RURIRER_RAIDSTATUS_MIGRATING = 9,
     RURIRER_RAIDSTATUS_SYNCHRONIZING = 10,
     RURIRER_RAIDSTATUS_FAILED_OTHER = 11,
+    /// The enclosure reports a state the program does not know (its value: RuriRer::unknownStatusValue):
+    /// neither Normal nor Failed, and the group takes no change.
+    RURIRER_RAIDSTATUS_UNKNOWN = 12,
 };
 
 /// One S.M.A.R.T. attribute entry; an entry whose id is 0 is empty.
@@ -553,6 +556,22 @@ namespace RuriRer {
 /// The leading part of a snapshot that an event poll refreshes: every field before `smart`.
 constexpr std::size_t kSnapshotHeadBytes = offsetof(_CONTROLLER_INFO, smart);
 
+/// A failed group: failed (0), or a controller enclosure's failed group (11).
+constexpr bool isFailedStatus(unsigned char status)
+{
+    return status == RURIRER_RAIDSTATUS_FAILED || status == RURIRER_RAIDSTATUS_FAILED_OTHER;
+}
+/// The events that tell a group failed: from Normal or degraded (13, 15), while rebuilt (14, 16).
+constexpr bool isGroupFailedEvent(int code)
+{
+    return code == 13 || code == 14 || code == 15 || code == 16;
+}
+/// A group that is one disk by its kind: its disk leaving is told as the disk's, not as the group's.
+constexpr bool isSingleDiskKind(unsigned char raidType)
+{
+    return raidType == RURIRER_RAIDTYPE_SINGLE;
+}
+
 /// Only states 1, 2 and 4 mean that a disk is present.
 constexpr bool isDiskPresent(unsigned char state)
 {
@@ -580,8 +599,15 @@ QString leftCharacters(const QString &text, int count);
 /// Such a field must be read with textOf(), never as a C string.
 void setFullText(char *field, int width, const QString &text);
 
-/// Whether @p group is valid and counts every disk of the creation @p request among its present members.
-bool holdsDisksOf(const _RAID_PORT &group, const _RAID_VOLUME &request);
+/// The value the enclosure reports for a group of unknown state (RURIRER_RAIDSTATUS_UNKNOWN), as it sent it,
+/// at most 7 bytes of its UTF-8; kept in the slot's raidData, which only a bridge group's password uses.
+QString unknownStatusValue(const _RAID_PORT &group);
+void setUnknownStatusValue(_RAID_PORT &group, const QString &value);
+
+/// Whether the group in RAID slot @p slot of @p info, new since the creation @p request began, is what it
+/// made of the requested disks: it holds one of them at least, and every other one it does not hold has left
+/// its bay (a member may have gone since the group was made).
+bool isMadeFrom(const _CONTROLLER_INFO &info, int slot, const _RAID_VOLUME &request);
 
 /**
  * Largest SSD over-provisioning percentage the controller-enclosure planner

@@ -461,6 +461,11 @@ QString messageOf(const _EVENTLOG_DATA &r)
                                             "External RAID device refused the password of Zelk Halvenor. "
                                             "Device: %1."),
                           p);
+    case 120:
+        return tq(QT_TRANSLATE_NOOP("QObject",
+                                    "External RAID group reports a state that Zelk Halvenor does not know. "
+                                    "RAID group: %1, Device: %2, State: %3."))
+            .arg(p.group(), p.device(), r.DiskName);
     default:
         return QString(); // codes without a text, and codes outside the numbering
     }
@@ -471,7 +476,7 @@ enum class Source { RaidGroup, Disk, Device, None };
 Source sourceOf(int code)
 {
     if (code == 9 || (code >= 11 && code <= 21) || code == 23 || (code >= 32 && code <= 37) || code == 53
-        || (code >= 81 && code <= 91) || (code >= 93 && code <= 99))
+        || (code >= 81 && code <= 91) || (code >= 93 && code <= 99) || code == 120)
         return Source::RaidGroup;
     if (code == 7 || (code >= 27 && code <= 30) || (code >= 38 && code <= 49) || (code >= 54 && code <= 58))
         return Source::Disk;

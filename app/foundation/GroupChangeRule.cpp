@@ -14,15 +14,19 @@ GroupChangeRule::Hold GroupChangeRule::forMembers(unsigned char status)
     case RURIRER_RAIDSTATUS_FAILED:
     case RURIRER_RAIDSTATUS_FAILED_OTHER:
         return Hold::Failed;
+    case RURIRER_RAIDSTATUS_UNKNOWN:
+        return Hold::Unknown;
     default:
-        // Expanding, migrating, scrubbing, synchronising, a backup, or a state this program does
-        // not know: the enclosure takes no other change of the group meanwhile.
+        // Expanding, migrating, scrubbing, synchronising or a backup: the enclosure takes no other
+        // change of the group meanwhile.
         return Hold::TaskRunning;
     }
 }
 
 GroupChangeRule::Hold GroupChangeRule::forOverProvisioning(unsigned char status)
 {
+    if (status == RURIRER_RAIDSTATUS_UNKNOWN)
+        return Hold::Unknown;
     return status == RURIRER_RAIDSTATUS_SYNCHRONIZING ? Hold::TaskRunning : Hold::None;
 }
 
@@ -41,6 +45,9 @@ QString GroupChangeRule::reason(Hold hold)
     case Hold::TaskRunning:
         return tr("A task associated with the selected RAID group is still running. Wait until the task "
                   "has finished and try again.");
+    case Hold::Unknown:
+        return tr("The enclosure reports a state of the RAID group that Zelk Halvenor does not know: the "
+                  "group takes no change until its state is known again.");
     }
     return QString();
 }

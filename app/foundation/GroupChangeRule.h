@@ -13,7 +13,7 @@ class GroupChangeRule
     Q_DECLARE_TR_FUNCTIONS(GroupChangeRule)
 
 public:
-    enum class Hold { None, Degraded, Rebuilding, Failed, TaskRunning };
+    enum class Hold { None, Degraded, Rebuilding, Failed, TaskRunning, Unknown };
 
     /// New members or another level (expansion, migration): only a whole group with no task running.
     static Hold forMembers(unsigned char status);

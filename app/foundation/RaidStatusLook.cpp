@@ -1,5 +1,6 @@
 #include "RaidStatusLook.h"
 
+#include "DeviceRecords.h"
 #include "RuriRerUtils.h"
 
 #include <QObject>
@@ -19,6 +20,10 @@ RaidStatusLook RaidStatusLook::of(unsigned char status, int hostView, int progre
     case 2:
         return { warning, orange,
                  RuriRerUtils::getInstance()->getRaidInProgressString(deviceId, raidSlot, 2, progress) };
+    case RURIRER_RAIDSTATUS_UNKNOWN:
+        // Neither well nor failed: the enclosure reports a state this program does not know.
+        return { QStringLiteral(":/images/ic_unknown_20.png"), QStringLiteral("#B4B4B4"),
+                 QObject::tr("Unknown") };
     case 4:
     case 7:
     case 9:

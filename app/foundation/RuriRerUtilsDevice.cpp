@@ -235,7 +235,8 @@ void RuriRerUtils::getDeviceHealth(_CONTROLLER_INFO &info, QString &iconPath, QS
             continue;
         if (raid.status == RURIRER_RAIDSTATUS_FAILED || raid.status == RURIRER_RAIDSTATUS_FAILED_OTHER)
             return error();
-        if (raid.status == RURIRER_RAIDSTATUS_DEGRADED || raid.status == RURIRER_RAIDSTATUS_REBUILDING)
+        if (raid.status == RURIRER_RAIDSTATUS_DEGRADED || raid.status == RURIRER_RAIDSTATUS_REBUILDING
+            || raid.status == RURIRER_RAIDSTATUS_UNKNOWN)
             warned = true;
     }
     for (int port = 0; port < RuriRer::kDiskSlots; ++port) {

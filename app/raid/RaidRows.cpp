@@ -76,6 +76,9 @@ QList<int> RaidRowBuilder::actionCodes(int slot) const
     if (!(bits & kBitRaidConfig) || g_ZELKRaidAPI->getRAIDMode(m_id) == RAID_MODE_HARDWARE)
         return codes;
     const _RAID_PORT &raid = m_info.raidPorts[slot];
+    // A group of a state the program does not know takes nothing: it may not even be asked for by its id.
+    if (raid.status == RURIRER_RAIDSTATUS_UNKNOWN)
+        return codes;
     RuriRerUtils *utils = RuriRerUtils::getInstance();
     codes << RaidActionRemove;
     if ((bits & kBitPriority) && utils->supportRebuildRAID(raid.raidType))

@@ -8,8 +8,9 @@
 
 namespace {
 
-/// The last event code: 119, an enclosure that refuses the program's password, follows the device events.
-constexpr uint kLastEventCode = 119;
+/// The last event code: 119, an enclosure that refuses the program's password, and 120, a group of a state
+/// the program does not know, follow the device events.
+constexpr uint kLastEventCode = 120;
 
 QString text(const char *field, int size)
 {
@@ -486,6 +487,11 @@ EventLogWriter::Result EventLogWriter::build(const Context &context, uint code, 
     case 119:
         record.EventType = RURIRER_EVENT_WARNING;
         record.threshold = temperatureThreshold(limits);
+        break;
+    case 120:
+        setRaid(entry);
+        record.DiskName = RuriRer::unknownStatusValue(group);
+        record.EventType = RURIRER_EVENT_WARNING;
         break;
     case 106:
     case 108:

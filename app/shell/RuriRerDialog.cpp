@@ -832,6 +832,7 @@ void RuriRerDialog::buildDeviceTable()
         insertDeviceMap(deviceIdOf(m_deviceTable[i]));
     updateRaidIndex(false);
     publishTable();
+    followGroupStates();
 }
 
 void RuriRerDialog::publishTable()
@@ -1073,6 +1074,7 @@ void RuriRerDialog::setTrayIcon(const QString &devices, bool stayHidden)
     int failed = 0;
     int degraded = 0;
     int rebuilding = 0;
+    int unknown = 0;
     int raidCount = 0;
     int progress = 0;
     const QString selected = mainPage ? mainPage->getSelDeviceSN() : QString();
@@ -1091,6 +1093,9 @@ void RuriRerDialog::setTrayIcon(const QString &devices, bool stayHidden)
             case RURIRER_RAIDSTATUS_DEGRADED:
                 ++degraded;
                 break;
+            case RURIRER_RAIDSTATUS_UNKNOWN:
+                ++unknown;
+                break;
             case RURIRER_RAIDSTATUS_REBUILDING:
                 ++rebuilding;
                 // The first rebuilding group gives the progress unless one of the selected enclosure follows.
@@ -1107,6 +1112,8 @@ void RuriRerDialog::setTrayIcon(const QString &devices, bool stayHidden)
         state = TrayFailed;
     else if (degraded)
         state = TrayDegraded;
+    else if (unknown)
+        state = TrayUnknown;
     else if (rebuilding)
         state = TrayRebuilding;
     traySetIcon(state, raidCount, devices, m_deviceCount ? progress : 0, stayHidden);

@@ -17,10 +17,12 @@
 #include <QByteArray>
 #include <QEventLoop>
 #include <QFont>
+#include <QHash>
 #include <QMap>
 #include <QMutex>
 #include <QPoint>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -446,6 +448,19 @@ private:
     /// Ends the wait for a bridge enclosure's RAID creation or removal whose service went: its
     /// result is read from the enclosure once the service is back. False when none was waited for.
     bool endConfigurationOfLostService();
+    /// Logs, and explains, each group of the enclosure at table @p index that is failed now and was not when
+    /// it left as @p left.
+    void tellGroupsFailedWhileAway(int index, const _CONTROLLER_INFO &left);
+    /// After a group created at table @p index, slot @p slot, is logged made: logs, and explains, that it is
+    /// failed or degraded (a member went meanwhile).
+    void tellStateOfMadeGroup(int index, int slot);
+    /// Logs once each group of the table whose state the program does not know (again once it was known),
+    /// and forgets the failures told of groups that are not failed now.
+    void followGroupStates();
+    /// Whether the enclosure at table @p index still lists @p group (a group of its record from before).
+    bool stillListed(const _RAID_PORT &group, int index) const;
+    /// False for a failure of a group (codes 13 to 16) at table @p index, RAID slot @p slot, told already.
+    bool failureNotToldYet(uint code, uchar index, uchar slot);
     /// Once the enclosure of an unseen RAID outcome is in the table again: says and records what it holds.
     void reportUnseenRaidOutcome();
     /// Writes @p code of an unseen RAID outcome's enclosure at table @p index, with its record from before.
@@ -543,6 +558,14 @@ private:
 
     // Events and routing.
     QMap<QString, int> m_rememberedRaidNumbers;
+    /// The last record of each enclosure that left, by device id: what its groups were, so that one that
+    /// comes back failed is told so.
+    QHash<QString, _CONTROLLER_INFO> m_leftEnclosures;
+    /// The groups of unknown state told in the event log: enclosure, group serial and the value reported.
+    QSet<QString> m_toldUnknownGroups;
+    /// The groups told failed (enclosure, group serial) and failed since: a failure is told once, whichever
+    /// way it is seen (an event, the enclosure back from away, a creation that ended so).
+    QSet<QString> m_toldFailedGroups;
     QStringList m_loggedRaidTasks;
     QStringList m_loggedDiskScans;
     QStringList m_pendingFailedRaids;

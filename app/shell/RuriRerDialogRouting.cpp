@@ -106,7 +106,8 @@ void RuriRerDialog::writeLog(uint code, uchar index, uchar slot, uchar port)
             this, [=] { writeLog(code, index, slot, port); }, Qt::QueuedConnection);
         return;
     }
-    if (index >= kMaxDevices || int(index) >= qMax(m_deviceCount, m_previousCount))
+    if (index >= kMaxDevices || int(index) >= qMax(m_deviceCount, m_previousCount)
+        || !failureNotToldYet(code, index, slot))
         return;
     storeEvent(EventLogWriter::build(writerContext(), code, index, slot, port));
 }

@@ -167,6 +167,8 @@ void RuriRerDialog::slotUpdateControllerState(bool update, RuriRerEventInfoList 
             for (int i = 0; i < m_deviceCount; ++i)
                 writeLog(departureEvent(m_deviceTable[i]), uchar(i), 0, 0);
         }
+        for (int i = 0; i < m_deviceCount; ++i)
+            m_leftEnclosures.insert(idOf(m_deviceTable[i]), m_deviceTable[i]);
         dropSmartTimers();
         m_deviceCount = 0;
         m_previousCount = 0;
@@ -203,6 +205,7 @@ void RuriRerDialog::slotUpdateControllerState(bool update, RuriRerEventInfoList 
             writeLog(departureEvent(m_deviceTable[i]), uchar(i), 0, 0);
             logged = true;
         }
+        m_leftEnclosures.insert(id, m_deviceTable[i]);
         m_deviceNameNumbers.remove(id);
     }
     m_deviceNameNumbers.remove(QString());
@@ -234,12 +237,18 @@ void RuriRerDialog::slotUpdateControllerState(bool update, RuriRerEventInfoList 
             writeLog(3, uchar(i), uchar(m_deviceTable[i].busType), 0);
             logged = true;
         }
+        const auto away = m_leftEnclosures.constFind(id);
+        if (away != m_leftEnclosures.cend()) {
+            tellGroupsFailedWhileAway(i, *away);
+            m_leftEnclosures.erase(away);
+        }
         const QString notice = firmwareNotice(m_deviceTable[i]);
         if (!notice.isEmpty())
             notices << notice;
         arrived = true;
     }
     publishTable();
+    followGroupStates();
     if (logged)
         updateRaidScrubTimer();
     if (!notices.isEmpty())
@@ -400,6 +409,14 @@ void RuriRerDialog::endConfigurationOfDeparted(const QString &deviceId)
     // progress times out or the enclosure comes back.
     QCOMMON_LOG(Error, "[RURIRer] RuriRerDialog the enclosure %s left during a RAID configuration",
                 deviceId.toUtf8().constData());
+    // What took effect is read, and logged, once it is back: the change began and has an end in the log.
+    if (EventLogWriter::deviceId(m_progressRecord) == deviceId
+        && (m_configureType == 1 || m_configureType == 2))
+        m_unseenOutcome = m_configureType == 1
+            ? UnseenRaidOutcome::creation(m_progressRecord, m_creatingRaidVolume,
+                                          UnseenRaidOutcome::Cause::EnclosureLeft)
+            : UnseenRaidOutcome::removal(m_progressRecord, m_deletingRaidInfo,
+                                         UnseenRaidOutcome::Cause::EnclosureLeft);
     slotUpdateProgressWindowState();
     configRAIDFinish(false);
     // The failure box waits for the user once this pass is over.
@@ -449,14 +466,17 @@ void RuriRerDialog::reportUnseenRaidOutcome()
         return;
     const UnseenRaidOutcome::Judgement judgement = m_unseenOutcome.judge(m_deviceTable[index]);
     const bool creation = m_unseenOutcome.kind() == UnseenRaidOutcome::Kind::Creation;
-    QCOMMON_LOG(Info, "[RURIRer] RuriRerDialog the RAID %s of %s %s while the service was away",
+    const bool serviceWent = m_unseenOutcome.cause() == UnseenRaidOutcome::Cause::ServiceWent;
+    QCOMMON_LOG(Info, "[RURIRer] RuriRerDialog the RAID %s of %s %s while %s",
                 creation ? "creation" : "removal", m_unseenOutcome.deviceId().toUtf8().constData(),
-                judgement.tookEffect() ? "took effect" : "did not take effect");
+                judgement.tookEffect() ? "took effect" : "did not take effect",
+                serviceWent ? "the service was away" : "the enclosure was away");
     if (creation) {
         if (judgement.done.isEmpty())
             writeUnseenOutcomeLog(34, index, 0);
         for (int slot : judgement.done) {
             writeUnseenOutcomeLog(33, index, slot);
+            tellStateOfMadeGroup(index, slot);
             m_pendingFormatReminders << qMakePair(
                 m_unseenOutcome.deviceId(), EventLogWriter::raidSerial(m_deviceTable[index].raidPorts[slot]));
         }
@@ -471,13 +491,112 @@ void RuriRerDialog::reportUnseenRaidOutcome()
         getDeviceName(m_unseenOutcome.deviceId()), judgement.tookEffect());
     m_unseenOutcome = UnseenRaidOutcome();
     emit EventLogChanged();
-    // The box waits for the user once this pass is over. The reminder of a group created meanwhile
-    // follows it.
-    m_afterPass.add([this, box] {
-        emit showMessageUI(box.title, box.text, QMessageBox::Ok, box.icon, QString(), 0, QString(), this);
+    // The box waits for the user once this pass is over (an enclosure that left said so when it left).
+    // The reminder of a group created meanwhile follows it.
+    m_afterPass.add([this, box, serviceWent] {
+        if (serviceWent)
+            emit showMessageUI(box.title, box.text, QMessageBox::Ok, box.icon, QString(), 0, QString(), this);
         if (!m_pendingFormatReminders.isEmpty() && !isProgressWindowVisible())
             showFormatReminders();
     });
+}
+
+void RuriRerDialog::tellGroupsFailedWhileAway(int index, const _CONTROLLER_INFO &left)
+{
+    // The enclosure's snapshots start anew when it is found again: no event compares its groups with
+    // those it left with.
+    const _CONTROLLER_INFO &now = m_deviceTable[index];
+    for (int slot = 0; slot < RuriRer::kRaidSlots; ++slot) {
+        const _RAID_PORT &group = now.raidPorts[slot];
+        if (group.valid != 1 || !RuriRer::isFailedStatus(group.status)
+            || RuriRer::isSingleDiskKind(group.raidType))
+            continue;
+        const QString serial = EventLogWriter::raidSerial(group);
+        for (const _RAID_PORT &before : left.raidPorts) {
+            if (before.valid != 1 || EventLogWriter::raidSerial(before) != serial)
+                continue;
+            if (!RuriRer::isFailedStatus(before.status))
+                writeLog(before.status == RURIRER_RAIDSTATUS_REBUILDING ? 14 : 13, uchar(index), uchar(slot),
+                         0);
+            break;
+        }
+    }
+}
+
+void RuriRerDialog::tellStateOfMadeGroup(int index, int slot)
+{
+    switch (ExplanationTurn::kindOf(m_deviceTable[index].raidPorts[slot].status)) {
+    case ExplanationTurn::Kind::Failed:
+        writeLog(13, uchar(index), uchar(slot), 0);
+        break;
+    case ExplanationTurn::Kind::Degraded:
+        writeLog(18, uchar(index), uchar(slot), 0);
+        break;
+    default:
+        break;
+    }
+}
+
+bool RuriRerDialog::stillListed(const _RAID_PORT &group, int index) const
+{
+    if (group.valid != 1)
+        return false;
+    const QString serial = EventLogWriter::raidSerial(group);
+    for (const _RAID_PORT &now : m_deviceTable[index].raidPorts) {
+        if (now.valid == 1 && EventLogWriter::raidSerial(now) == serial)
+            return true;
+    }
+    return false;
+}
+
+bool RuriRerDialog::failureNotToldYet(uint code, uchar index, uchar slot)
+{
+    if (!RuriRer::isGroupFailedEvent(int(code)) || int(index) >= m_deviceCount || slot >= RuriRer::kRaidSlots)
+        return true;
+    const _CONTROLLER_INFO &info = m_deviceTable[index];
+    const QString key = idOf(info) + QLatin1Char('\n') + EventLogWriter::raidSerial(info.raidPorts[slot]);
+    if (m_toldFailedGroups.contains(key))
+        return false;
+    m_toldFailedGroups.insert(key);
+    return true;
+}
+
+void RuriRerDialog::followGroupStates()
+{
+    QSet<QString> present;
+    QSet<QString> unknown;
+    QSet<QString> failed;
+    for (int i = 0; i < m_deviceCount; ++i) {
+        const QString id = idOf(m_deviceTable[i]);
+        present.insert(id);
+        for (int slot = 0; slot < RuriRer::kRaidSlots; ++slot) {
+            const _RAID_PORT &group = m_deviceTable[i].raidPorts[slot];
+            if (group.valid == 1 && RuriRer::isFailedStatus(group.status))
+                failed.insert(id + QLatin1Char('\n') + EventLogWriter::raidSerial(group));
+            if (group.valid != 1 || group.status != RURIRER_RAIDSTATUS_UNKNOWN)
+                continue;
+            const QString key
+                = QStringList { id, EventLogWriter::raidSerial(group), RuriRer::unknownStatusValue(group) }
+                      .join(QLatin1Char('\n'));
+            unknown.insert(key);
+            if (!m_toldUnknownGroups.contains(key))
+                writeLog(120, uchar(i), uchar(slot), 0);
+        }
+    }
+    // A group known again is told again should it turn unknown; one of an enclosure away is not forgotten.
+    for (auto it = m_toldUnknownGroups.begin(); it != m_toldUnknownGroups.end();) {
+        if (present.contains(it->section(QLatin1Char('\n'), 0, 0)) && !unknown.contains(*it))
+            it = m_toldUnknownGroups.erase(it);
+        else
+            ++it;
+    }
+    m_toldUnknownGroups.unite(unknown);
+    for (auto it = m_toldFailedGroups.begin(); it != m_toldFailedGroups.end();) {
+        if (present.contains(it->section(QLatin1Char('\n'), 0, 0)) && !failed.contains(*it))
+            it = m_toldFailedGroups.erase(it);
+        else
+            ++it;
+    }
 }
 
 void RuriRerDialog::diskTransitions()
@@ -526,8 +645,6 @@ void RuriRerDialog::handleEvents(const RuriRerEventInfoList &reports)
         }
         list.append({ slot, device });
     };
-    bool failureSeen = false;
-    bool membersFine = true;
     bool found[8] = {};
     static const QSet<int> smartCodes = { 7, 8, 12, 13, 15, 17, 18, 20, 21, 23, 27, 28, 29, 30 };
 
@@ -645,18 +762,13 @@ void RuriRerDialog::handleEvents(const RuriRerEventInfoList &reports)
                                 continue;
                             for (int m = 0; m < qMin<int>(raid.memberCount, RuriRer::kRaidMembers); ++m) {
                                 const _RAID_MEMBER &member = raid.members[m];
-                                if (member.present == 1 && member.port == dp) {
+                                if (member.present == 1 && member.port == dp)
                                     found[k] = true;
-                                    const bool fine = raid.status == 3 || raid.status == 10
-                                        || (raid.status == 5 && raid.raidType == 1);
-                                    if (!fine)
-                                        membersFine = false;
-                                }
                             }
                         }
                     }
                     if (m_configureType == 1 && !creating.isEmpty() && idOf(m_deviceTable[d]) == creating
-                        && RuriRer::holdsDisksOf(m_deviceTable[d].raidPorts[slot], m_creatingRaidVolume))
+                        && RuriRer::isMadeFrom(m_deviceTable[d], slot, m_creatingRaidVolume))
                         add(created, slot, d);
                 };
                 if (rs & 1)
@@ -718,8 +830,6 @@ void RuriRerDialog::handleEvents(const RuriRerEventInfoList &reports)
                 break;
             }
             default:
-                if (code == 13 || code == 15)
-                    failureSeen = true;
                 m_previousTable[d] = state;
                 // A scan's start is also seen by its first progress report: logged once.
                 if (code != 46 || firstReportOfScan(idOf(m_deviceTable[d]), dp))
@@ -729,7 +839,9 @@ void RuriRerDialog::handleEvents(const RuriRerEventInfoList &reports)
         }
     }
 
-    if (!created.isEmpty() && !failureSeen) {
+    // A creation has one outcome, told once from what the enclosure holds: the group made (a failure of
+    // another group in the same pass changes nothing of that), and then its state where a member went.
+    if (!created.isEmpty()) {
         for (const Group &group : qAsConst(created)) {
             if (group.slot >= RuriRer::kRaidSlots || group.device >= m_deviceCount)
                 continue;
@@ -744,6 +856,7 @@ void RuriRerDialog::handleEvents(const RuriRerEventInfoList &reports)
                     info.raidPorts[group.slot].resyncPriority = uchar(m_resyncPriority);
             }
             writeLog(33, uchar(group.device), uchar(group.slot), 0);
+            tellStateOfMadeGroup(group.device, group.slot);
         }
         if (m_configureType == 1) {
             const int disks = qMin<int>(m_creatingRaidVolume.diskCount, 8);
@@ -754,8 +867,8 @@ void RuriRerDialog::handleEvents(const RuriRerEventInfoList &reports)
                 for (const Group &group : qAsConst(created)) {
                     if (group.device < m_deviceCount
                         && g_ZELKRaidAPI->isDeviceConfigCompleted(idOf(m_deviceTable[group.device]))) {
-                        const bool fine = marks == disks && membersFine;
-                        m_afterPass.add([this, fine] { emit closeProgressMessage(fine, 0); });
+                        // Made, whether whole or not: its state was told with it.
+                        m_afterPass.add([this] { emit closeProgressMessage(true, 0); });
                         m_configureType = 0;
                         m_creatingRaidVolume = _RAID_VOLUME {};
                         publishTable();
@@ -777,8 +890,13 @@ void RuriRerDialog::handleEvents(const RuriRerEventInfoList &reports)
     }
 
     if (!removed.isEmpty()) {
-        for (const Group &group : qAsConst(removed))
-            writeLog(36, uchar(group.device), uchar(group.slot), 0);
+        // Removed is said of a group gone from the enclosure's list, never of one a member left (a failed
+        // group whose disk came back free, a disk taken out of a group still there).
+        for (const Group &group : qAsConst(removed)) {
+            if (group.device >= m_deviceCount || group.slot >= RuriRer::kRaidSlots
+                || !stillListed(m_previousTable[group.device].raidPorts[group.slot], group.device))
+                writeLog(36, uchar(group.device), uchar(group.slot), 0);
+        }
         if (m_configureType == 2 && m_deletingRaidInfo.count != 0) {
             int marks = 0;
             bool allFreed = true;

@@ -74,7 +74,8 @@ void RuriRerTray::traySetIcon(int state, int raidCount, const QString &devices, 
         break;
     case TrayDegraded:
     case TrayRebuilding:
-        // A rebuild is a warning until it ends: the tool tip tells the two apart.
+    case TrayUnknown:
+        // A rebuild, or a state not known, is a warning until it ends: the tool tip tells them apart.
         m_iconName = QStringLiteral(":/images/halvdesk_tray_warn.ico");
         break;
     default:
@@ -123,6 +124,8 @@ QString RuriRerTray::stateToolTip() const
         return QObject::tr("%1\n(RAID Degraded)").arg(product);
     case TrayRebuilding:
         return QObject::tr("%1\n(RAID Rebuilding...%2%)").arg(product).arg(m_trayProgress);
+    case TrayUnknown:
+        return QObject::tr("%1\n(RAID State Unknown)").arg(product);
     default:
         return trayDeviceCount() > 0 && m_trayRaidCount > 0 ? QObject::tr("%1\n(RAID Normal)").arg(product)
                                                             : product;

@@ -26,7 +26,7 @@ class RuriRerTray : public RuriRerPage
 
 public:
     /// Tray states: 0 normal, 1 a RAID group failed, 2 degraded, 3 rebuilding.
-    enum TrayState { TrayNormal = 0, TrayFailed = 1, TrayDegraded = 2, TrayRebuilding = 3 };
+    enum TrayState { TrayNormal = 0, TrayFailed = 1, TrayDegraded = 2, TrayRebuilding = 3, TrayUnknown = 4 };
     static constexpr int kBalloonSpacingMs = 5000;
     static constexpr int kBalloonShownMs = 10000;
     /// Above the host tool's own 30 s unmount limit.

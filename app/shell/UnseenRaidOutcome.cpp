@@ -19,19 +19,23 @@ bool sameGroup(const _RAID_PORT &group, const QString &name, const QString &seri
 
 } // namespace
 
-UnseenRaidOutcome UnseenRaidOutcome::creation(const _CONTROLLER_INFO &before, const _RAID_VOLUME &request)
+UnseenRaidOutcome UnseenRaidOutcome::creation(const _CONTROLLER_INFO &before, const _RAID_VOLUME &request,
+                                              Cause cause)
 {
     UnseenRaidOutcome outcome;
     outcome.m_kind = Kind::Creation;
+    outcome.m_cause = cause;
     outcome.m_before = before;
     outcome.m_creation = request;
     return outcome;
 }
 
-UnseenRaidOutcome UnseenRaidOutcome::removal(const _CONTROLLER_INFO &before, const _RAID_DELETEINFO &request)
+UnseenRaidOutcome UnseenRaidOutcome::removal(const _CONTROLLER_INFO &before, const _RAID_DELETEINFO &request,
+                                             Cause cause)
 {
     UnseenRaidOutcome outcome;
     outcome.m_kind = Kind::Removal;
+    outcome.m_cause = cause;
     outcome.m_before = before;
     outcome.m_removal = request;
     return outcome;
@@ -75,7 +79,7 @@ UnseenRaidOutcome::Judgement UnseenRaidOutcome::judge(const _CONTROLLER_INFO &no
     }
     for (int s = 0; s < RuriRer::kRaidSlots; ++s) {
         const _RAID_PORT &group = now.raidPorts[s];
-        if (RuriRer::holdsDisksOf(group, m_creation) && !earlier.contains(EventLogWriter::raidSerial(group)))
+        if (RuriRer::isMadeFrom(now, s, m_creation) && !earlier.contains(EventLogWriter::raidSerial(group)))
             judgement.done << s;
     }
     return judgement;

@@ -7,14 +7,16 @@
 
 /**
  * A RAID creation or removal whose result was never seen: the disk-access service went while
- * the window waited for it, and with it the requests in flight and the enclosure's snapshots
- * the change would have shown in. The request and the enclosure's record from before are kept;
- * the enclosure's groups, read again once it is back, tell what took effect.
+ * the window waited for it, or the enclosure itself, and with them the requests in flight and the
+ * enclosure's snapshots the change would have shown in. The request and the enclosure's record from
+ * before are kept; the enclosure's groups, read again once it is back, tell what took effect.
  */
 class UnseenRaidOutcome
 {
 public:
     enum class Kind { None, Creation, Removal };
+    /// What hid the result: the service, or the enclosure that left (whose box was told already).
+    enum class Cause { ServiceWent, EnclosureLeft };
 
     struct Judgement
     {
@@ -27,10 +29,13 @@ public:
     };
 
     UnseenRaidOutcome() = default;
-    static UnseenRaidOutcome creation(const _CONTROLLER_INFO &before, const _RAID_VOLUME &request);
-    static UnseenRaidOutcome removal(const _CONTROLLER_INFO &before, const _RAID_DELETEINFO &request);
+    static UnseenRaidOutcome creation(const _CONTROLLER_INFO &before, const _RAID_VOLUME &request,
+                                      Cause cause = Cause::ServiceWent);
+    static UnseenRaidOutcome removal(const _CONTROLLER_INFO &before, const _RAID_DELETEINFO &request,
+                                     Cause cause = Cause::ServiceWent);
 
     Kind kind() const { return m_kind; }
+    Cause cause() const { return m_cause; }
     bool isPending() const { return m_kind != Kind::None; }
     QString deviceId() const;
     const _CONTROLLER_INFO &before() const { return m_before; }
@@ -42,6 +47,7 @@ public:
 
 private:
     Kind m_kind = Kind::None;
+    Cause m_cause = Cause::ServiceWent;
     _CONTROLLER_INFO m_before {};
     _RAID_VOLUME m_creation {};
     _RAID_DELETEINFO m_removal {};

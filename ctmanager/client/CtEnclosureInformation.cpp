@@ -59,9 +59,10 @@ void readRaidRows(CtXmlReader &r, QEnclosureInfo &e)
         }
         QEnclosureRaidInfo raid;
         while (r.nextChild()) {
-            if (r.is("raidID"))
-                raid.raidID = r.intText();
-            else if (r.is("raid_level"))
+            if (r.is("raidID")) {
+                raid.raidIDText = r.text().trimmed();
+                raid.raidID = CtXmlReader::toInt(raid.raidIDText);
+            } else if (r.is("raid_level"))
                 raid.raidLevel = r.intText();
             else if (r.is("raidbitmap"))
                 raid.raidbitmap = r.text();

@@ -219,6 +219,7 @@ int zelkCTManager::getEnclosureInfo(EnclosureInfo &info)
     for (const QEnclosureRaidInfo &group : qAsConst(enclosure.raids)) {
         RAIDInfo raid;
         raid.id = group.raidID;
+        raid.idText = group.raidIDText;
         raid.dataDisks = diskNumbers(group.pdList);
         markDisks(info.disks, raid.dataDisks, DiskInfo::DataDisk, raid.id);
         raid.spareDisks = diskNumbers(group.spareHdList);
@@ -230,6 +231,7 @@ int zelkCTManager::getEnclosureInfo(EnclosureInfo &info)
         if (result == Success) {
             raid.rebuildPriority = rebuildPriorityOf(details.syncSpeedMinStr);
             raid.status = raidStatusOf(details.status);
+            raid.statusText = details.statusText;
             raid.overProvisioning = details.overProvisioning.trimmed().toInt();
             raid.progress = float(int(getProgressFromStr(details.progress)));
             raid.smartRebuild = details.smartRebuild == 1;

@@ -24,6 +24,7 @@ struct QModel
 struct QEnclosureRaidInfo
 {
     int raidID = -1;
+    QString raidIDText; ///< the id as the enclosure sent it (raidID is 0 when it is no number)
     int raidLevel = -1;
     QString spareHdList;
     QString pdList;
@@ -324,6 +325,8 @@ struct QRAIDInfo
     quint64 remainTime = 0;
     QString overProvisioning;
     int status = 0;
+    QString statusText; ///< the status as the enclosure sent it (status is kNoNumber when it is no number)
+    static constexpr int kNoNumber = -1000;
     int smartRebuild = -1;
     int zelkBbm = 0;
     int mismatchCnt = 0;

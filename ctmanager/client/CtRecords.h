@@ -53,6 +53,8 @@ struct DiskInfo
 struct RAIDInfo
 {
     int id = -1;
+    QString idText; ///< the id as the enclosure sent it
+    QString statusText; ///< the enclosure's own status value, as it sent it
     QString nguid;
     QString lunSerial;
     quint64 lunBytes = 0;

@@ -41,9 +41,13 @@ void readRaidRow(CtXmlReader &r, QRAIDInfo &d)
             d.remainTime = r.uint64Text();
         else if (r.is("over_provisioning"))
             d.overProvisioning = r.text();
-        else if (r.is("status"))
-            d.status = r.intText();
-        else if (r.is("smart_rebuild"))
+        else if (r.is("status")) {
+            // A status that is no number is none the library knows, never Normal (0).
+            d.statusText = r.text().trimmed();
+            bool ok = false;
+            const int value = d.statusText.toInt(&ok);
+            d.status = ok ? value : QRAIDInfo::kNoNumber;
+        } else if (r.is("smart_rebuild"))
             d.smartRebuild = r.intText();
         else if (r.is("zelk_bbm"))
             d.zelkBbm = r.intText();

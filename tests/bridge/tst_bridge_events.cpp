@@ -127,6 +127,69 @@ private slots:
         QCOMPARE(codes(*o, *n), expected);
     }
 
+    // However a group fails, its failure is told once, as a failure, whatever number of members it lists
+    // (a device may list only the members it still has); only a group that is one disk by its kind goes as
+    // its disk does. Records as "code raid port".
+    void groupFailureIsToldOnce_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("before"); ///< the group's status before
+        QTest::addColumn<QList<int>>("members"); ///< its members before, disks in those bays
+        QTest::addColumn<QList<int>>("listed"); ///< the members it lists now
+        QTest::addColumn<QList<int>>("gone"); ///< the bays empty now
+        QTest::addColumn<QList<int>>("failedInBay"); ///< the bays whose disk failed (notification group 2)
+        QTest::addColumn<int>("now"); ///< its status now
+        QTest::addColumn<QStringList>("expected");
+        const int raid0 = RURIRER_RAIDTYPE_RAID0, raid1 = RURIRER_RAIDTYPE_RAID1;
+        QTest::newRow("mirror from Normal, both members at once")
+            << raid1 << 3 << QList<int> { 0, 1 } << QList<int> { 0, 1 } << QList<int> { 0, 1 }
+            << QList<int> {} << 0 << QStringList { "13 0 0", "28 0 1" };
+        QTest::newRow("degraded mirror listing one member")
+            << raid1 << 1 << QList<int> { 0 } << QList<int> {} << QList<int> { 0 } << QList<int> {} << 0
+            << QStringList { "13 0 0" };
+        QTest::newRow("a member fails in its bay")
+            << raid0 << 3 << QList<int> { 0, 1 } << QList<int> { 0, 1 } << QList<int> {} << QList<int> { 1 }
+            << 0 << QStringList { "29 0 1", "13 0 0" };
+        QTest::newRow("failed while rebuilt")
+            << raid1 << 2 << QList<int> { 0, 1 } << QList<int> { 0, 1 } << QList<int> { 0 } << QList<int> {}
+            << 0 << QStringList { "14 0 0" };
+        QTest::newRow("a single disk goes as a disk")
+            << int(RURIRER_RAIDTYPE_SINGLE) << 3 << QList<int> { 0 } << QList<int> { 0 } << QList<int> { 0 }
+            << QList<int> {} << 0 << QStringList { "28 0 0" };
+    }
+
+    void groupFailureIsToldOnce()
+    {
+        QFETCH(int, type);
+        QFETCH(int, before);
+        QFETCH(QList<int>, members);
+        QFETCH(QList<int>, listed);
+        QFETCH(QList<int>, gone);
+        QFETCH(QList<int>, failedInBay);
+        QFETCH(int, now);
+        QFETCH(QStringList, expected);
+        Info o = emptyInfo(), n = emptyInfo();
+        unsigned char failed = 0;
+        for (int p : members) {
+            const QByteArray serial = QByteArray("M").append(char('0' + p));
+            putDisk(*o, p, serial.constData(), 2);
+            if (!gone.contains(p))
+                putDisk(*n, p, serial.constData(), failedInBay.contains(p) ? 4 : 2);
+            if (failedInBay.contains(p))
+                failed |= std::uint8_t(1u << p);
+        }
+        putGroup(*o, 0, "G0", std::uint8_t(before), members);
+        putGroup(*n, 0, "G0", std::uint8_t(now), listed);
+        o->raidPorts[0].raidType = n->raidPorts[0].raidType = std::uint8_t(type);
+        for (int p : gone + failedInBay)
+            n->sataPorts[p].role = 0;
+        unsigned char group = failedInBay.isEmpty() ? 4 : 2;
+        QStringList got;
+        for (const auto &e : JMEventDetector(*o, *n).detect(group, failed))
+            got << QStringLiteral("%1 %2 %3").arg(e.code).arg(int(e.raid)).arg(int(e.port));
+        QCOMPARE(got, expected);
+    }
+
     void membershipMaskNamesASecondMembershipInAOneMemberGroup()
     {
         // A free disk joins two groups: the first of two members, the second of one.

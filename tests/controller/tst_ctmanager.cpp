@@ -162,6 +162,10 @@ private slots:
     void surplusEventsComeNextPass();
     void groupTaskEvents_data();
     void groupTaskEvents();
+    void groupFailureIsToldOnce_data();
+    void groupFailureIsToldOnce();
+    void groupOfUnknownStateIsShownUnknown_data();
+    void groupOfUnknownStateIsShownUnknown();
     void settingsMapOntoTheEnclosure();
     void locateIsSentOnce();
     void scanStopIsRemembered();
@@ -713,6 +717,145 @@ void TestCtManager::groupTaskEvents()
     enclosure.sim()->withState(
         [&](EnclosureSim &sim) { free = sim.storage.poolFreeBytes(sim.storage.pools.first()); });
     QCOMPARE(free < StorageSim::StorageModel::GiB, lunFillsPool);
+}
+
+// However a group fails, its failure is told once, as a failure: from Normal, from degraded (a degraded
+// mirror lists one member), while it is rebuilt, or by the enclosure's own word with every disk in its bay.
+// Only a group that is one disk by its kind goes as its disk does.
+void TestCtManager::groupFailureIsToldOnce_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QList<int>>("members");
+    QTest::addColumn<GroupSteps>("steps");
+    auto pull = [](QList<int> bays) {
+        return [bays](Registered &e) {
+            e.sim()->withState([&](EnclosureSim &sim) {
+                for (int bay : bays)
+                    sim.pullDisk(bay);
+            });
+            return true;
+        };
+    };
+    auto insert = [](int slot) {
+        return [slot](Registered &e) {
+            e.sim()->withState([&](EnclosureSim &sim) {
+                sim.insertDisk(slot, QStringLiteral("NEW%1").arg(slot), 1000 * StorageSim::StorageModel::GiB,
+                               QStringLiteral("HDD"));
+            });
+            return true;
+        };
+    };
+    auto failedByItsWord = [](Registered &e) {
+        e.sim()->withState([](EnclosureSim &sim) {
+            sim.storage.pools[0].members[0].status = StorageSim::StorageModel::kStatusFailed;
+        });
+        return true;
+    };
+    QTest::newRow("RAID 1 from Normal, both members at once")
+        << 1 << QList<int> { 1, 2 } << GroupSteps { { pull({ 1, 2 }), { 15, 28 } }, { pull({}), {} } };
+    QTest::newRow("RAID 1 from degraded")
+        << 1 << QList<int> { 1, 2 } << GroupSteps { { pull({ 1 }), { 18 } }, { pull({ 2 }), { 15 } } };
+    QTest::newRow("RAID 5 from degraded")
+        << 5 << QList<int> { 1, 2, 3 } << GroupSteps { { pull({ 3 }), { 18 } }, { pull({ 2 }), { 15 } } };
+    QTest::newRow("RAID 0 from Normal") << 0 << QList<int> { 1, 2 } << GroupSteps { { pull({ 2 }), { 15 } } };
+    QTest::newRow("RAID 1 while rebuilt")
+        << 1 << QList<int> { 1, 2 }
+        << GroupSteps { { pull({ 2 }), { 18 } }, { insert(2), { 20 } }, { pull({ 1 }), { 16 } } };
+    QTest::newRow("failed by the enclosure's word")
+        << 1 << QList<int> { 1, 2 } << GroupSteps { { failedByItsWord, { 13 } }, { pull({}), {} } };
+    QTest::newRow("a single disk goes as a disk")
+        << 1 << QList<int> { 1 } << GroupSteps { { pull({ 1 }), { 28 } } };
+}
+
+void TestCtManager::groupFailureIsToldOnce()
+{
+    QFETCH(int, level);
+    QFETCH(QList<int>, members);
+    QFETCH(GroupSteps, steps);
+    Registered enclosure(freeDisks(4), true, [&](EnclosureSim &sim) {
+        sim.storage.taskMsPerPercent = 0;
+        sim.storage.addLun(sim.storage.addPool(level, members), QStringLiteral("LUN_1"), 100);
+    });
+    QVERIFY(enclosure.manager());
+    _EVENT_TYPE events[10];
+    int count = 0;
+    QCOMPARE(enclosure.manager()->controllerEvent(nullptr, nullptr, nullptr, events, &count, true), 0);
+    for (int i = 0; i < steps.size(); ++i) {
+        QVERIFY(steps.at(i).act(enclosure));
+        enclosure.manager()->controllerEvent(nullptr, nullptr, nullptr, events, &count, true);
+        QCOMPARE(codesOf(events, count), steps.at(i).codes);
+    }
+}
+
+// A group whose status or id the program does not know is shown of unknown state, with the value the
+// enclosure reported, its disks still its members: it is never taken for Normal, nor for a group removed.
+void TestCtManager::groupOfUnknownStateIsShownUnknown_data()
+{
+    QTest::addColumn<QString>("status"); ///< what the enclosure reports as its status; empty: its own
+    QTest::addColumn<QString>("id"); ///< what its record names it by; empty: its own id
+    QTest::addColumn<QString>("value"); ///< the value kept for the logs
+    QTest::newRow("a status out of range") << "77" << QString() << "77";
+    QTest::newRow("a status that is no number") << "busy?" << QString() << "busy?";
+    QTest::newRow("a status the library reads as 11") << "4" << QString() << "4";
+    QTest::newRow("an id that is no number") << QString() << "r1"
+                                             << "id r1";
+}
+
+void TestCtManager::groupOfUnknownStateIsShownUnknown()
+{
+    QFETCH(QString, status);
+    QFETCH(QString, id);
+    QFETCH(QString, value);
+    halvdesk::test::FakeClock clock; // a group known by another id refreshes the link
+    Registered enclosure(freeDisks(4), true, [&](EnclosureSim &sim) {
+        sim.storage.addLun(sim.storage.addPool(1, { 1, 2 }), QStringLiteral("LUN_1"), 100);
+    });
+    ZELKRuriRerMan *manager = enclosure.manager();
+    QVERIFY(manager);
+    _EVENT_TYPE events[10];
+    int count = 0;
+    // Whatever the pass tells of it (a group known by another id is another group to the program), it
+    // tells nothing removed, left or failed.
+    auto toldNothingGone = [&] {
+        for (int code : codesOf(events, count)) {
+            if (code == 28 || code == 36 || RuriRer::isGroupFailedEvent(code))
+                return false;
+        }
+        return true;
+    };
+    QCOMPARE(manager->controllerEvent(nullptr, nullptr, nullptr, events, &count, true), 0);
+    QVERIFY(enclosure.sim()
+                ->withGroup(QStringLiteral("1"),
+                            [&](StorageSim::StorageModel::RaidGroup &group) {
+                                group.reportedStatus = status;
+                                group.reportedId = id;
+                            })
+                .isEmpty());
+    auto fresh = std::make_unique<_CONTROLLER_INFO>();
+    // Its disks stay its members: nothing was removed, nothing failed.
+    manager->controllerEvent(nullptr, fresh.get(), nullptr, events, &count, true);
+    QVERIFY(toldNothingGone());
+    QCOMPARE(codesOf(events, count).isEmpty(), id.isEmpty());
+    const _RAID_PORT &group = fresh->raidPorts[0];
+    QCOMPARE(int(group.valid), 1);
+    QCOMPARE(int(group.status), int(RURIRER_RAIDSTATUS_UNKNOWN));
+    QCOMPARE(RuriRer::unknownStatusValue(group), value);
+    for (int port : { 0, 1 }) {
+        QCOMPARE(int(fresh->sataPorts[port].state), 2);
+        QCOMPARE(int(fresh->sataPorts[port].raidIndex), 0);
+    }
+    QCOMPARE(int(group.memberCount), 2);
+    // Known again: Normal, and still no event.
+    QVERIFY(enclosure.sim()
+                ->withGroup(QStringLiteral("1"),
+                            [&](StorageSim::StorageModel::RaidGroup &g) {
+                                g.reportedStatus.clear();
+                                g.reportedId.clear();
+                            })
+                .isEmpty());
+    manager->controllerEvent(nullptr, fresh.get(), nullptr, events, &count, true);
+    QVERIFY(toldNothingGone());
+    QCOMPARE(int(fresh->raidPorts[0].status), int(RURIRER_RAIDSTATUS_NORMAL));
 }
 
 void TestCtManager::settingsMapOntoTheEnclosure()

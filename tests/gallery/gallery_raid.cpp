@@ -96,6 +96,16 @@ static void raidShots()
     showPage(gallery, fixture, Snapshots::kv518ctFailedRecoverable(),
              QStringLiteral("raid_page_kv518ct_failed_recoverable"));
     showPage(gallery, fixture, Snapshots::kv518ctScrubbing(), QStringLiteral("raid_page_kv518ct_scrubbing"));
+    // A group whose state the enclosure reports in a value the program does not know, beside a sound one.
+    {
+        _CONTROLLER_INFO unknown = SnapshotBuilder::kv518ct()
+                                       .disks({ 0, 1, 2, 3 })
+                                       .group(0, RURIRER_RAIDTYPE_RAID1, { 0, 1 })
+                                       .group(1, RURIRER_RAIDTYPE_RAID1, { 2, 3 }, RURIRER_RAIDSTATUS_UNKNOWN)
+                                       .build();
+        RuriRer::setUnknownStatusValue(unknown.raidPorts[1], QStringLiteral("77"));
+        showPage(gallery, fixture, unknown, QStringLiteral("raid_page_kv518ct_unknown_state"));
+    }
     // Names at their longest: the enclosure's 14 characters, a group's 40 (its volume's name), eight
     // disks of 40-character models in one group with a spare.
     {

@@ -144,15 +144,25 @@ class TestJourneyBridgeStorage : public QObject
     /// one first asks to stop all access to the enclosure); true once the page shows it.
     bool createOnKv73(int level, const QList<int> &ports, const QString &configuration, bool another)
     {
-        if (!show(kKv73, MainPage::PageRaid) || !raidPage())
+        return createOn(kKv73, level, ports, configuration, another);
+    }
+
+    /// The same on enclosure @p enclosure; @p spares: the disks left out become enclosure spares, which the
+    /// user is asked about first.
+    bool createOn(int enclosure, int level, const QList<int> &ports, const QString &configuration,
+                  bool another, bool spares = false)
+    {
+        if (!show(enclosure, MainPage::PageRaid) || !raidPage())
             return false;
-        app().answers().enqueue([this, level, ports, another](QDialog *dialog) {
+        app().answers().enqueue([this, level, ports, another, spares](QDialog *dialog) {
             auto *create = qobject_cast<CreateRAID *>(dialog);
             if (!create || !create->selectLevel(level))
                 return int(QDialog::Rejected);
             create->selectMembers(ports);
             if (another)
                 app().answers().enqueue(JourneyApp::clickButton(QStringLiteral("OK")));
+            if (spares)
+                app().answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes")));
             app().answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes")));
             create->createButton()->click();
             return create->result();
@@ -388,6 +398,83 @@ private slots:
                  (QMap<int, QString> { { 194, QStringLiteral("35") },
                                        { 9, QStringLiteral("10") },
                                        { 5, QStringLiteral("20") } }));
+    }
+
+    // A RAID 1 on the KV-73 whose first disk is pulled as soon as the enclosure made the group, while the
+    // window waits to see it: the creation has one outcome, told once from what the enclosure holds. The
+    // group was made (an enclosure spare takes the pulled disk's place): "created" once in the log and the
+    // reminder to format it; no "failed to create", in the log or in a box.
+    void creationThatLostADiskIsToldOnceAsMade()
+    {
+        QTRY_VERIFY2_WITH_TIMEOUT(show(kKv73, MainPage::PageRaid) && raidPage() && groupRow(raidPage()) < 0
+                                      && raidPage()->createButton()->isEnabled(),
+                                  qPrintable(shown()), kLongMs);
+        const int before = app().loggedCodes().size();
+        const int boxesBefore = app().answers().presented().size();
+        QVERIFY(m_enclosures->pullDiskWhenConfigured(kKv73, 0));
+        const QString mirror = QStringLiteral("RAID 1 (Disk ");
+        auto told = [&] {
+            QStringList text;
+            for (int code : app().loggedCodes(before))
+                text << QString::number(code);
+            return shown() + QStringLiteral("; logged ") + text.join(QLatin1Char(' '));
+        };
+        QVERIFY2(createOn(kKv73, int(RURIRER_RAIDTYPE_RAID1), { 0, 1 }, mirror, false, true),
+                 qPrintable(told()));
+        const QList<int> logged = app().loggedCodes(before);
+        QVERIFY2(logged.count(32) == 1 && logged.count(33) == 1 && !logged.contains(34), qPrintable(told()));
+        // The one box titled as the creation is the question before it: none told it failed.
+        const QStringList boxes = app().answers().presented().mid(boxesBefore);
+        QVERIFY2(boxes.filter(QStringLiteral("MessageBox:Create RAID Group")).size() == 1,
+                 qPrintable(boxes.join('\n')));
+    }
+
+    // A RAID 1 on the KV-71 loses one disk, then the other, and the enclosure leaves the host with its
+    // last disk; both disks are put back, and it comes back with the group failed. Its failure is logged
+    // and boxed as failed; nothing is logged removed, as nobody removed it.
+    void mirrorThatFailedAwayIsToldFailedNotRemoved()
+    {
+        QTRY_VERIFY2_WITH_TIMEOUT(show(kKv71, MainPage::PageRaid) && raidPage() && groupRow(raidPage()) < 0
+                                      && raidPage()->createButton()->isEnabled(),
+                                  qPrintable(shown()), kLongMs);
+        const QString mirror = QStringLiteral("RAID 1 (Disk 1, 2)");
+        QVERIFY2(createOn(kKv71, int(RURIRER_RAIDTYPE_RAID1), { 0, 1 }, mirror, false), qPrintable(shown()));
+        auto status = [&] {
+            return show(kKv71, MainPage::PageRaid) && raidPage() && rowOf(raidPage(), mirror) >= 0
+                ? shownCellText(raidPage()->table(), rowOf(raidPage(), mirror), RaidColumn::Status)
+                : QString();
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(status().startsWith(QStringLiteral("Normal")), qPrintable(shown()),
+                                  kLongMs);
+        const int before = app().loggedCodes().size();
+        QStringList boxes;
+        std::function<int(QDialog *)> answer = [&](QDialog *dialog) {
+            app().answers().enqueue(answer);
+            QStringList texts;
+            const int result = JourneyApp::keepTexts(&texts)(dialog);
+            boxes << texts.join(QLatin1Char(' '));
+            return result;
+        };
+        app().answers().enqueue(answer);
+        QVERIFY(m_enclosures->pullDisk(kKv71, 0));
+        QTRY_VERIFY2_WITH_TIMEOUT(status().startsWith(QStringLiteral("Degraded")), qPrintable(shown()),
+                                  kLongMs);
+        QTRY_COMPARE_WITH_TIMEOUT(boxes.filter(QStringLiteral("RAID group degraded.")).size(), 1, kLongMs);
+        // Its last disk pulled, the enclosure leaves the host.
+        QVERIFY(m_enclosures->pullDisk(kKv71, 1));
+        QTRY_VERIFY_WITH_TIMEOUT(m_app->showsDashboard(1), kLongMs);
+        QVERIFY(m_enclosures->insertDisk(kKv71, 0));
+        QVERIFY(m_enclosures->insertDisk(kKv71, 1));
+        QTRY_VERIFY2_WITH_TIMEOUT(status().startsWith(QStringLiteral("Failed")), qPrintable(shown()),
+                                  kLongMs);
+        QTRY_COMPARE_WITH_TIMEOUT(boxes.filter(QStringLiteral("RAID group failed.")).size(), 1, kLongMs);
+        QTRY_VERIFY_WITH_TIMEOUT(app().loggedCodes(before).contains(13), kLongMs);
+        const QList<int> logged = app().loggedCodes(before);
+        QStringList text;
+        for (int code : logged)
+            text << QString::number(code);
+        QVERIFY2(!logged.contains(36) && logged.count(13) == 1, qPrintable(text.join(QLatin1Char(' '))));
+        app().answers().clearAnswers();
     }
 
 private:

@@ -133,21 +133,45 @@ private slots:
         QVERIFY2(shown == after, qPrintable(boxes.boxes().join(QStringLiteral(" | "))));
     }
 
-    // A RAID 5 that loses a second member fails: its failed box comes, as one failed from Normal raises.
-    void groupFailedFromDegradedRaisesItsFailedBox()
+    // A group loses one disk, then another: degraded, then failed; each logged and boxed. A degraded mirror
+    // lists one member, and its failure is logged and boxed as failed all the same, as a RAID 5's is, not
+    // as a disk that left.
+    void groupFailedFromDegradedIsLoggedAndBoxedFailed_data()
     {
-        GroupOnTheWindow window(5, { 1, 2, 3 });
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QList<int>>("members");
+        QTest::addColumn<QList<int>>("pulled"); ///< in order
+        QTest::newRow("RAID 5") << 5 << QList<int> { 1, 2, 3 } << QList<int> { 3, 2 };
+        QTest::newRow("RAID 1") << 1 << QList<int> { 1, 2 } << QList<int> { 1, 2 };
+    }
+
+    void groupFailedFromDegradedIsLoggedAndBoxedFailed()
+    {
+        QFETCH(int, level);
+        QFETCH(QList<int>, members);
+        QFETCH(QList<int>, pulled);
+        GroupOnTheWindow window(level, members);
         QVERIFY(window.shows(QStringLiteral("Normal")));
+        // What the first passes log of the enclosure is not this journey's.
+        QVERIFY(twoMorePasses(window.enclosure));
         BoxRecorder boxes(window.app);
-        QVERIFY(window.pull(3));
+        const int before = window.app.loggedCodes().size();
+        QVERIFY(window.pull(pulled.at(0)));
         QVERIFY(window.shows(QStringLiteral("Degraded")));
         QTRY_COMPARE_WITH_TIMEOUT(boxes.saying(kDegraded).size(), 1, kLongMs);
-        QVERIFY(window.pull(2));
+        QVERIFY(window.pull(pulled.at(1)));
         QVERIFY(window.shows(QStringLiteral("Failed")));
         QTRY_VERIFY2_WITH_TIMEOUT(boxes.saying(kFailed).size() == 1,
                                   qPrintable(boxes.boxes().join(QStringLiteral(" | "))), kLongMs);
         QVERIFY(twoMorePasses(window.enclosure));
         QCOMPARE(boxes.boxes().size(), 2);
+        const QList<int> logged = window.app.loggedCodes(before);
+        QStringList text;
+        for (int code : logged)
+            text << QString::number(code);
+        // Degraded as the first disk went; failed as the second went (15: a controller enclosure's failed
+        // group).
+        QVERIFY2(logged == (QList<int> { 18, 15 }), qPrintable(text.join(QLatin1Char(' '))));
     }
 };
 

@@ -161,6 +161,7 @@ private slots:
         auto *raid = qobject_cast<RaidConfigPage *>(page->subPage(MainPage::PageRaid));
         QTRY_VERIFY_WITH_TIMEOUT(raid && page->currentSubPage() == raid && raid->createButton()->isEnabled(),
                                  kLongMs);
+        const int before = app.loggedCodes().size();
 
         QVERIFY(enclosures.unplugWhenConfigured(0));
         const auto accepted = followConfiguration(app);
@@ -186,6 +187,16 @@ private slots:
             return found;
         };
         QTRY_COMPARE_WITH_TIMEOUT(groups(), QStringList { QStringLiteral("1/4") }, kLongMs);
+        // The creation that began in the log ends there, once the enclosure is back: made.
+        QTRY_VERIFY_WITH_TIMEOUT(app.loggedCodes(before).contains(33), kLongMs);
+        const QList<int> logged = app.loggedCodes(before);
+        QStringList text;
+        for (int code : logged)
+            text << QString::number(code);
+        QVERIFY2(logged.count(32) == 1 && logged.count(33) == 1 && !logged.contains(34)
+                     && logged.indexOf(32) < logged.lastIndexOf(2)
+                     && logged.lastIndexOf(2) < logged.indexOf(33),
+                 qPrintable(text.join(QLatin1Char(' '))));
         // Finding the enclosure again sent nothing more (the emulator refuses a block over the
         // group's disks; a controller that took it would hold the group twice more).
         QFile blocks(enclosures.folder() + QStringLiteral("/configuration-blocks.txt"));
@@ -206,10 +217,11 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(empty && page->currentSubPage() == empty, kLongMs);
 
         // The enclosure leaves its new group out of its reports, so that the window cannot see the
-        // creation end before the user pulls the cable.
-        EnclosureSimulation::Fault hidden = EnclosureSimulation::Fault::rewrite(
-            QStringLiteral("<raidID>\\d+</raidID>"), QStringLiteral("<raidID>0</raidID>"),
-            QStringLiteral("disk_manage.cgi extra_get"));
+        // creation end before the user pulls the cable. (A group listed under an id that is no number is
+        // shown, of unknown state: its whole row goes.)
+        EnclosureSimulation::Fault hidden
+            = EnclosureSimulation::Fault::rewrite(QStringLiteral("<row><raidID>\\d+</raidID>.*?</row>"),
+                                                  QString(), QStringLiteral("disk_manage.cgi extra_get"));
         hidden.count = -1;
         enclosure.sim()->injectFault(hidden);
         const auto accepted = followConfiguration(app);

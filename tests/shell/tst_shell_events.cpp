@@ -29,6 +29,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QIcon>
+#include <QLabel>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QThread>
@@ -136,7 +137,7 @@ private slots:
         QTest::addColumn<int>("index");
         QTest::newRow("index 12") << 1u << 12;
         QTest::newRow("code 0") << 0u << 0;
-        QTest::newRow("code 120") << 120u << 0;
+        QTest::newRow("code 121") << 121u << 0;
         QTest::newRow("settings report 24") << 24u << 0;
         QTest::newRow("rescan report 51") << 51u << 0;
         QTest::newRow("fault 112") << 112u << 0;
@@ -475,6 +476,9 @@ private slots:
                 // A rebuild shows the warning icon; the tool tip tells it from a degraded group.
                 { RuriRerTray::TrayRebuilding, 37, ":/images/halvdesk_tray_warn.ico",
                   "Zelk Halvenor\n(RAID Rebuilding...37%)" },
+                // A group whose state is not known: neither sound nor failed.
+                { RuriRerTray::TrayUnknown, 0, ":/images/halvdesk_tray_warn.ico",
+                  "Zelk Halvenor\n(RAID State Unknown)" },
                 { RuriRerTray::TrayNormal, 0, ":/images/halvdesk_tray.ico", "Zelk Halvenor" },
             };
             for (const auto &row : states) {
@@ -657,6 +661,135 @@ private slots:
         m_enclosures.clear();
         m_bridge.reset();
         m_answerer.reset();
+    }
+
+    // An enclosure leaves with its mirror Normal (or degraded, or rebuilt) and comes back with it failed: its
+    // snapshots start anew, so no event compares them; the window tells the failure, in the log and in
+    // its box. One that comes back as it left, or failed as it left, tells nothing.
+    void groupThatCameBackFailedIsToldFailed_data()
+    {
+        QTest::addColumn<int>("left"); ///< the group's status when it left
+        QTest::addColumn<int>("back"); ///< its status when it came back
+        QTest::addColumn<QList<int>>("told");
+        QTest::newRow("from Normal") << int(RURIRER_RAIDSTATUS_NORMAL) << int(RURIRER_RAIDSTATUS_FAILED)
+                                     << QList<int> { 13 };
+        QTest::newRow("from degraded")
+            << int(RURIRER_RAIDSTATUS_DEGRADED) << int(RURIRER_RAIDSTATUS_FAILED) << QList<int> { 13 };
+        QTest::newRow("while rebuilt") << int(RURIRER_RAIDSTATUS_REBUILDING)
+                                       << int(RURIRER_RAIDSTATUS_FAILED_OTHER) << QList<int> { 14 };
+        QTest::newRow("failed as it left")
+            << int(RURIRER_RAIDSTATUS_FAILED) << int(RURIRER_RAIDSTATUS_FAILED) << QList<int> {};
+        QTest::newRow("back as it left")
+            << int(RURIRER_RAIDSTATUS_NORMAL) << int(RURIRER_RAIDSTATUS_NORMAL) << QList<int> {};
+    }
+
+    void groupThatCameBackFailedIsToldFailed()
+    {
+        QFETCH(int, left);
+        QFETCH(int, back);
+        QFETCH(QList<int>, told);
+        m_bridge = std::make_unique<FakeBridgeFamily>();
+        m_answerer = std::make_unique<DialogAnswerer>();
+        g_ZELKRaidAPI = new CZELKRaidAPI;
+        const QString id = QStringLiteral("AWAY1");
+        auto snapshot = [&id](int status) {
+            return SnapshotBuilder::kv71(id)
+                .disks({ 0, 1 })
+                .group(0, RURIRER_RAIDTYPE_RAID1, { 0, 1 }, RURIRER_RAIDSTATUS(status))
+                .build();
+        };
+        addEnclosure(snapshot(left));
+        auto window = makeWindow();
+        window->show();
+        QStringList said;
+        std::function<int(QDialog *)> keep = [&](QDialog *dialog) {
+            m_answerer->enqueue(keep);
+            if (qobject_cast<MessageBoxBase *>(dialog)) {
+                QStringList texts;
+                for (QLabel *label : dialog->findChildren<QLabel *>())
+                    texts << label->text();
+                said << texts.join(QLatin1Char(' '));
+            }
+            return int(QDialog::Rejected);
+        };
+        m_answerer->enqueue(keep);
+        auto loggedCodes = [&window](int from) {
+            QVector<_EVENTLOG_DATA> rows;
+            window->eventStore().getLogEvent(0, 0, true, QString(), 0, rows);
+            QList<int> codes;
+            for (auto it = rows.crbegin(); it != rows.crend(); ++it)
+                codes << int(it->MsgID);
+            return codes.mid(from);
+        };
+        QCOMPARE(window->deviceCount(), 1);
+        const int before = loggedCodes(0).size();
+        m_enclosures.clear();
+        m_bridge->setEnclosures(m_enclosures);
+        g_ZELKRaidAPI->initializeAllControllerInfo();
+        window->slotUpdateControllerState(true, rescanReport(), 1);
+        QCOMPARE(window->deviceCount(), 0);
+        addEnclosure(snapshot(back));
+        g_ZELKRaidAPI->initializeAllControllerInfo();
+        window->slotUpdateControllerState(true, rescanReport(), 1);
+        QCOMPARE(window->deviceCount(), 1);
+        QCOMPARE(loggedCodes(before), QList<int>({ 2, 1, 3 }) + told);
+        if (told.isEmpty()) {
+            QTest::qWait(100);
+            QVERIFY2(said.filter(QStringLiteral("RAID group failed.")).isEmpty(),
+                     qPrintable(said.join('\n')));
+        } else {
+            QTRY_COMPARE(said.filter(QStringLiteral("RAID group failed.")).size(), 1);
+        }
+    }
+
+    // A group whose state the program does not know is written in the log once, with the value the
+    // enclosure reports; again only once it was known in between, or reports another value.
+    void groupOfUnknownStateIsLoggedOnce()
+    {
+        m_bridge = std::make_unique<FakeBridgeFamily>();
+        m_answerer = std::make_unique<DialogAnswerer>();
+        g_ZELKRaidAPI = new CZELKRaidAPI;
+        const QString id = QStringLiteral("ODD1");
+        auto snapshot = [&id](int status, const QString &value) {
+            _CONTROLLER_INFO info
+                = SnapshotBuilder::kv71(id)
+                      .disks({ 0, 1 })
+                      .group(0, RURIRER_RAIDTYPE_RAID1, { 0, 1 }, RURIRER_RAIDSTATUS(status))
+                      .build();
+            RuriRer::setUnknownStatusValue(info.raidPorts[0], value);
+            return info;
+        };
+        FakeEnclosurePtr enclosure = addEnclosure(snapshot(RURIRER_RAIDSTATUS_UNKNOWN, QStringLiteral("77")));
+        auto window = makeWindow();
+        auto unknownLogged = [&window] {
+            QVector<_EVENTLOG_DATA> rows;
+            window->eventStore().getLogEvent(0, 0, true, QString(), 0, rows);
+            QStringList values;
+            for (auto it = rows.crbegin(); it != rows.crend(); ++it) {
+                if (it->MsgID == 120)
+                    values << it->DiskName;
+            }
+            return values;
+        };
+        auto pass = [&](const _CONTROLLER_INFO &info) {
+            enclosure->setSnapshot(info);
+            g_ZELKRaidAPI->initializeAllControllerInfo();
+            window->slotUpdateControllerState(true, rescanReport(), 1);
+        };
+        QCOMPARE(unknownLogged(), QStringList { QStringLiteral("77") });
+        pass(snapshot(RURIRER_RAIDSTATUS_UNKNOWN, QStringLiteral("77")));
+        QCOMPARE(unknownLogged(), QStringList { QStringLiteral("77") });
+        pass(snapshot(RURIRER_RAIDSTATUS_UNKNOWN, QStringLiteral("busy?")));
+        pass(snapshot(RURIRER_RAIDSTATUS_NORMAL, QString()));
+        pass(snapshot(RURIRER_RAIDSTATUS_UNKNOWN, QStringLiteral("77")));
+        QCOMPARE(unknownLogged(),
+                 (QStringList { QStringLiteral("77"), QStringLiteral("busy?"), QStringLiteral("77") }));
+        // Its message names the group and the value.
+        QVector<_EVENTLOG_DATA> rows;
+        window->eventStore().getLogEvent(0, 0, true, QString(), 0, rows);
+        QString message, copy;
+        g_ZELKRaidAPI->translateEventMessage(&rows.first(), message, copy);
+        QVERIFY2(message.contains(QStringLiteral("State: 77")), qPrintable(message));
     }
 
     void badBlockScanStartIsLoggedOnce()

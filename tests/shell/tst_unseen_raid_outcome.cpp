@@ -27,6 +27,8 @@ _CONTROLLER_INFO enclosure()
 {
     _CONTROLLER_INFO info {};
     qstrncpy(info.deviceId, "KV73R0001", sizeof info.deviceId);
+    for (int port = 0; port < 5; ++port)
+        info.sataPorts[port].state = 1;
     return info;
 }
 
@@ -88,15 +90,24 @@ private slots:
     {
         QTest::addColumn<QList<int>>("requested");
         QTest::addColumn<QList<int>>("foundOver"); ///< the disks of a new group afterwards; empty: none
+        QTest::addColumn<QList<int>>("gone"); ///< bays empty afterwards
         QTest::addColumn<bool>("tookEffect");
-        QTest::newRow("the group over the disks") << QList<int> { 2, 3 } << QList<int> { 2, 3 } << true;
-        QTest::newRow("no new group") << QList<int> { 2, 3 } << QList<int> {} << false;
-        QTest::newRow("a new group over other disks") << QList<int> { 2, 3 } << QList<int> { 3, 4 } << false;
+        QTest::newRow("the group over the disks")
+            << QList<int> { 2, 3 } << QList<int> { 2, 3 } << QList<int> {} << true;
+        QTest::newRow("no new group") << QList<int> { 2, 3 } << QList<int> {} << QList<int> {} << false;
+        QTest::newRow("a new group over other disks")
+            << QList<int> { 2, 3 } << QList<int> { 3, 4 } << QList<int> {} << false;
+        // Made, and a member pulled since: made all the same (and degraded).
+        QTest::newRow("the group, a member gone since")
+            << QList<int> { 2, 3 } << QList<int> { 2 } << QList<int> { 3 } << true;
+        QTest::newRow("no group, a requested disk gone")
+            << QList<int> { 2, 3 } << QList<int> {} << QList<int> { 3 } << false;
     }
     void creation()
     {
         QFETCH(QList<int>, requested);
         QFETCH(QList<int>, foundOver);
+        QFETCH(QList<int>, gone);
         QFETCH(bool, tookEffect);
         _CONTROLLER_INFO before = enclosure();
         // A group that was there before over the requested disks does not count as created.
@@ -109,6 +120,8 @@ private slots:
         _CONTROLLER_INFO now = before;
         if (!foundOver.isEmpty())
             putGroup(now, 3, "Group C", "SER-C", foundOver);
+        for (int port : gone)
+            now.sataPorts[port].state = 0;
         const UnseenRaidOutcome::Judgement judgement
             = UnseenRaidOutcome::creation(before, request).judge(now);
         QCOMPARE(judgement.tookEffect(), tookEffect);

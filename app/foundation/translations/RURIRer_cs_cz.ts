@@ -1030,6 +1030,10 @@ Před downgradem zálohujte všechna data v zařízení. Společnost Zelk neodpo
         <source>A task associated with the selected RAID group is still running. Wait until the task has finished and try again.</source>
         <translation>Úloha vybrané skupiny RAID stále probíhá. Počkejte na její dokončení a zkuste to znovu.</translation>
     </message>
+    <message>
+        <source>The enclosure reports a state of the RAID group that Zelk Halvenor does not know: the group takes no change until its state is known again.</source>
+        <translation>Skříň hlásí stav skupiny RAID, který Zelk Halvenor nezná: skupinu nelze měnit, dokud nebude její stav opět známý.</translation>
+    </message>
 </context>
 <context>
     <name>InfoPopupFrame</name>
@@ -1451,6 +1455,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Separator</source>
         <translation>Oddělovač</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Neznámý</translation>
     </message>
 </context>
 <context>
@@ -2569,6 +2577,20 @@ Zobrazit balíček v jeho složce? Nainstalujte jej instalačním programem bal�
     <message>
         <source>External RAID device refused the password of Zelk Halvenor. Device: %1.</source>
         <translation>Externí zařízení RAID odmítlo heslo aplikace Zelk Halvenor. Zařízení: %1.</translation>
+    </message>
+    <message>
+        <source>External RAID group reports a state that Zelk Halvenor does not know. RAID group: %1, Device: %2, State: %3.</source>
+        <translation>Externí skupina RAID hlásí stav, který Zelk Halvenor nezná. Skupina RAID: %1, zařízení: %2, stav: %3.</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Neznámý</translation>
+    </message>
+    <message>
+        <source>%1
+(RAID State Unknown)</source>
+        <translation>%1
+(stav RAID neznámý)</translation>
     </message>
 </context>
 <context>

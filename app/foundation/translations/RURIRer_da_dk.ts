@@ -1026,6 +1026,10 @@ Sikkerhedskopier alle data på enheden før nedgraderingen. Zelk er ikke ansvarl
         <source>A task associated with the selected RAID group is still running. Wait until the task has finished and try again.</source>
         <translation>En opgave for den valgte RAID-gruppe kører stadig. Vent, til den er færdig, og prøv igen.</translation>
     </message>
+    <message>
+        <source>The enclosure reports a state of the RAID group that Zelk Halvenor does not know: the group takes no change until its state is known again.</source>
+        <translation>Kabinettet melder en tilstand for RAID-gruppen, som Zelk Halvenor ikke kender: gruppen kan ikke ændres, før dens tilstand er kendt igen.</translation>
+    </message>
 </context>
 <context>
     <name>InfoPopupFrame</name>
@@ -1447,6 +1451,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Separator</source>
         <translation>Separator</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Ukendt</translation>
     </message>
 </context>
 <context>
@@ -2565,6 +2573,20 @@ Vis pakken i dens mappe? Installer den med systemets pakkeinstallationsprogram, 
     <message>
         <source>External RAID device refused the password of Zelk Halvenor. Device: %1.</source>
         <translation>Ekstern RAID-enhed afviste Zelk Halvenors adgangskode. Enhed: %1.</translation>
+    </message>
+    <message>
+        <source>External RAID group reports a state that Zelk Halvenor does not know. RAID group: %1, Device: %2, State: %3.</source>
+        <translation>Ekstern RAID-gruppe melder en tilstand, som Zelk Halvenor ikke kender. RAID-gruppe: %1, enhed: %2, tilstand: %3.</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Ukendt</translation>
+    </message>
+    <message>
+        <source>%1
+(RAID State Unknown)</source>
+        <translation>%1
+(RAID-tilstand ukendt)</translation>
     </message>
 </context>
 <context>

@@ -1026,6 +1026,10 @@ Sichern Sie vor dem Downgrade alle Daten auf dem Gerät. Zelk haftet nicht für 
         <source>A task associated with the selected RAID group is still running. Wait until the task has finished and try again.</source>
         <translation>Eine Aufgabe der ausgewählten RAID-Gruppe läuft noch. Warten Sie, bis sie abgeschlossen ist, und versuchen Sie es erneut.</translation>
     </message>
+    <message>
+        <source>The enclosure reports a state of the RAID group that Zelk Halvenor does not know: the group takes no change until its state is known again.</source>
+        <translation>Das Gehäuse meldet einen Zustand der RAID-Gruppe, den Zelk Halvenor nicht kennt: Die Gruppe kann erst wieder geändert werden, wenn ihr Zustand bekannt ist.</translation>
+    </message>
 </context>
 <context>
     <name>InfoPopupFrame</name>
@@ -1447,6 +1451,10 @@ Das %1 setzt den RAID-Neuaufbau fort, sobald es den Ruhezustand verlässt.</tran
     <message>
         <source>Separator</source>
         <translation>Trennlinie</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
     </message>
 </context>
 <context>
@@ -2565,6 +2573,20 @@ Das Paket in seinem Ordner anzeigen? Installieren Sie es mit dem Paketinstallati
     <message>
         <source>External RAID device refused the password of Zelk Halvenor. Device: %1.</source>
         <translation>Externes RAID-Gerät lehnt das Kennwort von Zelk Halvenor ab. Gerät: %1.</translation>
+    </message>
+    <message>
+        <source>External RAID group reports a state that Zelk Halvenor does not know. RAID group: %1, Device: %2, State: %3.</source>
+        <translation>Externe RAID-Gruppe meldet einen Zustand, den Zelk Halvenor nicht kennt. RAID-Gruppe: %1, Gerät: %2, Zustand: %3.</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>%1
+(RAID State Unknown)</source>
+        <translation>%1
+(RAID-Zustand unbekannt)</translation>
     </message>
 </context>
 <context>

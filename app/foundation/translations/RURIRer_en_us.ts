@@ -1026,6 +1026,10 @@ Ensure to back up all data on the device before downgrading. Zelk is not respons
         <source>A task associated with the selected RAID group is still running. Wait until the task has finished and try again.</source>
         <translation>A task associated with the selected RAID group is still running. Wait until the task has finished and try again.</translation>
     </message>
+    <message>
+        <source>The enclosure reports a state of the RAID group that Zelk Halvenor does not know: the group takes no change until its state is known again.</source>
+        <translation>The enclosure reports a state of the RAID group that Zelk Halvenor does not know: the group takes no change until its state is known again.</translation>
+    </message>
 </context>
 <context>
     <name>InfoPopupFrame</name>
@@ -1447,6 +1451,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</translation>
     <message>
         <source>Separator</source>
         <translation>Separator</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unknown</translation>
     </message>
 </context>
 <context>
@@ -2565,6 +2573,20 @@ Show the package in its folder? Install it with your system&apos;s package insta
     <message>
         <source>External RAID device refused the password of Zelk Halvenor. Device: %1.</source>
         <translation>External RAID device refused the password of Zelk Halvenor. Device: %1.</translation>
+    </message>
+    <message>
+        <source>External RAID group reports a state that Zelk Halvenor does not know. RAID group: %1, Device: %2, State: %3.</source>
+        <translation>External RAID group reports a state that Zelk Halvenor does not know. RAID group: %1, Device: %2, State: %3.</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unknown</translation>
+    </message>
+    <message>
+        <source>%1
+(RAID State Unknown)</source>
+        <translation>%1
+(RAID State Unknown)</translation>
     </message>
 </context>
 <context>

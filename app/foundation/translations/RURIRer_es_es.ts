@@ -1026,6 +1026,10 @@ Haga una copia de seguridad de todos los datos del dispositivo antes de continua
         <source>A task associated with the selected RAID group is still running. Wait until the task has finished and try again.</source>
         <translation>Todavía hay una tarea en curso en el grupo RAID seleccionado. Espere a que termine e inténtelo de nuevo.</translation>
     </message>
+    <message>
+        <source>The enclosure reports a state of the RAID group that Zelk Halvenor does not know: the group takes no change until its state is known again.</source>
+        <translation>El gabinete indica un estado del grupo RAID que Zelk Halvenor no conoce: el grupo no admite cambios hasta que su estado vuelva a conocerse.</translation>
+    </message>
 </context>
 <context>
     <name>InfoPopupFrame</name>
@@ -1447,6 +1451,10 @@ El %1 reanudará la reconstrucción de RAID al salir del reposo.</translation>
     <message>
         <source>Separator</source>
         <translation>Separador</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Desconocido</translation>
     </message>
 </context>
 <context>
@@ -2565,6 +2573,20 @@ Show the package in its folder? Install it with your system&apos;s package insta
     <message>
         <source>External RAID device refused the password of Zelk Halvenor. Device: %1.</source>
         <translation>El dispositivo RAID externo rechazó la contraseña de Zelk Halvenor. Dispositivo: %1.</translation>
+    </message>
+    <message>
+        <source>External RAID group reports a state that Zelk Halvenor does not know. RAID group: %1, Device: %2, State: %3.</source>
+        <translation>El grupo RAID externo indica un estado que Zelk Halvenor no conoce. Grupo RAID: %1, dispositivo: %2, estado: %3.</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Desconocido</translation>
+    </message>
+    <message>
+        <source>%1
+(RAID State Unknown)</source>
+        <translation>%1
+(estado RAID desconocido)</translation>
     </message>
 </context>
 <context>

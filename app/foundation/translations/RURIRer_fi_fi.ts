@@ -1026,6 +1026,10 @@ Varmuuskopioi kaikki laitteen tiedot ennen vanhempaan versioon palaamista. Zelk 
         <source>A task associated with the selected RAID group is still running. Wait until the task has finished and try again.</source>
         <translation>Valitun RAID-ryhmän tehtävä on yhä käynnissä. Odota, että se valmistuu, ja yritä uudelleen.</translation>
     </message>
+    <message>
+        <source>The enclosure reports a state of the RAID group that Zelk Halvenor does not know: the group takes no change until its state is known again.</source>
+        <translation>Kotelo ilmoittaa RAID-ryhmän tilan, jota Zelk Halvenor ei tunne: ryhmää ei voi muuttaa, ennen kuin sen tila on jälleen tiedossa.</translation>
+    </message>
 </context>
 <context>
     <name>InfoPopupFrame</name>
@@ -1447,6 +1451,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Separator</source>
         <translation>Erotin</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Tuntematon</translation>
     </message>
 </context>
 <context>
@@ -2565,6 +2573,20 @@ Näytetäänkö paketti sen kansiossa? Asenna se järjestelmäsi paketinasentime
     <message>
         <source>External RAID device refused the password of Zelk Halvenor. Device: %1.</source>
         <translation>Ulkoinen RAID-laite hylkäsi Zelk Halvenorin salasanan. Laite: %1.</translation>
+    </message>
+    <message>
+        <source>External RAID group reports a state that Zelk Halvenor does not know. RAID group: %1, Device: %2, State: %3.</source>
+        <translation>Ulkoinen RAID-ryhmä ilmoittaa tilan, jota Zelk Halvenor ei tunne. RAID-ryhmä: %1, laite: %2, tila: %3.</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Tuntematon</translation>
+    </message>
+    <message>
+        <source>%1
+(RAID State Unknown)</source>
+        <translation>%1
+(RAID-tila tuntematon)</translation>
     </message>
 </context>
 <context>

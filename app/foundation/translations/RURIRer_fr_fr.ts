@@ -1026,6 +1026,10 @@ Sauvegardez toutes les données de l&apos;appareil avant de rétrograder. Zelk n
         <source>A task associated with the selected RAID group is still running. Wait until the task has finished and try again.</source>
         <translation>Une tâche du groupe RAID sélectionné est toujours en cours. Attendez la fin de la tâche, puis réessayez.</translation>
     </message>
+    <message>
+        <source>The enclosure reports a state of the RAID group that Zelk Halvenor does not know: the group takes no change until its state is known again.</source>
+        <translation>Le boîtier signale un état du groupe RAID que Zelk Halvenor ne connaît pas&#x202f;: le groupe ne peut pas être modifié tant que son état n&apos;est pas de nouveau connu.</translation>
+    </message>
 </context>
 <context>
     <name>InfoPopupFrame</name>
@@ -1447,6 +1451,10 @@ Le %1 reprend la reconstruction RAID à sa sortie de veille.</translation>
     <message>
         <source>Separator</source>
         <translation>Séparateur</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
     </message>
 </context>
 <context>
@@ -2565,6 +2573,20 @@ Afficher le paquet dans son dossier&#x202f;? Installez-le avec le programme d&ap
     <message>
         <source>External RAID device refused the password of Zelk Halvenor. Device: %1.</source>
         <translation>Le périphérique RAID externe a refusé le mot de passe de Zelk Halvenor. Périphérique&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>External RAID group reports a state that Zelk Halvenor does not know. RAID group: %1, Device: %2, State: %3.</source>
+        <translation>Le groupe RAID externe signale un état que Zelk Halvenor ne connaît pas. Groupe RAID&#x202f;: %1, appareil&#x202f;: %2, état&#x202f;: %3.</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
+    </message>
+    <message>
+        <source>%1
+(RAID State Unknown)</source>
+        <translation>%1
+(état RAID inconnu)</translation>
     </message>
 </context>
 <context>

@@ -1022,6 +1022,10 @@ A visszaállítás előtt mentse az eszköz összes adatát. A Zelk nem felel a 
         <source>A task associated with the selected RAID group is still running. Wait until the task has finished and try again.</source>
         <translation>A kiválasztott RAID-csoport egyik feladata még fut. Várja meg, amíg befejeződik, majd próbálja újra.</translation>
     </message>
+    <message>
+        <source>The enclosure reports a state of the RAID group that Zelk Halvenor does not know: the group takes no change until its state is known again.</source>
+        <translation>A ház a RAID-csoport olyan állapotát jelzi, amelyet a Zelk Halvenor nem ismer: a csoport nem módosítható, amíg az állapota ismét nem ismert.</translation>
+    </message>
 </context>
 <context>
     <name>InfoPopupFrame</name>
@@ -1443,6 +1447,10 @@ A(z) %1 az alvó módból kilépve folytatja a RAID újraépítését.</translat
     <message>
         <source>Separator</source>
         <translation>Elválasztó</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Ismeretlen</translation>
     </message>
 </context>
 <context>
@@ -2561,6 +2569,20 @@ Megjelenjen a csomag a mappájában? Telepítse a rendszer csomagtelepítőjéve
     <message>
         <source>External RAID device refused the password of Zelk Halvenor. Device: %1.</source>
         <translation>A külső RAID-eszköz elutasította a Zelk Halvenor jelszavát. Eszköz: %1.</translation>
+    </message>
+    <message>
+        <source>External RAID group reports a state that Zelk Halvenor does not know. RAID group: %1, Device: %2, State: %3.</source>
+        <translation>A külső RAID-csoport olyan állapotot jelez, amelyet a Zelk Halvenor nem ismer. RAID-csoport: %1, eszköz: %2, állapot: %3.</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Ismeretlen</translation>
+    </message>
+    <message>
+        <source>%1
+(RAID State Unknown)</source>
+        <translation>%1
+(RAID-állapot ismeretlen)</translation>
     </message>
 </context>
 <context>

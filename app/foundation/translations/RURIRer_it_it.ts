@@ -1026,6 +1026,10 @@ Eseguire il backup di tutti i dati del dispositivo prima del downgrade. Zelk non
         <source>A task associated with the selected RAID group is still running. Wait until the task has finished and try again.</source>
         <translation>Un&apos;attività del gruppo RAID selezionato è ancora in corso. Attendere che termini e riprovare.</translation>
     </message>
+    <message>
+        <source>The enclosure reports a state of the RAID group that Zelk Halvenor does not know: the group takes no change until its state is known again.</source>
+        <translation>Il contenitore segnala uno stato del gruppo RAID che Zelk Halvenor non conosce: il gruppo non può essere modificato finché il suo stato non è di nuovo noto.</translation>
+    </message>
 </context>
 <context>
     <name>InfoPopupFrame</name>
@@ -1447,6 +1451,10 @@ Il %1 riprenderà la ricostruzione RAID all&apos;uscita dalla sospensione.</tran
     <message>
         <source>Separator</source>
         <translation>Separatore</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Sconosciuto</translation>
     </message>
 </context>
 <context>
@@ -2565,6 +2573,20 @@ Mostrare il pacchetto nella sua cartella? Installalo con il programma di install
     <message>
         <source>External RAID device refused the password of Zelk Halvenor. Device: %1.</source>
         <translation>Il dispositivo RAID esterno ha rifiutato la password di Zelk Halvenor. Dispositivo: %1.</translation>
+    </message>
+    <message>
+        <source>External RAID group reports a state that Zelk Halvenor does not know. RAID group: %1, Device: %2, State: %3.</source>
+        <translation>Il gruppo RAID esterno segnala uno stato che Zelk Halvenor non conosce. Gruppo RAID: %1, dispositivo: %2, stato: %3.</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Sconosciuto</translation>
+    </message>
+    <message>
+        <source>%1
+(RAID State Unknown)</source>
+        <translation>%1
+(stato RAID sconosciuto)</translation>
     </message>
 </context>
 <context>

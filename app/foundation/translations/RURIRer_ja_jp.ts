@@ -1022,6 +1022,10 @@ Ensure to back up all data on the device before downgrading. Zelk is not respons
         <source>A task associated with the selected RAID group is still running. Wait until the task has finished and try again.</source>
         <translation>選択した RAID グループのタスクがまだ実行中です。タスクが完了してから、もう一度お試しください。</translation>
     </message>
+    <message>
+        <source>The enclosure reports a state of the RAID group that Zelk Halvenor does not know: the group takes no change until its state is known again.</source>
+        <translation>エンクロージャーが、Zelk Halvenor の認識できない RAID グループの状態を報告しています。状態が再び判明するまで、このグループは変更できません。</translation>
+    </message>
 </context>
 <context>
     <name>InfoPopupFrame</name>
@@ -1443,6 +1447,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Separator</source>
         <translation>区切り</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>不明</translation>
     </message>
 </context>
 <context>
@@ -2561,6 +2569,20 @@ Show the package in its folder? Install it with your system&apos;s package insta
     <message>
         <source>External RAID device refused the password of Zelk Halvenor. Device: %1.</source>
         <translation>外部 RAID デバイスが Zelk Halvenor のパスワードを拒否しました。デバイス: %1。</translation>
+    </message>
+    <message>
+        <source>External RAID group reports a state that Zelk Halvenor does not know. RAID group: %1, Device: %2, State: %3.</source>
+        <translation>外付け RAID グループが、Zelk Halvenor の認識できない状態を報告しました。RAID グループ: %1、デバイス: %2、状態: %3。</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>不明</translation>
+    </message>
+    <message>
+        <source>%1
+(RAID State Unknown)</source>
+        <translation>%1
+(RAID 状態不明)</translation>
     </message>
 </context>
 <context>

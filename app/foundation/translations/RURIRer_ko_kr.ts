@@ -1022,6 +1022,10 @@ Ensure to back up all data on the device before downgrading. Zelk is not respons
         <source>A task associated with the selected RAID group is still running. Wait until the task has finished and try again.</source>
         <translation>선택한 RAID 그룹의 작업이 아직 실행 중입니다. 작업이 끝날 때까지 기다린 다음 다시 시도하십시오.</translation>
     </message>
+    <message>
+        <source>The enclosure reports a state of the RAID group that Zelk Halvenor does not know: the group takes no change until its state is known again.</source>
+        <translation>인클로저가 Zelk Halvenor에서 알 수 없는 RAID 그룹 상태를 보고합니다. 상태를 다시 알 수 있을 때까지 그룹을 변경할 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>InfoPopupFrame</name>
@@ -1443,6 +1447,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Separator</source>
         <translation>구분선</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>알 수 없음</translation>
     </message>
 </context>
 <context>
@@ -2561,6 +2569,20 @@ Show the package in its folder? Install it with your system&apos;s package insta
     <message>
         <source>External RAID device refused the password of Zelk Halvenor. Device: %1.</source>
         <translation>외부 RAID 장치가 Zelk Halvenor의 암호를 거부했습니다. 장치: %1.</translation>
+    </message>
+    <message>
+        <source>External RAID group reports a state that Zelk Halvenor does not know. RAID group: %1, Device: %2, State: %3.</source>
+        <translation>외장 RAID 그룹이 Zelk Halvenor에서 알 수 없는 상태를 보고했습니다. RAID 그룹: %1, 장치: %2, 상태: %3.</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>알 수 없음</translation>
+    </message>
+    <message>
+        <source>%1
+(RAID State Unknown)</source>
+        <translation>%1
+(RAID 상태 알 수 없음)</translation>
     </message>
 </context>
 <context>

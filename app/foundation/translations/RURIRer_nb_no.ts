@@ -1026,6 +1026,10 @@ Sikkerhetskopier alle data på enheten før nedgraderingen. Zelk er ikke ansvarl
         <source>A task associated with the selected RAID group is still running. Wait until the task has finished and try again.</source>
         <translation>En oppgave for den valgte RAID-gruppen kjører fortsatt. Vent til den er ferdig, og prøv igjen.</translation>
     </message>
+    <message>
+        <source>The enclosure reports a state of the RAID group that Zelk Halvenor does not know: the group takes no change until its state is known again.</source>
+        <translation>Kabinettet melder en tilstand for RAID-gruppen som Zelk Halvenor ikke kjenner: gruppen kan ikke endres før tilstanden er kjent igjen.</translation>
+    </message>
 </context>
 <context>
     <name>InfoPopupFrame</name>
@@ -1447,6 +1451,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Separator</source>
         <translation>Skillelinje</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Ukjent</translation>
     </message>
 </context>
 <context>
@@ -2565,6 +2573,20 @@ Vise pakken i mappen? Installer den med systemets pakkeinstallasjonsprogram, og 
     <message>
         <source>External RAID device refused the password of Zelk Halvenor. Device: %1.</source>
         <translation>Ekstern RAID-enhet avviste passordet til Zelk Halvenor. Enhet: %1.</translation>
+    </message>
+    <message>
+        <source>External RAID group reports a state that Zelk Halvenor does not know. RAID group: %1, Device: %2, State: %3.</source>
+        <translation>Ekstern RAID-gruppe melder en tilstand som Zelk Halvenor ikke kjenner. RAID-gruppe: %1, enhet: %2, tilstand: %3.</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Ukjent</translation>
+    </message>
+    <message>
+        <source>%1
+(RAID State Unknown)</source>
+        <translation>%1
+(RAID-tilstand ukjent)</translation>
     </message>
 </context>
 <context>

@@ -1026,6 +1026,10 @@ Maak vóór het downgraden een back-up van alle gegevens op het apparaat. Zelk i
         <source>A task associated with the selected RAID group is still running. Wait until the task has finished and try again.</source>
         <translation>Er loopt nog een taak voor de geselecteerde RAID-groep. Wacht tot de taak klaar is en probeer het opnieuw.</translation>
     </message>
+    <message>
+        <source>The enclosure reports a state of the RAID group that Zelk Halvenor does not know: the group takes no change until its state is known again.</source>
+        <translation>De behuizing meldt een toestand van de RAID-groep die Zelk Halvenor niet kent: de groep kan niet worden gewijzigd tot de toestand weer bekend is.</translation>
+    </message>
 </context>
 <context>
     <name>InfoPopupFrame</name>
@@ -1447,6 +1451,10 @@ De %1 hervat het opnieuw opbouwen van de RAID zodra de slaapstand eindigt.</tran
     <message>
         <source>Separator</source>
         <translation>Scheiding</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Onbekend</translation>
     </message>
 </context>
 <context>
@@ -2565,6 +2573,20 @@ Het pakket in de map tonen? Installeer het met het pakketinstallatieprogramma va
     <message>
         <source>External RAID device refused the password of Zelk Halvenor. Device: %1.</source>
         <translation>Extern RAID-apparaat weigerde het wachtwoord van Zelk Halvenor. Apparaat: %1.</translation>
+    </message>
+    <message>
+        <source>External RAID group reports a state that Zelk Halvenor does not know. RAID group: %1, Device: %2, State: %3.</source>
+        <translation>Externe RAID-groep meldt een toestand die Zelk Halvenor niet kent. RAID-groep: %1, apparaat: %2, toestand: %3.</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Onbekend</translation>
+    </message>
+    <message>
+        <source>%1
+(RAID State Unknown)</source>
+        <translation>%1
+(RAID-toestand onbekend)</translation>
     </message>
 </context>
 <context>

@@ -1030,6 +1030,10 @@ Przed obniżeniem wersji wykonaj kopię zapasową wszystkich danych z urządzeni
         <source>A task associated with the selected RAID group is still running. Wait until the task has finished and try again.</source>
         <translation>Zadanie wybranej grupy RAID nadal trwa. Poczekaj na jego zakończenie i spróbuj ponownie.</translation>
     </message>
+    <message>
+        <source>The enclosure reports a state of the RAID group that Zelk Halvenor does not know: the group takes no change until its state is known again.</source>
+        <translation>Obudowa zgłasza stan grupy RAID, którego Zelk Halvenor nie zna: grupy nie można zmieniać, dopóki jej stan nie będzie znów znany.</translation>
+    </message>
 </context>
 <context>
     <name>InfoPopupFrame</name>
@@ -1451,6 +1455,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Separator</source>
         <translation>Separator</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Nieznany</translation>
     </message>
 </context>
 <context>
@@ -2569,6 +2577,20 @@ Pokazać pakiet w jego folderze? Zainstaluj go za pomocą instalatora pakietów 
     <message>
         <source>External RAID device refused the password of Zelk Halvenor. Device: %1.</source>
         <translation>Zewnętrzne urządzenie RAID odrzuciło hasło Zelk Halvenor. Urządzenie: %1.</translation>
+    </message>
+    <message>
+        <source>External RAID group reports a state that Zelk Halvenor does not know. RAID group: %1, Device: %2, State: %3.</source>
+        <translation>Zewnętrzna grupa RAID zgłasza stan, którego Zelk Halvenor nie zna. Grupa RAID: %1, urządzenie: %2, stan: %3.</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Nieznany</translation>
+    </message>
+    <message>
+        <source>%1
+(RAID State Unknown)</source>
+        <translation>%1
+(stan RAID nieznany)</translation>
     </message>
 </context>
 <context>

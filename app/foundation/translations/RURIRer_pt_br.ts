@@ -1026,6 +1026,10 @@ Faça backup de todos os dados do dispositivo antes do downgrade. A Zelk não se
         <source>A task associated with the selected RAID group is still running. Wait until the task has finished and try again.</source>
         <translation>Uma tarefa do grupo RAID selecionado ainda está em execução. Aguarde a conclusão e tente novamente.</translation>
     </message>
+    <message>
+        <source>The enclosure reports a state of the RAID group that Zelk Halvenor does not know: the group takes no change until its state is known again.</source>
+        <translation>O gabinete informa um estado do grupo RAID que o Zelk Halvenor não conhece: o grupo não aceita alterações até que seu estado seja conhecido novamente.</translation>
+    </message>
 </context>
 <context>
     <name>InfoPopupFrame</name>
@@ -1447,6 +1451,10 @@ O %1 retomará a reconstrução do RAID ao sair da suspensão.</translation>
     <message>
         <source>Separator</source>
         <translation>Separador</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Desconhecido</translation>
     </message>
 </context>
 <context>
@@ -2565,6 +2573,20 @@ Mostrar o pacote na pasta dele? Instale-o com o instalador de pacotes do seu sis
     <message>
         <source>External RAID device refused the password of Zelk Halvenor. Device: %1.</source>
         <translation>O dispositivo RAID externo recusou a senha do Zelk Halvenor. Dispositivo: %1.</translation>
+    </message>
+    <message>
+        <source>External RAID group reports a state that Zelk Halvenor does not know. RAID group: %1, Device: %2, State: %3.</source>
+        <translation>O grupo RAID externo informa um estado que o Zelk Halvenor não conhece. Grupo RAID: %1, dispositivo: %2, estado: %3.</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Desconhecido</translation>
+    </message>
+    <message>
+        <source>%1
+(RAID State Unknown)</source>
+        <translation>%1
+(estado do RAID desconhecido)</translation>
     </message>
 </context>
 <context>

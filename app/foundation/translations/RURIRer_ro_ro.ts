@@ -1030,6 +1030,10 @@ Faceți backup tuturor datelor de pe dispozitiv înainte de retrogradare. Zelk n
         <source>A task associated with the selected RAID group is still running. Wait until the task has finished and try again.</source>
         <translation>O sarcină a grupului RAID selectat încă rulează. Așteptați să se termine și încercați din nou.</translation>
     </message>
+    <message>
+        <source>The enclosure reports a state of the RAID group that Zelk Halvenor does not know: the group takes no change until its state is known again.</source>
+        <translation>Carcasa raportează o stare a grupului RAID pe care Zelk Halvenor nu o cunoaște: grupul nu poate fi modificat până când starea lui nu este din nou cunoscută.</translation>
+    </message>
 </context>
 <context>
     <name>InfoPopupFrame</name>
@@ -1451,6 +1455,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Separator</source>
         <translation>Separator</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Necunoscut</translation>
     </message>
 </context>
 <context>
@@ -2569,6 +2577,20 @@ Afișați pachetul în dosarul său? Instalați-l cu programul de instalare a pa
     <message>
         <source>External RAID device refused the password of Zelk Halvenor. Device: %1.</source>
         <translation>Dispozitivul RAID extern a refuzat parola Zelk Halvenor. Dispozitiv: %1.</translation>
+    </message>
+    <message>
+        <source>External RAID group reports a state that Zelk Halvenor does not know. RAID group: %1, Device: %2, State: %3.</source>
+        <translation>Grupul RAID extern raportează o stare pe care Zelk Halvenor nu o cunoaște. Grup RAID: %1, dispozitiv: %2, stare: %3.</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Necunoscut</translation>
+    </message>
+    <message>
+        <source>%1
+(RAID State Unknown)</source>
+        <translation>%1
+(stare RAID necunoscută)</translation>
     </message>
 </context>
 <context>

@@ -1030,6 +1030,10 @@ Ensure to back up all data on the device before downgrading. Zelk is not respons
         <source>A task associated with the selected RAID group is still running. Wait until the task has finished and try again.</source>
         <translation>Для выбранной RAID-группы ещё выполняется задача. Дождитесь её завершения и повторите попытку.</translation>
     </message>
+    <message>
+        <source>The enclosure reports a state of the RAID group that Zelk Halvenor does not know: the group takes no change until its state is known again.</source>
+        <translation>Корпус сообщает состояние RAID-группы, неизвестное Zelk Halvenor: группу нельзя изменить, пока её состояние снова не станет известным.</translation>
+    </message>
 </context>
 <context>
     <name>InfoPopupFrame</name>
@@ -1451,6 +1455,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Separator</source>
         <translation>Разделитель</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Неизвестно</translation>
     </message>
 </context>
 <context>
@@ -2569,6 +2577,20 @@ Show the package in its folder? Install it with your system&apos;s package insta
     <message>
         <source>External RAID device refused the password of Zelk Halvenor. Device: %1.</source>
         <translation>Внешнее устройство RAID отклонило пароль Zelk Halvenor. Устройство: %1.</translation>
+    </message>
+    <message>
+        <source>External RAID group reports a state that Zelk Halvenor does not know. RAID group: %1, Device: %2, State: %3.</source>
+        <translation>Внешняя RAID-группа сообщает состояние, неизвестное Zelk Halvenor. RAID-группа: %1, устройство: %2, состояние: %3.</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Неизвестно</translation>
+    </message>
+    <message>
+        <source>%1
+(RAID State Unknown)</source>
+        <translation>%1
+(состояние RAID неизвестно)</translation>
     </message>
 </context>
 <context>

@@ -1026,6 +1026,10 @@ Säkerhetskopiera alla data på enheten före nedgraderingen. Zelk ansvarar inte
         <source>A task associated with the selected RAID group is still running. Wait until the task has finished and try again.</source>
         <translation>En uppgift för den valda RAID-gruppen pågår fortfarande. Vänta tills den är klar och försök igen.</translation>
     </message>
+    <message>
+        <source>The enclosure reports a state of the RAID group that Zelk Halvenor does not know: the group takes no change until its state is known again.</source>
+        <translation>Höljet rapporterar ett tillstånd för RAID-gruppen som Zelk Halvenor inte känner till: gruppen kan inte ändras förrän tillståndet är känt igen.</translation>
+    </message>
 </context>
 <context>
     <name>InfoPopupFrame</name>
@@ -1447,6 +1451,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Separator</source>
         <translation>Avgränsare</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Okänt</translation>
     </message>
 </context>
 <context>
@@ -2565,6 +2573,20 @@ Visa paketet i dess mapp? Installera det med systemets paketinstallationsprogram
     <message>
         <source>External RAID device refused the password of Zelk Halvenor. Device: %1.</source>
         <translation>Extern RAID-enhet avvisade lösenordet för Zelk Halvenor. Enhet: %1.</translation>
+    </message>
+    <message>
+        <source>External RAID group reports a state that Zelk Halvenor does not know. RAID group: %1, Device: %2, State: %3.</source>
+        <translation>Extern RAID-grupp rapporterar ett tillstånd som Zelk Halvenor inte känner till. RAID-grupp: %1, enhet: %2, tillstånd: %3.</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Okänt</translation>
+    </message>
+    <message>
+        <source>%1
+(RAID State Unknown)</source>
+        <translation>%1
+(RAID-tillstånd okänt)</translation>
     </message>
 </context>
 <context>

@@ -1022,6 +1022,10 @@ Ensure to back up all data on the device before downgrading. Zelk is not respons
         <source>A task associated with the selected RAID group is still running. Wait until the task has finished and try again.</source>
         <translation>งานของกลุ่ม RAID ที่เลือกยังทำงานอยู่ โปรดรอจนงานเสร็จแล้วลองอีกครั้ง</translation>
     </message>
+    <message>
+        <source>The enclosure reports a state of the RAID group that Zelk Halvenor does not know: the group takes no change until its state is known again.</source>
+        <translation>ตัวเครื่องรายงานสถานะของกลุ่ม RAID ที่ Zelk Halvenor ไม่รู้จัก จะเปลี่ยนแปลงกลุ่มไม่ได้จนกว่าจะทราบสถานะอีกครั้ง</translation>
+    </message>
 </context>
 <context>
     <name>InfoPopupFrame</name>
@@ -1443,6 +1447,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Separator</source>
         <translation>ตัวคั่น</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>ไม่ทราบ</translation>
     </message>
 </context>
 <context>
@@ -2561,6 +2569,20 @@ Show the package in its folder? Install it with your system&apos;s package insta
     <message>
         <source>External RAID device refused the password of Zelk Halvenor. Device: %1.</source>
         <translation>อุปกรณ์ RAID ภายนอกปฏิเสธรหัสผ่านของ Zelk Halvenor อุปกรณ์: %1</translation>
+    </message>
+    <message>
+        <source>External RAID group reports a state that Zelk Halvenor does not know. RAID group: %1, Device: %2, State: %3.</source>
+        <translation>กลุ่ม RAID ภายนอกรายงานสถานะที่ Zelk Halvenor ไม่รู้จัก กลุ่ม RAID: %1, อุปกรณ์: %2, สถานะ: %3</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>ไม่ทราบ</translation>
+    </message>
+    <message>
+        <source>%1
+(RAID State Unknown)</source>
+        <translation>%1
+(ไม่ทราบสถานะ RAID)</translation>
     </message>
 </context>
 <context>

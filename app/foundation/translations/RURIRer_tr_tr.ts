@@ -1022,6 +1022,10 @@ Eski sürüme düşürmeden önce cihazdaki tüm verileri yedekleyin. Zelk, bu i
         <source>A task associated with the selected RAID group is still running. Wait until the task has finished and try again.</source>
         <translation>Seçilen RAID grubuyla ilgili bir görev hâlâ çalışıyor. Görev bitene kadar bekleyip yeniden deneyin.</translation>
     </message>
+    <message>
+        <source>The enclosure reports a state of the RAID group that Zelk Halvenor does not know: the group takes no change until its state is known again.</source>
+        <translation>Kasa, RAID grubunun Zelk Halvenor&apos;ın tanımadığı bir durumunu bildiriyor: durumu yeniden bilinene kadar grupta değişiklik yapılamaz.</translation>
+    </message>
 </context>
 <context>
     <name>InfoPopupFrame</name>
@@ -1443,6 +1447,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Separator</source>
         <translation>Ayırıcı</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Bilinmiyor</translation>
     </message>
 </context>
 <context>
@@ -2561,6 +2569,20 @@ Paket klasöründe gösterilsin mi? Sisteminizin paket yükleyicisiyle yükleyin
     <message>
         <source>External RAID device refused the password of Zelk Halvenor. Device: %1.</source>
         <translation>Harici RAID cihazı Zelk Halvenor parolasını reddetti. Cihaz: %1.</translation>
+    </message>
+    <message>
+        <source>External RAID group reports a state that Zelk Halvenor does not know. RAID group: %1, Device: %2, State: %3.</source>
+        <translation>Harici RAID grubu, Zelk Halvenor&apos;ın tanımadığı bir durum bildiriyor. RAID grubu: %1, cihaz: %2, durum: %3.</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Bilinmiyor</translation>
+    </message>
+    <message>
+        <source>%1
+(RAID State Unknown)</source>
+        <translation>%1
+(RAID durumu bilinmiyor)</translation>
     </message>
 </context>
 <context>

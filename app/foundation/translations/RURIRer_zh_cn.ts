@@ -1022,6 +1022,10 @@ Ensure to back up all data on the device before downgrading. Zelk is not respons
         <source>A task associated with the selected RAID group is still running. Wait until the task has finished and try again.</source>
         <translation>所选 RAID 组的任务仍在运行。请等待任务完成后重试。</translation>
     </message>
+    <message>
+        <source>The enclosure reports a state of the RAID group that Zelk Halvenor does not know: the group takes no change until its state is known again.</source>
+        <translation>机箱报告了 Zelk Halvenor 无法识别的 RAID 组状态：在其状态重新可知之前，无法更改该组。</translation>
+    </message>
 </context>
 <context>
     <name>InfoPopupFrame</name>
@@ -1443,6 +1447,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Separator</source>
         <translation>分隔线</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>未知</translation>
     </message>
 </context>
 <context>
@@ -2561,6 +2569,20 @@ Show the package in its folder? Install it with your system&apos;s package insta
     <message>
         <source>External RAID device refused the password of Zelk Halvenor. Device: %1.</source>
         <translation>外部 RAID 设备拒绝了 Zelk Halvenor 的密码。设备：%1。</translation>
+    </message>
+    <message>
+        <source>External RAID group reports a state that Zelk Halvenor does not know. RAID group: %1, Device: %2, State: %3.</source>
+        <translation>外置 RAID 组报告了 Zelk Halvenor 无法识别的状态。RAID 组：%1，设备：%2，状态：%3。</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>%1
+(RAID State Unknown)</source>
+        <translation>%1
+(RAID 状态未知)</translation>
     </message>
 </context>
 <context>

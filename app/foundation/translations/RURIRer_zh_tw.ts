@@ -1022,6 +1022,10 @@ Ensure to back up all data on the device before downgrading. Zelk is not respons
         <source>A task associated with the selected RAID group is still running. Wait until the task has finished and try again.</source>
         <translation>所選 RAID 群組的工作仍在執行中。請等待工作完成後再試一次。</translation>
     </message>
+    <message>
+        <source>The enclosure reports a state of the RAID group that Zelk Halvenor does not know: the group takes no change until its state is known again.</source>
+        <translation>機殼回報了 Zelk Halvenor 無法識別的 RAID 群組狀態：在其狀態重新得知之前，無法變更此群組。</translation>
+    </message>
 </context>
 <context>
     <name>InfoPopupFrame</name>
@@ -1443,6 +1447,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Separator</source>
         <translation>分隔線</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>未知</translation>
     </message>
 </context>
 <context>
@@ -2561,6 +2569,20 @@ Show the package in its folder? Install it with your system&apos;s package insta
     <message>
         <source>External RAID device refused the password of Zelk Halvenor. Device: %1.</source>
         <translation>外部 RAID 裝置拒絕了 Zelk Halvenor 的密碼。裝置：%1。</translation>
+    </message>
+    <message>
+        <source>External RAID group reports a state that Zelk Halvenor does not know. RAID group: %1, Device: %2, State: %3.</source>
+        <translation>外接 RAID 群組回報了 Zelk Halvenor 無法識別的狀態。RAID 群組：%1，裝置：%2，狀態：%3。</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>%1
+(RAID State Unknown)</source>
+        <translation>%1
+(RAID 狀態未知)</translation>
     </message>
 </context>
 <context>

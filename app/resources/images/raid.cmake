@@ -6,6 +6,8 @@ halvdesk_render_svg(ic_downlist_down.svg ic_downlist_down.png 12 12)
 halvdesk_render_svg(ic_ok_small.svg ic_ok_20.png 20 20)
 halvdesk_render_svg(ic_warn.svg ic_warn_20.png 20 20)
 halvdesk_render_svg(ic_error.svg ic_error_20.png 20 20)
+# A group of a state the program does not know.
+halvdesk_render_svg(raid/ic_unknown.svg ic_unknown_20.png 20 20)
 halvdesk_render_svg(ic_downlist_up.svg ic_downlist_up.png 12 12)
 halvdesk_render_svg(raid/ic_remind.svg ic_remind.png 16 16)
 halvdesk_render_svg(raid/ic_ssdop.svg ic_ssdop.png 36 16)

@@ -2,6 +2,8 @@
 #include "TestMain.h"
 
 #include "CZELKRaidAPI.h"
+#include "GroupChangeRule.h"
+#include "RaidStatusLook.h"
 #include "RuriRerUtils.h"
 #include "device/FakeDeviceManager.h"
 
@@ -176,6 +178,8 @@ private slots:
     void ssdTrim_data();
     void ssdTrim();
     void progressTexts();
+    void groupStatusLookAndHold_data();
+    void groupStatusLookAndHold();
 };
 
 void TestUtilsDevice::enclosureHealth_data()
@@ -203,6 +207,8 @@ void TestUtilsDevice::enclosureHealth_data()
     QTest::newRow("failed group") << 0 << 0 << 0 << 0 << 0u << error << "Error";
     QTest::newRow("failed group (11)") << 0 << 11 << 0 << 0 << 0u << error << "Error";
     QTest::newRow("rebuilding group") << 0 << 2 << 0 << 0 << 0u << warn << "Warning";
+    QTest::newRow("group of unknown state")
+        << 0 << int(RURIRER_RAIDSTATUS_UNKNOWN) << 0 << 0 << 0u << warn << "Warning";
     QTest::newRow("disk errors") << 0 << 3 << 4 << 0 << 0u << error << "Error";
     QTest::newRow("disk S.M.A.R.T. warning") << 0 << 3 << 0 << 1 << 0u << warn << "Warning";
 }
@@ -427,6 +433,41 @@ void TestUtilsDevice::progressTexts()
     QCOMPARE(utils()->getRaidInProgressString(kDevice, 1, RURIRER_RAIDSTATUS_SYNCHRONIZING, 5),
              QStringLiteral("Synchronizing...(5%)"));
     QCOMPARE(utils()->getRaidInProgressString(kDevice, 1, RURIRER_RAIDSTATUS_NORMAL, 5), QString());
+}
+
+// How a group's status is shown and whether it takes a change: a state the program does not know is shown as
+// unknown, never as Normal or Failed, and the group takes no change.
+void TestUtilsDevice::groupStatusLookAndHold_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("icon");
+    QTest::addColumn<int>("hold"); ///< GroupChangeRule::forMembers
+    using Hold = GroupChangeRule::Hold;
+    QTest::newRow("normal") << int(RURIRER_RAIDSTATUS_NORMAL) << "Normal"
+                            << ":/images/ic_ok_20.png" << int(Hold::None);
+    QTest::newRow("degraded") << int(RURIRER_RAIDSTATUS_DEGRADED) << "Degraded"
+                              << ":/images/ic_warn_20.png" << int(Hold::Degraded);
+    QTest::newRow("failed") << int(RURIRER_RAIDSTATUS_FAILED) << "Failed"
+                            << ":/images/ic_error_20.png" << int(Hold::Failed);
+    QTest::newRow("failed (controller)") << int(RURIRER_RAIDSTATUS_FAILED_OTHER) << "Failed"
+                                         << ":/images/ic_error_20.png" << int(Hold::Failed);
+    QTest::newRow("unknown") << int(RURIRER_RAIDSTATUS_UNKNOWN) << "Unknown"
+                             << ":/images/ic_unknown_20.png" << int(Hold::Unknown);
+}
+
+void TestUtilsDevice::groupStatusLookAndHold()
+{
+    QFETCH(int, status);
+    QFETCH(int, hold);
+    const RaidStatusLook look = RaidStatusLook::of(uchar(status), 1, 0, QString(), 0);
+    QTEST(look.text, "text");
+    QTEST(look.icon, "icon");
+    QCOMPARE(int(GroupChangeRule::forMembers(uchar(status))), hold);
+    if (hold == int(GroupChangeRule::Hold::Unknown)) {
+        QCOMPARE(int(GroupChangeRule::forOverProvisioning(uchar(status))), hold);
+        QVERIFY(!GroupChangeRule::reason(GroupChangeRule::Hold::Unknown).isEmpty());
+    }
 }
 
 HALVDESK_TEST_MAIN(TestUtilsDevice)

@@ -160,6 +160,11 @@ bool BridgeEnclosures::setRebuildPace(int enclosure, RebuildPace pace)
     return run({ word, folder(), QString::number(enclosure) });
 }
 
+bool BridgeEnclosures::pullDiskWhenConfigured(int enclosure, int bay)
+{
+    return request(QStringLiteral("pull-disk-when-configured"), enclosure, bay);
+}
+
 bool BridgeEnclosures::request(const QString &word, int enclosure, int slot) const
 {
     return run({ word, folder(), QString::number(enclosure), QString::number(slot) });

@@ -52,6 +52,9 @@ public:
     /// start.
     enum class RebuildPace { ByHost, Held, AtOnce };
     bool setRebuildPace(int enclosure, RebuildPace pace);
+    /// Pulls the disk out of bay @p bay right after the controller made the groups of its next RAID
+    /// configuration, while the window waits to see them.
+    bool pullDiskWhenConfigured(int enclosure, int bay);
     /// Switches every enclosure off and on (they leave the host for a moment); true once done.
     bool powerCycle();
     /// The state file of the enclosure's emulated bridge chip (ejectanswer=0 presses its eject button).

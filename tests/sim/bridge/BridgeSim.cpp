@@ -105,6 +105,7 @@ struct BridgeSim::Controller
     bool plugged = true;
     /// The cable goes right after the controller took the next configuration.
     bool unplugWhenConfigured = false;
+    int pullWhenConfigured = -1; ///< the bay whose disk goes once the next block's groups are made
     bool stopServiceWhenConfigured = false; ///< see BridgeSim::stopServiceWhenConfigured
     QByteArray unpluggedChip; ///< the chip's state and serial flash while unplugged
     QByteArray unpluggedFlash;
@@ -403,6 +404,17 @@ void BridgeSim::insertDisk(int enclosure, int port)
 void BridgeSim::removeDisk(int enclosure, int port)
 {
     QMutexLocker lock(&m_mutex);
+    removeDiskLocked(enclosure, port);
+}
+
+void BridgeSim::pullDiskWhenConfigured(int enclosure, int port)
+{
+    QMutexLocker lock(&m_mutex);
+    m_controllers.at(enclosure)->pullWhenConfigured = port;
+}
+
+void BridgeSim::removeDiskLocked(int enclosure, int port)
+{
     Controller &c = *m_controllers.at(enclosure);
     if (port < 0 || port >= kPorts || !c.disks[port].present)
         return;
@@ -1094,6 +1106,10 @@ bool BridgeSim::reprobed(int fd)
     if (configured)
         applyConfig(c);
     writeTree(unit.enclosure);
+    if (configured && c.pullWhenConfigured >= 0) {
+        removeDiskLocked(unit.enclosure, std::exchange(c.pullWhenConfigured, -1));
+        writeTree(unit.enclosure);
+    }
     if (configured && c.stopServiceWhenConfigured) {
         c.stopServiceWhenConfigured = false;
         m_stopServiceAtClose = fd;

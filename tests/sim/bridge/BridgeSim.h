@@ -119,6 +119,9 @@ public:
     void removeDisk(int enclosure, int port);
     /// The disk in bay @p port fails: it stays in its bay, reported failed.
     void failDisk(int enclosure, int port);
+    /// Pulls the disk out of bay @p port right after the enclosure's controller made the groups of its next
+    /// RAID configuration block, while the host waits to see them: a user pulling it meanwhile.
+    void pullDiskWhenConfigured(int enclosure, int port);
     /// Puts RAID slot @p slot into rebuild at @p progress units.
     void startRebuild(int enclosure, int slot, std::uint32_t progress);
     /// How the rebuilds the controller starts go on.
@@ -234,6 +237,7 @@ private:
     /// Drops what a removed group kept on @p member's share of its disk (zeros in the image).
     void dropMemberData(const Controller &c, const RaidMember &member);
     void unplugLocked(int enclosure);
+    void removeDiskLocked(int enclosure, int port);
     void reserveEnclosureSpares(Controller &c);
     QString pulledImagePath(int enclosure, int port) const;
     static bool memberMissing(const Controller &c, const RaidMember &member);

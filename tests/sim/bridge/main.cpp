@@ -9,12 +9,16 @@
 //                                                      the enclosure's next RAID configuration
 //   mount DIR INDEX SLOT, unmount DIR INDEX SLOT       shows a RAID group's volume mounted on the host, or
 //   not
-//   pull-disk DIR INDEX BAY                            pulls the disk out of a bay (a failed one is thrown
-//   away) fail-disk DIR INDEX BAY                            the disk in a bay fails insert-disk DIR INDEX
-//   BAY                          puts the pulled disk back into its bay, or a new one
-// hold-rebuilds DIR INDEX keeps the enclosure's rebuilds where they are, running; end-rebuilds-at-once
-// DIR INDEX ends them as they start (the host never sees one run); pace-rebuilds-by-host DIR INDEX lets
-// them go on again by an eighth each time the host takes in their progress (the default).
+//   pull-disk DIR INDEX BAY                            pulls the disk out of a bay (a failed one is
+//                                                      thrown away)
+//   fail-disk DIR INDEX BAY                            the disk in a bay fails
+//   insert-disk DIR INDEX BAY                          puts the pulled disk back into its bay, or a new one
+//   pull-disk-when-configured DIR INDEX BAY            pulls the disk right after the controller made the
+//                                                      groups of its next RAID configuration block
+//   hold-rebuilds DIR INDEX                            keeps the enclosure's rebuilds where they are, running
+//   end-rebuilds-at-once DIR INDEX                     ends them as they start (the host never sees one run)
+//   pace-rebuilds-by-host DIR INDEX                    lets them go on again by an eighth each time the host
+//                                                      takes in their progress (the default)
 // A redundant group that loses a disk is degraded and takes an enclosure spare if it has one; a disk put
 // back that its degraded group counts on is rebuilt (see BridgeSim::insertDisk).
 // While serving, SIGUSR1 switches every enclosure off and on (see BridgeSim::powerCycle);
@@ -99,6 +103,8 @@ void takeRequests(const QString &dir, BridgeSim &sim)
             sim.failDisk(enclosure, slot);
         else if (slotGiven && word == QLatin1String("insert-disk"))
             sim.insertDisk(enclosure, slot);
+        else if (slotGiven && word == QLatin1String("pull-disk-when-configured"))
+            sim.pullDiskWhenConfigured(enclosure, slot);
     }
 }
 
@@ -166,11 +172,12 @@ int main(int argc, char *argv[])
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Emulated bridge enclosures for Zelk Halvenor"));
     parser.addHelpOption();
-    parser.addPositionalArgument(QStringLiteral("command"),
-                                 QStringLiteral("make, serve, unplug, unplug-when-configured, "
-                                                "stop-service-when-configured, replug, mount, unmount, "
-                                                "pull-disk, fail-disk, insert-disk, hold-rebuilds, "
-                                                "end-rebuilds-at-once or pace-rebuilds-by-host"));
+    parser.addPositionalArgument(
+        QStringLiteral("command"),
+        QStringLiteral("make, serve, unplug, unplug-when-configured, "
+                       "stop-service-when-configured, replug, mount, unmount, "
+                       "pull-disk, fail-disk, insert-disk, pull-disk-when-configured, "
+                       "hold-rebuilds, end-rebuilds-at-once or pace-rebuilds-by-host"));
     parser.addPositionalArgument(QStringLiteral("dir"), QStringLiteral("the emulator's folder"));
     const QCommandLineOption enclosureOption(
         QStringLiteral("enclosure"), QStringLiteral("An enclosure MODEL:DISKS[:mbr|gpt|apm][:jms562]."),
@@ -191,8 +198,9 @@ int main(int argc, char *argv[])
     if (args.size() == 3 && enclosureWords.contains(args.at(0)))
         return request(QFileInfo(args.at(1)).absoluteFilePath(), args.at(0), args.mid(2));
     static const QStringList slotWords
-        = { QStringLiteral("mount"), QStringLiteral("unmount"), QStringLiteral("pull-disk"),
-            QStringLiteral("fail-disk"), QStringLiteral("insert-disk") };
+        = { QStringLiteral("mount"),       QStringLiteral("unmount"),
+            QStringLiteral("pull-disk"),   QStringLiteral("fail-disk"),
+            QStringLiteral("insert-disk"), QStringLiteral("pull-disk-when-configured") };
     if (args.size() == 4 && slotWords.contains(args.at(0)))
         return request(QFileInfo(args.at(1)).absoluteFilePath(), args.at(0), args.mid(2));
     if (args.size() != 2)

@@ -88,6 +88,23 @@ QList<ControlWord> makeWords()
                        return QString();
                    } });
     words.append(
+        { QStringLiteral("raid-status"), QStringLiteral("N [VALUE]"),
+          QStringLiteral("reports VALUE (a number or any text) as the status of the N-th RAID group, "
+                         "as another firmware might; without VALUE its own status again"),
+          1, 2, [](EnclosureSim &sim, const QStringList &arguments) {
+              return sim.withGroup(arguments.at(0), [&](StorageSim::StorageModel::RaidGroup &group) {
+                  group.reportedStatus = arguments.value(1);
+              });
+          } });
+    words.append({ QStringLiteral("raid-id"), QStringLiteral("N [TEXT]"),
+                   QStringLiteral("lists the N-th RAID group under the id TEXT (no number) in its record; "
+                                  "without TEXT under its own id again"),
+                   1, 2, [](EnclosureSim &sim, const QStringList &arguments) {
+                       return sim.withGroup(arguments.at(0), [&](StorageSim::StorageModel::RaidGroup &group) {
+                           group.reportedId = arguments.value(1);
+                       });
+                   } });
+    words.append(
         { QStringLiteral("password"), QStringLiteral("NEW"),
           QStringLiteral("changes the administrator password, as another client does: every session ends"), 1,
           1, [](EnclosureSim &sim, const QStringList &arguments) {

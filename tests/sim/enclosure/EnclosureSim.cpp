@@ -315,6 +315,24 @@ void EnclosureSim::withState(const std::function<void(EnclosureSim &)> &change)
     change(*this);
 }
 
+QString EnclosureSim::withGroup(const QString &ordinal,
+                                const std::function<void(StorageSim::StorageModel::RaidGroup &)> &change)
+{
+    bool ok = false;
+    const int wanted = ordinal.toInt(&ok);
+    QMutexLocker lock(&m_mutex);
+    int n = 0;
+    for (StorageSim::StorageModel::Pool &pool : storage.pools) {
+        for (StorageSim::StorageModel::RaidGroup &group : pool.members) {
+            if (ok && ++n == wanted) {
+                change(group);
+                return QString();
+            }
+        }
+    }
+    return QStringLiteral("no RAID group %1").arg(ordinal);
+}
+
 void EnclosureSim::expireSession()
 {
     QMutexLocker lock(&m_mutex);
@@ -937,7 +955,8 @@ QByteArray EnclosureSim::enclosureDocument(bool withRaid)
                     spares.append(QString::number(slot));
                 const bool raw = !rawPdList.isEmpty() && &pool == &storage.pools.first();
                 reply.begin(QStringLiteral("row"))
-                    .element(QStringLiteral("raidID"), group.raidId)
+                    .element(QStringLiteral("raidID"),
+                             group.reportedId.isEmpty() ? QString::number(group.raidId) : group.reportedId)
                     .element(QStringLiteral("raid_level"), group.level)
                     .element(QStringLiteral("pd_list"), raw ? rawPdList : data.join(QLatin1Char(',')))
                     .element(QStringLiteral("spare_hd_list"), spares.join(QLatin1Char(',')))

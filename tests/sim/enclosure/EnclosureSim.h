@@ -150,6 +150,10 @@ public:
     void clearRequests();
     /// Runs @p change on the state under the lock.
     void withState(const std::function<void(EnclosureSim &)> &change);
+    /// Runs @p change on the @p ordinal-th RAID group (from 1, in pool order) under the lock; what went
+    /// wrong, or empty.
+    QString withGroup(const QString &ordinal,
+                      const std::function<void(StorageSim::StorageModel::RaidGroup &)> &change);
     void expireSession();
     QString currentSid() const;
     /// Hot swap (call through withState from other threads): the bay empties and the storage model reacts.

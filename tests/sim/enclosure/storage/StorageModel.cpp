@@ -995,7 +995,9 @@ QByteArray StorageModel::raidInfoReply(int raidId) const
                              : QStringLiteral("100%"))
                 .element(QStringLiteral("sync_speed_min_str"), group.syncSpeed)
                 .element(QStringLiteral("over_provisioning"), group.overProvisioning)
-                .element(QStringLiteral("status"), group.status)
+                .element(QStringLiteral("status"),
+                         group.reportedStatus.isEmpty() ? QString::number(group.status)
+                                                        : group.reportedStatus)
                 .element(QStringLiteral("smart_rebuild"), 0)
                 .element(QStringLiteral("mismatch_cnt"), 0);
             reply.end().end();

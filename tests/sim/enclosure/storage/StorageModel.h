@@ -64,6 +64,12 @@ public:
         int rebuildSlot = 0; ///< the disk a rebuild writes to (its "hd_status" reads 6 meanwhile)
         /// Members holding none of the group's data: pulled, or put in afresh and not rebuilt yet.
         QList<int> staleSlots;
+        /// What the enclosure reports as the group's status instead of `status` (another firmware's
+        /// value, or text that is no number); empty: `status`.
+        QString reportedStatus;
+        /// What the enclosure's record names the group by instead of `raidId` (text that is no number);
+        /// empty: `raidId`.
+        QString reportedId;
     };
     struct Volume
     {
