@@ -169,9 +169,11 @@ private slots:
         QStringList text;
         for (int code : logged)
             text << QString::number(code);
-        // Degraded as the first disk went; failed as the second went (15: a controller enclosure's failed
-        // group).
-        QVERIFY2(logged == (QList<int> { 18, 15 }), qPrintable(text.join(QLatin1Char(' '))));
+        // Degraded as the first disk went; failed, once, as the second went. The enclosure's disks and groups
+        // are two requests: a pass that reads the group failed before its disk gone tells the failure
+        // without a disk that left (13), one that reads both tells it with it (15); the log says the same.
+        QVERIFY2(logged == (QList<int> { 18, 15 }) || logged == (QList<int> { 18, 13 }),
+                 qPrintable(text.join(QLatin1Char(' '))));
     }
 };
 
