@@ -457,6 +457,10 @@ private:
     EventLogWriter::Context writerContext();
     /// Stores a built record and shows what it asks for (balloon, attention, explanation).
     void storeEvent(EventLogWriter::Result result);
+    /// Runs @p action once the pass is over and what was asked before it has run, and no window stands in
+    /// front of this one (a progress window, a dialog, a box): one that does waits for it to go, however it
+    /// goes, and looks again then.
+    void inTurn(const std::function<void()> &action);
     /// Shows a waiting explanation as its group's state now asks (or not at all).
     void showExplanation(const ExplanationTurn::Waiting &waiting, const QString &title, int icon,
                          const QString &text);
