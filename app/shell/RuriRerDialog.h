@@ -464,6 +464,8 @@ private:
     /// Shows a waiting explanation as its group's state now asks (or not at all).
     void showExplanation(const ExplanationTurn::Waiting &waiting, const QString &title, int icon,
                          const QString &text);
+    /// Tells, once each, where damaged event logs were kept, once the window runs and is on screen.
+    void tellSetAsideEventLogs();
     void showFormatReminders();
     void wirePages();
     void loadLocalFirmwareRelease();

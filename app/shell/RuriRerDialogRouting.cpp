@@ -33,6 +33,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QDir>
 #include <QEventLoop>
 #include <QScreen>
 #include <QShowEvent>
@@ -156,6 +157,8 @@ void RuriRerDialog::storeEvent(EventLogWriter::Result result)
         inTurn([this, waiting, title = result.explanationTitle, icon = result.explanationIcon,
                 text = result.explanationText] { showExplanation(waiting, title, icon, text); });
     }
+    // A write may have found the file damaged and started a new log.
+    tellSetAsideEventLogs();
 }
 
 void RuriRerDialog::inTurn(const std::function<void()> &action)
@@ -173,6 +176,22 @@ void RuriRerDialog::inTurn(const std::function<void()> &action)
         }
         action();
     });
+}
+
+void RuriRerDialog::tellSetAsideEventLogs()
+{
+    // Over the window once it runs: a box during start-up lies behind the window as it shows.
+    if (!m_phaseTwoDone || isHidden() || isMinimized())
+        return;
+    for (const QString &kept : m_eventStore.takeSetAsidePaths()) {
+        inTurn([this, kept] {
+            emit showMessageUI(
+                tr("Event Log"),
+                tr("The event log could not be read. It was kept as\n%1\nand a new event log was started.")
+                    .arg(QDir::toNativeSeparators(kept).toHtmlEscaped()),
+                QMessageBox::Ok, QMessageBox::Warning, QString(), 0, QString(), this);
+        });
+    }
 }
 
 void RuriRerDialog::showExplanation(const ExplanationTurn::Waiting &waiting, const QString &title, int icon,
@@ -854,6 +873,7 @@ void RuriRerDialog::showEvent(QShowEvent *event)
         m_pendingFailedRaids.clear();
         m_pendingDegradedRaids.clear();
     }
+    tellSetAsideEventLogs();
 }
 
 QRect RuriRerDialog::firstShowGeometry(const QSize &available, int titleBar)
