@@ -107,6 +107,9 @@ public:
     static QFont getFont(int pixelSize);
     /// The application font's point size for a screen of these resolutions (9 at equal ones).
     static int applicationFontSize(double physicalDpi, double logicalDpi);
+    /// The title and text of the box that tells where a damaged event log was @p kept.
+    static QString eventLogKeptTitle();
+    static QString eventLogKeptText(const QString &kept);
     QString dataFolder() const { return m_dataFolder; }
     QString eventDBPath() const { return m_eventDBPath; }
     EventStore &eventStore() { return m_eventStore; }

@@ -185,13 +185,21 @@ void RuriRerDialog::tellSetAsideEventLogs()
         return;
     for (const QString &kept : m_eventStore.takeSetAsidePaths()) {
         inTurn([this, kept] {
-            emit showMessageUI(
-                tr("Event Log"),
-                tr("The event log could not be read. It was kept as\n%1\nand a new event log was started.")
-                    .arg(QDir::toNativeSeparators(kept).toHtmlEscaped()),
-                QMessageBox::Ok, QMessageBox::Warning, QString(), 0, QString(), this);
+            emit showMessageUI(eventLogKeptTitle(), eventLogKeptText(kept), QMessageBox::Ok,
+                               QMessageBox::Warning, QString(), 0, QString(), this);
         });
     }
+}
+
+QString RuriRerDialog::eventLogKeptTitle()
+{
+    return tr("Event Log");
+}
+
+QString RuriRerDialog::eventLogKeptText(const QString &kept)
+{
+    return tr("The event log could not be read. It was kept as\n%1\nand a new event log was started.")
+        .arg(QDir::toNativeSeparators(kept).toHtmlEscaped());
 }
 
 void RuriRerDialog::showExplanation(const ExplanationTurn::Waiting &waiting, const QString &title, int icon,
