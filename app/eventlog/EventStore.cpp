@@ -15,6 +15,8 @@
 
 #include <sqlite3.h>
 
+#include <utility>
+
 EventStore::EventStore()
     : m_database(std::make_unique<DureRavDB>())
 {
@@ -90,6 +92,12 @@ QString EventStore::setAsidePath() const
     return m_setAsidePath;
 }
 
+QStringList EventStore::takeSetAsidePaths()
+{
+    QWriteLocker lock(&m_lock);
+    return std::exchange(m_setAsideUntold, {});
+}
+
 bool EventStore::open(const QString &path)
 {
     QWriteLocker lock(&m_lock);
@@ -109,6 +117,7 @@ bool EventStore::open(const QString &path)
             for (const char *journal : { "-wal", "-shm" })
                 QFile::rename(path + QLatin1String(journal), aside + QLatin1String(journal));
             m_setAsidePath = aside;
+            m_setAsideUntold << aside;
             QCOMMON_LOG(Error, "[RURIRer] EventStore::open damaged log kept as(%s)", qUtf8Printable(aside));
         } else {
             QCOMMON_LOG(Error, "[RURIRer] EventStore::open damaged log could not be moved(%s)",

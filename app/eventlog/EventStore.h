@@ -6,6 +6,7 @@
 #include <QMutex>
 #include <QReadWriteLock>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -49,6 +50,9 @@ public:
     QString path() const;
     /// Where the last open() kept a damaged log, empty when it found none.
     QString setAsidePath() const;
+    /// Where damaged logs were kept since the last call, oldest first: found at start-up, or when a
+    /// write opened the file again. Each is given once, so that the user is told of it once.
+    QStringList takeSetAsidePaths();
     /// Whether @p path is a file SQLite finds garbled or cut short (false for a sound,
     /// missing, busy or unreadable file).
     static bool isDamaged(const QString &path);
@@ -119,6 +123,7 @@ private:
     qint64 m_generationDataVersion = -1; ///< data_version seen by generation()
     std::unique_ptr<DureRavDB> m_database;
     QString m_setAsidePath;
+    QStringList m_setAsideUntold; ///< under m_lock
     CRURIRerDBLogEventInfoTable *m_table = nullptr; ///< owned by m_database
     bool m_available = false;
     bool m_readOnly = false;

@@ -57,6 +57,11 @@ QString EventLogWriter::diskTemperatureText(const _CONTROLLER_INFO &info, int po
     return QString();
 }
 
+QString EventLogWriter::groupTitle(const QString &enclosure, int number)
+{
+    return QCoreApplication::translate("RuriRerDialog", "%1 RAID Group %2").arg(enclosure).arg(number);
+}
+
 QString EventLogWriter::raidErrorMessage(_CONTROLLER_INFO &info, const _RAID_PORT &raid, int status)
 {
     if (status != 0 && status != 1)
@@ -214,6 +219,7 @@ EventLogWriter::Result EventLogWriter::build(const Context &context, uint code, 
     auto explain = [&]() {
         if (groupKind != Kind::Failed && groupKind != Kind::Degraded)
             return;
+        result.explanationTitle = groupTitle(record.DeviceName, record.RAIDSlotID);
         result.explanationText = raidErrorMessage(entry, group, groupKind == Kind::Failed ? 0 : 1);
         result.explanationIcon = groupKind == Kind::Failed ? 3 : 2;
         result.explanationKind = groupKind;
@@ -301,7 +307,8 @@ EventLogWriter::Result EventLogWriter::build(const Context &context, uint code, 
         record.EventType = RURIRER_EVENT_WARNING;
         if (code == 20 && !utils->isRebuildOffline(entry)) {
             result.attention = true;
-            result.explanationTitle = QCoreApplication::translate("RuriRerDialog", "RAID Rebuilding");
+            result.explanationTitle = QCoreApplication::translate("RuriRerDialog", "RAID Rebuilding: %1")
+                                          .arg(groupTitle(record.DeviceName, record.RAIDSlotID));
             result.explanationIcon = 2;
             result.explanationKind = Kind::Rebuilding;
             result.explanationGroup = serial;

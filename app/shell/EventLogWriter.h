@@ -60,6 +60,9 @@ public:
 
     /// The explanation of a failed (0) or degraded (1) group; empty for other states.
     static QString raidErrorMessage(_CONTROLLER_INFO &info, const _RAID_PORT &raid, int status);
+    /// A RAID group as its boxes name it: its enclosure's display name (@p enclosure, "KV-73 #1") and the
+    /// group's number as the pages show it. Two enclosures of one model are told apart by it.
+    static QString groupTitle(const QString &enclosure, int number);
     /// The serial text of a RAID slot as the settings key it.
     static QString raidSerial(const _RAID_PORT &raid);
     /// The temperature text "t:threshold" of code 57 (@p high) or 58; empty without a temperature entry.

@@ -346,17 +346,7 @@ bool RuriRerDialog::initEventLogDB()
     m_eventDBOpened = m_eventStore.open(m_eventDBPath);
     if (!m_eventDBOpened || m_eventStore.isReadOnly())
         reportStorageFault(QStringLiteral("EventLog.db"));
-    const QString setAside = m_eventStore.setAsidePath();
-    if (!setAside.isEmpty()) {
-        // Said once, when the window runs: the next start finds the new log sound.
-        QTimer::singleShot(0, this, [setAside] {
-            RuriRerUtils::getInstance()->showMessageBox(
-                tr("Event Log"),
-                tr("The event log could not be read. It was kept as\n%1\nand a new event log was started.")
-                    .arg(setAside.toHtmlEscaped()),
-                QMessageBox::Ok, QMessageBox::Warning);
-        });
-    }
+    // A damaged log kept aside is told once the window runs (tellSetAsideEventLogs).
     return m_eventDBOpened;
 }
 
@@ -670,6 +660,7 @@ void RuriRerDialog::slotInitContinue()
     m_phaseTwoDone = true;
     if (m_storageFaultReported)
         showStorageFaultNotice();
+    tellSetAsideEventLogs();
 }
 
 void RuriRerDialog::loadLocalFirmwareRelease()

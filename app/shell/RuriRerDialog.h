@@ -110,6 +110,9 @@ public:
     static QFont getFont(int pixelSize);
     /// The application font's point size for a screen of these resolutions (9 at equal ones).
     static int applicationFontSize(double physicalDpi, double logicalDpi);
+    /// The title and text of the box that tells where a damaged event log was @p kept.
+    static QString eventLogKeptTitle();
+    static QString eventLogKeptText(const QString &kept);
     QString dataFolder() const { return m_dataFolder; }
     QString eventDBPath() const { return m_eventDBPath; }
     EventStore &eventStore() { return m_eventStore; }
@@ -473,9 +476,15 @@ private:
     EventLogWriter::Context writerContext();
     /// Stores a built record and shows what it asks for (balloon, attention, explanation).
     void storeEvent(EventLogWriter::Result result);
+    /// Runs @p action once the pass is over and what was asked before it has run, and no window stands in
+    /// front of this one (a progress window, a dialog, a box): one that does waits for it to go, however it
+    /// goes, and looks again then.
+    void inTurn(const std::function<void()> &action);
     /// Shows a waiting explanation as its group's state now asks (or not at all).
     void showExplanation(const ExplanationTurn::Waiting &waiting, const QString &title, int icon,
                          const QString &text);
+    /// Tells, once each, where damaged event logs were kept, once the window runs and is on screen.
+    void tellSetAsideEventLogs();
     void showFormatReminders();
     void wirePages();
     void loadLocalFirmwareRelease();

@@ -8,6 +8,7 @@
 #include "ControllerDiscovery.h"
 #include "DialogPresenter.h"
 #include "FWSwitch.h"
+#include "InFrontWatch.h"
 #include "Logger.h"
 #include "MainPage.h"
 #include "NoDevicePage.h"
@@ -33,6 +34,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QDir>
 #include <QEventLoop>
 #include <QScreen>
 #include <QShowEvent>
@@ -154,32 +156,58 @@ void RuriRerDialog::storeEvent(EventLogWriter::Result result)
     if (!result.explanationText.isEmpty()) {
         const ExplanationTurn::Waiting waiting = m_explanationTurn.raise(
             result.explanationKind, result.record.ControllerSN, result.explanationGroup);
-        m_afterPass.add([this, waiting, title = result.explanationTitle, icon = result.explanationIcon,
-                         text = result.explanationText] { showExplanation(waiting, title, icon, text); });
+        inTurn([this, waiting, title = result.explanationTitle, icon = result.explanationIcon,
+                text = result.explanationText] { showExplanation(waiting, title, icon, text); });
     }
+    // A write may have found the file damaged and started a new log.
+    tellSetAsideEventLogs();
+}
+
+void RuriRerDialog::inTurn(const std::function<void()> &action)
+{
+    m_afterPass.add([this, action] {
+        // A box now would lie under the window in front until it goes, and then tell what held long
+        // before.
+        if (QWidget *inFront = QApplication::activeModalWidget();
+            inFront && inFront->isWindow() && inFront != this) {
+            InFrontWatch::whenGone(inFront, this, [this, action] {
+                if (!isExiting())
+                    inTurn(action);
+            });
+            return;
+        }
+        action();
+    });
+}
+
+void RuriRerDialog::tellSetAsideEventLogs()
+{
+    // Over the window once it runs: a box during start-up lies behind the window as it shows.
+    if (!m_phaseTwoDone || isHidden() || isMinimized())
+        return;
+    for (const QString &kept : m_eventStore.takeSetAsidePaths()) {
+        inTurn([this, kept] {
+            emit showMessageUI(eventLogKeptTitle(), eventLogKeptText(kept), QMessageBox::Ok,
+                               QMessageBox::Warning, QString(), 0, QString(), this);
+        });
+    }
+}
+
+QString RuriRerDialog::eventLogKeptTitle()
+{
+    return tr("Event Log");
+}
+
+QString RuriRerDialog::eventLogKeptText(const QString &kept)
+{
+    return tr("The event log could not be read. It was kept as\n%1\nand a new event log was started.")
+        .arg(QDir::toNativeSeparators(kept).toHtmlEscaped());
 }
 
 void RuriRerDialog::showExplanation(const ExplanationTurn::Waiting &waiting, const QString &title, int icon,
                                     const QString &text)
 {
-    // A dialog of the user's stands in front (Expand/Migrate, Replace, a setting): a box now would lie
-    // under it until it closes, and then tell what held long before. Its turn comes once that
-    // dialog is gone, and it then says what holds at that moment.
-    if (QWidget *inFront = QApplication::activeModalWidget();
-        inFront && inFront->isWindow() && inFront != this) {
-        auto once = std::make_shared<QMetaObject::Connection>();
-        auto retake = [this, once, waiting, title, icon, text] {
-            QObject::disconnect(*once);
-            if (!isExiting())
-                m_afterPass.add(
-                    [this, waiting, title, icon, text] { showExplanation(waiting, title, icon, text); });
-        };
-        if (auto *dialog = qobject_cast<QDialog *>(inFront))
-            *once = connect(dialog, &QDialog::finished, this, retake);
-        else
-            *once = connect(inFront, &QObject::destroyed, this, retake);
-        return;
-    }
+    // Its turn may come long after it was raised: it says what holds at that moment.
     using Kind = ExplanationTurn::Kind;
     ExplanationTurn::GroupNow now;
     _RAID_PORT *group = nullptr;
@@ -193,6 +221,15 @@ void RuriRerDialog::showExplanation(const ExplanationTurn::Waiting &waiting, con
             }
         }
     }
+    if (isHidden() || isMinimized()) {
+        // The window went meanwhile: the group's box waits for it as one raised while it was away.
+        const Kind due = ExplanationTurn::due(waiting.kind, now);
+        QStringList &pending = due == Kind::Failed ? m_pendingFailedRaids : m_pendingDegradedRaids;
+        if ((due == Kind::Failed || due == Kind::Degraded) && !pending.contains(waiting.group))
+            pending << waiting.group;
+        if (due != Kind::Rebuilding)
+            return;
+    }
     const Kind kind = m_explanationTurn.take(waiting, now);
     if (kind == Kind::None)
         return;
@@ -200,10 +237,14 @@ void RuriRerDialog::showExplanation(const ExplanationTurn::Waiting &waiting, con
         emit showMessageUI(title, QString(), 1024, icon, text, 0, QString(), this);
         return;
     }
-    // The failed or degraded box, told from the group's members as they are now.
+    // The failed or degraded box, told from the group's members as they are now, under the group's name.
     const bool failed = kind == Kind::Failed;
     const QString current = GetRAIDErrorMsg(m_deviceTable[index], *group, failed ? 0 : 1);
-    emit showMessageUI(QString(), QString(), 1024, failed ? 3 : 2, current, 0, QString(), this);
+    const int slot = int(group - m_deviceTable[index].raidPorts);
+    const QString named = EventLogWriter::groupTitle(
+        getDeviceName(waiting.deviceId),
+        RuriRerSettings::getInstance()->shownRAIDGroupNumber(waiting.deviceId, waiting.group, slot));
+    emit showMessageUI(named, QString(), 1024, failed ? 3 : 2, current, 0, QString(), this);
 }
 
 void RuriRerDialog::alertWindows()
@@ -827,29 +868,33 @@ void RuriRerDialog::showEvent(QShowEvent *event)
         QTimer::singleShot(2000, this, &RuriRerDialog::slotShowSATAPortMultiplierRemind);
     if (!isHidden() && !isMinimized()
         && (!m_pendingFailedRaids.isEmpty() || !m_pendingDegradedRaids.isEmpty())) {
+        // Each kept group's box as its state now raises it; it takes its turn as every explanation does,
+        // behind whatever stands in front of the window then.
+        using Kind = ExplanationTurn::Kind;
         for (int i = 0; i < m_deviceCount; ++i) {
-            for (_RAID_PORT &raid : m_deviceTable[i].raidPorts) {
+            for (const _RAID_PORT &raid : m_deviceTable[i].raidPorts) {
                 if (raid.valid != 1)
                     continue;
                 const QString serial = EventLogWriter::raidSerial(raid);
-                QString text;
-                int icon = 0;
+                Kind kind = Kind::None;
                 if (m_pendingFailedRaids.contains(serial)) {
-                    if (ExplanationTurn::kindOf(raid.status) == ExplanationTurn::Kind::Failed) {
-                        text = GetRAIDErrorMsg(m_deviceTable[i], raid, 0);
-                        icon = 3;
-                    }
-                } else if (m_pendingDegradedRaids.contains(serial) && raid.status == 1) {
-                    text = GetRAIDErrorMsg(m_deviceTable[i], raid, 1);
-                    icon = 2;
+                    if (ExplanationTurn::kindOf(raid.status) == Kind::Failed)
+                        kind = Kind::Failed;
+                } else if (m_pendingDegradedRaids.contains(serial)
+                           && raid.status == RURIRER_RAIDSTATUS_DEGRADED) {
+                    kind = Kind::Degraded;
                 }
-                if (!text.isEmpty())
-                    emit showMessageUI(QString(), QString(), 1024, icon, text, 0, QString(), this);
+                if (kind == Kind::None)
+                    continue;
+                const ExplanationTurn::Waiting waiting
+                    = m_explanationTurn.raise(kind, idOf(m_deviceTable[i]), serial);
+                inTurn([this, waiting] { showExplanation(waiting, QString(), 0, QString()); });
             }
         }
         m_pendingFailedRaids.clear();
         m_pendingDegradedRaids.clear();
     }
+    tellSetAsideEventLogs();
 }
 
 QRect RuriRerDialog::firstShowGeometry(const QSize &available, int titleBar)

@@ -933,14 +933,43 @@ private slots:
         // The new log records events at once.
         QVERIFY(store.writeEvent(makeEvent(7)) > 0);
         QCOMPARE(store.count(), 1u);
+        // Where it went is handed on once, to be told once.
+        QCOMPARE(store.takeSetAsidePaths(), QStringList { aside });
+        QVERIFY(store.takeSetAsidePaths().isEmpty());
 
         // A sound log is never moved.
         store.close();
         QVERIFY(store.open(dbPath()));
         QVERIFY(store.setAsidePath().isEmpty());
+        QVERIFY(store.takeSetAsidePaths().isEmpty());
         QCOMPARE(store.count(), 1u);
         QCOMPARE(QDir(m_dir->path()).entryList({ QStringLiteral("EventLog.damaged-*") }, QDir::Files).size(),
                  1);
+    }
+
+    // The file could not be opened for a while (a folder in its place, as on a full disk); what is found
+    // there when a write opens it again is damaged: it is kept aside, the events go to a new log, and where
+    // it went is handed on once.
+    void logFoundDamagedByAWriteIsKeptAside()
+    {
+        QVERIFY(QDir().mkpath(dbPath()));
+        EventStore store;
+        QVERIFY(!store.open(dbPath()));
+        QCOMPARE(store.writeEvent(makeEvent(1)), qint64(-1));
+        QVERIFY(QDir(dbPath()).removeRecursively());
+        {
+            QFile file(dbPath());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(65536, 'x'));
+        }
+        QVERIFY(store.writeEvent(makeEvent(2)) > 0);
+        QCOMPARE(store.count(), 2u);
+        const QStringList kept = store.takeSetAsidePaths();
+        QCOMPARE(kept.size(), 1);
+        QVERIFY(QFileInfo(kept.first()).fileName().startsWith(QLatin1String("EventLog.damaged-")));
+        QVERIFY(QFileInfo::exists(kept.first()));
+        QVERIFY(store.writeEvent(makeEvent(3)) > 0);
+        QVERIFY(store.takeSetAsidePaths().isEmpty());
     }
 
     void defaultPathIsInTheDataFolder()

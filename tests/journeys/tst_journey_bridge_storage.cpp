@@ -4,16 +4,19 @@
 // disks and a KV-71 with two; the emulator's service runs in a process of its own, as root.
 #include "TestMain.h"
 
+#include "BoxRecorder.h"
 #include "BridgeEnclosures.h"
 #include "CreateRAID.h"
 #include "DiskComboBox.h"
 #include "DiskInfoPage.h"
 #include "JourneyApp.h"
 #include "MainPage.h"
+#include "ProgressMessage.h"
 #include "PushButton.h"
 #include "RaidConfigPage.h"
 #include "RaidPages.h"
 #include "RaidRows.h"
+#include "RuriRerDialog.h"
 #include "SMARTInfo.h"
 #include "TextLabel.h"
 
@@ -21,7 +24,11 @@
 #include <QFile>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTableWidget>
+#include <QThread>
+
+#include <atomic>
 
 #include <unistd.h>
 
@@ -31,6 +38,9 @@ namespace {
 
 constexpr int kLongMs = 60000;
 constexpr int kKv73 = 0;
+/// The two groups made side by side on the KV-73, as their configuration cells start.
+const QString kFirstGroup = QStringLiteral("RAID 0 (Disk 1, 2)");
+const QString kSecondGroup = QStringLiteral("RAID 1 (Disk 3, 4)");
 constexpr int kKv71 = 1;
 const QStringList kEnclosureNames { QStringLiteral("KV-73 #1"), QStringLiteral("KV-71 #1") };
 
@@ -174,6 +184,25 @@ class TestJourneyBridgeStorage : public QObject
             && QTest::qWaitFor([&] { return reminders() == remindersBefore + 1; }, kLongMs);
     }
 
+    /// A RAID 0 on disks 1 and 2 (first) and a RAID 1 on disks 3 and 4 (second) made on the KV-73 without
+    /// groups, as a user does; true once the page shows both.
+    bool twoGroupsOnKv73()
+    {
+        return QTest::qWaitFor(
+                   [&] {
+                       return show(kKv73, MainPage::PageRaid) && raidPage() && groupRow(raidPage()) < 0
+                           && raidPage()->createButton()->isEnabled();
+                   },
+                   kLongMs)
+            && createOnKv73(int(RURIRER_RAIDTYPE_RAID0), { 0, 1 }, kFirstGroup, false)
+            && createOnKv73(int(RURIRER_RAIDTYPE_RAID1), { 2, 3 }, kSecondGroup, true)
+            && QTest::qWaitFor(
+                   [&] {
+                       return rowOf(raidPage(), kFirstGroup) >= 0 && rowOf(raidPage(), kSecondGroup) >= 0;
+                   },
+                   kLongMs);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -309,15 +338,7 @@ private slots:
     // shows the second's disks as individual disks.
     void secondOfTwoGroupsRemoved()
     {
-        QTRY_VERIFY2_WITH_TIMEOUT(show(kKv73, MainPage::PageRaid) && raidPage() && groupRow(raidPage()) < 0
-                                      && raidPage()->createButton()->isEnabled(),
-                                  qPrintable(shown()), kLongMs);
-        const QString first = QStringLiteral("RAID 0 (Disk 1, 2)");
-        const QString second = QStringLiteral("RAID 1 (Disk 3, 4)");
-        QVERIFY2(createOnKv73(int(RURIRER_RAIDTYPE_RAID0), { 0, 1 }, first, false), qPrintable(shown()));
-        QVERIFY2(createOnKv73(int(RURIRER_RAIDTYPE_RAID1), { 2, 3 }, second, true), qPrintable(shown()));
-        QTRY_VERIFY2_WITH_TIMEOUT(rowOf(raidPage(), first) >= 0 && rowOf(raidPage(), second) >= 0,
-                                  qPrintable(shown()), kLongMs);
+        QVERIFY2(twoGroupsOnKv73(), qPrintable(shown()));
 
         // What each group holds: a marker in the data of disk 1 (the first group) and disk 3 (the second).
         const auto image = [&](int port) {
@@ -337,24 +358,28 @@ private slots:
         // Remove the second: the box names it alone.
         const QString secondName
             = QRegularExpression(QStringLiteral("RAID Group \\d+"))
-                  .match(shownCellText(raidPage()->table(), rowOf(raidPage(), second), RaidColumn::Name))
+                  .match(
+                      shownCellText(raidPage()->table(), rowOf(raidPage(), kSecondGroup), RaidColumn::Name))
                   .captured();
         QStringList texts;
         app().answers().enqueue(JourneyApp::clickButton(QStringLiteral("OK"))); // stop all access
         app().answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes"), &texts, true));
-        QVERIFY(chooseRaidAction(raidPage(), rowOf(raidPage(), second), QStringLiteral("Remove RAID Group")));
-        QTRY_VERIFY2_WITH_TIMEOUT(raidPage() && rowOf(raidPage(), second) < 0, qPrintable(shown()), kLongMs);
+        QVERIFY(chooseRaidAction(raidPage(), rowOf(raidPage(), kSecondGroup),
+                                 QStringLiteral("Remove RAID Group")));
+        QTRY_VERIFY2_WITH_TIMEOUT(raidPage() && rowOf(raidPage(), kSecondGroup) < 0, qPrintable(shown()),
+                                  kLongMs);
         QVERIFY2(texts.join(QLatin1Char(' ')).contains(secondName), qPrintable(texts.join(QLatin1Char(' '))));
         // The first group is still there, with its data; the second's disks are individual disks.
         QTRY_VERIFY2_WITH_TIMEOUT(rowOf(raidPage(), QStringLiteral("-")) >= 0, qPrintable(shown()), kLongMs);
-        QVERIFY2(rowOf(raidPage(), first) >= 0, qPrintable(shown()));
+        QVERIFY2(rowOf(raidPage(), kFirstGroup) >= 0, qPrintable(shown()));
         QCOMPARE(raidPage()->table()->rowCount(), 3);
         QCOMPARE(marker(0), QByteArray("marker 0"));
         QCOMPARE(marker(2), QByteArray(8, '\0'));
 
         // Leave the enclosure without groups.
         app().answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes"), nullptr, true));
-        QVERIFY(chooseRaidAction(raidPage(), rowOf(raidPage(), first), QStringLiteral("Remove RAID Group")));
+        QVERIFY(chooseRaidAction(raidPage(), rowOf(raidPage(), kFirstGroup),
+                                 QStringLiteral("Remove RAID Group")));
         QTRY_VERIFY2_WITH_TIMEOUT(raidPage() && groupRow(raidPage()) < 0, qPrintable(shown()), kLongMs);
     }
 
@@ -427,6 +452,15 @@ private slots:
         const QStringList boxes = app().answers().presented().mid(boxesBefore);
         QVERIFY2(boxes.filter(QStringLiteral("MessageBox:Create RAID Group")).size() == 1,
                  qPrintable(boxes.join('\n')));
+
+        // Leave the enclosure as the journeys after this one find it: without groups, its four disks in.
+        app().answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes"), nullptr, true));
+        QVERIFY(chooseRaidAction(raidPage(), rowOf(raidPage(), mirror), QStringLiteral("Remove RAID Group")));
+        QTRY_VERIFY2_WITH_TIMEOUT(raidPage() && groupRow(raidPage()) < 0, qPrintable(shown()), kLongMs);
+        QVERIFY(m_enclosures->insertDisk(kKv73, 0));
+        QTRY_VERIFY2_WITH_TIMEOUT(show(kKv73, MainPage::PageRaid) && raidPage()
+                                      && raidPage()->table()->rowCount() == 4 && groupRow(raidPage()) < 0,
+                                  qPrintable(shown()), kLongMs);
     }
 
     // A RAID 1 on the KV-71 loses one disk, then the other, and the enclosure leaves the host with its
@@ -475,6 +509,54 @@ private slots:
             text << QString::number(code);
         QVERIFY2(!logged.contains(36) && logged.count(13) == 1, qPrintable(text.join(QLatin1Char(' '))));
         app().answers().clearAnswers();
+    }
+
+    // Last, as it leaves a group failed: a RAID 0 on disks 1 and 2 and a RAID 1 on disks 3 and 4; the second
+    // is removed, and disk 1 is pulled while the removal's progress window stands (the journey holds its
+    // ticker). The first group's failed box waits behind the progress window and comes once it closes, named.
+    void boxRaisedBehindTheRemovalsProgressWindow()
+    {
+        std::atomic<bool> held { false };
+        const auto release = qScopeGuard([&] {
+            held.store(false);
+            m_app->clock().watchThread(nullptr, {});
+        });
+        QVERIFY2(twoGroupsOnKv73(), qPrintable(shown()));
+        const QString number
+            = shownCellText(raidPage()->table(), rowOf(raidPage(), kFirstGroup), RaidColumn::Name)
+                  .simplified()
+                  .section(QLatin1Char(' '), -1);
+        const QString named = kEnclosureNames.at(kKv73) + QStringLiteral(" RAID Group ") + number;
+
+        held.store(true);
+        m_app->clock().watchThread(m_app->window()->progressWindow()->progressMessage()->timerThread(),
+                                   [&held](qint64) {
+                                       while (held.load())
+                                           QThread::msleep(5);
+                                   });
+        const int before = m_app->loggedCodes().size();
+        app().answers().enqueue(JourneyApp::clickButton(QStringLiteral("OK"))); // stop all access
+        app().answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes"), nullptr, true));
+        QVERIFY(chooseRaidAction(raidPage(), rowOf(raidPage(), kSecondGroup),
+                                 QStringLiteral("Remove RAID Group")));
+        QTRY_VERIFY_WITH_TIMEOUT(m_app->loggedCodes(before).contains(36), kLongMs);
+        QVERIFY(m_app->window()->isProgressWindowVisible());
+
+        BoxRecorder boxes(*m_app);
+        const int logged = m_app->loggedCodes().size();
+        QVERIFY(m_enclosures->pullDisk(kKv73, 0));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            m_app->loggedCodes(logged).contains(13) || m_app->loggedCodes(logged).contains(15), kLongMs);
+        QVERIFY(m_app->window()->isProgressWindowVisible());
+        QVERIFY2(boxes.boxes().isEmpty(), qPrintable(boxes.boxes().join(QStringLiteral(" | "))));
+
+        held.store(false);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_app->window()->isProgressWindowVisible(), kLongMs);
+        const QString failed = QStringLiteral("RAID group failed.");
+        QTRY_VERIFY2_WITH_TIMEOUT(boxes.saying(failed).size() == 1,
+                                  qPrintable(boxes.boxes().join(QStringLiteral(" | "))), kLongMs);
+        QVERIFY2(boxes.saying(failed).first().startsWith(named),
+                 qPrintable(boxes.saying(failed).first() + QStringLiteral(" / ") + named));
     }
 
 private:

@@ -8,9 +8,19 @@
 #include "FreezeWatch.h"
 #include "JourneyApp.h"
 #include "LoopbackController.h"
+#include "MainPage.h"
+#include "ProgressMessage.h"
 #include "RaidConfigPage.h"
 #include "RaidPages.h"
 #include "RaidRows.h"
+#include "ReplaceDisksOneByOneDlg.h"
+#include "RuriRerDialog.h"
+
+#include <QScopeGuard>
+#include <QThread>
+
+#include <algorithm>
+#include <atomic>
 
 using namespace halvdesk::test;
 using EnclosureSimulation::EnclosureSim;
@@ -131,6 +141,197 @@ private slots:
                     shown << said;
         }
         QVERIFY2(shown == after, qPrintable(boxes.boxes().join(QStringLiteral(" | "))));
+    }
+
+    // A member of the first group goes while the removal of the second shows its progress window (the
+    // enclosure holds its answer meanwhile): the group's box waits behind the progress window and comes once
+    // it closes, naming the group and its enclosure.
+    void boxRaisedBehindTheProgressWindowComesWhenItCloses_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QList<int>>("codes"); ///< the event the pull gives, one of these
+        QTest::addColumn<QString>("said");
+        QTest::newRow("RAID 1 degraded") << 1 << QList<int> { 18 } << kDegraded;
+        // Failed with its disk gone (15), or seen failed by a pass that read the disks just before (13).
+        QTest::newRow("RAID 0 failed") << 0 << QList<int> { 15, 13 } << kFailed;
+    }
+
+    void boxRaisedBehindTheProgressWindowComesWhenItCloses()
+    {
+        QFETCH(int, level);
+        QFETCH(QList<int>, codes);
+        QFETCH(QString, said);
+        FreezeWatch watch { "the window waited for the enclosure" };
+        std::atomic<bool> held { false }; // the progress window's ticker waits while it is set
+        LoopbackController enclosure { LoopbackController::freeHdds(4) };
+        enclosure.sim()->withState([&](EnclosureSim &sim) {
+            sim.storage.taskMsPerPercent = 0;
+            sim.storage.addLun(sim.storage.addPool(level, { 1, 2 }), QStringLiteral("LUN_1"), 500);
+            sim.storage.addLun(sim.storage.addPool(1, { 3, 4 }), QStringLiteral("LUN_2"), 500);
+        });
+        JourneyApp app { JourneyApp::controllerOptions(enclosure) };
+        RaidConfigPage *page = nullptr;
+        const auto rowOf = [&](const QString &configuration) {
+            for (int row = 0; page && row < page->table()->rowCount(); ++row) {
+                if (shownCellText(page->table(), row, RaidColumn::Configuration).startsWith(configuration))
+                    return row;
+            }
+            return -1;
+        };
+        const QString first = QStringLiteral("RAID %1 (Disk 1, 2)").arg(level);
+        const QString second = QStringLiteral("RAID 1 (Disk 3, 4)");
+        QTRY_VERIFY_WITH_TIMEOUT((page = raidPageShown(app)) && rowOf(first) >= 0 && rowOf(second) >= 0,
+                                 kLongMs);
+        // The page's name of the first group: the enclosure's name over "RAID Group N".
+        const QString shownName = shownCellText(page->table(), rowOf(first), RaidColumn::Name).simplified();
+        const QString number = shownName.section(QLatin1Char(' '), -1);
+        const QString named = app.window()->getDeviceName(app.mainPage()->getSelDeviceSN())
+            + QStringLiteral(" RAID Group ") + number;
+
+        // The progress window stays while the journey holds its ticker, as a removal's runs for seconds after
+        // the enclosure took it: it closes only once its bar has run on to 100.
+        held.store(true);
+        const auto release = qScopeGuard([&] {
+            held.store(false);
+            app.clock().watchThread(nullptr, {});
+        });
+        app.clock().watchThread(app.window()->progressWindow()->progressMessage()->timerThread(),
+                                [&held](qint64) {
+                                    while (held.load())
+                                        QThread::msleep(5);
+                                });
+        app.answers().enqueue(JourneyApp::clickButton(QStringLiteral("OK"))); // stop all access
+        app.answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes"), nullptr, true));
+        QVERIFY(chooseRaidAction(page, rowOf(second), QStringLiteral("Remove RAID Group")));
+        // The enclosure has taken it and the window has seen it go; the pages wait for the progress window.
+        const auto pools = [&] {
+            int count = 0;
+            enclosure.sim()->withState([&](EnclosureSim &sim) { count = sim.storage.pools.size(); });
+            return count;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(pools(), 1, kLongMs);
+        QVERIFY(twoMorePasses(enclosure));
+        QVERIFY(app.window()->isProgressWindowVisible());
+
+        BoxRecorder boxes(app);
+        const int logged = app.loggedCodes().size();
+        QVERIFY(tell(enclosure, { { QStringLiteral("pull"), QStringLiteral("1") } }));
+        const auto toldByAnEvent = [&] {
+            const QList<int> now = app.loggedCodes(logged);
+            return std::any_of(codes.cbegin(), codes.cend(), [&](int code) { return now.contains(code); });
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(toldByAnEvent(), kLongMs);
+        QVERIFY(twoMorePasses(enclosure));
+        QVERIFY(app.window()->isProgressWindowVisible());
+        QVERIFY2(boxes.boxes().isEmpty(), qPrintable(boxes.boxes().join(QStringLiteral(" | "))));
+
+        held.store(false);
+        QTRY_VERIFY_WITH_TIMEOUT(!app.window()->isProgressWindowVisible(), kLongMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(boxes.saying(said).size() == 1,
+                                  qPrintable(boxes.boxes().join(QStringLiteral(" | "))), kLongMs);
+        QVERIFY2(boxes.saying(said).first().startsWith(named),
+                 qPrintable(boxes.saying(said).first() + QStringLiteral(" / ") + named));
+        QVERIFY(twoMorePasses(enclosure));
+        QCOMPARE(boxes.saying(said).size(), 1);
+    }
+
+    // A RAID 5 loses a disk (its box comes and is closed) and gets it back; then Replace Disks One by One is
+    // open on the RAID 1 beside it while its disk 2 is pulled and put back. Once the dialog is cancelled,
+    // both groups rebuild: no box tells of a degraded group.
+    void boxWaitingForTheReplaceDialogSaysWhatHolds()
+    {
+        FreezeWatch watch { "the window waited for the enclosure" };
+        LoopbackController enclosure { LoopbackController::freeHdds(5) };
+        enclosure.sim()->withState([&](EnclosureSim &sim) {
+            sim.storage.taskMsPerPercent = 0;
+            sim.storage.addLun(sim.storage.addPool(1, { 1, 2 }), QStringLiteral("LUN_1"), 500);
+            sim.storage.addLun(sim.storage.addPool(5, { 3, 4, 5 }), QStringLiteral("LUN_2"), 500);
+        });
+        JourneyApp app { JourneyApp::controllerOptions(enclosure) };
+        RaidConfigPage *page = nullptr;
+        const auto statusOf = [&](const QString &configuration) {
+            for (int row = 0; page && row < page->table()->rowCount(); ++row) {
+                if (shownCellText(page->table(), row, RaidColumn::Configuration).startsWith(configuration))
+                    return shownCellText(page->table(), row, RaidColumn::Status);
+            }
+            return QString();
+        };
+        const auto rowOf = [&](const QString &configuration) {
+            for (int row = 0; page && row < page->table()->rowCount(); ++row) {
+                if (shownCellText(page->table(), row, RaidColumn::Configuration).startsWith(configuration))
+                    return row;
+            }
+            return -1;
+        };
+        // Their configuration cells, which name the members present.
+        const QString mirror = QStringLiteral("RAID 1 (");
+        const QString parity = QStringLiteral("RAID 5 (");
+        QTRY_VERIFY_WITH_TIMEOUT((page = raidPageShown(app)) && rowOf(mirror) >= 0 && rowOf(parity) >= 0,
+                                 kLongMs);
+
+        // Every box is answered as its OK button does and kept; the replace dialog stands in front of the
+        // window, as it does when the user opens it, while its walk runs.
+        QStringList said;
+        QString failed;
+        bool walked = false;
+        std::function<void(ReplaceDisksOneByOneDlg *)> walk;
+        std::function<int(QDialog *)> answer = [&](QDialog *dialog) {
+            app.answers().enqueue(answer);
+            if (auto *replace = qobject_cast<ReplaceDisksOneByOneDlg *>(dialog)) {
+                replace->setWindowModality(Qt::ApplicationModal);
+                replace->show();
+                walk(replace);
+                replace->reject(); // Cancel
+                walked = true;
+                return replace->result();
+            }
+            QStringList texts;
+            JourneyApp::keepTexts (&texts)(dialog);
+            texts.removeAll(QString());
+            said << texts.join(QLatin1Char(' ')).simplified();
+            return int(QDialog::Accepted);
+        };
+        app.answers().enqueue(answer);
+        auto step = [&](const char *name, bool ok) {
+            if (failed.isEmpty() && !ok)
+                failed = QString::fromLatin1(name) + QStringLiteral(" (mirror: ") + statusOf(mirror)
+                    + QStringLiteral(", RAID 5: ") + statusOf(parity) + QLatin1Char(')');
+            return failed.isEmpty();
+        };
+        auto shows = [&](const QString &configuration, const QString &status) {
+            return QTest::qWaitFor([&] { return statusOf(configuration).startsWith(status); }, kLongMs);
+        };
+        auto insert = [&](int slot) {
+            return tell(enclosure,
+                        { { QStringLiteral("insert"), QString::number(slot), QStringLiteral("1000") } });
+        };
+        auto pull = [&](int slot) {
+            return tell(enclosure, { { QStringLiteral("pull"), QString::number(slot) } });
+        };
+
+        step("pull 4", pull(4)) && step("RAID 5 degraded", shows(parity, QStringLiteral("Degraded")));
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+        QTRY_VERIFY_WITH_TIMEOUT(!said.filter(kDegraded).isEmpty(), kLongMs);
+        step("insert 4", insert(4)) && step("RAID 5 rebuilt", shows(parity, QStringLiteral("Rebuilding")));
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+        QVERIFY(twoMorePasses(enclosure));
+        const int before = said.size();
+
+        walk = [&](ReplaceDisksOneByOneDlg *) {
+            step("pull 2", pull(2)) && step("mirror degraded", shows(mirror, QStringLiteral("Degraded")))
+                && step("passes", twoMorePasses(enclosure)) && step("insert 2", insert(2))
+                && step("mirror rebuilt", shows(mirror, QStringLiteral("Rebuilding")))
+                && step("passes", twoMorePasses(enclosure));
+        };
+        QVERIFY(chooseRaidAction(page, rowOf(mirror), QStringLiteral("Replace Disks One by One")));
+        QTRY_VERIFY_WITH_TIMEOUT(walked, 4 * kLongMs);
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+        QVERIFY(twoMorePasses(enclosure));
+        QVERIFY(twoMorePasses(enclosure));
+        QVERIFY(statusOf(mirror).startsWith(QLatin1String("Rebuilding"))
+                && statusOf(parity).startsWith(QLatin1String("Rebuilding")));
+        QVERIFY2(said.mid(before).filter(kDegraded).isEmpty() && said.mid(before).filter(kFailed).isEmpty(),
+                 qPrintable(said.join(QStringLiteral(" | "))));
     }
 
     // A group loses one disk, then another: degraded, then failed; each logged and boxed. A degraded mirror

@@ -12,6 +12,7 @@
 #include "FakeTools.h"
 #include "HostDiskVolumes.h"
 #include "HostFixture.h"
+#include "ProgressMessage.h"
 #include "RURIRerMessageBox.h"
 #include "RecordingTrayNotifier.h"
 #include "RuriRerDialog.h"
@@ -31,6 +32,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QThread>
 #include <QTimer>
@@ -91,6 +93,47 @@ class TestShellEvents : public QObject
         auto window = std::make_unique<RuriRerDialog>(nullptr, options);
         window->slotInitContinue();
         return window;
+    }
+
+    /// What a box's labels say, one after another.
+    static QString labelTexts(const QDialog *dialog)
+    {
+        QStringList texts;
+        for (const QLabel *label : dialog->findChildren<QLabel *>())
+            if (!label->text().isEmpty())
+                texts << label->text();
+        return texts.join(QLatin1Char(' '));
+    }
+
+    /// An answer that keeps what each box about a group says ("title: labels"), closing it, and closes the
+    /// others alone (the start-up's reminders, a progress window's own outcome); it answers every box.
+    static DialogAnswerer::Answer keepGroupBoxes(DialogAnswerer *answerer, QStringList *boxes)
+    {
+        return [answerer, boxes](QDialog *dialog) {
+            answerer->enqueue(keepGroupBoxes(answerer, boxes));
+            static const QRegularExpression named(QStringLiteral(" RAID Group \\d+$"));
+            if (qobject_cast<MessageBoxBase *>(dialog) && named.match(dialog->windowTitle()).hasMatch())
+                *boxes << dialog->windowTitle() + QStringLiteral(": ") + labelTexts(dialog);
+            return int(QDialog::Rejected);
+        };
+    }
+
+    /// Hands @p window the poller's report of @p enclosure's new state @p info, with the event @p code unless
+    /// 0.
+    static void report(RuriRerDialog &window, FakeEnclosure &enclosure, const _CONTROLLER_INFO &info,
+                       uint code)
+    {
+        enclosure.setSnapshot(info);
+        g_ZELKRaidAPI->initializeAllControllerInfo();
+        RuriRerEventInfoList reports(1);
+        reports[0] = _RURIRER_EVENTINFO {};
+        reports[0].info = info;
+        if (code != 0) {
+            _EVENT_TYPE &e = reports[0].events[reports[0].eventCount++];
+            e.code = code;
+            qstrncpy(e.deviceId, info.deviceId, sizeof e.deviceId);
+        }
+        window.slotUpdateControllerState(true, reports, 1);
     }
 
     static RuriRerEventInfoList rescanReport()
@@ -891,30 +934,39 @@ private slots:
         QCOMPARE(loggedCodes().mid(before), told);
         QCOMPARE(codesAtBox.value(0), told);
         QVERIFY(pagesToldAtBox.value(0) > 0);
-        // The degraded group's explanation (untitled); the rebuild's notice, whose turn comes after it,
-        // says nothing: the group is degraded, not rebuilt, and said so already.
-        QCOMPARE(boxes, (QStringList { QStringLiteral("Zelk Halvenor") }));
+        // The degraded group's explanation, named by the group; the rebuild's notice, whose turn comes after
+        // it, says nothing: the group is degraded, not rebuilt, and said so already.
+        QCOMPARE(boxes, (QStringList { window->getDeviceName(id) + QStringLiteral(" RAID Group 1") }));
     }
 
-    // A member pulled while a dialog of the user's stands in front (Expand/Migrate): the box waits for
-    // the dialog to close, and then says what holds at that moment, not what held at the pull.
-    void boxWaitingForADialogSaysWhatHoldsWhenItCloses_data()
+    // A member pulled while a window stands in front of the main window (Expand/Migrate, a box, the progress
+    // window of a removal): the box waits for that window to go, however it goes, and then says what holds at
+    // that moment, not what held at the pull. One that never goes (the program ends first) shows nothing.
+    void boxWaitingForAWindowInFrontSaysWhatHoldsWhenItGoes_data()
     {
+        QTest::addColumn<QString>("going");
         QTest::addColumn<bool>("rebuiltMeanwhile");
-        QTest::newRow("rebuilt before the dialog closed: no box") << true;
-        QTest::newRow("still degraded: the degraded box, once the dialog closed") << false;
+        for (const char *going : { "finished", "hidden", "closed", "destroyed", "progress window",
+                                   "a dialog over the progress window" }) {
+            QTest::addRow("%s, still degraded: the degraded box", going)
+                << QString::fromLatin1(going) << false;
+            QTest::addRow("%s, rebuilt meanwhile: no box", going) << QString::fromLatin1(going) << true;
+        }
+        QTest::addRow("the window ends before it goes: no box") << QStringLiteral("window ends") << false;
     }
 
-    void boxWaitingForADialogSaysWhatHoldsWhenItCloses()
+    void boxWaitingForAWindowInFrontSaysWhatHoldsWhenItGoes()
     {
+        QFETCH(QString, going);
         QFETCH(bool, rebuiltMeanwhile);
         m_bridge = std::make_unique<FakeBridgeFamily>();
         m_answerer = std::make_unique<DialogAnswerer>();
         g_ZELKRaidAPI = new CZELKRaidAPI;
         const QString id = QStringLiteral("HELD5");
         auto snapshot = [&id](RURIRER_RAIDSTATUS status) {
-            SnapshotBuilder builder = SnapshotBuilder::kv73(id).disks({ 0, 1, 2 });
+            SnapshotBuilder builder = SnapshotBuilder::kv73(id).disks({ 0, 1, 2, 3, 4 });
             builder.group(0, RURIRER_RAIDTYPE_RAID5, { 0, 1, 2 }, status);
+            builder.group(1, RURIRER_RAIDTYPE_RAID1, { 3, 4 });
             if (status == RURIRER_RAIDSTATUS_DEGRADED)
                 builder.missingMember(0, 2);
             return builder.build();
@@ -923,32 +975,113 @@ private slots:
         auto window = makeWindow();
         window->show();
         QStringList boxes;
-        std::function<int(QDialog *)> answer = [&](QDialog *dialog) {
-            m_answerer->enqueue(answer);
-            if (qobject_cast<MessageBoxBase *>(dialog))
-                boxes << dialog->windowTitle();
-            return int(QDialog::Rejected);
-        };
-        m_answerer->enqueue(answer);
-        auto report = [&](const _CONTROLLER_INFO &info, uint code) {
-            enclosure->setSnapshot(info);
-            g_ZELKRaidAPI->initializeAllControllerInfo();
-            RuriRerEventInfoList reports(1);
-            reports[0] = _RURIRER_EVENTINFO {};
-            reports[0].info = info;
-            if (code != 0) {
-                _EVENT_TYPE &e = reports[0].events[reports[0].eventCount++];
-                e.code = code;
-                qstrncpy(e.deviceId, id.toUtf8().constData(), sizeof e.deviceId);
-            }
-            window->slotUpdateControllerState(true, reports, 1);
-        };
+        m_answerer->enqueue(keepGroupBoxes(m_answerer.get(), &boxes));
+        auto report
+            = [&](const _CONTROLLER_INFO &info, uint code) { this->report(*window, *enclosure, info, code); };
 
-        QDialog userDialog; // the user's Expand/Migrate, open in front of the window
+        // What stands in front: a dialog of the user's, or the progress window of the second group's removal
+        // (kept hidden for the next operation once it closes), with or without a dialog over it.
+        const bool progress = going.contains(QLatin1String("progress window"));
+        auto userDialog = std::make_unique<QDialog>();
+        userDialog->setWindowModality(Qt::ApplicationModal);
+        ProgressMessage *progressWindow = nullptr;
+        if (progress) {
+            _RAID_DELETEINFO removal {};
+            removal.raidIndexes[0] = 1;
+            window->slotShowProgressMessage(PROGRESSMSG_REMOVE_RAID, nullptr, 1, &removal, 2, id);
+            progressWindow = window->progressWindow()->progressMessage();
+            QTRY_COMPARE(QApplication::activeModalWidget(), progressWindow);
+        }
+        if (!progress || going.startsWith(QLatin1String("a dialog"))) {
+            userDialog->show();
+            QTRY_COMPARE(QApplication::activeModalWidget(), userDialog.get());
+        }
+        report(snapshot(RURIRER_RAIDSTATUS_DEGRADED), 18);
+        QTest::qWait(100);
+        QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('\n')));
+        if (rebuiltMeanwhile)
+            report(snapshot(RURIRER_RAIDSTATUS_NORMAL), 0);
+
+        if (going == QLatin1String("finished"))
+            userDialog->reject();
+        else if (going == QLatin1String("hidden"))
+            userDialog->hide();
+        else if (going == QLatin1String("closed"))
+            userDialog->close();
+        else if (going == QLatin1String("destroyed"))
+            userDialog.reset();
+        else if (going == QLatin1String("window ends"))
+            window.reset();
+        if (progress) {
+            if (userDialog->isVisible()) {
+                // The user's dialog goes first: the box waits on for the progress window behind it.
+                userDialog->reject();
+                QTest::qWait(100);
+                QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('\n')));
+            }
+            // The removal's outcome closes the progress window; its own box is answered first.
+            emit window->closeProgressMessage(false, 0);
+            QTRY_VERIFY(!progressWindow->isVisible());
+        }
+        if (going == QLatin1String("window ends")) {
+            userDialog->reject();
+            QTest::qWait(100);
+            QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('\n')));
+            return;
+        }
+        if (rebuiltMeanwhile) {
+            QTest::qWait(100);
+            QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('\n')));
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(boxes.size(), 1, 30000);
+            // Named as the pages name the group, on the enclosure as its display name tells it.
+            const QString named = window->getDeviceName(id) + QStringLiteral(" RAID Group 1: ");
+            QVERIFY2(boxes.first().startsWith(named)
+                         && boxes.first().contains(QLatin1String("RAID group degraded.")),
+                     qPrintable(boxes.first()));
+        }
+    }
+
+    // A group degraded while the window was hidden: its box is kept for the window's return. Shown again
+    // while a dialog stands in front, the window keeps it behind that dialog, and it comes once the dialog
+    // goes, named; none for a group rebuilt meanwhile.
+    void boxKeptWhileHiddenWaitsForTheWindowInFront_data()
+    {
+        QTest::addColumn<bool>("rebuiltMeanwhile");
+        QTest::newRow("still degraded: the degraded box") << false;
+        QTest::newRow("rebuilt before the dialog closed: no box") << true;
+    }
+
+    void boxKeptWhileHiddenWaitsForTheWindowInFront()
+    {
+        QFETCH(bool, rebuiltMeanwhile);
+        m_bridge = std::make_unique<FakeBridgeFamily>();
+        m_answerer = std::make_unique<DialogAnswerer>();
+        g_ZELKRaidAPI = new CZELKRaidAPI;
+        const QString id = QStringLiteral("AWAY1");
+        auto snapshot = [&id](RURIRER_RAIDSTATUS status) {
+            SnapshotBuilder builder = SnapshotBuilder::kv73(id).disks({ 0, 1 });
+            builder.group(0, RURIRER_RAIDTYPE_RAID1, { 0, 1 }, status);
+            if (status == RURIRER_RAIDSTATUS_DEGRADED)
+                builder.missingMember(0, 1);
+            return builder.build();
+        };
+        FakeEnclosurePtr enclosure = addEnclosure(snapshot(RURIRER_RAIDSTATUS_NORMAL));
+        auto window = makeWindow();
+        window->hide();
+        QStringList boxes;
+        m_answerer->enqueue(keepGroupBoxes(m_answerer.get(), &boxes));
+        auto report
+            = [&](const _CONTROLLER_INFO &info, uint code) { this->report(*window, *enclosure, info, code); };
+        report(snapshot(RURIRER_RAIDSTATUS_DEGRADED), 18);
+        QCOMPARE(window->pendingDegradedRaids().size(), 1);
+        QDialog userDialog;
         userDialog.setWindowModality(Qt::ApplicationModal);
         userDialog.show();
         QTRY_COMPARE(QApplication::activeModalWidget(), &userDialog);
-        report(snapshot(RURIRER_RAIDSTATUS_DEGRADED), 18);
+        // The user brings it back (the attention left it minimised; restored, it is shown again).
+        window->hide();
+        window->showNormal();
         QTest::qWait(100);
         QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('\n')));
         if (rebuiltMeanwhile)
@@ -957,10 +1090,89 @@ private slots:
         if (rebuiltMeanwhile) {
             QTest::qWait(100);
             QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('\n')));
-        } else {
-            QTRY_COMPARE(boxes.size(), 1);
-            QCOMPARE(boxes.first(), QStringLiteral("Zelk Halvenor")); // the degraded group's, untitled
+            return;
         }
+        QTRY_COMPARE_WITH_TIMEOUT(boxes.size(), 1, 30000);
+        QVERIFY2(boxes.first().startsWith(window->getDeviceName(id) + QStringLiteral(" RAID Group 1: "))
+                     && boxes.first().contains(QLatin1String("RAID group degraded.")),
+                 qPrintable(boxes.first()));
+    }
+
+    // Two enclosures of one model, each with its first group degraded, and the second's rebuild begun: each
+    // box names the group as the pages do and its enclosure as the selector does. Raised behind a dialog,
+    // they come once it closes, in the order they were raised.
+    void boxesNameTheGroupAndItsEnclosure()
+    {
+        m_bridge = std::make_unique<FakeBridgeFamily>();
+        m_answerer = std::make_unique<DialogAnswerer>();
+        g_ZELKRaidAPI = new CZELKRaidAPI;
+        auto degraded = [](const QString &id, int slot) {
+            return SnapshotBuilder::kv73(id)
+                .disks({ 0, 1, 2 })
+                .group(slot, RURIRER_RAIDTYPE_RAID1, { 0, 1 }, RURIRER_RAIDSTATUS_DEGRADED)
+                .missingMember(slot, 1)
+                .build();
+        };
+        QList<FakeEnclosurePtr> enclosures { addEnclosure(degraded(QStringLiteral("TWIN1"), 0)),
+                                             addEnclosure(degraded(QStringLiteral("TWIN2"), 1)) };
+        for (const FakeEnclosurePtr &enclosure : enclosures)
+            enclosure->options.setCustomName(QStringLiteral("KV-73"));
+        g_ZELKRaidAPI->initializeAllControllerInfo();
+        auto window = makeWindow();
+        window->show();
+        QCOMPARE(window->deviceCount(), 2);
+        QStringList boxes;
+        std::function<int(QDialog *)> answer = [&](QDialog *dialog) {
+            m_answerer->enqueue(answer);
+            if (qobject_cast<MessageBoxBase *>(dialog)
+                && dialog->windowTitle().contains(QLatin1String("RAID")))
+                boxes << dialog->windowTitle();
+            return int(QDialog::Rejected);
+        };
+        m_answerer->enqueue(answer);
+        RuriRerEventInfoList reports(2);
+        for (int i = 0; i < 2; ++i) {
+            reports[i] = _RURIRER_EVENTINFO {};
+            reports[i].info = enclosures.at(i)->snapshot();
+            _EVENT_TYPE &e = reports[i].events[reports[i].eventCount++];
+            e.code = 18;
+            e.raidIndex = uchar(i);
+            qstrncpy(e.deviceId, enclosures.at(i)->snapshot().deviceId, sizeof e.deviceId);
+        }
+        QDialog userDialog;
+        userDialog.setWindowModality(Qt::ApplicationModal);
+        userDialog.show();
+        QTRY_COMPARE(QApplication::activeModalWidget(), &userDialog);
+        window->slotUpdateControllerState(true, reports, 2);
+        QTest::qWait(100);
+        QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('\n')));
+        userDialog.reject();
+        QTRY_COMPARE(boxes.size(), 2);
+        const QStringList expected { QStringLiteral("KV-73 #1 RAID Group 1"),
+                                     QStringLiteral("KV-73 #2 RAID Group 1") };
+        QCOMPARE(window->getDeviceName(QStringLiteral("TWIN1")) + QStringLiteral(" RAID Group 1"),
+                 expected.first());
+        QCOMPARE(boxes, expected);
+
+        // The rebuild's box of the second names it too (it is told while the rebuild runs).
+        const _CONTROLLER_INFO rebuilding
+            = SnapshotBuilder::kv73(QStringLiteral("TWIN2"))
+                  .disks({ 0, 1, 2 })
+                  .group(1, RURIRER_RAIDTYPE_RAID1, { 0, 1 }, RURIRER_RAIDSTATUS_REBUILDING)
+                  .build();
+        enclosures.at(1)->setSnapshot(rebuilding);
+        g_ZELKRaidAPI->initializeAllControllerInfo();
+        RuriRerEventInfoList rebuild(1);
+        rebuild[0] = _RURIRER_EVENTINFO {};
+        rebuild[0].info = rebuilding;
+        _EVENT_TYPE &e = rebuild[0].events[rebuild[0].eventCount++];
+        e.code = 20;
+        e.raidIndex = 1;
+        e.port = 1;
+        qstrncpy(e.deviceId, "TWIN2", sizeof e.deviceId);
+        window->slotUpdateControllerState(true, rebuild, 1);
+        QTRY_COMPARE(boxes.size(), 3);
+        QCOMPARE(boxes.last(), QStringLiteral("RAID Rebuilding: KV-73 #2 RAID Group 1"));
     }
 
     void refreshEndsWhileDeviceEventsKeepComing_data()

@@ -184,29 +184,72 @@ private slots:
         QVERIFY(window->isVisible());
     }
 
-    void damagedEventLogIsKeptAndTheUserTold()
+    // A damaged event log is kept aside and a new one started. The user is told once, with where the old
+    // one was kept, in a box over the window once start-up is over (one shown before lies behind the window
+    // as it shows, and holds it), and again for a log found damaged while the program runs.
+    void damagedEventLogIsKeptAndTheUserToldOnce()
     {
         const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        const QString path = folder + QStringLiteral("/EventLog.db");
         QVERIFY(QDir().mkpath(folder));
-        QFile damaged(folder + QStringLiteral("/EventLog.db"));
-        QVERIFY(damaged.open(QIODevice::WriteOnly));
-        damaged.write(QByteArray(8192, '#'));
-        damaged.close();
-        QString told;
-        m_shell.answerer->enqueue([&told](QDialog *box) {
-            for (const QLabel *label : box->findChildren<QLabel *>())
-                told += label->text() + QLatin1Char('\n');
-            return 0;
-        });
-
+        auto damage = [&path] {
+            QFile damaged(path);
+            return damaged.open(QIODevice::WriteOnly) && damaged.write(QByteArray(8192, '#')) == 8192;
+        };
+        QVERIFY(damage());
+        addEnclosure("A1", "KV-73");
         RuriRerDialog *window = makeWindow();
+        QStringList told;
+        bool overTheWindow = true;
+        std::function<int(QDialog *)> answer = [&](QDialog *box) {
+            m_shell.answerer->enqueue(answer);
+            if (box->windowTitle() != QLatin1String("Event Log"))
+                return 0; // the first run's own dialogs
+            QString said;
+            for (const QLabel *label : box->findChildren<QLabel *>())
+                said += label->text() + QLatin1Char('\n');
+            told << said;
+            overTheWindow = overTheWindow && box->parentWidget() == window && window->isVisible()
+                && window->startupFinished();
+            return 0;
+        };
+        m_shell.answerer->enqueue(answer);
         QVERIFY(window->eventDBOpened());
-        QTRY_VERIFY_WITH_TIMEOUT(!told.isEmpty(), 10000);
-        const QStringList kept
-            = QDir(folder).entryList({ QStringLiteral("EventLog.damaged-*.db") }, QDir::Files);
-        QCOMPARE(kept.size(), 1);
-        QVERIFY2(told.contains(folder + QLatin1Char('/') + kept.first()), qPrintable(told));
-        QFile::remove(folder + QLatin1Char('/') + kept.first());
+        QCoreApplication::processEvents();
+        QVERIFY2(told.isEmpty(), qPrintable(told.join(QLatin1Char('|'))));
+
+        window->slotInitContinue();
+        QTRY_COMPARE_WITH_TIMEOUT(told.size(), 1, 10000);
+        const auto keptFiles = [&folder] {
+            return QDir(folder).entryList({ QStringLiteral("EventLog.damaged-*.db") }, QDir::Files,
+                                          QDir::Name);
+        };
+        QCOMPARE(keptFiles().size(), 1);
+        QVERIFY2(told.first().contains(folder + QLatin1Char('/') + keptFiles().first()),
+                 qPrintable(told.first()));
+        QVERIFY(overTheWindow);
+
+        // Damaged while the program runs: the store opens it again (as a write that failed does) and keeps it
+        // aside; the next event the window writes tells it, once.
+        window->eventStore().close();
+        for (const char *part : { "", "-wal", "-shm" })
+            QFile::remove(path + QLatin1String(part));
+        QVERIFY(damage());
+        QVERIFY(window->eventStore().open(path));
+        window->writeLog(1, 0, 0, 0);
+        window->writeLog(2, 0, 0, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(told.size(), 2, 10000);
+        QCOMPARE(keptFiles().size(), 2);
+        QVERIFY2(told.last().contains(folder + QLatin1Char('/') + keptFiles().last())
+                     || told.last().contains(folder + QLatin1Char('/') + keptFiles().first()),
+                 qPrintable(told.last()));
+        QVERIFY(told.last() != told.first());
+        window->writeLog(1, 0, 0, 0);
+        QTest::qWait(100);
+        QCOMPARE(told.size(), 2);
+        QVERIFY(overTheWindow);
+        for (const QString &kept : keptFiles())
+            QFile::remove(folder + QLatin1Char('/') + kept);
     }
 
     void storageFaultIsToldOnce_data()

@@ -2,12 +2,15 @@
 
 #include "DarkTheme.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QPointer>
 
 namespace Qcommon {
 
@@ -75,6 +78,84 @@ QString askFile(DialogPresenter::FileDialogKind kind, QWidget *parent, const QSt
         return QString();
     return dialog.selectedFiles().first();
 }
+
+/**
+ * A box that lies inside its parent's window (it has no window type of its own) is modal only in
+ * name: Qt keeps a modal window's input from the other windows, never from the rest of the window a
+ * box lies in. Left usable, that window opens a dialog in front of the box, which then comes out once
+ * the dialog closes, telling of what held long before. While such a box runs, the rest of its window
+ * takes no input: keys go to the box, clicks nowhere. Other windows keep theirs, as Qt rules them.
+ */
+class InsideBoxInput : public QObject
+{
+public:
+    static int run(QDialog *box)
+    {
+        static InsideBoxInput guard;
+        if (guard.m_boxes.isEmpty())
+            qApp->installEventFilter(&guard);
+        guard.m_boxes.append(box);
+        const int result = box->exec();
+        guard.m_boxes.removeAll(box);
+        guard.m_boxes.removeAll(nullptr);
+        if (guard.m_boxes.isEmpty())
+            qApp->removeEventFilter(&guard);
+        return result;
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (!isInput(event->type()) || !watched->isWidgetType())
+            return false;
+        auto *widget = static_cast<QWidget *>(watched);
+        // The newest box first: one opened over another takes the input of both.
+        for (int i = m_boxes.size() - 1; i >= 0; --i) {
+            QDialog *box = m_boxes.at(i);
+            if (!box || !box->isVisible())
+                continue;
+            if (widget == box || box->isAncestorOf(widget))
+                return false;
+            if (widget->window() != box->window())
+                continue;
+            // Keys are the box's (Escape, Enter): the window's focus may have stayed where it was. One the
+            // box leaves unused goes on to its parent, the window: it ends there.
+            if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) && !m_forwarding) {
+                m_forwarding = true;
+                QCoreApplication::sendEvent(box, event);
+                m_forwarding = false;
+            }
+            return true;
+        }
+        return false;
+    }
+
+private:
+    static bool isInput(QEvent::Type type)
+    {
+        switch (type) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ContextMenu:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TabletPress:
+        case QEvent::TabletRelease:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    QList<QPointer<QDialog>> m_boxes;
+    bool m_forwarding = false;
+};
+
 } // namespace
 
 int DialogPresenter::exec(QDialog *dialog)
@@ -83,7 +164,9 @@ int DialogPresenter::exec(QDialog *dialog)
         return QDialog::Rejected;
     if (auto handler = current(&Handlers::exec))
         return handler(dialog);
-    return dialog->exec();
+    if (dialog->isWindow())
+        return dialog->exec();
+    return InsideBoxInput::run(dialog);
 }
 
 void DialogPresenter::show(QWidget *widget)

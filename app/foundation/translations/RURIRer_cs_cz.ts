@@ -3263,10 +3263,6 @@ Všechna data ve skupině RAID budou odstraněna.</translation>
         <translation>Skupina RAID selhala. Vložte nové disky a vytvořte novou skupinu RAID.</translation>
     </message>
     <message>
-        <source>RAID Rebuilding</source>
-        <translation>Přestavba RAID</translation>
-    </message>
-    <message>
         <source>If the host device stops supplying power to the %1, RAID rebuilding will pause until power is restored.</source>
         <translation>Pokud hostitelské zařízení přestane napájet %1, přestavba RAID se pozastaví, dokud nebude napájení obnoveno.</translation>
     </message>
@@ -3325,6 +3321,10 @@ Disk může být plný nebo složka či některý soubor v ní může být jen p
     <message>
         <source>No installer for this system is offered with this version.</source>
         <translation>S touto verzí není k dispozici instalační balíček pro tento systém.</translation>
+    </message>
+    <message>
+        <source>RAID Rebuilding: %1</source>
+        <translation>Přestavba RAID: %1</translation>
     </message>
 </context>
 <context>

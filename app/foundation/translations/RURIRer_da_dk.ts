@@ -3259,10 +3259,6 @@ Alle data i RAID-gruppen slettes.</translation>
         <translation>RAID-gruppen er fejlet. Installer nye diske, og opret en ny RAID-gruppe.</translation>
     </message>
     <message>
-        <source>RAID Rebuilding</source>
-        <translation>RAID genopbygges</translation>
-    </message>
-    <message>
         <source>If the host device stops supplying power to the %1, RAID rebuilding will pause until power is restored.</source>
         <translation>Hvis værtsenheden holder op med at forsyne %1 med strøm, sættes genopbygningen af RAID på pause, indtil strømmen er tilbage.</translation>
     </message>
@@ -3321,6 +3317,10 @@ Disken kan være fuld, eller mappen eller en fil i den kan være skrivebeskyttet
     <message>
         <source>No installer for this system is offered with this version.</source>
         <translation>Der tilbydes ikke noget installationsprogram til dette system med denne version.</translation>
+    </message>
+    <message>
+        <source>RAID Rebuilding: %1</source>
+        <translation>RAID genopbygges: %1</translation>
     </message>
 </context>
 <context>

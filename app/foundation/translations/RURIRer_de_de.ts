@@ -3259,10 +3259,6 @@ Alle Daten der RAID-Gruppe werden gelöscht.</translation>
         <translation>RAID-Gruppe ausgefallen. Setzen Sie neue Laufwerke ein und erstellen Sie eine neue RAID-Gruppe.</translation>
     </message>
     <message>
-        <source>RAID Rebuilding</source>
-        <translation>RAID-Neuaufbau</translation>
-    </message>
-    <message>
         <source>If the host device stops supplying power to the %1, RAID rebuilding will pause until power is restored.</source>
         <translation>Wenn das Host-Gerät die Stromversorgung des %1 unterbricht, wird der RAID-Neuaufbau angehalten, bis wieder Strom anliegt.</translation>
     </message>
@@ -3321,6 +3317,10 @@ Möglicherweise ist der Datenträger voll oder der Ordner bzw. eine Datei darin 
     <message>
         <source>No installer for this system is offered with this version.</source>
         <translation>Für dieses System wird mit dieser Version kein Installationspaket angeboten.</translation>
+    </message>
+    <message>
+        <source>RAID Rebuilding: %1</source>
+        <translation>RAID-Neuaufbau: %1</translation>
     </message>
 </context>
 <context>

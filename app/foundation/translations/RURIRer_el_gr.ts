@@ -3259,10 +3259,6 @@ All data in the RAID group will be deleted.</source>
         <translation>Η ομάδα RAID απέτυχε. Τοποθετήστε νέους δίσκους και δημιουργήστε νέα ομάδα RAID.</translation>
     </message>
     <message>
-        <source>RAID Rebuilding</source>
-        <translation>Ανακατασκευή RAID</translation>
-    </message>
-    <message>
         <source>If the host device stops supplying power to the %1, RAID rebuilding will pause until power is restored.</source>
         <translation>Αν η κεντρική συσκευή σταματήσει να τροφοδοτεί το %1, η ανακατασκευή RAID διακόπτεται μέχρι να επανέλθει η τροφοδοσία.</translation>
     </message>
@@ -3321,6 +3317,10 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
     <message>
         <source>No installer for this system is offered with this version.</source>
         <translation>Με αυτή την έκδοση δεν προσφέρεται πρόγραμμα εγκατάστασης για αυτό το σύστημα.</translation>
+    </message>
+    <message>
+        <source>RAID Rebuilding: %1</source>
+        <translation>Ανακατασκευή RAID: %1</translation>
     </message>
 </context>
 <context>

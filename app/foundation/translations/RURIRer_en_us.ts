@@ -3259,10 +3259,6 @@ All data in the RAID group will be deleted.</translation>
         <translation>RAID group failed. Install new disks to create a new RAID group.</translation>
     </message>
     <message>
-        <source>RAID Rebuilding</source>
-        <translation>RAID Rebuilding</translation>
-    </message>
-    <message>
         <source>If the host device stops supplying power to the %1, RAID rebuilding will pause until power is restored.</source>
         <translation>If the host device stops supplying power to the %1, RAID rebuilding will pause until power is restored.</translation>
     </message>
@@ -3321,6 +3317,10 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
     <message>
         <source>No installer for this system is offered with this version.</source>
         <translation>No installer for this system is offered with this version.</translation>
+    </message>
+    <message>
+        <source>RAID Rebuilding: %1</source>
+        <translation>RAID Rebuilding: %1</translation>
     </message>
 </context>
 <context>

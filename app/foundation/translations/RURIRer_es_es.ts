@@ -3259,10 +3259,6 @@ Se eliminarán todos los datos del grupo RAID.</translation>
         <translation>Grupo RAID averiado. Instale discos nuevos para crear un grupo RAID nuevo.</translation>
     </message>
     <message>
-        <source>RAID Rebuilding</source>
-        <translation>Reconstrucción de RAID</translation>
-    </message>
-    <message>
         <source>If the host device stops supplying power to the %1, RAID rebuilding will pause until power is restored.</source>
         <translation>Si el dispositivo host deja de alimentar el %1, la reconstrucción de RAID se pausará hasta que se restablezca la alimentación.</translation>
     </message>
@@ -3321,6 +3317,10 @@ Es posible que el disco esté lleno o que la carpeta o alguno de sus archivos se
     <message>
         <source>No installer for this system is offered with this version.</source>
         <translation>Esta versión no ofrece ningún instalador para este sistema.</translation>
+    </message>
+    <message>
+        <source>RAID Rebuilding: %1</source>
+        <translation>Reconstrucción de RAID: %1</translation>
     </message>
 </context>
 <context>

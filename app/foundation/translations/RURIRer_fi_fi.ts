@@ -3259,10 +3259,6 @@ Kaikki RAID-ryhmän tiedot poistetaan.</translation>
         <translation>RAID-ryhmä on vikaantunut. Asenna uudet levyt ja luo uusi RAID-ryhmä.</translation>
     </message>
     <message>
-        <source>RAID Rebuilding</source>
-        <translation>RAIDia rakennetaan uudelleen</translation>
-    </message>
-    <message>
         <source>If the host device stops supplying power to the %1, RAID rebuilding will pause until power is restored.</source>
         <translation>Jos isäntälaite lakkaa syöttämästä virtaa kohteelle %1, RAIDin uudelleenrakennus keskeytetään, kunnes virta palaa.</translation>
     </message>
@@ -3321,6 +3317,10 @@ Levy voi olla täynnä, tai kansio tai jokin sen tiedosto voi olla vain luku -ti
     <message>
         <source>No installer for this system is offered with this version.</source>
         <translation>Tämän version mukana ei tarjota asennuspakettia tälle järjestelmälle.</translation>
+    </message>
+    <message>
+        <source>RAID Rebuilding: %1</source>
+        <translation>RAIDia rakennetaan uudelleen: %1</translation>
     </message>
 </context>
 <context>

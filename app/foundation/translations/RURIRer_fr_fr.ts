@@ -3259,10 +3259,6 @@ Toutes les données du groupe RAID seront supprimées.</translation>
         <translation>Groupe RAID défaillant. Installez de nouveaux disques pour créer un nouveau groupe RAID.</translation>
     </message>
     <message>
-        <source>RAID Rebuilding</source>
-        <translation>Reconstruction RAID</translation>
-    </message>
-    <message>
         <source>If the host device stops supplying power to the %1, RAID rebuilding will pause until power is restored.</source>
         <translation>Si l&apos;appareil hôte cesse d&apos;alimenter le %1, la reconstruction RAID est suspendue jusqu&apos;au rétablissement de l&apos;alimentation.</translation>
     </message>
@@ -3321,6 +3317,10 @@ Le disque est peut-être plein, ou le dossier ou l’un de ses fichiers est en l
     <message>
         <source>No installer for this system is offered with this version.</source>
         <translation>Aucun programme d&apos;installation pour ce système n&apos;est proposé avec cette version.</translation>
+    </message>
+    <message>
+        <source>RAID Rebuilding: %1</source>
+        <translation>Reconstruction RAID&#x202f;: %1</translation>
     </message>
 </context>
 <context>

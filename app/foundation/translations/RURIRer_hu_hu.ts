@@ -3255,10 +3255,6 @@ A RAID-csoport összes adata törlődik.</translation>
         <translation>A RAID-csoport meghibásodott. Helyezzen be új lemezeket, és hozzon létre új RAID-csoportot.</translation>
     </message>
     <message>
-        <source>RAID Rebuilding</source>
-        <translation>RAID újraépítése</translation>
-    </message>
-    <message>
         <source>If the host device stops supplying power to the %1, RAID rebuilding will pause until power is restored.</source>
         <translation>Ha a gazdaeszköz megszünteti a(z) %1 tápellátását, a RAID újraépítése szünetel, amíg a tápellátás helyre nem áll.</translation>
     </message>
@@ -3317,6 +3313,10 @@ Lehet, hogy a lemez megtelt, vagy a mappa, illetve egy benne lévő fájl csak o
     <message>
         <source>No installer for this system is offered with this version.</source>
         <translation>Ehhez a verzióhoz nem érhető el telepítő ehhez a rendszerhez.</translation>
+    </message>
+    <message>
+        <source>RAID Rebuilding: %1</source>
+        <translation>RAID újraépítése: %1</translation>
     </message>
 </context>
 <context>

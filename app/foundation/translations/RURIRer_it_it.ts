@@ -3259,10 +3259,6 @@ Tutti i dati del gruppo RAID verranno eliminati.</translation>
         <translation>Gruppo RAID guasto. Installare nuovi dischi per creare un nuovo gruppo RAID.</translation>
     </message>
     <message>
-        <source>RAID Rebuilding</source>
-        <translation>Ricostruzione RAID</translation>
-    </message>
-    <message>
         <source>If the host device stops supplying power to the %1, RAID rebuilding will pause until power is restored.</source>
         <translation>Se il dispositivo host smette di alimentare il %1, la ricostruzione RAID verrà sospesa fino al ripristino dell&apos;alimentazione.</translation>
     </message>
@@ -3321,6 +3317,10 @@ Il disco potrebbe essere pieno oppure la cartella o un file al suo interno potre
     <message>
         <source>No installer for this system is offered with this version.</source>
         <translation>Con questa versione non viene offerto alcun programma di installazione per questo sistema.</translation>
+    </message>
+    <message>
+        <source>RAID Rebuilding: %1</source>
+        <translation>Ricostruzione RAID: %1</translation>
     </message>
 </context>
 <context>

@@ -3255,10 +3255,6 @@ RAID グループ内のすべてのデータが削除されます。</translatio
         <translation>RAID グループが故障しました。新しいディスクを取り付けて新しい RAID グループを作成してください。</translation>
     </message>
     <message>
-        <source>RAID Rebuilding</source>
-        <translation>RAID 再構築中</translation>
-    </message>
-    <message>
         <source>If the host device stops supplying power to the %1, RAID rebuilding will pause until power is restored.</source>
         <translation>ホストデバイスから %1 への電源供給が停止すると、電源が回復するまで RAID の再構築は一時停止します。</translation>
     </message>
@@ -3317,6 +3313,10 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
     <message>
         <source>No installer for this system is offered with this version.</source>
         <translation>このバージョンには、このシステム用のインストーラーが用意されていません。</translation>
+    </message>
+    <message>
+        <source>RAID Rebuilding: %1</source>
+        <translation>RAID 再構築中：%1</translation>
     </message>
 </context>
 <context>

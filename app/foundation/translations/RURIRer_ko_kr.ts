@@ -3255,10 +3255,6 @@ RAID 그룹의 모든 데이터가 삭제됩니다.</translation>
         <translation>RAID 그룹에 장애가 발생했습니다. 새 디스크를 설치하여 새 RAID 그룹을 만드십시오.</translation>
     </message>
     <message>
-        <source>RAID Rebuilding</source>
-        <translation>RAID 재구축</translation>
-    </message>
-    <message>
         <source>If the host device stops supplying power to the %1, RAID rebuilding will pause until power is restored.</source>
         <translation>호스트 장치가 %1에 전원 공급을 중단하면 전원이 복구될 때까지 RAID 재구축이 일시 중지됩니다.</translation>
     </message>
@@ -3317,6 +3313,10 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
     <message>
         <source>No installer for this system is offered with this version.</source>
         <translation>이 버전에는 이 시스템용 설치 프로그램이 제공되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>RAID Rebuilding: %1</source>
+        <translation>RAID 재구축: %1</translation>
     </message>
 </context>
 <context>

@@ -3259,10 +3259,6 @@ Alle data i RAID-gruppen slettes.</translation>
         <translation>RAID-gruppen har feilet. Installer nye disker, og opprett en ny RAID-gruppe.</translation>
     </message>
     <message>
-        <source>RAID Rebuilding</source>
-        <translation>RAID gjenoppbygges</translation>
-    </message>
-    <message>
         <source>If the host device stops supplying power to the %1, RAID rebuilding will pause until power is restored.</source>
         <translation>Hvis vertsenheten slutter å forsyne %1 med strøm, settes gjenoppbyggingen av RAID på pause til strømmen er tilbake.</translation>
     </message>
@@ -3321,6 +3317,10 @@ Disken kan være full, eller mappen eller en fil i den kan være skrivebeskyttet
     <message>
         <source>No installer for this system is offered with this version.</source>
         <translation>Det tilbys ikke noe installasjonsprogram for dette systemet med denne versjonen.</translation>
+    </message>
+    <message>
+        <source>RAID Rebuilding: %1</source>
+        <translation>RAID gjenoppbygges: %1</translation>
     </message>
 </context>
 <context>

@@ -3259,10 +3259,6 @@ Alle gegevens in de RAID-groep worden verwijderd.</translation>
         <translation>RAID-groep defect. Plaats nieuwe schijven om een nieuwe RAID-groep te maken.</translation>
     </message>
     <message>
-        <source>RAID Rebuilding</source>
-        <translation>RAID wordt opnieuw opgebouwd</translation>
-    </message>
-    <message>
         <source>If the host device stops supplying power to the %1, RAID rebuilding will pause until power is restored.</source>
         <translation>Als het hostapparaat de %1 geen stroom meer levert, wordt het opnieuw opbouwen van de RAID onderbroken tot de stroom terug is.</translation>
     </message>
@@ -3321,6 +3317,10 @@ Mogelijk is de schijf vol, of is de map of een bestand daarin alleen-lezen. Zola
     <message>
         <source>No installer for this system is offered with this version.</source>
         <translation>Bij deze versie wordt geen installatieprogramma voor dit systeem aangeboden.</translation>
+    </message>
+    <message>
+        <source>RAID Rebuilding: %1</source>
+        <translation>RAID wordt opnieuw opgebouwd: %1</translation>
     </message>
 </context>
 <context>

@@ -3263,10 +3263,6 @@ Wszystkie dane w grupie RAID zostaną usunięte.</translation>
         <translation>Awaria grupy RAID. Zainstaluj nowe dyski, aby utworzyć nową grupę RAID.</translation>
     </message>
     <message>
-        <source>RAID Rebuilding</source>
-        <translation>Odbudowa RAID</translation>
-    </message>
-    <message>
         <source>If the host device stops supplying power to the %1, RAID rebuilding will pause until power is restored.</source>
         <translation>Jeśli urządzenie hosta przestanie zasilać %1, odbudowa RAID zostanie wstrzymana do czasu przywrócenia zasilania.</translation>
     </message>
@@ -3325,6 +3321,10 @@ Dysk może być pełny albo folder lub znajdujący się w nim plik może być ty
     <message>
         <source>No installer for this system is offered with this version.</source>
         <translation>Dla tej wersji nie jest dostępny instalator dla tego systemu.</translation>
+    </message>
+    <message>
+        <source>RAID Rebuilding: %1</source>
+        <translation>Odbudowa RAID: %1</translation>
     </message>
 </context>
 <context>

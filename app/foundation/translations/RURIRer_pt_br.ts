@@ -3259,10 +3259,6 @@ Todos os dados do grupo RAID serão excluídos.</translation>
         <translation>Grupo RAID com falha. Instale novos discos para criar um novo grupo RAID.</translation>
     </message>
     <message>
-        <source>RAID Rebuilding</source>
-        <translation>Reconstrução do RAID</translation>
-    </message>
-    <message>
         <source>If the host device stops supplying power to the %1, RAID rebuilding will pause until power is restored.</source>
         <translation>Se o dispositivo host parar de alimentar o %1, a reconstrução do RAID será pausada até a energia ser restabelecida.</translation>
     </message>
@@ -3321,6 +3317,10 @@ O disco pode estar cheio ou a pasta ou um arquivo nela pode estar somente leitur
     <message>
         <source>No installer for this system is offered with this version.</source>
         <translation>Nenhum instalador para este sistema é oferecido com esta versão.</translation>
+    </message>
+    <message>
+        <source>RAID Rebuilding: %1</source>
+        <translation>Reconstrução do RAID: %1</translation>
     </message>
 </context>
 <context>

@@ -3263,10 +3263,6 @@ Toate datele din grupul RAID vor fi șterse.</translation>
         <translation>Grup RAID defect. Instalați discuri noi pentru a crea un grup RAID nou.</translation>
     </message>
     <message>
-        <source>RAID Rebuilding</source>
-        <translation>Reconstrucție RAID</translation>
-    </message>
-    <message>
         <source>If the host device stops supplying power to the %1, RAID rebuilding will pause until power is restored.</source>
         <translation>Dacă dispozitivul gazdă nu mai alimentează %1, reconstrucția RAID se întrerupe până la revenirea alimentării.</translation>
     </message>
@@ -3325,6 +3321,10 @@ Este posibil ca discul să fie plin sau ca folderul ori un fișier din el să fi
     <message>
         <source>No installer for this system is offered with this version.</source>
         <translation>Pentru această versiune nu este oferit niciun program de instalare pentru acest sistem.</translation>
+    </message>
+    <message>
+        <source>RAID Rebuilding: %1</source>
+        <translation>Reconstrucție RAID: %1</translation>
     </message>
 </context>
 <context>

@@ -3263,10 +3263,6 @@ All data in the RAID group will be deleted.</source>
         <translation>RAID-группа отказала. Установите новые диски и создайте новую RAID-группу.</translation>
     </message>
     <message>
-        <source>RAID Rebuilding</source>
-        <translation>Перестроение RAID</translation>
-    </message>
-    <message>
         <source>If the host device stops supplying power to the %1, RAID rebuilding will pause until power is restored.</source>
         <translation>Если хост-устройство перестанет питать %1, перестроение RAID приостановится до восстановления питания.</translation>
     </message>
@@ -3325,6 +3321,10 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
     <message>
         <source>No installer for this system is offered with this version.</source>
         <translation>С этой версией не предлагается установщик для этой системы.</translation>
+    </message>
+    <message>
+        <source>RAID Rebuilding: %1</source>
+        <translation>Перестроение RAID: %1</translation>
     </message>
 </context>
 <context>

@@ -3259,10 +3259,6 @@ Alla data i RAID-gruppen raderas.</translation>
         <translation>RAID-gruppen har havererat. Installera nya diskar och skapa en ny RAID-grupp.</translation>
     </message>
     <message>
-        <source>RAID Rebuilding</source>
-        <translation>RAID återuppbyggs</translation>
-    </message>
-    <message>
         <source>If the host device stops supplying power to the %1, RAID rebuilding will pause until power is restored.</source>
         <translation>Om värdenheten slutar strömförsörja %1 pausas återuppbyggnaden av RAID tills strömmen är tillbaka.</translation>
     </message>
@@ -3321,6 +3317,10 @@ Disken kan vara full, eller så är mappen eller en fil i den skrivskyddad. Till
     <message>
         <source>No installer for this system is offered with this version.</source>
         <translation>Inget installationsprogram för det här systemet erbjuds med den här versionen.</translation>
+    </message>
+    <message>
+        <source>RAID Rebuilding: %1</source>
+        <translation>RAID återuppbyggs: %1</translation>
     </message>
 </context>
 <context>

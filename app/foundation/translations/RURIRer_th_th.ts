@@ -3255,10 +3255,6 @@ All data in the RAID group will be deleted.</source>
         <translation>กลุ่ม RAID เสีย โปรดติดตั้งดิสก์ใหม่เพื่อสร้างกลุ่ม RAID ใหม่</translation>
     </message>
     <message>
-        <source>RAID Rebuilding</source>
-        <translation>กำลังสร้าง RAID ใหม่</translation>
-    </message>
-    <message>
         <source>If the host device stops supplying power to the %1, RAID rebuilding will pause until power is restored.</source>
         <translation>หากอุปกรณ์โฮสต์หยุดจ่ายไฟให้ %1 การสร้าง RAID ใหม่จะหยุดชั่วคราวจนกว่าไฟจะกลับมา</translation>
     </message>
@@ -3317,6 +3313,10 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
     <message>
         <source>No installer for this system is offered with this version.</source>
         <translation>เวอร์ชันนี้ไม่มีตัวติดตั้งสำหรับระบบนี้</translation>
+    </message>
+    <message>
+        <source>RAID Rebuilding: %1</source>
+        <translation>กำลังสร้าง RAID ใหม่: %1</translation>
     </message>
 </context>
 <context>

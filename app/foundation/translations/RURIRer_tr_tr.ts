@@ -3255,10 +3255,6 @@ RAID grubundaki tüm veriler silinecek.</translation>
         <translation>RAID grubu arızalı. Yeni bir RAID grubu oluşturmak için yeni diskler takın.</translation>
     </message>
     <message>
-        <source>RAID Rebuilding</source>
-        <translation>RAID yeniden oluşturuluyor</translation>
-    </message>
-    <message>
         <source>If the host device stops supplying power to the %1, RAID rebuilding will pause until power is restored.</source>
         <translation>Ana cihaz %1 cihazına güç vermeyi keserse RAID yeniden oluşturma işlemi güç geri gelene kadar duraklatılır.</translation>
     </message>
@@ -3317,6 +3313,10 @@ Disk dolu olabilir ya da klasör veya içindeki bir dosya salt okunur olabilir. 
     <message>
         <source>No installer for this system is offered with this version.</source>
         <translation>Bu sürümle birlikte bu sistem için bir yükleyici sunulmuyor.</translation>
+    </message>
+    <message>
+        <source>RAID Rebuilding: %1</source>
+        <translation>RAID yeniden oluşturuluyor: %1</translation>
     </message>
 </context>
 <context>

@@ -3255,10 +3255,6 @@ RAID 组中的所有数据都将被删除。</translation>
         <translation>RAID 组已失效。请安装新磁盘以创建新的 RAID 组。</translation>
     </message>
     <message>
-        <source>RAID Rebuilding</source>
-        <translation>RAID 重建</translation>
-    </message>
-    <message>
         <source>If the host device stops supplying power to the %1, RAID rebuilding will pause until power is restored.</source>
         <translation>如果主机设备停止为 %1 供电，RAID 重建将暂停，直至恢复供电。</translation>
     </message>
@@ -3317,6 +3313,10 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
     <message>
         <source>No installer for this system is offered with this version.</source>
         <translation>此版本未提供适用于本系统的安装程序。</translation>
+    </message>
+    <message>
+        <source>RAID Rebuilding: %1</source>
+        <translation>RAID 重建：%1</translation>
     </message>
 </context>
 <context>

@@ -3255,10 +3255,6 @@ RAID 群組中的所有資料都將被刪除。</translation>
         <translation>RAID 群組已失效。請安裝新磁碟以建立新的 RAID 群組。</translation>
     </message>
     <message>
-        <source>RAID Rebuilding</source>
-        <translation>RAID 重建</translation>
-    </message>
-    <message>
         <source>If the host device stops supplying power to the %1, RAID rebuilding will pause until power is restored.</source>
         <translation>如果主機裝置停止為 %1 供電，RAID 重建將暫停，直到恢復供電。</translation>
     </message>
@@ -3317,6 +3313,10 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
     <message>
         <source>No installer for this system is offered with this version.</source>
         <translation>此版本未提供適用於本系統的安裝程式。</translation>
+    </message>
+    <message>
+        <source>RAID Rebuilding: %1</source>
+        <translation>RAID 重建：%1</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 
 #include "DesktopLauncher.h"
 #include "DialogAnswerer.h"
+#include "DialogPresenter.h"
 #include "FakeWidgetHost.h"
 #include "PushButton.h"
 #include "RURIRerMessageBox.h"
@@ -15,7 +16,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMovie>
+#include <QPushButton>
 #include <QScreen>
+#include <QSignalSpy>
+#include <QTimer>
 #include <QUrl>
 #include <QWindow>
 
@@ -517,6 +521,48 @@ private slots:
         // Closed without a button: Cancel.
         QCOMPARE(RuriRerUtils::getInstance()->showMessageBox(QStringLiteral("T"), QStringLiteral("x")),
                  int(QMessageBox::Cancel));
+    }
+
+    // A box lies inside its window: while it runs, the window behind it takes no click and no key (the
+    // user would open a dialog in front of the box, which would then tell of a state long gone). Keys go
+    // to the box; another window keeps its input.
+    void boxInsideItsWindowHoldsTheWindowsInput()
+    {
+        QWidget window;
+        window.resize(600, 400);
+        auto *behind = new QPushButton(QStringLiteral("Replace Disks"), &window);
+        behind->setGeometry(10, 10, 150, 30);
+        QWidget other;
+        auto *elsewhere = new QPushButton(QStringLiteral("Elsewhere"), &other);
+        elsewhere->resize(150, 30);
+        window.show();
+        other.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QSignalSpy behindClicked(behind, &QPushButton::clicked);
+        QSignalSpy elsewhereClicked(elsewhere, &QPushButton::clicked);
+        behind->setFocus();
+        QScopedPointer<RURIRerMessageBox> box(plainBox(QMessageBox::Ok, QString(), &window));
+        QVERIFY(!box->isWindow());
+        bool answered = false;
+        bool closedByEscape = false;
+        QTimer::singleShot(0, [&] {
+            QTest::mouseClick(behind, Qt::LeftButton);
+            QTest::keyClick(behind, Qt::Key_Space);
+            QTest::mouseClick(elsewhere, Qt::LeftButton);
+            answered = true;
+            // Escape, pressed where the window's focus stayed, is the box's.
+            QTest::keyClick(behind, Qt::Key_Escape);
+            closedByEscape = !box->isVisible();
+            box->reject();
+        });
+        QCOMPARE(Qcommon::DialogPresenter::exec(box.data()), int(QDialog::Rejected));
+        QVERIFY(answered);
+        QVERIFY(closedByEscape);
+        QCOMPARE(behindClicked.count(), 0);
+        QCOMPARE(elsewhereClicked.count(), 1);
+        // Closed, the box holds nothing.
+        QTest::mouseClick(behind, Qt::LeftButton);
+        QCOMPARE(behindClicked.count(), 1);
     }
 
     // ---- waiting dialog ----

@@ -1,0 +1,67 @@
+// Gallery scenes of app/shell: the boxes the main window raises of its own, as it words them.
+
+#include "EventLogWriter.h"
+#include "Gallery.h"
+#include "RURIRerMessageBox.h"
+#include "RuriRerDialog.h"
+#include "device/SnapshotBuilder.h"
+
+#include <QMap>
+
+#include <array>
+
+using halvdesk::test::SnapshotBuilder;
+
+namespace {
+
+/// The explanation a group event raises on a window in sight: the group's box, titled with its name.
+void groupBox(uint code, const _CONTROLLER_INFO &info, const QString &name)
+{
+    std::array<_CONTROLLER_INFO, RuriRer::kMaxEnclosures> table {};
+    table[0] = info;
+    QMap<QString, int> remembered;
+    EventLogWriter::Context context;
+    context.table = table.data();
+    context.previous = table.data();
+    context.count = 1;
+    context.deviceName = [](const QString &) { return QStringLiteral("KV-73 #2"); };
+    context.rememberedRaidNumbers = &remembered;
+    const EventLogWriter::Result result = EventLogWriter::build(context, code, 0, 0, 1);
+    RURIRerMessageBox box(result.explanationTitle, QString(), QMessageBox::Ok,
+                          QMessageBox::Icon(result.explanationIcon), result.explanationText);
+    Gallery::expect(QStringLiteral("shell_") + name,
+                    result.explanationTitle.contains(QLatin1String("KV-73 #2")),
+                    QStringLiteral("the box names its enclosure: ") + result.explanationTitle);
+    Gallery::save(&box, QStringLiteral("shell_") + name);
+}
+
+void groupBoxes()
+{
+    auto group = [](RURIRER_RAIDSTATUS status, bool failedDisk) {
+        SnapshotBuilder builder = SnapshotBuilder::kv73(QStringLiteral("GALLERY")).disks({ 0, 1, 2 });
+        builder.group(0, RURIRER_RAIDTYPE_RAID5, { 0, 1, 2 }, status);
+        if (status != RURIRER_RAIDSTATUS_REBUILDING)
+            builder.missingMember(0, 1);
+        if (failedDisk)
+            builder.diskErrors(2, 0x08);
+        return builder.build();
+    };
+    groupBox(18, group(RURIRER_RAIDSTATUS_DEGRADED, false), QStringLiteral("group_degraded"));
+    groupBox(13, group(RURIRER_RAIDSTATUS_FAILED, true), QStringLiteral("group_failed"));
+    groupBox(20, group(RURIRER_RAIDSTATUS_REBUILDING, false), QStringLiteral("group_rebuilding"));
+}
+
+void eventLogKept()
+{
+    RURIRerMessageBox box(
+        RuriRerDialog::eventLogKeptTitle(),
+        RuriRerDialog::eventLogKeptText(QStringLiteral(
+            "/home/alice/.local/share/Zelk/Zelk Halvenor/EventLog.damaged-20261215-060629.db")),
+        QMessageBox::Ok, QMessageBox::Warning);
+    Gallery::save(&box, QStringLiteral("shell_event_log_kept"));
+}
+
+} // namespace
+
+const Gallery::Registrar kGroupBoxes("shell_group_boxes", groupBoxes);
+const Gallery::Registrar kEventLogKept("shell_event_log_kept", eventLogKept);
