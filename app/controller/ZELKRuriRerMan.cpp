@@ -298,6 +298,22 @@ void ZELKRuriRerMan::setName(const QString &name)
 {
     QMutexLocker lock(&m_nameMutex);
     m_enclosureName = name;
+    ++m_namesGiven;
+}
+
+quint64 ZELKRuriRerMan::namesGiven() const
+{
+    QMutexLocker lock(&m_nameMutex);
+    return m_namesGiven;
+}
+
+bool ZELKRuriRerMan::takeReportedName(const QString &reported, quint64 givenBefore)
+{
+    QMutexLocker lock(&m_nameMutex);
+    if (reported.isEmpty() || reported == m_enclosureName || m_namesGiven != givenBefore)
+        return false;
+    m_enclosureName = reported;
+    return true;
 }
 
 QString ZELKRuriRerMan::name() const

@@ -198,8 +198,15 @@ private:
     /// Polls the set-up under way until it ends: a SetUpResult code.
     int pollSetUp(bool recover);
     unsigned int readUptime(int *result);
+    /// The name the window gave it or registered it with.
     void setName(const QString &name);
     QString name() const;
+    /// How many names setName() gave so far.
+    quint64 namesGiven() const;
+    /// Takes @p reported as its name, unless it is its name already or the window named it since a pass
+    /// read it (@p givenBefore is namesGiven() at the pass's start): that name is older than the window's
+    /// own. True when taken.
+    bool takeReportedName(const QString &reported, quint64 givenBefore);
     /// False when the enclosure answered but refused the sign-in.
     static bool registerOne(QMap<QString, _RURIRER_CONTROLLER_INFO> &registry, zelkCTManager *client,
                             bool initialised, const QString &address, int port, const QString &mac,
@@ -214,6 +221,7 @@ private:
     RURIRER_INIT_STATE m_initState = RURIRER_INIT_STATE_READY;
     mutable QMutex m_nameMutex;
     QString m_enclosureName;
+    quint64 m_namesGiven = 0;
     std::atomic<int> m_locateState { -1 };
     _RURIRER_VENDOR_LIMITS m_vendorLimits {};
     QMutex m_limitsMutex;

@@ -224,6 +224,8 @@ int ZELKRuriRerMan::controllerEvent(_CONTROLLER_INFO *previousOut, _CONTROLLER_I
         return 0;
     // The name it reports, as its registration keeps it; empty when not read or it has none.
     QString reportedName;
+    // A rename the window makes while this pass reads the enclosure lands after the pass read the old name.
+    const quint64 namesGivenBefore = namesGiven();
     if (refresh) {
         std::memset(fresh.get(), 0, sizeof *fresh);
         if (!updateControllerInfo(fresh.get(), m_client, m_interfaceName, &reportedName)) {
@@ -245,9 +247,7 @@ int ZELKRuriRerMan::controllerEvent(_CONTROLLER_INFO *previousOut, _CONTROLLER_I
     // as it reports them now. One registered before its set-up was never read so: it is registered anew
     // once set up.
     if (m_initState == RURIRER_INIT_STATE_READY) {
-        const bool renamed = !reportedName.isEmpty() && reportedName != name();
-        if (renamed)
-            setName(reportedName);
+        const bool renamed = takeReportedName(reportedName, namesGivenBefore);
         if (renamed
             || std::memcmp(fresh->firmwareVersion, before->firmwareVersion, sizeof fresh->firmwareVersion)
                 != 0)

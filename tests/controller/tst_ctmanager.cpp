@@ -159,6 +159,7 @@ private slots:
     void enclosureSpareMadeElsewhereIsReported();
     void reportedAnewIsToldOnce_data();
     void reportedAnewIsToldOnce();
+    void renameDuringAPassIsKept();
     void surplusEventsComeNextPass();
     void groupTaskEvents_data();
     void groupTaskEvents();
@@ -215,6 +216,8 @@ public:
         manager.m_productId = record.info.productId;
         CTManagerTables::instance().setController(id, record);
     }
+    /// What the window's rename leaves in the manager once the enclosure took the name.
+    static void renamedByTheWindow(ZELKRuriRerMan &manager, const QString &name) { manager.setName(name); }
 };
 
 void TestCtManager::productIds_data()
@@ -580,6 +583,39 @@ void TestCtManager::reportedAnewIsToldOnce()
     QCOMPARE(manager->getEnclosureName(), named);
     QCOMPARE(manager->getFWVersion(nullptr), running);
     QCOMPARE(manager->controllerEvent(nullptr, nullptr, nullptr, events, &count, true), 0);
+}
+
+// The window renames the enclosure while a pass reads it: the name the pass read is older than the
+// window's and is not taken over it. Before, the pages showed the old name again until a later pass.
+void TestCtManager::renameDuringAPassIsKept()
+{
+    Registered enclosure;
+    ZELKRuriRerMan *manager = enclosure.manager();
+    QVERIFY(manager);
+    _EVENT_TYPE events[10];
+    int count = -1;
+    QCOMPARE(manager->controllerEvent(nullptr, nullptr, nullptr, events, &count, true), 0);
+    const QString renamed = QStringLiteral("Lab-2");
+    bool landed = false;
+    // The reply to the pass's enclosure document is written with the old name before the rename lands.
+    const QMetaObject::Connection hook = QObject::connect(
+        enclosure.sim(), &EnclosureSim::requestReceived, enclosure.sim(),
+        [&](const QString &) {
+            if (landed
+                || enclosure.sim()->requests().constLast().var(QStringLiteral("Enclosure_Info"))
+                    != QLatin1String("1"))
+                return;
+            landed = true;
+            enclosure.sim()->withState([&](EnclosureSim &sim) { sim.hostName = renamed; });
+            ZELKRuriRerManTest::renamedByTheWindow(*manager, renamed);
+        },
+        Qt::DirectConnection);
+    QCOMPARE(manager->controllerEvent(nullptr, nullptr, nullptr, events, &count, true), 0);
+    QObject::disconnect(hook);
+    QVERIFY(landed);
+    QCOMPARE(manager->getEnclosureName(), renamed);
+    QCOMPARE(manager->controllerEvent(nullptr, nullptr, nullptr, events, &count, true), 0);
+    QCOMPARE(manager->getEnclosureName(), renamed);
 }
 
 void TestCtManager::surplusEventsComeNextPass()
