@@ -196,6 +196,7 @@ void StateMonitorThread::run()
             }
         }
 
+        m_answering = rescanDue ? requestsTaken : 0;
         const PassEnd end = runPass(event, rescanDue, retry, configuringBefore);
         if (m_holdingHandle) {
             api->lockHandle(false);
@@ -277,6 +278,8 @@ void StateMonitorThread::rescan(bool retry)
     QCOMMON_LOG(Debug,
                 "[RURIRer] StateMonitorThread::run controllerStateChanged(1)(%d)(STATE_CONTROLLERCHANGED)",
                 count);
+    if (m_answering > m_rescansFound.load())
+        m_rescansFound.store(m_answering);
     emitControllerChange(count != 0, STATE_CONTROLLERCHANGED);
     sleepMs(kSecondMs);
     m_rescanDone.store(true);

@@ -51,6 +51,9 @@ public:
     quint64 rescanRequests() const { return m_rescanRequests.load(); }
     /// True once a finished rescan took every request up to the @p request -th; any thread.
     bool isRescanAnswered(quint64 request) const { return m_rescansAnswered.load() >= request; }
+    /// True once a rescan that took every request up to the @p request -th has found the enclosures: the
+    /// facade lists what it found, and its report is on its way to the window. Any thread.
+    bool isRescanFound(quint64 request) const { return m_rescansFound.load() >= request; }
     /// The loop holds the handle flag and is polling; cleared before each wait. Any thread.
     bool isPassRunning() const { return m_passRunning.load(); }
     /// How many passes the loop has begun so far (each with the handle flag taken); any thread.
@@ -96,6 +99,9 @@ private:
     std::atomic<int> m_interval { kInitialIntervalMs };
     std::atomic<quint64> m_rescanRequests { 0 };
     std::atomic<quint64> m_rescansAnswered { 0 };
+    std::atomic<quint64> m_rescansFound { 0 };
+    /// The requests the running pass's rescan takes; 0 when it was due none (poller thread only).
+    quint64 m_answering = 0;
     std::atomic<quint64> m_passesBegun { 0 };
     bool m_holdingHandle = false;
     /// The enclosures refusing the sign-in that a discovery was last asked for (poller thread only).

@@ -619,9 +619,12 @@ void RuriRerDialog::slotServiceConnectionChanged(bool connected)
         m_serviceArrival->serviceLost();
     }
     updateServiceAdvice();
-    // A configuration waited for cannot be seen to end without the service.
+    // A configuration waited for cannot be seen to end without the service; what took effect is read
+    // by the rescan asked for below once it is back.
     if (!connected)
         endConfigurationOfLostService();
+    else if (m_unseenOutcome.isPending() && m_unseenOutcome.cause() == UnseenRaidOutcome::Cause::ServiceWent)
+        m_unseenOutcome.setRescanAfterService(m_stateMonitor.rescanRequests() + 1);
     // Requests to the service fail at once now: the rescan drops (or finds again) the USB enclosures.
     wakePoller(true);
 }

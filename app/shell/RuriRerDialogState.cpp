@@ -461,6 +461,10 @@ void RuriRerDialog::reportUnseenRaidOutcome()
 {
     if (!m_unseenOutcome.isPending())
         return;
+    if (m_unseenOutcome.cause() == UnseenRaidOutcome::Cause::ServiceWent
+        && (m_unseenOutcome.rescanAfterService() == 0
+            || !m_stateMonitor.isRescanFound(m_unseenOutcome.rescanAfterService())))
+        return;
     const int index = getControllerIndex(m_unseenOutcome.deviceId());
     if (index < 0)
         return;

@@ -45,10 +45,17 @@ public:
     /// What the enclosure's record @p now shows of the request.
     Judgement judge(const _CONTROLLER_INFO &now) const;
 
+    /// The rescan asked for once the service came back; 0 while it is away. Until that rescan has
+    /// answered, the enclosure is listed as the window read it before the service went, which tells
+    /// nothing of the change.
+    quint64 rescanAfterService() const { return m_rescanAfterService; }
+    void setRescanAfterService(quint64 request) { m_rescanAfterService = request; }
+
 private:
     Kind m_kind = Kind::None;
     Cause m_cause = Cause::ServiceWent;
     _CONTROLLER_INFO m_before {};
     _RAID_VOLUME m_creation {};
     _RAID_DELETEINFO m_removal {};
+    quint64 m_rescanAfterService = 0;
 };

@@ -5,6 +5,7 @@
 
 #include "BridgeEnclosures.h"
 #include "CZELKRaidAPI.h"
+#include "CountingBridgeFamily.h"
 #include "CreateRAID.h"
 #include "EventStore.h"
 #include "JourneyApp.h"
@@ -24,10 +25,12 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTableWidget>
 
 #include <atomic>
 #include <cstring>
+#include <optional>
 #include <unistd.h>
 
 using namespace halvdesk::test;
@@ -157,9 +160,11 @@ private slots:
         QFETCH(bool, pollerFirst);
         BridgeEnclosures enclosures({ QStringLiteral("KV-73R:4") });
         QVERIFY(enclosures.isReady());
+        std::optional<CountingBridgeFamily> looks;
         JourneyApp app(BridgeEnclosures::windowOptions());
         app.clock().setRealWaitCapMs(5);
         QTRY_VERIFY_WITH_TIMEOUT(raidPage(app) && raidPage(app)->createButton()->isEnabled(), kLongMs);
+        looks.emplace();
 
         // Create RAID 1 over the first two disks: the reminder to format it follows at once.
         app.answers().enqueue([&app](QDialog *dialog) {
@@ -190,6 +195,10 @@ private slots:
             &app.window()->configureRaidThread(),
             [accepted](bool taken, int) { accepted->store(taken ? 1 : 0); }, Qt::DirectConnection);
         QVERIFY(enclosures.stopServiceWhenConfigured(0));
+        // Once the service has gone, the poller finds nothing new: the enclosure stays listed as it was
+        // before the removal, as it is until a discovery after the service went has ended.
+        looks->holdDiscoveriesWhile(enclosures.serviceEnded());
+        const auto letGo = qScopeGuard([&looks] { looks->release(); }); // also where a check fails
         QStringList said;
         app.answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes"), nullptr, true));
         app.answers().enqueue(JourneyApp::keepTexts(&said));
@@ -219,6 +228,15 @@ private slots:
         QVERIFY(enclosures.stopService()); // ended by itself: only reaped here
         // The progress ends: the job is lost with the service.
         QTRY_VERIFY_WITH_TIMEOUT(!app.window()->isProgressWindowVisible(), kLongMs);
+        // A pass that lists the enclosure as it was read before the service went tells nothing of the
+        // removal: before, it was judged from that record and said the group was still there.
+        const QString id = app.api()->getDeviceSNList().value(0);
+        QVERIFY(!id.isEmpty());
+        app.window()->slotUpdateControllerState(true, RuriRerEventInfoList(), 0);
+        QVERIFY(app.window()->getControllerIndex(id) >= 0);
+        QCoreApplication::processEvents();
+        QVERIFY2(said.isEmpty(), qPrintable(said.join(QLatin1Char('\n'))));
+        looks->release();
         QVERIFY(enclosures.startService());
 
         // Once it is back, the window tells what the enclosure holds now, and records it.

@@ -100,6 +100,21 @@ bool BridgeEnclosures::startService()
     return m_service.waitForStarted(10000) && waitConnected(true);
 }
 
+std::function<bool()> BridgeEnclosures::serviceEnded() const
+{
+    const qint64 pid = m_service.processId();
+    return [pid] {
+        // Gone, or a zombie its parent has not reaped yet: the state follows the command's ")".
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (pid <= 0 || !stat.open(QIODevice::ReadOnly))
+            return true;
+        const QByteArray text = stat.readAll();
+        const int close = text.lastIndexOf(')');
+        return close < 0 || close + 2 >= text.size() || text.at(close + 2) == 'Z'
+            || text.at(close + 2) == 'X';
+    };
+}
+
 bool BridgeEnclosures::stopService()
 {
     if (m_service.state() == QProcess::NotRunning)

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 namespace halvdesk::test {
@@ -33,6 +34,8 @@ public:
 
     bool stopService();
     bool startService();
+    /// Asked from any thread: true once the service running now has ended, reaped or not.
+    std::function<bool()> serviceEnded() const;
     bool unplug(int enclosure);
     /// The enclosure's cable is pulled right after its controller took the next RAID configuration.
     bool unplugWhenConfigured(int enclosure);
