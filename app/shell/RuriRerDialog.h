@@ -464,6 +464,8 @@ private:
     bool stillListed(const _RAID_PORT &group, int index) const;
     /// False for a failure of a group (codes 13 to 16) at table @p index, RAID slot @p slot, told already.
     bool failureNotToldYet(uint code, uchar index, uchar slot);
+    /// The creation (configuration type 1) or removal under way, whose result @p cause hid.
+    UnseenRaidOutcome unseenOutcomeOfProgress(UnseenRaidOutcome::Cause cause) const;
     /// Once the enclosure of an unseen RAID outcome is in the table again: says and records what it holds.
     void reportUnseenRaidOutcome();
     /// Writes @p code of an unseen RAID outcome's enclosure at table @p index, with its record from before.

@@ -610,21 +610,22 @@ void RuriRerDialog::slotServiceConnectionChanged(bool connected)
     m_serviceConnected = connected;
     m_serviceSeen = m_serviceSeen || connected;
     QCOMMON_LOG(Info, "[RURIRer] disk-access service %s", connected ? "connected" : "stopped");
-    // Until the rescan asked for below has ended, the page says the enclosures are being read.
+    // The number of the rescan that wakePoller() asks for at the end.
+    const quint64 rescan = m_stateMonitor.rescanRequests() + 1;
+    // Until it has ended, the page says the enclosures are being read.
     if (m_serviceArrival && connected) {
-        const quint64 request = m_stateMonitor.rescanRequests() + 1;
         m_serviceArrival->serviceConnected(
-            [this, request] { return m_stateMonitor.isRescanAnswered(request); });
+            [this, rescan] { return m_stateMonitor.isRescanAnswered(rescan); });
     } else if (m_serviceArrival) {
         m_serviceArrival->serviceLost();
     }
     updateServiceAdvice();
     // A configuration waited for cannot be seen to end without the service; what took effect is read
-    // by the rescan asked for below once it is back.
+    // by that rescan once it is back.
     if (!connected)
         endConfigurationOfLostService();
     else if (m_unseenOutcome.isPending() && m_unseenOutcome.cause() == UnseenRaidOutcome::Cause::ServiceWent)
-        m_unseenOutcome.setRescanAfterService(m_stateMonitor.rescanRequests() + 1);
+        m_unseenOutcome.setRescanAfterService(rescan);
     // Requests to the service fail at once now: the rescan drops (or finds again) the USB enclosures.
     wakePoller(true);
 }

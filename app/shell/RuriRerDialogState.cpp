@@ -36,6 +36,12 @@ QString idOf(const _CONTROLLER_INFO &info)
     return EventLogWriter::deviceId(info);
 }
 
+/// The key of an enclosure's group in the sets of the groups told of: the enclosure's id comes first.
+QString groupKey(const QString &deviceId, const _RAID_PORT &group)
+{
+    return deviceId + QLatin1Char('\n') + EventLogWriter::raidSerial(group);
+}
+
 /// S.M.A.R.T. icon and attribute flags of one disk.
 void smartState(_CONTROLLER_INFO &info, int port, int &icon, int &flags)
 {
@@ -412,11 +418,7 @@ void RuriRerDialog::endConfigurationOfDeparted(const QString &deviceId)
     // What took effect is read, and logged, once it is back: the change began and has an end in the log.
     if (EventLogWriter::deviceId(m_progressRecord) == deviceId
         && (m_configureType == 1 || m_configureType == 2))
-        m_unseenOutcome = m_configureType == 1
-            ? UnseenRaidOutcome::creation(m_progressRecord, m_creatingRaidVolume,
-                                          UnseenRaidOutcome::Cause::EnclosureLeft)
-            : UnseenRaidOutcome::removal(m_progressRecord, m_deletingRaidInfo,
-                                         UnseenRaidOutcome::Cause::EnclosureLeft);
+        m_unseenOutcome = unseenOutcomeOfProgress(UnseenRaidOutcome::Cause::EnclosureLeft);
     slotUpdateProgressWindowState();
     configRAIDFinish(false);
     // The failure box waits for the user once this pass is over.
@@ -434,13 +436,17 @@ bool RuriRerDialog::endConfigurationOfLostService()
     QCOMMON_LOG(Error,
                 "[RURIRer] RuriRerDialog the disk-access service went during a RAID configuration of %s",
                 configuring.toUtf8().constData());
-    m_unseenOutcome = m_configureType == 1
-        ? UnseenRaidOutcome::creation(m_progressRecord, m_creatingRaidVolume)
-        : UnseenRaidOutcome::removal(m_progressRecord, m_deletingRaidInfo);
+    m_unseenOutcome = unseenOutcomeOfProgress(UnseenRaidOutcome::Cause::ServiceWent);
     slotUpdateProgressWindowState();
     configRAIDFinish(false);
     m_afterPass.add([this] { emit closeProgressMessage(false, ProgressMessage::ServiceLost); });
     return true;
+}
+
+UnseenRaidOutcome RuriRerDialog::unseenOutcomeOfProgress(UnseenRaidOutcome::Cause cause) const
+{
+    return m_configureType == 1 ? UnseenRaidOutcome::creation(m_progressRecord, m_creatingRaidVolume, cause)
+                                : UnseenRaidOutcome::removal(m_progressRecord, m_deletingRaidInfo, cause);
 }
 
 void RuriRerDialog::writeUnseenOutcomeLog(uint code, int index, int slot)
@@ -558,7 +564,7 @@ bool RuriRerDialog::failureNotToldYet(uint code, uchar index, uchar slot)
     if (!RuriRer::isGroupFailedEvent(int(code)) || int(index) >= m_deviceCount || slot >= RuriRer::kRaidSlots)
         return true;
     const _CONTROLLER_INFO &info = m_deviceTable[index];
-    const QString key = idOf(info) + QLatin1Char('\n') + EventLogWriter::raidSerial(info.raidPorts[slot]);
+    const QString key = groupKey(idOf(info), info.raidPorts[slot]);
     if (m_toldFailedGroups.contains(key))
         return false;
     m_toldFailedGroups.insert(key);
@@ -576,31 +582,28 @@ void RuriRerDialog::followGroupStates()
         for (int slot = 0; slot < RuriRer::kRaidSlots; ++slot) {
             const _RAID_PORT &group = m_deviceTable[i].raidPorts[slot];
             if (group.valid == 1 && RuriRer::isFailedStatus(group.status))
-                failed.insert(id + QLatin1Char('\n') + EventLogWriter::raidSerial(group));
+                failed.insert(groupKey(id, group));
             if (group.valid != 1 || group.status != RURIRER_RAIDSTATUS_UNKNOWN)
                 continue;
-            const QString key
-                = QStringList { id, EventLogWriter::raidSerial(group), RuriRer::unknownStatusValue(group) }
-                      .join(QLatin1Char('\n'));
+            const QString key = groupKey(id, group) + QLatin1Char('\n') + RuriRer::unknownStatusValue(group);
             unknown.insert(key);
             if (!m_toldUnknownGroups.contains(key))
                 writeLog(120, uchar(i), uchar(slot), 0);
         }
     }
-    // A group known again is told again should it turn unknown; one of an enclosure away is not forgotten.
-    for (auto it = m_toldUnknownGroups.begin(); it != m_toldUnknownGroups.end();) {
-        if (present.contains(it->section(QLatin1Char('\n'), 0, 0)) && !unknown.contains(*it))
-            it = m_toldUnknownGroups.erase(it);
-        else
-            ++it;
-    }
+    // A group told of that no longer is so is forgotten, and told again should it be so again; one of an
+    // enclosure away is kept.
+    auto forgetEnded = [&present](QSet<QString> &told, const QSet<QString> &now) {
+        for (auto it = told.begin(); it != told.end();) {
+            if (present.contains(it->section(QLatin1Char('\n'), 0, 0)) && !now.contains(*it))
+                it = told.erase(it);
+            else
+                ++it;
+        }
+    };
+    forgetEnded(m_toldUnknownGroups, unknown);
     m_toldUnknownGroups.unite(unknown);
-    for (auto it = m_toldFailedGroups.begin(); it != m_toldFailedGroups.end();) {
-        if (present.contains(it->section(QLatin1Char('\n'), 0, 0)) && !failed.contains(*it))
-            it = m_toldFailedGroups.erase(it);
-        else
-            ++it;
-    }
+    forgetEnded(m_toldFailedGroups, failed);
 }
 
 void RuriRerDialog::diskTransitions()
