@@ -3239,10 +3239,6 @@ Všechna data ve skupině RAID budou odstraněna.</translation>
         <translation>Jeden nebo více svazků se používá. Ukončete všechny procesy, které svazky používají, a zkuste to znovu.</translation>
     </message>
     <message>
-        <source>Disk%1 (%2)</source>
-        <translation>Disk%1 (%2)</translation>
-    </message>
-    <message>
         <source>RAID group degraded. Disk %1 has failed. Replace the disk with a new disk of the same model and capacity to rebuild the group.</source>
         <translation>Skupina RAID je degradovaná. Disk %1 selhal. Vyměňte ho za nový disk stejného modelu a kapacity a skupinu znovu sestavte.</translation>
     </message>

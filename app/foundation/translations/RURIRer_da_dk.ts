@@ -3235,10 +3235,6 @@ Alle data i RAID-gruppen slettes.</translation>
         <translation>En eller flere diskenheder er i brug. Stop alle processer, der bruger diskenhederne, og prøv igen.</translation>
     </message>
     <message>
-        <source>Disk%1 (%2)</source>
-        <translation>Disk%1 (%2)</translation>
-    </message>
-    <message>
         <source>RAID group degraded. Disk %1 has failed. Replace the disk with a new disk of the same model and capacity to rebuild the group.</source>
         <translation>RAID-gruppen er forringet. Disk %1 er defekt. Udskift den med en ny disk af samme model og kapacitet for at genopbygge gruppen.</translation>
     </message>

@@ -3235,10 +3235,6 @@ Alle Daten der RAID-Gruppe werden gelöscht.</translation>
         <translation>Ein oder mehrere Volumes werden gerade verwendet. Beenden Sie alle Prozesse, die die Volumes verwenden, und versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <source>Disk%1 (%2)</source>
-        <translation>Laufwerk%1 (%2)</translation>
-    </message>
-    <message>
         <source>RAID group degraded. Disk %1 has failed. Replace the disk with a new disk of the same model and capacity to rebuild the group.</source>
         <translation>RAID-Gruppe beeinträchtigt. Laufwerk %1 ist ausgefallen. Ersetzen Sie es durch ein neues Laufwerk gleichen Modells und gleicher Kapazität, um die Gruppe neu aufzubauen.</translation>
     </message>

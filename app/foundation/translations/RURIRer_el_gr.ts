@@ -3235,10 +3235,6 @@ All data in the RAID group will be deleted.</source>
         <translation>Ένας ή περισσότεροι τόμοι χρησιμοποιούνται. Σταματήστε όλες τις διεργασίες που τους χρησιμοποιούν και δοκιμάστε ξανά.</translation>
     </message>
     <message>
-        <source>Disk%1 (%2)</source>
-        <translation>Δίσκος%1 (%2)</translation>
-    </message>
-    <message>
         <source>RAID group degraded. Disk %1 has failed. Replace the disk with a new disk of the same model and capacity to rebuild the group.</source>
         <translation>Η ομάδα RAID είναι υποβαθμισμένη. Ο δίσκος %1 χάλασε. Αντικαταστήστε τον με νέο δίσκο ίδιου μοντέλου και χωρητικότητας για ανακατασκευή της ομάδας.</translation>
     </message>

@@ -3235,10 +3235,6 @@ All data in the RAID group will be deleted.</translation>
         <translation>One or more volumes are currently in use. Stop all processes that are using the volumes and then try again.</translation>
     </message>
     <message>
-        <source>Disk%1 (%2)</source>
-        <translation>Disk%1 (%2)</translation>
-    </message>
-    <message>
         <source>RAID group degraded. Disk %1 has failed. Replace the disk with a new disk of the same model and capacity to rebuild the group.</source>
         <translation>RAID group degraded. Disk %1 has failed. Replace the disk with a new disk of the same model and capacity to rebuild the group.</translation>
     </message>

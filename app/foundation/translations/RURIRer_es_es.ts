@@ -3235,10 +3235,6 @@ Se eliminarán todos los datos del grupo RAID.</translation>
         <translation>Uno o varios volúmenes están en uso. Detenga todos los procesos que los usan e inténtelo de nuevo.</translation>
     </message>
     <message>
-        <source>Disk%1 (%2)</source>
-        <translation>Disco%1 (%2)</translation>
-    </message>
-    <message>
         <source>RAID group degraded. Disk %1 has failed. Replace the disk with a new disk of the same model and capacity to rebuild the group.</source>
         <translation>Grupo RAID degradado. El disco %1 ha fallado. Sustitúyalo por un disco nuevo del mismo modelo y capacidad para reconstruir el grupo.</translation>
     </message>

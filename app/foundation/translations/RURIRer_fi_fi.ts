@@ -3235,10 +3235,6 @@ Kaikki RAID-ryhmän tiedot poistetaan.</translation>
         <translation>Yksi tai useampi taltio on käytössä. Lopeta kaikki taltioita käyttävät prosessit ja yritä uudelleen.</translation>
     </message>
     <message>
-        <source>Disk%1 (%2)</source>
-        <translation>Levy%1 (%2)</translation>
-    </message>
-    <message>
         <source>RAID group degraded. Disk %1 has failed. Replace the disk with a new disk of the same model and capacity to rebuild the group.</source>
         <translation>RAID-ryhmä on heikentynyt. Levy %1 on vikaantunut. Vaihda tilalle samanmallinen ja -kokoinen uusi levy ryhmän uudelleenrakentamiseksi.</translation>
     </message>

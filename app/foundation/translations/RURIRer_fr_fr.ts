@@ -3235,10 +3235,6 @@ Toutes les données du groupe RAID seront supprimées.</translation>
         <translation>Un ou plusieurs volumes sont en cours d&apos;utilisation. Arrêtez tous les processus qui les utilisent, puis réessayez.</translation>
     </message>
     <message>
-        <source>Disk%1 (%2)</source>
-        <translation>Disque%1 (%2)</translation>
-    </message>
-    <message>
         <source>RAID group degraded. Disk %1 has failed. Replace the disk with a new disk of the same model and capacity to rebuild the group.</source>
         <translation>Groupe RAID dégradé. Le disque %1 est défaillant. Remplacez-le par un disque neuf de même modèle et de même capacité pour reconstruire le groupe.</translation>
     </message>

@@ -3231,10 +3231,6 @@ A RAID-csoport összes adata törlődik.</translation>
         <translation>Egy vagy több kötet használatban van. Állítsa le a köteteket használó összes folyamatot, majd próbálja újra.</translation>
     </message>
     <message>
-        <source>Disk%1 (%2)</source>
-        <translation>Lemez%1 (%2)</translation>
-    </message>
-    <message>
         <source>RAID group degraded. Disk %1 has failed. Replace the disk with a new disk of the same model and capacity to rebuild the group.</source>
         <translation>A RAID-csoport leromlott. A(z) %1. lemez meghibásodott. A csoport újraépítéséhez cserélje ki egy azonos típusú és kapacitású új lemezre.</translation>
     </message>

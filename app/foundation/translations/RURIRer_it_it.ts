@@ -3235,10 +3235,6 @@ Tutti i dati del gruppo RAID verranno eliminati.</translation>
         <translation>Uno o più volumi sono in uso. Interrompere tutti i processi che li usano e riprovare.</translation>
     </message>
     <message>
-        <source>Disk%1 (%2)</source>
-        <translation>Disco%1 (%2)</translation>
-    </message>
-    <message>
         <source>RAID group degraded. Disk %1 has failed. Replace the disk with a new disk of the same model and capacity to rebuild the group.</source>
         <translation>Gruppo RAID degradato. Il disco %1 è guasto. Sostituirlo con un nuovo disco dello stesso modello e capacità per ricostruire il gruppo.</translation>
     </message>

@@ -3231,10 +3231,6 @@ RAID グループ内のすべてのデータが削除されます。</translatio
         <translation>1 つ以上のボリュームが使用中です。ボリュームを使用しているすべてのプロセスを終了してから、もう一度お試しください。</translation>
     </message>
     <message>
-        <source>Disk%1 (%2)</source>
-        <translation>ディスク%1 (%2)</translation>
-    </message>
-    <message>
         <source>RAID group degraded. Disk %1 has failed. Replace the disk with a new disk of the same model and capacity to rebuild the group.</source>
         <translation>RAID グループが縮退しています。ディスク %1 が故障しました。同じモデルと容量の新しいディスクに交換してグループを再構築してください。</translation>
     </message>

@@ -3231,10 +3231,6 @@ RAID 그룹의 모든 데이터가 삭제됩니다.</translation>
         <translation>하나 이상의 볼륨을 사용하고 있습니다. 볼륨을 사용하는 모든 프로세스를 중지한 다음 다시 시도하십시오.</translation>
     </message>
     <message>
-        <source>Disk%1 (%2)</source>
-        <translation>디스크%1 (%2)</translation>
-    </message>
-    <message>
         <source>RAID group degraded. Disk %1 has failed. Replace the disk with a new disk of the same model and capacity to rebuild the group.</source>
         <translation>RAID 그룹이 저하되었습니다. 디스크 %1에 장애가 발생했습니다. 같은 모델과 용량의 새 디스크로 교체하여 그룹을 재구축하십시오.</translation>
     </message>

@@ -3235,10 +3235,6 @@ Alle data i RAID-gruppen slettes.</translation>
         <translation>Ett eller flere volumer er i bruk. Stopp alle prosesser som bruker volumene, og prøv igjen.</translation>
     </message>
     <message>
-        <source>Disk%1 (%2)</source>
-        <translation>Disk%1 (%2)</translation>
-    </message>
-    <message>
         <source>RAID group degraded. Disk %1 has failed. Replace the disk with a new disk of the same model and capacity to rebuild the group.</source>
         <translation>RAID-gruppen er degradert. Disk %1 har feilet. Bytt den ut med en ny disk av samme modell og kapasitet for å gjenoppbygge gruppen.</translation>
     </message>

@@ -3235,10 +3235,6 @@ Alle gegevens in de RAID-groep worden verwijderd.</translation>
         <translation>Een of meer volumes zijn in gebruik. Stop alle processen die de volumes gebruiken en probeer het opnieuw.</translation>
     </message>
     <message>
-        <source>Disk%1 (%2)</source>
-        <translation>Schijf%1 (%2)</translation>
-    </message>
-    <message>
         <source>RAID group degraded. Disk %1 has failed. Replace the disk with a new disk of the same model and capacity to rebuild the group.</source>
         <translation>RAID-groep gedegradeerd. Schijf %1 is defect. Vervang de schijf door een nieuwe schijf van hetzelfde model en dezelfde capaciteit om de groep opnieuw op te bouwen.</translation>
     </message>

@@ -3239,10 +3239,6 @@ Wszystkie dane w grupie RAID zostaną usunięte.</translation>
         <translation>Co najmniej jeden wolumin jest w użyciu. Zatrzymaj wszystkie procesy korzystające z woluminów i spróbuj ponownie.</translation>
     </message>
     <message>
-        <source>Disk%1 (%2)</source>
-        <translation>Dysk%1 (%2)</translation>
-    </message>
-    <message>
         <source>RAID group degraded. Disk %1 has failed. Replace the disk with a new disk of the same model and capacity to rebuild the group.</source>
         <translation>Grupa RAID zdegradowana. Dysk %1 uległ awarii. Wymień go na nowy dysk tego samego modelu i pojemności, aby odbudować grupę.</translation>
     </message>

@@ -3235,10 +3235,6 @@ Todos os dados do grupo RAID serão excluídos.</translation>
         <translation>Um ou mais volumes estão em uso. Encerre todos os processos que usam os volumes e tente novamente.</translation>
     </message>
     <message>
-        <source>Disk%1 (%2)</source>
-        <translation>Disco%1 (%2)</translation>
-    </message>
-    <message>
         <source>RAID group degraded. Disk %1 has failed. Replace the disk with a new disk of the same model and capacity to rebuild the group.</source>
         <translation>Grupo RAID degradado. O disco %1 falhou. Substitua-o por um disco novo do mesmo modelo e capacidade para reconstruir o grupo.</translation>
     </message>

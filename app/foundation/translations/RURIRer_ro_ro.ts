@@ -3239,10 +3239,6 @@ Toate datele din grupul RAID vor fi șterse.</translation>
         <translation>Unul sau mai multe volume sunt în uz. Opriți toate procesele care folosesc volumele și încercați din nou.</translation>
     </message>
     <message>
-        <source>Disk%1 (%2)</source>
-        <translation>Disc%1 (%2)</translation>
-    </message>
-    <message>
         <source>RAID group degraded. Disk %1 has failed. Replace the disk with a new disk of the same model and capacity to rebuild the group.</source>
         <translation>Grup RAID degradat. Discul %1 s-a defectat. Înlocuiți-l cu un disc nou de același model și aceeași capacitate pentru a reconstrui grupul.</translation>
     </message>

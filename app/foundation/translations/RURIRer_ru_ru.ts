@@ -3239,10 +3239,6 @@ All data in the RAID group will be deleted.</source>
         <translation>Один или несколько томов используются. Завершите все процессы, использующие тома, и повторите попытку.</translation>
     </message>
     <message>
-        <source>Disk%1 (%2)</source>
-        <translation>Диск%1 (%2)</translation>
-    </message>
-    <message>
         <source>RAID group degraded. Disk %1 has failed. Replace the disk with a new disk of the same model and capacity to rebuild the group.</source>
         <translation>RAID-группа деградировала. Диск %1 отказал. Замените его новым диском той же модели и ёмкости, чтобы перестроить группу.</translation>
     </message>

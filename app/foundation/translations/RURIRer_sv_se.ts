@@ -3235,10 +3235,6 @@ Alla data i RAID-gruppen raderas.</translation>
         <translation>En eller flera volymer används. Stoppa alla processer som använder volymerna och försök igen.</translation>
     </message>
     <message>
-        <source>Disk%1 (%2)</source>
-        <translation>Disk%1 (%2)</translation>
-    </message>
-    <message>
         <source>RAID group degraded. Disk %1 has failed. Replace the disk with a new disk of the same model and capacity to rebuild the group.</source>
         <translation>RAID-gruppen är degraderad. Disk %1 har gått sönder. Byt ut den mot en ny disk av samma modell och kapacitet för att återuppbygga gruppen.</translation>
     </message>

@@ -3231,10 +3231,6 @@ All data in the RAID group will be deleted.</source>
         <translation>มีวอลุ่มอย่างน้อยหนึ่งรายการที่กำลังใช้งานอยู่ โปรดหยุดกระบวนการทั้งหมดที่ใช้วอลุ่มแล้วลองอีกครั้ง</translation>
     </message>
     <message>
-        <source>Disk%1 (%2)</source>
-        <translation>ดิสก์%1 (%2)</translation>
-    </message>
-    <message>
         <source>RAID group degraded. Disk %1 has failed. Replace the disk with a new disk of the same model and capacity to rebuild the group.</source>
         <translation>กลุ่ม RAID เสื่อมสภาพ ดิสก์ %1 เสีย โปรดเปลี่ยนเป็นดิสก์ใหม่รุ่นและความจุเดียวกันเพื่อสร้างกลุ่มใหม่</translation>
     </message>

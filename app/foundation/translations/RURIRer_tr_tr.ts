@@ -3231,10 +3231,6 @@ RAID grubundaki tüm veriler silinecek.</translation>
         <translation>Bir veya daha fazla birim kullanımda. Birimleri kullanan tüm işlemleri durdurup yeniden deneyin.</translation>
     </message>
     <message>
-        <source>Disk%1 (%2)</source>
-        <translation>Disk%1 (%2)</translation>
-    </message>
-    <message>
         <source>RAID group degraded. Disk %1 has failed. Replace the disk with a new disk of the same model and capacity to rebuild the group.</source>
         <translation>RAID grubu zayıflamış durumda. Disk %1 arızalandı. Grubu yeniden oluşturmak için diski aynı model ve kapasitede yeni bir diskle değiştirin.</translation>
     </message>

@@ -3231,10 +3231,6 @@ RAID 组中的所有数据都将被删除。</translation>
         <translation>一个或多个卷正在使用中。请停止所有正在使用这些卷的进程，然后重试。</translation>
     </message>
     <message>
-        <source>Disk%1 (%2)</source>
-        <translation>磁盘%1 (%2)</translation>
-    </message>
-    <message>
         <source>RAID group degraded. Disk %1 has failed. Replace the disk with a new disk of the same model and capacity to rebuild the group.</source>
         <translation>RAID 组已降级。磁盘 %1 发生故障。请更换为相同型号和容量的新磁盘以重建该组。</translation>
     </message>

@@ -3231,10 +3231,6 @@ RAID 群組中的所有資料都將被刪除。</translation>
         <translation>一個或多個磁碟區正在使用中。請停止所有正在使用這些磁碟區的程序，然後再試一次。</translation>
     </message>
     <message>
-        <source>Disk%1 (%2)</source>
-        <translation>磁碟%1 (%2)</translation>
-    </message>
-    <message>
         <source>RAID group degraded. Disk %1 has failed. Replace the disk with a new disk of the same model and capacity to rebuild the group.</source>
         <translation>RAID 群組已降級。磁碟 %1 故障。請更換為相同型號與容量的新磁碟以重建群組。</translation>
     </message>
