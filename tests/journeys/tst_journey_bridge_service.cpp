@@ -119,7 +119,8 @@ private slots:
         QVERIFY(enclosures.stopService());
         // As the service marks its socket folder while it serves another window.
         const QString folder = QFileInfo(pIPCHelper->client()->serverName()).path();
-        QVERIFY(QIPCServiceInUse::mark(folder));
+        QIPCServiceInUse::Marker otherService(folder);
+        QVERIFY(otherService.setServing(true));
         JourneyApp app(BridgeEnclosures::windowOptions());
         const QString inUse = QStringLiteral("in use by another user's Zelk Halvenor");
         QTRY_VERIFY2_WITH_TIMEOUT(app.window()->startupFinished()
@@ -135,7 +136,7 @@ private slots:
                 shown << app.noDeviceAdvice();
             return app.showsDashboard(1);
         };
-        QVERIFY(QIPCServiceInUse::unmark(folder));
+        QVERIFY(otherService.setServing(false));
         QVERIFY(enclosures.startService());
         QVERIFY2(QTest::qWaitFor(follow, kLongMs), qPrintable(shown.join(QStringLiteral(" | "))));
         QCOMPARE(shown.size(), 2);
