@@ -1,14 +1,13 @@
 #include "QIPCServiceInUse.h"
 
-#include <QByteArray>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <csignal>
-#include <cstdio>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -17,168 +16,189 @@
 
 namespace QIPCServiceInUse {
 
-QString markerPath(const QString &folder)
-{
-    return folder + QLatin1Char('/') + QLatin1String(MarkerName);
-}
-
 namespace {
 
-// What removing a planted folder may cost at most; what lies deeper or beyond stays under the name it
-// was moved aside to, its planter's own.
-constexpr int kMaxDepth = 16;
-constexpr int kMaxEntries = 4096;
 constexpr int kAttempts = 8;
+constexpr int kRandomDigits = 16;
+const char kTemporarySuffix[] = ".new";
 
-/// A name in the socket folder no one holds yet, beginning with the marker's.
-QByteArray freshName(const char *kind)
+/// A name no one holds yet (the odds of another's taking it first are nil), as the service names its file.
+QByteArray freshName()
 {
-    return QByteArray(MarkerName) + '.' + kind + '-'
-        + QByteArray::number(QRandomGenerator::system()->generate64(), 16);
+    return QByteArray(MarkerName) + '.'
+        + QByteArray::number(QRandomGenerator::system()->generate64(), 16).rightJustified(kRandomDigits, '0');
 }
 
-/**
- * Removes @p name in the folder @p dir and, for a folder, what it holds: every entry by its name in a
- * descriptor of its own folder, each folder opened without following a link, so that nothing outside
- * the tree is reached, whatever is swapped in meanwhile. Bounded in depth and in entries (@p budget).
- */
-bool removeTree(int dir, const char *name, int depth, int &budget)
+bool isMarkerName(const char *name)
 {
-    for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        if (::unlinkat(dir, name, 0) == 0 || errno == ENOENT)
-            return true;
-        if (errno != EISDIR || depth >= kMaxDepth)
-            return false;
-        const int fd = ::openat(dir, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (fd < 0) {
-            // Swapped for something else meanwhile: unlinked as such on the next attempt.
-            if (errno == ENOTDIR || errno == ELOOP || errno == ENOENT)
-                continue;
-            return false;
-        }
-        DIR *entries = ::fdopendir(fd);
-        if (!entries) {
-            ::close(fd);
-            return false;
-        }
-        bool emptied = true;
-        while (const dirent *entry = ::readdir(entries)) {
-            if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
-                continue;
-            if (--budget < 0 || !removeTree(::dirfd(entries), entry->d_name, depth + 1, budget)) {
-                emptied = false;
-                break;
-            }
-        }
-        ::closedir(entries);
-        if (!emptied)
-            return false;
-        if (::unlinkat(dir, name, AT_REMOVEDIR) == 0 || errno == ENOENT)
-            return true;
-        // Filled again meanwhile: emptied again.
-        if (errno != ENOTEMPTY && errno != EEXIST && errno != ENOTDIR)
-            return false;
-    }
-    return false;
-}
-
-/// A folder at the marker's name in @p dir is moved aside at once, whatever it holds, then removed.
-bool clearFolder(int dir)
-{
-    for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        const QByteArray aside = freshName("planted");
-        if (::renameat2(dir, MarkerName, dir, aside.constData(), RENAME_NOREPLACE) != 0) {
-            if (errno == ENOENT)
-                return true;
-            if (errno == EEXIST)
-                continue;
-            return false;
-        }
-        int budget = kMaxEntries;
-        if (!removeTree(dir, aside.constData(), 0, budget))
-            qWarning("QIPCServiceInUse: left part of what was planted at %s under %s", MarkerName,
-                     aside.constData());
+    const QByteArray text(name);
+    const QByteArray prefix = QByteArray(MarkerName) + '.';
+    if (text == MarkerName)
         return true;
-    }
-    return false;
+    if (!text.startsWith(prefix) || text.size() != prefix.size() + kRandomDigits)
+        return false;
+    return std::all_of(text.begin() + prefix.size(), text.end(),
+                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
-/**
- * Puts a file of root's holding @p content at the marker's name in @p folder: written whole under a
- * fresh name, then renamed over whatever stands at the name. A rename replaces a file or a link itself,
- * never what a link names; a folder there is cleared first.
- */
-bool hold(const QString &folder, const QByteArray &content)
+/// A file only root can have made in the folder: a user can neither make a file of root's nor, with
+/// one name only, lend one of root's from elsewhere.
+bool isRootsOwn(const struct stat &info)
 {
-    const int dir
-        = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (dir < 0)
-        return false;
-    bool held = false;
-    int saved = 0;
-    for (int attempt = 0; attempt < kAttempts && !held; ++attempt) {
-        const QByteArray fresh = freshName("new");
+    return S_ISREG(info.st_mode) && info.st_uid == 0 && info.st_nlink == 1;
+}
+
+/// Calls @p visit with each name in the folder @p dir (a descriptor, left open).
+template<typename Visit> void forEachName(int dir, Visit visit)
+{
+    const int listing = ::openat(dir, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listing < 0)
+        return;
+    DIR *entries = ::fdopendir(listing);
+    if (!entries) {
+        ::close(listing);
+        return;
+    }
+    while (const dirent *entry = ::readdir(entries))
+        visit(entry->d_name);
+    ::closedir(entries);
+}
+
+/// Removes the files earlier services left in the folder @p dir (their in-use files, and files they
+/// were writing when they ended): files of root's whose name begins as theirs do, and nothing else.
+void removeLeftovers(int dir)
+{
+    forEachName(dir, [dir](const char *name) {
+        struct stat info
+        {
+        };
+        // In the sticky folder no user can swap a file of root's for something else between the look
+        // and the removal.
+        if (std::strncmp(name, MarkerName, std::strlen(MarkerName)) == 0
+            && ::fstatat(dir, name, &info, AT_SYMLINK_NOFOLLOW) == 0 && isRootsOwn(info))
+            ::unlinkat(dir, name, 0);
+    });
+}
+
+/// Writes @p content whole into a new file of root's under a fresh name in @p dir; the name, or
+/// empty on failure.
+QByteArray writeFresh(int dir, const QByteArray &content)
+{
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        const QByteArray name = freshName() + kTemporarySuffix;
         const int fd
-            = ::openat(dir, fresh.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+            = ::openat(dir, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
         if (fd < 0) {
-            saved = errno;
             if (errno == EEXIST)
                 continue;
-            break;
+            return {};
         }
         const bool written = ::fchmod(fd, 0644) == 0
             && ::write(fd, content.constData(), size_t(content.size())) == content.size();
-        if (::close(fd) != 0 || !written) {
-            saved = errno;
-            ::unlinkat(dir, fresh.constData(), 0);
-            break;
+        const int writeError = errno;
+        const bool closed = ::close(fd) == 0;
+        if (!closed || !written) {
+            const int saved = written ? errno : writeError;
+            ::unlinkat(dir, name.constData(), 0);
+            errno = saved;
+            return {};
         }
-        held = ::renameat(dir, fresh.constData(), dir, MarkerName) == 0;
-        saved = errno;
-        if (held)
-            break;
-        ::unlinkat(dir, fresh.constData(), 0);
-        if ((saved != EISDIR && saved != ENOTEMPTY && saved != EEXIST) || !clearFolder(dir))
-            break;
+        return name;
     }
-    ::close(dir);
-    errno = held ? 0 : saved;
-    return held;
+    errno = EEXIST;
+    return {};
 }
 
 } // namespace
 
-bool mark(const QString &folder)
+QStringList markers(const QString &folder)
 {
-    return hold(folder, QByteArray::number(qint64(::getpid())) + '\n');
-}
-
-bool unmark(const QString &folder)
-{
-    return hold(folder, QByteArray());
+    QStringList found;
+    const int dir
+        = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (dir < 0)
+        return found;
+    forEachName(dir, [&](const char *name) {
+        struct stat info
+        {
+        };
+        if (isMarkerName(name) && ::fstatat(dir, name, &info, AT_SYMLINK_NOFOLLOW) == 0 && isRootsOwn(info))
+            found << folder + QLatin1Char('/') + QFile::decodeName(name);
+    });
+    ::close(dir);
+    return found;
 }
 
 bool serving(const QString &folder)
 {
-    const int fd = ::open(QFile::encodeName(markerPath(folder)).constData(),
-                          O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
+    const QStringList files = markers(folder);
+    return std::any_of(files.begin(), files.end(), [](const QString &path) {
+        const int fd
+            = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            return false;
+        struct stat info
+        {
+        };
+        char text[24] = {};
+        const ssize_t size
+            = ::fstat(fd, &info) == 0 && isRootsOwn(info) ? ::read(fd, text, sizeof text - 1) : -1;
+        ::close(fd);
+        if (size <= 0)
+            return false;
+        bool ok = false;
+        const qint64 pid = QByteArray(text, int(size)).trimmed().toLongLong(&ok);
+        if (!ok || pid <= 1 || pid > INT_MAX)
+            return false;
+        // A process of root's: one that runs answers "not permitted" to a user.
+        return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
+    });
+}
+
+Marker::Marker(const QString &folder)
+    : m_folder(folder)
+{
+}
+
+bool Marker::setServing(bool serving)
+{
+    const int dir
+        = ::open(QFile::encodeName(m_folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (dir < 0)
         return false;
-    struct stat info
-    {
-    };
-    char text[24] = {};
-    const bool rootsFile = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == 0;
-    const ssize_t size = rootsFile ? ::read(fd, text, sizeof text - 1) : -1;
-    ::close(fd);
-    if (size <= 0)
-        return false;
-    bool ok = false;
-    const qint64 pid = QByteArray(text, int(size)).trimmed().toLongLong(&ok);
-    if (!ok || pid <= 1 || pid > INT_MAX)
-        return false;
-    // A process of root's: one that runs answers "not permitted" to a user.
-    return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
+    if (m_name.isEmpty())
+        removeLeftovers(dir);
+    const QByteArray fresh
+        = writeFresh(dir, serving ? QByteArray::number(qint64(::getpid())) + '\n' : QByteArray());
+    bool done = false;
+    int saved = errno;
+    if (!fresh.isEmpty()) {
+        if (!m_name.isEmpty()) {
+            // Its own file, which no user can remove or replace: renamed over at once.
+            done = ::renameat(dir, fresh.constData(), dir, m_name.constData()) == 0;
+            saved = errno;
+        } else {
+            for (int attempt = 0; attempt < kAttempts && !done; ++attempt) {
+                const QByteArray name = freshName();
+                done = ::renameat2(dir, fresh.constData(), dir, name.constData(), RENAME_NOREPLACE) == 0;
+                saved = errno;
+                if (done)
+                    m_name = name;
+                else if (saved != EEXIST)
+                    break;
+            }
+        }
+        if (!done)
+            ::unlinkat(dir, fresh.constData(), 0);
+    }
+    ::close(dir);
+    errno = done ? 0 : saved;
+    return done;
+}
+
+QString Marker::path() const
+{
+    return m_name.isEmpty() ? QString() : m_folder + QLatin1Char('/') + QFile::decodeName(m_name);
 }
 
 } // namespace QIPCServiceInUse

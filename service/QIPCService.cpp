@@ -61,8 +61,9 @@ QIPCService::QIPCService(const QString &serverName, QObject *parent, const QIPCS
     if (isSocketFolder(m_serverName)) {
         makeSocketFolder();
         // The in-use file is this service's from now on (one left by a service that ended while serving
-        // says no more, and whatever a user planted at its name goes), so that it can mark.
-        if (!QIPCServiceInUse::unmark(socketFolder()))
+        // goes), so that it can mark.
+        m_inUse = std::make_unique<QIPCServiceInUse::Marker>(socketFolder());
+        if (!m_inUse->setServing(false))
             qWarning().noquote() << "QIPCService: cannot keep the in-use file in" << socketFolder()
                                  << strerror(errno);
     }
@@ -133,7 +134,7 @@ QStringList QIPCService::socketCandidates() const
 QIPCService::~QIPCService()
 {
     if (m_markedInUse)
-        QIPCServiceInUse::unmark(socketFolder());
+        m_inUse->setServing(false);
 }
 
 QString QIPCService::socketPath(const QString &serverName)
@@ -181,7 +182,7 @@ void QIPCService::dropConnection()
     m_peerVerified = false;
     m_peerIsRoot = false;
     if (m_markedInUse)
-        QIPCServiceInUse::unmark(socketFolder());
+        m_inUse->setServing(false);
     m_markedInUse = false;
     m_frameTimer->stop();
     m_replyTimer->stop();
@@ -275,8 +276,8 @@ void QIPCService::onSocketConnected(QLocalSocketWrapper *pLocalSocketWrapper)
     m_peerVerified = true;
     m_peerIsRoot = uid == 0;
     // The applications waiting in the folder learn that the service is busy, and nothing else.
-    if (isSocketFolder(m_serverName)) {
-        m_markedInUse = QIPCServiceInUse::mark(socketFolder());
+    if (m_inUse) {
+        m_markedInUse = m_inUse->setServing(true);
         if (!m_markedInUse)
             qWarning().noquote() << "QIPCService: cannot mark the service in use in" << socketFolder()
                                  << strerror(errno);

@@ -2,6 +2,7 @@
 
 #include "QIPCPeerPolicy.h"
 #include "QIPCReadWrite.h"
+#include "QIPCServiceInUse.h"
 #include "RawDeviceTable.h"
 #include "RepeatedCauses.h"
 #include "ServiceClock.h"
@@ -139,7 +140,8 @@ private:
     QStringList m_candidates; ///< sockets left to try in this round
     bool m_peerVerified = false;
     bool m_peerIsRoot = false;
-    bool m_markedInUse = false; ///< the folder's in-use file is this connection's (QIPCServiceInUse)
+    std::unique_ptr<QIPCServiceInUse::Marker> m_inUse; ///< its in-use file, in a folder of users' sockets
+    bool m_markedInUse = false; ///< the folder's in-use file is this connection's
     QTimer *m_reconnectTimer = nullptr;
     int m_reconnectIntervalMs;
     QTimer *m_keptDevicesTimer = nullptr;

@@ -52,6 +52,22 @@ QString setAsideName(const QString &path)
     return name;
 }
 
+/// Whether the files of the log at @p path still begin as SQLite's do (an unreadable or empty one is no
+/// judgement): SQLite itself does not look again at a file it holds open.
+bool looksLikeLog(const QString &path)
+{
+    QFile database(path);
+    if (database.open(QIODevice::ReadOnly) && database.size() >= 16
+        && database.read(16) != QByteArray("SQLite format 3\0", 16))
+        return false;
+    QFile journal(path + QLatin1String("-wal"));
+    if (journal.open(QIODevice::ReadOnly) && journal.size() >= 4) {
+        const QByteArray magic = journal.read(4).toHex();
+        return magic == "377f0682" || magic == "377f0683";
+    }
+    return true;
+}
+
 } // namespace
 
 bool EventStore::isDamaged(const QString &path)
@@ -100,6 +116,11 @@ QStringList EventStore::takeSetAsidePaths()
 
 bool EventStore::open(const QString &path)
 {
+    return openFile(path, false);
+}
+
+bool EventStore::openFile(const QString &path, bool damagedWhileOpen)
+{
     QWriteLocker lock(&m_lock);
     m_path = path;
     m_available = false;
@@ -109,7 +130,9 @@ bool EventStore::open(const QString &path)
     if (path.isEmpty())
         return false;
     QDir().mkpath(QFileInfo(path).absolutePath());
-    if (isDamaged(path)) {
+    // A log damaged under the open connection is kept aside whatever a fresh look makes of it: that
+    // connection, closed below, would otherwise write what it holds back into it.
+    if (damagedWhileOpen || isDamaged(path)) {
         // The user may still want what it holds: it is kept under a new name, with its
         // journal files, and the log starts afresh so that events are recorded again.
         const QString aside = setAsideName(path);
@@ -201,11 +224,26 @@ qint64 EventStore::writeEvent(const _EVENTLOG_DATA &record)
     if (!writable && open(path) && !isReadOnly())
         QCOMMON_LOG(Info, "[RURIRer] EventStore::writeEvent the event log can be written again(%s)",
                     qUtf8Printable(path));
+    // A log overwritten under the open connection: SQLite writes on into it from what it holds in memory,
+    // and what it wrote is lost with it. Kept aside as at start, the events go to a new log; a write that
+    // fails on a file found damaged does the same.
+    bool openedAgain = !writable;
+    const auto startAgain = [&] {
+        openedAgain = true;
+        QCOMMON_LOG(Error, "[RURIRer] EventStore::writeEvent the event log was damaged while open(%s)",
+                    qUtf8Printable(path));
+        return openFile(path, true) && !isReadOnly();
+    };
+    if (!openedAgain && !looksLikeLog(path) && !startAgain())
+        return -1;
     qint64 rowId = -1;
     while (!m_held.isEmpty()) {
         rowId = insert(m_held.first());
-        if (rowId == -1)
-            return -1;
+        if (rowId == -1) {
+            if (openedAgain || !isDamaged(path) || !startAgain())
+                return -1;
+            continue;
+        }
         m_held.removeFirst();
     }
     m_dropLogged = false;

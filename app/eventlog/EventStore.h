@@ -68,7 +68,8 @@ public:
      * Inserts @p record and then deletes the oldest rows while the table holds more
      * than the row limit. Returns the new row id, or -1 when nothing was stored. The
      * row count is kept across inserts and only taken again after another connection
-     * has written to the file.
+     * has written to the file. A file found damaged while open (overwritten: its beginning no longer
+     * SQLite's, or a write failed on it) is kept aside as at start, and the event goes to a new log.
      */
     qint64 writeEvent(const _EVENTLOG_DATA &record);
     /**
@@ -103,6 +104,8 @@ public:
     sqlite3 *connection() const;
 
 private:
+    /// open(), keeping the file aside as damaged when @p damagedWhileOpen, whatever a fresh look finds.
+    bool openFile(const QString &path, bool damagedWhileOpen);
     /// Counts the rows when the count is unknown or another connection has committed since.
     void syncRowCount();
     /// Inserts one record and trims; -1 when it was not stored.

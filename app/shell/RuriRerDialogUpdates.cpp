@@ -258,25 +258,34 @@ void RuriRerDialog::updateNotify()
     const int answer = Qcommon::DialogPresenter::exec(&download);
     const QString file = download.resultPath();
     if (answer == 1 && !file.isEmpty()) {
-        // A downloaded installer is never run from here: the verified package is shown in its
-        // folder, and the user installs it with the system's package installer.
+        // A downloaded installer is never run from here: the package is shown in its folder, and the
+        // user installs it with the system's package installer. "Verified" only where the description
+        // gave something to compare it with.
         const int show = RuriRerUtils::getInstance()->showMessageBox(
             QObject::tr("%1 Update").arg(QStringLiteral("Zelk Halvenor")),
-            QObject::tr("The new version of %1 has been downloaded and verified:\n%2\n\nShow the package "
-                        "in its folder? Install it with your system's package installer, then start %1 "
-                        "again.")
-                .arg(QStringLiteral("Zelk Halvenor"), QDir::toNativeSeparators(file)),
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::Question);
+            downloadedText(file, download.isChecked()), QMessageBox::Yes | QMessageBox::No,
+            QMessageBox::Question);
         if (show == QMessageBox::Yes)
             Qcommon::DesktopLauncher::instance()->revealInFileManager(file);
     } else if (!download.isCancelled()) {
-        // The reason on a line of its own; the box shows a text with a line break as rich text.
-        QString text = QObject::tr("Failed to download file.");
-        if (!download.errorText().isEmpty())
-            text += QLatin1Char('\n') + download.errorText().toHtmlEscaped();
-        RuriRerUtils::getInstance()->showMessageBox(QString(), text, QMessageBox::Close,
-                                                    QMessageBox::Critical);
+        RuriRerUtils::getInstance()->showMessageBox(QString(), DownloadAPP::failureText(download.errorText()),
+                                                    QMessageBox::Close, QMessageBox::Critical);
     }
+}
+
+QString RuriRerDialog::downloadedText(const QString &file, bool checked)
+{
+    // Shown as rich text (it has line breaks): the path as it is, its markup too.
+    const QString path = QDir::toNativeSeparators(file).toHtmlEscaped();
+    if (checked)
+        return QObject::tr("The new version of %1 has been downloaded and verified:\n%2\n\nShow the package "
+                           "in its folder? Install it with your system's package installer, then start %1 "
+                           "again.")
+            .arg(QStringLiteral("Zelk Halvenor"), path);
+    return QObject::tr("The new version of %1 has been downloaded:\n%2\nIt could not be checked: the release "
+                       "description gives neither its size nor its checksum.\n\nShow the package in its "
+                       "folder? Install it with your system's package installer, then start %1 again.")
+        .arg(QStringLiteral("Zelk Halvenor"), path);
 }
 
 QString RuriRerDialog::updateCheckFailure(bool sslFailure)

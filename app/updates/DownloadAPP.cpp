@@ -180,6 +180,14 @@ QString DownloadAPP::getProductName(int kind)
     }
 }
 
+QString DownloadAPP::failureText(const QString &reason)
+{
+    QString text = QObject::tr("Failed to download file.");
+    if (!reason.isEmpty())
+        text += QLatin1Char('\n') + reason.toHtmlEscaped();
+    return text;
+}
+
 void DownloadAPP::initContinue()
 {
     if (!m_thread.isRunning() && !m_thread.isFinished())

@@ -41,7 +41,8 @@ protected:
 /**
  * Downloads one firmware package or the application's installer from the first mirror
  * that answers into the Downloads folder, with a progress bar and Cancel. exec()
- * returns Accepted with resultPath() set when the file was saved and verified.
+ * returns Accepted with resultPath() set when the file was saved (and matched the size and
+ * checksum the release description gives, if it gives any).
  */
 class DownloadAPP : public RuriRerFrameDialog
 {
@@ -63,6 +64,12 @@ public:
     void setCeilingBytes(qint64 bytes) { m_thread.ceilingBytes = bytes; }
 
     QString resultPath() const { return m_resultPath; }
+    /// Whether the saved file was compared with a size or checksum of the release description; one that
+    /// gives neither leaves the file unchecked.
+    bool isChecked() const { return m_thread.expectedSize >= 0 || !m_thread.sha256.isEmpty(); }
+    /// The box's text for a download that failed: "Failed to download file.", and @p reason on a line of
+    /// its own (the box shows a text with a line break as rich text).
+    static QString failureText(const QString &reason);
     /// Why the download failed, in the user's words; empty after a success or a cancel.
     QString errorText() const { return m_errorText; }
     bool isCancelled() const { return m_thread.cancelled.load(); }

@@ -200,6 +200,14 @@ void DownloadManager::onMetaData()
 {
     if (!m_reply || m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200)
         return;
+    // Asked for as it is ("identity"): a body in another encoding is not the file, and saved as it came it
+    // would be taken for the package.
+    const QByteArray encoding = m_reply->rawHeader("Content-Encoding").trimmed().toLower();
+    if (!encoding.isEmpty() && encoding != "identity") {
+        refuse(tr("The server sent the file in an encoding that was not asked for (%1).")
+                   .arg(QString::fromLatin1(encoding)));
+        return;
+    }
     const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
     m_declared = length.isValid() ? length.toLongLong() : -1;
     if (m_declared < 0)

@@ -612,17 +612,13 @@ bool FWInfoPage::isValidFile(const QString &path)
     return file.read(head, sizeof head) >= 0;
 }
 
-void FWInfoPage::failOpen(const QString &log, const QString &reason)
+void FWInfoPage::failOpen(const QString &log)
 {
     QCOMMON_LOG(Error, "%s%s", kLogPrefix, qPrintable(log));
-    QString text = tr("Failed to open the firmware file.");
-    // The box shows a text with a line break as rich text.
-    if (!reason.isEmpty())
-        text += QLatin1Char('\n') + reason.toHtmlEscaped();
-    showFailure(text);
+    showFailure(tr("Failed to open the firmware file."));
 }
 
-QString FWInfoPage::choosePackage(bool automatic, QString *failure)
+QString FWInfoPage::choosePackage(bool automatic, QString *failure, bool *cancelled)
 {
     if (!automatic)
         return m_pathEdit->text();
@@ -639,7 +635,8 @@ QString FWInfoPage::choosePackage(bool automatic, QString *failure)
     }
     if (Qcommon::DialogPresenter::exec(&download) == QDialog::Accepted)
         return download.resultPath();
-    if (!download.isCancelled())
+    *cancelled = download.isCancelled();
+    if (!*cancelled)
         *failure = download.errorText();
     return QString();
 }
@@ -660,12 +657,22 @@ void FWInfoPage::slotUpdateFWTriggered()
         return false;
     };
     QString downloadFailure;
-    const QString path = choosePackage(automatic, &downloadFailure);
+    bool cancelled = false;
+    const QString path = choosePackage(automatic, &downloadFailure, &cancelled);
     if (automatic && !stillShown())
         return;
 
+    if (automatic && path.isEmpty()) {
+        // What failed is the download, and its own reason says why; a download the user cancelled
+        // needs no word.
+        QCOMMON_LOG(Error, "%sdownload %s(%s)", kLogPrefix, cancelled ? "cancelled" : "failed",
+                    qPrintable(downloadFailure));
+        if (!cancelled)
+            showFailure(DownloadAPP::failureText(downloadFailure));
+        return;
+    }
     if (path.isEmpty() || !QFileInfo(path).isFile()) {
-        failOpen(QStringLiteral("file not exist(%1)").arg(path), downloadFailure);
+        failOpen(QStringLiteral("file not exist(%1)").arg(path));
         return;
     }
 

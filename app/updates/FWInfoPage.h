@@ -97,11 +97,11 @@ private:
     QGroupBox *createBlock();
     QString deviceId() const;
     QString currentVersion() const;
-    /// The package to flash: the path field, or the verified download; empty when none (@p failure
-    /// then says why the automatic download failed, unless it was cancelled).
-    QString choosePackage(bool automatic, QString *failure);
-    /// "Failed to open the firmware file.", with @p reason on a line of its own when there is one.
-    void failOpen(const QString &log, const QString &reason = QString());
+    /// The package to flash: the path field, or the download; empty when none (@p failure then says
+    /// why the automatic download failed, or @p cancelled that the user cancelled it).
+    QString choosePackage(bool automatic, QString *failure, bool *cancelled);
+    /// Logs @p log and says "Failed to open the firmware file.".
+    void failOpen(const QString &log);
     void refreshEnabledControls();
 
     CONTROLLER_INFO m_info {};

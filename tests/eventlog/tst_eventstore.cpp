@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QThread>
 
@@ -970,6 +971,40 @@ private slots:
         QVERIFY(QFileInfo::exists(kept.first()));
         QVERIFY(store.writeEvent(makeEvent(3)) > 0);
         QVERIFY(store.takeSetAsidePaths().isEmpty());
+    }
+
+    // The file and its journal are overwritten while the log is open and written to: the write that fails
+    // on it opens it again, which keeps it aside, and the events go to a new log; nothing is held back.
+    void logDamagedWhileOpenIsKeptAside()
+    {
+        EventStore store;
+        QVERIFY(store.open(dbPath()));
+        QVERIFY(store.writeEvent(makeEvent(1)) > 0);
+        QByteArray noise(65536, '\0');
+        for (char &byte : noise)
+            byte = char(QRandomGenerator::global()->bounded(256));
+        for (const char *part : { "", "-wal" }) {
+            QFile file(dbPath() + QLatin1String(part));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(noise), noise.size());
+        }
+
+        QVERIFY(store.writeEvent(makeEvent(2)) > 0);
+        QVERIFY(store.writeEvent(makeEvent(3)) > 0);
+        QCOMPARE(store.heldEvents(), 0);
+        QCOMPARE(store.count(), 2u);
+        const QStringList kept = store.takeSetAsidePaths();
+        QCOMPARE(kept.size(), 1);
+        QFile aside(kept.first());
+        QVERIFY(aside.open(QIODevice::ReadOnly));
+        QCOMPARE(aside.readAll(), noise);
+        QVERIFY(!EventStore::isDamaged(dbPath()));
+        QVERIFY(store.takeSetAsidePaths().isEmpty());
+        // On disk, not only in the connection's memory.
+        store.close();
+        QVERIFY(store.open(dbPath()));
+        QVERIFY(store.setAsidePath().isEmpty());
+        QCOMPARE(store.count(), 2u);
     }
 
     void defaultPathIsInTheDataFolder()

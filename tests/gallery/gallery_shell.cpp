@@ -61,7 +61,22 @@ void eventLogKept()
     Gallery::save(&box, QStringLiteral("shell_event_log_kept"));
 }
 
+/// The application's package saved: verified against the release description, or said unchecked.
+void packageDownloaded()
+{
+    const QString file = QStringLiteral("/home/alice/Downloads/halvdesk_1.3.8.0100_amd64.deb");
+    for (const bool checked : { true, false }) {
+        RURIRerMessageBox box(QObject::tr("%1 Update").arg(QStringLiteral("Zelk Halvenor")),
+                              RuriRerDialog::downloadedText(file, checked),
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::Question);
+        Gallery::save(&box,
+                      checked ? QStringLiteral("shell_package_verified")
+                              : QStringLiteral("shell_package_unchecked"));
+    }
+}
+
 } // namespace
 
+const Gallery::Registrar kPackageDownloaded("shell_package_downloaded", packageDownloaded);
 const Gallery::Registrar kGroupBoxes("shell_group_boxes", groupBoxes);
 const Gallery::Registrar kEventLogKept("shell_event_log_kept", eventLogKept);

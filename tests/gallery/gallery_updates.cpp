@@ -296,13 +296,20 @@ Gallery::Registrar updateDialogs("updates_dialogs", [] {
                                    + DownloadManager::tooLargeText(DownloadManager::kCeilingBytes),
                                QMessageBox::Close, QMessageBox::Critical);
     Gallery::save(&tooLarge, QStringLiteral("updates_download_too_large"));
-    RURIRerMessageBox firmwareTooLong(
-        QCoreApplication::translate("FWInfoPage", "Firmware Update"),
-        QCoreApplication::translate("FWInfoPage", "Failed to open the firmware file.") + QStringLiteral("\n")
-            + DownloadManager::tr("The download was stopped and its partial file removed: the server sent "
-                                  "more than the length it announced."),
-        QMessageBox::Ok, QMessageBox::Critical);
+    // The firmware package's download failed: told as such, with its own reason.
+    RURIRerMessageBox firmwareTooLong(QCoreApplication::translate("FWInfoPage", "Firmware Update"),
+                                      DownloadAPP::failureText(DownloadManager::tr(
+                                          "The download was stopped and its partial file removed: the "
+                                          "server sent more than the length it announced.")),
+                                      QMessageBox::Ok, QMessageBox::Critical);
     Gallery::save(&firmwareTooLong, QStringLiteral("updates_firmware_download_too_long"));
+    RURIRerMessageBox compressed(
+        QString(),
+        DownloadAPP::failureText(
+            DownloadManager::tr("The server sent the file in an encoding that was not asked for (%1).")
+                .arg(QStringLiteral("gzip"))),
+        QMessageBox::Close, QMessageBox::Critical);
+    Gallery::save(&compressed, QStringLiteral("updates_download_compressed"));
 });
 
 } // namespace

@@ -6,10 +6,10 @@
 #include "QIPCServiceInUse.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -28,6 +28,28 @@ qint64 endedProcess()
 }
 
 constexpr uid_t kNobody = 65534;
+/// Another user than the member of the group who plants.
+constexpr uid_t kOther = 65533;
+
+/// The paths of every entry in @p folder, sorted.
+QStringList listing(const QString &folder)
+{
+    QStringList paths;
+    const QStringList names
+        = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString &name : names)
+        paths << folder + QLatin1Char('/') + name;
+    paths.sort();
+    return paths;
+}
+
+/// @p paths and @p added, sorted as listing() sorts.
+QStringList adding(QStringList paths, const QString &added)
+{
+    paths << added;
+    paths.sort();
+    return paths;
+}
 
 /// What the file at @p path holds once it is a plain file of root's, 0644; "not root's" otherwise.
 QByteArray readMarker(const QString &path)
@@ -40,17 +62,6 @@ QByteArray readMarker(const QString &path)
         return "not root's";
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("unreadable");
-}
-
-/// Gives @p path and everything below it (links themselves, never what they name) to @p owner.
-bool chownTree(const QString &path, uid_t owner)
-{
-    bool all = ::lchown(QFile::encodeName(path).constData(), owner, owner) == 0;
-    QDirIterator it(path, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-        all = ::lchown(QFile::encodeName(it.next()).constData(), owner, owner) == 0 && all;
-    return all;
 }
 
 bool writeFile(const QString &path, const QByteArray &content, uid_t owner)
@@ -73,37 +84,50 @@ private slots:
             QSKIP("the file counts only as root's: needs root");
     }
 
-    // Only a plain file of root's naming a running process tells the service is in use: a user
-    // cannot plant one, and a service that died serving leaves none that counts.
+    // Only a plain file of root's with one name, named as the service names it and naming a running
+    // process, tells the service is in use: a user cannot plant one, and a service that died serving
+    // leaves none that counts.
     void onlyTheServicesOwnFileCounts_data()
     {
         QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("serving");
-        QTest::newRow("root's file naming a running process") << "running" << true;
-        QTest::newRow("no file") << "none" << false;
-        QTest::newRow("a user's file") << "user" << false;
-        QTest::newRow("root's file naming an ended process") << "ended" << false;
-        QTest::newRow("a link to root's file") << "link" << false;
-        QTest::newRow("root's file of something else") << "garbage" << false;
-        QTest::newRow("a folder") << "folder" << false;
+        const QString named = QStringLiteral("service-in-use.00c0ffee00c0ffee");
+        QTest::newRow("root's file naming a running process") << "running" << named << true;
+        QTest::newRow("an earlier version's file") << "running"
+                                                   << "service-in-use" << true;
+        QTest::newRow("no file") << "none" << named << false;
+        QTest::newRow("a user's file") << "user" << named << false;
+        QTest::newRow("root's file naming an ended process") << "ended" << named << false;
+        QTest::newRow("a link to root's file") << "link" << named << false;
+        QTest::newRow("a second name of root's file") << "hard link" << named << false;
+        QTest::newRow("root's file of something else") << "garbage" << named << false;
+        QTest::newRow("root's file being written") << "running" << named + ".new" << false;
+        QTest::newRow("a folder") << "folder" << named << false;
     }
 
     void onlyTheServicesOwnFileCounts()
     {
         QFETCH(QString, kind);
+        QFETCH(QString, name);
         QFETCH(bool, serving);
         QTemporaryDir folder;
-        const QString marker = QIPCServiceInUse::markerPath(folder.path());
+        const QString marker = folder.filePath(name);
         const QByteArray running = QByteArray::number(QCoreApplication::applicationPid()) + '\n';
         if (kind == QLatin1String("running"))
             QVERIFY(writeFile(marker, running, 0));
         else if (kind == QLatin1String("user"))
-            QVERIFY(writeFile(marker, running, 65534));
+            QVERIFY(writeFile(marker, running, kNobody));
         else if (kind == QLatin1String("ended"))
             QVERIFY(writeFile(marker, QByteArray::number(endedProcess()), 0));
         else if (kind == QLatin1String("link"))
             QVERIFY(writeFile(folder.filePath("elsewhere"), running, 0)
                     && QFile::link(folder.filePath("elsewhere"), marker));
+        else if (kind == QLatin1String("hard link"))
+            QVERIFY(writeFile(folder.filePath("elsewhere"), running, 0)
+                    && ::link(QFile::encodeName(folder.filePath("elsewhere")).constData(),
+                              QFile::encodeName(marker).constData())
+                        == 0);
         else if (kind == QLatin1String("garbage"))
             QVERIFY(writeFile(marker, "uid 1000 since 12:00", 0));
         else if (kind == QLatin1String("folder"))
@@ -111,94 +135,120 @@ private slots:
         QCOMPARE(QIPCServiceInUse::serving(folder.path()), serving);
     }
 
-    // The service's file holds its process id and nothing else, and says no more once unmarked. It
-    // replaces whatever a user planted at its name (in the sticky socket folder a member of the group
-    // may create anything there while the name is free) without following anything in it: what a link
-    // names, inside the planted folder or as the planted thing itself, is left as it was.
-    void serviceMarksWhateverWasPlanted_data()
+    // The service's file holds its process id and nothing else, and says no more once the service
+    // serves no one. Whatever a member of the group made in the sticky socket folder, at the name an
+    // earlier version kept or at one that looks like the service's, stays as it was: a folder of the
+    // member's holding a folder and a file of another user's (which the member could not remove), links
+    // and files. The service neither removes nor enters any of it, and marks all the same.
+    void serviceLeavesWhatUsersMade_data()
     {
         QTest::addColumn<QString>("planted");
-        QTest::newRow("nothing there") << "";
-        QTest::newRow("a user's file") << "file";
-        QTest::newRow("a user's link to a file") << "link";
-        QTest::newRow("a user's link to a folder") << "folder link";
-        QTest::newRow("a user's empty folder") << "folder";
-        QTest::newRow("a user's folder holding files, folders and links") << "tree";
-        QTest::newRow("a user's folder deeper and fuller than is removed") << "deep";
+        QTest::addColumn<QString>("name");
+        const QString earlier = QStringLiteral("service-in-use");
+        const QString lookalike = QStringLiteral("service-in-use.0123456789abcdef");
+        QTest::newRow("nothing there") << "" << earlier;
+        for (const QString &name : { earlier, lookalike }) {
+            const QByteArray at = name == earlier ? " at the earlier name" : " at a name like the service's";
+            QTest::newRow(QByteArray("a user's file" + at).constData()) << "file" << name;
+            QTest::newRow(QByteArray("a user's link to a file" + at).constData()) << "link" << name;
+            QTest::newRow(QByteArray("a user's link to a folder" + at).constData()) << "folder link" << name;
+            QTest::newRow(QByteArray("a user's folder holding another user's" + at).constData())
+                << "tree" << name;
+        }
     }
 
-    void serviceMarksWhateverWasPlanted()
+    void serviceLeavesWhatUsersMade()
     {
         QFETCH(QString, planted);
+        QFETCH(QString, name);
         QTemporaryDir folder;
         // As the socket folder: group members may create, the sticky bit keeps each one's own.
         QCOMPARE(::chmod(QFile::encodeName(folder.path()).constData(), 01777), 0);
         QTemporaryDir outside;
-        const QString marker = QIPCServiceInUse::markerPath(folder.path());
+        const QString at = folder.filePath(name);
         const QString usersFile = outside.filePath("the-users-file");
         const QString usersFolder = outside.filePath("the-users-folder");
         QVERIFY(writeFile(usersFile, "the user's", kNobody));
         QVERIFY(QDir().mkpath(usersFolder));
         QVERIFY(writeFile(usersFolder + QStringLiteral("/kept"), "kept", kNobody));
+        const QString othersFile = at + QStringLiteral("/others/file");
         if (planted == QLatin1String("file")) {
-            QVERIFY(writeFile(marker, "1\n", kNobody));
+            QVERIFY(writeFile(at, "1\n", kNobody));
         } else if (planted == QLatin1String("link")) {
-            QVERIFY(QFile::link(usersFile, marker));
+            QVERIFY(QFile::link(usersFile, at));
         } else if (planted == QLatin1String("folder link")) {
-            QVERIFY(QFile::link(usersFolder, marker));
-        } else if (planted == QLatin1String("folder")) {
-            QVERIFY(QDir().mkpath(marker));
+            QVERIFY(QFile::link(usersFolder, at));
         } else if (planted == QLatin1String("tree")) {
-            QVERIFY(QDir().mkpath(marker + QStringLiteral("/a/b")));
-            QVERIFY(writeFile(marker + QStringLiteral("/a/b/file"), "x", kNobody));
-            QVERIFY(QFile::link(usersFile, marker + QStringLiteral("/a/to-file")));
-            QVERIFY(QFile::link(usersFolder, marker + QStringLiteral("/a/b/to-folder")));
-            QVERIFY(QFile::link(outside.path(), marker + QStringLiteral("/to-outside")));
-        } else if (planted == QLatin1String("deep")) {
-            QString deep = marker;
-            for (int level = 0; level < 40; ++level)
-                deep += QStringLiteral("/d");
-            QVERIFY(QDir().mkpath(deep));
-            QVERIFY(QFile::link(usersFolder, deep + QStringLiteral("/to-folder")));
-            for (int i = 0; i < 5000; ++i)
-                QVERIFY(writeFile(marker + QStringLiteral("/f%1").arg(i), QByteArray(), kNobody));
+            // The member's folder (0777), in it another user's (0755) with that user's file, moved there
+            // whole by the member, and a link of the member's to a file outside.
+            QVERIFY(QDir().mkpath(at + QStringLiteral("/others")));
+            QVERIFY(writeFile(othersFile, "another user's", kOther));
+            QCOMPARE(::chown(QFile::encodeName(at + QStringLiteral("/others")).constData(), kOther, kOther),
+                     0);
+            QCOMPARE(::chmod(QFile::encodeName(at + QStringLiteral("/others")).constData(), 0755), 0);
+            QVERIFY(QFile::link(usersFile, at + QStringLiteral("/to-file")));
+            QCOMPARE(
+                ::lchown(QFile::encodeName(at + QStringLiteral("/to-file")).constData(), kNobody, kNobody),
+                0);
+            QCOMPARE(::chown(QFile::encodeName(at).constData(), kNobody, kNobody), 0);
+            QCOMPARE(::chmod(QFile::encodeName(at).constData(), 0777), 0);
         }
-        if (!planted.isEmpty())
-            QVERIFY(chownTree(marker, kNobody));
+        if (planted == QLatin1String("link") || planted == QLatin1String("folder link"))
+            QCOMPARE(::lchown(QFile::encodeName(at).constData(), kNobody, kNobody), 0);
+        const QStringList before = listing(folder.path());
 
-        QVERIFY(QIPCServiceInUse::mark(folder.path()));
+        QIPCServiceInUse::Marker service(folder.path());
+        QVERIFY(service.setServing(true));
+        const QString marker = service.path();
         QCOMPARE(readMarker(marker), QByteArray::number(QCoreApplication::applicationPid()) + '\n');
         QVERIFY(QIPCServiceInUse::serving(folder.path()));
-        // Nothing outside what was planted was touched.
+        QCOMPARE(QIPCServiceInUse::markers(folder.path()), QStringList { marker });
+        // What was there is there still, as it was, and nothing outside was touched; the service's file
+        // is all that was added.
+        if (planted == QLatin1String("tree")) {
+            QFile others(othersFile);
+            QVERIFY(others.open(QIODevice::ReadOnly));
+            QCOMPARE(others.readAll(), QByteArray("another user's"));
+        }
+        QCOMPARE(listing(folder.path()), adding(before, marker));
         QFile users(usersFile);
         QVERIFY(users.open(QIODevice::ReadOnly));
         QCOMPARE(users.readAll(), QByteArray("the user's"));
         QVERIFY(QFile::exists(usersFolder + QStringLiteral("/kept")));
-        // A folder that could not be removed whole is left aside, beside the name.
-        const QStringList left
-            = QDir(folder.path())
-                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-        QCOMPARE(left.size(), planted == QLatin1String("deep") ? 2 : 1);
 
         // Free again: the file says no more, and stays the service's.
-        QVERIFY(QIPCServiceInUse::unmark(folder.path()));
+        QVERIFY(service.setServing(false));
+        QCOMPARE(service.path(), marker);
         QCOMPARE(readMarker(marker), QByteArray());
         QVERIFY(!QIPCServiceInUse::serving(folder.path()));
-        // A user can neither remove it nor plant anything in its place.
+        // A member of the group can neither remove it nor put anything in its place.
         const halvdesk::test::LocalUser user = halvdesk::test::LocalUser::nobody();
-        if (!user.found)
-            return;
-        const QByteArray path = QFile::encodeName(marker);
-        const QByteArray elsewhere = QFile::encodeName(folder.filePath("taken"));
-        QCOMPARE(user.run([&] {
-            return ::unlink(path.constData()) == 0 || ::rename(path.constData(), elsewhere.constData()) == 0
-                    || ::mkdir(path.constData(), 0755) == 0
-                ? 1
-                : 0;
-        }),
-                 0);
-        QVERIFY(QIPCServiceInUse::mark(folder.path()));
+        if (user.found) {
+            const QByteArray path = QFile::encodeName(marker);
+            const QByteArray elsewhere = QFile::encodeName(folder.filePath("taken"));
+            const QByteArray mine = QFile::encodeName(folder.filePath("mine"));
+            QCOMPARE(user.run([&] {
+                const int fd = ::open(mine.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+                return ::unlink(path.constData()) == 0
+                        || ::rename(path.constData(), elsewhere.constData()) == 0
+                        || (fd >= 0 && ::rename(mine.constData(), path.constData()) == 0)
+                    ? 1
+                    : 0;
+            }),
+                     0);
+            QVERIFY(QFile::remove(folder.filePath("mine")));
+        }
+        QVERIFY(service.setServing(true));
         QVERIFY(QIPCServiceInUse::serving(folder.path()));
+
+        // A service started after this one ended removes the file it left, and nothing else.
+        QIPCServiceInUse::Marker next(folder.path());
+        QVERIFY(next.setServing(false));
+        QVERIFY(next.path() != marker);
+        QCOMPARE(listing(folder.path()), adding(before, next.path()));
+        QVERIFY(!QIPCServiceInUse::serving(folder.path()));
+        if (planted == QLatin1String("tree"))
+            QVERIFY(QFile::exists(othersFile));
     }
 };
 

@@ -22,11 +22,14 @@
 #include "RaidRows.h"
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTableWidget>
+#include <QTimer>
 
 #include <atomic>
 #include <cstring>
@@ -119,7 +122,8 @@ private slots:
         QVERIFY(enclosures.stopService());
         // As the service marks its socket folder while it serves another window.
         const QString folder = QFileInfo(pIPCHelper->client()->serverName()).path();
-        QVERIFY(QIPCServiceInUse::mark(folder));
+        QIPCServiceInUse::Marker otherService(folder);
+        QVERIFY(otherService.setServing(true));
         JourneyApp app(BridgeEnclosures::windowOptions());
         const QString inUse = QStringLiteral("in use by another user's Zelk Halvenor");
         QTRY_VERIFY2_WITH_TIMEOUT(app.window()->startupFinished()
@@ -135,11 +139,69 @@ private slots:
                 shown << app.noDeviceAdvice();
             return app.showsDashboard(1);
         };
-        QVERIFY(QIPCServiceInUse::unmark(folder));
+        QVERIFY(otherService.setServing(false));
         QVERIFY(enclosures.startService());
         QVERIFY2(QTest::qWaitFor(follow, kLongMs), qPrintable(shown.join(QStringLiteral(" | "))));
         QCOMPARE(shown.size(), 2);
         QCOMPARE(shown.last(), QStringLiteral("Reading the enclosures connected by USB..."));
+    }
+
+    // A box left open while the poller goes on (here the reminder to format a new JBOD group, as a user
+    // leaves it to read): the window reads its service's replies all the while, so the service never
+    // drops the connection for replies left unread.
+    void serviceIsReadWhileABoxIsOpen()
+    {
+        BridgeEnclosures enclosures({ QStringLiteral("KV-73:4") });
+        QVERIFY(enclosures.isReady());
+        JourneyApp app(BridgeEnclosures::windowOptions());
+        app.clock().setRealWaitCapMs(5);
+        QTRY_VERIFY_WITH_TIMEOUT(raidPage(app) && raidPage(app)->createButton()->isEnabled(), kLongMs);
+        QSignalSpy connection(pIPCHelper->client(), &QIPCClient::serviceConnectionChanged);
+        quint64 passesWhileOpen = 0;
+        bool held = false;
+        std::function<int(QDialog *)> answer = [&](QDialog *dialog) {
+            auto *create = qobject_cast<CreateRAID *>(dialog);
+            if (create) {
+                app.answers().enqueue(answer);
+                if (!create->selectLevel(RURIRER_RAIDTYPE_JBOD))
+                    return int(QDialog::Rejected);
+                create->selectMembers({ 0, 1 });
+                create->createButton()->click();
+                return create->result();
+            }
+            const QStringList texts = [&] {
+                QStringList all;
+                for (const QLabel *label : dialog->findChildren<QLabel *>())
+                    all << label->text();
+                return all;
+            }();
+            if (texts.filter(QStringLiteral("Format RAID Group")).isEmpty()) {
+                app.answers().enqueue(answer);
+                return JourneyApp::clickButton(QStringLiteral("Yes"))(dialog);
+            }
+            // The box stays up in its own loop, as a user leaves it, over three of the poller's passes and
+            // longer than the service waits for its replies to be read (5 s of real time).
+            const quint64 before = app.window()->stateMonitor().passesBegun();
+            QElapsedTimer open;
+            open.start();
+            QTimer look;
+            QObject::connect(&look, &QTimer::timeout, dialog, [&] {
+                passesWhileOpen = app.window()->stateMonitor().passesBegun() - before;
+                if ((passesWhileOpen >= 3 && open.elapsed() > 6000) || open.elapsed() > kLongMs)
+                    dialog->done(QDialog::Accepted);
+            });
+            look.start(50);
+            const int result = dialog->exec();
+            held = true;
+            return result;
+        };
+        app.answers().enqueue(answer);
+        raidPage(app)->createButton()->click();
+        QTRY_VERIFY2_WITH_TIMEOUT(held, qPrintable(app.answers().presented().join(QLatin1String(" | "))),
+                                  kLongMs);
+        QVERIFY2(passesWhileOpen >= 3, qPrintable(QString::number(passesWhileOpen)));
+        QVERIFY2(connection.isEmpty(), "the service dropped the connection while the box was open");
+        QVERIFY(pIPCHelper->client()->isServiceConnected());
     }
 
     // A RAID 1 group created (its format reminder follows its own creation), then removed; the

@@ -80,8 +80,9 @@ private slots:
 
         QTemporaryDir dir;
         // As the service marks the socket folder while it serves another application.
+        QIPCServiceInUse::Marker service(dir.path());
         if (inUse)
-            QVERIFY(QIPCServiceInUse::mark(dir.path()));
+            QVERIFY(service.setServing(true));
         const QString socketPath
             = dir.filePath(folderExists ? QStringLiteral("qipc.key") : QStringLiteral("missing/qipc.key"));
         ServiceChannel channel(socketPath);
@@ -104,7 +105,7 @@ private slots:
         if (inUse) {
             // Free again (the other window closed): the page no longer blames the service, which comes
             // to this window within its reconnect pause; until its enclosures are read it says so.
-            QVERIFY(QIPCServiceInUse::unmark(dir.path()));
+            QVERIFY(service.setServing(false));
             QTRY_VERIFY2_WITH_TIMEOUT(
                 app.noDeviceAdvice().startsWith("Reading the enclosures connected by USB..."),
                 qPrintable(app.noDeviceAdvice()), kLongMs);

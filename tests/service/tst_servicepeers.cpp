@@ -359,24 +359,24 @@ private slots:
 
     /// While the service serves one application, the others waiting in the folder can tell it is in
     /// use; who uses it, nothing tells them: the folder's in-use file holds the service's process id
-    /// only, and nothing once no application is served. What a member of the group planted at its name
-    /// before the service started (here a folder holding a link to a file of the user's) keeps the
-    /// service from marking no more than it makes it touch what the link names.
+    /// only, and nothing once no application is served. What a member of the group made in the folder
+    /// before the service started (here, at the name an earlier version kept, a folder holding a link
+    /// to a file of the user's) keeps the service from marking no more than the service touches it.
     void waitingApplicationsLearnOnlyThatTheServiceIsInUse()
     {
         QTemporaryDir runtime;
         const QString folder = makeSocketFolder(runtime);
         QVERIFY(!folder.isEmpty());
-        const QString marker = QIPCServiceInUse::markerPath(folder);
+        const QString planted = folder + QLatin1Char('/') + QLatin1String(QIPCServiceInUse::MarkerName);
         const QString usersFile = runtime.filePath(QStringLiteral("the-users-file"));
         QFile users(usersFile);
         QVERIFY(users.open(QIODevice::WriteOnly) && users.write("the user's") == 10);
         users.close();
-        QVERIFY(QDir().mkpath(marker + QStringLiteral("/inside")));
-        QVERIFY(QFile::link(usersFile, marker + QStringLiteral("/inside/link")));
-        for (const QString &planted : { marker, marker + QStringLiteral("/inside"),
-                                        marker + QStringLiteral("/inside/link"), usersFile })
-            QCOMPARE(::lchown(QFile::encodeName(planted).constData(), OtherUser, OtherUser), 0);
+        QVERIFY(QDir().mkpath(planted + QStringLiteral("/inside")));
+        QVERIFY(QFile::link(usersFile, planted + QStringLiteral("/inside/link")));
+        for (const QString &path : { planted, planted + QStringLiteral("/inside"),
+                                     planted + QStringLiteral("/inside/link"), usersFile })
+            QCOMPARE(::lchown(QFile::encodeName(path).constData(), OtherUser, OtherUser), 0);
         // Root's application waits; another user's is served first.
         QLocalServer waiting, served;
         QVERIFY(waiting.listen(folder + QStringLiteral("/qipc-0-aaaa.key")));
@@ -389,6 +389,8 @@ private slots:
         QLocalSocket *first = served.nextPendingConnection();
         QVERIFY(waitUntil([&] { return service.isConnected(); }, ReplyWaitMs));
         QVERIFY(QIPCServiceInUse::serving(folder));
+        QCOMPARE(QIPCServiceInUse::markers(folder).size(), 1);
+        const QString marker = QIPCServiceInUse::markers(folder).first();
         QFile file(marker);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray::number(QCoreApplication::applicationPid()) + '\n');
@@ -415,6 +417,7 @@ private slots:
         QCOMPARE(QFileInfo(marker).size(), 0);
         QVERIFY(users.open(QIODevice::ReadOnly));
         QCOMPARE(users.readAll(), QByteArray("the user's"));
+        QVERIFY(QFileInfo(planted + QStringLiteral("/inside/link")).isSymLink());
     }
 
     void peerReadingItsRepliesKeepsItsConnection()

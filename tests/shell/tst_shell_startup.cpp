@@ -229,15 +229,18 @@ private slots:
                  qPrintable(told.first()));
         QVERIFY(overTheWindow);
 
-        // Damaged while the program runs: the store opens it again (as a write that failed does) and keeps it
-        // aside; the next event the window writes tells it, once.
-        window->eventStore().close();
-        for (const char *part : { "", "-wal", "-shm" })
-            QFile::remove(path + QLatin1String(part));
-        QVERIFY(damage());
-        QVERIFY(window->eventStore().open(path));
+        // Damaged while the program runs (the file and its journal overwritten under the open log): the
+        // write that fails on it keeps it aside and starts a new log, which holds the events; told once.
+        window->writeLog(1, 0, 0, 0);
+        QCOMPARE(window->eventStore().heldEvents(), 0);
+        for (const char *part : { "", "-wal" }) {
+            QFile file(path + QLatin1String(part));
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(QByteArray(8192, '#')) == 8192);
+        }
         window->writeLog(1, 0, 0, 0);
         window->writeLog(2, 0, 0, 0);
+        QCOMPARE(window->eventStore().heldEvents(), 0);
+        QCOMPARE(window->eventStore().count(), 2u);
         QTRY_COMPARE_WITH_TIMEOUT(told.size(), 2, 10000);
         QCOMPARE(keptFiles().size(), 2);
         QVERIFY2(told.last().contains(folder + QLatin1Char('/') + keptFiles().last())

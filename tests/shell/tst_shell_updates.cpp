@@ -62,7 +62,10 @@ QByteArray describedInstaller(const QStringList &urls, const QByteArray &sha256,
     QByteArray software = "<version>1.3.8</version><buildNumber>0001</buildNumber>";
     for (const QString &url : urls)
         software += "<downloadURL>" + url.toUtf8() + "</downloadURL>";
-    software += "<sha256>" + sha256 + "</sha256><size>" + QByteArray::number(size) + "</size>";
+    if (!sha256.isEmpty())
+        software += "<sha256>" + sha256 + "</sha256>";
+    if (size >= 0)
+        software += "<size>" + QByteArray::number(size) + "</size>";
     return "<releases><app><applicationName>com.zelk.rurirer</applicationName><platforms><platform>"
            "<platformName>Linux</platformName><software>"
         + software + "</software></platform></platforms></app></releases>";
@@ -89,7 +92,16 @@ struct Shown
 Q_DECLARE_METATYPE(Answer)
 
 /// How the emulated server offers the installer in the download rows.
-enum class Offer { Described, WrongHash, WrongSize, Drip, NoPortListening, OtherSystemOnly };
+enum class Offer {
+    Described,
+    Undescribed,
+    Gzip,
+    WrongHash,
+    WrongSize,
+    Drip,
+    NoPortListening,
+    OtherSystemOnly
+};
 Q_DECLARE_METATYPE(Offer)
 
 class TestShellUpdates : public QObject
@@ -433,8 +445,16 @@ private slots:
     void downloadsSayWhyTheyFail_data()
     {
         QTest::addColumn<Offer>("offer");
-        QTest::addColumn<QString>("told"); ///< the failure's reason, or the update dialog's added line
-        QTest::newRow("described, saved") << Offer::Described << QString();
+        QTest::addColumn<QString>("told"); ///< what the box says, or the update dialog's added line
+        // "Verified" only where the description gave a size or checksum to compare the file with.
+        QTest::newRow("described, saved") << Offer::Described << "has been downloaded and verified:";
+        QTest::newRow("neither size nor checksum given, saved")
+            << Offer::Undescribed
+            << "has been downloaded:<br>%1<br>It could not be checked: the release description gives neither "
+               "its size nor its checksum.";
+        // Asked for as it is: a compressed body is another file, whatever the description gives.
+        QTest::newRow("compressed though not asked for")
+            << Offer::Gzip << "The server sent the file in an encoding that was not asked for (gzip).";
         QTest::newRow("wrong hash") << Offer::WrongHash << "The downloaded file is damaged.";
         QTest::newRow("wrong size") << Offer::WrongSize << "The downloaded file has the wrong size.";
         QTest::newRow("a byte now and then") << Offer::Drip << "The download stalled.";
@@ -462,6 +482,16 @@ private slots:
             sha256 = QCryptographicHash::hash("other", QCryptographicHash::Sha256).toHex();
         if (offer == Offer::WrongSize)
             size += 1;
+        if (offer == Offer::Undescribed || offer == Offer::Gzip) {
+            sha256.clear();
+            size = -1;
+        }
+        if (offer == Offer::Gzip) {
+            UpdateSim::Route compressed;
+            compressed.fault = UpdateSim::Fault::Gzip;
+            compressed.folderFile = QLatin1Char('/') + name;
+            m_server->setRoute(compressed.folderFile, compressed);
+        }
         if (offer == Offer::Drip) {
             UpdateSim::Route drip;
             drip.fault = UpdateSim::Fault::Drip;
@@ -530,9 +560,13 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!box.isEmpty(), 20000);
         Qcommon::DesktopLauncher::setInstance(nullptr);
         const QStringList saved = QDir(downloads).entryList(QDir::Files | QDir::Hidden);
-        if (told.isEmpty()) {
+        if (offer == Offer::Described || offer == Offer::Undescribed) {
             QCOMPARE(saved, QStringList { name });
-            QVERIFY2(box.contains(QDir(downloads).filePath(name)), qPrintable(box));
+            QFile kept(QDir(downloads).filePath(name));
+            QVERIFY(kept.open(QIODevice::ReadOnly));
+            QCOMPARE(kept.readAll(), installer);
+            QVERIFY2(box.contains(told.arg(QDir(downloads).filePath(name))), qPrintable(box));
+            QCOMPARE(box.contains(QLatin1String("verified")), offer == Offer::Described);
             return;
         }
         QCOMPARE(saved, QStringList());

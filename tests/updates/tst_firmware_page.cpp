@@ -3,6 +3,7 @@
 #include "CZELKRaidAPI.h"
 #include "CheckBox.h"
 #include "DialogAnswerer.h"
+#include "DownloadAPP.h"
 #include "FWInfoPage.h"
 #include "FWUpdateRemind.h"
 #include "FakeClock.h"
@@ -481,14 +482,14 @@ private slots:
         QTest::newRow("package unreadable") << 1 << file << "Failed to open the firmware file.";
         QTest::newRow("downgrade refused by the enclosure") << 2 << file << "Cannot downgrade firmware.";
         QTest::newRow("image missing") << 3 << file << "Failed to open the firmware file.";
-        QTest::newRow("automatic download failed") << 4 << file << "Failed to open the firmware file.";
-        // The download's own reason on a line of its own (here the release gives no address at all).
+        // A download that failed is told as such, with its own reason on a line of its own (here the
+        // release gives no address at all), never as a file that could not be opened.
+        QTest::newRow("automatic download failed") << 4 << file << "Failed to download file.";
         QTest::newRow("automatic download failed, saying why")
             << 6 << file
-            << "Failed to open the firmware file.\nThe download address does not name a file this program "
-               "can use.";
-        QTest::newRow("automatic package is not the release")
-            << 5 << file << "Failed to open the firmware file.";
+            << "Failed to download file.\nThe download address does not name a file this program can use.";
+        QTest::newRow("automatic package is not the release") << 5 << file << "Failed to download file.";
+        QTest::newRow("automatic download cancelled") << 7 << file << QString();
     }
 
     void refusalsFlashNothing()
@@ -528,6 +529,11 @@ private slots:
                 answers.enqueueResult(QDialog::Rejected); // the download fails
             } else if (refusal == 6) {
                 answers.enqueue([](QDialog *download) { return download->exec(); });
+            } else if (refusal == 7) {
+                answers.enqueue([](QDialog *download) {
+                    qobject_cast<DownloadAPP *>(download)->cancel();
+                    return int(QDialog::Rejected);
+                });
             } else {
                 answers.enqueue([image](QDialog *) { return int(QDialog::Rejected); });
             }
@@ -537,7 +543,7 @@ private slots:
         }
         answers.enqueue(okBox(&texts));
         page.updateButton()->click();
-        QCOMPARE(texts, QStringList { message });
+        QCOMPARE(texts, message.isEmpty() ? QStringList() : QStringList { message });
         QCOMPARE(fake->callCount(QStringLiteral("firmwareUpdate")), 0);
         QVERIFY(pageHost->progressRequests().isEmpty());
         QVERIFY(!updateHost.calls.contains(QStringLiteral("close(1,0)")));

@@ -671,6 +671,10 @@ Tato informace je k dispozici jen pro disky SSD.</translation>
         <source>The download was stopped and its partial file removed: the server sent more than the length it announced.</source>
         <translation>Stahování bylo zastaveno a jeho neúplný soubor odstraněn: server poslal více dat, než ohlásil.</translation>
     </message>
+    <message>
+        <source>The server sent the file in an encoding that was not asked for (%1).</source>
+        <translation>Server odeslal soubor v kódování, které nebylo požadováno (%1).</translation>
+    </message>
 </context>
 <context>
     <name>EnclosurePicture</name>
@@ -2591,6 +2595,18 @@ Zobrazit balíček v jeho složce? Nainstalujte jej instalačním programem bal�
 (RAID State Unknown)</source>
         <translation>%1
 (stav RAID neznámý)</translation>
+    </message>
+    <message>
+        <source>The new version of %1 has been downloaded:
+%2
+It could not be checked: the release description gives neither its size nor its checksum.
+
+Show the package in its folder? Install it with your system&apos;s package installer, then start %1 again.</source>
+        <translation>Nová verze aplikace %1 byla stažena:
+%2
+Nebylo možné ji ověřit: popis vydání neuvádí její velikost ani kontrolní součet.
+
+Zobrazit balíček v jeho složce? Nainstalujte jej instalačním programem balíčků svého systému a poté aplikaci %1 znovu spusťte.</translation>
     </message>
 </context>
 <context>

@@ -667,6 +667,10 @@ Oplysningen findes kun for SSD&apos;er.</translation>
         <source>The download was stopped and its partial file removed: the server sent more than the length it announced.</source>
         <translation>Overførslen blev stoppet, og den delvise fil blev fjernet: serveren sendte mere end den længde, den havde angivet.</translation>
     </message>
+    <message>
+        <source>The server sent the file in an encoding that was not asked for (%1).</source>
+        <translation>Serveren sendte filen i en kodning, der ikke blev bedt om (%1).</translation>
+    </message>
 </context>
 <context>
     <name>EnclosurePicture</name>
@@ -2587,6 +2591,18 @@ Vis pakken i dens mappe? Installer den med systemets pakkeinstallationsprogram, 
 (RAID State Unknown)</source>
         <translation>%1
 (RAID-tilstand ukendt)</translation>
+    </message>
+    <message>
+        <source>The new version of %1 has been downloaded:
+%2
+It could not be checked: the release description gives neither its size nor its checksum.
+
+Show the package in its folder? Install it with your system&apos;s package installer, then start %1 again.</source>
+        <translation>Den nye version af %1 er hentet:
+%2
+Den kunne ikke kontrolleres: udgivelsesbeskrivelsen angiver hverken dens størrelse eller dens kontrolsum.
+
+Vis pakken i dens mappe? Installer den med systemets pakkeinstallationsprogram, og start derefter %1 igen.</translation>
     </message>
 </context>
 <context>

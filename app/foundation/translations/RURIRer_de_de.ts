@@ -667,6 +667,10 @@ Diese Information ist nur für SSDs verfügbar.</translation>
         <source>The download was stopped and its partial file removed: the server sent more than the length it announced.</source>
         <translation>Der Download wurde abgebrochen und die unvollständige Datei entfernt: Der Server hat mehr gesendet, als er angekündigt hatte.</translation>
     </message>
+    <message>
+        <source>The server sent the file in an encoding that was not asked for (%1).</source>
+        <translation>Der Server hat die Datei in einer nicht angeforderten Kodierung gesendet (%1).</translation>
+    </message>
 </context>
 <context>
     <name>EnclosurePicture</name>
@@ -2587,6 +2591,18 @@ Das Paket in seinem Ordner anzeigen? Installieren Sie es mit dem Paketinstallati
 (RAID State Unknown)</source>
         <translation>%1
 (RAID-Zustand unbekannt)</translation>
+    </message>
+    <message>
+        <source>The new version of %1 has been downloaded:
+%2
+It could not be checked: the release description gives neither its size nor its checksum.
+
+Show the package in its folder? Install it with your system&apos;s package installer, then start %1 again.</source>
+        <translation>Die neue Version von %1 wurde heruntergeladen:
+%2
+Sie konnte nicht geprüft werden: Die Versionsbeschreibung nennt weder ihre Größe noch ihre Prüfsumme.
+
+Das Paket in seinem Ordner anzeigen? Installieren Sie es mit dem Paketinstallationsprogramm Ihres Systems und starten Sie %1 anschließend neu.</translation>
     </message>
 </context>
 <context>

@@ -667,6 +667,10 @@ This information is only available for SSDs.</source>
         <source>The download was stopped and its partial file removed: the server sent more than the length it announced.</source>
         <translation>Η λήψη διακόπηκε και το μερικό αρχείο της αφαιρέθηκε: ο διακομιστής έστειλε περισσότερα δεδομένα από όσα είχε δηλώσει.</translation>
     </message>
+    <message>
+        <source>The server sent the file in an encoding that was not asked for (%1).</source>
+        <translation>Ο διακομιστής έστειλε το αρχείο σε κωδικοποίηση που δεν ζητήθηκε (%1).</translation>
+    </message>
 </context>
 <context>
     <name>EnclosurePicture</name>
@@ -2587,6 +2591,18 @@ Show the package in its folder? Install it with your system&apos;s package insta
 (RAID State Unknown)</source>
         <translation>%1
 (άγνωστη κατάσταση RAID)</translation>
+    </message>
+    <message>
+        <source>The new version of %1 has been downloaded:
+%2
+It could not be checked: the release description gives neither its size nor its checksum.
+
+Show the package in its folder? Install it with your system&apos;s package installer, then start %1 again.</source>
+        <translation>Η νέα έκδοση του %1 λήφθηκε:
+%2
+Δεν ήταν δυνατό να επαληθευτεί: η περιγραφή της έκδοσης δεν δίνει ούτε το μέγεθός της ούτε το άθροισμα ελέγχου της.
+
+Εμφάνιση του πακέτου στον φάκελό του; Εγκαταστήστε το με το πρόγραμμα εγκατάστασης πακέτων του συστήματός σας και, στη συνέχεια, ξεκινήστε ξανά το %1.</translation>
     </message>
 </context>
 <context>

@@ -667,6 +667,10 @@ This information is only available for SSDs.</translation>
         <source>The download was stopped and its partial file removed: the server sent more than the length it announced.</source>
         <translation>The download was stopped and its partial file removed: the server sent more than the length it announced.</translation>
     </message>
+    <message>
+        <source>The server sent the file in an encoding that was not asked for (%1).</source>
+        <translation>The server sent the file in an encoding that was not asked for (%1).</translation>
+    </message>
 </context>
 <context>
     <name>EnclosurePicture</name>
@@ -2587,6 +2591,18 @@ Show the package in its folder? Install it with your system&apos;s package insta
 (RAID State Unknown)</source>
         <translation>%1
 (RAID State Unknown)</translation>
+    </message>
+    <message>
+        <source>The new version of %1 has been downloaded:
+%2
+It could not be checked: the release description gives neither its size nor its checksum.
+
+Show the package in its folder? Install it with your system&apos;s package installer, then start %1 again.</source>
+        <translation>The new version of %1 has been downloaded:
+%2
+It could not be checked: the release description gives neither its size nor its checksum.
+
+Show the package in its folder? Install it with your system&apos;s package installer, then start %1 again.</translation>
     </message>
 </context>
 <context>

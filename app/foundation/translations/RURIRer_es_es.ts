@@ -667,6 +667,10 @@ Esta información solo está disponible para SSD.</translation>
         <source>The download was stopped and its partial file removed: the server sent more than the length it announced.</source>
         <translation>La descarga se detuvo y se eliminó el archivo parcial: el servidor envió más datos de los que había anunciado.</translation>
     </message>
+    <message>
+        <source>The server sent the file in an encoding that was not asked for (%1).</source>
+        <translation>El servidor envió el archivo en una codificación que no se había solicitado (%1).</translation>
+    </message>
 </context>
 <context>
     <name>EnclosurePicture</name>
@@ -2587,6 +2591,18 @@ Show the package in its folder? Install it with your system&apos;s package insta
 (RAID State Unknown)</source>
         <translation>%1
 (estado RAID desconocido)</translation>
+    </message>
+    <message>
+        <source>The new version of %1 has been downloaded:
+%2
+It could not be checked: the release description gives neither its size nor its checksum.
+
+Show the package in its folder? Install it with your system&apos;s package installer, then start %1 again.</source>
+        <translation>La nueva versión de %1 se ha descargado:
+%2
+No se ha podido verificar: la descripción de la versión no indica ni su tamaño ni su suma de comprobación.
+
+¿Mostrar el paquete en su carpeta? Instálelo con el instalador de paquetes de su sistema y, después, vuelva a iniciar %1.</translation>
     </message>
 </context>
 <context>

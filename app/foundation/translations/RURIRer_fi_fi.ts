@@ -667,6 +667,10 @@ Tämä tieto on saatavilla vain SSD-levyille.</translation>
         <source>The download was stopped and its partial file removed: the server sent more than the length it announced.</source>
         <translation>Lataus keskeytettiin ja sen keskeneräinen tiedosto poistettiin: palvelin lähetti enemmän tietoa kuin se oli ilmoittanut.</translation>
     </message>
+    <message>
+        <source>The server sent the file in an encoding that was not asked for (%1).</source>
+        <translation>Palvelin lähetti tiedoston koodauksessa, jota ei pyydetty (%1).</translation>
+    </message>
 </context>
 <context>
     <name>EnclosurePicture</name>
@@ -2587,6 +2591,18 @@ Näytetäänkö paketti sen kansiossa? Asenna se järjestelmäsi paketinasentime
 (RAID State Unknown)</source>
         <translation>%1
 (RAID-tila tuntematon)</translation>
+    </message>
+    <message>
+        <source>The new version of %1 has been downloaded:
+%2
+It could not be checked: the release description gives neither its size nor its checksum.
+
+Show the package in its folder? Install it with your system&apos;s package installer, then start %1 again.</source>
+        <translation>Sovelluksen %1 uusi versio on ladattu:
+%2
+Sitä ei voitu tarkistaa: julkaisun kuvaus ei kerro sen kokoa eikä tarkistussummaa.
+
+Näytetäänkö paketti sen kansiossa? Asenna se järjestelmäsi paketinasentimella ja käynnistä sitten %1 uudelleen.</translation>
     </message>
 </context>
 <context>

@@ -667,6 +667,10 @@ Cette information n&apos;est disponible que pour les SSD.</translation>
         <source>The download was stopped and its partial file removed: the server sent more than the length it announced.</source>
         <translation>Le téléchargement a été arrêté et son fichier partiel supprimé&#x202f;: le serveur a envoyé plus de données qu&apos;il n&apos;en avait annoncé.</translation>
     </message>
+    <message>
+        <source>The server sent the file in an encoding that was not asked for (%1).</source>
+        <translation>Le serveur a envoyé le fichier dans un codage qui n&apos;avait pas été demandé (%1).</translation>
+    </message>
 </context>
 <context>
     <name>EnclosurePicture</name>
@@ -2587,6 +2591,18 @@ Afficher le paquet dans son dossier&#x202f;? Installez-le avec le programme d&ap
 (RAID State Unknown)</source>
         <translation>%1
 (état RAID inconnu)</translation>
+    </message>
+    <message>
+        <source>The new version of %1 has been downloaded:
+%2
+It could not be checked: the release description gives neither its size nor its checksum.
+
+Show the package in its folder? Install it with your system&apos;s package installer, then start %1 again.</source>
+        <translation>La nouvelle version de %1 a été téléchargée&#x202f;:
+%2
+Elle n&apos;a pas pu être vérifiée&#x202f;: la description de la version n&apos;indique ni sa taille ni sa somme de contrôle.
+
+Afficher le paquet dans son dossier&#x202f;? Installez-le avec le programme d&apos;installation de paquets de votre système, puis relancez %1.</translation>
     </message>
 </context>
 <context>

@@ -663,6 +663,10 @@ Ez az információ csak SSD-khez érhető el.</translation>
         <source>The download was stopped and its partial file removed: the server sent more than the length it announced.</source>
         <translation>A letöltés leállt, a részleges fájl törölve: a kiszolgáló több adatot küldött, mint amennyit jelzett.</translation>
     </message>
+    <message>
+        <source>The server sent the file in an encoding that was not asked for (%1).</source>
+        <translation>A kiszolgáló nem kért kódolásban küldte el a fájlt (%1).</translation>
+    </message>
 </context>
 <context>
     <name>EnclosurePicture</name>
@@ -2583,6 +2587,18 @@ Megjelenjen a csomag a mappájában? Telepítse a rendszer csomagtelepítőjéve
 (RAID State Unknown)</source>
         <translation>%1
 (RAID-állapot ismeretlen)</translation>
+    </message>
+    <message>
+        <source>The new version of %1 has been downloaded:
+%2
+It could not be checked: the release description gives neither its size nor its checksum.
+
+Show the package in its folder? Install it with your system&apos;s package installer, then start %1 again.</source>
+        <translation>A(z) %1 új verziója le lett töltve:
+%2
+Nem lehetett ellenőrizni: a kiadás leírása sem a méretét, sem az ellenőrzőösszegét nem adja meg.
+
+Megjelenjen a csomag a mappájában? Telepítse a rendszer csomagtelepítőjével, majd indítsa újra a(z) %1 alkalmazást.</translation>
     </message>
 </context>
 <context>

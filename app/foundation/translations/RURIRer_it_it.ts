@@ -667,6 +667,10 @@ Questa informazione è disponibile solo per le SSD.</translation>
         <source>The download was stopped and its partial file removed: the server sent more than the length it announced.</source>
         <translation>Il download è stato interrotto e il file parziale rimosso: il server ha inviato più dati di quanti ne avesse annunciati.</translation>
     </message>
+    <message>
+        <source>The server sent the file in an encoding that was not asked for (%1).</source>
+        <translation>Il server ha inviato il file in una codifica non richiesta (%1).</translation>
+    </message>
 </context>
 <context>
     <name>EnclosurePicture</name>
@@ -2587,6 +2591,18 @@ Mostrare il pacchetto nella sua cartella? Installalo con il programma di install
 (RAID State Unknown)</source>
         <translation>%1
 (stato RAID sconosciuto)</translation>
+    </message>
+    <message>
+        <source>The new version of %1 has been downloaded:
+%2
+It could not be checked: the release description gives neither its size nor its checksum.
+
+Show the package in its folder? Install it with your system&apos;s package installer, then start %1 again.</source>
+        <translation>La nuova versione di %1 è stata scaricata:
+%2
+Non è stato possibile verificarla: la descrizione della versione non ne indica né la dimensione né il checksum.
+
+Mostrare il pacchetto nella sua cartella? Installalo con il programma di installazione dei pacchetti del sistema, quindi riavvia %1.</translation>
     </message>
 </context>
 <context>

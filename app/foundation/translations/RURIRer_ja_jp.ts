@@ -663,6 +663,10 @@ This information is only available for SSDs.</source>
         <source>The download was stopped and its partial file removed: the server sent more than the length it announced.</source>
         <translation>ダウンロードを中止し、途中まで保存したファイルを削除しました。サーバーが通知したサイズを超えるデータを送信しました。</translation>
     </message>
+    <message>
+        <source>The server sent the file in an encoding that was not asked for (%1).</source>
+        <translation>サーバーが要求していないエンコード (%1) でファイルを送信しました。</translation>
+    </message>
 </context>
 <context>
     <name>EnclosurePicture</name>
@@ -2583,6 +2587,18 @@ Show the package in its folder? Install it with your system&apos;s package insta
 (RAID State Unknown)</source>
         <translation>%1
 (RAID 状態不明)</translation>
+    </message>
+    <message>
+        <source>The new version of %1 has been downloaded:
+%2
+It could not be checked: the release description gives neither its size nor its checksum.
+
+Show the package in its folder? Install it with your system&apos;s package installer, then start %1 again.</source>
+        <translation>%1 の新しいバージョンをダウンロードしました:
+%2
+リリースの説明にサイズもチェックサムも記載されていないため、検証できませんでした。
+
+パッケージをフォルダーで表示しますか？ システムのパッケージインストーラーでインストールしてから、%1 を再起動してください。</translation>
     </message>
 </context>
 <context>

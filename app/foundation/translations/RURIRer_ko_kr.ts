@@ -663,6 +663,10 @@ This information is only available for SSDs.</source>
         <source>The download was stopped and its partial file removed: the server sent more than the length it announced.</source>
         <translation>다운로드를 중지하고 일부만 받은 파일을 삭제했습니다. 서버가 알린 길이보다 많은 데이터를 보냈습니다.</translation>
     </message>
+    <message>
+        <source>The server sent the file in an encoding that was not asked for (%1).</source>
+        <translation>서버가 요청하지 않은 인코딩(%1)으로 파일을 보냈습니다.</translation>
+    </message>
 </context>
 <context>
     <name>EnclosurePicture</name>
@@ -2583,6 +2587,18 @@ Show the package in its folder? Install it with your system&apos;s package insta
 (RAID State Unknown)</source>
         <translation>%1
 (RAID 상태 알 수 없음)</translation>
+    </message>
+    <message>
+        <source>The new version of %1 has been downloaded:
+%2
+It could not be checked: the release description gives neither its size nor its checksum.
+
+Show the package in its folder? Install it with your system&apos;s package installer, then start %1 again.</source>
+        <translation>%1의 새 버전을 다운로드했습니다:
+%2
+릴리스 설명에 크기와 체크섬이 모두 없어 확인할 수 없었습니다.
+
+패키지를 폴더에서 표시하시겠습니까? 시스템의 패키지 설치 프로그램으로 설치한 다음 %1을(를) 다시 시작하십시오.</translation>
     </message>
 </context>
 <context>

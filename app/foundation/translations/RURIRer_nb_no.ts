@@ -667,6 +667,10 @@ Denne informasjonen finnes bare for SSD-er.</translation>
         <source>The download was stopped and its partial file removed: the server sent more than the length it announced.</source>
         <translation>Nedlastingen ble stoppet, og den ufullstendige filen ble fjernet: serveren sendte mer enn den hadde oppgitt.</translation>
     </message>
+    <message>
+        <source>The server sent the file in an encoding that was not asked for (%1).</source>
+        <translation>Serveren sendte filen i en koding som ikke ble bedt om (%1).</translation>
+    </message>
 </context>
 <context>
     <name>EnclosurePicture</name>
@@ -2587,6 +2591,18 @@ Vise pakken i mappen? Installer den med systemets pakkeinstallasjonsprogram, og 
 (RAID State Unknown)</source>
         <translation>%1
 (RAID-tilstand ukjent)</translation>
+    </message>
+    <message>
+        <source>The new version of %1 has been downloaded:
+%2
+It could not be checked: the release description gives neither its size nor its checksum.
+
+Show the package in its folder? Install it with your system&apos;s package installer, then start %1 again.</source>
+        <translation>Den nye versjonen av %1 er lastet ned:
+%2
+Den kunne ikke kontrolleres: utgivelsesbeskrivelsen oppgir verken størrelsen eller kontrollsummen.
+
+Vise pakken i mappen? Installer den med systemets pakkeinstallasjonsprogram, og start deretter %1 på nytt.</translation>
     </message>
 </context>
 <context>

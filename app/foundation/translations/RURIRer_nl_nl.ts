@@ -667,6 +667,10 @@ Deze informatie is alleen beschikbaar voor SSD&apos;s.</translation>
         <source>The download was stopped and its partial file removed: the server sent more than the length it announced.</source>
         <translation>De download is gestopt en het gedeeltelijke bestand is verwijderd: de server stuurde meer dan hij had aangekondigd.</translation>
     </message>
+    <message>
+        <source>The server sent the file in an encoding that was not asked for (%1).</source>
+        <translation>De server heeft het bestand verzonden in een codering waarom niet werd gevraagd (%1).</translation>
+    </message>
 </context>
 <context>
     <name>EnclosurePicture</name>
@@ -2587,6 +2591,18 @@ Het pakket in de map tonen? Installeer het met het pakketinstallatieprogramma va
 (RAID State Unknown)</source>
         <translation>%1
 (RAID-toestand onbekend)</translation>
+    </message>
+    <message>
+        <source>The new version of %1 has been downloaded:
+%2
+It could not be checked: the release description gives neither its size nor its checksum.
+
+Show the package in its folder? Install it with your system&apos;s package installer, then start %1 again.</source>
+        <translation>De nieuwe versie van %1 is gedownload:
+%2
+Deze kon niet worden gecontroleerd: de releasebeschrijving vermeldt grootte noch controlesom.
+
+Het pakket in de map tonen? Installeer het met het pakketinstallatieprogramma van uw systeem en start %1 daarna opnieuw.</translation>
     </message>
 </context>
 <context>

@@ -671,6 +671,10 @@ Ta informacja jest dostępna tylko dla dysków SSD.</translation>
         <source>The download was stopped and its partial file removed: the server sent more than the length it announced.</source>
         <translation>Pobieranie zostało przerwane, a częściowo pobrany plik usunięty: serwer wysłał więcej danych, niż zapowiedział.</translation>
     </message>
+    <message>
+        <source>The server sent the file in an encoding that was not asked for (%1).</source>
+        <translation>Serwer wysłał plik w kodowaniu, o które nie proszono (%1).</translation>
+    </message>
 </context>
 <context>
     <name>EnclosurePicture</name>
@@ -2591,6 +2595,18 @@ Pokazać pakiet w jego folderze? Zainstaluj go za pomocą instalatora pakietów 
 (RAID State Unknown)</source>
         <translation>%1
 (stan RAID nieznany)</translation>
+    </message>
+    <message>
+        <source>The new version of %1 has been downloaded:
+%2
+It could not be checked: the release description gives neither its size nor its checksum.
+
+Show the package in its folder? Install it with your system&apos;s package installer, then start %1 again.</source>
+        <translation>Nowa wersja programu %1 została pobrana:
+%2
+Nie można jej było sprawdzić: opis wydania nie podaje ani jej rozmiaru, ani sumy kontrolnej.
+
+Pokazać pakiet w jego folderze? Zainstaluj go za pomocą instalatora pakietów systemu, a następnie uruchom ponownie %1.</translation>
     </message>
 </context>
 <context>

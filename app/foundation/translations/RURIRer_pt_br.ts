@@ -667,6 +667,10 @@ Esta informação está disponível apenas para SSDs.</translation>
         <source>The download was stopped and its partial file removed: the server sent more than the length it announced.</source>
         <translation>O download foi interrompido e o arquivo parcial foi removido: o servidor enviou mais dados do que havia anunciado.</translation>
     </message>
+    <message>
+        <source>The server sent the file in an encoding that was not asked for (%1).</source>
+        <translation>O servidor enviou o arquivo em uma codificação que não foi solicitada (%1).</translation>
+    </message>
 </context>
 <context>
     <name>EnclosurePicture</name>
@@ -2587,6 +2591,18 @@ Mostrar o pacote na pasta dele? Instale-o com o instalador de pacotes do seu sis
 (RAID State Unknown)</source>
         <translation>%1
 (estado do RAID desconhecido)</translation>
+    </message>
+    <message>
+        <source>The new version of %1 has been downloaded:
+%2
+It could not be checked: the release description gives neither its size nor its checksum.
+
+Show the package in its folder? Install it with your system&apos;s package installer, then start %1 again.</source>
+        <translation>A nova versão do %1 foi baixada:
+%2
+Não foi possível verificá-la: a descrição da versão não informa nem o tamanho nem a soma de verificação.
+
+Mostrar o pacote na pasta dele? Instale-o com o instalador de pacotes do seu sistema e, em seguida, inicie o %1 novamente.</translation>
     </message>
 </context>
 <context>

@@ -671,6 +671,10 @@ Această informație este disponibilă doar pentru SSD-uri.</translation>
         <source>The download was stopped and its partial file removed: the server sent more than the length it announced.</source>
         <translation>Descărcarea a fost oprită și fișierul parțial a fost șters: serverul a trimis mai multe date decât anunțase.</translation>
     </message>
+    <message>
+        <source>The server sent the file in an encoding that was not asked for (%1).</source>
+        <translation>Serverul a trimis fișierul într-o codificare care nu a fost cerută (%1).</translation>
+    </message>
 </context>
 <context>
     <name>EnclosurePicture</name>
@@ -2591,6 +2595,18 @@ Afișați pachetul în dosarul său? Instalați-l cu programul de instalare a pa
 (RAID State Unknown)</source>
         <translation>%1
 (stare RAID necunoscută)</translation>
+    </message>
+    <message>
+        <source>The new version of %1 has been downloaded:
+%2
+It could not be checked: the release description gives neither its size nor its checksum.
+
+Show the package in its folder? Install it with your system&apos;s package installer, then start %1 again.</source>
+        <translation>Noua versiune a %1 a fost descărcată:
+%2
+Nu a putut fi verificată: descrierea versiunii nu indică nici dimensiunea, nici suma de control.
+
+Afișați pachetul în dosarul său? Instalați-l cu programul de instalare a pachetelor al sistemului, apoi porniți din nou %1.</translation>
     </message>
 </context>
 <context>

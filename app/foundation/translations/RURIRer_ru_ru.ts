@@ -671,6 +671,10 @@ This information is only available for SSDs.</source>
         <source>The download was stopped and its partial file removed: the server sent more than the length it announced.</source>
         <translation>Загрузка остановлена, а её неполный файл удалён: сервер прислал больше данных, чем объявил.</translation>
     </message>
+    <message>
+        <source>The server sent the file in an encoding that was not asked for (%1).</source>
+        <translation>Сервер отправил файл в кодировке, которая не запрашивалась (%1).</translation>
+    </message>
 </context>
 <context>
     <name>EnclosurePicture</name>
@@ -2591,6 +2595,18 @@ Show the package in its folder? Install it with your system&apos;s package insta
 (RAID State Unknown)</source>
         <translation>%1
 (состояние RAID неизвестно)</translation>
+    </message>
+    <message>
+        <source>The new version of %1 has been downloaded:
+%2
+It could not be checked: the release description gives neither its size nor its checksum.
+
+Show the package in its folder? Install it with your system&apos;s package installer, then start %1 again.</source>
+        <translation>Новая версия %1 загружена:
+%2
+Её не удалось проверить: в описании выпуска не указаны ни размер, ни контрольная сумма.
+
+Показать пакет в его папке? Установите его с помощью установщика пакетов вашей системы, затем снова запустите %1.</translation>
     </message>
 </context>
 <context>

@@ -667,6 +667,10 @@ Informationen finns bara för SSD-enheter.</translation>
         <source>The download was stopped and its partial file removed: the server sent more than the length it announced.</source>
         <translation>Nedladdningen stoppades och den ofullständiga filen togs bort: servern skickade mer än den hade angett.</translation>
     </message>
+    <message>
+        <source>The server sent the file in an encoding that was not asked for (%1).</source>
+        <translation>Servern skickade filen i en kodning som inte begärdes (%1).</translation>
+    </message>
 </context>
 <context>
     <name>EnclosurePicture</name>
@@ -2587,6 +2591,18 @@ Visa paketet i dess mapp? Installera det med systemets paketinstallationsprogram
 (RAID State Unknown)</source>
         <translation>%1
 (RAID-tillstånd okänt)</translation>
+    </message>
+    <message>
+        <source>The new version of %1 has been downloaded:
+%2
+It could not be checked: the release description gives neither its size nor its checksum.
+
+Show the package in its folder? Install it with your system&apos;s package installer, then start %1 again.</source>
+        <translation>Den nya versionen av %1 har hämtats:
+%2
+Den kunde inte kontrolleras: versionsbeskrivningen anger varken dess storlek eller dess kontrollsumma.
+
+Visa paketet i dess mapp? Installera det med systemets paketinstallationsprogram och starta sedan %1 igen.</translation>
     </message>
 </context>
 <context>

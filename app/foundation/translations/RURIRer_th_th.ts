@@ -663,6 +663,10 @@ This information is only available for SSDs.</source>
         <source>The download was stopped and its partial file removed: the server sent more than the length it announced.</source>
         <translation>หยุดการดาวน์โหลดและลบไฟล์ที่ดาวน์โหลดไม่ครบแล้ว: เซิร์ฟเวอร์ส่งข้อมูลมากกว่าที่แจ้งไว้</translation>
     </message>
+    <message>
+        <source>The server sent the file in an encoding that was not asked for (%1).</source>
+        <translation>เซิร์ฟเวอร์ส่งไฟล์มาในการเข้ารหัสที่ไม่ได้ร้องขอ (%1)</translation>
+    </message>
 </context>
 <context>
     <name>EnclosurePicture</name>
@@ -2583,6 +2587,18 @@ Show the package in its folder? Install it with your system&apos;s package insta
 (RAID State Unknown)</source>
         <translation>%1
 (ไม่ทราบสถานะ RAID)</translation>
+    </message>
+    <message>
+        <source>The new version of %1 has been downloaded:
+%2
+It could not be checked: the release description gives neither its size nor its checksum.
+
+Show the package in its folder? Install it with your system&apos;s package installer, then start %1 again.</source>
+        <translation>ดาวน์โหลด %1 เวอร์ชันใหม่แล้ว:
+%2
+ตรวจสอบไม่ได้ เนื่องจากคำอธิบายรุ่นไม่ได้ระบุทั้งขนาดและเช็กซัม
+
+แสดงแพ็กเกจในโฟลเดอร์หรือไม่ ติดตั้งด้วยโปรแกรมติดตั้งแพ็กเกจของระบบ แล้วเริ่ม %1 ใหม่</translation>
     </message>
 </context>
 <context>

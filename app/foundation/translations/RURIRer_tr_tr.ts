@@ -663,6 +663,10 @@ Bu bilgi yalnızca SSD&apos;ler için kullanılabilir.</translation>
         <source>The download was stopped and its partial file removed: the server sent more than the length it announced.</source>
         <translation>İndirme durduruldu ve yarım kalan dosya silindi: sunucu bildirdiğinden daha fazla veri gönderdi.</translation>
     </message>
+    <message>
+        <source>The server sent the file in an encoding that was not asked for (%1).</source>
+        <translation>Sunucu dosyayı istenmeyen bir kodlamayla gönderdi (%1).</translation>
+    </message>
 </context>
 <context>
     <name>EnclosurePicture</name>
@@ -2583,6 +2587,18 @@ Paket klasöründe gösterilsin mi? Sisteminizin paket yükleyicisiyle yükleyin
 (RAID State Unknown)</source>
         <translation>%1
 (RAID durumu bilinmiyor)</translation>
+    </message>
+    <message>
+        <source>The new version of %1 has been downloaded:
+%2
+It could not be checked: the release description gives neither its size nor its checksum.
+
+Show the package in its folder? Install it with your system&apos;s package installer, then start %1 again.</source>
+        <translation>%1 uygulamasının yeni sürümü indirildi:
+%2
+Doğrulanamadı: sürüm açıklaması ne boyutunu ne de sağlama toplamını veriyor.
+
+Paket klasöründe gösterilsin mi? Sisteminizin paket yükleyicisiyle yükleyin, ardından %1 uygulamasını yeniden başlatın.</translation>
     </message>
 </context>
 <context>

@@ -663,6 +663,10 @@ This information is only available for SSDs.</source>
         <source>The download was stopped and its partial file removed: the server sent more than the length it announced.</source>
         <translation>下载已停止，未完成的文件已删除：服务器发送的数据超过了它声明的长度。</translation>
     </message>
+    <message>
+        <source>The server sent the file in an encoding that was not asked for (%1).</source>
+        <translation>服务器以未请求的编码 (%1) 发送了文件。</translation>
+    </message>
 </context>
 <context>
     <name>EnclosurePicture</name>
@@ -2583,6 +2587,18 @@ Show the package in its folder? Install it with your system&apos;s package insta
 (RAID State Unknown)</source>
         <translation>%1
 (RAID 状态未知)</translation>
+    </message>
+    <message>
+        <source>The new version of %1 has been downloaded:
+%2
+It could not be checked: the release description gives neither its size nor its checksum.
+
+Show the package in its folder? Install it with your system&apos;s package installer, then start %1 again.</source>
+        <translation>%1 的新版本已下载：
+%2
+无法验证：版本说明既未给出其大小，也未给出其校验和。
+
+要在文件夹中显示该安装包吗？请使用系统的软件包安装程序安装，然后重新启动 %1。</translation>
     </message>
 </context>
 <context>

@@ -663,6 +663,10 @@ This information is only available for SSDs.</source>
         <source>The download was stopped and its partial file removed: the server sent more than the length it announced.</source>
         <translation>下載已停止，未完成的檔案已刪除：伺服器傳送的資料超過了它宣告的長度。</translation>
     </message>
+    <message>
+        <source>The server sent the file in an encoding that was not asked for (%1).</source>
+        <translation>伺服器以未要求的編碼 (%1) 傳送了檔案。</translation>
+    </message>
 </context>
 <context>
     <name>EnclosurePicture</name>
@@ -2583,6 +2587,18 @@ Show the package in its folder? Install it with your system&apos;s package insta
 (RAID State Unknown)</source>
         <translation>%1
 (RAID 狀態未知)</translation>
+    </message>
+    <message>
+        <source>The new version of %1 has been downloaded:
+%2
+It could not be checked: the release description gives neither its size nor its checksum.
+
+Show the package in its folder? Install it with your system&apos;s package installer, then start %1 again.</source>
+        <translation>%1 的新版本已下載：
+%2
+無法驗證：版本說明既未提供其大小，也未提供其檢查碼。
+
+要在資料夾中顯示此套件嗎？請使用系統的套件安裝程式安裝，然後重新啟動 %1。</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,7 @@
 #include <QUrl>
 
 #include <memory>
+#include <zlib.h>
 
 namespace UpdateSim {
 
@@ -301,6 +302,13 @@ void UpdateServerSim::answer(QTcpSocket *socket, const QByteArray &request)
             socket->disconnectFromHost();
             return;
         }
+        if (route.fault == Fault::Gzip) {
+            const QByteArray packed = gzip(body);
+            socket->write(reply + "Content-Encoding: gzip\r\nContent-Length: "
+                          + QByteArray::number(packed.size()) + "\r\n\r\n" + packed);
+            socket->disconnectFromHost();
+            return;
+        }
         reply += "Content-Length: " + QByteArray::number(route.body.size()) + "\r\n\r\n";
         if (route.fault == Fault::Drip) {
             socket->write(reply);
@@ -331,6 +339,23 @@ void UpdateServerSim::answer(QTcpSocket *socket, const QByteArray &request)
         QTimer::singleShot(route.delayMs, socket, send);
     else
         send();
+}
+
+QByteArray gzip(const QByteArray &data)
+{
+    z_stream stream {};
+    // 15 bits of window, +16: a gzip header and trailer around the deflate stream.
+    if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        return QByteArray();
+    QByteArray packed(int(deflateBound(&stream, uLong(data.size()))), '\0');
+    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data.constData()));
+    stream.avail_in = uInt(data.size());
+    stream.next_out = reinterpret_cast<Bytef *>(packed.data());
+    stream.avail_out = uInt(packed.size());
+    const bool done = deflate(&stream, Z_FINISH) == Z_STREAM_END;
+    packed.resize(done ? int(stream.total_out) : 0);
+    deflateEnd(&stream);
+    return packed;
 }
 
 bool makeTestCertificate(const QString &folder, QSslCertificate &certificate, QSslKey &key, QString *error)

@@ -23,7 +23,11 @@ enum class Fault {
     Chunked, ///< no length: chunked transfer
     Close, ///< closes the connection without answering
     Drip, ///< promises the whole body, then sends it at dripBytesPerSecond
+    Gzip, ///< sends the body gzip-compressed (Content-Encoding: gzip), whatever the client accepts
 };
+
+/// @p data as a gzip stream.
+QByteArray gzip(const QByteArray &data);
 
 /// Route::generatedBytes of a body that never ends.
 constexpr qint64 kEndless = -1;

@@ -24,7 +24,8 @@ int main(int argc, char *argv[])
     const QCommandLineOption faultOption(
         QStringLiteral("fault"),
         QStringLiteral("PATH:KIND, KIND one of silence, truncate, stall, chunked, close, drip (1 byte a "
-                       "second), endless (chunked without end), overlong (announces 64 KiB, then sends "
+                       "second), gzip (compressed although not asked for), endless (chunked without end), "
+                       "overlong (announces 64 KiB, then sends "
                        "chunked without end), 404, 500"),
         QStringLiteral("path:kind"));
     parser.addOptions({ portOption, rootOption, tlsOption, faultOption });
@@ -66,6 +67,8 @@ int main(int argc, char *argv[])
             route.fault = UpdateSim::Fault::Close;
         else if (kind == QLatin1String("drip"))
             route.fault = UpdateSim::Fault::Drip;
+        else if (kind == QLatin1String("gzip"))
+            route.fault = UpdateSim::Fault::Gzip;
         else if (kind == QLatin1String("endless"))
             route.generatedBytes = UpdateSim::kEndless;
         else if (kind == QLatin1String("overlong")) {
