@@ -14,7 +14,13 @@ QString keepEnclosureName(_CONTROLLER_INFO &info, const QString &name)
     if (kept.size() > kRoom)
         kept.clear();
     RuriRer::setText(info.enclosureName, sizeof info.enclosureName, kept);
-    return kept;
+
+    // The window shows the name whole (its widgets elide it where room runs out, with the whole name in
+    // a tool tip); only a name past any enclosure's is cut, on a character boundary and marked so.
+    QString shown = RuriRer::leftCharacters(name, kRoom);
+    if (shown.size() < name.size())
+        shown = RuriRer::leftCharacters(name, kRoom - 1) + QChar(0x2026);
+    return shown;
 }
 
 CTManagerTables &CTManagerTables::instance()

@@ -30,7 +30,8 @@ struct CTInterfaceIPInfo
 #pragma pack(pop)
 
 /// Names the enclosure in @p info: what fits of at most 15 whole characters of @p name in its field of a
-/// few bytes. Returns those characters whole, the name the enclosure is shown by.
+/// few bytes. Returns the name the enclosure is shown by: @p name whole, or, past 63 characters, its first
+/// ones with an ellipsis.
 QString keepEnclosureName(_CONTROLLER_INFO &info, const QString &name);
 
 static_assert(sizeof(CTInterfaceIPInfo)

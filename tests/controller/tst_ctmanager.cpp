@@ -552,10 +552,15 @@ void TestCtManager::reportedAnewIsToldOnce_data()
     QTest::newRow("renamed") << cjk << QString() << cjk << "5.1.0.2301";
     QTest::newRow("renamed with markup") << "<b>Lab</b> & 2" << QString() << "<b>Lab</b> & 2"
                                          << "5.1.0.2301";
-    // As its registration keeps a name: its first fifteen characters.
-    QTest::newRow("renamed at length")
-        << QStringLiteral("Caf\u00e9 Z\u00fcrich \u00d8rs, Rack 12") << QString()
-        << QStringLiteral("Caf\u00e9 Z\u00fcrich \u00d8rs") << "5.1.0.2301";
+    // A long name whole (the record's field keeps fifteen characters; the window's widgets elide the name
+    // with a mark and show it whole in a tool tip); one past any enclosure's is cut on a character and
+    // marked.
+    const QString longName
+        = QStringLiteral("Caf\u00e9 Z\u00fcrich \u00d8rsted \u6771\u4eac\u30b5\u30fc\u30d0\u5ba4");
+    QTest::newRow("renamed at length") << longName << QString() << longName << "5.1.0.2301";
+    const QString endless = QString(70, QChar(0x00d8));
+    QTest::newRow("renamed past any length")
+        << endless << QString() << QString(62, QChar(0x00d8)) + QChar(0x2026) << "5.1.0.2301";
 }
 
 void TestCtManager::reportedAnewIsToldOnce()
