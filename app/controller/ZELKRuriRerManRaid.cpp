@@ -323,17 +323,21 @@ bool ZELKRuriRerMan::udpateSSDOverPrivisionPercentage(STORAGE_TYPE type, unsigne
     unsigned int current = 0;
     if (!m_client || !getSSDOverPrivisionPercentage(type, index, current))
         return false;
-    const int result = m_client->changeRaidOverProvisioning(index + 1, static_cast<int>(percent));
+    bool taken = false;
+    const int result = m_client->changeRaidOverProvisioning(index + 1, static_cast<int>(percent), &taken);
+    // The record holds what the enclosure holds: a percentage it took stands even where its LUN could
+    // not take the space set free.
+    if (taken)
+        CTManagerTables::instance().editController(m_id, [&](CTControllerRecord &record) {
+            record.info.raidPorts[index].overProvisioning = static_cast<std::int32_t>(percent);
+        });
     if (result != zelkCTManager::Success) {
         QCOMMON_LOG(Error,
                     "[RURIRer] ZELKRuriRerMan::udpateSSDOverPrivisionPercentage changeRaidOverProvisioning "
-                    "failed(%d)",
-                    result);
+                    "failed(%d), percentage %s",
+                    result, taken ? "taken" : "not taken");
         return false;
     }
-    CTManagerTables::instance().editController(m_id, [&](CTControllerRecord &record) {
-        record.info.raidPorts[index].overProvisioning = static_cast<std::int32_t>(percent);
-    });
     NVMeRefresh(true, true);
     return true;
 }

@@ -228,7 +228,9 @@ public:
     int raidRecovery(int raidId);
 
     // Over-provisioning (percent 0..60) and pool information.
-    int changeRaidOverProvisioning(int poolId, int percent);
+    /// Sets the percentage, then gives the space it set free to the pool's LUN; @p percentTaken tells
+    /// whether the enclosure took the percentage, whatever came of the LUN.
+    int changeRaidOverProvisioning(int poolId, int percent, bool *percentTaken = nullptr);
     /// Gives its last LUN (once the pool is ready) what the pool grew by past @p poolBytesBefore, its
     /// capacity before an expansion or a migration, at most the pool's free space.
     int growPoolLun(int poolId, quint64 poolBytesBefore);

@@ -391,8 +391,10 @@ int zelkCTManager::waitPoolReady(int poolId, QPoolInfo &pool)
     return lastQuery == Success ? UnexpectedReply : lastQuery;
 }
 
-int zelkCTManager::changeRaidOverProvisioning(int poolId, int percent)
+int zelkCTManager::changeRaidOverProvisioning(int poolId, int percent, bool *percentTaken)
 {
+    if (percentTaken)
+        *percentTaken = false;
     OperationLock lock(operationMutex());
     if (isAborted())
         return Aborted;
@@ -410,6 +412,8 @@ int zelkCTManager::changeRaidOverProvisioning(int poolId, int percent)
     result = setRaidOverProvisioning(raidId, percent, enclosureError);
     if (result != Success)
         return result;
+    if (percentTaken)
+        *percentTaken = true;
     return giveFreeSpaceToLun(poolId);
 }
 
