@@ -91,8 +91,25 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!app.window()->deviceFWUpdated(kDevice), kLongMs);
         QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(1), kLongMs);
         page->tabButton(MainPage::PageFirmware)->click();
-        QTRY_COMPARE_WITH_TIMEOUT(firmware->currentVersionLabel()->text(),
-                                  QStringLiteral("JMB393 1.06-100, JMS576 1.03.00.00"), kLongMs);
+        const QString after = QStringLiteral("JMB393 1.06-100, JMS576 1.03.00.00");
+        QTRY_COMPARE_WITH_TIMEOUT(firmware->currentVersionLabel()->text(), after, kLongMs);
+        QVERIFY(firmware->status() != FWSTATUS_RESTART_NEEDED);
+
+        // The same package again: the restart notice shows until the enclosure has restarted, although
+        // its chips report the same versions before and after.
+        firmware->localFileButton()->click();
+        app.answers().enqueueFile(package);
+        firmware->browseButton()->click();
+        QCOMPARE(firmware->pathField()->text(), package);
+        QTRY_VERIFY_WITH_TIMEOUT(firmware->updateButton()->isEnabled(), kLongMs);
+        firmware->updateButton()->click();
+        QTRY_COMPARE_WITH_TIMEOUT(int(firmware->status()), int(FWSTATUS_RESTART_NEEDED), kLongMs);
+        QVERIFY(app.window()->deviceFWUpdated(kDevice));
+        QVERIFY(enclosures.powerCycle());
+        QTRY_VERIFY_WITH_TIMEOUT(!app.window()->deviceFWUpdated(kDevice), kLongMs);
+        QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(1), kLongMs);
+        page->tabButton(MainPage::PageFirmware)->click();
+        QTRY_COMPARE_WITH_TIMEOUT(firmware->currentVersionLabel()->text(), after, kLongMs);
         QVERIFY(firmware->status() != FWSTATUS_RESTART_NEEDED);
     }
 };
