@@ -242,6 +242,12 @@ public:
     QString getFWLatestVersion(unsigned short productId) const;
     void resetLatestFWVersion();
     void addUpdatedFWDevice(const QString &deviceId, const QString &version);
+    /**
+     * A flashed bridge enclosure runs its new firmware once it has restarted: the window saw it leave or
+     * come back (in its list or in the event log), or its chips report other versions than at the flash.
+     * Its versions before and after may be the same (the same package flashed again): they are no sign.
+     */
+    void enclosureRestarted(const QString &deviceId);
     bool deviceFWUpdated(const QString &deviceId) const { return m_updatedFWDevices.contains(deviceId); }
     /// The version flashed into @p deviceId during this run (empty when none).
     QString updatedFWVersion(const QString &deviceId) const
@@ -596,6 +602,8 @@ private:
         QMap<_FW_FILE_TYPE_, QString> chipsAtFlash;
     };
     QMap<QString, FlashedFirmware> m_updatedFWDevices;
+    /// Ends the restart notice of the enclosure at table index @p index once it has restarted.
+    void followFlashedFirmware(int index);
     QList<QPair<QString, QString>> m_pendingFormatReminders; ///< (device id, RAID serial)
     /// Boxes and waits that handling the enclosures' news asked for, run once a pass is over.
     AfterPassQueue m_afterPass;

@@ -111,7 +111,11 @@ void RuriRerDialog::writeLog(uint code, uchar index, uchar slot, uchar port)
     if (index >= kMaxDevices || int(index) >= qMax(m_deviceCount, m_previousCount)
         || !failureNotToldYet(code, index, slot))
         return;
-    storeEvent(EventLogWriter::build(writerContext(), code, index, slot, port));
+    const EventLogWriter::Result result = EventLogWriter::build(writerContext(), code, index, slot, port);
+    // Logged as gone or as come (back), however the window learnt it, a flashed enclosure has restarted.
+    if (code == 1 || code == kEventDisconnected || code == kEventSignInRefused)
+        enclosureRestarted(result.record.ControllerSN);
+    storeEvent(result);
 }
 
 void RuriRerDialog::storeEvent(EventLogWriter::Result result)

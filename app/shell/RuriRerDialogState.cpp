@@ -290,19 +290,7 @@ void RuriRerDialog::slotUpdateControllerState(bool update, RuriRerEventInfoList 
             const QString id = idOf(info);
             if (info.productId != 0)
                 getDeviceName(id);
-            if (m_updatedFWDevices.contains(id)) {
-                const bool listed = !mainPage || mainPage->deviceExisted(id);
-                const FlashedFirmware &flashed = m_updatedFWDevices[id];
-                const QMap<_FW_FILE_TYPE_, QString> chips = g_ZELKRaidAPI->getFWComponentVersions(id);
-                const bool restarted
-                    = !flashed.chipsAtFlash.isEmpty() && !chips.isEmpty() && chips != flashed.chipsAtFlash;
-                if (listed
-                    && (restarted
-                        || flashed.version == RuriRerUtils::getInstance()->getFWVersion(id, info.productId)))
-                    m_updatedFWDevices.remove(id);
-                else if (mainPage && !listed)
-                    m_updatedFWDevices.remove(id);
-            }
+            followFlashedFirmware(i);
             for (const _RAID_PORT &raid : info.raidPorts) {
                 if (raid.valid == 1)
                     m_rememberedRaidNumbers.remove(EventLogWriter::raidSerial(raid));

@@ -111,6 +111,28 @@ void RuriRerDialog::addUpdatedFWDevice(const QString &deviceId, const QString &v
     m_updatedFWDevices.insert(deviceId, flashed);
 }
 
+void RuriRerDialog::enclosureRestarted(const QString &deviceId)
+{
+    m_updatedFWDevices.remove(deviceId);
+}
+
+void RuriRerDialog::followFlashedFirmware(int index)
+{
+    const QString id = EventLogWriter::deviceId(m_deviceTable[index]);
+    const auto flashed = m_updatedFWDevices.constFind(id);
+    if (flashed == m_updatedFWDevices.cend())
+        return;
+    // Not in the list before this pass: it left and answers again.
+    bool listedBefore = false;
+    for (int p = 0; p < m_previousCount && !listedBefore; ++p)
+        listedBefore = EventLogWriter::deviceId(m_previousTable[p]) == id;
+    const QMap<_FW_FILE_TYPE_, QString> chips = g_ZELKRaidAPI->getFWComponentVersions(id);
+    const bool chipsChanged
+        = !flashed->chipsAtFlash.isEmpty() && !chips.isEmpty() && chips != flashed->chipsAtFlash;
+    if (!listedBefore || chipsChanged)
+        enclosureRestarted(id);
+}
+
 void RuriRerDialog::setUpdateCheckTimer(int ms)
 {
     if (m_appCheckTimer) {

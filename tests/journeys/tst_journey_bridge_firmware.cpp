@@ -59,12 +59,15 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(firmware->currentVersionLabel()->text(), before, kLongMs);
 
         // The package from disk, then Update: the bar follows the flashing and is full only at its end.
-        firmware->localFileButton()->click();
-        app.answers().enqueueFile(package);
-        firmware->browseButton()->click();
-        QCOMPARE(firmware->pathField()->text(), package);
-        QTRY_VERIFY_WITH_TIMEOUT(firmware->updateButton()->isEnabled(), kLongMs);
-        firmware->updateButton()->click();
+        const auto flashPackage = [&] {
+            firmware->localFileButton()->click();
+            app.answers().enqueueFile(package);
+            firmware->browseButton()->click();
+            return firmware->pathField()->text() == package
+                && QTest::qWaitFor([&] { return firmware->updateButton()->isEnabled(); }, kLongMs)
+                && (firmware->updateButton()->click(), true);
+        };
+        QVERIFY(flashPackage());
         QList<int> bar;
         const auto watchBar = [&] {
             ProgressMessageBK *progress = app.window()->progressWindow();
@@ -91,8 +94,20 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!app.window()->deviceFWUpdated(kDevice), kLongMs);
         QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(1), kLongMs);
         page->tabButton(MainPage::PageFirmware)->click();
-        QTRY_COMPARE_WITH_TIMEOUT(firmware->currentVersionLabel()->text(),
-                                  QStringLiteral("JMB393 1.06-100, JMS576 1.03.00.00"), kLongMs);
+        const QString after = QStringLiteral("JMB393 1.06-100, JMS576 1.03.00.00");
+        QTRY_COMPARE_WITH_TIMEOUT(firmware->currentVersionLabel()->text(), after, kLongMs);
+        QVERIFY(firmware->status() != FWSTATUS_RESTART_NEEDED);
+
+        // The same package again: the restart notice shows until the enclosure has restarted, although
+        // its chips report the same versions before and after.
+        QVERIFY(flashPackage());
+        QTRY_COMPARE_WITH_TIMEOUT(int(firmware->status()), int(FWSTATUS_RESTART_NEEDED), kLongMs);
+        QVERIFY(app.window()->deviceFWUpdated(kDevice));
+        QVERIFY(enclosures.powerCycle());
+        QTRY_VERIFY_WITH_TIMEOUT(!app.window()->deviceFWUpdated(kDevice), kLongMs);
+        QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(1), kLongMs);
+        page->tabButton(MainPage::PageFirmware)->click();
+        QTRY_COMPARE_WITH_TIMEOUT(firmware->currentVersionLabel()->text(), after, kLongMs);
         QVERIFY(firmware->status() != FWSTATUS_RESTART_NEEDED);
     }
 };

@@ -588,15 +588,24 @@ private slots:
     void flashedBridgeEnclosureWaitsForItsRestart_data()
     {
         QTest::addColumn<QString>("afterRestart");
+        QTest::addColumn<QString>("seen"); ///< how the window saw the enclosure restart, if it did
         QTest::addColumn<bool>("waiting");
-        QTest::newRow("chips report the new firmware") << QStringLiteral("1.06-100") << false;
-        QTest::newRow("chips still report the old one") << QStringLiteral("0.110-913") << true;
-        QTest::newRow("chips unreadable") << QString() << true;
+        QTest::newRow("chips report the new firmware") << QStringLiteral("1.06-100") << QString() << false;
+        QTest::newRow("chips still report the old one") << QStringLiteral("0.110-913") << QString() << true;
+        QTest::newRow("chips unreadable") << QString() << QString() << true;
+        // The same package flashed again: the chips report the same versions before and after, and only
+        // the restart itself tells it.
+        QTest::newRow("same versions, logged gone and back")
+            << QStringLiteral("0.110-913") << QStringLiteral("logged") << false;
+        QTest::newRow("same versions, out of the list and back")
+            << QStringLiteral("0.110-913") << QStringLiteral("listed") << false;
     }
     void flashedBridgeEnclosureWaitsForItsRestart()
     {
-        // No release list names the bridge firmware: only what the chips report tells a restart.
+        // No release list names the bridge firmware: only what the window sees of the enclosure tells a
+        // restart.
         QFETCH(QString, afterRestart);
+        QFETCH(QString, seen);
         QFETCH(bool, waiting);
         const QString id = QStringLiteral("KV73-1");
         auto enclosure = FakeEnclosurePtr::create(id, RURIRER_CONTROLLERTYPE_BRIDGE, std::uint16_t(0x0013));
@@ -614,6 +623,17 @@ private slots:
         rescan[0] = _RURIRER_EVENTINFO {};
         rescan[0].eventCount = 1;
         rescan[0].events[0].code = 51;
+        if (seen == QLatin1String("logged")) {
+            // As the window logs an enclosure that went and came back between two of its passes.
+            m_window->writeLog(RuriRerDialog::kEventDisconnected, 0, 0, 0);
+            m_window->writeLog(1, 0, 0, 0);
+        } else if (seen == QLatin1String("listed")) {
+            m_family->setEnclosures({});
+            g_ZELKRaidAPI->initializeAllControllerInfo();
+            m_window->slotUpdateControllerState(true, rescan, 1);
+            QCOMPARE(m_window->deviceCount(), 0);
+            m_family->setEnclosures({ enclosure });
+        }
         g_ZELKRaidAPI->initializeAllControllerInfo();
         m_window->slotUpdateControllerState(true, rescan, 1);
         QCOMPARE(m_window->deviceCount(), 1);
