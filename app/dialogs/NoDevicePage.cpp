@@ -79,7 +79,9 @@ NoDevicePage::NoDevicePage(QWidget *parent)
             QPoint(m_moreButton->width() - m_moreMenu->sizeHint().width(), m_moreButton->height())));
     });
 
-    auto *picture = new Qcommon::PushButton(this);
+    // The picture with the room below it, given up as one where the window is too low for both.
+    m_pictureRow = new QWidget(this);
+    auto *picture = new Qcommon::PushButton(m_pictureRow);
     picture->setObjectName(QStringLiteral("pictureButton"));
     Retranslated::accessibleName(picture, [] { return tr("No Devices Found"); });
     picture->setImage(QStringLiteral(":/images/ic_no_device.png"));
@@ -112,11 +114,17 @@ NoDevicePage::NoDevicePage(QWidget *parent)
     header->addWidget(m_moreButton);
     header->addSpacing(5);
 
+    auto *pictureColumn = new QVBoxLayout(m_pictureRow);
+    pictureColumn->setContentsMargins(0, 0, 0, 25);
+    pictureColumn->setSpacing(0);
+    pictureColumn->addWidget(picture, 0, Qt::AlignHCenter);
+
+    // No fixed room above and below: the stretches around the column centre it, and a low window keeps
+    // the advice whole.
     auto *centre = new QVBoxLayout;
-    centre->setContentsMargins(82, 50, 82, 50);
+    centre->setContentsMargins(82, 0, 82, 0);
     centre->setSpacing(0);
-    centre->addWidget(picture, 0, Qt::AlignHCenter);
-    centre->addSpacing(25);
+    centre->addWidget(m_pictureRow);
     centre->addWidget(m_titleLabel);
     centre->addSpacing(10);
     centre->addWidget(m_adviceLabel);
@@ -407,4 +415,23 @@ QString NoDevicePage::enclosureAdvice() const
 void NoDevicePage::updateAdvice()
 {
     m_adviceLabel->setText(adviceText());
+    fitPicture();
+}
+
+void NoDevicePage::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    fitPicture();
+}
+
+void NoDevicePage::fitPicture()
+{
+    QLayout *column = layout();
+    if (!column || width() <= 0)
+        return;
+    m_pictureRow->setVisible(true);
+    column->invalidate();
+    const int needed = column->hasHeightForWidth() ? column->totalHeightForWidth(width())
+                                                   : column->totalMinimumSize().height();
+    m_pictureRow->setVisible(needed <= height());
 }

@@ -87,6 +87,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void createMenus();
@@ -94,6 +95,8 @@ private:
     void checkCurrentLanguage();
     void setReloadEnabled(bool enabled);
     void updateAdvice();
+    /// Shows the picture only where the page has room for it beside the whole advice.
+    void fitPicture();
 
     Qcommon::PushButton *m_logButton = nullptr;
     Qcommon::PushButton *m_moreButton = nullptr;
@@ -109,6 +112,7 @@ private:
     QAction *m_userGuideAction = nullptr;
     QAction *m_modeSwitchAction = nullptr;
     QActionGroup *m_languageGroup = nullptr;
+    QWidget *m_pictureRow = nullptr;
     QLabel *m_titleLabel = nullptr;
     QLabel *m_adviceLabel = nullptr;
     Qcommon::PushButton *m_reloadButton = nullptr;

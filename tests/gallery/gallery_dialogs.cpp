@@ -109,6 +109,10 @@ void dialogs()
         NoDevicePage page(&main);
         page.setGeometry(0, 0, 1073, 601); // as in the window at its first size
         save(&page, QStringLiteral("no_device"));
+        // In the window at its smallest.
+        page.setGeometry(0, 0, 848, 347);
+        save(&page, QStringLiteral("no_device_smallest"));
+        page.setGeometry(0, 0, 1073, 601);
         // Each way the disk-access service can keep USB enclosures away.
         using Problem = NoDevicePage::ServiceProblem;
         const QStringList groups { QStringLiteral("disk") };

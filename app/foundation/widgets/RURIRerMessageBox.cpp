@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QRegularExpression>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -173,8 +175,11 @@ Qcommon::PushButton *MessageBoxBase::buildIcon(int icon)
 void MessageBoxBase::buildLabels(const QString &title, const QString &text, const QString &linkText,
                                  bool textTakesFocus)
 {
-    // A box without a title of its own is named after the program for assistive technology.
-    setWindowTitle(title.isEmpty() ? QStringLiteral("Zelk Halvenor") : title);
+    // A box without a title of its own is named after the program for assistive technology; one titled in
+    // markup by what its reader hears, not by the markup.
+    setWindowTitle(title.isEmpty()                  ? QStringLiteral("Zelk Halvenor")
+                       : Qt::mightBeRichText(title) ? QTextDocumentFragment::fromHtml(title).toPlainText()
+                                                    : title);
     if (!title.isEmpty()) {
         titleLabel = new QLabel(withBreaks(title), this);
         titleLabel->setStyleSheet(QStringLiteral("font-size: 14px;color: white;font-weight: bold;"));
