@@ -291,26 +291,30 @@ void SSDOverPrivision::applyClicked()
         QCOMMON_LOG(Error, "[RURIRer] SSDOverPrivision::applyClicked %s", outcome.constData());
     if (ok) {
         accept();
-        RuriRerUtils::getInstance()->showMessageBox(
-            title, tr("The SSD over-provisioning of %1 is now %2%.").arg(name).arg(v), QMessageBox::Ok,
-            QMessageBox::Information);
+        RuriRerUtils::getInstance()->showMessageBox(title, setText(name, v, true), QMessageBox::Ok,
+                                                    QMessageBox::Information);
         return;
     }
     reject();
     if (taken)
         RuriRerUtils::getInstance()->showMessageBox(
-            title,
-            tr("The SSD over-provisioning of %1 is now %2%, but the space it set free could not be added to "
-               "its volume.")
-                    .arg(name)
-                    .arg(v)
-                + (cause.isEmpty() ? QString() : QLatin1Char(' ') + cause),
+            title, setText(name, v, false) + (cause.isEmpty() ? QString() : QLatin1Char(' ') + cause),
             QMessageBox::Ok, QMessageBox::Warning);
     else
         MaintenanceStyle::showFailure(
             title,
             cause.isEmpty() ? tr("Failed to change SSD over-provisioning. Please try again.")
                             : tr("Failed to change SSD over-provisioning of %1. %2").arg(name, cause));
+}
+
+QString SSDOverPrivision::setText(const QString &group, int percent, bool volumeGrown)
+{
+    return volumeGrown
+        ? tr("The SSD over-provisioning of %1 is now %2%.").arg(group).arg(percent)
+        : tr("The SSD over-provisioning of %1 is now %2%, but the space it set free could not be added to "
+             "its volume.")
+              .arg(group)
+              .arg(percent);
 }
 
 void SSDOverPrivision::showHyperlinkAction(const QString &)

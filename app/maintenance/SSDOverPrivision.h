@@ -25,6 +25,10 @@ public:
                      QWidget *parent = nullptr);
     ~SSDOverPrivision() override;
 
+    /// What the box says of a percentage the enclosure took for @p group, and whether its volume took the
+    /// space set free.
+    static QString setText(const QString &group, int percent, bool volumeGrown);
+
     quint32 currentPercentage() const { return m_percent; }
     QLineEdit *percentField() const { return m_field; }
     QLabel *totalCapacityLabel() const { return m_totalLabel; }

@@ -507,11 +507,26 @@ void UpgradeRaid::UpdateInfoForDiskSelectionChange(int *ports, int count)
         add(ports[i]);
     for (uchar member : qAsConst(m_members))
         add(member);
-    if (CZELKRaidAPI *api = g_ZELKRaidAPI)
+    // The group's volume takes what its pool grows by, and the space the pool had besides it stays
+    // free: "After" is the group's capacity now and that growth, as the page shows it once it ran.
+    quint32 grows = 0;
+    if (CZELKRaidAPI *api = g_ZELKRaidAPI) {
         api->updateCreateRAIDInfo(deviceId(), m_planSlots, m_planCount, list, n, m_volume,
                                   raid.overProvisioning, raid.overProvisioning,
                                   &UpgradeRaid::backupUpgradeRAIDCallback, nullptr, m_selector);
-    m_afterLabel->setText(accentCapacity(m_volume.capacity));
+        _RAID_VOLUME now {};
+        now.raidType = raid.raidType;
+        int members[RuriRer::kDiskSlots] = {};
+        int count = 0;
+        for (uchar member : qAsConst(m_members)) {
+            if (count < RuriRer::kDiskSlots)
+                members[count++] = member;
+        }
+        api->updateCreateRAIDInfo(deviceId(), members, count, members, count, now, raid.overProvisioning,
+                                  raid.overProvisioning, nullptr, nullptr, nullptr);
+        grows = m_volume.capacity > now.capacity ? m_volume.capacity - now.capacity : 0;
+    }
+    m_afterLabel->setText(accentCapacity(raid.capacity + grows));
     std::copy(list, list + n, m_planSlots);
     m_planCount = n;
 }

@@ -5,12 +5,14 @@
 #include "FakeClock.h"
 #include "FakeWidgetHost.h"
 #include "Gallery.h"
+#include "GroupChangeRule.h"
 #include "MaintenanceFixture.h"
 #include "PushButton.h"
 #include "RURIRerMessageBox.h"
 #include "RaidScrubbing.h"
 #include "ReplaceDisksOneByOneDlg.h"
 #include "SSDOverPrivision.h"
+#include "SnapshotGuard.h"
 #include "SpareSettingPage.h"
 #include "Switch.h"
 #include "UpgradeRaid.h"
@@ -18,6 +20,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -266,6 +269,26 @@ void failureBox()
                           QMessageBox::Ok, QMessageBox::Critical);
     save(&box, "failure_box");
 }
+void outcomeBoxes()
+{
+    const QString group = QStringLiteral("KV-518CT RAID Group 1");
+    const QString title = QCoreApplication::translate("SSDOverPrivision", "Edit SSD Over-Provisioning");
+    RURIRerMessageBox set(title, SSDOverPrivision::setText(group, 5, true), QMessageBox::Ok,
+                          QMessageBox::Information);
+    save(&set, "op_set_box");
+    RURIRerMessageBox taken(title,
+                            SSDOverPrivision::setText(group, 5, false) + QLatin1Char(' ')
+                                + GroupChangeRule::reason(GroupChangeRule::Hold::Failed),
+                            QMessageBox::Ok, QMessageBox::Warning);
+    save(&taken, "op_set_volume_not_grown_box");
+    RURIRerMessageBox gone(QCoreApplication::translate("CreateRAID", "Create RAID Group"),
+                           SnapshotGuard::disksGoneText({ 1 }), QMessageBox::Ok, QMessageBox::Warning);
+    save(&gone, "disk_gone_box");
+    RURIRerMessageBox bothGone(QCoreApplication::translate("UpgradeRaid", "RAID Expansion"),
+                               SnapshotGuard::disksGoneText({ 1, 3 }), QMessageBox::Ok, QMessageBox::Warning);
+    save(&bothGone, "disks_gone_box");
+}
+
 void maintenance()
 {
     FakeClock clock;
@@ -280,6 +303,7 @@ void maintenance()
     upgrade();
     scrubbing();
     failureBox();
+    outcomeBoxes();
     g_window = nullptr;
 }
 

@@ -11,6 +11,7 @@
 #include "DiskComboBox.h"
 #include "EnclosureRequests.h"
 #include "FreezeWatch.h"
+#include "GroupChangeRule.h"
 #include "JourneyApp.h"
 #include "LoopbackController.h"
 #include "MainPage.h"
@@ -21,6 +22,7 @@
 #include "RaidPages.h"
 #include "RaidRows.h"
 #include "RuriRerUtils.h"
+#include "SSDOverPrivision.h"
 #include "SpareSettingPage.h"
 #include "UpgradeRaid.h"
 
@@ -409,6 +411,48 @@ private slots:
         QVERIFY2(afterTheNextDisk.endsWith(QLatin1String("TB"))
                      || afterTheNextDisk.endsWith(QLatin1String("GB")),
                  qPrintable(afterTheNextDisk));
+    }
+
+    // The over-provisioning dialog follows its group as the expansion's does: an all-SSD RAID 5 loses a
+    // member while the dialog is open with a value typed. Apply goes off, the expansion's reason says
+    // why, and the capacity shown stays the group's own instead of what the disks left would give.
+    void overProvisioningDialogFollowsItsGroup()
+    {
+        EnclosureSimulation::SimConfig config;
+        config.media = QStringLiteral("SSD");
+        config.disks = 4;
+        config.withGroup = false;
+        LoopbackController enclosure(config);
+        enclosure.sim()->withState([](EnclosureSim &sim) {
+            sim.storage.addLun(sim.storage.addPool(5, { 1, 2, 3 }, 20), QStringLiteral("LUN_1"), 500);
+        });
+        JourneyApp app(JourneyApp::controllerOptions(enclosure));
+        QTRY_VERIFY_WITH_TIMEOUT(raidPageShown(app), 60000);
+        QString opened;
+        QString held;
+        QString total;
+        bool applicable = true;
+        bool done = false;
+        app.answers().enqueue([&](QDialog *dialog) {
+            auto *op = qobject_cast<SSDOverPrivision *>(dialog);
+            if (!op)
+                return int(QDialog::Rejected);
+            opened = op->totalCapacityLabel()->text();
+            op->percentField()->setText(QStringLiteral("5"));
+            // The pull is waited for as the window shows it, and the hold read then.
+            const bool pulled = op->applyButton()->isEnabled() && tell(enclosure, { { "pull", "3" } })
+                && QTest::qWaitFor([&] { return !op->holdText().isEmpty(); }, 30000);
+            held = pulled ? op->holdText() : QStringLiteral("(no hold seen)");
+            applicable = op->applyButton()->isEnabled();
+            total = op->totalCapacityLabel()->text();
+            done = true;
+            return int(QDialog::Rejected);
+        });
+        QVERIFY(chooseRaidAction(raidPageShown(app), 0, QStringLiteral("Edit SSD Over-Provisioning")));
+        QTRY_VERIFY_WITH_TIMEOUT(done, 60000);
+        QCOMPARE(held, GroupChangeRule::reason(GroupChangeRule::Hold::Degraded));
+        QVERIFY(!applicable);
+        QCOMPARE(total, opened);
     }
 
     // A migration the enclosure refuses (the chosen disk pulled while the question was open, RAID 5 to 6)

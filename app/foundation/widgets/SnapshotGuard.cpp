@@ -54,12 +54,12 @@ QList<unsigned char> disksGone(const _CONTROLLER_INFO &before, const _CONTROLLER
     return gone;
 }
 
-void tellDisksGone(const QString &title, const QList<unsigned char> &gone)
+QString disksGoneText(const QList<unsigned char> &gone)
 {
     QStringList names;
     for (unsigned char port : gone)
         names << QString::number(port + 1);
-    const QString text = gone.size() == 1
+    return gone.size() == 1
         ? QCoreApplication::translate("SnapshotGuard",
                                       "Disk %1, which you chose, is no longer in the enclosure, so nothing "
                                       "was done. Choose the disks again.")
@@ -68,7 +68,12 @@ void tellDisksGone(const QString &title, const QList<unsigned char> &gone)
                                       "Disks %1, which you chose, are no longer in the enclosure, so nothing "
                                       "was done. Choose the disks again.")
               .arg(names.join(QStringLiteral(", ")));
-    RuriRerUtils::getInstance()->showMessageBox(title, text, QMessageBox::Ok, QMessageBox::Warning);
+}
+
+void tellDisksGone(const QString &title, const QList<unsigned char> &gone)
+{
+    RuriRerUtils::getInstance()->showMessageBox(title, disksGoneText(gone), QMessageBox::Ok,
+                                                QMessageBox::Warning);
 }
 
 } // namespace SnapshotGuard

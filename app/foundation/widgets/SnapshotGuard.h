@@ -27,6 +27,8 @@ void tellNothingDone(const QString &title, const QString &reason = QString());
  */
 QList<unsigned char> disksGone(const _CONTROLLER_INFO &before, const _CONTROLLER_INFO &now,
                                const QList<unsigned char> &ports);
+/// What the box says of the disks @p gone (bays): that they went and nothing was done.
+QString disksGoneText(const QList<unsigned char> &gone);
 /// Tells the user, under @p title, that nothing was done because the disks @p gone (bays) went.
 void tellDisksGone(const QString &title, const QList<unsigned char> &gone);
 
