@@ -441,6 +441,26 @@ private slots:
         QCOMPARE(boxes.boxes().size(), 2);
     }
 
+    // A RAID 6 loses one member, then a second: it is degraded once, and the second is told as the disk it
+    // is, never as a second degradation with a second box that says the same.
+    void secondMemberOfADegradedGroupIsADiskGone()
+    {
+        GroupOnTheWindow window(6, { 1, 2, 3, 4 });
+        QVERIFY(window.shows(QStringLiteral("Normal")));
+        QVERIFY(twoMorePasses(window.enclosure));
+        BoxRecorder boxes(window.app);
+        const int before = window.app.loggedCodes().size();
+        QVERIFY(window.pull(1));
+        QVERIFY(window.shows(QStringLiteral("Degraded")));
+        QTRY_COMPARE_WITH_TIMEOUT(boxes.saying(kDegraded).size(), 1, kLongMs);
+        QVERIFY(window.pull(2));
+        QTRY_VERIFY_WITH_TIMEOUT(window.app.loggedCodes(before).size() >= 2, kLongMs);
+        QVERIFY(twoMorePasses(window.enclosure));
+        QVERIFY(window.status().startsWith(QLatin1String("Degraded")));
+        QCOMPARE(window.app.loggedCodes(before), (QList<int> { 18, 28 }));
+        QCOMPARE(boxes.boxes().size(), 1);
+    }
+
     // A group loses one disk, then another: degraded, then failed; each logged and boxed. A degraded mirror
     // lists one member, and its failure is logged and boxed as failed all the same, as a RAID 5's is, not
     // as a disk that left.
