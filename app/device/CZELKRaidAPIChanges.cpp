@@ -98,9 +98,9 @@ void copyVolumeFields(_CONTROLLER_INFO &to, const _CONTROLLER_INFO &from)
     }
 }
 
-/// Whether the pages would show @p a and @p b alike: each disk's and group's state, and what names them.
-/// Figures that move on their own (a task's progress, temperatures, counters) are left out: the pages read
-/// them from the record, which follows every pass.
+/// Whether the pages would show the disks and groups of @p a and @p b alike: their states and what names
+/// them. Figures that move on their own (a task's progress, temperatures, counters) are left out: the pages
+/// read them from the record, which follows every pass.
 bool sameStateShown(const _CONTROLLER_INFO &a, const _CONTROLLER_INFO &b)
 {
     for (int p = 0; p < RuriRer::kDiskSlots; ++p) {
@@ -128,8 +128,7 @@ bool sameStateShown(const _CONTROLLER_INFO &a, const _CONTROLLER_INFO &b)
                 return false;
         }
     }
-    return std::memcmp(a.enclosureName, b.enclosureName, sizeof a.enclosureName) == 0
-        && std::memcmp(a.firmwareVersion, b.firmwareVersion, sizeof a.firmwareVersion) == 0;
+    return true;
 }
 
 } // namespace
@@ -218,14 +217,19 @@ int CZELKRaidAPI::getControllerEvent(QString id, _CONTROLLER_INFO *snapshot, _NO
         // A pass that read the enclosure hands out what it read, whether or not it made an event of it: a
         // change no event names (a status the program does not know, one back from it) is the enclosure's
         // state all the same. A pass that read nothing leaves the record as it was.
-        // The host's volumes are the volume scan's: a pass without events keeps those it found.
+        // A pass without events gives its disks and groups only: the rest of the record (its address, its
+        // set-up state) is the registration's, and the host's volumes are the volume scan's.
         if (fresh->deviceId[0] != '\0') {
             QMutexLocker data(&m_dataMutex);
             if (stateChanged)
                 *stateChanged = !sameStateShown(*entry.info, *fresh);
-            if (result <= 0)
+            if (result > 0) {
+                std::memcpy(entry.info, fresh.get(), RuriRer::kSnapshotHeadBytes);
+            } else {
                 copyVolumeFields(*fresh, *entry.info);
-            std::memcpy(entry.info, fresh.get(), RuriRer::kSnapshotHeadBytes);
+                std::memcpy(entry.info->sataPorts, fresh->sataPorts, sizeof fresh->sataPorts);
+                std::memcpy(entry.info->raidPorts, fresh->raidPorts, sizeof fresh->raidPorts);
+            }
         }
         return result;
     });
