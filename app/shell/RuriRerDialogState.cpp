@@ -923,9 +923,11 @@ void RuriRerDialog::handleEvents(const RuriRerEventInfoList &reports)
                 break;
             }
             case 18:
-                // A member gone from a group degraded already is no new degradation: a disk went.
+                // A group told degraded already (a RAID 6 losing its second member, a degradation read before
+                // the disk that went) is not degraded anew: nothing new to tell.
                 m_previousTable[d] = state;
-                writeLog(degradationTold(d, rs) ? 28 : 18, uchar(d), rs, dp);
+                if (!degradationTold(d, rs))
+                    writeLog(18, uchar(d), rs, dp);
                 break;
             default:
                 m_previousTable[d] = state;

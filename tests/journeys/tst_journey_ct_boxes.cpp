@@ -441,9 +441,9 @@ private slots:
         QCOMPARE(boxes.boxes().size(), 2);
     }
 
-    // A RAID 6 loses one member, then a second: it is degraded once, and the second is told as the disk it
-    // is, never as a second degradation with a second box that says the same.
-    void secondMemberOfADegradedGroupIsADiskGone()
+    // A RAID 6 loses one member, then a second: it is degraded once, never a second time with a second box
+    // that says the same.
+    void secondMemberOfADegradedGroupIsNoNewDegradation()
     {
         GroupOnTheWindow window(6, { 1, 2, 3, 4 });
         QVERIFY(window.shows(QStringLiteral("Normal")));
@@ -454,10 +454,10 @@ private slots:
         QVERIFY(window.shows(QStringLiteral("Degraded")));
         QTRY_COMPARE_WITH_TIMEOUT(boxes.saying(kDegraded).size(), 1, kLongMs);
         QVERIFY(window.pull(2));
-        QTRY_VERIFY_WITH_TIMEOUT(window.app.loggedCodes(before).size() >= 2, kLongMs);
+        QVERIFY(twoMorePasses(window.enclosure));
         QVERIFY(twoMorePasses(window.enclosure));
         QVERIFY(window.status().startsWith(QLatin1String("Degraded")));
-        QCOMPARE(window.app.loggedCodes(before), (QList<int> { 18, 28 }));
+        QCOMPARE(window.app.loggedCodes(before), (QList<int> { 18 }));
         QCOMPARE(boxes.boxes().size(), 1);
     }
 
@@ -500,8 +500,10 @@ private slots:
         // Degraded as the first disk went; failed, once, as the second went. The enclosure's disks and groups
         // are two requests: a pass that reads the group failed before its disk gone tells the failure
         // without a disk that left (13), one that reads both tells it with it (15); the log says the same.
-        QVERIFY2(logged == (QList<int> { 18, 15 }) || logged == (QList<int> { 18, 13 }),
-                 qPrintable(text.join(QLatin1Char(' '))));
+        // A pass that reads the group degraded while the first disk is still listed, out of the group, tells
+        // the degradation there, and the next tells that disk gone from the enclosure (28).
+        const QList<QList<int>> told = { { 18, 15 }, { 18, 13 }, { 18, 28, 15 }, { 18, 28, 13 } };
+        QVERIFY2(told.contains(logged), qPrintable(text.join(QLatin1Char(' '))));
     }
 };
 
