@@ -100,6 +100,16 @@ public:
         }
         return false;
     }
+    /// Whether an event of this pass already tells that the group in @p slot is degraded.
+    bool toldDegraded(int slot) const
+    {
+        for (const _EVENT_TYPE &event : events) {
+            if (event.raidIndex == slot
+                && (event.code == 18 || event.code == 19 || event.code == 20 || event.code == 21))
+                return true;
+        }
+        return false;
+    }
     /// The group in @p slot grew (an expansion or migration ended): its LUN takes the new space
     /// and the window reads the enclosure again.
     void poolGrew(int slot, quint64 poolBytesBefore)
@@ -582,6 +592,18 @@ int ZELKRuriRerMan::controllerEvent(_CONTROLLER_INFO *previousOut, _CONTROLLER_I
         if (old < 0 || RuriRer::isFailedStatus(was.raidPorts[old].status))
             continue;
         sink.group(was.raidPorts[old].status == RURIRER_RAIDSTATUS_REBUILDING ? 14 : 13, k);
+    }
+
+    // So is a group degraded in this pass without a member told gone: its disks and groups are two requests,
+    // and the disk that went (or came and went again, a rebuild broken off) may not be in the list read.
+    for (int k = 0; k < RuriRer::kRaidSlots; ++k) {
+        const _RAID_PORT &group = now.raidPorts[k];
+        if (!group.valid || group.status != RURIRER_RAIDSTATUS_DEGRADED || sink.toldDegraded(k))
+            continue;
+        const int old = matchingSlot(was, group);
+        const int oldStatus = old < 0 ? -1 : was.raidPorts[old].status;
+        if (oldStatus == RURIRER_RAIDSTATUS_NORMAL || oldStatus == RURIRER_RAIDSTATUS_REBUILDING)
+            sink.group(oldStatus == RURIRER_RAIDSTATUS_REBUILDING ? 19 : 18, k);
     }
 
     // A pool that grew gives what it grew by to its LUN, as a lower over-provisioning does: the

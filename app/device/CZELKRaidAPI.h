@@ -108,8 +108,10 @@ public:
     bool isSystemInfoFaultChange(int deviceIndex, uint *report);
     bool isControllerChanged();
     bool isDiskOrRaidStatusChanged(QString id, _NOTIFICATION_GROUP *group);
+    /// The events of one pass of @p id; the record the pass read becomes the enclosure's, events or not, and
+    /// @p stateChanged (when given) says whether it shows its disks or groups otherwise than before.
     int getControllerEvent(QString id, _CONTROLLER_INFO *snapshot, _NOTIFICATION_GROUP *group,
-                           _EVENT_TYPE *events, int *count, bool refresh);
+                           _EVENT_TYPE *events, int *count, bool refresh, bool *stateChanged = nullptr);
     bool setNotificationFlag(bool on);
 
     // --- snapshot operations (pages) ---

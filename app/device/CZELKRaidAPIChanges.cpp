@@ -98,6 +98,39 @@ void copyVolumeFields(_CONTROLLER_INFO &to, const _CONTROLLER_INFO &from)
     }
 }
 
+/// Whether the pages would show the disks and groups of @p a and @p b alike: their states and what names
+/// them. Figures that move on their own (a task's progress, temperatures, counters) are left out: the pages
+/// read them from the record, which follows every pass.
+bool sameStateShown(const _CONTROLLER_INFO &a, const _CONTROLLER_INFO &b)
+{
+    for (int p = 0; p < RuriRer::kDiskSlots; ++p) {
+        const _SATA_PORT &x = a.sataPorts[p];
+        const _SATA_PORT &y = b.sataPorts[p];
+        if (x.state != y.state || x.role != y.role || x.raidIndex != y.raidIndex || x.errorBits != y.errorBits
+            || x.smartWarning != y.smartWarning || x.capacity != y.capacity
+            || std::memcmp(x.serial, y.serial, sizeof x.serial) != 0)
+            return false;
+    }
+    for (int r = 0; r < RuriRer::kRaidSlots; ++r) {
+        const _RAID_PORT &x = a.raidPorts[r];
+        const _RAID_PORT &y = b.raidPorts[r];
+        if (x.valid != y.valid)
+            return false;
+        if (!x.valid)
+            continue;
+        if (x.status != y.status || x.raidType != y.raidType || x.memberCount != y.memberCount
+            || x.capacity != y.capacity || std::memcmp(x.raidData, y.raidData, sizeof x.raidData) != 0
+            || std::memcmp(x.name, y.name, sizeof x.name) != 0
+            || std::memcmp(x.serial, y.serial, sizeof x.serial) != 0)
+            return false;
+        for (int m = 0; m < RuriRer::kRaidMembers; ++m) {
+            if (x.members[m].present != y.members[m].present || x.members[m].port != y.members[m].port)
+                return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -172,16 +205,31 @@ bool CZELKRaidAPI::isDiskOrRaidStatusChanged(QString id, _NOTIFICATION_GROUP *gr
 }
 
 int CZELKRaidAPI::getControllerEvent(QString id, _CONTROLLER_INFO *snapshot, _NOTIFICATION_GROUP *group,
-                                     _EVENT_TYPE *events, int *count, bool refresh)
+                                     _EVENT_TYPE *events, int *count, bool refresh, bool *stateChanged)
 {
+    if (stateChanged)
+        *stateChanged = false;
     return route(id, 0, [&](const _RURIRER_CONTROLLER_INFO &entry) {
         auto fresh = std::make_unique<_CONTROLLER_INFO>();
         std::memset(fresh.get(), 0, sizeof(_CONTROLLER_INFO));
         const int result
             = entry.manager->controllerEvent(snapshot, fresh.get(), group, events, count, refresh);
-        if (result > 0) {
+        // A pass that read the enclosure hands out what it read, whether or not it made an event of it: a
+        // change no event names (a status the program does not know, one back from it) is the enclosure's
+        // state all the same. A pass that read nothing leaves the record as it was.
+        // A pass without events gives its disks and groups only: the rest of the record (its address, its
+        // set-up state) is the registration's, and the host's volumes are the volume scan's.
+        if (fresh->deviceId[0] != '\0') {
             QMutexLocker data(&m_dataMutex);
-            std::memcpy(entry.info, fresh.get(), RuriRer::kSnapshotHeadBytes);
+            if (stateChanged)
+                *stateChanged = !sameStateShown(*entry.info, *fresh);
+            if (result > 0) {
+                std::memcpy(entry.info, fresh.get(), RuriRer::kSnapshotHeadBytes);
+            } else {
+                copyVolumeFields(*fresh, *entry.info);
+                std::memcpy(entry.info->sataPorts, fresh->sataPorts, sizeof fresh->sataPorts);
+                std::memcpy(entry.info->raidPorts, fresh->raidPorts, sizeof fresh->raidPorts);
+            }
         }
         return result;
     });

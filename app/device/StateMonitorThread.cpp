@@ -362,14 +362,19 @@ StateMonitorThread::PassEnd StateMonitorThread::runPass(bool event, bool rescanD
         _EVENT_TYPE events[RuriRer::kMaxEventsPerEnclosure];
         std::memset(events, 0, sizeof events);
         int count = 0;
+        bool stateChanged = false;
         std::memset(snapshot.get(), 0, sizeof(_CONTROLLER_INFO));
-        api->getControllerEvent(id, snapshot.get(), &group, events, &count, refresh);
-        if (count <= 0)
+        api->getControllerEvent(id, snapshot.get(), &group, events, &count, refresh, &stateChanged);
+        // A state no event names is reported all the same, as an entry without events: the window shows
+        // what the enclosure reports within the pass that read it.
+        if (count <= 0 && !stateChanged)
             continue;
+        if (stateChanged)
+            allProgress = false;
         _RURIRER_EVENTINFO entry;
         std::memcpy(&entry.info, snapshot.get(), sizeof entry.info);
         std::memcpy(entry.events, events, sizeof events);
-        entry.eventCount = std::min(count, RuriRer::kMaxEventsPerEnclosure);
+        entry.eventCount = std::clamp(count, 0, RuriRer::kMaxEventsPerEnclosure);
         entries.append(entry);
     }
 

@@ -13,6 +13,12 @@ void AfterPassQueue::add(Action action)
     schedule();
 }
 
+void AfterPassQueue::addFirst(Action action)
+{
+    m_actions.prepend(std::move(action));
+    schedule();
+}
+
 void AfterPassQueue::schedule()
 {
     if (m_passes > 0 || m_running || m_scheduled || m_actions.isEmpty())

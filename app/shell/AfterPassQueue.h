@@ -28,6 +28,8 @@ public:
 
     /// Runs @p action once no pass is running and what was asked before it has run.
     void add(Action action);
+    /// Runs @p action before what waits (a box that replaces the one the user was reading).
+    void addFirst(Action action);
     /// What is waiting (the one running now not counted).
     int waiting() const { return m_actions.size(); }
     /// Drops what waits (the program ends; what it would show is in the event log already).

@@ -178,6 +178,15 @@ public:
     static constexpr uint kEventSignInRefused = 119;
     /// The event that tells why the enclosure of @p entry left the table.
     static uint departureEvent(const _CONTROLLER_INFO &entry);
+    /// Whether the enclosure of @p entry left the table only as the disk-access service went: a USB
+    /// enclosure cannot be read without it, yet it has not left the host.
+    static bool wentWithTheService(const _CONTROLLER_INFO &entry);
+    /// Logs that the enclosure at table @p index left, unless it only went with the service (kept in
+    /// m_awayWithTheService then, so that its return is no arrival either).
+    void tellDeparture(int index);
+    /// The USB enclosures of the table that are on the bus under another attachment than at the last report:
+    /// they went and came back (switched off and on) between two passes. Takes in the attachments seen now.
+    QSet<QString> takeReattachedEnclosures();
     /// Writes that the enclosure whose progress is shown left; it is no longer in the table (GUI thread).
     void writeDepartedLog(const QString &deviceId, uint code);
     QString GetRAIDErrorMsg(_CONTROLLER_INFO &info, _RAID_PORT &raid, int status);
@@ -460,9 +469,14 @@ private:
     /// Ends the wait for a bridge enclosure's RAID creation or removal whose service went: its
     /// result is read from the enclosure once the service is back. False when none was waited for.
     bool endConfigurationOfLostService();
-    /// Logs, and explains, each group of the enclosure at table @p index that is failed now and was not when
-    /// it left as @p left.
-    void tellGroupsFailedWhileAway(int index, const _CONTROLLER_INFO &left);
+    /// Keeps a group told degraded by @p code (at table @p index, RAID slot @p slot).
+    void noteDegradationTold(uint code, uchar index, uchar slot);
+    /// Whether the group at table @p index, RAID slot @p slot, was told degraded and is degraded since.
+    bool degradationTold(int index, int slot) const;
+    /// Logs, and explains, each group of the enclosure at table @p index found worse than @p left, the
+    /// record it was last compared with (before it went away, or before a rescan no event compares):
+    /// failed now and not then, or degraded now and whole or rebuilding then.
+    void tellGroupsWorseThanLeft(int index, const _CONTROLLER_INFO &left);
     /// After a group created at table @p index, slot @p slot, is logged made: logs, and explains, that it is
     /// failed or degraded (a member went meanwhile).
     void tellStateOfMadeGroup(int index, int slot);
@@ -490,10 +504,16 @@ private:
     /// Runs @p action once the pass is over and what was asked before it has run, and no window stands in
     /// front of this one (a progress window, a dialog, a box): one that does waits for it to go, however it
     /// goes, and looks again then.
-    void inTurn(const std::function<void()> &action);
+    void inTurn(const std::function<void()> &action, bool first = false);
     /// Shows a waiting explanation as its group's state now asks (or not at all).
     void showExplanation(const ExplanationTurn::Waiting &waiting, const QString &title, int icon,
                          const QString &text);
+    /// Shows a group's box and keeps it as the one on screen while the user reads it.
+    void showGroupBox(const ExplanationTurn::Waiting &waiting, ExplanationTurn::Kind kind,
+                      const QString &title, int icon, const QString &text);
+    /// A group's box on screen that no longer holds (its group's state changed) is closed, and the box of
+    /// what holds now, if any, comes next, before whatever waits.
+    void reviewGroupBoxOnScreen();
     /// Tells, once each, where damaged event logs were kept, once the window runs and is on screen.
     void tellSetAsideEventLogs();
     void showFormatReminders();
@@ -581,11 +601,21 @@ private:
     /// The last record of each enclosure that left, by device id: what its groups were, so that one that
     /// comes back failed is told so.
     QHash<QString, _CONTROLLER_INFO> m_leftEnclosures;
+    /// The enclosures that left the table as the disk-access service went, by device id.
+    QSet<QString> m_awayWithTheService;
+    /// The USB enclosures' attachments on the bus (device id to "bus-device") at the last report.
+    QHash<QString, QString> m_bridgeAttachments;
+    /// Explanations whose turn came while their enclosure was away (its device id, the box), in the order
+    /// they were due: each takes its turn again once the enclosure is back, and says what holds then.
+    QList<QPair<QString, std::function<void()>>> m_explanationsAway;
     /// The groups of unknown state told in the event log: enclosure, group serial and the value reported.
     QSet<QString> m_toldUnknownGroups;
     /// The groups told failed (enclosure, group serial) and failed since: a failure is told once, whichever
     /// way it is seen (an event, the enclosure back from away, a creation that ended so).
     QSet<QString> m_toldFailedGroups;
+    /// The groups told degraded (enclosure, group serial) and degraded since: a member that goes from a group
+    /// degraded already (a RAID 6's second) is a disk gone, not a new degradation.
+    QSet<QString> m_toldDegradedGroups;
     QStringList m_loggedRaidTasks;
     QStringList m_loggedDiskScans;
     QStringList m_pendingFailedRaids;
@@ -608,6 +638,15 @@ private:
     /// Boxes and waits that handling the enclosures' news asked for, run once a pass is over.
     AfterPassQueue m_afterPass;
     ExplanationTurn m_explanationTurn;
+    /// The group's box the user is reading, and what it says.
+    struct GroupBoxOnScreen
+    {
+        QPointer<QDialog> box;
+        ExplanationTurn::Kind kind = ExplanationTurn::Kind::None;
+        QString deviceId;
+        QString group;
+        QString text;
+    } m_groupBoxOnScreen;
     int m_badBlockOverride = -1;
     bool m_scsiReminderShown = false;
     QStringList m_startupNotices;

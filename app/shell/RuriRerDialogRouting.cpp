@@ -111,6 +111,7 @@ void RuriRerDialog::writeLog(uint code, uchar index, uchar slot, uchar port)
     if (index >= kMaxDevices || int(index) >= qMax(m_deviceCount, m_previousCount)
         || !failureNotToldYet(code, index, slot))
         return;
+    noteDegradationTold(code, index, slot);
     const EventLogWriter::Result result = EventLogWriter::build(writerContext(), code, index, slot, port);
     // Logged as gone or as come (back), however the window learnt it, a flashed enclosure has restarted.
     if (code == 1 || code == kEventDisconnected || code == kEventSignInRefused)
@@ -167,9 +168,9 @@ void RuriRerDialog::storeEvent(EventLogWriter::Result result)
     tellSetAsideEventLogs();
 }
 
-void RuriRerDialog::inTurn(const std::function<void()> &action)
+void RuriRerDialog::inTurn(const std::function<void()> &action, bool first)
 {
-    m_afterPass.add([this, action] {
+    auto turn = [this, action] {
         // A box now would lie under the window in front until it goes, and then tell what held long
         // before.
         if (QWidget *inFront = QApplication::activeModalWidget();
@@ -181,7 +182,11 @@ void RuriRerDialog::inTurn(const std::function<void()> &action)
             return;
         }
         action();
-    });
+    };
+    if (first)
+        m_afterPass.addFirst(turn);
+    else
+        m_afterPass.add(turn);
 }
 
 void RuriRerDialog::tellSetAsideEventLogs()
@@ -225,6 +230,13 @@ void RuriRerDialog::showExplanation(const ExplanationTurn::Waiting &waiting, con
             }
         }
     }
+    if (index < 0) {
+        // The enclosure is away at the box's turn: the box waits for it, and says then what holds.
+        m_explanationsAway.append({ waiting.deviceId, [this, waiting, title, icon, text] {
+                                       showExplanation(waiting, title, icon, text);
+                                   } });
+        return;
+    }
     if (isHidden() || isMinimized()) {
         // The window went meanwhile: the group's box waits for it as one raised while it was away.
         const Kind due = ExplanationTurn::due(waiting.kind, now);
@@ -238,7 +250,7 @@ void RuriRerDialog::showExplanation(const ExplanationTurn::Waiting &waiting, con
     if (kind == Kind::None)
         return;
     if (kind == Kind::Rebuilding) {
-        emit showMessageUI(title, QString(), 1024, icon, text, 0, QString(), this);
+        showGroupBox(waiting, kind, title, icon, text);
         return;
     }
     // The failed or degraded box, told from the group's members as they are now, under the group's name.
@@ -248,7 +260,48 @@ void RuriRerDialog::showExplanation(const ExplanationTurn::Waiting &waiting, con
     const QString named = EventLogWriter::groupTitle(
         getDeviceName(waiting.deviceId),
         RuriRerSettings::getInstance()->shownRAIDGroupNumber(waiting.deviceId, waiting.group, slot));
-    emit showMessageUI(named, QString(), 1024, failed ? 3 : 2, current, 0, QString(), this);
+    showGroupBox(waiting, kind, named, failed ? 3 : 2, current);
+}
+
+void RuriRerDialog::showGroupBox(const ExplanationTurn::Waiting &waiting, ExplanationTurn::Kind kind,
+                                 const QString &title, int icon, const QString &text)
+{
+    RURIRerMessageBox box(title, QString(), QMessageBox::StandardButtons(1024), QMessageBox::Icon(icon), text,
+                          RURIRER_MSGBOX_ACTION_NONE, QString(), 0, this);
+    m_groupBoxOnScreen = { &box, kind, waiting.deviceId, waiting.group, text };
+    runMessage([&box] { Qcommon::DialogPresenter::exec(&box); });
+    if (m_groupBoxOnScreen.box == &box)
+        m_groupBoxOnScreen = {};
+}
+
+void RuriRerDialog::reviewGroupBoxOnScreen()
+{
+    using Kind = ExplanationTurn::Kind;
+    const GroupBoxOnScreen shown = m_groupBoxOnScreen;
+    const int index = getControllerIndex(shown.deviceId);
+    // An enclosure away says nothing new of its groups: the box stays until it is back.
+    if (!shown.box || index < 0 || index >= m_deviceCount)
+        return;
+    ExplanationTurn::GroupNow now;
+    _RAID_PORT *group = nullptr;
+    for (_RAID_PORT &raid : m_deviceTable[index].raidPorts) {
+        if (raid.valid != 0 && EventLogWriter::raidSerial(raid) == shown.group) {
+            group = &raid;
+            now = { true, raid.status };
+            break;
+        }
+    }
+    const Kind due = ExplanationTurn::due(shown.kind, now);
+    if (due == shown.kind
+        && (due == Kind::Rebuilding
+            || GetRAIDErrorMsg(m_deviceTable[index], *group, due == Kind::Failed ? 0 : 1) == shown.text))
+        return;
+    m_groupBoxOnScreen = {};
+    if (due != Kind::None) {
+        const ExplanationTurn::Waiting waiting = m_explanationTurn.raise(due, shown.deviceId, shown.group);
+        inTurn([this, waiting] { showExplanation(waiting, QString(), 0, QString()); }, true);
+    }
+    shown.box->done(QDialog::Rejected);
 }
 
 void RuriRerDialog::alertWindows()

@@ -6,13 +6,17 @@
 #include "Clock.h"
 #include "Logger.h"
 #include "MainPage.h"
+#include "OSXJMDetector.h"
 #include "ProgressMessage.h"
+#include "QIPCClient.h"
+#include "QIPCRAIDHelper.h"
 #include "RaidChangeOutcome.h"
 #include "RuriRerSettings.h"
 #include "RuriRerUtils.h"
 #include "WindowWorkers.h"
 
 #include <QEventLoop>
+#include <QScopeGuard>
 #include <QSignalMapper>
 #include <QTimer>
 
@@ -155,6 +159,42 @@ uint RuriRerDialog::departureEvent(const _CONTROLLER_INFO &entry)
     return kEventDisconnected;
 }
 
+bool RuriRerDialog::wentWithTheService(const _CONTROLLER_INFO &entry)
+{
+    const QIPCClient *client = pIPCHelper ? pIPCHelper->client() : nullptr;
+    return entry.controllerType != RURIRER_CONTROLLERTYPE_CONTROLLER && client
+        && !client->isServiceConnected();
+}
+
+void RuriRerDialog::tellDeparture(int index)
+{
+    const _CONTROLLER_INFO &entry = m_deviceTable[index];
+    if (wentWithTheService(entry))
+        m_awayWithTheService.insert(idOf(entry));
+    else
+        writeLog(departureEvent(entry), uchar(index), 0, 0);
+}
+
+QSet<QString> RuriRerDialog::takeReattachedEnclosures()
+{
+    QHash<QString, QString> now = OSXJMDetector::bridgeAttachments();
+    QSet<QString> reattached;
+    for (int i = 0; i < m_deviceCount; ++i) {
+        const QString id = idOf(m_deviceTable[i]);
+        const QString before = m_bridgeAttachments.value(id);
+        const auto attached = now.constFind(id);
+        if (attached == now.cend()) {
+            // Off the bus at this moment: its next attachment is compared with the last one seen.
+            if (!before.isEmpty())
+                now.insert(id, before);
+        } else if (!before.isEmpty() && *attached != before) {
+            reattached.insert(id);
+        }
+    }
+    m_bridgeAttachments = now;
+    return reattached;
+}
+
 void RuriRerDialog::slotUpdateControllerState(bool update, RuriRerEventInfoList events, int count)
 {
     const RuriRerEventInfoList reports = events.mid(0, qBound(0, count, events.size()));
@@ -171,7 +211,7 @@ void RuriRerDialog::slotUpdateControllerState(bool update, RuriRerEventInfoList 
         g_ZELKRaidAPI->setInitState(false);
         if (m_deviceCount > 0 && (!progressVisible || !configuring.isEmpty())) {
             for (int i = 0; i < m_deviceCount; ++i)
-                writeLog(departureEvent(m_deviceTable[i]), uchar(i), 0, 0);
+                tellDeparture(i);
         }
         for (int i = 0; i < m_deviceCount; ++i)
             m_leftEnclosures.insert(idOf(m_deviceTable[i]), m_deviceTable[i]);
@@ -203,16 +243,20 @@ void RuriRerDialog::slotUpdateControllerState(bool update, RuriRerEventInfoList 
     QStringList notices;
 
     const QStringList ids = g_ZELKRaidAPI->getDeviceSNList();
+    // Listed before and now, yet switched off and on meanwhile: it left and came back.
+    const QSet<QString> reattached = takeReattachedEnclosures();
     for (int i = 0; i < m_deviceCount; ++i) {
         const QString id = idOf(m_deviceTable[i]);
-        if (ids.contains(id))
+        const bool cameBack = reattached.contains(id);
+        if (ids.contains(id) && !cameBack)
             continue;
         if (!progressVisible || id == configuring) {
-            writeLog(departureEvent(m_deviceTable[i]), uchar(i), 0, 0);
+            tellDeparture(i);
             logged = true;
         }
         m_leftEnclosures.insert(id, m_deviceTable[i]);
-        m_deviceNameNumbers.remove(id);
+        if (!cameBack)
+            m_deviceNameNumbers.remove(id);
     }
     m_deviceNameNumbers.remove(QString());
 
@@ -222,6 +266,8 @@ void RuriRerDialog::slotUpdateControllerState(bool update, RuriRerEventInfoList 
     m_deviceTable.fill(_CONTROLLER_INFO {});
     m_deviceCount
         = qBound(0, g_ZELKRaidAPI->getControllerInfoList(m_deviceTable.data(), kMaxDevices), kMaxDevices);
+    // A group's box on screen follows what this report shows of its group, once the report is handled.
+    const auto review = qScopeGuard([this] { reviewGroupBoxOnScreen(); });
     if (m_previousCount == 0 && m_deviceCount > 0 && m_checkEjectThread)
         m_checkEjectThread->setEvent();
 
@@ -230,7 +276,7 @@ void RuriRerDialog::slotUpdateControllerState(bool update, RuriRerEventInfoList 
         bool known = false;
         for (int p = 0; p < m_previousCount && !known; ++p)
             known = idOf(m_previousTable[p]) == id;
-        if (known)
+        if (known && !reattached.contains(id))
             continue;
         insertDeviceMap(id);
         g_ZELKRaidAPI->setVendorLED(id, LED_OFF);
@@ -238,14 +284,23 @@ void RuriRerDialog::slotUpdateControllerState(bool update, RuriRerEventInfoList 
         if (g_ZELKRaidAPI->getBuzzer(id, buzzer) && buzzer == BUZZER_SOUNDING)
             g_ZELKRaidAPI->setBuzzer(id, BUZZER_SILENT);
         newIds += newIds.isEmpty() ? id : QLatin1Char('\t') + id;
-        if (!progressVisible) {
+        // Back with the service, it never left the host: nothing to log of it.
+        if (!m_awayWithTheService.remove(id) && !progressVisible) {
             writeLog(1, uchar(i), 0, 0);
             writeLog(3, uchar(i), uchar(m_deviceTable[i].busType), 0);
             logged = true;
         }
+        for (auto waiting = m_explanationsAway.begin(); waiting != m_explanationsAway.end();) {
+            if (waiting->first != id) {
+                ++waiting;
+                continue;
+            }
+            inTurn(waiting->second);
+            waiting = m_explanationsAway.erase(waiting);
+        }
         const auto away = m_leftEnclosures.constFind(id);
         if (away != m_leftEnclosures.cend()) {
-            tellGroupsFailedWhileAway(i, *away);
+            tellGroupsWorseThanLeft(i, *away);
             m_leftEnclosures.erase(away);
         }
         const QString notice = firmwareNotice(m_deviceTable[i]);
@@ -329,6 +384,13 @@ void RuriRerDialog::slotUpdateControllerState(bool update, RuriRerEventInfoList 
     const bool rescanReport
         = reports.size() == 1 && reports.at(0).eventCount == 1 && reports.at(0).events[0].code == 51;
     if (rescanReport) {
+        // A rescan starts the enclosures' snapshots anew: what changed since the last report is seen here.
+        for (int i = 0; i < m_deviceCount; ++i) {
+            for (int p = 0; p < m_previousCount; ++p) {
+                if (idOf(m_previousTable[p]) == idOf(m_deviceTable[i]))
+                    tellGroupsWorseThanLeft(i, m_previousTable[p]);
+            }
+        }
         takeCurrentSelection();
         if (!isProgressWindowVisible())
             emit InfoChanged();
@@ -499,23 +561,29 @@ void RuriRerDialog::reportUnseenRaidOutcome()
     });
 }
 
-void RuriRerDialog::tellGroupsFailedWhileAway(int index, const _CONTROLLER_INFO &left)
+void RuriRerDialog::tellGroupsWorseThanLeft(int index, const _CONTROLLER_INFO &left)
 {
-    // The enclosure's snapshots start anew when it is found again: no event compares its groups with
-    // those it left with.
+    // The enclosure's snapshots start anew when it is found again or read by a rescan (the service or the
+    // enclosure back, a firmware update's restart): no event compares its groups with those it left with.
+    using Kind = ExplanationTurn::Kind;
     const _CONTROLLER_INFO &now = m_deviceTable[index];
     for (int slot = 0; slot < RuriRer::kRaidSlots; ++slot) {
         const _RAID_PORT &group = now.raidPorts[slot];
-        if (group.valid != 1 || !RuriRer::isFailedStatus(group.status)
-            || RuriRer::isSingleDiskKind(group.raidType))
+        if (group.valid != 1 || RuriRer::isSingleDiskKind(group.raidType))
+            continue;
+        const Kind kind = ExplanationTurn::kindOf(group.status);
+        if (kind != Kind::Failed && kind != Kind::Degraded)
             continue;
         const QString serial = EventLogWriter::raidSerial(group);
         for (const _RAID_PORT &before : left.raidPorts) {
             if (before.valid != 1 || EventLogWriter::raidSerial(before) != serial)
                 continue;
-            if (!RuriRer::isFailedStatus(before.status))
-                writeLog(before.status == RURIRER_RAIDSTATUS_REBUILDING ? 14 : 13, uchar(index), uchar(slot),
-                         0);
+            const Kind was = ExplanationTurn::kindOf(before.status);
+            const bool rebuilding = was == Kind::Rebuilding;
+            if (kind == Kind::Failed && was != Kind::Failed)
+                writeLog(rebuilding ? 14 : 13, uchar(index), uchar(slot), 0);
+            else if (kind == Kind::Degraded && was != Kind::Failed && was != Kind::Degraded)
+                writeLog(rebuilding ? 19 : 18, uchar(index), uchar(slot), 0);
             break;
         }
     }
@@ -559,11 +627,26 @@ bool RuriRerDialog::failureNotToldYet(uint code, uchar index, uchar slot)
     return true;
 }
 
+void RuriRerDialog::noteDegradationTold(uint code, uchar index, uchar slot)
+{
+    if ((code == 18 || code == 19) && int(index) < m_deviceCount && slot < RuriRer::kRaidSlots)
+        m_toldDegradedGroups.insert(
+            groupKey(idOf(m_deviceTable[index]), m_deviceTable[index].raidPorts[slot]));
+}
+
+bool RuriRerDialog::degradationTold(int index, int slot) const
+{
+    return index >= 0 && index < m_deviceCount && slot >= 0 && slot < RuriRer::kRaidSlots
+        && m_toldDegradedGroups.contains(
+            groupKey(idOf(m_deviceTable[index]), m_deviceTable[index].raidPorts[slot]));
+}
+
 void RuriRerDialog::followGroupStates()
 {
     QSet<QString> present;
     QSet<QString> unknown;
     QSet<QString> failed;
+    QSet<QString> degraded;
     for (int i = 0; i < m_deviceCount; ++i) {
         const QString id = idOf(m_deviceTable[i]);
         present.insert(id);
@@ -571,6 +654,8 @@ void RuriRerDialog::followGroupStates()
             const _RAID_PORT &group = m_deviceTable[i].raidPorts[slot];
             if (group.valid == 1 && RuriRer::isFailedStatus(group.status))
                 failed.insert(groupKey(id, group));
+            if (group.valid == 1 && group.status == RURIRER_RAIDSTATUS_DEGRADED)
+                degraded.insert(groupKey(id, group));
             if (group.valid != 1 || group.status != RURIRER_RAIDSTATUS_UNKNOWN)
                 continue;
             const QString key = groupKey(id, group) + QLatin1Char('\n') + RuriRer::unknownStatusValue(group);
@@ -592,6 +677,7 @@ void RuriRerDialog::followGroupStates()
     forgetEnded(m_toldUnknownGroups, unknown);
     m_toldUnknownGroups.unite(unknown);
     forgetEnded(m_toldFailedGroups, failed);
+    forgetEnded(m_toldDegradedGroups, degraded);
 }
 
 void RuriRerDialog::diskTransitions()
@@ -824,6 +910,13 @@ void RuriRerDialog::handleEvents(const RuriRerEventInfoList &reports)
                 m_badBlockOverride = -1;
                 break;
             }
+            case 18:
+                // A group told degraded already (a RAID 6 losing its second member, a degradation read before
+                // the disk that went) is not degraded anew: nothing new to tell.
+                m_previousTable[d] = state;
+                if (!degradationTold(d, rs))
+                    writeLog(18, uchar(d), rs, dp);
+                break;
             default:
                 m_previousTable[d] = state;
                 // A scan's start is also seen by its first progress report: logged once.

@@ -95,12 +95,15 @@ private slots:
             QSKIP("the emulator's service runs as root, as halvdeskService does");
     }
 
+    // The service stops and comes back, twice: the enclosure never left the host, and the log says
+    // nothing of it leaving or coming.
     void serviceStopsAndComesBack()
     {
         BridgeEnclosures enclosures({ QStringLiteral("KV-73:4") });
         QVERIFY(enclosures.isReady());
         JourneyApp app(BridgeEnclosures::windowOptions());
         QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(1), kLongMs);
+        const int before = app.loggedCodes().size();
 
         // Without the service the enclosure cannot be reached, and the window says why.
         QVERIFY(enclosures.stopService());
@@ -110,6 +113,41 @@ private slots:
         QVERIFY(enclosures.startService());
         QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(1), kLongMs);
         QVERIFY(!app.noDeviceAdvice().contains(QStringLiteral("service has stopped")));
+
+        QVERIFY(enclosures.stopService());
+        QTRY_COMPARE_WITH_TIMEOUT(app.window()->getCurrentPageType(), int(RuriRerPage::NoDevicePageType),
+                                  kLongMs);
+        QVERIFY(enclosures.startService());
+        QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(1), kLongMs);
+        const quint64 shownIn = app.window()->stateMonitor().passesBegun();
+        QTRY_VERIFY_WITH_TIMEOUT(app.window()->stateMonitor().passesBegun() >= shownIn + 2, kLongMs);
+        QCOMPARE(joined(app.loggedCodes(before)), QString());
+    }
+
+    // The enclosure is switched off and on while no pass runs (a long operation holds the enclosures):
+    // the pass after it finds the same enclosure, yet it left the bus and came back, and the log says so.
+    void powerCycleBetweenTwoPassesIsLogged()
+    {
+        BridgeEnclosures enclosures({ QStringLiteral("KV-73:4") });
+        QVERIFY(enclosures.isReady());
+        JourneyApp app(BridgeEnclosures::windowOptions());
+        QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(1), kLongMs);
+        const int before = app.loggedCodes().size();
+        // Taken between two passes, which follow each other closely on the program's clock.
+        QDeadlineTimer bound(kLongMs);
+        bool held = false;
+        while (!(held = app.api()->lockHandle(true)) && !bound.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        QVERIFY(held);
+        const bool cycled = enclosures.powerCycle();
+        app.api()->lockHandle(false);
+        QVERIFY(cycled);
+        QTRY_VERIFY2_WITH_TIMEOUT(app.loggedCodes(before) == (QList<int> { 2, 1, 3 }),
+                                  qPrintable(joined(app.loggedCodes(before))), kLongMs);
+        QVERIFY(app.showsDashboard(1));
+        const quint64 passes = app.window()->stateMonitor().passesBegun();
+        QTRY_VERIFY_WITH_TIMEOUT(app.window()->stateMonitor().passesBegun() >= passes + 2, kLongMs);
+        QCOMPARE(joined(app.loggedCodes(before)), QStringLiteral("2 1 3"));
     }
 
     // A window waits while the service serves another user's: the page says the service is in use.

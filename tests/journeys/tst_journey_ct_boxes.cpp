@@ -4,6 +4,7 @@
 #include "TestMain.h"
 
 #include "BoxRecorder.h"
+#include "CZELKRaidAPI.h"
 #include "EnclosureRequests.h"
 #include "FreezeWatch.h"
 #include "JourneyApp.h"
@@ -67,6 +68,15 @@ struct GroupOnTheWindow
         return QTest::qWaitFor([&] { return status().startsWith(expected); }, kLongMs);
     }
     bool pull(int slot) { return tell(enclosure, { { QStringLiteral("pull"), QString::number(slot) } }); }
+    /// The link goes or comes back; true once the window has taken it in.
+    bool plug(bool plugged)
+    {
+        enclosure.setPlugged(plugged);
+        return QTest::qWaitFor(
+                   [&] { return app.api()->isDeviceExisted(QStringLiteral("Q23CT0001")) == plugged; },
+                   kLongMs)
+            && QTest::qWaitFor([&] { return status().isEmpty() != plugged; }, kLongMs);
+    }
     bool insert(int slot)
     {
         return tell(enclosure,
@@ -334,6 +344,123 @@ private slots:
                  qPrintable(said.join(QStringLiteral(" | "))));
     }
 
+    // A RAID 5 loses a member and its degraded box is open when the group changes: put back (rebuilding) or
+    // another member gone (failed). The window closes the box that no longer holds while it is open, and
+    // what holds now comes next: nothing for a rebuild, the failed box for a failure.
+    void boxThatNoLongerHoldsIsReplaced_data()
+    {
+        QTest::addColumn<bool>("putBack");
+        QTest::addColumn<QString>("then"); ///< the group's status once changed
+        QTest::addColumn<QStringList>("after");
+        QTest::newRow("put back") << true << QStringLiteral("Rebuilding") << QStringList {};
+        QTest::newRow("failed") << false << QStringLiteral("Failed") << QStringList { kFailed };
+    }
+
+    void boxThatNoLongerHoldsIsReplaced()
+    {
+        QFETCH(bool, putBack);
+        QFETCH(QString, then);
+        QFETCH(QStringList, after);
+        GroupOnTheWindow window(5, { 1, 2, 3 });
+        QVERIFY(window.shows(QStringLiteral("Normal")));
+        QVERIFY(twoMorePasses(window.enclosure));
+        QString failed;
+        bool released = false;
+        BoxRecorder boxes(window.app, [&] {
+            const bool changed = putBack ? window.insert(3) : window.pull(2);
+            if (!changed || !window.shows(then) || !twoMorePasses(window.enclosure))
+                failed = QStringLiteral("the group did not change (page: %1)").arg(window.status());
+            released = true;
+        });
+        QVERIFY(window.pull(3));
+        QTRY_VERIFY_WITH_TIMEOUT(released, 4 * kLongMs);
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+        QVERIFY2(boxes.boxes().first().contains(kDegraded), qPrintable(boxes.boxes().first()));
+        QVERIFY(boxes.firstClosedWhileOpen());
+        QVERIFY(twoMorePasses(window.enclosure));
+        QStringList shown;
+        for (const QString &box : boxes.boxes().mid(1)) {
+            for (const QString &said : { kDegraded, kFailed })
+                if (box.contains(said))
+                    shown << said;
+        }
+        QVERIFY2(shown == after, qPrintable(boxes.boxes().join(QStringLiteral(" | "))));
+    }
+
+    // The enclosure is away while a member of its mirror goes: no pass compared the group meanwhile, yet
+    // once it is back the degradation is logged and boxed, once.
+    void degradedWhileAwayIsToldOnceBack()
+    {
+        GroupOnTheWindow window(1, { 1, 2 });
+        QVERIFY(window.shows(QStringLiteral("Normal")));
+        QVERIFY(twoMorePasses(window.enclosure));
+        BoxRecorder boxes(window.app);
+        const int before = window.app.loggedCodes().size();
+        QVERIFY(window.plug(false));
+        QVERIFY(window.pull(2));
+        QVERIFY(window.plug(true));
+        QVERIFY(window.shows(QStringLiteral("Degraded")));
+        QTRY_VERIFY2_WITH_TIMEOUT(boxes.saying(kDegraded).size() == 1,
+                                  qPrintable(boxes.boxes().join(QStringLiteral(" | "))), kLongMs);
+        QVERIFY(twoMorePasses(window.enclosure));
+        QCOMPARE(boxes.boxes().size(), 1);
+        QCOMPARE(window.app.loggedCodes(before).count(18), 1);
+    }
+
+    // A RAID 5 loses a member; while its degraded box is open it loses another (failed) and the enclosure
+    // goes. The failed box's turn comes while the enclosure is away: it comes once the enclosure is back
+    // with the group still failed.
+    void boxWhoseEnclosureWasAwayComesOnceBack()
+    {
+        GroupOnTheWindow window(5, { 1, 2, 3 });
+        QVERIFY(window.shows(QStringLiteral("Normal")));
+        QVERIFY(twoMorePasses(window.enclosure));
+        QString failed;
+        auto step = [&](const char *name, bool ok) {
+            if (failed.isEmpty() && !ok)
+                failed = QString::fromLatin1(name) + QStringLiteral(" (page: ") + window.status()
+                    + QLatin1Char(')');
+            return failed.isEmpty();
+        };
+        bool released = false;
+        BoxRecorder boxes(window.app, [&] {
+            step("second member pulled", window.pull(2))
+                && step("failed", window.shows(QStringLiteral("Failed")))
+                && step("passes", twoMorePasses(window.enclosure)) && step("unplugged", window.plug(false));
+            released = true;
+        });
+        QVERIFY(window.pull(3));
+        QTRY_VERIFY_WITH_TIMEOUT(released, 4 * kLongMs);
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+        QVERIFY2(boxes.boxes().first().contains(kDegraded), qPrintable(boxes.boxes().first()));
+        QVERIFY(window.plug(true));
+        QVERIFY(window.shows(QStringLiteral("Failed")));
+        QTRY_VERIFY2_WITH_TIMEOUT(boxes.saying(kFailed).size() == 1,
+                                  qPrintable(boxes.boxes().join(QStringLiteral(" | "))), kLongMs);
+        QVERIFY(twoMorePasses(window.enclosure));
+        QCOMPARE(boxes.boxes().size(), 2);
+    }
+
+    // A RAID 6 loses one member, then a second: it is degraded once, never a second time with a second box
+    // that says the same.
+    void secondMemberOfADegradedGroupIsNoNewDegradation()
+    {
+        GroupOnTheWindow window(6, { 1, 2, 3, 4 });
+        QVERIFY(window.shows(QStringLiteral("Normal")));
+        QVERIFY(twoMorePasses(window.enclosure));
+        BoxRecorder boxes(window.app);
+        const int before = window.app.loggedCodes().size();
+        QVERIFY(window.pull(1));
+        QVERIFY(window.shows(QStringLiteral("Degraded")));
+        QTRY_COMPARE_WITH_TIMEOUT(boxes.saying(kDegraded).size(), 1, kLongMs);
+        QVERIFY(window.pull(2));
+        QVERIFY(twoMorePasses(window.enclosure));
+        QVERIFY(twoMorePasses(window.enclosure));
+        QVERIFY(window.status().startsWith(QLatin1String("Degraded")));
+        QCOMPARE(window.app.loggedCodes(before), (QList<int> { 18 }));
+        QCOMPARE(boxes.boxes().size(), 1);
+    }
+
     // A group loses one disk, then another: degraded, then failed; each logged and boxed. A degraded mirror
     // lists one member, and its failure is logged and boxed as failed all the same, as a RAID 5's is, not
     // as a disk that left.
@@ -373,8 +500,10 @@ private slots:
         // Degraded as the first disk went; failed, once, as the second went. The enclosure's disks and groups
         // are two requests: a pass that reads the group failed before its disk gone tells the failure
         // without a disk that left (13), one that reads both tells it with it (15); the log says the same.
-        QVERIFY2(logged == (QList<int> { 18, 15 }) || logged == (QList<int> { 18, 13 }),
-                 qPrintable(text.join(QLatin1Char(' '))));
+        // A pass that reads the group degraded while the first disk is still listed, out of the group, tells
+        // the degradation there, and the next tells that disk gone from the enclosure (28).
+        const QList<QList<int>> told = { { 18, 15 }, { 18, 13 }, { 18, 28, 15 }, { 18, 28, 13 } };
+        QVERIFY2(told.contains(logged), qPrintable(text.join(QLatin1Char(' '))));
     }
 };
 

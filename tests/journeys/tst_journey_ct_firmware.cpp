@@ -181,6 +181,46 @@ private slots:
                  qPrintable(listed(app.loggedCodes(on.loggedBefore))));
     }
 
+    // A member of the enclosure's RAID 5 is pulled while it takes the image: no pass compares the group
+    // while the update runs, yet once it is over the degradation is logged and boxed, once.
+    void degradationDuringTheUpdateIsTold()
+    {
+        NewerImageChosen on;
+        QVERIFY(on.choose());
+        JourneyApp &app = on.app;
+        using EnclosureSimulation::Fault;
+        on.enclosure.sim()->injectFault(Fault(Fault::Delay, 3000, QStringLiteral("upload")));
+        bool pulled = false;
+        QObject context;
+        connect(on.enclosure.sim(), &EnclosureSimulation::EnclosureSim::requestReceived, &context,
+                [&](const QString &key) {
+                    if (pulled || !key.contains(QLatin1String("upload")))
+                        return;
+                    pulled = true;
+                    on.enclosure.sim()->withState(
+                        [](EnclosureSimulation::EnclosureSim &sim) { sim.pullDisk(1); });
+                });
+        CZELKRaidAPI *api = app.api();
+        app.holdRestartSearchesUntil([api] { return api->isDeviceExisted(QStringLiteral("Q23CT0001")); });
+        QStringList said;
+        app.answers().enqueue([&](QDialog *dialog) {
+            const int answer = JourneyApp::keepTexts(&said)(dialog);
+            // What comes after the update's own box.
+            app.answers().enqueue(JourneyApp::keepTexts(&said));
+            app.answers().enqueue(JourneyApp::keepTexts(&said));
+            return answer;
+        });
+        on.firmware->updateButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(pulled && !said.isEmpty(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!app.window()->isProgressWindowVisible(), 20000);
+        QTRY_VERIFY2_WITH_TIMEOUT(app.loggedCodes(on.loggedBefore).contains(18),
+                                  qPrintable(listed(app.loggedCodes(on.loggedBefore))), 30000);
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            said.join(QLatin1Char('\n')).contains(QStringLiteral("RAID group degraded.")),
+            qPrintable(said.join(QLatin1Char('\n'))), 30000);
+        QCOMPARE(app.loggedCodes(on.loggedBefore).count(18), 1);
+    }
+
     // The answer to the upload is lost: the link goes while the enclosure takes the image (or the connection
     // closes before it took it). Nothing is told while the enclosure cannot be asked; once it answers, the
     // program follows it (its update state, then its version after its restart) and tells what happened.

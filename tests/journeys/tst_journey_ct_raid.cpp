@@ -21,6 +21,7 @@
 #include "RaidConfigPage.h"
 #include "RaidPages.h"
 #include "RaidRows.h"
+#include "RuriRerDialog.h"
 #include "RuriRerUtils.h"
 #include "SSDOverPrivision.h"
 #include "SpareSettingPage.h"
@@ -293,6 +294,69 @@ private slots:
                  qPrintable(app.answers().presented().join(QLatin1String(" | "))));
         const QList<int> logged = app.loggedCodes(loggedBefore);
         QVERIFY2(!logged.contains(33), qPrintable(toText(logged)));
+    }
+
+    // The enclosure reports a status the program does not know for the second of two groups, then its own
+    // again: no event names either change, yet the page, the overview and the tray say what it reports
+    // from the passes that read it on, and the log tells the unknown state once, without a Reload.
+    void stateWithoutAnEventIsShownAtOnce()
+    {
+        LoopbackController enclosure(eightFreeDisks());
+        enclosure.sim()->withState([](EnclosureSim &sim) {
+            sim.storage.addLun(sim.storage.addPool(1, { 1, 2 }), QStringLiteral("LUN_1"), 500);
+            sim.storage.addLun(sim.storage.addPool(1, { 3, 4 }), QStringLiteral("LUN_2"), 500);
+        });
+        JourneyApp app(JourneyApp::controllerOptions(enclosure));
+        const auto shown = [&app](const QString &status) {
+            RaidConfigPage *page = raidPageShown(app);
+            if (!page || page->table()->rowCount() != 2 || app.mainPage()->overviewCount() != 2)
+                return false;
+            int rows = 0;
+            int boxes = 0;
+            for (int row = 0; row < 2; ++row) {
+                if (shownCellText(page->table(), row, RaidColumn::Status).startsWith(status))
+                    ++rows;
+                QLabel *label = OverviewBlock::statusLabel(app.mainPage()->overviewBox(row));
+                if (label && label->toolTip().contains(status))
+                    ++boxes;
+            }
+            return rows == 1 && boxes == 1;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(raidPageShown(app) && raidPageShown(app)->table()->rowCount() == 2, 60000);
+        QVERIFY(twoMorePasses(enclosure));
+        const int loggedBefore = app.loggedCodes().size();
+
+        const auto described = [&app] {
+            RaidConfigPage *page = raidPageShown(app);
+            QStringList texts;
+            for (int row = 0; page && row < page->table()->rowCount(); ++row) {
+                QLabel *label = OverviewBlock::statusLabel(app.mainPage()->overviewBox(row));
+                texts << shownCellText(page->table(), row, RaidColumn::Status) + QStringLiteral(" / ")
+                        + (label ? label->toolTip() : QString());
+            }
+            return texts.join(QStringLiteral(" | "));
+        };
+        // Shown by the pass that read it, at the latest the first that began after the enclosure changed.
+        StateMonitorThread &poller = app.window()->stateMonitor();
+        const auto withinAPass = [&](const std::function<bool()> &seen) {
+            const quint64 first = poller.passesBegun() + 1;
+            const bool ended
+                = QTest::qWaitFor([&] { return seen() || poller.passesBegun() > first + 1; }, 60000);
+            return ended && seen();
+        };
+        const auto unknownShown = [&] { return shown(QStringLiteral("Unknown")); };
+        QVERIFY(tell(enclosure, { { "raid-status", "2", "77" } }));
+        QVERIFY2(
+            withinAPass(unknownShown),
+            qPrintable(described() + QStringLiteral("; logged ") + toText(app.loggedCodes(loggedBefore))));
+        QCOMPARE(app.window()->trayState(), int(RuriRerTray::TrayUnknown));
+        QCOMPARE(app.loggedCodes(loggedBefore), QList<int> { 120 });
+
+        QVERIFY(tell(enclosure, { { "raid-status", "2" } }));
+        QVERIFY2(withinAPass([&] { return !described().contains(QLatin1String("Unknown")); }),
+                 qPrintable(described()));
+        QCOMPARE(app.window()->trayState(), int(RuriRerTray::TrayNormal));
+        QCOMPARE(app.loggedCodes(loggedBefore), QList<int> { 120 });
     }
 
     // A member of the group is pulled: the window shows the group degraded and logs it before the box

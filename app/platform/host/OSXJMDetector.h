@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QFileSystemWatcher>
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -94,6 +95,9 @@ public:
     static bool isBridgeAttachedAt(unsigned locationID);
     /// The USB location of a sysfs device folder or its nearest USB ancestor.
     static bool locationIDFromIOService(const QString &sysfsFolder, unsigned *locationID);
+    /// The attached bridge enclosures by device id (their decoded USB serial, without its padding), each with
+    /// its attachment on the bus ("bus-device"): an enclosure that went and came back is attached anew.
+    static QHash<QString, QString> bridgeAttachments();
     /// Decodes a USB serial text of hex pairs (spaces and other characters skipped) into a 65-byte device id.
     static QByteArray decodeSerialNumber(const QString &serial);
 

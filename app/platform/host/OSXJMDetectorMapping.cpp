@@ -132,6 +132,18 @@ QStringList OSXJMDetector::searchJMUSBDev()
     return found;
 }
 
+QHash<QString, QString> OSXJMDetector::bridgeAttachments()
+{
+    QHash<QString, QString> attached;
+    for (const UsbDeviceNode &device : bridgeUsbDevices()) {
+        const QByteArray id = decodeSerialNumber(device.serial);
+        const QString text = QString::fromUtf8(id.constData(), int(qstrnlen(id.constData(), id.size())));
+        if (!text.isEmpty() && device.deviceNumber >= 0)
+            attached.insert(text, QStringLiteral("%1-%2").arg(device.busNumber).arg(device.deviceNumber));
+    }
+    return attached;
+}
+
 QByteArray OSXJMDetector::decodeSerialNumber(const QString &serial)
 {
     QByteArray hexDigits;

@@ -319,6 +319,9 @@ bool SysfsDevices::readUsbDevice(const QString &folder, UsbDeviceNode *out)
     node.busNumber = readAttribute(folder, QStringLiteral("busnum")).toInt(&ok);
     if (!ok)
         node.busNumber = -1;
+    node.deviceNumber = readAttribute(folder, QStringLiteral("devnum")).toInt(&ok);
+    if (!ok)
+        node.deviceNumber = -1;
     // devpath is "0" for a root hub, else the dotted port path ("1.4").
     const QString devpath = readAttribute(folder, QStringLiteral("devpath"));
     if (!devpath.isEmpty() && devpath != QLatin1String("0")) {

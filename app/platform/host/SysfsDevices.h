@@ -57,6 +57,7 @@ struct UsbDeviceNode
     QString manufacturer;
     QString serial;
     int busNumber = -1;
+    int deviceNumber = -1; ///< the bus's number for this attachment: a new one at each plug
     QVector<int> ports; ///< port path from the root hub, empty for a root hub
 };
 

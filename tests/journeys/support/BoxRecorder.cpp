@@ -1,5 +1,7 @@
 #include "BoxRecorder.h"
 
+#include <QDialog>
+
 namespace halvdesk::test {
 
 BoxRecorder::BoxRecorder(JourneyApp &app, std::function<void()> whileFirstOpen)
@@ -23,8 +25,12 @@ DialogAnswerer::Answer BoxRecorder::answer(const std::shared_ptr<State> &state)
         const int result = JourneyApp::keepTexts(&texts)(dialog);
         texts.removeAll(QString());
         state->boxes << texts.join(QLatin1Char(' ')).simplified();
-        if (const std::function<void()> whileOpen = std::exchange(state->whileFirstOpen, {}))
+        if (const std::function<void()> whileOpen = std::exchange(state->whileFirstOpen, {})) {
+            const QMetaObject::Connection closed
+                = QObject::connect(dialog, &QDialog::finished, [state] { state->firstClosed = true; });
             whileOpen();
+            QObject::disconnect(closed);
+        }
         return result;
     };
 }

@@ -23,6 +23,8 @@ public:
     QStringList boxes() const { return m_state->boxes; }
     /// Those after the first @p from that contain @p text.
     QStringList saying(const QString &text, int from = 0) const;
+    /// Whether the window closed the first box itself while it was held open.
+    bool firstClosedWhileOpen() const { return m_state->firstClosed; }
 
 private:
     struct State
@@ -30,6 +32,7 @@ private:
         JourneyApp *app = nullptr;
         std::function<void()> whileFirstOpen;
         QStringList boxes;
+        bool firstClosed = false;
     };
     static DialogAnswerer::Answer answer(const std::shared_ptr<State> &state);
 

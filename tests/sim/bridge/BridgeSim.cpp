@@ -102,6 +102,7 @@ struct BridgeSim::Controller
     int spiRequests[2] = { 0, 0 }; ///< program and erase requests per flash
     bool configured = false; ///< a 3/4 block made groups since the host last reprobed
     bool plugged = true;
+    int usbNumber = 0; ///< its device number on the bus, given at each plug
     /// The cable goes right after the controller took the next configuration.
     bool unplugWhenConfigured = false;
     int pullWhenConfigured = -1; ///< the bay whose disk goes once the next block's groups are made
@@ -169,6 +170,7 @@ int BridgeSim::addEnclosure(const EnclosureSetup &setup)
     }
     c->settings[32] = 50; // temperature alert threshold
     m_controllers.append(c);
+    c->usbNumber = nextUsbNumber();
     writeTree(index);
     return index;
 }
@@ -204,8 +206,7 @@ void BridgeSim::writeTree(int enclosure)
     usb.product = c.setup.model;
     usb.serial = QString::fromLatin1(c.deviceId.toLatin1().toHex().toUpper());
     const QString usbFolder = m_tree->addUsbDevice(usb);
-    // The device number changes with each plug in the kernel; here it names the enclosure.
-    m_tree->write(usbFolder + QStringLiteral("/devnum"), QByteArray::number(enclosure + 2) + '\n');
+    m_tree->write(usbFolder + QStringLiteral("/devnum"), QByteArray::number(c.usbNumber) + '\n');
     writeChip(enclosure, usbFolder);
     for (int p = 0; p < kPorts; ++p) {
         const QString name = blockName(enclosure, p);
@@ -618,6 +619,13 @@ int BridgeSim::bayCount(const QString &model)
     return model == QLatin1String("KV-71") || model == QLatin1String("PXA-B7KR") ? 2 : 4;
 }
 
+int BridgeSim::nextUsbNumber()
+{
+    // The kernel gives a device the bus's next free number at each plug (a power cycle too): one switched
+    // off and on is another attachment. Numbers run 2 to 127, as a bus's addresses do.
+    return 2 + m_plugs++ % 126;
+}
+
 void BridgeSim::unplug(int enclosure)
 {
     QMutexLocker lock(&m_mutex);
@@ -693,6 +701,7 @@ void BridgeSim::replug(int enclosure)
     if (c.plugged)
         return;
     c.plugged = true;
+    c.usbNumber = nextUsbNumber();
     const QString usbFolder = chipFolder(enclosure).mid(root().size());
     if (!c.unpluggedChip.isEmpty())
         m_tree->write(usbFolder + QStringLiteral("/zelk-chip"), c.unpluggedChip);

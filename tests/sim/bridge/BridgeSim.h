@@ -237,6 +237,8 @@ private:
     /// Drops what a removed group kept on @p member's share of its disk (zeros in the image).
     void dropMemberData(const Controller &c, const RaidMember &member);
     void unplugLocked(int enclosure);
+    /// The device number the bus gives the next device plugged in.
+    int nextUsbNumber();
     void removeDiskLocked(int enclosure, int port);
     void reserveEnclosureSpares(Controller &c);
     QString pulledImagePath(int enclosure, int port) const;
@@ -265,6 +267,7 @@ private:
     DeviceNodeAccess m_access;
     mutable QMutex m_mutex;
     std::unique_ptr<halvdesk::test::HostFixture> m_tree;
+    int m_plugs = 0; ///< USB attachments so far
     QVector<std::shared_ptr<Controller>> m_controllers;
     QHash<int, QString> m_fdPaths;
     QHash<QString, Unit> m_units; ///< canonical image path -> unit
