@@ -311,7 +311,7 @@ EventLogWriter::Result EventLogWriter::build(const Context &context, uint code, 
             result.explanationIcon = 2;
             result.explanationKind = Kind::Rebuilding;
             result.explanationGroup = serial;
-            const QString name = record.DeviceName.toHtmlEscaped();
+            const QString &name = record.DeviceName; // plain, as every group box's text
             if (entry.productId == 0x100 || entry.productId == 0x101)
                 result.explanationText
                     = QCoreApplication::translate(

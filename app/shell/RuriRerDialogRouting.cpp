@@ -12,6 +12,7 @@
 #include "Logger.h"
 #include "MainPage.h"
 #include "NoDevicePage.h"
+#include "PlainText.h"
 #include "ProgressMessage.h"
 #include "QIPCClient.h"
 #include "QIPCRAIDHelper.h"
@@ -266,8 +267,12 @@ void RuriRerDialog::showExplanation(const ExplanationTurn::Waiting &waiting, con
 void RuriRerDialog::showGroupBox(const ExplanationTurn::Waiting &waiting, ExplanationTurn::Kind kind,
                                  const QString &title, int icon, const QString &text)
 {
-    RURIRerMessageBox box(title, QString(), QMessageBox::StandardButtons(1024), QMessageBox::Icon(icon), text,
-                          RURIRER_MSGBOX_ACTION_NONE, QString(), 0, this);
+    // Title and text are plain, naming the enclosure and its disks as they report themselves: escaped once
+    // here, and read as markup whatever they look like.
+    RURIRerMessageBox box(Qcommon::richText(title.toHtmlEscaped()), QString(),
+                          QMessageBox::StandardButtons(1024), QMessageBox::Icon(icon),
+                          Qcommon::richText(text.toHtmlEscaped()), RURIRER_MSGBOX_ACTION_NONE, QString(), 0,
+                          this);
     m_groupBoxOnScreen = { &box, kind, waiting.deviceId, waiting.group, text };
     runMessage([&box] { Qcommon::DialogPresenter::exec(&box); });
     if (m_groupBoxOnScreen.box == &box)

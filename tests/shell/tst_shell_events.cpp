@@ -34,11 +34,27 @@
 #include <QMenu>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTextDocument>
 #include <QThread>
 #include <QTimer>
 
 using namespace halvdesk::test;
 using HostPlatform::DiskNumbering;
+
+namespace {
+
+/// What @p label shows a reader: its text as Qt renders it.
+QString readAsShown(const QLabel *label)
+{
+    const bool rich = label->textFormat() == Qt::RichText
+        || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+    if (!rich)
+        return label->text();
+    QTextDocument document;
+    document.setHtml(label->text());
+    return document.toPlainText();
+}
+} // namespace
 
 class TestShellEvents : public QObject
 {
@@ -1173,6 +1189,50 @@ private slots:
         window->slotUpdateControllerState(true, rebuild, 1);
         QTRY_COMPARE(boxes.size(), 3);
         QCOMPARE(boxes.last(), QStringLiteral("RAID Rebuilding: KV-73 #2 RAID Group 1"));
+    }
+
+    // A group's box names the enclosure and its failed disk as they report themselves, whatever characters
+    // they hold: escaped once, never shown as markup nor as escapes.
+    void groupBoxesReadNamesAsTheyAre()
+    {
+        m_bridge = std::make_unique<FakeBridgeFamily>();
+        m_answerer = std::make_unique<DialogAnswerer>();
+        g_ZELKRaidAPI = new CZELKRaidAPI;
+        const QString name = QStringLiteral("Q\"uo <b>R&amp;D</b>");
+        const QString model = QStringLiteral("WDC <Red> & Co");
+        FakeEnclosurePtr enclosure
+            = addEnclosure(SnapshotBuilder::kv73(QStringLiteral("MARK1"))
+                               .disks({ 0, 1, 2 })
+                               .diskModel(1, model)
+                               .diskErrors(1, 0x0004)
+                               .group(0, RURIRER_RAIDTYPE_RAID5, { 0, 1, 2 }, RURIRER_RAIDSTATUS_DEGRADED)
+                               .build());
+        enclosure->options.setCustomName(name);
+        g_ZELKRaidAPI->initializeAllControllerInfo();
+        auto window = makeWindow();
+        window->show();
+        QStringList shown;
+        std::function<int(QDialog *)> answer = [&](QDialog *dialog) {
+            m_answerer->enqueue(answer);
+            if (auto *box = qobject_cast<MessageBoxBase *>(dialog); box && box->titleLabel && box->linkLabel)
+                shown << box->windowTitle() << readAsShown(box->titleLabel) << readAsShown(box->linkLabel);
+            return int(QDialog::Rejected);
+        };
+        m_answerer->enqueue(answer);
+        RuriRerEventInfoList reports(1);
+        reports[0] = _RURIRER_EVENTINFO {};
+        reports[0].info = enclosure->snapshot();
+        _EVENT_TYPE &e = reports[0].events[reports[0].eventCount++];
+        e.code = 18;
+        e.raidIndex = 0;
+        qstrncpy(e.deviceId, "MARK1", sizeof e.deviceId);
+        window->slotUpdateControllerState(true, reports, 1);
+        QTRY_COMPARE(shown.size(), 3);
+        const QString title = name + QStringLiteral(" #1 RAID Group 1");
+        QCOMPARE(shown.at(0), title);
+        QCOMPARE(shown.at(1), title);
+        QVERIFY2(shown.at(2).contains(QStringLiteral("Disk 2 (%1) has failed").arg(model)),
+                 qPrintable(shown.at(2)));
     }
 
     void refreshEndsWhileDeviceEventsKeepComing_data()
