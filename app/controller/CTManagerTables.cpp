@@ -14,7 +14,13 @@ QString keepEnclosureName(_CONTROLLER_INFO &info, const QString &name)
     if (kept.size() > kRoom)
         kept.clear();
     RuriRer::setText(info.enclosureName, sizeof info.enclosureName, kept);
-    return kept;
+
+    // The window shows the name whole (its widgets elide it where room runs out, with the whole name in
+    // a tool tip); only a name past any enclosure's is cut, on a character boundary and marked so.
+    QString shown = RuriRer::leftCharacters(name, kRoom);
+    if (shown.size() < name.size())
+        shown = RuriRer::leftCharacters(name, kRoom - 1) + QChar(0x2026);
+    return shown;
 }
 
 CTManagerTables &CTManagerTables::instance()
@@ -186,17 +192,22 @@ bool CTManagerTables::oneByOne(const QString &id) const
     return m_oneByOne.value(id, false);
 }
 
-int CTManagerTables::groupTask(const QString &id, const QByteArray &group) const
+QByteArray CTManagerTables::groupKey(const _RAID_PORT &group)
 {
-    QMutexLocker lock(&m_mutex);
-    return m_groupTasks.value(id).value(group, 0);
+    return QByteArray(group.name, sizeof group.name - 1) + QByteArray(group.serial, sizeof group.serial - 1);
 }
 
-void CTManagerTables::setGroupTask(const QString &id, const QByteArray &group, int startCode)
+CTManagerTables::GroupTask CTManagerTables::groupTask(const QString &id, const QByteArray &group) const
 {
     QMutexLocker lock(&m_mutex);
-    if (startCode)
-        m_groupTasks[id].insert(group, startCode);
+    return m_groupTasks.value(id).value(group);
+}
+
+void CTManagerTables::setGroupTask(const QString &id, const QByteArray &group, const GroupTask &task)
+{
+    QMutexLocker lock(&m_mutex);
+    if (task.startCode || task.poolBytesBefore)
+        m_groupTasks[id].insert(group, task);
     else if (m_groupTasks.contains(id))
         m_groupTasks[id].remove(group);
 }

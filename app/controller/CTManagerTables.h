@@ -30,7 +30,8 @@ struct CTInterfaceIPInfo
 #pragma pack(pop)
 
 /// Names the enclosure in @p info: what fits of at most 15 whole characters of @p name in its field of a
-/// few bytes. Returns those characters whole, the name the enclosure is shown by.
+/// few bytes. Returns the name the enclosure is shown by: @p name whole, or, past 63 characters, its first
+/// ones with an ellipsis.
 QString keepEnclosureName(_CONTROLLER_INFO &info, const QString &name);
 
 static_assert(sizeof(CTInterfaceIPInfo)
@@ -87,12 +88,22 @@ public:
     bool oneByOne(const QString &id) const;
 
     // Expansions and migrations that an enclosure runs as a synchronisation, by group (its name
-    // and serial): their start event code (87 or 83). Kept here, not in a manager, so that a
-    // registry rebuild during the task does not forget it.
-    /// The start code of the task running on @p group of enclosure @p id; 0 when none is known.
-    int groupTask(const QString &id, const QByteArray &group) const;
-    /// Notes (@p startCode not 0) or forgets (0) the task of @p group.
-    void setGroupTask(const QString &id, const QByteArray &group, int startCode);
+    // and serial): their start event code (87 or 83) and the capacity its pool had before, so that
+    // its LUN takes only what the pool grew by. Kept here, not in a manager, so that a registry
+    // rebuild during the task does not forget it.
+    struct GroupTask
+    {
+        static constexpr int kExpansionStarted = 87;
+        static constexpr int kMigrationStarted = 83;
+        int startCode = 0; ///< 0: none known (an expansion in place the window sent has none)
+        quint64 poolBytesBefore = 0; ///< 0: not known, the LUN is left as it is
+    };
+    /// How the tasks know a group: its name and serial (without their terminators' places).
+    static QByteArray groupKey(const _RAID_PORT &group);
+    /// The task running on @p group of enclosure @p id.
+    GroupTask groupTask(const QString &id, const QByteArray &group) const;
+    /// Notes (a start code or a pool capacity) or forgets (neither) the task of @p group.
+    void setGroupTask(const QString &id, const QByteArray &group, const GroupTask &task);
     /// Forgets the tasks of @p id on groups not in @p groups.
     void retainGroupTasks(const QString &id, const QSet<QByteArray> &groups);
 
@@ -107,5 +118,5 @@ private:
     QMap<QString, CTControllerRecord> m_controllers;
     QMap<QString, CTControllerRecord> m_previous;
     QMap<QString, bool> m_oneByOne;
-    QMap<QString, QHash<QByteArray, int>> m_groupTasks;
+    QMap<QString, QHash<QByteArray, GroupTask>> m_groupTasks;
 };

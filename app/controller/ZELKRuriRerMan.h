@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <atomic>
+#include <functional>
 
 class zelkCTManager;
 struct InitStatus;
@@ -198,6 +199,11 @@ private:
     /// Polls the set-up under way until it ends: a SetUpResult code.
     int pollSetUp(bool recover);
     unsigned int readUptime(int *result);
+    /// The capacity of the pool of the group in slot @p slot as the enclosure reads it; 0 when unread.
+    quint64 poolCapacity(int slot);
+    /// Sends an expansion or a migration of the group in slot @p slot by @p send, noting first the
+    /// capacity its pool has, so that its LUN takes only what the pool grows by.
+    bool sendGroupTask(int slot, const QByteArray &group, int startCode, const std::function<int()> &send);
     /// The name the window gave it or registered it with.
     void setName(const QString &name);
     QString name() const;

@@ -14,8 +14,8 @@
 namespace {
 constexpr int kScrubStopped = 95;
 constexpr int kScanStopped = 49;
-constexpr int kExpansionStarted = 87;
-constexpr int kMigrationStarted = 83;
+constexpr int kExpansionStarted = CTManagerTables::GroupTask::kExpansionStarted;
+constexpr int kMigrationStarted = CTManagerTables::GroupTask::kMigrationStarted;
 /// The poller's code for a report that only has the window read the enclosures again; the event log
 /// keeps nothing for it.
 constexpr int kEnclosureChanged = 51;
@@ -62,11 +62,6 @@ int matchingSlot(const _CONTROLLER_INFO &info, const _RAID_PORT &group)
     return -1;
 }
 
-QByteArray groupKey(const _RAID_PORT &group)
-{
-    return QByteArray(group.name, kGroupNameBytes) + QByteArray(group.serial, kGroupSerialBytes);
-}
-
 /// The progress and end codes of a group task by its start code (87 expansion, 83 migration).
 int taskProgressCode(int started)
 {
@@ -107,16 +102,18 @@ public:
     }
     /// The group in @p slot grew (an expansion or migration ended): its LUN takes the new space
     /// and the window reads the enclosure again.
-    void poolGrew(int slot)
+    void poolGrew(int slot, quint64 poolBytesBefore)
     {
         refresh = refreshArgument = true;
-        grown.insert(slot);
+        if (poolBytesBefore > 0)
+            grown.insert(slot, poolBytesBefore);
     }
     QList<_EVENT_TYPE> events;
     /// Slots of groups that existed before and took in free disks in this pass.
     QSet<int> joined;
-    /// Slots of groups whose expansion or migration ended in this pass: their pools grew.
-    QSet<int> grown;
+    /// Slots of groups whose expansion or migration ended in this pass, with their pools' capacity
+    /// before it: their pools grew.
+    QMap<int, quint64> grown;
     bool refresh = false;
     bool refreshArgument = false;
 
@@ -447,12 +444,14 @@ int ZELKRuriRerMan::controllerEvent(_CONTROLLER_INFO *previousOut, _CONTROLLER_I
     }
 
     // Pass D: RAID groups. The enclosure runs an expansion or a migration that adds disks as a
-    // synchronisation (status 10); the task is known from the disks that joined, and is remembered
-    // until the group is normal again so that its progress and end carry the task's own codes.
+    // synchronisation (status 10) or as its own expanding or migrating state; the task is known
+    // from the disks that joined while the enclosure reports it running (a member list alone is no
+    // task), or from the window having sent it, and is remembered until the group is normal again
+    // so that its progress and end carry the task's own codes.
     QSet<QByteArray> groupsPresent;
     for (const _RAID_PORT &group : now.raidPorts) {
         if (group.valid)
-            groupsPresent.insert(groupKey(group));
+            groupsPresent.insert(CTManagerTables::groupKey(group));
     }
     tables.retainGroupTasks(m_id, groupsPresent);
     for (int k = 0; k < RuriRer::kRaidSlots; ++k) {
@@ -466,12 +465,23 @@ int ZELKRuriRerMan::controllerEvent(_CONTROLLER_INFO *previousOut, _CONTROLLER_I
         if (old < 0)
             continue;
         const int oldStatus = was.raidPorts[old].status;
-        const QByteArray key = groupKey(group);
-        int task = tables.groupTask(m_id, key);
-        if (sink.joined.contains(k) && !task) {
-            task = group.raidType != was.raidPorts[old].raidType ? kMigrationStarted : kExpansionStarted;
-            tables.setGroupTask(m_id, key, task);
+        const QByteArray key = CTManagerTables::groupKey(group);
+        CTManagerTables::GroupTask running = tables.groupTask(m_id, key);
+        const bool taskReported = status == RURIRER_RAIDSTATUS_EXPANDING
+            || status == RURIRER_RAIDSTATUS_MIGRATING
+            || (status == RURIRER_RAIDSTATUS_SYNCHRONIZING && sink.joined.contains(k));
+        if (taskReported && !running.startCode) {
+            // Started elsewhere: its pool is read now, and the LUN takes only what it grows by from here.
+            running.startCode
+                = group.raidType != was.raidPorts[old].raidType || status == RURIRER_RAIDSTATUS_MIGRATING
+                ? kMigrationStarted
+                : kExpansionStarted;
+            if (!running.poolBytesBefore)
+                running.poolBytesBefore = poolCapacity(k);
+            tables.setGroupTask(m_id, key, running);
         }
+        const int task = running.startCode;
+        const quint64 poolBefore = running.poolBytesBefore;
         int code = 0;
         switch (status * 100 + oldStatus) {
         case 202:
@@ -485,7 +495,7 @@ int ZELKRuriRerMan::controllerEvent(_CONTROLLER_INFO *previousOut, _CONTROLLER_I
             break;
         case 304:
             code = 85;
-            sink.poolGrew(k);
+            sink.poolGrew(k, poolBefore);
             break;
         case 307: {
             // A user's stop of any group's scrubbing accounts for the first group that leaves it.
@@ -501,26 +511,27 @@ int ZELKRuriRerMan::controllerEvent(_CONTROLLER_INFO *previousOut, _CONTROLLER_I
             break;
         }
         case 303:
-            // Disks joined and the task ended between two passes.
-            if (task) {
+            // The task the window sent ran and ended between two passes: its disks joined.
+            if (task && sink.joined.contains(k)) {
                 sink.group(task, k);
                 code = taskEndCode(task);
-                sink.poolGrew(k);
+                sink.poolGrew(k, poolBefore);
             }
             break;
         case 309:
             code = 81;
-            sink.poolGrew(k);
+            sink.poolGrew(k, poolBefore);
             break;
         case 310:
             if (task) {
                 code = taskEndCode(task);
-                sink.poolGrew(k);
+                sink.poolGrew(k, poolBefore);
                 break;
             }
             code = 78;
+            // The last disk replaced one by one was taken in, and the group grew in place.
             if (getOnebyOneStatus())
-                sink.poolGrew(k);
+                sink.poolGrew(k, poolBefore);
             break;
         case 311:
             code = 10;
@@ -556,7 +567,7 @@ int ZELKRuriRerMan::controllerEvent(_CONTROLLER_INFO *previousOut, _CONTROLLER_I
         if (code)
             sink.group(code, k);
         if (status == 3)
-            tables.setGroupTask(m_id, key, 0);
+            tables.setGroupTask(m_id, key, {});
     }
 
     // A group that failed in this pass is told as failed once, whatever took it there: a member that
@@ -573,12 +584,13 @@ int ZELKRuriRerMan::controllerEvent(_CONTROLLER_INFO *previousOut, _CONTROLLER_I
         sink.group(was.raidPorts[old].status == RURIRER_RAIDSTATUS_REBUILDING ? 14 : 13, k);
     }
 
-    // A pool that grew gives its new space to its LUN, as a lower over-provisioning does: the
+    // A pool that grew gives what it grew by to its LUN, as a lower over-provisioning does: the
     // group's capacity (its LUN) is then what the expansion promised. The record handed out is
     // read again, since a LUN's size is no state change that a later pass would report.
     if (!sink.grown.isEmpty()) {
-        for (int k : qAsConst(sink.grown)) {
-            const int result = m_client->growPoolLun(k + 1);
+        for (auto it = sink.grown.cbegin(); it != sink.grown.cend(); ++it) {
+            const int k = it.key();
+            const int result = m_client->growPoolLun(k + 1, it.value());
             if (result != zelkCTManager::Success)
                 QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan growPoolLun(%d) failed(%d)", k + 1, result);
         }

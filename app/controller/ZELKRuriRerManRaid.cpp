@@ -8,12 +8,15 @@
 #include "zelkCTManager.h"
 
 #include <cstring>
+#include <functional>
 #include <memory>
 
 void appendHostVolumes(_CONTROLLER_INFO &info, const QString &deviceId, int hostDisk);
 
 namespace {
 constexpr int kCapOverProvisioning = 14;
+constexpr int kExpansionStarted = CTManagerTables::GroupTask::kExpansionStarted;
+constexpr int kMigrationStarted = CTManagerTables::GroupTask::kMigrationStarted;
 constexpr int kCapScrubbing = 16;
 
 QList<int> slotsOf(const unsigned char *ports, int count)
@@ -99,21 +102,22 @@ bool ZELKRuriRerMan::configRaid(bool &configuring, QString &, int groupCount, _R
 }
 
 namespace {
-/// Acts on every ready group whose serial is @p serial; marks each slot's valid flag by readiness.
+/// Acts on every ready group whose serial is @p serial (its slot and key); marks each slot's valid
+/// flag by readiness.
 template<typename Act> bool forReadyGroup(const QString &id, const QString &serial, Act act)
 {
-    QList<int> targets;
+    QList<QPair<int, QByteArray>> targets;
     CTManagerTables::instance().editController(id, [&](CTControllerRecord &record) {
         for (int i = 0; i < RuriRer::kRaidSlots; ++i) {
             _RAID_PORT &slot = record.info.raidPorts[i];
             slot.valid = slot.status == RURIRER_RAIDSTATUS_NORMAL ? 1 : 0;
             if (slot.valid && RuriRer::textOf(slot.serial, sizeof slot.serial).trimmed() == serial)
-                targets.append(i);
+                targets.append({ i, CTManagerTables::groupKey(slot) });
         }
     });
     bool any = false;
-    for (int i : qAsConst(targets))
-        any = act(i) || any;
+    for (const auto &target : qAsConst(targets))
+        any = act(target.first, target.second) || any;
     return any;
 }
 } // namespace
@@ -127,8 +131,9 @@ bool ZELKRuriRerMan::migrateRAID(QString raidSerial, int raidType, QList<unsigne
     QList<int> slotNumbers;
     for (unsigned char port : qAsConst(addedPorts))
         slotNumbers.append(port + 1);
-    return forReadyGroup(m_id, raidSerial, [&](int i) {
-        if (m_client->migrateRaid(i + 1, level, slotNumbers) == zelkCTManager::Success) {
+    return forReadyGroup(m_id, raidSerial, [&](int i, const QByteArray &group) {
+        if (sendGroupTask(i, group, kMigrationStarted,
+                          [&] { return m_client->migrateRaid(i + 1, level, slotNumbers); })) {
             QCOMMON_LOG(Debug, "[RURIRer] ZELKRuriRerMan::migrateRAID migrateRaid success");
             return true;
         }
@@ -144,14 +149,34 @@ bool ZELKRuriRerMan::expandRAID(QString raidSerial, QList<unsigned char> addedPo
     QList<int> slotNumbers;
     for (unsigned char port : qAsConst(addedPorts))
         slotNumbers.append(port + 1);
-    return forReadyGroup(m_id, raidSerial, [&](int i) {
-        if (m_client->expandRaid(i + 1, slotNumbers) == zelkCTManager::Success) {
+    // One in place (no disk added) is told as the synchronisation it runs as.
+    const int startCode = slotNumbers.isEmpty() ? 0 : kExpansionStarted;
+    return forReadyGroup(m_id, raidSerial, [&](int i, const QByteArray &group) {
+        if (sendGroupTask(i, group, startCode, [&] { return m_client->expandRaid(i + 1, slotNumbers); })) {
             QCOMMON_LOG(Debug, "[RURIRer] ZELKRuriRerMan::expandRAID expandRaid success");
             return true;
         }
         QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::expandRAID expandRaid failed");
         return false;
     });
+}
+
+quint64 ZELKRuriRerMan::poolCapacity(int slot)
+{
+    QPoolInfo pool;
+    if (!m_client || m_client->getPoolInfo(slot + 1, pool) != zelkCTManager::Success)
+        return 0;
+    return pool.capacityBytes;
+}
+
+bool ZELKRuriRerMan::sendGroupTask(int slot, const QByteArray &group, int startCode,
+                                   const std::function<int()> &send)
+{
+    const quint64 before = poolCapacity(slot);
+    if (send() != zelkCTManager::Success)
+        return false;
+    CTManagerTables::instance().setGroupTask(m_id, group, { startCode, before });
+    return true;
 }
 
 bool ZELKRuriRerMan::getMigrateRAIDType(unsigned char raidType, QVector<unsigned char> *types)
@@ -298,17 +323,21 @@ bool ZELKRuriRerMan::udpateSSDOverPrivisionPercentage(STORAGE_TYPE type, unsigne
     unsigned int current = 0;
     if (!m_client || !getSSDOverPrivisionPercentage(type, index, current))
         return false;
-    const int result = m_client->changeRaidOverProvisioning(index + 1, static_cast<int>(percent));
+    bool taken = false;
+    const int result = m_client->changeRaidOverProvisioning(index + 1, static_cast<int>(percent), &taken);
+    // The record holds what the enclosure holds: a percentage it took stands even where its LUN could
+    // not take the space set free.
+    if (taken)
+        CTManagerTables::instance().editController(m_id, [&](CTControllerRecord &record) {
+            record.info.raidPorts[index].overProvisioning = static_cast<std::int32_t>(percent);
+        });
     if (result != zelkCTManager::Success) {
         QCOMMON_LOG(Error,
                     "[RURIRer] ZELKRuriRerMan::udpateSSDOverPrivisionPercentage changeRaidOverProvisioning "
-                    "failed(%d)",
-                    result);
+                    "failed(%d), percentage %s",
+                    result, taken ? "taken" : "not taken");
         return false;
     }
-    CTManagerTables::instance().editController(m_id, [&](CTControllerRecord &record) {
-        record.info.raidPorts[index].overProvisioning = static_cast<std::int32_t>(percent);
-    });
     NVMeRefresh(true, true);
     return true;
 }

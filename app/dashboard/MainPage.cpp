@@ -1239,7 +1239,8 @@ void MainPage::fillOverview(int d, const DeviceItem &item)
     }
     const bool twoDegraded = adapter && degraded == 2;
     const auto onLink = [this](const QString &link) { itemClicked(link); };
-    const QString enclosureName = g_ZELKRaidAPI->getEnclosureName(item.serial);
+    // Groups are named as every box names them: on the enclosure's display name ("KV-73 #1").
+    const QString enclosureName = item.name;
 
     int box = 0;
     for (int s = 0; s < RuriRer::kRaidSlots; ++s) {

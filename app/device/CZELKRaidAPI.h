@@ -260,6 +260,9 @@ public:
     int updateFirmware(QString id, QList<_UPDATE_FW_FILE_INFO> *images);
     void setFirmwareProgressPercentage(QString id, int percent);
     int firmwareUpdateProgressPercentage(QString id);
+    /// Whether a worker waits for controller enclosure @p id to answer again after its answer to a set-up
+    /// or a firmware update was lost, while it cannot be reached (not registered).
+    bool isAwaitedUnreachable(const QString &id) const;
 
     // --- initialisation and maintenance ---
     int getDeviceInitState(QString id);
@@ -342,6 +345,8 @@ private:
                     const std::function<int(RuriRerManBase *)> &question);
     /// Waits until the worker holds the handle flag again (it lent it and someone else took it).
     void takeHandleBack();
+    /// Notes whether a wait for @p id's return finds it unreachable now.
+    void setAwaitedUnreachable(const QString &id, bool unreachable);
     /// Removes @p id's entry from the registry (a rebuild registers the enclosure anew).
     void dropEntry(const QString &id);
 
@@ -377,6 +382,7 @@ private:
     std::atomic<bool> m_initState { false };
     std::atomic<bool> m_diskAccessFailed { false };
     QStringList m_signInRefused; // under m_dataMutex; forgotten for addresses discovery no longer finds
+    QStringList m_awaitedUnreachable; // under m_dataMutex: see isAwaitedUnreachable
 
     std::atomic<MainWindowServices *> m_mainWindow { nullptr };
     std::atomic<HostVolumeLookup *> m_hostVolumes { nullptr };

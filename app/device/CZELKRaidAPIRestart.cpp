@@ -128,6 +128,9 @@ int CZELKRaidAPI::waitForReturn(const QString &id, const ReturnWait &wait)
     int cycle = 0;
     const int cycles = kRestartProgressCycles + kRestartDiscoverCycles;
     for (; cycle < cycles && !exiting(); ++cycle) {
+        // After a lost answer the enclosure is awaited unreachable until it is registered again: the
+        // progress says so meanwhile.
+        setAwaitedUnreachable(id, wait.answerLost && !isDeviceExisted(id));
         // Searched at once and again now and then: the restarted enclosure answers the finder, and the
         // rebuild that follows signs in (or is refused).
         if (cycle >= nextSearch) {
@@ -159,6 +162,7 @@ int CZELKRaidAPI::waitForReturn(const QString &id, const ReturnWait &wait)
         outcome = look.outcome;
         break;
     }
+    setAwaitedUnreachable(id, false);
     takeHandleBack();
     QCOMMON_LOG(Info, "[RURIRer] CZELKRaidAPI::%s %s after %d s: %d", wait.operation, qUtf8Printable(id),
                 qMin(cycle + 1, cycles), outcome);
@@ -186,6 +190,20 @@ void CZELKRaidAPI::takeHandleBack()
     while (isHandleLocked() || !lockHandle(true))
         Qcommon::Clock::instance()->sleepMs(kRetryMs);
     --m_handleWanted;
+}
+
+bool CZELKRaidAPI::isAwaitedUnreachable(const QString &id) const
+{
+    QMutexLocker data(&m_dataMutex);
+    return m_awaitedUnreachable.contains(id);
+}
+
+void CZELKRaidAPI::setAwaitedUnreachable(const QString &id, bool unreachable)
+{
+    QMutexLocker data(&m_dataMutex);
+    m_awaitedUnreachable.removeAll(id);
+    if (unreachable)
+        m_awaitedUnreachable << id;
 }
 
 void CZELKRaidAPI::dropEntry(const QString &id)

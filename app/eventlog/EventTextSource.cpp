@@ -1,17 +1,27 @@
 #include "EventTextSource.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 #include <algorithm>
 
 namespace {
 const QString kDateTimeFormat = QStringLiteral("yyyy-MM-dd hh:mm:ss");
 
-QString withoutLineBreaks(QString text)
+/// @p text on one line: a line break between two words becomes a blank ("Disk 2\n(WDC)" reads
+/// "Disk 2 (WDC)", never "Disk 2(WDC)").
+QString onOneLine(const QString &text)
 {
-    text.remove(QLatin1Char('\r'));
-    text.remove(QLatin1Char('\n'));
-    return text;
+    return text.split(QRegularExpression(QStringLiteral("\\s*[\r\n]+\\s*")), Qt::SkipEmptyParts)
+        .join(QLatin1Char(' '));
+}
+
+/// The enclosure as the viewer's table names it: its name, then its id where it has one.
+QString deviceText(const _EVENTLOG_DATA &record)
+{
+    return record.ControllerSN.isEmpty()
+        ? record.DeviceName
+        : QStringLiteral("%1: %2").arg(record.DeviceName, record.ControllerSN);
 }
 } // namespace
 
@@ -82,8 +92,7 @@ EventTexts EventTextFormatter::displayTexts(const _EVENTLOG_DATA &record) const
     EventTexts texts;
     texts.level = cachedLevelName(record.EventType);
     texts.date = dateText(record.DateTime);
-    texts.source
-        = m_source.issuedModule(record, QStringLiteral("%1: %2").arg(record.DeviceName, record.ControllerSN));
+    texts.source = m_source.issuedModule(record, deviceText(record));
     texts.message = m_source.message(record);
     return texts;
 }
@@ -124,8 +133,9 @@ void EventTextFormatter::appendCsvLine(QString &out, const _EVENTLOG_DATA &recor
     out += QLatin1Char(',');
     out += csvField(dateText(record.DateTime));
     out += QLatin1Char(',');
-    out += csvField(withoutLineBreaks(m_source.issuedModule(record, record.DeviceName)));
+    // The source as the table shows it, so that two enclosures of one name stay apart in the file.
+    out += csvField(onOneLine(m_source.issuedModule(record, deviceText(record))));
     out += QLatin1Char(',');
-    out += csvField(withoutLineBreaks(m_source.message(record)));
+    out += csvField(onOneLine(m_source.message(record)));
     out += QLatin1Char('\n');
 }

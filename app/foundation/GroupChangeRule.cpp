@@ -25,9 +25,9 @@ GroupChangeRule::Hold GroupChangeRule::forMembers(unsigned char status)
 
 GroupChangeRule::Hold GroupChangeRule::forOverProvisioning(unsigned char status)
 {
-    if (status == RURIRER_RAIDSTATUS_UNKNOWN)
-        return Hold::Unknown;
-    return status == RURIRER_RAIDSTATUS_SYNCHRONIZING ? Hold::TaskRunning : Hold::None;
+    // The reserve is taken from every member's share: a group missing one, or busy with a task, would
+    // take it on some members only, or answer only once the task ends.
+    return forMembers(status);
 }
 
 QString GroupChangeRule::reason(Hold hold)

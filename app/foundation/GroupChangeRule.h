@@ -17,7 +17,7 @@ public:
 
     /// New members or another level (expansion, migration): only a whole group with no task running.
     static Hold forMembers(unsigned char status);
-    /// Over-provisioning: any group whose members are not being synchronised.
+    /// Over-provisioning: as new members, only a whole group with no task running.
     static Hold forOverProvisioning(unsigned char status);
     /// What the user reads of @p hold: empty for None.
     static QString reason(Hold hold);

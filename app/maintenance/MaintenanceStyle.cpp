@@ -1,6 +1,7 @@
 #include "MaintenanceStyle.h"
 
 #include "CZELKRaidAPI.h"
+#include "MainWindowPageServices.h"
 #include "RuriRerSettings.h"
 #include "RuriRerUtils.h"
 
@@ -59,7 +60,10 @@ void showHold(QLabel *hold, const QString &reason)
 
 QString groupName(const QString &deviceId, const _RAID_PORT &raid, int raidSlot)
 {
-    const QString enclosure = g_ZELKRaidAPI ? g_ZELKRaidAPI->getEnclosureName(deviceId) : QString();
+    // Named as the pages and boxes name it: on the enclosure's display name ("KV-73 #1").
+    MainWindowPageServices *host = MainWindowPageServices::instance();
+    const QString enclosure = host ? host->getDeviceName(deviceId)
+                                   : (g_ZELKRaidAPI ? g_ZELKRaidAPI->getEnclosureName(deviceId) : QString());
     const QString serial = RuriRer::textOf(raid.serial, sizeof raid.serial).trimmed();
     const int number = RuriRerSettings::getInstance()->shownRAIDGroupNumber(deviceId, serial, raidSlot);
     return QCoreApplication::translate("MaintenanceStyle", "%1 RAID Group %2").arg(enclosure).arg(number);

@@ -11,6 +11,7 @@
 #include "PushButton.h"
 #include "Retranslated.h"
 #include "RuriRerLinks.h"
+#include "RuriRerUtils.h"
 #include "SizeUnits.h"
 #include "SnapshotGuard.h"
 
@@ -23,6 +24,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 namespace {
 constexpr int kMaxPercent = 60;
@@ -163,6 +165,9 @@ void SSDOverPrivision::followGroupState()
         ? GroupChangeRule::reason(GroupChangeRule::forOverProvisioning(m_info->raidPorts[m_index].status))
         : QString();
     MaintenanceStyle::showHold(m_holdLabel, hold);
+    // A held group's capacity is the one it has: the disks present now plan no group it could take.
+    if (!hold.isEmpty())
+        m_totalLabel->setText(m_totalText);
     applyButton()->setEnabled(hold.isEmpty() && m_valueReady);
 }
 
@@ -178,7 +183,10 @@ void SSDOverPrivision::raidChangedSlot(CONTROLLER_INFO *ctrlInfo)
         return;
     }
     *m_info = *ctrlInfo;
+    const bool wasHeld = !holdText().isEmpty();
     followGroupState();
+    if (wasHeld && holdText().isEmpty())
+        reservedSpaceChanged(); // whole again: the figures of the value typed come back
 }
 
 void SSDOverPrivision::calculateCapacityandReservedSpace(int percent, QString &capacity, QString &reserved)
@@ -254,15 +262,55 @@ void SSDOverPrivision::applyClicked()
         return;
     }
     m_applying = true;
-    const bool ok = ApplyHelper::run(new UpdateSSDOPWorker(m_type, deviceId(), m_index, quint32(v)));
+    // Named now: the outcome may come after the group changed.
+    const QString id = deviceId();
+    const QString name = MaintenanceStyle::groupName(id, m_info->raidPorts[m_index], m_index);
+    const bool ok = ApplyHelper::run(new UpdateSSDOPWorker(m_type, id, m_index, quint32(v)));
     ApplyHelper::refreshDevice();
+    // Told from what the enclosure took, whatever else comes meanwhile: an answer that failed may
+    // follow a percentage taken, and a group's failure a change that went through.
+    uint held = 0;
+    const bool taken = ok
+        || (g_ZELKRaidAPI && g_ZELKRaidAPI->getSSDOverPrivisionPercentage(id, m_type, m_index, held)
+            && held == uint(v));
+    const auto now = std::make_unique<_CONTROLLER_INFO>();
+    const QString cause = g_ZELKRaidAPI && g_ZELKRaidAPI->getControllerInfo(id, *now)
+            && SnapshotGuard::sameGroup(*m_info, *now, m_index)
+        ? GroupChangeRule::reason(GroupChangeRule::forOverProvisioning(now->raidPorts[m_index].status))
+        : QString();
+    const QString title = tr("Edit SSD Over-Provisioning");
+    const QByteArray outcome
+        = QStringLiteral("%1: %2% %3 %4")
+              .arg(name)
+              .arg(v)
+              .arg(QLatin1String(ok ? "set" : (taken ? "set, its LUN not grown" : "not set")), cause)
+              .toUtf8();
+    if (ok)
+        QCOMMON_LOG(Info, "[RURIRer] SSDOverPrivision::applyClicked %s", outcome.constData());
+    else
+        QCOMMON_LOG(Error, "[RURIRer] SSDOverPrivision::applyClicked %s", outcome.constData());
     if (ok) {
         accept();
+        RuriRerUtils::getInstance()->showMessageBox(
+            title, tr("The SSD over-provisioning of %1 is now %2%.").arg(name).arg(v), QMessageBox::Ok,
+            QMessageBox::Information);
         return;
     }
-    MaintenanceStyle::showFailure(tr("Edit SSD Over-Provisioning"),
-                                  tr("Failed to change SSD over-provisioning. Please try again."));
     reject();
+    if (taken)
+        RuriRerUtils::getInstance()->showMessageBox(
+            title,
+            tr("The SSD over-provisioning of %1 is now %2%, but the space it set free could not be added to "
+               "its volume.")
+                    .arg(name)
+                    .arg(v)
+                + (cause.isEmpty() ? QString() : QLatin1Char(' ') + cause),
+            QMessageBox::Ok, QMessageBox::Warning);
+    else
+        MaintenanceStyle::showFailure(
+            title,
+            cause.isEmpty() ? tr("Failed to change SSD over-provisioning. Please try again.")
+                            : tr("Failed to change SSD over-provisioning of %1. %2").arg(name, cause));
 }
 
 void SSDOverPrivision::showHyperlinkAction(const QString &)

@@ -9,6 +9,7 @@
 #include "PushButton.h"
 #include "Retranslated.h"
 #include "RuriRerUtils.h"
+#include "SnapshotGuard.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -24,6 +25,7 @@
 #include <QVBoxLayout>
 
 #include <cstring>
+#include <memory>
 
 namespace {
 constexpr int kAvailableHeight = 132;
@@ -678,23 +680,41 @@ void SpareSettingPage::saveSettingCheck()
 {
     const int current = m_pageType ? m_pageType() : kSubPageType;
     if (m_apply->isEnabled() && current == kSubPageType) {
+        const auto chosenFrom = std::make_unique<_CONTROLLER_INFO>(m_model.record());
         const int answer = RuriRerUtils::getInstance()->showMessageBox(
             tr("Apply Spare Disks Settings"),
             tr("Are you sure you want to apply the new RAID spare disk settings?"),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::Question);
         if (answer == QMessageBox::Yes)
-            spareApply();
+            spareApply(*chosenFrom);
     }
     clearChange();
     CONTROLLER_INFO held = m_model.record();
     slotDeviceChanged(held);
 }
 
-void SpareSettingPage::spareApply()
+void SpareSettingPage::spareApply(const _CONTROLLER_INFO &chosenFrom)
 {
     const SpareChangeLists lists = m_model.changeLists();
     if (!lists.isEmpty()) {
         const QString id = m_model.deviceId();
+        // A disk pulled while the question was open is named to no enclosure, and the box names it.
+        QList<uchar> named;
+        for (const _SPARE_DISK_INFO &entry : lists.enclosure)
+            named << entry.port;
+        for (const QList<_SPARE_DISK_INFO> &dedicated : lists.dedicated) {
+            for (const _SPARE_DISK_INFO &entry : dedicated)
+                named << entry.port;
+        }
+        const auto latest = std::make_unique<_CONTROLLER_INFO>();
+        if (g_ZELKRaidAPI && g_ZELKRaidAPI->getControllerInfo(id, *latest)) {
+            if (const QList<uchar> gone = SnapshotGuard::disksGone(chosenFrom, *latest, named);
+                !gone.isEmpty()) {
+                SnapshotGuard::tellDisksGone(tr("Apply Spare Disks Settings"), gone);
+                clearChange();
+                return;
+            }
+        }
         auto *worker = new UpdateSpareWorker(id, lists.dedicated, lists.enclosure);
         ApplyHelper::run(worker);
         const QList<SpareRecord> records

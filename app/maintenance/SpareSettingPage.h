@@ -84,7 +84,8 @@ private:
     ListBlock createListBlock(const QString &border, const QString &emptyText);
     void clearInfo(QWidget *keep);
     void clearChange();
-    void spareApply();
+    /// Sends the changes chosen on @p chosenFrom, the record shown when Apply was clicked.
+    void spareApply(const _CONTROLLER_INFO &chosenFrom);
     void updateFreeSpareLayout();
     void updateGlobalSpareLayout();
     void updateRaidLayout(const QString &raidSerial);

@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 namespace {
 QString numbers(const QList<uchar> &ports)
@@ -540,15 +541,26 @@ void UpgradeRaid::applyClicked()
     }
     const int current = group().raidType;
     const bool expansion = level == current;
+    const QString title = expansion ? tr("RAID Expansion") : tr("RAID Migration");
+    const auto chosenFrom = std::make_unique<_CONTROLLER_INFO>(*m_info);
     // Goes with the dialog should the group change meanwhile.
     const int answer = OwnedQuestion::ask(
-        this, expansion ? tr("RAID Expansion") : tr("RAID Migration"),
+        this, title,
         tr("All data on the selected disks will be deleted. This process might take a long time. Are you "
            "sure you "
            "want to continue?"),
         QMessageBox::Question);
     if (answer != QMessageBox::Yes)
         return;
+    // A disk pulled while the question was open is named to no enclosure, and the box names it.
+    const auto latest = std::make_unique<_CONTROLLER_INFO>();
+    if (result() == 0 && g_ZELKRaidAPI && g_ZELKRaidAPI->getControllerInfo(deviceId(), *latest)) {
+        if (const QList<uchar> gone = SnapshotGuard::disksGone(*chosenFrom, *latest, ports);
+            !gone.isEmpty()) {
+            SnapshotGuard::tellDisksGone(title, gone);
+            return;
+        }
+    }
     // The list follows the enclosure while the question is open: what was asked about must still stand.
     QList<uchar> still;
     m_selector->getSelDiskPort(&still);
@@ -556,8 +568,7 @@ void UpgradeRaid::applyClicked()
         || GroupChangeRule::forMembers(group().status) != GroupChangeRule::Hold::None) {
         if (result() == 0)
             SnapshotGuard::tellNothingDone(
-                expansion ? tr("RAID Expansion") : tr("RAID Migration"),
-                GroupChangeRule::reason(GroupChangeRule::forMembers(group().status)));
+                title, GroupChangeRule::reason(GroupChangeRule::forMembers(group().status)));
         return;
     }
     m_applying = true;

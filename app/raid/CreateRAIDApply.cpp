@@ -10,6 +10,7 @@
 #include "RaidChangeOutcome.h"
 #include "RaidCommon.h"
 #include "RuriRerUtils.h"
+#include "SnapshotGuard.h"
 #include "Switch.h"
 
 #include <QComboBox>
@@ -17,6 +18,7 @@
 #include <QMetaMethod>
 
 #include <cstring>
+#include <memory>
 
 namespace {
 /// The smallest storage pool a controller enclosure accepts, in 32 MiB units (154.62 GB).
@@ -133,6 +135,22 @@ void CreateRAID::applyClicked()
         }
     }
     group.spareCount = spare.diskCount;
+    // A disk pulled while a question was open is named to no enclosure.
+    QList<uchar> chosen;
+    for (int i = 0; i < group.diskCount && i < RuriRer::kDiskSlots; ++i)
+        chosen << group.ports[i];
+    for (int i = 0; i < spare.diskCount; ++i)
+        chosen << spare.ports[i];
+    const auto latest = std::make_unique<_CONTROLLER_INFO>();
+    if (!g_ZELKRaidAPI->getControllerInfo(id, *latest)) {
+        accept();
+        return;
+    }
+    if (const QList<uchar> gone = SnapshotGuard::disksGone(m_info, *latest, chosen); !gone.isEmpty()) {
+        reject();
+        SnapshotGuard::tellDisksGone(tr("Create RAID Group"), gone);
+        return;
+    }
 
     MainWindowPageServices *host = MainWindowPageServices::instance();
     // The dashboard connects the signal to the main window; a dialog opened alone reaches it directly.

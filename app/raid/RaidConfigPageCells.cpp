@@ -5,6 +5,7 @@
 #include "ColumnFitter.h"
 #include "DarkTheme.h"
 #include "MainWindowPageServices.h"
+#include "PlainText.h"
 #include "PushButton.h"
 #include "RaidMaintenanceDialogs.h"
 #include "Retranslated.h"
@@ -383,7 +384,8 @@ void RaidConfigPage::buildStatusCell(int row, const StorageInfo &cell)
                     = host ? host->GetRAIDErrorMsg(m_info, raid, raid.status) : QString();
                 if (!explanation.isEmpty()) {
                     action.code = RaidActionMessage;
-                    action.text = explanation;
+                    // Plain text naming the disks' models as they report them: escaped, shown decoded.
+                    action.text = Qcommon::richText(explanation.toHtmlEscaped());
                     action.buttons = QMessageBox::Ok;
                     action.icon = raid.status == RURIRER_RAIDSTATUS_FAILED ? QMessageBox::Critical
                                                                            : QMessageBox::Warning;

@@ -153,7 +153,9 @@ StorageRow RaidRowBuilder::raidRow(int slot)
 
     int number = slot + 1;
     RuriRerSettings::getInstance()->setRAIDGroupIndex(m_id, serial, raid.hostDiskNumber, &number);
-    const QString enclosure = g_ZELKRaidAPI ? g_ZELKRaidAPI->getEnclosureName(m_id) : QString();
+    // Named as the boxes and the overview name it: on the enclosure's display name ("KV-73 #1").
+    const QString enclosure = host ? host->getDeviceName(m_id)
+                                   : (g_ZELKRaidAPI ? g_ZELKRaidAPI->getEnclosureName(m_id) : QString());
     const QString twoLine
         = QCoreApplication::translate("RaidConfigPage", "%1\nRAID Group %2").arg(enclosure).arg(number);
     const QString oneLine

@@ -84,10 +84,9 @@ QString EventLogWriter::raidErrorMessage(_CONTROLLER_INFO &info, const _RAID_POR
         RuriRerUtils::getInstance()->getDiskStatusIconType(&info, port, diskState, smartState, false,
                                                            &levels);
         if (diskState == DISK_STATUS_ICON_ERROR || smartState == DISK_STATUS_ICON_ERROR)
-            failed << QCoreApplication::translate("RuriRerDialog", "Disk%1 (%2)")
-                          .arg(port + 1)
-                          .arg(text(info.sataPorts[port].model, sizeof info.sataPorts[port].model)
-                                   .toHtmlEscaped());
+            // The sentence says "Disk": the list names the bay and the model ("Disk 2 (WDC …) has failed").
+            failed << QStringLiteral("%1 (%2)").arg(port + 1).arg(
+                text(info.sataPorts[port].model, sizeof info.sataPorts[port].model));
     }
     QString joined = failed.value(0);
     for (int i = 1; i < failed.size(); ++i)

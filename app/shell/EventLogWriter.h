@@ -58,7 +58,8 @@ public:
 
     static Result build(const Context &context, uint code, uchar index, uchar slot, uchar port);
 
-    /// The explanation of a failed (0) or degraded (1) group; empty for other states.
+    /// The explanation of a failed (0) or degraded (1) group; empty for other states. Plain text: the disks'
+    /// models stand in it as the disks report them, escaped by whoever shows it as markup.
     static QString raidErrorMessage(_CONTROLLER_INFO &info, const _RAID_PORT &raid, int status);
     /// A RAID group as its boxes name it: its enclosure's display name (@p enclosure, "KV-73 #1") and the
     /// group's number as the pages show it. Two enclosures of one model are told apart by it.

@@ -941,10 +941,10 @@ void RuriRerDialog::showFormatReminders()
         }
         number = slot + 1;
         RuriRerSettings::getInstance()->getRAIDGroupIndex(id, reminder.second, &number);
-        // Named as the pages name it: by the enclosure's name, not its model.
-        const QString enclosure = g_ZELKRaidAPI ? g_ZELKRaidAPI->getEnclosureName(id) : QString();
-        const RaidChangeOutcome box = RaidChangeOutcome::created(
-            getDeviceName(id), tr("%1 RAID Group %2").arg(enclosure).arg(number));
+        // Named as the pages and the other boxes name it: on the enclosure's display name.
+        const QString enclosure = getDeviceName(id);
+        const RaidChangeOutcome box
+            = RaidChangeOutcome::created(enclosure, EventLogWriter::groupTitle(enclosure, number));
         emit showMessageUI(box.title, QString(), QMessageBox::Ok, box.icon, box.text, 2, QString(), this);
     }
 }

@@ -228,10 +228,12 @@ public:
     int raidRecovery(int raidId);
 
     // Over-provisioning (percent 0..60) and pool information.
-    int changeRaidOverProvisioning(int poolId, int percent);
-    /// Gives the pool's free space to its last LUN (once the pool is ready), as a change of the
-    /// over-provisioning does; for a pool that grew by an expansion or a migration.
-    int growPoolLun(int poolId);
+    /// Sets the percentage, then gives the space it set free to the pool's LUN; @p percentTaken tells
+    /// whether the enclosure took the percentage, whatever came of the LUN.
+    int changeRaidOverProvisioning(int poolId, int percent, bool *percentTaken = nullptr);
+    /// Gives its last LUN (once the pool is ready) what the pool grew by past @p poolBytesBefore, its
+    /// capacity before an expansion or a migration, at most the pool's free space.
+    int growPoolLun(int poolId, quint64 poolBytesBefore);
     int setRaidOverProvisioning(int raidId, int percent, int &enclosureError);
     int getPoolInfo(int poolId, QPoolInfo &pool);
     /// @p capacity in GiB.
@@ -321,8 +323,9 @@ private:
     /// @p enclosureError (NonNegative: the negative ones only).
     int sendChange(const ChangeRequest &change, ResultRule rule, int *enclosureError = nullptr);
     int waitPoolReady(int poolId, QPoolInfo &pool);
-    /// growPoolLun without its lock and entry checks.
-    int giveFreeSpaceToLun(int poolId);
+    /// Gives the pool's free space to its last LUN, bounded by what the pool grew past
+    /// @p poolBytesBefore when that is not 0; without the lock and entry checks.
+    int giveFreeSpaceToLun(int poolId, quint64 poolBytesBefore = 0);
     /// The pool's first RAID group, where the pool-level changes act: a pool
     /// without one is UnexpectedReply (with its own enclosure error).
     int firstPoolMember(int poolId, int &raidId, int &enclosureError);

@@ -7,6 +7,8 @@
 #include "CtXml.h"
 #include "StorageSupport.h"
 
+#include <algorithm>
+
 using namespace ZelkCT::Storage;
 
 namespace {
@@ -389,8 +391,10 @@ int zelkCTManager::waitPoolReady(int poolId, QPoolInfo &pool)
     return lastQuery == Success ? UnexpectedReply : lastQuery;
 }
 
-int zelkCTManager::changeRaidOverProvisioning(int poolId, int percent)
+int zelkCTManager::changeRaidOverProvisioning(int poolId, int percent, bool *percentTaken)
 {
+    if (percentTaken)
+        *percentTaken = false;
     OperationLock lock(operationMutex());
     if (isAborted())
         return Aborted;
@@ -408,26 +412,37 @@ int zelkCTManager::changeRaidOverProvisioning(int poolId, int percent)
     result = setRaidOverProvisioning(raidId, percent, enclosureError);
     if (result != Success)
         return result;
+    if (percentTaken)
+        *percentTaken = true;
     return giveFreeSpaceToLun(poolId);
 }
 
-int zelkCTManager::growPoolLun(int poolId)
+int zelkCTManager::growPoolLun(int poolId, quint64 poolBytesBefore)
 {
     OperationLock lock(operationMutex());
     if (isAborted())
         return Aborted;
     if (!isConfigured())
         return NotConfigured;
+    if (poolBytesBefore == 0)
+        return InvalidArgument;
     prepareStorageSession();
-    return giveFreeSpaceToLun(poolId);
+    return giveFreeSpaceToLun(poolId, poolBytesBefore);
 }
 
-int zelkCTManager::giveFreeSpaceToLun(int poolId)
+int zelkCTManager::giveFreeSpaceToLun(int poolId, quint64 poolBytesBefore)
 {
     QPoolInfo pool;
     int result = waitPoolReady(poolId, pool);
     if (result != Success)
         return result;
+    // After an expansion the LUN takes what the pool grew by, never space the pool already had.
+    quint64 given = pool.freesizeBytes;
+    if (poolBytesBefore > 0)
+        given = std::min(given,
+                         pool.capacityBytes > poolBytesBefore ? pool.capacityBytes - poolBytesBefore : 0);
+    if (given == 0)
+        return Success;
 
     int enclosureError = 0;
     QList<QLUNListInfo> rows;
@@ -452,7 +467,7 @@ int zelkCTManager::giveFreeSpaceToLun(int poolId)
     // Without the LUN's size the new one could be smaller than the LUN.
     if (lunBytes == 0)
         return UnexpectedReply;
-    const quint64 grownGiB = (lunBytes + pool.freesizeBytes) >> GiBShift;
+    const quint64 grownGiB = (lunBytes + given) >> GiBShift;
     if ((grownGiB << GiBShift) <= lunBytes)
         return Success; // nothing to give without shrinking the LUN
     return editLUN(lun.LUNIndex, lun.LUNName, lun.LUNPath, qint64(grownGiB));

@@ -158,6 +158,39 @@ private slots:
         QCOMPARE(int(info.sataPorts[1].state), 2);
     }
 
+    // The controller makes the groups of a block as it takes it, from the disks in its bays then: a
+    // block naming an empty bay is refused whole, and a mirror made with a member that failed in its
+    // bay is degraded from the start.
+    void creationFollowsTheDisksInTheBays_data()
+    {
+        QTest::addColumn<QString>("second"); ///< what became of disk 2 after the planning
+        QTest::addColumn<int>("valid");
+        QTest::addColumn<int>("status");
+        QTest::newRow("both in their bays") << QStringLiteral("kept") << 1 << 3;
+        QTest::newRow("disk 2 pulled") << QStringLiteral("pulled") << 0 << 3;
+        QTest::newRow("disk 2 failed") << QStringLiteral("failed") << 1 << 1;
+    }
+    void creationFollowsTheDisksInTheBays()
+    {
+        QFETCH(QString, second);
+        QFETCH(int, valid);
+        QFETCH(int, status);
+        JMRuriRerMan *manager = start();
+        QVERIFY(manager);
+        _RAID_VOLUME v = plannedMirror(manager);
+        if (second == QLatin1String("pulled"))
+            sim().removeDisk(0, 1);
+        else if (second == QLatin1String("failed"))
+            sim().failDisk(0, 1);
+        bool configuring = false;
+        QString id;
+        manager->configRaid(configuring, id, 1, &v, 0, nullptr, 1);
+        const BridgeSim::Raid made = sim().raid(0, 0);
+        QCOMPARE(int(made.valid), valid);
+        if (valid)
+            QCOMPARE(int(made.status), status);
+    }
+
     // The cable goes right after the controller took the block. The pause that lets the controller
     // make the group is not waited out for an enclosure that has left, and the poller can learn that
     // it was unplugged rather than wait for it to come back.

@@ -552,10 +552,15 @@ void TestCtManager::reportedAnewIsToldOnce_data()
     QTest::newRow("renamed") << cjk << QString() << cjk << "5.1.0.2301";
     QTest::newRow("renamed with markup") << "<b>Lab</b> & 2" << QString() << "<b>Lab</b> & 2"
                                          << "5.1.0.2301";
-    // As its registration keeps a name: its first fifteen characters.
-    QTest::newRow("renamed at length")
-        << QStringLiteral("Caf\u00e9 Z\u00fcrich \u00d8rs, Rack 12") << QString()
-        << QStringLiteral("Caf\u00e9 Z\u00fcrich \u00d8rs") << "5.1.0.2301";
+    // A long name whole (the record's field keeps fifteen characters; the window's widgets elide the name
+    // with a mark and show it whole in a tool tip); one past any enclosure's is cut on a character and
+    // marked.
+    const QString longName
+        = QStringLiteral("Caf\u00e9 Z\u00fcrich \u00d8rsted \u6771\u4eac\u30b5\u30fc\u30d0\u5ba4");
+    QTest::newRow("renamed at length") << longName << QString() << longName << "5.1.0.2301";
+    const QString endless = QString(70, QChar(0x00d8));
+    QTest::newRow("renamed past any length")
+        << endless << QString() << QString(62, QChar(0x00d8)) + QChar(0x2026) << "5.1.0.2301";
 }
 
 void TestCtManager::reportedAnewIsToldOnce()
@@ -649,9 +654,9 @@ void TestCtManager::groupTaskEvents_data()
     // A RAID 5 group over ports 0-2 (slot 0), free disks on ports 3-5; tasks move only when a step
     // advances them.
     QTest::addColumn<GroupSteps>("steps");
-    // After the steps the first group's LUN holds its whole pool: a pool that grew gives its
-    // space to its LUN.
-    QTest::addColumn<bool>("lunFillsPool");
+    // Whether the first group's LUN grew: a pool that grew gives what it grew by to its LUN, and
+    // never the space it had before.
+    QTest::addColumn<bool>("lunGrows");
     auto serial = [](Registered &e) { return RuriRer::textOf(e.info()->raidPorts[0].serial, 21).trimmed(); };
     auto advance = [](int percent) {
         return [percent](Registered &e) {
@@ -692,16 +697,27 @@ void TestCtManager::groupTaskEvents_data()
                         { [=](Registered &e) { return registerAgain(e) && advance(40)(e); }, { 86 } },
                         { advance(100), { 85 } } }
         << true;
+    // A RAID 6 of four holds what the RAID 5 of three held: its pool did not grow, nor does its LUN.
     QTest::newRow("joining with another level is a migration") << GroupSteps {
         { [=](Registered &e) { return e.manager()->migrateRAID(serial(e), RURIRER_RAIDTYPE_RAID6, added); },
           { 83 } },
         { advance(40), { 82 } },
         { advance(100), { 81 } }
-    } << true;
+    } << false;
     QTest::newRow("an expansion over between two passes") << GroupSteps {
         { [=](Registered &e) { return e.manager()->expandRAID(serial(e), added) && advance(100)(e); },
           { 87, 85 } }
     } << true;
+    // The enclosure's member list changes while the group stays Normal and runs no task: nothing
+    // ran, nothing is logged, nothing is written to the enclosure.
+    auto listed = [](const QString &members) {
+        return [members](Registered &e) {
+            e.sim()->withState([&](EnclosureSim &sim) { sim.rawPdList = members; });
+            return true;
+        };
+    };
+    QTest::newRow("a member list that changes is no expansion")
+        << GroupSteps { { listed(QStringLiteral("1,2,3,4,5,6")), {} } } << false;
     QTest::newRow("scrubbing runs to its end")
         << GroupSteps { { scrub(true), { 93 } }, { advance(40), { 92 } }, { advance(100), { 94 } } } << false;
     QTest::newRow("scrubbing stopped by the user") << GroupSteps {
@@ -739,20 +755,37 @@ void TestCtManager::groupTaskEvents()
     _EVENT_TYPE events[10];
     int count = 0;
     QCOMPARE(enclosure.manager()->controllerEvent(nullptr, nullptr, nullptr, events, &count, true), 0);
+    auto firstPool = [&](quint64 &lun, quint64 &free) {
+        enclosure.sim()->withState([&](EnclosureSim &sim) {
+            lun = sim.storage.luns.first().bytes;
+            free = sim.storage.poolFreeBytes(sim.storage.pools.first());
+        });
+    };
+    quint64 lunBefore = 0;
+    quint64 freeBefore = 0;
+    firstPool(lunBefore, freeBefore);
     for (int i = 0; i < steps.size(); ++i) {
         QVERIFY2(steps.at(i).act(enclosure), qPrintable(QStringLiteral("step %1").arg(i)));
         enclosure.manager()->controllerEvent(nullptr, nullptr, nullptr, events, &count, true);
-        QCOMPARE(codesOf(events, count), steps.at(i).codes);
+        QStringList codes;
+        for (int code : codesOf(events, count))
+            codes << QString::number(code);
+        QVERIFY2(codesOf(events, count) == steps.at(i).codes,
+                 qPrintable(QStringLiteral("step %1: %2").arg(i).arg(codes.join(QLatin1Char(' ')))));
         for (int e = 0; e < count; ++e) {
             if (events[e].code != 33)
                 QCOMPARE(int(events[e].raidIndex), steps.at(i).raidSlots.value(e, 0));
         }
     }
-    QFETCH(bool, lunFillsPool);
+    QFETCH(bool, lunGrows);
+    quint64 lun = 0;
     quint64 free = 0;
-    enclosure.sim()->withState(
-        [&](EnclosureSim &sim) { free = sim.storage.poolFreeBytes(sim.storage.pools.first()); });
-    QCOMPARE(free < StorageSim::StorageModel::GiB, lunFillsPool);
+    firstPool(lun, free);
+    QCOMPARE(lun > lunBefore, lunGrows);
+    // The space the pool had besides its LUN stays free (to the GiB the LUN's size is rounded to).
+    const quint64 apart = free > freeBefore ? free - freeBefore : freeBefore - free;
+    QVERIFY2(apart < StorageSim::StorageModel::GiB,
+             qPrintable(QStringLiteral("free %1, before %2").arg(free).arg(freeBefore)));
 }
 
 // However a group fails, its failure is told once, as a failure: from Normal, from degraded (a degraded

@@ -225,7 +225,7 @@ private slots:
             { 0, "Box", "fan ok", "" },
             { 1, "Box", "fan slow in Gehäuse", "WDC" },
             { 1, "Box", "temperature", "" },
-            { 1, "Box", "fan 2 slow", "" },
+            { 1, "Box", "fan 2\r\nslow", "" },
         });
         _GETLOG_PARAM request;
         request.firstRow = 1;
@@ -245,11 +245,11 @@ private slots:
         const QList<QByteArray> lines = content.split('\n');
         QCOMPARE(lines.size(), 4); // three lines, each ending in a line feed
         QVERIFY(lines.last().isEmpty());
-        // level, date, source (device name, line breaks removed), message
+        // level, date, source (as the table names it, on one line), message
         QVERIFY(lines[0].startsWith("Warning,"));
-        QVERIFY(lines[0].endsWith(",Box,fan 2 slow"));
-        QVERIFY(lines[1].endsWith(",Disk 1(WDC),fan slow in Geh\xc3\xa4use"));
-        QVERIFY(lines[2].endsWith(",Box,\"fan, \"\"stuck\"\"\""));
+        QVERIFY2(lines[0].endsWith(",Box: SN1,fan 2 slow"), lines[0].constData());
+        QVERIFY2(lines[1].endsWith(",Disk 1 (WDC),fan slow in Geh\xc3\xa4use"), lines[1].constData());
+        QVERIFY(lines[2].endsWith(",Box: SN1,\"fan, \"\"stuck\"\"\""));
         const QList<QByteArray> fields = lines[0].split(',');
         QCOMPARE(fields.size(), 4);
         QVERIFY(QDateTime::fromString(QString::fromLatin1(fields[1]), QStringLiteral("yyyy-MM-dd hh:mm:ss"))
@@ -286,7 +286,7 @@ private slots:
         QVERIFY(!QFileInfo(chosen).isSymLink());
         QFile saved(chosen);
         QVERIFY(saved.open(QIODevice::ReadOnly));
-        QVERIFY(saved.readAll().endsWith(",Box,one\n"));
+        QVERIFY(saved.readAll().endsWith(",Box: SN1,one\n"));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("the user's notes"));
     }

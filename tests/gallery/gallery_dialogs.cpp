@@ -107,7 +107,7 @@ void dialogs()
     {
         main.show();
         NoDevicePage page(&main);
-        page.setGeometry(0, 0, 1200, 748);
+        page.setGeometry(0, 0, 1073, 601); // as in the window at its first size
         save(&page, QStringLiteral("no_device"));
         // Each way the disk-access service can keep USB enclosures away.
         using Problem = NoDevicePage::ServiceProblem;

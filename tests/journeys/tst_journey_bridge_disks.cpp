@@ -20,7 +20,9 @@
 #include "RaidPages.h"
 #include "RaidRows.h"
 
+#include <QApplication>
 #include <QDeadlineTimer>
+#include <QMessageBox>
 #include <QTableWidget>
 
 #include <unistd.h>
@@ -252,18 +254,36 @@ private slots:
                                   qPrintable(diskRows()), waitMs());
     }
 
-    // The RAID 5 of disks 1, 3 and 4 with disk 2 its enclosure spare loses disk 1, and the spare's
-    // rebuild ends before the window takes in the takeover, as on a loaded machine: the rebuild's box
-    // says nothing at its turn, so the first box is the one of the next change, disk 3 pulled
-    // (degraded). Disk 3 and then disk 1 are put back: the group is whole and disk 1 its spare.
+    // The RAID 5 of disks 1, 3 and 4 with disk 2 its enclosure spare loses disk 1 while the user has a
+    // dialog open in front of the window. The spare's rebuild runs, held, and the window sees it (the
+    // page says Rebuilding and the takeover is logged): its box is raised and waits behind the dialog.
+    // The rebuild ends before the dialog goes: at its turn the box says nothing, so the first box is the
+    // one of the next change, disk 3 pulled (degraded). Disk 3 and then disk 1 are put back: the group is
+    // whole and disk 1 its spare.
     void aRebuildEndedBeforeItsTurnRaisesNoBox()
     {
         const QString degraded = QStringLiteral("RAID group degraded.");
         QVERIFY2(groupShows(QStringLiteral("Normal")), qPrintable(raidRows()));
-        QVERIFY(m_enclosures->setRebuildPace(0, BridgeEnclosures::RebuildPace::AtOnce));
+        QVERIFY(m_enclosures->setRebuildPace(0, BridgeEnclosures::RebuildPace::Held));
         BoxRecorder boxes(*m_app);
-        QVERIFY(m_enclosures->pullDisk(0, 0));
-        QVERIFY2(raidPageShows(QStringLiteral("RAID 5 (Disk 2, 3, 4), Normal")), qPrintable(raidRows()));
+        const int loggedBefore = eventCodes().size();
+        {
+            QMessageBox inFront(QMessageBox::Information, QStringLiteral("A dialog of the user's"), QString(),
+                                QMessageBox::Ok, m_app->window());
+            inFront.setWindowModality(Qt::ApplicationModal);
+            inFront.show();
+            QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeModalWidget() == &inFront, waitMs());
+            QVERIFY(m_enclosures->pullDisk(0, 0));
+            // The window saw the rebuild run: the page says so and the spare's takeover is logged.
+            QVERIFY2(groupShows(QStringLiteral("Rebuilding")), qPrintable(raidRows()));
+            QTRY_VERIFY_WITH_TIMEOUT(eventCodes().mid(loggedBefore).contains(20), waitMs());
+            // It ends while the dialog is still open; the window sees that too. The rebuilds after
+            // this one end as they start.
+            QVERIFY(m_enclosures->setRebuildPace(0, BridgeEnclosures::RebuildPace::AtOnce));
+            QVERIFY2(raidPageShows(QStringLiteral("RAID 5 (Disk 2, 3, 4), Normal")), qPrintable(raidRows()));
+            QTRY_VERIFY_WITH_TIMEOUT(eventCodes().mid(loggedBefore).contains(9), waitMs());
+            QVERIFY2(boxes.boxes().isEmpty(), qPrintable(boxes.boxes().join(QStringLiteral(" | "))));
+        }
         QVERIFY(m_enclosures->pullDisk(0, 2));
         QVERIFY2(groupShows(QStringLiteral("Degraded")), qPrintable(raidRows()));
         QTRY_VERIFY2_WITH_TIMEOUT(!boxes.boxes().isEmpty(), qPrintable(raidRows()), waitMs());
@@ -275,7 +295,7 @@ private slots:
         QVERIFY(m_enclosures->insertDisk(0, 0));
         QTRY_VERIFY2_WITH_TIMEOUT(diskRows().contains(QStringLiteral("Disk 1 HDD: -- Enclosure Spare")),
                                   qPrintable(diskRows()), waitMs());
-        // Nothing ever ran for the window to tell of.
+        // The rebuild that ended while its box waited was never told.
         QCOMPARE(boxes.boxes().size(), 1);
     }
 

@@ -463,6 +463,57 @@ private slots:
                                   qPrintable(shown()), kLongMs);
     }
 
+    // A RAID 1 on disks 1 and 2 of the KV-73: disk 2 is pulled while the question about the disks left
+    // out is open, and the window has taken that in when the user answers Yes twice. Nothing is sent to
+    // the enclosure, and the box names the disk that went.
+    void creationNamingADiskThatWentSendsNothing()
+    {
+        QTRY_VERIFY2_WITH_TIMEOUT(show(kKv73, MainPage::PageRaid) && raidPage() && groupRow(raidPage()) < 0
+                                      && raidPage()->createButton()->isEnabled()
+                                      && raidPage()->table()->rowCount() == 4,
+                                  qPrintable(shown()), kLongMs);
+        const auto blocks = [&] {
+            QFile file(m_enclosures->folder() + QStringLiteral("/configuration-blocks.txt"));
+            return file.open(QIODevice::ReadOnly) ? int(file.readAll().count('\n')) : 0;
+        };
+        const int blocksBefore = blocks();
+        const int before = app().loggedCodes().size();
+        bool pulled = false;
+        QStringList told;
+        app().answers().enqueue([&](QDialog *dialog) {
+            auto *create = qobject_cast<CreateRAID *>(dialog);
+            if (!create || !create->selectLevel(int(RURIRER_RAIDTYPE_RAID1)))
+                return int(QDialog::Rejected);
+            create->selectMembers({ 0, 1 });
+            app().answers().enqueue([&](QDialog *question) {
+                // The page behind lists the disks left once the window took the pull in.
+                pulled = m_enclosures->pullDisk(kKv73, 1)
+                    && QTest::qWaitFor([&] { return raidPage() && raidPage()->table()->rowCount() == 3; },
+                                       kLongMs);
+                return JourneyApp::clickButton(QStringLiteral("Yes"))(question);
+            });
+            app().answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes")));
+            app().answers().enqueue(JourneyApp::clickButton(QStringLiteral("OK"), &told));
+            create->createButton()->click();
+            return create->result();
+        });
+        raidPage()->createButton()->click();
+        QTRY_VERIFY2_WITH_TIMEOUT(!told.isEmpty(), qPrintable(shown()), kLongMs);
+        QVERIFY2(pulled, qPrintable(shown()));
+        QVERIFY2(told.join(QLatin1Char(' '))
+                     .contains(QStringLiteral("Disk 2, which you chose, is no longer in the enclosure")),
+                 qPrintable(told.join(QLatin1Char(' '))));
+        QCOMPARE(blocks(), blocksBefore);
+        QVERIFY2(raidPage() && groupRow(raidPage()) < 0, qPrintable(shown()));
+        const QList<int> logged = app().loggedCodes(before);
+        QVERIFY(!logged.contains(32) && !logged.contains(33) && !logged.contains(34));
+
+        QVERIFY(m_enclosures->insertDisk(kKv73, 1));
+        QTRY_VERIFY2_WITH_TIMEOUT(show(kKv73, MainPage::PageRaid) && raidPage()
+                                      && raidPage()->table()->rowCount() == 4 && groupRow(raidPage()) < 0,
+                                  qPrintable(shown()), kLongMs);
+    }
+
     // A RAID 1 on the KV-71 loses one disk, then the other, and the enclosure leaves the host with its
     // last disk; both disks are put back, and it comes back with the group failed. Its failure is logged
     // and boxed as failed; nothing is logged removed, as nobody removed it.

@@ -353,6 +353,16 @@ private slots:
         QTest::qWait(300);
         QVERIFY2(said.isEmpty(), qPrintable(said.join(QLatin1Char('\n'))));
         QVERIFY(app.window()->isProgressWindowVisible());
+        // The progress says why it stands still, while it does.
+        const auto progressText
+            = [&] { return app.window()->progressWindow()->progressMessage()->titleLabel()->text(); };
+        const QString awaited = QStringLiteral(
+            "KV-518CT #1 cannot be reached. Zelk Halvenor waits for it to answer again and then tells "
+            "what happened.");
+        QTRY_VERIFY2_WITH_TIMEOUT(progressText().endsWith(awaited), qPrintable(progressText()), 30000);
+        QVERIFY2(progressText().startsWith(restore ? QStringLiteral("Restoring...")
+                                                   : QStringLiteral("Initializing...")),
+                 qPrintable(progressText()));
 
         // Once it is back, told at the wait's first look, and then at once: not after the progress has crept
         // on to its end at 2 % a second (the worker's fill loop takes one second of a full progress).

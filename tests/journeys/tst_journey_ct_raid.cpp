@@ -359,11 +359,11 @@ private slots:
                     .startsWith(QLatin1String("RAID 1 (Disk 1, 2)")))
                 own = shownCellText(raidPage->table(), row, RaidColumn::Name).simplified();
         }
-        // The cell shows the name over two lines: "KV-518CT-Office" above "RAID Group N".
+        // The cell shows the name over two lines: "KV-518CT-Office #1" above "RAID Group N".
         const QRegularExpressionMatch number
-            = QRegularExpression(QStringLiteral("^KV-518CT-Office\\s*RAID Group (\\d)$")).match(own);
+            = QRegularExpression(QStringLiteral("^KV-518CT-Office #1\\s*RAID Group (\\d)$")).match(own);
         QVERIFY2(number.hasMatch(), qPrintable(own));
-        own = QStringLiteral("KV-518CT-Office RAID Group %1").arg(number.captured(1));
+        own = QStringLiteral("KV-518CT-Office #1 RAID Group %1").arg(number.captured(1));
         const QString said = reminder.join(QLatin1Char('\n'));
         QVERIFY2(said.contains(QStringLiteral("Created RAID group \"%1\" on KV-518CT-Office #1.").arg(own)),
                  qPrintable(said + QStringLiteral(" / ") + own));
@@ -443,10 +443,9 @@ private slots:
         QVERIFY(chooseRaidAction(raidPageShown(app), 0, QStringLiteral("RAID Expand/Migrate")));
         QTRY_VERIFY_WITH_TIMEOUT(!failed.isEmpty(), 60000);
         const QString said = failed.join(QLatin1Char('\n'));
-        QVERIFY2(
-            said.contains(QStringLiteral(
-                "KV-518CT-Office #1 did not migrate RAID group \"KV-518CT-Office RAID Group 1\" to RAID 6.")),
-            qPrintable(said));
+        QVERIFY2(said.contains(QStringLiteral("KV-518CT-Office #1 did not migrate RAID group "
+                                              "\"KV-518CT-Office #1 RAID Group 1\" to RAID 6.")),
+                 qPrintable(said));
         QList<int> members;
         enclosure.sim()->withState(
             [&](EnclosureSim &sim) { members = sim.storage.pools.first().members.first().dataSlots; });
@@ -470,7 +469,7 @@ private slots:
             const QRegularExpressionMatch number
                 = QRegularExpression(QStringLiteral(" RAID Group (\\d)$")).match(text);
             QVERIFY2(number.hasMatch(), qPrintable(text));
-            const QString whole = QStringLiteral("KV-518CT-Office RAID Group %1").arg(number.captured(1));
+            const QString whole = QStringLiteral("KV-518CT-Office #1 RAID Group %1").arg(number.captured(1));
             QVERIFY2(status->toolTip().contains(whole), qPrintable(status->toolTip()));
             shown << text;
         }

@@ -4,6 +4,7 @@
 
 #include "CZELKRaidAPI.h"
 #include "ControlWords.h"
+#include "EnclosureSelector.h"
 #include "JourneyApp.h"
 #include "LoopbackController.h"
 #include "MainPage.h"
@@ -109,7 +110,8 @@ private slots:
     }
 
     // Named by another client in letters of several scripts: the enclosure sends the name in UTF-8 and
-    // says so. Every place shows it as it is, cut after 15 whole characters, never inside one.
+    // says so. Every place shows it as it is, whole, or shortened by an ellipsis with the whole name in its
+    // tool tip; never cut without a mark, never inside a character.
     void namedElsewhereInUtf8()
     {
         LoopbackController enclosure;
@@ -119,13 +121,22 @@ private slots:
                  QString());
         JourneyApp app(JourneyApp::controllerOptions(enclosure));
         QTRY_VERIFY_WITH_TIMEOUT(raidPageShown(app), 60000);
-        const QString name = QStringLiteral("Café-Müller-倉庫デ");
+        const QString name = QStringLiteral("Café-Müller-倉庫データ-Zentrale");
         MainPage *page = app.mainPage();
         QCOMPARE(page->deviceSelector()->currentText(), name + QStringLiteral(" #1"));
         QCOMPARE(app.api()->getEnclosureName(QStringLiteral("Q23CT0001")), name);
+        auto *selector = qobject_cast<EnclosureSelector *>(page->deviceSelector());
+        QVERIFY(selector);
+        const QString shown = selector->shownText();
+        const QString mark = QString(QChar(0x2026)) + QStringLiteral(" #1");
+        QVERIFY2(shown == name + QStringLiteral(" #1")
+                     || (shown.endsWith(mark) && name.startsWith(shown.left(shown.size() - mark.size()))),
+                 qPrintable(shown));
+        QVERIFY2(selector->toolTip().contains(name), qPrintable(selector->toolTip()));
         // The page's name cell: the name above "RAID Group 1".
-        QTRY_VERIFY_WITH_TIMEOUT(
-            shownCellText(raidPageShown(app)->table(), 0, RaidColumn::Name).startsWith(name), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(shownCellText(raidPageShown(app)->table(), 0, RaidColumn::Name)
+                                     .startsWith(QStringLiteral("Café-Mül")),
+                                 10000);
         QLabel *overview = OverviewBlock::statusLabel(page->overviewBox(0));
         QVERIFY(overview);
         // The sidebar's title, whole or shortened with the whole name in its tooltip.

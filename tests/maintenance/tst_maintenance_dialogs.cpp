@@ -7,6 +7,7 @@
 #include "DiskComboBox.h"
 #include "FakeClock.h"
 #include "FakeWidgetHost.h"
+#include "GroupChangeRule.h"
 #include "MaintenanceDialogs.h"
 #include "MaintenanceFixture.h"
 #include "OneTextTranslator.h"
@@ -260,47 +261,60 @@ private slots:
         QCOMPARE(dialog.reservedLabel()->text(), QStringLiteral("% = <font color=\"#68BDFF\">0</font> GB"));
     }
 
+    // Every change ends in one outcome told: applied, refused, or refused after the enclosure took the
+    // percentage (its answer failed as the LUN could not take the space set free).
     void overProvisioningApply_data()
     {
         QTest::addColumn<bool>("ok");
+        QTest::addColumn<bool>("taken");
         QTest::addColumn<int>("result");
-        QTest::addColumn<int>("boxes");
-        QTest::newRow("applied") << true << int(QDialog::Accepted) << 0;
-        QTest::newRow("refused") << false << int(QDialog::Rejected) << 1;
+        QTest::addColumn<QString>("told");
+        QTest::newRow("applied") << true << true << int(QDialog::Accepted) << "is now 12%.";
+        QTest::newRow("refused") << false << false << int(QDialog::Rejected)
+                                 << "Failed to change SSD over-provisioning.";
+        QTest::newRow("refused, yet taken")
+            << false << true << int(QDialog::Rejected)
+            << "is now 12%, but the space it set free could not be added to its volume.";
     }
 
     void overProvisioningApply()
     {
         QFETCH(bool, ok);
+        QFETCH(bool, taken);
+        QFETCH(QString, told);
         enclosure().maintenance.setOverProvisioning(20, true);
         enclosure().maintenance.queueResults("udpateSSDOverPrivisionPercentage", { ok });
         // The call is held until the waiting dialog is answered, at once.
         enclosure().maintenance.gate.hold("udpateSSDOverPrivisionPercentage");
         answerWaitingReleasing(*m_answerer, enclosure().maintenance.gate);
         QStringList boxes;
-        if (!ok)
-            answerBox(*m_answerer, QMessageBox::Ok, &boxes);
+        answerBox(*m_answerer, QMessageBox::Ok, &boxes);
         _CONTROLLER_INFO info = m_fixture->snapshot();
         SSDOverPrivision dialog(STORAGE_TYPE_RAID, 0, &info);
+        if (taken)
+            enclosure().maintenance.setOverProvisioning(12, true);
         dialog.percentField()->setText("12");
         dialog.applyButton()->click();
         QTEST(dialog.result(), "result");
-        QTEST(int(boxes.size()), "boxes");
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY2(boxes.first().contains(told), qPrintable(boxes.join('\n')));
         QCOMPARE(enclosure().callCount("udpateSSDOverPrivisionPercentage"), 1);
         QCOMPARE(enclosure().calls().filter("udpateSSDOverPrivisionPercentage").first(),
                  QStringLiteral("udpateSSDOverPrivisionPercentage(1,0,12)"));
         QCOMPARE(m_host->refreshes.load(), 1);
     }
 
-    // An open over-provisioning dialog follows its group as the page does when opening it: no change
-    // while the members are synchronised, and a group gone closes it with nothing done.
+    // An open over-provisioning dialog follows its group as the expansion's does: no change while a
+    // member is missing or a task runs, its capacity the one it has meanwhile, and a group gone closes it
+    // with nothing done.
     void overProvisioningFollowsTheGroup_data()
     {
         QTest::addColumn<int>("status");
         QTest::addColumn<bool>("gone");
         QTest::addColumn<bool>("held");
         QTest::newRow("synchronising") << int(RURIRER_RAIDSTATUS_SYNCHRONIZING) << false << true;
-        QTest::newRow("degraded: the page allows it") << int(RURIRER_RAIDSTATUS_DEGRADED) << false << false;
+        QTest::newRow("degraded") << int(RURIRER_RAIDSTATUS_DEGRADED) << false << true;
+        QTest::newRow("scrubbing") << int(RURIRER_RAIDSTATUS_SCRUBBING) << false << true;
         QTest::newRow("group removed") << int(RURIRER_RAIDSTATUS_NORMAL) << true << false;
     }
 
@@ -312,6 +326,7 @@ private slots:
         enclosure().maintenance.setOverProvisioning(20, true);
         _CONTROLLER_INFO info = m_fixture->snapshot();
         SSDOverPrivision dialog(STORAGE_TYPE_RAID, 0, &info);
+        const QString total = dialog.totalCapacityLabel()->text();
         dialog.percentField()->setText("12");
         QVERIFY(dialog.applyButton()->isEnabled());
 
@@ -330,6 +345,11 @@ private slots:
         }
         QCOMPARE(dialog.applyButton()->isEnabled(), !held);
         QCOMPARE(!dialog.holdText().isEmpty(), held);
+        if (held) {
+            // The reason is the expansion's, and the capacity shown the group's own.
+            QCOMPARE(dialog.holdText(), GroupChangeRule::reason(GroupChangeRule::forMembers(uchar(status))));
+            QCOMPARE(dialog.totalCapacityLabel()->text(), total);
+        }
         dialog.raidChangedSlot(&info);
         QVERIFY(dialog.applyButton()->isEnabled());
         QVERIFY(dialog.holdText().isEmpty());
@@ -363,16 +383,15 @@ private slots:
             return int(QDialog::Rejected);
         });
         QStringList told;
-        if (!ok)
-            answerBox(*m_answerer, QMessageBox::Ok, &told);
+        answerBox(*m_answerer, QMessageBox::Ok, &told);
         dialog.percentField()->setText("12");
         dialog.applyButton()->click();
         QTEST(dialog.result(), "result");
         QCOMPARE(enclosure().callCount("udpateSSDOverPrivisionPercentage"), 1);
-        // Only the refusal is told, and not as a change of what was shown.
-        QCOMPARE(told.size(), ok ? 0 : 1);
+        // Its outcome alone is told, and not as a change of what was shown.
+        QCOMPARE(told.size(), 1);
         QVERIFY2(!told.join('\n').contains(QLatin1String("Nothing was done")), qPrintable(told.join('\n')));
-        QCOMPARE(m_answerer->presented().filter(QStringLiteral("RURIRerMessageBox:")).size(), ok ? 0 : 1);
+        QCOMPARE(m_answerer->presented().filter(QStringLiteral("RURIRerMessageBox:")).size(), 1);
     }
 
     void invalidApplyFocusesTheFieldWithoutAWorker()

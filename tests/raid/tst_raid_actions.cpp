@@ -84,7 +84,7 @@ private slots:
         answerer.enqueue(RaidPageFixture::clickBox(QMessageBox::Yes, &texts, true));
         test.page.dispatch(test.removal());
         QCOMPARE(answerer.presented().size(), 1); // no "Stop All Access" with a single group
-        QVERIFY(texts.value(1).contains(QLatin1String("KV-71 RAID Group 1")));
+        QVERIFY(texts.value(1).contains(QLatin1String("KV-71 #1 RAID Group 1")));
         const auto requests = fixture.host.configRequests();
         QCOMPARE(requests.size(), 1);
         QCOMPARE(requests.first().configureType, 2);
@@ -245,7 +245,8 @@ private slots:
     {
         RaidPageFixture fixture;
         PageUnderTest test(fixture, Snapshots::kv73DegradedAndRebuilding());
-        fixture.host.setErrorMessage(QStringLiteral("Disk2 (ST4000) is missing."));
+        // The explanation is plain text: a model's markup characters read as they are.
+        fixture.host.setErrorMessage(QStringLiteral("Disk 2 (ST4000 <R&D>) is missing."));
         test.page.slotDeviceChanged(test.record);
         // The degraded group's status sends the explanation.
         TextLabel *status = nullptr;
@@ -257,7 +258,8 @@ private slots:
         QStringList texts;
         answerer.enqueue(RaidPageFixture::clickBox(QMessageBox::Ok, &texts));
         emit status->clicked();
-        QTRY_COMPARE(texts.value(1), QStringLiteral("Disk2 (ST4000) is missing."));
+        QTRY_COMPARE(texts.value(1),
+                     QStringLiteral("<span>Disk 2 (ST4000 &lt;R&amp;D&gt;) is missing.</span>"));
     }
 
     void scrubbingFailureWritesEvent96()

@@ -193,9 +193,9 @@ private slots:
         table->setColumnWidth(RaidColumn::Name, 40);
         TextLabel *name = labelsOf(table, 0, RaidColumn::Name).value(0);
         QVERIFY(name->text().contains(QChar(0x2026)));
-        QCOMPARE(name->fullText(), QStringLiteral("KV-73\nRAID Group 1"));
+        QCOMPARE(name->fullText(), QStringLiteral("KV-73 #1\nRAID Group 1"));
         table->setColumnWidth(RaidColumn::Name, 400);
-        QCOMPARE(name->text(), QStringLiteral("KV-73\nRAID Group 1"));
+        QCOMPARE(name->text(), QStringLiteral("KV-73 #1\nRAID Group 1"));
     }
 
     void narrowCapacityShowsWholeWords()
@@ -396,7 +396,7 @@ private slots:
         QVERIFY(format->clickable);
         TextLabel *name = labelsOf(page.table(), 0, RaidColumn::Name).value(0);
         QCOMPARE(name->textFormat(), Qt::PlainText);
-        QVERIFY(name->text().startsWith(QLatin1String("<i>x</i>")));
+        QVERIFY2(name->fullText().startsWith(QLatin1String("<i>x</i> #1")), qPrintable(name->fullText()));
         QVERIFY(!name->toolTip().contains(QLatin1String("<i>")));
     }
 };

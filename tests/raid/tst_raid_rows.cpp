@@ -46,8 +46,8 @@ private slots:
         QCOMPARE(model.headerMode, 1);
         QVERIFY(model.showModeWidgets);
         QVERIFY(model.showCreateButton);
-        QCOMPARE(model.rows[0][RaidColumn::Name].text, QStringLiteral("KV-73\nRAID Group 1"));
-        QCOMPARE(model.rows[1][RaidColumn::Name].text, QStringLiteral("KV-73\nRAID Group 2"));
+        QCOMPARE(model.rows[0][RaidColumn::Name].text, QStringLiteral("KV-73 #1\nRAID Group 1"));
+        QCOMPARE(model.rows[1][RaidColumn::Name].text, QStringLiteral("KV-73 #1\nRAID Group 2"));
         QCOMPARE(model.rows[0][RaidColumn::Configuration].text, QStringLiteral("RAID 1 (Disk 1)"));
         QCOMPARE(model.rows[1][RaidColumn::Configuration].text, QStringLiteral("RAID 1 (Disk 3, 4)"));
         QCOMPARE(model.rows[0][RaidColumn::Status].text, QStringLiteral("Degraded"));

@@ -11,9 +11,12 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QMutex>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
+#include <QTreeView>
 #include <QWaitCondition>
 
 using namespace halvdesk::test;
@@ -210,6 +213,43 @@ private slots:
         QVERIFY(!native);
         QVERIFY(window < 64);
         QVERIFY(base < 64);
+    }
+
+    // The detail list of a firmware folder shows every size and date whole, in the program's dark style.
+    void realFileDialogShowsSizesAndDatesWhole()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        for (const auto &file : { qMakePair(QStringLiteral("KV-73_1.2.0.img"), 18 * 1024 + 700),
+                                  qMakePair(QStringLiteral("KV-518CT_2.1.4.bin"), 104857600) }) {
+            QFile out(folder.filePath(file.first));
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            QVERIFY(out.resize(file.second));
+        }
+        QFileDialog dialog(nullptr, QStringLiteral("Open"), folder.path(), QString());
+        DialogPresenter::prepareFileDialog(dialog, DialogPresenter::FileDialogKind::OpenFile);
+        auto *list = dialog.findChild<QTreeView *>(QStringLiteral("treeView"));
+        QVERIFY(list);
+        // A desktop's font is wider than the test platform's, for which Qt's fixed widths would do.
+        list->setStyleSheet(QStringLiteral("QTreeView {font-size: 22px}"));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QTRY_COMPARE(list->model()->rowCount(list->rootIndex()), 2);
+        QCoreApplication::processEvents();
+        for (const int column : { 1, 3 }) { // size, date modified
+            for (int row = 0; row < 2; ++row) {
+                const QModelIndex cell = list->model()->index(row, column, list->rootIndex());
+                const QString text = cell.data().toString();
+                QVERIFY(!text.isEmpty());
+                const int needed = list->fontMetrics().horizontalAdvance(text);
+                QTRY_VERIFY2(list->header()->sectionSize(column) > needed,
+                             qPrintable(QStringLiteral("%1 needs %2 px, has %3")
+                                            .arg(text)
+                                            .arg(needed)
+                                            .arg(list->header()->sectionSize(column))));
+            }
+        }
+        QVERIFY(list->header()->sectionSize(0) > list->header()->sectionSize(1));
     }
 
     void realDialogRunsOnceTheAnswererIsGone()

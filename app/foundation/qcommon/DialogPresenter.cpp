@@ -8,9 +8,11 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QPointer>
+#include <QTreeView>
 
 namespace Qcommon {
 
@@ -58,26 +60,44 @@ QString askFile(DialogPresenter::FileDialogKind kind, QWidget *parent, const QSt
         return handler(kind, caption, start, filter);
     // Qt's own dialog: the desktop's native one would be light whatever the program looks like.
     QFileDialog dialog(parent, caption, start, filter);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setPalette(DarkTheme::palette());
-    dialog.setStyleSheet(DarkTheme::dialogStyle());
-    switch (kind) {
-    case DialogPresenter::FileDialogKind::OpenFile:
-        dialog.setFileMode(QFileDialog::ExistingFile);
-        break;
-    case DialogPresenter::FileDialogKind::SaveFile:
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setFileMode(QFileDialog::AnyFile);
-        break;
-    case DialogPresenter::FileDialogKind::ExistingDirectory:
-        dialog.setFileMode(QFileDialog::Directory);
-        dialog.setOption(QFileDialog::ShowDirsOnly);
-        break;
-    }
+    DialogPresenter::prepareFileDialog(dialog, kind);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     return dialog.selectedFiles().first();
 }
+
+} // namespace
+
+void DialogPresenter::prepareFileDialog(QFileDialog &dialog, FileDialogKind kind)
+{
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setPalette(DarkTheme::palette());
+    dialog.setStyleSheet(DarkTheme::dialogStyle());
+    switch (kind) {
+    case FileDialogKind::OpenFile:
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        break;
+    case FileDialogKind::SaveFile:
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        break;
+    case FileDialogKind::ExistingDirectory:
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOption(QFileDialog::ShowDirsOnly);
+        break;
+    }
+    // The detail list keeps Qt's fixed widths, which the dark style's larger font overflows: sizes read
+    // "18.…KiB" and dates lose their time. Those columns follow their texts; the name takes the rest.
+    if (auto *list = dialog.findChild<QTreeView *>(QStringLiteral("treeView"))) {
+        QHeaderView *header = list->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(QHeaderView::ResizeToContents);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
+    dialog.resize(dialog.size().expandedTo(QSize(800, 460)));
+}
+
+namespace {
 
 /**
  * A box that lies inside its parent's window (it has no window type of its own) is modal only in

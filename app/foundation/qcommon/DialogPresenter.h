@@ -5,6 +5,7 @@
 #include <functional>
 
 class QDialog;
+class QFileDialog;
 class QWidget;
 
 namespace Qcommon {
@@ -38,6 +39,10 @@ public:
                                    const QString &directory = QString(), const QString &filter = QString());
     static QString getExistingDirectory(QWidget *parent, const QString &caption,
                                         const QString &directory = QString());
+
+    /// Readies Qt's own file dialog as the program shows it: its dark look, @p kind's mode, and a file
+    /// list whose size and date columns fit their texts.
+    static void prepareFileDialog(QFileDialog &dialog, FileDialogKind kind);
 
     /// Marks the program's exit as begun (or, for a window made anew, not begun). A box that would
     /// open during the exit would wait for a click nobody gives: the exit would never end.

@@ -1783,6 +1783,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>Its administrator password was changed elsewhere. Set it back with the tool that changed it, or see the enclosure&apos;s user guide for how to reset its password, then click Reload.</source>
         <translation>Její heslo správce bylo změněno jinde. Nastavte je zpět nástrojem, kterým bylo změněno, nebo v uživatelské příručce skříně vyhledejte, jak heslo obnovit, a poté klikněte na Načíst znovu.</translation>
     </message>
+    <message>
+        <source>%1 cannot be reached. Zelk Halvenor waits for it to answer again and then tells what happened.</source>
+        <translation>%1 není dostupné. Zelk Halvenor čeká, až znovu odpoví, a pak sdělí, co se stalo.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3255,10 +3259,6 @@ Všechna data ve skupině RAID budou odstraněna.</translation>
         <translation>Jeden nebo více svazků se používá. Ukončete všechny procesy, které svazky používají, a zkuste to znovu.</translation>
     </message>
     <message>
-        <source>Disk%1 (%2)</source>
-        <translation>Disk%1 (%2)</translation>
-    </message>
-    <message>
         <source>RAID group degraded. Disk %1 has failed. Replace the disk with a new disk of the same model and capacity to rebuild the group.</source>
         <translation>Skupina RAID je degradovaná. Disk %1 selhal. Vyměňte ho za nový disk stejného modelu a kapacity a skupinu znovu sestavte.</translation>
     </message>
@@ -3509,6 +3509,18 @@ Disk může být plný nebo složka či některý soubor v ní může být jen p
         <source>Reserved space</source>
         <translation>Vyhrazené místo</translation>
     </message>
+    <message>
+        <source>The SSD over-provisioning of %1 is now %2%.</source>
+        <translation>Rezerva SSD skupiny %1 je nyní %2 %.</translation>
+    </message>
+    <message>
+        <source>The SSD over-provisioning of %1 is now %2%, but the space it set free could not be added to its volume.</source>
+        <translation>Rezerva SSD skupiny %1 je nyní %2 %, ale uvolněné místo se nepodařilo přidat k jejímu svazku.</translation>
+    </message>
+    <message>
+        <source>Failed to change SSD over-provisioning of %1. %2</source>
+        <translation>Rezervu SSD skupiny %1 se nepodařilo změnit. %2</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -3581,6 +3593,14 @@ Disk může být plný nebo složka či některý soubor v ní může být jen p
     <message>
         <source>The RAID group changed while this was open, so nothing was done. %1</source>
         <translation>Skupina RAID se během otevření změnila, a proto nebylo nic provedeno. %1</translation>
+    </message>
+    <message>
+        <source>Disk %1, which you chose, is no longer in the enclosure, so nothing was done. Choose the disks again.</source>
+        <translation>Disk %1, který jste vybrali, už ve skříni není, a proto nebylo nic provedeno. Vyberte disky znovu.</translation>
+    </message>
+    <message>
+        <source>Disks %1, which you chose, are no longer in the enclosure, so nothing was done. Choose the disks again.</source>
+        <translation>Disky %1, které jste vybrali, už ve skříni nejsou, a proto nebylo nic provedeno. Vyberte disky znovu.</translation>
     </message>
 </context>
 <context>

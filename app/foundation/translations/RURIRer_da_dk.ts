@@ -1779,6 +1779,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>Its administrator password was changed elsewhere. Set it back with the tool that changed it, or see the enclosure&apos;s user guide for how to reset its password, then click Reload.</source>
         <translation>Dets administratoradgangskode er ændret et andet sted. Sæt den tilbage med det værktøj, der ændrede den, eller se i kabinettets brugervejledning, hvordan adgangskoden nulstilles, og klik derefter på Genindlæs.</translation>
     </message>
+    <message>
+        <source>%1 cannot be reached. Zelk Halvenor waits for it to answer again and then tells what happened.</source>
+        <translation>%1 kan ikke nås. Zelk Halvenor venter på, at det svarer igen, og fortæller derefter, hvad der skete.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3251,10 +3255,6 @@ Alle data i RAID-gruppen slettes.</translation>
         <translation>En eller flere diskenheder er i brug. Stop alle processer, der bruger diskenhederne, og prøv igen.</translation>
     </message>
     <message>
-        <source>Disk%1 (%2)</source>
-        <translation>Disk%1 (%2)</translation>
-    </message>
-    <message>
         <source>RAID group degraded. Disk %1 has failed. Replace the disk with a new disk of the same model and capacity to rebuild the group.</source>
         <translation>RAID-gruppen er forringet. Disk %1 er defekt. Udskift den med en ny disk af samme model og kapacitet for at genopbygge gruppen.</translation>
     </message>
@@ -3505,6 +3505,18 @@ Disken kan være fuld, eller mappen eller en fil i den kan være skrivebeskyttet
         <source>Reserved space</source>
         <translation>Reserveret plads</translation>
     </message>
+    <message>
+        <source>The SSD over-provisioning of %1 is now %2%.</source>
+        <translation>SSD-overprovisioneringen af %1 er nu %2 %.</translation>
+    </message>
+    <message>
+        <source>The SSD over-provisioning of %1 is now %2%, but the space it set free could not be added to its volume.</source>
+        <translation>SSD-overprovisioneringen af %1 er nu %2 %, men den frigjorte plads kunne ikke føjes til dens diskenhed.</translation>
+    </message>
+    <message>
+        <source>Failed to change SSD over-provisioning of %1. %2</source>
+        <translation>SSD-overprovisioneringen af %1 kunne ikke ændres. %2</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -3577,6 +3589,14 @@ Disken kan være fuld, eller mappen eller en fil i den kan være skrivebeskyttet
     <message>
         <source>The RAID group changed while this was open, so nothing was done. %1</source>
         <translation>RAID-gruppen blev ændret, mens dette var åbent, så intet blev udført. %1</translation>
+    </message>
+    <message>
+        <source>Disk %1, which you chose, is no longer in the enclosure, so nothing was done. Choose the disks again.</source>
+        <translation>Disk %1, som du valgte, er ikke længere i kabinettet, så intet blev udført. Vælg diskene igen.</translation>
+    </message>
+    <message>
+        <source>Disks %1, which you chose, are no longer in the enclosure, so nothing was done. Choose the disks again.</source>
+        <translation>Diskene %1, som du valgte, er ikke længere i kabinettet, så intet blev udført. Vælg diskene igen.</translation>
     </message>
 </context>
 <context>

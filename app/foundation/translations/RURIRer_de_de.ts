@@ -1779,6 +1779,10 @@ Das %1 setzt den RAID-Neuaufbau fort, sobald es den Ruhezustand verlässt.</tran
         <source>Its administrator password was changed elsewhere. Set it back with the tool that changed it, or see the enclosure&apos;s user guide for how to reset its password, then click Reload.</source>
         <translation>Sein Administratorkennwort wurde anderswo geändert. Setzen Sie es mit dem Werkzeug zurück, mit dem es geändert wurde, oder lesen Sie im Benutzerhandbuch des Gehäuses nach, wie sich sein Kennwort zurücksetzen lässt, und klicken Sie dann auf „Neu laden“.</translation>
     </message>
+    <message>
+        <source>%1 cannot be reached. Zelk Halvenor waits for it to answer again and then tells what happened.</source>
+        <translation>%1 ist nicht erreichbar. Zelk Halvenor wartet, bis es wieder antwortet, und teilt dann mit, was geschehen ist.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3251,10 +3255,6 @@ Alle Daten der RAID-Gruppe werden gelöscht.</translation>
         <translation>Ein oder mehrere Volumes werden gerade verwendet. Beenden Sie alle Prozesse, die die Volumes verwenden, und versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <source>Disk%1 (%2)</source>
-        <translation>Laufwerk%1 (%2)</translation>
-    </message>
-    <message>
         <source>RAID group degraded. Disk %1 has failed. Replace the disk with a new disk of the same model and capacity to rebuild the group.</source>
         <translation>RAID-Gruppe beeinträchtigt. Laufwerk %1 ist ausgefallen. Ersetzen Sie es durch ein neues Laufwerk gleichen Modells und gleicher Kapazität, um die Gruppe neu aufzubauen.</translation>
     </message>
@@ -3505,6 +3505,18 @@ Möglicherweise ist der Datenträger voll oder der Ordner bzw. eine Datei darin 
         <source>Reserved space</source>
         <translation>Reservierter Speicher</translation>
     </message>
+    <message>
+        <source>The SSD over-provisioning of %1 is now %2%.</source>
+        <translation>Das SSD-Over-Provisioning von %1 beträgt jetzt %2 %.</translation>
+    </message>
+    <message>
+        <source>The SSD over-provisioning of %1 is now %2%, but the space it set free could not be added to its volume.</source>
+        <translation>Das SSD-Over-Provisioning von %1 beträgt jetzt %2 %, aber der frei gewordene Speicherplatz konnte nicht zu ihrem Volume hinzugefügt werden.</translation>
+    </message>
+    <message>
+        <source>Failed to change SSD over-provisioning of %1. %2</source>
+        <translation>SSD-Over-Provisioning von %1 konnte nicht geändert werden. %2</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -3577,6 +3589,14 @@ Möglicherweise ist der Datenträger voll oder der Ordner bzw. eine Datei darin 
     <message>
         <source>The RAID group changed while this was open, so nothing was done. %1</source>
         <translation>Die RAID-Gruppe hat sich geändert, während dies geöffnet war, daher wurde nichts ausgeführt. %1</translation>
+    </message>
+    <message>
+        <source>Disk %1, which you chose, is no longer in the enclosure, so nothing was done. Choose the disks again.</source>
+        <translation>Laufwerk %1, das Sie ausgewählt haben, befindet sich nicht mehr im Gehäuse, daher wurde nichts ausgeführt. Wählen Sie die Laufwerke erneut aus.</translation>
+    </message>
+    <message>
+        <source>Disks %1, which you chose, are no longer in the enclosure, so nothing was done. Choose the disks again.</source>
+        <translation>Die Laufwerke %1, die Sie ausgewählt haben, befinden sich nicht mehr im Gehäuse, daher wurde nichts ausgeführt. Wählen Sie die Laufwerke erneut aus.</translation>
     </message>
 </context>
 <context>

@@ -1779,6 +1779,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>Its administrator password was changed elsewhere. Set it back with the tool that changed it, or see the enclosure&apos;s user guide for how to reset its password, then click Reload.</source>
         <translation>Ο κωδικός πρόσβασης διαχειριστή του άλλαξε αλλού. Επαναφέρετέ τον με το εργαλείο που τον άλλαξε ή δείτε στον οδηγό χρήσης του περιβλήματος πώς επαναφέρεται ο κωδικός πρόσβασής του και, στη συνέχεια, κάντε κλικ στην Επαναφόρτωση.</translation>
     </message>
+    <message>
+        <source>%1 cannot be reached. Zelk Halvenor waits for it to answer again and then tells what happened.</source>
+        <translation>Το %1 δεν είναι προσβάσιμο. Το Zelk Halvenor περιμένει να απαντήσει ξανά και μετά θα σας πει τι συνέβη.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3251,10 +3255,6 @@ All data in the RAID group will be deleted.</source>
         <translation>Ένας ή περισσότεροι τόμοι χρησιμοποιούνται. Σταματήστε όλες τις διεργασίες που τους χρησιμοποιούν και δοκιμάστε ξανά.</translation>
     </message>
     <message>
-        <source>Disk%1 (%2)</source>
-        <translation>Δίσκος%1 (%2)</translation>
-    </message>
-    <message>
         <source>RAID group degraded. Disk %1 has failed. Replace the disk with a new disk of the same model and capacity to rebuild the group.</source>
         <translation>Η ομάδα RAID είναι υποβαθμισμένη. Ο δίσκος %1 χάλασε. Αντικαταστήστε τον με νέο δίσκο ίδιου μοντέλου και χωρητικότητας για ανακατασκευή της ομάδας.</translation>
     </message>
@@ -3505,6 +3505,18 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <source>Reserved space</source>
         <translation>Δεσμευμένος χώρος</translation>
     </message>
+    <message>
+        <source>The SSD over-provisioning of %1 is now %2%.</source>
+        <translation>Η υπερπαροχή SSD της ομάδας %1 είναι τώρα %2%.</translation>
+    </message>
+    <message>
+        <source>The SSD over-provisioning of %1 is now %2%, but the space it set free could not be added to its volume.</source>
+        <translation>Η υπερπαροχή SSD της ομάδας %1 είναι τώρα %2%, αλλά ο χώρος που ελευθερώθηκε δεν ήταν δυνατό να προστεθεί στον τόμο της.</translation>
+    </message>
+    <message>
+        <source>Failed to change SSD over-provisioning of %1. %2</source>
+        <translation>Αποτυχία αλλαγής υπερπαροχής SSD της ομάδας %1. %2</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -3577,6 +3589,14 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
     <message>
         <source>The RAID group changed while this was open, so nothing was done. %1</source>
         <translation>Η ομάδα RAID άλλαξε όσο ήταν ανοιχτό αυτό, οπότε δεν έγινε τίποτα. %1</translation>
+    </message>
+    <message>
+        <source>Disk %1, which you chose, is no longer in the enclosure, so nothing was done. Choose the disks again.</source>
+        <translation>Ο δίσκος %1 που επιλέξατε δεν βρίσκεται πλέον στο περίβλημα, οπότε δεν έγινε τίποτα. Επιλέξτε ξανά τους δίσκους.</translation>
+    </message>
+    <message>
+        <source>Disks %1, which you chose, are no longer in the enclosure, so nothing was done. Choose the disks again.</source>
+        <translation>Οι δίσκοι %1 που επιλέξατε δεν βρίσκονται πλέον στο περίβλημα, οπότε δεν έγινε τίποτα. Επιλέξτε ξανά τους δίσκους.</translation>
     </message>
 </context>
 <context>

@@ -1779,6 +1779,10 @@ El %1 reanudará la reconstrucción de RAID al salir del reposo.</translation>
         <source>Its administrator password was changed elsewhere. Set it back with the tool that changed it, or see the enclosure&apos;s user guide for how to reset its password, then click Reload.</source>
         <translation>Su contraseña de administrador se cambió en otro lugar. Vuelva a establecerla con la herramienta con la que se cambió o consulte en la guía del usuario de la caja cómo restablecer su contraseña y, a continuación, haga clic en Recargar.</translation>
     </message>
+    <message>
+        <source>%1 cannot be reached. Zelk Halvenor waits for it to answer again and then tells what happened.</source>
+        <translation>No se puede acceder a %1. Zelk Halvenor espera a que vuelva a responder y luego le indicará lo que ha pasado.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3251,10 +3255,6 @@ Se eliminarán todos los datos del grupo RAID.</translation>
         <translation>Uno o varios volúmenes están en uso. Detenga todos los procesos que los usan e inténtelo de nuevo.</translation>
     </message>
     <message>
-        <source>Disk%1 (%2)</source>
-        <translation>Disco%1 (%2)</translation>
-    </message>
-    <message>
         <source>RAID group degraded. Disk %1 has failed. Replace the disk with a new disk of the same model and capacity to rebuild the group.</source>
         <translation>Grupo RAID degradado. El disco %1 ha fallado. Sustitúyalo por un disco nuevo del mismo modelo y capacidad para reconstruir el grupo.</translation>
     </message>
@@ -3505,6 +3505,18 @@ Es posible que el disco esté lleno o que la carpeta o alguno de sus archivos se
         <source>Reserved space</source>
         <translation>Espacio reservado</translation>
     </message>
+    <message>
+        <source>The SSD over-provisioning of %1 is now %2%.</source>
+        <translation>El sobreaprovisionamiento de SSD de %1 es ahora del %2 %.</translation>
+    </message>
+    <message>
+        <source>The SSD over-provisioning of %1 is now %2%, but the space it set free could not be added to its volume.</source>
+        <translation>El sobreaprovisionamiento de SSD de %1 es ahora del %2 %, pero el espacio liberado no se pudo añadir a su volumen.</translation>
+    </message>
+    <message>
+        <source>Failed to change SSD over-provisioning of %1. %2</source>
+        <translation>No se pudo cambiar el sobreaprovisionamiento de SSD de %1. %2</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -3577,6 +3589,14 @@ Es posible que el disco esté lleno o que la carpeta o alguno de sus archivos se
     <message>
         <source>The RAID group changed while this was open, so nothing was done. %1</source>
         <translation>El grupo RAID cambió mientras esto estaba abierto, por lo que no se ha hecho nada. %1</translation>
+    </message>
+    <message>
+        <source>Disk %1, which you chose, is no longer in the enclosure, so nothing was done. Choose the disks again.</source>
+        <translation>El disco %1, que había elegido, ya no está en la caja, así que no se ha hecho nada. Vuelva a elegir los discos.</translation>
+    </message>
+    <message>
+        <source>Disks %1, which you chose, are no longer in the enclosure, so nothing was done. Choose the disks again.</source>
+        <translation>Los discos %1, que había elegido, ya no están en la caja, así que no se ha hecho nada. Vuelva a elegir los discos.</translation>
     </message>
 </context>
 <context>

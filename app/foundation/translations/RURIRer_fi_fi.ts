@@ -1779,6 +1779,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>Its administrator password was changed elsewhere. Set it back with the tool that changed it, or see the enclosure&apos;s user guide for how to reset its password, then click Reload.</source>
         <translation>Sen järjestelmänvalvojan salasana on vaihdettu muualla. Vaihda se takaisin työkalulla, jolla se vaihdettiin, tai katso kotelon käyttöoppaasta, miten sen salasana nollataan, ja valitse sitten Lataa uudelleen.</translation>
     </message>
+    <message>
+        <source>%1 cannot be reached. Zelk Halvenor waits for it to answer again and then tells what happened.</source>
+        <translation>Laitteeseen %1 ei saada yhteyttä. Zelk Halvenor odottaa, että se vastaa taas, ja kertoo sitten, mitä tapahtui.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3251,10 +3255,6 @@ Kaikki RAID-ryhmän tiedot poistetaan.</translation>
         <translation>Yksi tai useampi taltio on käytössä. Lopeta kaikki taltioita käyttävät prosessit ja yritä uudelleen.</translation>
     </message>
     <message>
-        <source>Disk%1 (%2)</source>
-        <translation>Levy%1 (%2)</translation>
-    </message>
-    <message>
         <source>RAID group degraded. Disk %1 has failed. Replace the disk with a new disk of the same model and capacity to rebuild the group.</source>
         <translation>RAID-ryhmä on heikentynyt. Levy %1 on vikaantunut. Vaihda tilalle samanmallinen ja -kokoinen uusi levy ryhmän uudelleenrakentamiseksi.</translation>
     </message>
@@ -3505,6 +3505,18 @@ Levy voi olla täynnä, tai kansio tai jokin sen tiedosto voi olla vain luku -ti
         <source>Reserved space</source>
         <translation>Varattu tila</translation>
     </message>
+    <message>
+        <source>The SSD over-provisioning of %1 is now %2%.</source>
+        <translation>Ryhmän %1 SSD-ylivaraus on nyt %2 %.</translation>
+    </message>
+    <message>
+        <source>The SSD over-provisioning of %1 is now %2%, but the space it set free could not be added to its volume.</source>
+        <translation>Ryhmän %1 SSD-ylivaraus on nyt %2 %, mutta vapautunutta tilaa ei voitu lisätä sen taltioon.</translation>
+    </message>
+    <message>
+        <source>Failed to change SSD over-provisioning of %1. %2</source>
+        <translation>Ryhmän %1 SSD-ylivarauksen muuttaminen epäonnistui. %2</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -3577,6 +3589,14 @@ Levy voi olla täynnä, tai kansio tai jokin sen tiedosto voi olla vain luku -ti
     <message>
         <source>The RAID group changed while this was open, so nothing was done. %1</source>
         <translation>RAID-ryhmä muuttui tämän ollessa auki, joten mitään ei tehty. %1</translation>
+    </message>
+    <message>
+        <source>Disk %1, which you chose, is no longer in the enclosure, so nothing was done. Choose the disks again.</source>
+        <translation>Valitsemasi levy %1 ei ole enää kotelossa, joten mitään ei tehty. Valitse levyt uudelleen.</translation>
+    </message>
+    <message>
+        <source>Disks %1, which you chose, are no longer in the enclosure, so nothing was done. Choose the disks again.</source>
+        <translation>Valitsemasi levyt %1 eivät ole enää kotelossa, joten mitään ei tehty. Valitse levyt uudelleen.</translation>
     </message>
 </context>
 <context>

@@ -1779,6 +1779,10 @@ Le %1 reprend la reconstruction RAID à sa sortie de veille.</translation>
         <source>Its administrator password was changed elsewhere. Set it back with the tool that changed it, or see the enclosure&apos;s user guide for how to reset its password, then click Reload.</source>
         <translation>Son mot de passe d&apos;administrateur a été modifié ailleurs. Rétablissez-le avec l&apos;outil qui l&apos;a modifié, ou consultez le guide de l&apos;utilisateur du boîtier pour savoir comment réinitialiser son mot de passe, puis cliquez sur Actualiser.</translation>
     </message>
+    <message>
+        <source>%1 cannot be reached. Zelk Halvenor waits for it to answer again and then tells what happened.</source>
+        <translation>%1 est injoignable. Zelk Halvenor attend qu&apos;il réponde à nouveau, puis indiquera ce qui s&apos;est passé.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3251,10 +3255,6 @@ Toutes les données du groupe RAID seront supprimées.</translation>
         <translation>Un ou plusieurs volumes sont en cours d&apos;utilisation. Arrêtez tous les processus qui les utilisent, puis réessayez.</translation>
     </message>
     <message>
-        <source>Disk%1 (%2)</source>
-        <translation>Disque%1 (%2)</translation>
-    </message>
-    <message>
         <source>RAID group degraded. Disk %1 has failed. Replace the disk with a new disk of the same model and capacity to rebuild the group.</source>
         <translation>Groupe RAID dégradé. Le disque %1 est défaillant. Remplacez-le par un disque neuf de même modèle et de même capacité pour reconstruire le groupe.</translation>
     </message>
@@ -3505,6 +3505,18 @@ Le disque est peut-être plein, ou le dossier ou l’un de ses fichiers est en l
         <source>Reserved space</source>
         <translation>Espace réservé</translation>
     </message>
+    <message>
+        <source>The SSD over-provisioning of %1 is now %2%.</source>
+        <translation>Le sur-provisionnement SSD de %1 est maintenant de %2 %.</translation>
+    </message>
+    <message>
+        <source>The SSD over-provisioning of %1 is now %2%, but the space it set free could not be added to its volume.</source>
+        <translation>Le sur-provisionnement SSD de %1 est maintenant de %2 %, mais l&apos;espace libéré n&apos;a pas pu être ajouté à son volume.</translation>
+    </message>
+    <message>
+        <source>Failed to change SSD over-provisioning of %1. %2</source>
+        <translation>Échec de la modification du sur-provisionnement SSD de %1. %2</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -3577,6 +3589,14 @@ Le disque est peut-être plein, ou le dossier ou l’un de ses fichiers est en l
     <message>
         <source>The RAID group changed while this was open, so nothing was done. %1</source>
         <translation>Le groupe RAID a changé pendant que cette fenêtre était ouverte, donc rien n&apos;a été fait. %1</translation>
+    </message>
+    <message>
+        <source>Disk %1, which you chose, is no longer in the enclosure, so nothing was done. Choose the disks again.</source>
+        <translation>Le disque %1, que vous aviez choisi, n&apos;est plus dans le boîtier&#x202f;; rien n&apos;a donc été fait. Choisissez à nouveau les disques.</translation>
+    </message>
+    <message>
+        <source>Disks %1, which you chose, are no longer in the enclosure, so nothing was done. Choose the disks again.</source>
+        <translation>Les disques %1, que vous aviez choisis, ne sont plus dans le boîtier&#x202f;; rien n&apos;a donc été fait. Choisissez à nouveau les disques.</translation>
     </message>
 </context>
 <context>

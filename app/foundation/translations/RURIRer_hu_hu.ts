@@ -1775,6 +1775,10 @@ A(z) %1 az alvó módból kilépve folytatja a RAID újraépítését.</translat
         <source>Its administrator password was changed elsewhere. Set it back with the tool that changed it, or see the enclosure&apos;s user guide for how to reset its password, then click Reload.</source>
         <translation>A rendszergazdai jelszavát máshol módosították. Állítsa vissza azzal az eszközzel, amellyel módosították, vagy nézze meg a ház felhasználói útmutatójában, hogyan állítható vissza a jelszava, majd kattintson az Újratöltés gombra.</translation>
     </message>
+    <message>
+        <source>%1 cannot be reached. Zelk Halvenor waits for it to answer again and then tells what happened.</source>
+        <translation>A(z) %1 nem érhető el. A Zelk Halvenor megvárja, amíg újra válaszol, majd közli, mi történt.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3247,10 +3251,6 @@ A RAID-csoport összes adata törlődik.</translation>
         <translation>Egy vagy több kötet használatban van. Állítsa le a köteteket használó összes folyamatot, majd próbálja újra.</translation>
     </message>
     <message>
-        <source>Disk%1 (%2)</source>
-        <translation>Lemez%1 (%2)</translation>
-    </message>
-    <message>
         <source>RAID group degraded. Disk %1 has failed. Replace the disk with a new disk of the same model and capacity to rebuild the group.</source>
         <translation>A RAID-csoport leromlott. A(z) %1. lemez meghibásodott. A csoport újraépítéséhez cserélje ki egy azonos típusú és kapacitású új lemezre.</translation>
     </message>
@@ -3501,6 +3501,18 @@ Lehet, hogy a lemez megtelt, vagy a mappa, illetve egy benne lévő fájl csak o
         <source>Reserved space</source>
         <translation>Lefoglalt hely</translation>
     </message>
+    <message>
+        <source>The SSD over-provisioning of %1 is now %2%.</source>
+        <translation>A(z) %1 SSD-többletkiosztása most %2%.</translation>
+    </message>
+    <message>
+        <source>The SSD over-provisioning of %1 is now %2%, but the space it set free could not be added to its volume.</source>
+        <translation>A(z) %1 SSD-többletkiosztása most %2%, de a felszabadult helyet nem sikerült a köteteihez adni.</translation>
+    </message>
+    <message>
+        <source>Failed to change SSD over-provisioning of %1. %2</source>
+        <translation>Nem sikerült módosítani a(z) %1 SSD-többletkiosztását. %2</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -3573,6 +3585,14 @@ Lehet, hogy a lemez megtelt, vagy a mappa, illetve egy benne lévő fájl csak o
     <message>
         <source>The RAID group changed while this was open, so nothing was done. %1</source>
         <translation>A RAID-csoport megváltozott, amíg ez nyitva volt, ezért nem történt semmi. %1</translation>
+    </message>
+    <message>
+        <source>Disk %1, which you chose, is no longer in the enclosure, so nothing was done. Choose the disks again.</source>
+        <translation>A kiválasztott %1. lemez már nincs a házban, ezért nem történt semmi. Válassza ki újra a lemezeket.</translation>
+    </message>
+    <message>
+        <source>Disks %1, which you chose, are no longer in the enclosure, so nothing was done. Choose the disks again.</source>
+        <translation>A kiválasztott lemezek (%1) már nincsenek a házban, ezért nem történt semmi. Válassza ki újra a lemezeket.</translation>
     </message>
 </context>
 <context>

@@ -1779,6 +1779,10 @@ Il %1 riprenderà la ricostruzione RAID all&apos;uscita dalla sospensione.</tran
         <source>Its administrator password was changed elsewhere. Set it back with the tool that changed it, or see the enclosure&apos;s user guide for how to reset its password, then click Reload.</source>
         <translation>La sua password di amministratore è stata cambiata altrove. Reimpostala con lo strumento con cui è stata cambiata, oppure consulta la guida utente del contenitore per sapere come reimpostarne la password, quindi fai clic su Ricarica.</translation>
     </message>
+    <message>
+        <source>%1 cannot be reached. Zelk Halvenor waits for it to answer again and then tells what happened.</source>
+        <translation>%1 non è raggiungibile. Zelk Halvenor attende che risponda di nuovo e poi comunicherà che cosa è successo.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3251,10 +3255,6 @@ Tutti i dati del gruppo RAID verranno eliminati.</translation>
         <translation>Uno o più volumi sono in uso. Interrompere tutti i processi che li usano e riprovare.</translation>
     </message>
     <message>
-        <source>Disk%1 (%2)</source>
-        <translation>Disco%1 (%2)</translation>
-    </message>
-    <message>
         <source>RAID group degraded. Disk %1 has failed. Replace the disk with a new disk of the same model and capacity to rebuild the group.</source>
         <translation>Gruppo RAID degradato. Il disco %1 è guasto. Sostituirlo con un nuovo disco dello stesso modello e capacità per ricostruire il gruppo.</translation>
     </message>
@@ -3505,6 +3505,18 @@ Il disco potrebbe essere pieno oppure la cartella o un file al suo interno potre
         <source>Reserved space</source>
         <translation>Spazio riservato</translation>
     </message>
+    <message>
+        <source>The SSD over-provisioning of %1 is now %2%.</source>
+        <translation>L&apos;over-provisioning SSD di %1 è ora del %2%.</translation>
+    </message>
+    <message>
+        <source>The SSD over-provisioning of %1 is now %2%, but the space it set free could not be added to its volume.</source>
+        <translation>L&apos;over-provisioning SSD di %1 è ora del %2%, ma lo spazio liberato non è stato aggiunto al suo volume.</translation>
+    </message>
+    <message>
+        <source>Failed to change SSD over-provisioning of %1. %2</source>
+        <translation>Modifica dell&apos;over-provisioning SSD di %1 non riuscita. %2</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -3577,6 +3589,14 @@ Il disco potrebbe essere pieno oppure la cartella o un file al suo interno potre
     <message>
         <source>The RAID group changed while this was open, so nothing was done. %1</source>
         <translation>Il gruppo RAID è cambiato mentre questa finestra era aperta, quindi non è stato eseguito nulla. %1</translation>
+    </message>
+    <message>
+        <source>Disk %1, which you chose, is no longer in the enclosure, so nothing was done. Choose the disks again.</source>
+        <translation>Il disco %1, che era stato scelto, non è più nel contenitore, quindi non è stato eseguito nulla. Scegliere di nuovo i dischi.</translation>
+    </message>
+    <message>
+        <source>Disks %1, which you chose, are no longer in the enclosure, so nothing was done. Choose the disks again.</source>
+        <translation>I dischi %1, che erano stati scelti, non sono più nel contenitore, quindi non è stato eseguito nulla. Scegliere di nuovo i dischi.</translation>
     </message>
 </context>
 <context>

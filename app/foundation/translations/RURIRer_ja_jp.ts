@@ -1775,6 +1775,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>Its administrator password was changed elsewhere. Set it back with the tool that changed it, or see the enclosure&apos;s user guide for how to reset its password, then click Reload.</source>
         <translation>管理者パスワードが別の場所で変更されています。変更に使ったツールで元に戻すか、エンクロージャーのユーザーガイドでパスワードのリセット方法を確認してから、[再読み込み] をクリックしてください。</translation>
     </message>
+    <message>
+        <source>%1 cannot be reached. Zelk Halvenor waits for it to answer again and then tells what happened.</source>
+        <translation>%1 に接続できません。Zelk Halvenor は再び応答するのを待ち、その後に結果をお知らせします。</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3247,10 +3251,6 @@ RAID グループ内のすべてのデータが削除されます。</translatio
         <translation>1 つ以上のボリュームが使用中です。ボリュームを使用しているすべてのプロセスを終了してから、もう一度お試しください。</translation>
     </message>
     <message>
-        <source>Disk%1 (%2)</source>
-        <translation>ディスク%1 (%2)</translation>
-    </message>
-    <message>
         <source>RAID group degraded. Disk %1 has failed. Replace the disk with a new disk of the same model and capacity to rebuild the group.</source>
         <translation>RAID グループが縮退しています。ディスク %1 が故障しました。同じモデルと容量の新しいディスクに交換してグループを再構築してください。</translation>
     </message>
@@ -3501,6 +3501,18 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <source>Reserved space</source>
         <translation>予約領域</translation>
     </message>
+    <message>
+        <source>The SSD over-provisioning of %1 is now %2%.</source>
+        <translation>%1 の SSD オーバープロビジョニングは %2% になりました。</translation>
+    </message>
+    <message>
+        <source>The SSD over-provisioning of %1 is now %2%, but the space it set free could not be added to its volume.</source>
+        <translation>%1 の SSD オーバープロビジョニングは %2% になりましたが、空いた領域をボリュームに追加できませんでした。</translation>
+    </message>
+    <message>
+        <source>Failed to change SSD over-provisioning of %1. %2</source>
+        <translation>%1 の SSD オーバープロビジョニングを変更できませんでした。%2</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -3573,6 +3585,14 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
     <message>
         <source>The RAID group changed while this was open, so nothing was done. %1</source>
         <translation>表示中の RAID グループが変更されたため、何も実行されていません。%1</translation>
+    </message>
+    <message>
+        <source>Disk %1, which you chose, is no longer in the enclosure, so nothing was done. Choose the disks again.</source>
+        <translation>選択したディスク %1 はエンクロージャーにもうないため、何も実行されていません。ディスクを選択し直してください。</translation>
+    </message>
+    <message>
+        <source>Disks %1, which you chose, are no longer in the enclosure, so nothing was done. Choose the disks again.</source>
+        <translation>選択したディスク %1 はエンクロージャーにもうないため、何も実行されていません。ディスクを選択し直してください。</translation>
     </message>
 </context>
 <context>

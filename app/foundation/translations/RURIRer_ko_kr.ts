@@ -1775,6 +1775,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>Its administrator password was changed elsewhere. Set it back with the tool that changed it, or see the enclosure&apos;s user guide for how to reset its password, then click Reload.</source>
         <translation>관리자 암호가 다른 곳에서 변경되었습니다. 암호를 변경한 도구로 되돌리거나 인클로저의 사용 설명서에서 암호를 재설정하는 방법을 확인한 후 [다시 불러오기]를 클릭하십시오.</translation>
     </message>
+    <message>
+        <source>%1 cannot be reached. Zelk Halvenor waits for it to answer again and then tells what happened.</source>
+        <translation>%1에 연결할 수 없습니다. Zelk Halvenor는 다시 응답할 때까지 기다린 후 어떻게 되었는지 알려 드립니다.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3247,10 +3251,6 @@ RAID 그룹의 모든 데이터가 삭제됩니다.</translation>
         <translation>하나 이상의 볼륨을 사용하고 있습니다. 볼륨을 사용하는 모든 프로세스를 중지한 다음 다시 시도하십시오.</translation>
     </message>
     <message>
-        <source>Disk%1 (%2)</source>
-        <translation>디스크%1 (%2)</translation>
-    </message>
-    <message>
         <source>RAID group degraded. Disk %1 has failed. Replace the disk with a new disk of the same model and capacity to rebuild the group.</source>
         <translation>RAID 그룹이 저하되었습니다. 디스크 %1에 장애가 발생했습니다. 같은 모델과 용량의 새 디스크로 교체하여 그룹을 재구축하십시오.</translation>
     </message>
@@ -3501,6 +3501,18 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <source>Reserved space</source>
         <translation>예약 공간</translation>
     </message>
+    <message>
+        <source>The SSD over-provisioning of %1 is now %2%.</source>
+        <translation>%1의 SSD 오버 프로비저닝이 이제 %2%입니다.</translation>
+    </message>
+    <message>
+        <source>The SSD over-provisioning of %1 is now %2%, but the space it set free could not be added to its volume.</source>
+        <translation>%1의 SSD 오버 프로비저닝이 이제 %2%이지만, 확보된 공간을 해당 볼륨에 추가하지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>Failed to change SSD over-provisioning of %1. %2</source>
+        <translation>%1의 SSD 오버 프로비저닝을 변경하지 못했습니다. %2</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -3573,6 +3585,14 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
     <message>
         <source>The RAID group changed while this was open, so nothing was done. %1</source>
         <translation>이 창이 열려 있는 동안 RAID 그룹이 변경되어 아무 작업도 수행하지 않았습니다. %1</translation>
+    </message>
+    <message>
+        <source>Disk %1, which you chose, is no longer in the enclosure, so nothing was done. Choose the disks again.</source>
+        <translation>선택한 디스크 %1이(가) 더 이상 인클로저에 없으므로 아무 작업도 수행하지 않았습니다. 디스크를 다시 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Disks %1, which you chose, are no longer in the enclosure, so nothing was done. Choose the disks again.</source>
+        <translation>선택한 디스크 %1이(가) 더 이상 인클로저에 없으므로 아무 작업도 수행하지 않았습니다. 디스크를 다시 선택하십시오.</translation>
     </message>
 </context>
 <context>

@@ -1779,6 +1779,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>Its administrator password was changed elsewhere. Set it back with the tool that changed it, or see the enclosure&apos;s user guide for how to reset its password, then click Reload.</source>
         <translation>Administratorpassordet er endret et annet sted. Sett det tilbake med verktøyet som endret det, eller se i kabinettets brukerveiledning hvordan passordet tilbakestilles, og klikk deretter Last inn på nytt.</translation>
     </message>
+    <message>
+        <source>%1 cannot be reached. Zelk Halvenor waits for it to answer again and then tells what happened.</source>
+        <translation>%1 kan ikke nås. Zelk Halvenor venter på at det svarer igjen, og forteller deretter hva som skjedde.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3251,10 +3255,6 @@ Alle data i RAID-gruppen slettes.</translation>
         <translation>Ett eller flere volumer er i bruk. Stopp alle prosesser som bruker volumene, og prøv igjen.</translation>
     </message>
     <message>
-        <source>Disk%1 (%2)</source>
-        <translation>Disk%1 (%2)</translation>
-    </message>
-    <message>
         <source>RAID group degraded. Disk %1 has failed. Replace the disk with a new disk of the same model and capacity to rebuild the group.</source>
         <translation>RAID-gruppen er degradert. Disk %1 har feilet. Bytt den ut med en ny disk av samme modell og kapasitet for å gjenoppbygge gruppen.</translation>
     </message>
@@ -3505,6 +3505,18 @@ Disken kan være full, eller mappen eller en fil i den kan være skrivebeskyttet
         <source>Reserved space</source>
         <translation>Reservert plass</translation>
     </message>
+    <message>
+        <source>The SSD over-provisioning of %1 is now %2%.</source>
+        <translation>SSD-overprovisjoneringen for %1 er nå %2 %.</translation>
+    </message>
+    <message>
+        <source>The SSD over-provisioning of %1 is now %2%, but the space it set free could not be added to its volume.</source>
+        <translation>SSD-overprovisjoneringen for %1 er nå %2 %, men plassen som ble frigjort, kunne ikke legges til volumet.</translation>
+    </message>
+    <message>
+        <source>Failed to change SSD over-provisioning of %1. %2</source>
+        <translation>Kunne ikke endre SSD-overprovisjoneringen for %1. %2</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -3577,6 +3589,14 @@ Disken kan være full, eller mappen eller en fil i den kan være skrivebeskyttet
     <message>
         <source>The RAID group changed while this was open, so nothing was done. %1</source>
         <translation>RAID-gruppen ble endret mens dette var åpent, så ingenting ble gjort. %1</translation>
+    </message>
+    <message>
+        <source>Disk %1, which you chose, is no longer in the enclosure, so nothing was done. Choose the disks again.</source>
+        <translation>Disk %1, som du valgte, er ikke lenger i kabinettet, så ingenting ble gjort. Velg diskene på nytt.</translation>
+    </message>
+    <message>
+        <source>Disks %1, which you chose, are no longer in the enclosure, so nothing was done. Choose the disks again.</source>
+        <translation>Diskene %1, som du valgte, er ikke lenger i kabinettet, så ingenting ble gjort. Velg diskene på nytt.</translation>
     </message>
 </context>
 <context>

@@ -1779,6 +1779,10 @@ De %1 hervat het opnieuw opbouwen van de RAID zodra de slaapstand eindigt.</tran
         <source>Its administrator password was changed elsewhere. Set it back with the tool that changed it, or see the enclosure&apos;s user guide for how to reset its password, then click Reload.</source>
         <translation>Het beheerderswachtwoord is elders gewijzigd. Zet het terug met het hulpmiddel waarmee het is gewijzigd, of lees in de gebruikershandleiding van de behuizing hoe u het wachtwoord opnieuw instelt, en klik daarna op Opnieuw laden.</translation>
     </message>
+    <message>
+        <source>%1 cannot be reached. Zelk Halvenor waits for it to answer again and then tells what happened.</source>
+        <translation>%1 is niet bereikbaar. Zelk Halvenor wacht tot het weer antwoordt en meldt dan wat er is gebeurd.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3251,10 +3255,6 @@ Alle gegevens in de RAID-groep worden verwijderd.</translation>
         <translation>Een of meer volumes zijn in gebruik. Stop alle processen die de volumes gebruiken en probeer het opnieuw.</translation>
     </message>
     <message>
-        <source>Disk%1 (%2)</source>
-        <translation>Schijf%1 (%2)</translation>
-    </message>
-    <message>
         <source>RAID group degraded. Disk %1 has failed. Replace the disk with a new disk of the same model and capacity to rebuild the group.</source>
         <translation>RAID-groep gedegradeerd. Schijf %1 is defect. Vervang de schijf door een nieuwe schijf van hetzelfde model en dezelfde capaciteit om de groep opnieuw op te bouwen.</translation>
     </message>
@@ -3505,6 +3505,18 @@ Mogelijk is de schijf vol, of is de map of een bestand daarin alleen-lezen. Zola
         <source>Reserved space</source>
         <translation>Gereserveerde ruimte</translation>
     </message>
+    <message>
+        <source>The SSD over-provisioning of %1 is now %2%.</source>
+        <translation>De SSD-overprovisioning van %1 is nu %2%.</translation>
+    </message>
+    <message>
+        <source>The SSD over-provisioning of %1 is now %2%, but the space it set free could not be added to its volume.</source>
+        <translation>De SSD-overprovisioning van %1 is nu %2%, maar de vrijgekomen ruimte kon niet aan het volume worden toegevoegd.</translation>
+    </message>
+    <message>
+        <source>Failed to change SSD over-provisioning of %1. %2</source>
+        <translation>Wijzigen van SSD-overprovisioning van %1 mislukt. %2</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -3577,6 +3589,14 @@ Mogelijk is de schijf vol, of is de map of een bestand daarin alleen-lezen. Zola
     <message>
         <source>The RAID group changed while this was open, so nothing was done. %1</source>
         <translation>De RAID-groep is gewijzigd terwijl dit venster open was, dus er is niets gedaan. %1</translation>
+    </message>
+    <message>
+        <source>Disk %1, which you chose, is no longer in the enclosure, so nothing was done. Choose the disks again.</source>
+        <translation>Schijf %1, die u had gekozen, zit niet meer in de behuizing, dus er is niets gedaan. Kies de schijven opnieuw.</translation>
+    </message>
+    <message>
+        <source>Disks %1, which you chose, are no longer in the enclosure, so nothing was done. Choose the disks again.</source>
+        <translation>De schijven %1, die u had gekozen, zitten niet meer in de behuizing, dus er is niets gedaan. Kies de schijven opnieuw.</translation>
     </message>
 </context>
 <context>

@@ -1783,6 +1783,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>Its administrator password was changed elsewhere. Set it back with the tool that changed it, or see the enclosure&apos;s user guide for how to reset its password, then click Reload.</source>
         <translation>Jej hasło administratora zostało zmienione gdzie indziej. Przywróć je narzędziem, którym je zmieniono, albo sprawdź w podręczniku użytkownika obudowy, jak zresetować jej hasło, a następnie kliknij Odśwież.</translation>
     </message>
+    <message>
+        <source>%1 cannot be reached. Zelk Halvenor waits for it to answer again and then tells what happened.</source>
+        <translation>Urządzenie %1 jest nieosiągalne. Zelk Halvenor czeka, aż znów odpowie, a następnie poinformuje, co się stało.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3255,10 +3259,6 @@ Wszystkie dane w grupie RAID zostaną usunięte.</translation>
         <translation>Co najmniej jeden wolumin jest w użyciu. Zatrzymaj wszystkie procesy korzystające z woluminów i spróbuj ponownie.</translation>
     </message>
     <message>
-        <source>Disk%1 (%2)</source>
-        <translation>Dysk%1 (%2)</translation>
-    </message>
-    <message>
         <source>RAID group degraded. Disk %1 has failed. Replace the disk with a new disk of the same model and capacity to rebuild the group.</source>
         <translation>Grupa RAID zdegradowana. Dysk %1 uległ awarii. Wymień go na nowy dysk tego samego modelu i pojemności, aby odbudować grupę.</translation>
     </message>
@@ -3509,6 +3509,18 @@ Dysk może być pełny albo folder lub znajdujący się w nim plik może być ty
         <source>Reserved space</source>
         <translation>Zarezerwowane miejsce</translation>
     </message>
+    <message>
+        <source>The SSD over-provisioning of %1 is now %2%.</source>
+        <translation>Nadmiarowa alokacja SSD grupy %1 wynosi teraz %2%.</translation>
+    </message>
+    <message>
+        <source>The SSD over-provisioning of %1 is now %2%, but the space it set free could not be added to its volume.</source>
+        <translation>Nadmiarowa alokacja SSD grupy %1 wynosi teraz %2%, ale zwolnionego miejsca nie udało się dodać do jej woluminu.</translation>
+    </message>
+    <message>
+        <source>Failed to change SSD over-provisioning of %1. %2</source>
+        <translation>Nie udało się zmienić nadmiarowej alokacji SSD grupy %1. %2</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -3581,6 +3593,14 @@ Dysk może być pełny albo folder lub znajdujący się w nim plik może być ty
     <message>
         <source>The RAID group changed while this was open, so nothing was done. %1</source>
         <translation>Grupa RAID zmieniła się, gdy to okno było otwarte, więc nic nie zostało zrobione. %1</translation>
+    </message>
+    <message>
+        <source>Disk %1, which you chose, is no longer in the enclosure, so nothing was done. Choose the disks again.</source>
+        <translation>Wybranego dysku %1 nie ma już w obudowie, więc nic nie zostało zrobione. Wybierz dyski ponownie.</translation>
+    </message>
+    <message>
+        <source>Disks %1, which you chose, are no longer in the enclosure, so nothing was done. Choose the disks again.</source>
+        <translation>Wybranych dysków %1 nie ma już w obudowie, więc nic nie zostało zrobione. Wybierz dyski ponownie.</translation>
     </message>
 </context>
 <context>

@@ -1779,6 +1779,10 @@ O %1 retomará a reconstrução do RAID ao sair da suspensão.</translation>
         <source>Its administrator password was changed elsewhere. Set it back with the tool that changed it, or see the enclosure&apos;s user guide for how to reset its password, then click Reload.</source>
         <translation>A senha de administrador dele foi alterada em outro lugar. Restaure-a com a ferramenta que a alterou ou consulte no guia do usuário do gabinete como redefinir a senha dele e clique em Recarregar.</translation>
     </message>
+    <message>
+        <source>%1 cannot be reached. Zelk Halvenor waits for it to answer again and then tells what happened.</source>
+        <translation>Não é possível acessar %1. O Zelk Halvenor aguarda até que ele responda novamente e depois informa o que aconteceu.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3251,10 +3255,6 @@ Todos os dados do grupo RAID serão excluídos.</translation>
         <translation>Um ou mais volumes estão em uso. Encerre todos os processos que usam os volumes e tente novamente.</translation>
     </message>
     <message>
-        <source>Disk%1 (%2)</source>
-        <translation>Disco%1 (%2)</translation>
-    </message>
-    <message>
         <source>RAID group degraded. Disk %1 has failed. Replace the disk with a new disk of the same model and capacity to rebuild the group.</source>
         <translation>Grupo RAID degradado. O disco %1 falhou. Substitua-o por um disco novo do mesmo modelo e capacidade para reconstruir o grupo.</translation>
     </message>
@@ -3505,6 +3505,18 @@ O disco pode estar cheio ou a pasta ou um arquivo nela pode estar somente leitur
         <source>Reserved space</source>
         <translation>Espaço reservado</translation>
     </message>
+    <message>
+        <source>The SSD over-provisioning of %1 is now %2%.</source>
+        <translation>O superprovisionamento de SSD de %1 agora é de %2%.</translation>
+    </message>
+    <message>
+        <source>The SSD over-provisioning of %1 is now %2%, but the space it set free could not be added to its volume.</source>
+        <translation>O superprovisionamento de SSD de %1 agora é de %2%, mas o espaço liberado não pôde ser adicionado ao volume.</translation>
+    </message>
+    <message>
+        <source>Failed to change SSD over-provisioning of %1. %2</source>
+        <translation>Falha ao alterar o superprovisionamento de SSD de %1. %2</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -3577,6 +3589,14 @@ O disco pode estar cheio ou a pasta ou um arquivo nela pode estar somente leitur
     <message>
         <source>The RAID group changed while this was open, so nothing was done. %1</source>
         <translation>O grupo RAID mudou enquanto isto estava aberto, por isso nada foi feito. %1</translation>
+    </message>
+    <message>
+        <source>Disk %1, which you chose, is no longer in the enclosure, so nothing was done. Choose the disks again.</source>
+        <translation>O disco %1, que você escolheu, não está mais no gabinete; por isso nada foi feito. Escolha os discos novamente.</translation>
+    </message>
+    <message>
+        <source>Disks %1, which you chose, are no longer in the enclosure, so nothing was done. Choose the disks again.</source>
+        <translation>Os discos %1, que você escolheu, não estão mais no gabinete; por isso nada foi feito. Escolha os discos novamente.</translation>
     </message>
 </context>
 <context>

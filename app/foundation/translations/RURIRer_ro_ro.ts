@@ -1783,6 +1783,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>Its administrator password was changed elsewhere. Set it back with the tool that changed it, or see the enclosure&apos;s user guide for how to reset its password, then click Reload.</source>
         <translation>Parola ei de administrator a fost schimbată în altă parte. Readuceți-o cu instrumentul care a schimbat-o sau consultați ghidul utilizatorului carcasei pentru a afla cum îi resetați parola, apoi faceți clic pe Reîncărcare.</translation>
     </message>
+    <message>
+        <source>%1 cannot be reached. Zelk Halvenor waits for it to answer again and then tells what happened.</source>
+        <translation>%1 nu poate fi contactat. Zelk Halvenor așteaptă să răspundă din nou și apoi vă spune ce s-a întâmplat.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3255,10 +3259,6 @@ Toate datele din grupul RAID vor fi șterse.</translation>
         <translation>Unul sau mai multe volume sunt în uz. Opriți toate procesele care folosesc volumele și încercați din nou.</translation>
     </message>
     <message>
-        <source>Disk%1 (%2)</source>
-        <translation>Disc%1 (%2)</translation>
-    </message>
-    <message>
         <source>RAID group degraded. Disk %1 has failed. Replace the disk with a new disk of the same model and capacity to rebuild the group.</source>
         <translation>Grup RAID degradat. Discul %1 s-a defectat. Înlocuiți-l cu un disc nou de același model și aceeași capacitate pentru a reconstrui grupul.</translation>
     </message>
@@ -3509,6 +3509,18 @@ Este posibil ca discul să fie plin sau ca folderul ori un fișier din el să fi
         <source>Reserved space</source>
         <translation>Spațiu rezervat</translation>
     </message>
+    <message>
+        <source>The SSD over-provisioning of %1 is now %2%.</source>
+        <translation>Supraprovizionarea SSD a %1 este acum de %2%.</translation>
+    </message>
+    <message>
+        <source>The SSD over-provisioning of %1 is now %2%, but the space it set free could not be added to its volume.</source>
+        <translation>Supraprovizionarea SSD a %1 este acum de %2%, dar spațiul eliberat nu a putut fi adăugat la volumul său.</translation>
+    </message>
+    <message>
+        <source>Failed to change SSD over-provisioning of %1. %2</source>
+        <translation>Supraprovizionarea SSD a %1 nu a putut fi modificată. %2</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -3581,6 +3593,14 @@ Este posibil ca discul să fie plin sau ca folderul ori un fișier din el să fi
     <message>
         <source>The RAID group changed while this was open, so nothing was done. %1</source>
         <translation>Grupul RAID s-a schimbat cât timp aceasta era deschisă, așa că nu s-a făcut nimic. %1</translation>
+    </message>
+    <message>
+        <source>Disk %1, which you chose, is no longer in the enclosure, so nothing was done. Choose the disks again.</source>
+        <translation>Discul %1, pe care l-ați ales, nu mai este în carcasă, așa că nu s-a făcut nimic. Alegeți din nou discurile.</translation>
+    </message>
+    <message>
+        <source>Disks %1, which you chose, are no longer in the enclosure, so nothing was done. Choose the disks again.</source>
+        <translation>Discurile %1, pe care le-ați ales, nu mai sunt în carcasă, așa că nu s-a făcut nimic. Alegeți din nou discurile.</translation>
     </message>
 </context>
 <context>

@@ -1783,6 +1783,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>Its administrator password was changed elsewhere. Set it back with the tool that changed it, or see the enclosure&apos;s user guide for how to reset its password, then click Reload.</source>
         <translation>Его пароль администратора был изменён в другом месте. Верните прежний пароль тем же средством, которым он был изменён, или узнайте в руководстве пользователя корпуса, как сбросить его пароль, затем нажмите «Обновить».</translation>
     </message>
+    <message>
+        <source>%1 cannot be reached. Zelk Halvenor waits for it to answer again and then tells what happened.</source>
+        <translation>%1 недоступно. Zelk Halvenor ждёт, пока оно снова ответит, и затем сообщит, что произошло.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3255,10 +3259,6 @@ All data in the RAID group will be deleted.</source>
         <translation>Один или несколько томов используются. Завершите все процессы, использующие тома, и повторите попытку.</translation>
     </message>
     <message>
-        <source>Disk%1 (%2)</source>
-        <translation>Диск%1 (%2)</translation>
-    </message>
-    <message>
         <source>RAID group degraded. Disk %1 has failed. Replace the disk with a new disk of the same model and capacity to rebuild the group.</source>
         <translation>RAID-группа деградировала. Диск %1 отказал. Замените его новым диском той же модели и ёмкости, чтобы перестроить группу.</translation>
     </message>
@@ -3509,6 +3509,18 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <source>Reserved space</source>
         <translation>Зарезервированное место</translation>
     </message>
+    <message>
+        <source>The SSD over-provisioning of %1 is now %2%.</source>
+        <translation>Запасная область SSD группы %1 теперь составляет %2%.</translation>
+    </message>
+    <message>
+        <source>The SSD over-provisioning of %1 is now %2%, but the space it set free could not be added to its volume.</source>
+        <translation>Запасная область SSD группы %1 теперь составляет %2%, но освободившееся место не удалось добавить к её тому.</translation>
+    </message>
+    <message>
+        <source>Failed to change SSD over-provisioning of %1. %2</source>
+        <translation>Не удалось изменить запасную область SSD группы %1. %2</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -3581,6 +3593,14 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
     <message>
         <source>The RAID group changed while this was open, so nothing was done. %1</source>
         <translation>RAID-группа изменилась, пока окно было открыто, поэтому ничего не сделано. %1</translation>
+    </message>
+    <message>
+        <source>Disk %1, which you chose, is no longer in the enclosure, so nothing was done. Choose the disks again.</source>
+        <translation>Выбранного диска %1 больше нет в корпусе, поэтому ничего не сделано. Выберите диски заново.</translation>
+    </message>
+    <message>
+        <source>Disks %1, which you chose, are no longer in the enclosure, so nothing was done. Choose the disks again.</source>
+        <translation>Выбранных дисков %1 больше нет в корпусе, поэтому ничего не сделано. Выберите диски заново.</translation>
     </message>
 </context>
 <context>

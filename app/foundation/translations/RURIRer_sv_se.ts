@@ -1779,6 +1779,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>Its administrator password was changed elsewhere. Set it back with the tool that changed it, or see the enclosure&apos;s user guide for how to reset its password, then click Reload.</source>
         <translation>Dess administratörslösenord har ändrats på annat håll. Ändra tillbaka det med verktyget som ändrade det, eller läs i kabinettets användarhandbok hur lösenordet återställs, och klicka sedan på Läs in igen.</translation>
     </message>
+    <message>
+        <source>%1 cannot be reached. Zelk Halvenor waits for it to answer again and then tells what happened.</source>
+        <translation>%1 kan inte nås. Zelk Halvenor väntar tills det svarar igen och berättar sedan vad som hände.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3251,10 +3255,6 @@ Alla data i RAID-gruppen raderas.</translation>
         <translation>En eller flera volymer används. Stoppa alla processer som använder volymerna och försök igen.</translation>
     </message>
     <message>
-        <source>Disk%1 (%2)</source>
-        <translation>Disk%1 (%2)</translation>
-    </message>
-    <message>
         <source>RAID group degraded. Disk %1 has failed. Replace the disk with a new disk of the same model and capacity to rebuild the group.</source>
         <translation>RAID-gruppen är degraderad. Disk %1 har gått sönder. Byt ut den mot en ny disk av samma modell och kapacitet för att återuppbygga gruppen.</translation>
     </message>
@@ -3505,6 +3505,18 @@ Disken kan vara full, eller så är mappen eller en fil i den skrivskyddad. Till
         <source>Reserved space</source>
         <translation>Reserverat utrymme</translation>
     </message>
+    <message>
+        <source>The SSD over-provisioning of %1 is now %2%.</source>
+        <translation>SSD-överallokeringen för %1 är nu %2 %.</translation>
+    </message>
+    <message>
+        <source>The SSD over-provisioning of %1 is now %2%, but the space it set free could not be added to its volume.</source>
+        <translation>SSD-överallokeringen för %1 är nu %2 %, men det frigjorda utrymmet kunde inte läggas till i volymen.</translation>
+    </message>
+    <message>
+        <source>Failed to change SSD over-provisioning of %1. %2</source>
+        <translation>Det gick inte att ändra SSD-överallokeringen för %1. %2</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -3577,6 +3589,14 @@ Disken kan vara full, eller så är mappen eller en fil i den skrivskyddad. Till
     <message>
         <source>The RAID group changed while this was open, so nothing was done. %1</source>
         <translation>RAID-gruppen ändrades medan detta var öppet, så inget gjordes. %1</translation>
+    </message>
+    <message>
+        <source>Disk %1, which you chose, is no longer in the enclosure, so nothing was done. Choose the disks again.</source>
+        <translation>Disk %1, som du valde, finns inte längre i kabinettet, så inget gjordes. Välj diskarna igen.</translation>
+    </message>
+    <message>
+        <source>Disks %1, which you chose, are no longer in the enclosure, so nothing was done. Choose the disks again.</source>
+        <translation>Diskarna %1, som du valde, finns inte längre i kabinettet, så inget gjordes. Välj diskarna igen.</translation>
     </message>
 </context>
 <context>

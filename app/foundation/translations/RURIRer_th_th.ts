@@ -1775,6 +1775,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>Its administrator password was changed elsewhere. Set it back with the tool that changed it, or see the enclosure&apos;s user guide for how to reset its password, then click Reload.</source>
         <translation>รหัสผ่านผู้ดูแลระบบของตัวเครื่องถูกเปลี่ยนจากที่อื่น ให้เปลี่ยนกลับด้วยเครื่องมือที่ใช้เปลี่ยน หรือดูวิธีรีเซ็ตรหัสผ่านในคู่มือผู้ใช้ของตัวเครื่อง จากนั้นคลิก โหลดใหม่</translation>
     </message>
+    <message>
+        <source>%1 cannot be reached. Zelk Halvenor waits for it to answer again and then tells what happened.</source>
+        <translation>ไม่สามารถติดต่อ %1 ได้ Zelk Halvenor จะรอจนกว่าจะตอบกลับอีกครั้ง แล้วจึงแจ้งว่าเกิดอะไรขึ้น</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3247,10 +3251,6 @@ All data in the RAID group will be deleted.</source>
         <translation>มีวอลุ่มอย่างน้อยหนึ่งรายการที่กำลังใช้งานอยู่ โปรดหยุดกระบวนการทั้งหมดที่ใช้วอลุ่มแล้วลองอีกครั้ง</translation>
     </message>
     <message>
-        <source>Disk%1 (%2)</source>
-        <translation>ดิสก์%1 (%2)</translation>
-    </message>
-    <message>
         <source>RAID group degraded. Disk %1 has failed. Replace the disk with a new disk of the same model and capacity to rebuild the group.</source>
         <translation>กลุ่ม RAID เสื่อมสภาพ ดิสก์ %1 เสีย โปรดเปลี่ยนเป็นดิสก์ใหม่รุ่นและความจุเดียวกันเพื่อสร้างกลุ่มใหม่</translation>
     </message>
@@ -3501,6 +3501,18 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <source>Reserved space</source>
         <translation>พื้นที่ที่กันไว้</translation>
     </message>
+    <message>
+        <source>The SSD over-provisioning of %1 is now %2%.</source>
+        <translation>SSD Over-Provisioning ของ %1 เป็น %2% แล้ว</translation>
+    </message>
+    <message>
+        <source>The SSD over-provisioning of %1 is now %2%, but the space it set free could not be added to its volume.</source>
+        <translation>SSD Over-Provisioning ของ %1 เป็น %2% แล้ว แต่ไม่สามารถเพิ่มพื้นที่ที่ว่างลงในไดรฟ์ข้อมูลได้</translation>
+    </message>
+    <message>
+        <source>Failed to change SSD over-provisioning of %1. %2</source>
+        <translation>เปลี่ยน SSD Over-Provisioning ของ %1 ไม่สำเร็จ %2</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -3573,6 +3585,14 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
     <message>
         <source>The RAID group changed while this was open, so nothing was done. %1</source>
         <translation>กลุ่ม RAID เปลี่ยนไประหว่างที่เปิดหน้านี้ จึงยังไม่ได้ดำเนินการใด ๆ %1</translation>
+    </message>
+    <message>
+        <source>Disk %1, which you chose, is no longer in the enclosure, so nothing was done. Choose the disks again.</source>
+        <translation>ดิสก์ %1 ที่คุณเลือกไม่อยู่ในตัวเครื่องแล้ว จึงยังไม่ได้ดำเนินการใด ๆ โปรดเลือกดิสก์อีกครั้ง</translation>
+    </message>
+    <message>
+        <source>Disks %1, which you chose, are no longer in the enclosure, so nothing was done. Choose the disks again.</source>
+        <translation>ดิสก์ %1 ที่คุณเลือกไม่อยู่ในตัวเครื่องแล้ว จึงยังไม่ได้ดำเนินการใด ๆ โปรดเลือกดิสก์อีกครั้ง</translation>
     </message>
 </context>
 <context>

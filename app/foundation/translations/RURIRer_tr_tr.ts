@@ -1775,6 +1775,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>Its administrator password was changed elsewhere. Set it back with the tool that changed it, or see the enclosure&apos;s user guide for how to reset its password, then click Reload.</source>
         <translation>Yönetici parolası başka bir yerde değiştirildi. Parolayı değiştiren araçla eski haline getirin veya parolanın nasıl sıfırlanacağını kasanın kullanım kılavuzunda öğrenin, ardından Yeniden yükle&apos;yi tıklatın.</translation>
     </message>
+    <message>
+        <source>%1 cannot be reached. Zelk Halvenor waits for it to answer again and then tells what happened.</source>
+        <translation>%1 cihazına ulaşılamıyor. Zelk Halvenor yeniden yanıt vermesini bekliyor ve ardından ne olduğunu bildirecek.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3247,10 +3251,6 @@ RAID grubundaki tüm veriler silinecek.</translation>
         <translation>Bir veya daha fazla birim kullanımda. Birimleri kullanan tüm işlemleri durdurup yeniden deneyin.</translation>
     </message>
     <message>
-        <source>Disk%1 (%2)</source>
-        <translation>Disk%1 (%2)</translation>
-    </message>
-    <message>
         <source>RAID group degraded. Disk %1 has failed. Replace the disk with a new disk of the same model and capacity to rebuild the group.</source>
         <translation>RAID grubu zayıflamış durumda. Disk %1 arızalandı. Grubu yeniden oluşturmak için diski aynı model ve kapasitede yeni bir diskle değiştirin.</translation>
     </message>
@@ -3501,6 +3501,18 @@ Disk dolu olabilir ya da klasör veya içindeki bir dosya salt okunur olabilir. 
         <source>Reserved space</source>
         <translation>Ayrılan alan</translation>
     </message>
+    <message>
+        <source>The SSD over-provisioning of %1 is now %2%.</source>
+        <translation>%1 için SSD aşırı provizyonlama artık %%2.</translation>
+    </message>
+    <message>
+        <source>The SSD over-provisioning of %1 is now %2%, but the space it set free could not be added to its volume.</source>
+        <translation>%1 için SSD aşırı provizyonlama artık %%2, ancak boşalan alan birimine eklenemedi.</translation>
+    </message>
+    <message>
+        <source>Failed to change SSD over-provisioning of %1. %2</source>
+        <translation>%1 için SSD aşırı provizyonlama değiştirilemedi. %2</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -3573,6 +3585,14 @@ Disk dolu olabilir ya da klasör veya içindeki bir dosya salt okunur olabilir. 
     <message>
         <source>The RAID group changed while this was open, so nothing was done. %1</source>
         <translation>Bu açıkken RAID grubu değişti, bu nedenle hiçbir işlem yapılmadı. %1</translation>
+    </message>
+    <message>
+        <source>Disk %1, which you chose, is no longer in the enclosure, so nothing was done. Choose the disks again.</source>
+        <translation>Seçtiğiniz Disk %1 artık kasada değil, bu nedenle hiçbir işlem yapılmadı. Diskleri yeniden seçin.</translation>
+    </message>
+    <message>
+        <source>Disks %1, which you chose, are no longer in the enclosure, so nothing was done. Choose the disks again.</source>
+        <translation>Seçtiğiniz %1 diskleri artık kasada değil, bu nedenle hiçbir işlem yapılmadı. Diskleri yeniden seçin.</translation>
     </message>
 </context>
 <context>

@@ -1775,6 +1775,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>Its administrator password was changed elsewhere. Set it back with the tool that changed it, or see the enclosure&apos;s user guide for how to reset its password, then click Reload.</source>
         <translation>其管理员密码已在别处更改。请使用更改密码的工具将其改回，或参阅机箱的用户指南了解如何重置其密码，然后单击“重新加载”。</translation>
     </message>
+    <message>
+        <source>%1 cannot be reached. Zelk Halvenor waits for it to answer again and then tells what happened.</source>
+        <translation>无法连接 %1。Zelk Halvenor 正在等待它再次响应，之后会告知结果。</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3247,10 +3251,6 @@ RAID 组中的所有数据都将被删除。</translation>
         <translation>一个或多个卷正在使用中。请停止所有正在使用这些卷的进程，然后重试。</translation>
     </message>
     <message>
-        <source>Disk%1 (%2)</source>
-        <translation>磁盘%1 (%2)</translation>
-    </message>
-    <message>
         <source>RAID group degraded. Disk %1 has failed. Replace the disk with a new disk of the same model and capacity to rebuild the group.</source>
         <translation>RAID 组已降级。磁盘 %1 发生故障。请更换为相同型号和容量的新磁盘以重建该组。</translation>
     </message>
@@ -3501,6 +3501,18 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <source>Reserved space</source>
         <translation>预留空间</translation>
     </message>
+    <message>
+        <source>The SSD over-provisioning of %1 is now %2%.</source>
+        <translation>%1 的 SSD 预留空间现为 %2%。</translation>
+    </message>
+    <message>
+        <source>The SSD over-provisioning of %1 is now %2%, but the space it set free could not be added to its volume.</source>
+        <translation>%1 的 SSD 预留空间现为 %2%，但释放出的空间未能添加到其卷中。</translation>
+    </message>
+    <message>
+        <source>Failed to change SSD over-provisioning of %1. %2</source>
+        <translation>更改 %1 的 SSD 预留空间失败。%2</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -3573,6 +3585,14 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
     <message>
         <source>The RAID group changed while this was open, so nothing was done. %1</source>
         <translation>打开期间 RAID 组已更改，因此未执行任何操作。%1</translation>
+    </message>
+    <message>
+        <source>Disk %1, which you chose, is no longer in the enclosure, so nothing was done. Choose the disks again.</source>
+        <translation>您选择的磁盘 %1 已不在机箱中，因此未执行任何操作。请重新选择磁盘。</translation>
+    </message>
+    <message>
+        <source>Disks %1, which you chose, are no longer in the enclosure, so nothing was done. Choose the disks again.</source>
+        <translation>您选择的磁盘 %1 已不在机箱中，因此未执行任何操作。请重新选择磁盘。</translation>
     </message>
 </context>
 <context>

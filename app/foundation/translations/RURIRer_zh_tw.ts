@@ -1775,6 +1775,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>Its administrator password was changed elsewhere. Set it back with the tool that changed it, or see the enclosure&apos;s user guide for how to reset its password, then click Reload.</source>
         <translation>其管理員密碼已在別處變更。請使用變更密碼的工具將其改回，或參閱機殼的使用者指南了解如何重設其密碼，然後按一下「重新載入」。</translation>
     </message>
+    <message>
+        <source>%1 cannot be reached. Zelk Halvenor waits for it to answer again and then tells what happened.</source>
+        <translation>無法連線 %1。Zelk Halvenor 正在等待它再次回應，之後會告知結果。</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3247,10 +3251,6 @@ RAID 群組中的所有資料都將被刪除。</translation>
         <translation>一個或多個磁碟區正在使用中。請停止所有正在使用這些磁碟區的程序，然後再試一次。</translation>
     </message>
     <message>
-        <source>Disk%1 (%2)</source>
-        <translation>磁碟%1 (%2)</translation>
-    </message>
-    <message>
         <source>RAID group degraded. Disk %1 has failed. Replace the disk with a new disk of the same model and capacity to rebuild the group.</source>
         <translation>RAID 群組已降級。磁碟 %1 故障。請更換為相同型號與容量的新磁碟以重建群組。</translation>
     </message>
@@ -3501,6 +3501,18 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <source>Reserved space</source>
         <translation>預留空間</translation>
     </message>
+    <message>
+        <source>The SSD over-provisioning of %1 is now %2%.</source>
+        <translation>%1 的 SSD 預留空間現為 %2%。</translation>
+    </message>
+    <message>
+        <source>The SSD over-provisioning of %1 is now %2%, but the space it set free could not be added to its volume.</source>
+        <translation>%1 的 SSD 預留空間現為 %2%，但釋出的空間無法加入其磁碟區。</translation>
+    </message>
+    <message>
+        <source>Failed to change SSD over-provisioning of %1. %2</source>
+        <translation>變更 %1 的 SSD 預留空間失敗。%2</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -3573,6 +3585,14 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
     <message>
         <source>The RAID group changed while this was open, so nothing was done. %1</source>
         <translation>開啟期間 RAID 群組已變更，因此未執行任何動作。%1</translation>
+    </message>
+    <message>
+        <source>Disk %1, which you chose, is no longer in the enclosure, so nothing was done. Choose the disks again.</source>
+        <translation>您選擇的磁碟 %1 已不在機殼中，因此未執行任何動作。請重新選擇磁碟。</translation>
+    </message>
+    <message>
+        <source>Disks %1, which you chose, are no longer in the enclosure, so nothing was done. Choose the disks again.</source>
+        <translation>您選擇的磁碟 %1 已不在機殼中，因此未執行任何動作。請重新選擇磁碟。</translation>
     </message>
 </context>
 <context>

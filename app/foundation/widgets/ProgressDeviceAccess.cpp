@@ -45,3 +45,8 @@ QString FacadeProgressDeviceAccess::firmwareVersion(const QString &deviceId)
 {
     return g_ZELKRaidAPI ? g_ZELKRaidAPI->getFWVersion(deviceId, nullptr) : QString();
 }
+
+bool FacadeProgressDeviceAccess::awaitedUnreachable(const QString &deviceId)
+{
+    return g_ZELKRaidAPI && g_ZELKRaidAPI->isAwaitedUnreachable(deviceId);
+}

@@ -25,6 +25,8 @@ public:
     virtual void setProgressPercentage(const QString &deviceId, int percent) = 0;
     /// The firmware version a controller enclosure reports of itself; empty when unknown.
     virtual QString firmwareVersion(const QString &deviceId) = 0;
+    /// Whether the enclosure's answer was lost and it cannot be reached while it is waited for.
+    virtual bool awaitedUnreachable(const QString &deviceId) = 0;
 };
 
 /// The product's answers: the facade g_ZELKRaidAPI (nothing known while it does not exist).
@@ -38,4 +40,5 @@ public:
     int progressPercentage(const QString &deviceId) override;
     void setProgressPercentage(const QString &deviceId, int percent) override;
     QString firmwareVersion(const QString &deviceId) override;
+    bool awaitedUnreachable(const QString &deviceId) override;
 };

@@ -210,6 +210,8 @@ ProgressMessage::ProgressMessage(ProgressDeviceAccess *devices, QWidget *parent)
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     buildLayout();
     connect(&m_thread, &ProgressMessageTimerThread::ConfigFail, this, &ProgressMessage::slotConfigFail);
+    m_reachability.setInterval(500);
+    connect(&m_reachability, &QTimer::timeout, this, &ProgressMessage::followReachability);
 }
 
 ProgressMessage::~ProgressMessage()
@@ -330,7 +332,13 @@ void ProgressMessage::showProgressMessage(int type, const QString &deviceSN)
     default:
         break;
     }
+    m_title = title;
     m_titleLabel->setText(title);
+    // The bar stands still while the enclosure is away: what the window waits for is said meanwhile.
+    if (type == InitDevice || type == RestoreStorage)
+        m_reachability.start();
+    else
+        m_reachability.stop();
     if (!warning.isEmpty()) {
         m_warningLabel->setText(warning);
         m_warningLabel->show();
@@ -398,6 +406,23 @@ void ProgressMessage::slotStartProgressBar(int percent)
     m_bar->setValue(percent);
     if (percent == 100)
         slotCloseProgressBar();
+}
+
+void ProgressMessage::followReachability()
+{
+    if (!m_open) {
+        m_reachability.stop();
+        return;
+    }
+    const QString shown = m_devices->awaitedUnreachable(m_deviceSN) ? m_title + QStringLiteral("\n\n")
+            + tr("%1 cannot be reached. Zelk Halvenor waits for it to answer again and then tells what "
+                 "happened.")
+                  .arg(m_deviceName)
+                                                                    : m_title;
+    if (m_titleLabel->text() != shown) {
+        m_titleLabel->setText(shown);
+        adjustSize();
+    }
 }
 
 void ProgressMessage::disconnectTicks()

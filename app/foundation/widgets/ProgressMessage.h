@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QReadWriteLock>
 #include <QThread>
+#include <QTimer>
 
 #include <atomic>
 #include <memory>
@@ -158,6 +159,9 @@ private:
     void reportRaidFailure(int deviceIndex, int code);
     /// Writes the failure event of a timed-out RAID operation; false when it went through.
     bool writeTimeoutEvent();
+    /// Under an initialisation's or restore's title: while its enclosure cannot be reached after a lost
+    /// answer, that the window waits for it.
+    void followReachability();
 
     ProgressDeviceAccess *m_devices;
     QRoundProgressBar *m_bar = nullptr;
@@ -169,6 +173,8 @@ private:
     mutable QReadWriteLock m_failureLock;
     int m_progressType = 0;
     QLabel *m_titleLabel = nullptr;
+    QString m_title; ///< the operation's title, without what is said while its enclosure is awaited
+    QTimer m_reachability; ///< looks at followReachability while an initialisation or restore runs
     QLabel *m_warningLabel = nullptr;
     QString m_deviceSN;
     QString m_deviceName; ///< the enclosure's display name when the operation was shown

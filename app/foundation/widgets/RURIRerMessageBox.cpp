@@ -194,6 +194,10 @@ void MessageBoxBase::buildLabels(const QString &title, const QString &text, cons
     }
     if (!linkText.isEmpty()) {
         linkLabel = new QLabel(withLinkColour(displayLinkText(withBreaks(linkText), m_action)), this);
+        // A link line is markup, with names from devices and users escaped: read as such even where the
+        // only link was shown as text, or Qt's guess would show the escapes themselves.
+        if (m_action == RURIRER_MSGBOX_ACTION_OPEN_LINK)
+            linkLabel->setTextFormat(Qt::RichText);
         linkLabel->setStyleSheet(
             QStringLiteral("QLabel {font-size: 14px;color: white}"
                            "                                       QMenu {font-size: 14px;color: black}"));

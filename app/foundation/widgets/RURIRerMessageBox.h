@@ -18,7 +18,8 @@ enum RURIRerMessageBoxAction {
     RURIRER_MSGBOX_ACTION_NONE = 0,
     /// The main window shows its mode-switch help.
     RURIRER_MSGBOX_ACTION_HW_SWITCH = 1,
-    /// Opens the link: a web page, or the desktop's disk utility for a disk-utility link.
+    /// Opens the link: a web page, or the desktop's disk utility for a disk-utility link. The link text is
+    /// markup, its names escaped once.
     RURIRER_MSGBOX_ACTION_OPEN_LINK = 2,
     /// Runs the box's script file (remind boxes only).
     RURIRER_MSGBOX_ACTION_RUN_SCRIPT = 3,

@@ -3,6 +3,7 @@
 #include "RuriRerUtils.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 
 #include <cstring>
 
@@ -34,6 +35,39 @@ void tellNothingDone(const QString &title, const QString &reason)
         : QCoreApplication::translate("SnapshotGuard",
                                       "The RAID group changed while this was open, so nothing was done. %1")
               .arg(reason);
+    RuriRerUtils::getInstance()->showMessageBox(title, text, QMessageBox::Ok, QMessageBox::Warning);
+}
+
+QList<unsigned char> disksGone(const _CONTROLLER_INFO &before, const _CONTROLLER_INFO &now,
+                               const QList<unsigned char> &ports)
+{
+    QList<unsigned char> gone;
+    const bool sameBox = sameEnclosure(before, now);
+    for (unsigned char port : ports) {
+        if (port >= RuriRer::kDiskSlots)
+            continue;
+        const _SATA_PORT &was = before.sataPorts[port];
+        const _SATA_PORT &is = now.sataPorts[port];
+        if (!sameBox || is.state == 0 || std::memcmp(was.serial, is.serial, sizeof was.serial) != 0)
+            gone << port;
+    }
+    return gone;
+}
+
+void tellDisksGone(const QString &title, const QList<unsigned char> &gone)
+{
+    QStringList names;
+    for (unsigned char port : gone)
+        names << QString::number(port + 1);
+    const QString text = gone.size() == 1
+        ? QCoreApplication::translate("SnapshotGuard",
+                                      "Disk %1, which you chose, is no longer in the enclosure, so nothing "
+                                      "was done. Choose the disks again.")
+              .arg(names.constFirst())
+        : QCoreApplication::translate("SnapshotGuard",
+                                      "Disks %1, which you chose, are no longer in the enclosure, so nothing "
+                                      "was done. Choose the disks again.")
+              .arg(names.join(QStringLiteral(", ")));
     RuriRerUtils::getInstance()->showMessageBox(title, text, QMessageBox::Ok, QMessageBox::Warning);
 }
 

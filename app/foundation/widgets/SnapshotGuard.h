@@ -2,6 +2,7 @@
 
 #include "DeviceRecords.h"
 
+#include <QList>
 #include <QString>
 
 /**
@@ -19,5 +20,14 @@ bool sameGroup(const _CONTROLLER_INFO &before, const _CONTROLLER_INFO &now, int 
 /// Tells the user, under @p title, that nothing was done because what was shown changed, and, where the
 /// group's new state is why (@p reason, as the dialogs word it), that reason.
 void tellNothingDone(const QString &title, const QString &reason = QString());
+
+/**
+ * The disks of @p ports (bays) chosen from @p before that @p now, the enclosure's latest record, no
+ * longer holds: the bay is empty or holds another disk. A change naming one of them is not sent.
+ */
+QList<unsigned char> disksGone(const _CONTROLLER_INFO &before, const _CONTROLLER_INFO &now,
+                               const QList<unsigned char> &ports);
+/// Tells the user, under @p title, that nothing was done because the disks @p gone (bays) went.
+void tellDisksGone(const QString &title, const QList<unsigned char> &gone);
 
 } // namespace SnapshotGuard

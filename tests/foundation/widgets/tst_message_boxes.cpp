@@ -7,6 +7,7 @@
 #include "FakeWidgetHost.h"
 #include "PushButton.h"
 #include "RURIRerMessageBox.h"
+#include "RaidChangeOutcome.h"
 #include "RuriRerUtils.h"
 #include "WaitingDialog.h"
 
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTextDocument>
 #include <QTimer>
 #include <QUrl>
 #include <QWindow>
@@ -76,6 +78,18 @@ RURIRerMessageBox *plainBox(QMessageBox::StandardButtons buttons, const QString 
     return new RURIRerMessageBox(QStringLiteral("Title"), QStringLiteral("Text"), buttons,
                                  QMessageBox::Warning, QString(), RURIRER_MSGBOX_ACTION_NONE, checkText, 0,
                                  parent);
+}
+
+/// What @p label shows a reader: its text as Qt renders it (markup decoded where the label reads it as such).
+QString shownText(const QLabel *label)
+{
+    const bool rich = label->textFormat() == Qt::RichText
+        || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+    if (!rich)
+        return label->text();
+    QTextDocument document;
+    document.setHtml(label->text());
+    return document.toPlainText();
 }
 
 } // namespace
@@ -356,6 +370,34 @@ private slots:
         QCOMPARE(MessageBoxBase::displayLinkText(mixed, RURIRER_MSGBOX_ACTION_OPEN_LINK),
                  QStringLiteral("<a href=\"https://example.com\">web</a> file"));
         QCOMPARE(MessageBoxBase::displayLinkText(mixed, RURIRER_MSGBOX_ACTION_RUN_SCRIPT), mixed);
+    }
+
+    // A name holding markup characters reads as it is, once, whether or not its box's link can open.
+    void namesInALinkLineReadAsTheyAre_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("diskUtility");
+        for (const bool diskUtility : { true, false }) {
+            const char *tool = diskUtility ? "disk tool" : "no disk tool";
+            QTest::addRow("quote, %s", tool) << QStringLiteral("Q\"uo,te;x") << diskUtility;
+            QTest::addRow("tag, %s", tool) << QStringLiteral("<b>Lab</b>") << diskUtility;
+            QTest::addRow("ampersand, %s", tool) << QStringLiteral("R&amp;D & Co") << diskUtility;
+        }
+    }
+    void namesInALinkLineReadAsTheyAre()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, diskUtility);
+        RecordingLauncher launcher(diskUtility);
+        const RaidChangeOutcome outcome = RaidChangeOutcome::created(name + QStringLiteral(" #1"),
+                                                                     name + QStringLiteral(" RAID Group 1"));
+        RURIRerMessageBox box(outcome.title, QString(), QMessageBox::Ok, outcome.icon, outcome.text,
+                              RURIRER_MSGBOX_ACTION_OPEN_LINK);
+        const QString shown = shownText(box.linkLabel);
+        QVERIFY2(
+            shown.startsWith(QStringLiteral("Created RAID group \"%1 RAID Group 1\" on %1 #1.").arg(name)),
+            qPrintable(shown));
+        QCOMPARE(shown.contains(QLatin1String("&quot;")) || shown.contains(QLatin1String("<a ")), false);
     }
 
     void linkLineHasNoContextMenu()

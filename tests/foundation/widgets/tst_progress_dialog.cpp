@@ -37,6 +37,7 @@ public:
     int validRaidCount(const QString &id) override { return id == deviceId ? raidCount.load() : 0; }
     int controllerType(const QString &id) override { return id == deviceId ? type : 0; }
     QString firmwareVersion(const QString &id) override { return id == deviceId ? version : QString(); }
+    bool awaitedUnreachable(const QString &id) override { return id == deviceId && unreachable.load(); }
     int progressPercentage(const QString &) override
     {
         QMutexLocker lock(&mutex);
@@ -76,6 +77,7 @@ public:
     int type = 1;
     QString version = QStringLiteral("5.2.0.2402");
     std::atomic<int> raidCount { 2 };
+    std::atomic<bool> unreachable { false };
     bool followWrites = false;
 
 private:

@@ -100,8 +100,7 @@ struct BridgeSim::Controller
     std::uint16_t versionWord = 0x0110; ///< of the running controller firmware
     std::uint16_t buildWord = 0x0913;
     int spiRequests[2] = { 0, 0 }; ///< program and erase requests per flash
-    QByteArray pendingConfig; ///< a 3/4 block not applied yet
-    int pendingCountdown = 0; ///< requests until it takes effect
+    bool configured = false; ///< a 3/4 block made groups since the host last reprobed
     bool plugged = true;
     /// The cable goes right after the controller took the next configuration.
     bool unplugWhenConfigured = false;
@@ -947,19 +946,8 @@ void BridgeSim::setCountFile(const QString &path)
     m_countFd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
 }
 
-void BridgeSim::tick()
+bool BridgeSim::applyConfig(Controller &c, const QByteArray &config)
 {
-    for (const auto &c : m_controllers) {
-        if (!c->pendingConfig.isEmpty() && --c->pendingCountdown <= 0)
-            applyConfig(*c);
-    }
-}
-
-void BridgeSim::applyConfig(Controller &c)
-{
-    // A copy: clearing the pending block frees the bytes read below.
-    const QByteArray config = c.pendingConfig;
-    c.pendingConfig.clear();
     const auto *block = reinterpret_cast<const unsigned char *>(config.constData());
     // Removals, as the controller checks them before it changes anything: each entry names a disk
     // segment in a group, and the entries of one volume all name members of the same group. A block
@@ -980,12 +968,12 @@ void BridgeSim::applyConfig(Controller &c)
         }
         if (slot < 0 || removals.value(entry[1], slot) != slot) {
             qWarning("BridgeSim: configuration refused, entry %d names disk %d segment %d", e, port, segment);
-            return;
+            return false;
         }
         removals.insert(entry[1], slot);
     }
-    // Creations: a disk segment that already belongs to a group (one this block does not remove)
-    // cannot join another; such a block is refused whole too.
+    // Creations: a bay with no disk, or a disk segment that already belongs to a group (one this
+    // block does not remove), cannot join a group; such a block is refused whole too.
     for (int e = 0; e < 20; ++e) {
         const unsigned char *entry = block + 16 * e;
         if (entry[0] != 0xF4 && entry[0] != 0x04 && entry[0] != 0xB5)
@@ -994,12 +982,16 @@ void BridgeSim::applyConfig(Controller &c)
         const int segment = entry[5] & 1;
         if (port >= kPorts)
             continue;
+        if (!c.disks[port].present) {
+            qWarning("BridgeSim: configuration refused, entry %d names disk %d, which is not there", e, port);
+            return false;
+        }
         const unsigned char *member = c.disks[port].membership[segment];
         if (member[0] == 1 && member[1] < kPorts && c.raids[member[1]].valid
             && !removals.values().contains(member[1])) {
             qWarning("BridgeSim: configuration refused, entry %d names disk %d segment %d of group %d", e,
                      port, segment, int(member[1]));
-            return;
+            return false;
         }
     }
     for (int slot : removals) {
@@ -1038,17 +1030,25 @@ void BridgeSim::applyConfig(Controller &c)
         }
         c.raids[slot] = raid;
         c.rebuilding[slot] = -1;
+        int missing = 0;
         for (int m = 0; m < raid.members.size(); ++m) {
             Disk &d = c.disks[raid.members.at(m).port];
             unsigned char *ms = d.membership[raid.members.at(m).segment];
             ms[0] = 1;
             ms[1] = std::uint8_t(slot);
             ms[2] = std::uint8_t(m);
-            d.state = 2;
+            if (d.state != 4)
+                d.state = 2;
+            missing += memberMissing(c, raid.members.at(m)) ? 1 : 0;
         }
+        // A member that failed in its bay leaves the group made without it.
+        if (missing > 0)
+            c.raids[slot].status = redundant(raid) && missing == 1 ? 1 : 0;
     }
     reserveEnclosureSpares(c);
     c.notifications[4] |= 0x01;
+    c.configured = true;
+    return true;
 }
 
 void BridgeSim::dropMemberData(const Controller &c, const RaidMember &member)
@@ -1102,9 +1102,7 @@ bool BridgeSim::reprobed(int fd)
     if (unit.enclosure < 0)
         return false;
     Controller &c = *m_controllers.at(unit.enclosure);
-    const bool configured = !c.pendingConfig.isEmpty();
-    if (configured)
-        applyConfig(c);
+    const bool configured = std::exchange(c.configured, false);
     writeTree(unit.enclosure);
     if (configured && c.pullWhenConfigured >= 0) {
         removeDiskLocked(unit.enclosure, std::exchange(c.pullWhenConfigured, -1));
@@ -1139,7 +1137,6 @@ void BridgeSim::readSeen(int fd, qint32 sector)
 {
     QMutexLocker lock(&m_mutex);
     ++m_requests;
-    tick();
     const QString path = m_fdPaths.value(fd);
     const Unit unit = m_units.value(path);
     if (unit.enclosure >= 0)
@@ -1150,7 +1147,6 @@ QByteArray BridgeSim::written(int fd, qint32 sector, const QByteArray &data)
 {
     QMutexLocker lock(&m_mutex);
     ++m_requests;
-    tick();
     const QString path = m_fdPaths.value(fd);
     const Unit unit = m_units.value(path, Unit());
     if (unit.enclosure < 0 || data.size() != 512)
@@ -1185,10 +1181,10 @@ QByteArray BridgeSim::written(int fd, qint32 sector, const QByteArray &data)
         return QByteArray();
     const QByteArray reply = answer(c, plain);
     if (plain[9] == 3 && plain[10] == 4 && c.unplugWhenConfigured) {
-        // The controller took the block and makes its groups on its own power; the cable goes
+        // The controller took the block and made its groups on its own power; the cable goes
         // while the host still waits for them, and the host never gets to see them.
         c.unplugWhenConfigured = false;
-        applyConfig(c);
+        c.configured = false;
         writeTree(unit.enclosure);
         unplugLocked(unit.enclosure);
         return QByteArray();
@@ -1228,9 +1224,9 @@ QByteArray BridgeSim::answer(Controller &c, const unsigned char *plain)
     const unsigned char id = plain[10];
     const std::uint32_t sequence = readLe32(plain + 4);
     if (group == 3 && id == 4) {
-        // Takes effect a few requests later, as the controller reorganises its disks.
-        c.pendingConfig = QByteArray(reinterpret_cast<const char *>(plain + 16), 480);
-        c.pendingCountdown = 3;
+        // Taken as it comes, against the disks in the bays now: the host sees its groups (or the old
+        // ones, where it was refused) once it reprobes.
+        applyConfig(c, QByteArray(reinterpret_cast<const char *>(plain + 16), 480));
         if (c.fault == Fault::LostWriteAnswer) {
             c.fault = Fault::None;
             m_loseWriteAnswer = true;

@@ -232,8 +232,8 @@ private:
     };
 
     QByteArray answer(Controller &c, const unsigned char *plain);
-    void tick();
-    void applyConfig(Controller &c);
+    /// Makes the groups of a RAID configuration block as the controller takes it; false when it refuses it.
+    bool applyConfig(Controller &c, const QByteArray &config);
     /// Drops what a removed group kept on @p member's share of its disk (zeros in the image).
     void dropMemberData(const Controller &c, const RaidMember &member);
     void unplugLocked(int enclosure);

@@ -1,5 +1,7 @@
 #include "FakePageHost.h"
 
+#include "CZELKRaidAPI.h"
+
 #include "RaidStatusLook.h"
 #include "RuriRerUtils.h"
 
@@ -136,6 +138,10 @@ QString FakePageHost::getDeviceName(const QString &deviceId) const
     QMutexLocker lock(&m_mutex);
     if (m_names.contains(deviceId))
         return QStringLiteral("%1 #1").arg(m_names.value(deviceId));
+    // As the window: the facade's name of the enclosure where it has one.
+    const QString registered = g_ZELKRaidAPI ? g_ZELKRaidAPI->getEnclosureName(deviceId) : QString();
+    if (!registered.isEmpty())
+        return QStringLiteral("%1 #1").arg(registered);
     for (const _CONTROLLER_INFO &device : m_devices) {
         if (idOf(device) == deviceId) {
             const QString model = RuriRerUtils::getInstance()->getProductName(device.productId);
