@@ -4,6 +4,9 @@
 #include "MailboxTransport.h"
 #include "QIPCRAIDHelper.h"
 
+#include <QFileInfo>
+
+#include <cerrno>
 #include <cstring>
 
 namespace JMBridgeState {
@@ -171,7 +174,12 @@ bool JMRawDevice::open(const QString &path, int tries, int pauseMs, const char *
     close();
     for (int attempt = 0; attempt < tries; ++attempt) {
         m_error = 0;
-        m_fd = pIPCHelper ? pIPCHelper->opendev(path, 18, &m_error) : -1;
+        // A disk that left the host (pulled, its enclosure unplugged) is not asked for: the service could
+        // only refuse it. One listed again meanwhile (a disk read anew) is asked for at the next try.
+        const bool listed = QFileInfo::exists(path);
+        if (!listed)
+            m_error = ENOENT;
+        m_fd = listed && pIPCHelper ? pIPCHelper->opendev(path, 18, &m_error) : -1;
         if (m_fd >= 0)
             return true;
         m_fd = -1;

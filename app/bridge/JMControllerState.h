@@ -164,7 +164,8 @@ public:
     JMRawDevice(const JMRawDevice &) = delete;
     JMRawDevice &operator=(const JMRawDevice &) = delete;
 
-    /// Up to @p tries opens, @p pauseMs apart; @p failLine (path, errno) logged after each failure.
+    /// Up to @p tries opens, @p pauseMs apart; @p failLine (path, errno) logged after each failure. The
+    /// service is asked only while the host lists the disk (its node is there); ENOENT otherwise.
     bool open(const QString &path, int tries = 1, int pauseMs = 0, const char *failLine = nullptr);
     void close();
     int fd() const { return m_fd; }

@@ -9,6 +9,7 @@
 #include "CreateRAID.h"
 #include "EventStore.h"
 #include "JourneyApp.h"
+#include "Logger.h"
 #include "MainPage.h"
 #include "NoDevicePage.h"
 #include "ProgressMessage.h"
@@ -25,6 +26,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMutex>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -240,6 +242,61 @@ private slots:
         QVERIFY2(passesWhileOpen >= 3, qPrintable(QString::number(passesWhileOpen)));
         QVERIFY2(connection.isEmpty(), "the service dropped the connection while the box was open");
         QVERIFY(pIPCHelper->client()->isServiceConnected());
+    }
+
+    // The disk the window reads the enclosure through is pulled: the service is asked for it no more, and
+    // the window goes on reading the enclosure through the disks it still has.
+    void aPulledDiskIsAskedForNoMore()
+    {
+        BridgeEnclosures enclosures({ QStringLiteral("KV-73:4") });
+        QVERIFY(enclosures.isReady());
+        Qcommon::Logger *logger = Qcommon::Logger::getInstance();
+        const Qcommon::Logger::LogLevels levels = logger->logLevel();
+        const auto restore = qScopeGuard([&] { logger->setLogLevel(levels); });
+        QMutex linesLock;
+        QStringList lines;
+        QObject listener;
+        QObject::connect(
+            logger, &Qcommon::Logger::updateLog, &listener,
+            [&](const QString &line) {
+                QMutexLocker locker(&linesLock);
+                lines << line;
+            },
+            Qt::DirectConnection);
+        const auto logged = [&](const QString &text, int from = 0) {
+            QMutexLocker locker(&linesLock);
+            return lines.mid(from).filter(text);
+        };
+        JourneyApp app(BridgeEnclosures::windowOptions());
+        app.clock().setRealWaitCapMs(5);
+        // Every line, the service's requests among them (the window sets the levels as it starts).
+        logger->setLogLevel(Qcommon::Logger::All);
+        QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(1), kLongMs);
+        // The disk the window's reads go through, as they name it.
+        const QString enter = QStringLiteral("_GetControllerInfo enter (");
+        QTRY_VERIFY_WITH_TIMEOUT(!logged(enter).isEmpty(), kLongMs);
+        const QString path = logged(enter).last().section(enter, 1).section(QLatin1Char(')'), 0, 0);
+        const int bay = path.isEmpty() ? -1 : path.at(path.size() - 1).unicode() - 'b';
+        QVERIFY2(bay >= 0 && bay < 4, qPrintable(path));
+
+        const int from = [&] {
+            QMutexLocker locker(&linesLock);
+            return lines.size();
+        }();
+        QVERIFY(enclosures.pullDisk(0, bay));
+        // Read again, through another disk, over several passes.
+        const auto throughAnother = [&] {
+            const QStringList reads = logged(enter, from);
+            return std::any_of(reads.cbegin(), reads.cend(), [&](const QString &line) {
+                return !line.contains(enter + path + QLatin1Char(')'));
+            });
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(throughAnother(), kLongMs);
+        const quint64 passes = app.window()->stateMonitor().passesBegun();
+        QTRY_VERIFY_WITH_TIMEOUT(app.window()->stateMonitor().passesBegun() >= passes + 3, kLongMs);
+        QVERIFY(app.showsDashboard(1));
+        const QStringList asked = logged(QStringLiteral("ipc_open fail: ") + path, from);
+        QVERIFY2(asked.isEmpty(), qPrintable(asked.join(QLatin1Char('\n'))));
     }
 
     // A RAID 1 group created (its format reminder follows its own creation), then removed; the
