@@ -1,6 +1,7 @@
 // The event writer's code table, the tray's icon table and balloon queue, the
 // reconciliation of arrivals and departures, the first-show geometry and the
 // device-log file name, and the end of a refresh.
+#include "ShownText.h"
 #include "TestMain.h"
 
 #include "CZELKRaidAPI.h"
@@ -34,27 +35,11 @@
 #include <QMenu>
 #include <QRegularExpression>
 #include <QSignalSpy>
-#include <QTextDocument>
 #include <QThread>
 #include <QTimer>
 
 using namespace halvdesk::test;
 using HostPlatform::DiskNumbering;
-
-namespace {
-
-/// What @p label shows a reader: its text as Qt renders it.
-QString readAsShown(const QLabel *label)
-{
-    const bool rich = label->textFormat() == Qt::RichText
-        || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
-    if (!rich)
-        return label->text();
-    QTextDocument document;
-    document.setHtml(label->text());
-    return document.toPlainText();
-}
-} // namespace
 
 class TestShellEvents : public QObject
 {
@@ -1215,7 +1200,7 @@ private slots:
         std::function<int(QDialog *)> answer = [&](QDialog *dialog) {
             m_answerer->enqueue(answer);
             if (auto *box = qobject_cast<MessageBoxBase *>(dialog); box && box->titleLabel && box->linkLabel)
-                shown << box->windowTitle() << readAsShown(box->titleLabel) << readAsShown(box->linkLabel);
+                shown << box->windowTitle() << shownText(box->titleLabel) << shownText(box->linkLabel);
             return int(QDialog::Rejected);
         };
         m_answerer->enqueue(answer);

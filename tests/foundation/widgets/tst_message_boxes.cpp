@@ -9,6 +9,7 @@
 #include "RURIRerMessageBox.h"
 #include "RaidChangeOutcome.h"
 #include "RuriRerUtils.h"
+#include "ShownText.h"
 #include "WaitingDialog.h"
 
 #include <QCheckBox>
@@ -20,7 +21,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
-#include <QTextDocument>
 #include <QTimer>
 #include <QUrl>
 #include <QWindow>
@@ -78,18 +78,6 @@ RURIRerMessageBox *plainBox(QMessageBox::StandardButtons buttons, const QString 
     return new RURIRerMessageBox(QStringLiteral("Title"), QStringLiteral("Text"), buttons,
                                  QMessageBox::Warning, QString(), RURIRER_MSGBOX_ACTION_NONE, checkText, 0,
                                  parent);
-}
-
-/// What @p label shows a reader: its text as Qt renders it (markup decoded where the label reads it as such).
-QString shownText(const QLabel *label)
-{
-    const bool rich = label->textFormat() == Qt::RichText
-        || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
-    if (!rich)
-        return label->text();
-    QTextDocument document;
-    document.setHtml(label->text());
-    return document.toPlainText();
 }
 
 } // namespace
