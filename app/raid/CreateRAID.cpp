@@ -35,6 +35,8 @@ constexpr std::uint32_t kBitPriority = 1u << 6;
 constexpr std::uint32_t kBitSpares = 1u << 13;
 constexpr std::uint32_t kBitOverProvisioning = 1u << 14;
 constexpr std::uint32_t kBitNoMixing = 1u << 24;
+/// The over-provisioning percentage Select sets for a group of SSDs.
+constexpr int kDefaultOverProvisioning = 10;
 /// The maker's article on SSD over-provisioning (opened only through the desktop launcher).
 const char *kOverProvisioningArticle = "https://www.zelk.example/support/ssd-over-provisioning";
 
@@ -590,7 +592,13 @@ void CreateRAID::UpdateInfoForDiskSelectionChange(int *ports, int count, uchar)
     int chosen[RuriRer::kDiskSlots] = {};
     for (int i = 0; ports && i < count; ++i)
         chosen[i] = ports[i];
-    plan(chosen, count, m_opPercentage, m_opPercentage);
+    // The ticks are planned with the percentage Select gives them, so that the list's capacity is the one
+    // the group gets: a group of HDDs, or one over-provisioning does not apply to, reserves nothing.
+    bool ssd = false;
+    const bool ssdsOnly = m_members->getSelDiskType(ssd) && ssd;
+    const int percentage = overProvisioningOnSelect(m_info.capabilities, currentLevel(), ssdsOnly);
+    plan(chosen, count, percentage, percentage);
+    m_opPercentage = percentage;
     m_previousCount = count;
     std::memcpy(m_previous, chosen, sizeof m_previous);
     if (count == 0 && m_spares) {
@@ -720,7 +728,7 @@ void CreateRAID::showOverProvisioning(bool selected)
     const int level = currentLevel();
     bool ssd = false;
     const bool ssdsOnly = m_members->getSelDiskType(ssd) && ssd;
-    if (ssdsOnly && level != RURIRER_RAIDTYPE_JBOD && level != RURIRER_RAIDTYPE_RAID0) {
+    if (overProvisioningOnSelect(m_info.capabilities, level, ssdsOnly) > 0) {
         m_reservedRow->setEnabled(true);
         m_opSwitch->setEnabled(true);
         m_opSwitch->setChecked(true);
@@ -728,7 +736,7 @@ void CreateRAID::showOverProvisioning(bool selected)
         m_opNote->setText(tr("The valid range is 1-%1%. This value cannot be increased later.").arg(limit));
         m_reservedField->setPlaceholderText(QStringLiteral("1-%1").arg(limit));
         ssdOPBtnClicked();
-        m_reservedField->setText(QStringLiteral("10"));
+        m_reservedField->setText(QString::number(kDefaultOverProvisioning));
     } else {
         m_reservedRow->setEnabled(false);
         m_opSwitch->setEnabled(false);
@@ -777,6 +785,13 @@ void CreateRAID::rebuildSpares()
                               QSize(0, 0), 0, 0, !anyEnabled, QString(), false, DISKITEM_HEADER_WITH_CAPTION);
     }
     m_spares->setEnabled(supported);
+}
+
+int CreateRAID::overProvisioningOnSelect(std::uint32_t capabilities, int level, bool ssdsOnly)
+{
+    const bool applies = (capabilities & kBitOverProvisioning) && ssdsOnly && level != RURIRER_RAIDTYPE_JBOD
+        && level != RURIRER_RAIDTYPE_RAID0;
+    return applies ? kDefaultOverProvisioning : 0;
 }
 
 int CreateRAID::overProvisioningLimit(int plannerMaximum)

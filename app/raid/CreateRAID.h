@@ -46,6 +46,9 @@ public:
     /// The disk counts a level accepts (Single 1, RAID 0/JBOD 2+, RAID 1 2, RAID 5 3+, RAID 6 4+, RAID 10
     /// even 4+).
     static bool suitsLevel(int level, int count);
+    /// The over-provisioning percentage Select sets for ticks that are @p ssdsOnly at @p level: the default
+    /// where the enclosure offers over-provisioning and it applies (SSDs only, not RAID 0 or JBOD), else 0.
+    static int overProvisioningOnSelect(std::uint32_t capabilities, int level, bool ssdsOnly);
     /// The over-provisioning limit shown for the planner's largest percentage (60 above 59 or negative).
     static int overProvisioningLimit(int plannerMaximum);
     /// The reserved-space entry with its spaces removed as a number; false when it is not one.

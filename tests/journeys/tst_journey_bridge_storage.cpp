@@ -261,6 +261,7 @@ private slots:
         // Create: the dialog offers the model's levels; the confirmations are answered as a user does.
         QStringList offered;
         QStringList boxes;
+        QStringList capacities;
         app().answers().enqueue([&](QDialog *dialog) {
             auto *create = qobject_cast<CreateRAID *>(dialog);
             if (!create)
@@ -269,7 +270,7 @@ private slots:
                 offered << create->levelList()->itemText(i);
             if (!create->selectLevel(level))
                 return int(QDialog::Rejected);
-            create->selectMembers(ports);
+            capacities = chooseMembersNotingCapacities(create, ports);
             if (!spares.isEmpty())
                 app().answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes"), &boxes));
             app().answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes"), &boxes));
@@ -307,6 +308,13 @@ private slots:
                                  .match(shownCellText(raid->table(), row, RaidColumn::Name))
                                  .captured();
         QVERIFY2(!name.isEmpty(), qPrintable(shownCellText(raid->table(), row, RaidColumn::Name)));
+        // Every capacity the dialog showed is the one the group got.
+        const QString onPage = shownCellText(raid->table(), row, RaidColumn::Capacity);
+        const QString made = capacityFigure(onPage);
+        for (const QString &figure : qAsConst(capacities))
+            QVERIFY2(
+                !made.isEmpty() && figure.endsWith(QStringLiteral(": Capacity: ") + made),
+                qPrintable(capacities.join(QStringLiteral(" | ")) + QStringLiteral(" / page ") + onPage));
         // ...and the disks page the same members, the spares the enclosure keeps, and the others free.
         QTRY_VERIFY_WITH_TIMEOUT(show(enclosure, MainPage::PageDisk), kLongMs);
         auto *disks = qobject_cast<DiskInfoPage *>(page()->subPage(MainPage::PageDisk));

@@ -158,16 +158,25 @@ private slots:
         QTest::addColumn<int>("level");
         QTest::addColumn<QList<int>>("ports");
         QTest::addColumn<int>("simLevel");
-        QTest::newRow("RAID 5 of 3") << int(RURIRER_RAIDTYPE_RAID5) << QList<int> { 0, 1, 2 } << 5;
-        QTest::newRow("RAID 1 of 2") << int(RURIRER_RAIDTYPE_RAID1) << QList<int> { 0, 1 } << 1;
-        QTest::newRow("RAID 0 of 2") << int(RURIRER_RAIDTYPE_RAID0) << QList<int> { 0, 1 } << 0;
+        QTest::addColumn<QString>("media");
+        const QList<int> four { 0, 1, 2, 3 };
+        QTest::newRow("RAID 5 of 3") << int(RURIRER_RAIDTYPE_RAID5) << QList<int> { 0, 1, 2 } << 5 << "HDD";
+        QTest::newRow("RAID 1 of 2") << int(RURIRER_RAIDTYPE_RAID1) << QList<int> { 0, 1 } << 1 << "HDD";
+        QTest::newRow("RAID 0 of 2") << int(RURIRER_RAIDTYPE_RAID0) << QList<int> { 0, 1 } << 0 << "HDD";
+        QTest::newRow("RAID 6 of 4") << int(RURIRER_RAIDTYPE_RAID6) << four << 6 << "HDD";
+        QTest::newRow("RAID 10 of 4") << int(RURIRER_RAIDTYPE_RAID10) << four << 10 << "HDD";
+        QTest::newRow("SSD RAID 1 of 2") << int(RURIRER_RAIDTYPE_RAID1) << QList<int> { 0, 1 } << 1 << "SSD";
+        QTest::newRow("SSD RAID 6 of 4") << int(RURIRER_RAIDTYPE_RAID6) << four << 6 << "SSD";
     }
     void removeAndCreate()
     {
         QFETCH(int, level);
         QFETCH(QList<int>, ports);
         QFETCH(int, simLevel);
-        LoopbackController enclosure(hddEnclosure());
+        QFETCH(QString, media);
+        EnclosureSimulation::SimConfig config = hddEnclosure();
+        config.media = media;
+        LoopbackController enclosure(config);
         JourneyApp app(JourneyApp::controllerOptions(enclosure));
         QTRY_VERIFY_WITH_TIMEOUT(raidPageShown(app), 60000);
         MainPage *page = app.mainPage();
@@ -180,27 +189,28 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(emptyPage && page->currentSubPage() == emptyPage, 60000);
         enclosure.sim()->withState([](EnclosureSim &sim) { QVERIFY(sim.storage.pools.isEmpty()); });
 
-        // Create the new one; the dialog's preview is what the page and the enclosure show after.
-        QString promised;
+        // Create the new one; every capacity the dialog shows (the list's footer while the disks are ticked
+        // and after Select, the field's summary) is what the page and the enclosure show after.
+        QStringList shown;
         app.answers().enqueue([&](QDialog *dialog) {
             auto *create = qobject_cast<CreateRAID *>(dialog);
             if (!create || !create->selectLevel(level))
                 return int(QDialog::Rejected);
-            create->selectMembers(ports);
-            promised = create->memberSelector()->capacityText();
+            shown = chooseMembersNotingCapacities(create, ports);
             app.answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes")));
             create->createButton()->click();
             return create->result();
         });
         emptyPage->createButton()->click();
-        QVERIFY(promised.startsWith(QStringLiteral("Capacity: ")));
-        promised.remove(QStringLiteral("Capacity: "));
         QTRY_VERIFY_WITH_TIMEOUT(page->currentSubPage() == raidPage && raidPage->table()->rowCount() > 0
                                      && !shownCellText(raidPage->table(), 0, RaidColumn::Capacity).isEmpty(),
                                  60000);
-        QVERIFY2(shownCellText(raidPage->table(), 0, RaidColumn::Capacity).endsWith(promised),
-                 qPrintable(shownCellText(raidPage->table(), 0, RaidColumn::Capacity)
-                            + QStringLiteral(" / promised ") + promised));
+        const QString onPage = shownCellText(raidPage->table(), 0, RaidColumn::Capacity);
+        const QString made = capacityFigure(onPage);
+        QVERIFY2(!made.isEmpty(), qPrintable(onPage));
+        for (const QString &figure : qAsConst(shown))
+            QVERIFY2(figure.endsWith(QStringLiteral(": Capacity: ") + made),
+                     qPrintable(shown.join(QStringLiteral(" | ")) + QStringLiteral(" / page ") + onPage));
         quint64 lunBytes = 0;
         int poolLevel = -9;
         QList<int> members;
@@ -215,7 +225,7 @@ private slots:
         QCOMPARE(members.size(), ports.size());
         QString lunText;
         RuriRerUtils::getInstance()->getCapacityInGB(false, (unsigned long)(lunBytes >> 25), lunText);
-        QCOMPARE(lunText, promised);
+        QCOMPARE(lunText, made);
     }
 
     // The enclosure can hold two groups (the program creates one; the enclosure's own interface

@@ -108,6 +108,31 @@ private slots:
         QCOMPARE(CreateRAID::overProvisioningLimit(planner), limit);
     }
 
+    // The percentage the ticks are planned with is the one the group is created with.
+    void overProvisioningOnSelect_data()
+    {
+        QTest::addColumn<quint32>("capabilities");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<bool>("ssdsOnly");
+        QTest::addColumn<int>("percentage");
+        const quint32 offered = 1u << 14;
+        QTest::newRow("SSD RAID 6") << offered << int(RURIRER_RAIDTYPE_RAID6) << true << 10;
+        QTest::newRow("SSD RAID 1") << offered << int(RURIRER_RAIDTYPE_RAID1) << true << 10;
+        QTest::newRow("HDD RAID 1") << offered << int(RURIRER_RAIDTYPE_RAID1) << false << 0;
+        QTest::newRow("HDD RAID 10") << offered << int(RURIRER_RAIDTYPE_RAID10) << false << 0;
+        QTest::newRow("SSD RAID 0") << offered << int(RURIRER_RAIDTYPE_RAID0) << true << 0;
+        QTest::newRow("SSD JBOD") << offered << int(RURIRER_RAIDTYPE_JBOD) << true << 0;
+        QTest::newRow("SSD, not offered") << 0u << int(RURIRER_RAIDTYPE_RAID5) << true << 0;
+    }
+    void overProvisioningOnSelect()
+    {
+        QFETCH(quint32, capabilities);
+        QFETCH(int, level);
+        QFETCH(bool, ssdsOnly);
+        QFETCH(int, percentage);
+        QCOMPARE(CreateRAID::overProvisioningOnSelect(capabilities, level, ssdsOnly), percentage);
+    }
+
     void reservedSpace_data()
     {
         QTest::addColumn<QString>("text");

@@ -1,11 +1,14 @@
 #include "RaidPages.h"
 
+#include "CreateRAID.h"
+#include "DiskComboBox.h"
 #include "JourneyApp.h"
 #include "MainPage.h"
 #include "RaidConfigPage.h"
 
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QTableWidget>
@@ -45,6 +48,27 @@ RaidConfigPage *raidPageShown(JourneyApp &app)
         return nullptr;
     auto *raidPage = qobject_cast<RaidConfigPage *>(app.mainPage()->subPage(MainPage::PageRaid));
     return app.mainPage()->currentSubPage() == raidPage && raidPage->actionMenu(0) ? raidPage : nullptr;
+}
+
+QStringList chooseMembersNotingCapacities(CreateRAID *create, const QList<int> &ports)
+{
+    DiskComboBox *members = create->memberSelector();
+    for (int slot : ports) {
+        if (DiskItem *row = members->itemAt(members->getSelIndex(uchar(slot))))
+            row->setClick(true);
+    }
+    QStringList shown { QStringLiteral("ticked: ") + members->capacityText() };
+    create->selectMembers(ports);
+    shown << QStringLiteral("selected: ") + members->capacityText();
+    const QRegularExpressionMatch field
+        = QRegularExpression(QStringLiteral("\\((Capacity: .*)\\)$")).match(members->lineEdit()->text());
+    shown << QStringLiteral("field: ") + field.captured(1);
+    return shown;
+}
+
+QString capacityFigure(const QString &cell)
+{
+    return QRegularExpression(QStringLiteral("[\\d.]+ [GT]B$")).match(cell).captured();
 }
 
 } // namespace halvdesk::test

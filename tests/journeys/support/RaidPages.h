@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
+class CreateRAID;
 class QTableWidget;
 class RaidConfigPage;
 
@@ -15,5 +18,11 @@ QString shownCellText(QTableWidget *table, int row, int column);
 bool chooseRaidAction(RaidConfigPage *page, int row, const QString &text);
 /// The dashboard showing the RAID page of its current enclosure with a group on it; null otherwise.
 RaidConfigPage *raidPageShown(JourneyApp &app);
+/// Chooses @p ports in the create dialog as a user does (ticks them, then Select) and returns every capacity
+/// the dialog shows on the way, each as "where: figure": the list's footer while ticked and after Select, and
+/// the member field's summary.
+QStringList chooseMembersNotingCapacities(CreateRAID *create, const QList<int> &ports);
+/// The capacity figure ("981.40 GB") at the end of a RAID page's Capacity cell; empty when there is none.
+QString capacityFigure(const QString &cell);
 
 } // namespace halvdesk::test
