@@ -480,6 +480,7 @@ int ZELKRuriRerMan::controllerEvent(_CONTROLLER_INFO *previousOut, _CONTROLLER_I
         const bool taskReported = status == RURIRER_RAIDSTATUS_EXPANDING
             || status == RURIRER_RAIDSTATUS_MIGRATING
             || (status == RURIRER_RAIDSTATUS_SYNCHRONIZING && sink.joined.contains(k));
+        const CTManagerTables::GroupTask noted = running;
         if (taskReported && !running.startCode) {
             // Started elsewhere: its pool is read now, and the LUN takes only what it grows by from here.
             running.startCode
@@ -488,8 +489,13 @@ int ZELKRuriRerMan::controllerEvent(_CONTROLLER_INFO *previousOut, _CONTROLLER_I
                 : kExpansionStarted;
             if (!running.poolBytesBefore)
                 running.poolBytesBefore = poolCapacity(k);
-            tables.setGroupTask(m_id, key, running);
         }
+        // Running now (one in place runs as a synchronisation that takes in no disk).
+        if (status != 3 && (running.startCode || running.poolBytesBefore))
+            running.seenRunning = true;
+        if (running.startCode != noted.startCode || running.poolBytesBefore != noted.poolBytesBefore
+            || running.seenRunning != noted.seenRunning)
+            tables.setGroupTask(m_id, key, running);
         const int task = running.startCode;
         const quint64 poolBefore = running.poolBytesBefore;
         int code = 0;
@@ -576,7 +582,8 @@ int ZELKRuriRerMan::controllerEvent(_CONTROLLER_INFO *previousOut, _CONTROLLER_I
         }
         if (code)
             sink.group(code, k);
-        if (status == 3)
+        // Ended; one sent but not begun yet stays noted.
+        if (status == 3 && running.seenRunning)
             tables.setGroupTask(m_id, key, {});
     }
 

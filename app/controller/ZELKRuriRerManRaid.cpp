@@ -172,10 +172,14 @@ quint64 ZELKRuriRerMan::poolCapacity(int slot)
 bool ZELKRuriRerMan::sendGroupTask(int slot, const QByteArray &group, int startCode,
                                    const std::function<int()> &send)
 {
-    const quint64 before = poolCapacity(slot);
-    if (send() != zelkCTManager::Success)
+    // Noted before it is sent: a pass may see it run before send() returns, and would otherwise take it as
+    // started elsewhere and read the pool as it grows.
+    CTManagerTables &tables = CTManagerTables::instance();
+    tables.setGroupTask(m_id, group, { startCode, poolCapacity(slot) });
+    if (send() != zelkCTManager::Success) {
+        tables.setGroupTask(m_id, group, {});
         return false;
-    CTManagerTables::instance().setGroupTask(m_id, group, { startCode, before });
+    }
     return true;
 }
 
