@@ -194,6 +194,23 @@ Gallery::Registrar firmwareServerBack("updates_firmware_server_back", [] {
         QStringLiteral("the server that just answered is said to be out of reach"));
 });
 
+// The enclosure was unplugged while its firmware was being written; once back, its page says that the update
+// did not finish and offers it again.
+Gallery::Registrar firmwareUnfinished("updates_firmware_unfinished", [] {
+    GalleryProbe probe;
+    UpdateServerProbe::setInstance(&probe);
+    FirmwareScene scene(QStringLiteral("2.0.3"));
+    scene.updates.releases = releasesFromTheServer();
+    scene.page->slotDeviceChanged(scene.info);
+    scene.page->slotUpdateFinish(FirmwareResult::EnclosureLeft);
+    scene.page->slotDeviceChanged(scene.info);
+    const QString name = QStringLiteral("updates_firmware_unfinished");
+    scene.save(name);
+    Gallery::expect(
+        name, scene.page->status() == FWSTATUS_UPDATE_UNFINISHED && scene.page->updateButton()->isEnabled(),
+        QStringLiteral("the unfinished update is not said, or not offered again"));
+});
+
 // The boxes that end a controller enclosure's firmware update: the success, and what is known once an
 // enclosure whose answer was lost answers again (or does not), as the progress dialog shows them.
 Gallery::Registrar firmwareOutcomes("updates_firmware_outcomes", [] {
@@ -209,6 +226,7 @@ Gallery::Registrar firmwareOutcomes("updates_firmware_outcomes", [] {
         { "not_installed", FirmwareResult::NotInstalled },
         { "not_seen_again", FirmwareResult::NotSeenAgain },
         { "sign_in_refused", FirmwareResult::SignInRefused },
+        { "enclosure_left", FirmwareResult::EnclosureLeft },
     };
     for (const auto &box : boxes) {
         const bool installed = FirmwareResult::installed(box.code);
