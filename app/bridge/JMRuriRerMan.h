@@ -143,6 +143,7 @@ public:
 
     // Firmware update: controller images through the mailbox, bridge images through the chip library.
     int firmwareUpdate(QList<_UPDATE_FW_FILE_INFO> *images) override;
+    bool leftHost() override;
     /// Writes one image; its programming reports its work to @p progress (may be null).
     int firmwareUpdate(unsigned long size, unsigned char *image, RURIRER_FWUPDATETYPE type,
                        const JMFlashProgressSink *progress = nullptr);

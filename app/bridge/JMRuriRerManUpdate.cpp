@@ -16,6 +16,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 using namespace JMBridgeState;
@@ -229,12 +230,28 @@ int writeFlash(const Session &s, int flash, int attempt, const AttemptLines &lin
     return Flashed;
 }
 
-/// Up to five attempts, 2 s apart; @p fifth tells whether the fifth was needed.
+/// Whether the enclosure of @p slot left the host: its disks' nodes go with it.
+bool slotLeftHost(int slot)
+{
+    if (slot < 0 || slot >= kSlots)
+        return false;
+    QString path;
+    {
+        QReadLocker lock(&moduleLock());
+        path = g_slots[slot].devicePath;
+    }
+    return !path.isEmpty() && !QFileInfo::exists(path);
+}
+
+/// Up to five attempts, 2 s apart, none more once the enclosure left (@p left); @p fifth tells whether
+/// the fifth was needed.
 int pass(const Session &s, int flash, bool dual, unsigned long size, const unsigned char *image,
-         const PassProgress &progress, bool *fifth = nullptr)
+         const PassProgress &progress, const std::function<bool()> &left, bool *fifth = nullptr)
 {
     int result = Flashed;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        if (attempt > 0 && left())
+            return result;
         if (attempt > 0)
             MailboxTransport::_Wait(2000);
         if (dual)
@@ -332,17 +349,20 @@ int JMRuriRerMan::firmwareUpdate(int layout, unsigned long size, unsigned char *
                     int(MailboxCodec::readLe16(image + 14)));
     std::memcpy(image + 248, chip + 160, 4);
     const unsigned char running = _AccessChipCmd(flash.session);
+    const int slot = getCtrlIndex();
+    const auto left = [slot] { return slotLeftHost(slot); };
     if (layout == 1)
-        return pass(flash.session, 0, false, size, image, { progress, 1, 0, size });
+        return pass(flash.session, 0, false, size, image, { progress, 1, 0, size }, left);
     // An unknown running flash is no flash select: write flash 0, then flash 1.
     const int first = running == 0 ? 1 : 0;
     const int second = running == 127 ? 1 : int(running);
     const unsigned passes = first == second ? 1 : 2;
     bool fifth = false;
-    const int result = pass(flash.session, first, true, size, image, { progress, passes, 0, size }, &fifth);
+    const int result
+        = pass(flash.session, first, true, size, image, { progress, passes, 0, size }, left, &fifth);
     if (result != Flashed || fifth || first == second)
         return result;
-    return pass(flash.session, second, true, size, image, { progress, passes, 1, size });
+    return pass(flash.session, second, true, size, image, { progress, passes, 1, size }, left);
 }
 
 int JMRuriRerMan::_ReadControllerFlash(int slot, int length, unsigned char *out)
@@ -445,11 +465,14 @@ std::uint32_t bridgeOf(int slot, int *coarse)
 
 using Programming = int (*)(std::uint32_t, const unsigned char *, unsigned int, const JMFlashProgressSink *);
 
-/// Programs a bridge image; three tries in all, stopping at the first success.
-bool program(Programming fn, std::uint32_t handle, const unsigned char *image, unsigned int size,
+/// Programs a bridge image; three tries in all, stopping at the first success, and once the enclosure of
+/// @p slot left the host.
+bool program(Programming fn, int slot, std::uint32_t handle, const unsigned char *image, unsigned int size,
              const JMFlashProgressSink *progress)
 {
     for (int attempt = 0; attempt < 3; ++attempt) {
+        if (attempt > 0 && slotLeftHost(slot))
+            return false;
         if (fn(handle, image, size, progress))
             return true;
     }
@@ -516,7 +539,7 @@ int JMRuriRerMan::firmware576Update(int slot, unsigned int size, unsigned char *
         QCOMMON_LOG(Debug, "[RURIRer] Firmware576Update GetSerialNumber Fail!");
         return 21;
     }
-    if (!program(JMS576SerialFlashProgramming, handle, image, size, progress)) {
+    if (!program(JMS576SerialFlashProgramming, slot, handle, image, size, progress)) {
         QCOMMON_LOG(Debug, "[RURIRer] Firmware576Update Update JMS576 Flash Fail!");
         return 12;
     }
@@ -542,7 +565,7 @@ int JMRuriRerMan::firmware576BUpdate(int slot, unsigned int size, unsigned char 
         QCOMMON_LOG(Debug, "[RURIRer] Firmware576BUpdate GetSerialNumber Fail!");
         return 21;
     }
-    if (!program(JMS576BNewBondingSerialFlashProgramming, handle, image, size, progress)) {
+    if (!program(JMS576BNewBondingSerialFlashProgramming, slot, handle, image, size, progress)) {
         QCOMMON_LOG(Debug, "[RURIRer] Firmware576BUpdate Update JMS576B Flash Fail!");
         return 12;
     }
@@ -569,7 +592,7 @@ int JMRuriRerMan::firmware580Update(int slot, unsigned int size, unsigned char *
         QCOMMON_LOG(Debug, "[RURIRer] Firmware580Update GetSerialNumber Fail!");
         return 21;
     }
-    if (!program(JMS580SerialFlashProgramming, handle, image, size, progress)) {
+    if (!program(JMS580SerialFlashProgramming, slot, handle, image, size, progress)) {
         QCOMMON_LOG(Debug, "[RURIRer] Firmware580Update Update JMS580 Flash Fail!");
         return 12;
     }
@@ -632,6 +655,11 @@ int JMRuriRerMan::firmwareUpdate(unsigned long size, unsigned char *image, RURIR
     default:
         return 0;
     }
+}
+
+bool JMRuriRerMan::leftHost()
+{
+    return slotLeftHost(getCtrlIndex());
 }
 
 int JMRuriRerMan::controllerLayout(RURIRER_FWUPDATETYPE type)
@@ -712,6 +740,11 @@ int JMRuriRerMan::firmwareUpdate(QList<_UPDATE_FW_FILE_INFO> *images)
         if (result != 0) {
             QCOMMON_LOG(Error, "[RURIRer] FirmwareThread::run Update FW failed (%s) type(%d) (%d)",
                         path.constData(), int(entry.updateType), result);
+            // Whatever failed, it failed because the enclosure went: that is what there is to tell.
+            if (leftHost()) {
+                QCOMMON_LOG(Error, "[RURIRer] FirmwareThread::run the enclosure left the host");
+                return FirmwareResult::EnclosureLeft;
+            }
             // The images before it are written: the enclosure no longer runs one whole firmware.
             if (i > 0 && FirmwareResult::nothingWritten(result))
                 return FirmwareResult::PartlyWritten;

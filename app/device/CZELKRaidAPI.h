@@ -262,6 +262,8 @@ public:
     int updateFirmware(QString id, QList<_UPDATE_FW_FILE_INFO> *images);
     void setFirmwareProgressPercentage(QString id, int percent);
     int firmwareUpdateProgressPercentage(QString id);
+    /// Whether the enclosure left the host; false for one not registered.
+    bool enclosureLeftHost(QString id);
     /// Whether a worker waits for controller enclosure @p id to answer again after its answer to a set-up
     /// or a firmware update was lost, while it cannot be reached (not registered).
     bool isAwaitedUnreachable(const QString &id) const;

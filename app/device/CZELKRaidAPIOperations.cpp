@@ -719,6 +719,11 @@ int CZELKRaidAPI::firmwareUpdateProgressPercentage(QString id)
     ROUTE(0, getFirmwareUpdatePercentage());
 }
 
+bool CZELKRaidAPI::enclosureLeftHost(QString id)
+{
+    ROUTE(false, leftHost());
+}
+
 // ---------------------------------------------------------------------------
 // Initialisation and maintenance
 // ---------------------------------------------------------------------------

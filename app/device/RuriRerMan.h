@@ -133,6 +133,9 @@ public:
      * another code on a failure.
      */
     virtual int followFirmwareUpdate() { return -1; }
+    /// Whether the enclosure is no longer on the host (its cable pulled): asked while an operation holds
+    /// it, so it sends the enclosure nothing.
+    virtual bool leftHost() { return false; }
     virtual RURIRER_INIT_STATE getDeviceInitState() = 0;
     virtual bool getBuzzerSetting(bool &on) = 0;
     virtual bool setBuzzerSetting(bool on) = 0;

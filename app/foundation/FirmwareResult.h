@@ -36,6 +36,10 @@ constexpr int NotSeenAgain = 30;
 /// It answers again but refuses this program's password: which firmware it runs is not known.
 constexpr int SignInRefused = 31;
 
+/// The enclosure left the host (unplugged, switched off) while its images were being written: the update
+/// stopped there. What it runs once back is read from it then.
+constexpr int EnclosureLeft = 33;
+
 /// Whether @p code ends an update with the new firmware running.
 constexpr bool installed(int code)
 {

@@ -189,6 +189,8 @@ public:
     QSet<QString> takeReattachedEnclosures();
     /// Writes that the enclosure whose progress is shown left; it is no longer in the table (GUI thread).
     void writeDepartedLog(const QString &deviceId, uint code);
+    /// See MainWindowWidgetServices::writeDepartureDuringFirmwareUpdate.
+    void writeDepartureDuringFirmwareUpdate(const QString &deviceId);
     QString GetRAIDErrorMsg(_CONTROLLER_INFO &info, _RAID_PORT &raid, int status);
     void getRAIDStatusInfo(unsigned char status, int hostView, QString &icon, QString &colour, QString &text,
                            int progress, const QString &deviceId, unsigned char raidSlot) const;
@@ -257,6 +259,9 @@ public:
      * Its versions before and after may be the same (the same package flashed again): they are no sign.
      */
     void enclosureRestarted(const QString &deviceId);
+    /// True for the departure (@p code 2) of an enclosure whose firmware update wrote it already; its
+    /// arrival (1) ends that.
+    bool departureWrittenAlready(uint code, const QString &deviceId);
     bool deviceFWUpdated(const QString &deviceId) const { return m_updatedFWDevices.contains(deviceId); }
     /// The version flashed into @p deviceId during this run (empty when none).
     QString updatedFWVersion(const QString &deviceId) const
@@ -632,6 +637,7 @@ private:
         QMap<_FW_FILE_TYPE_, QString> chipsAtFlash;
     };
     QMap<QString, FlashedFirmware> m_updatedFWDevices;
+    QSet<QString> m_departedDuringFlash; ///< enclosures whose departure their firmware update wrote
     /// Ends the restart notice of the enclosure at table index @p index once it has restarted.
     void followFlashedFirmware(int index);
     QList<QPair<QString, QString>> m_pendingFormatReminders; ///< (device id, RAID serial)

@@ -117,6 +117,8 @@ void RuriRerDialog::writeLog(uint code, uchar index, uchar slot, uchar port)
     // Logged as gone or as come (back), however the window learnt it, a flashed enclosure has restarted.
     if (code == 1 || code == kEventDisconnected || code == kEventSignInRefused)
         enclosureRestarted(result.record.ControllerSN);
+    if (departureWrittenAlready(code, result.record.ControllerSN))
+        return;
     storeEvent(result);
 }
 

@@ -116,6 +116,22 @@ void RuriRerDialog::enclosureRestarted(const QString &deviceId)
     m_updatedFWDevices.remove(deviceId);
 }
 
+void RuriRerDialog::writeDepartureDuringFirmwareUpdate(const QString &deviceId)
+{
+    const int index = getControllerIndex(deviceId);
+    if (index < 0)
+        return;
+    writeLog(kEventDisconnected, uchar(index), 0, 0);
+    m_departedDuringFlash.insert(deviceId);
+}
+
+bool RuriRerDialog::departureWrittenAlready(uint code, const QString &deviceId)
+{
+    if (code == 1)
+        m_departedDuringFlash.remove(deviceId);
+    return code == kEventDisconnected && m_departedDuringFlash.remove(deviceId);
+}
+
 void RuriRerDialog::followFlashedFirmware(int index)
 {
     const QString id = EventLogWriter::deviceId(m_deviceTable[index]);

@@ -104,6 +104,11 @@ void ShellServices::writeDepartedLog(const QString &deviceId, uint code)
     m_window->writeDepartedLog(deviceId, code);
 }
 
+void ShellServices::writeDepartureDuringFirmwareUpdate(const QString &deviceId)
+{
+    m_window->writeDepartureDuringFirmwareUpdate(deviceId);
+}
+
 void ShellServices::deviceChange(bool force)
 {
     m_window->stateMonitor().setEvent(force, true);

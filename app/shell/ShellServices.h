@@ -42,6 +42,7 @@ public:
     void showHWSwitch() override;
     void writeLog(uint code, quint8 deviceIndex, quint8 slot, quint8 extra) override;
     void writeDepartedLog(const QString &deviceId, uint code) override;
+    void writeDepartureDuringFirmwareUpdate(const QString &deviceId) override;
     void deviceChange(bool force) override;
     void configRAIDFinish(bool success) override;
     bool getCreatingRaidPort(uchar &slot) override;

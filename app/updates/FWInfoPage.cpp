@@ -99,6 +99,14 @@ StatusLook lookOf(FWSTATUS status)
     case FWSTATUS_NOT_TRIED:
         return { QT_TRANSLATE_NOOP("FWInfoPage", "The latest firmware version was not checked."), "#F9962D",
                  QT_TRANSLATE_NOOP("FWInfoPage", "Check now, or update manually using a local file.") };
+    case FWSTATUS_UPDATE_UNFINISHED:
+        // Only what is known: the flashing stopped when the enclosure left, and it answers again.
+        return { QT_TRANSLATE_NOOP("FWInfoPage",
+                                   "The last firmware update of this enclosure did not finish."),
+                 "#F9962D",
+                 QT_TRANSLATE_NOOP("FWInfoPage",
+                                   "The enclosure was disconnected while its firmware was being updated. "
+                                   "Update the firmware again.") };
     case FWSTATUS_UP_TO_DATE:
         break;
     }
@@ -387,6 +395,10 @@ void FWInfoPage::slotDeviceChanged(CONTROLLER_INFO &info)
         m_pathEdit->clear();
     if (&info != &m_info)
         m_info = info;
+    // Its unfinished update is offered again with the package it was started from.
+    const QString unfinished = m_unfinished.value(deviceId());
+    if (m_pathEdit->text().isEmpty() && !unfinished.isEmpty() && QFileInfo(unfinished).isFile())
+        m_pathEdit->setText(unfinished);
 
     const QString current = RuriRerUtils::getInstance()->getFWVersion(deviceId(), m_info.productId);
     const QString shown = FirmwareUpdatePlan::installedVersionText(deviceId(), m_info.productId);
@@ -444,6 +456,8 @@ void FWInfoPage::updateFWLabelStatus(FWSTATUS requested)
         effective = FWSTATUS_CHECKING;
     else if (flashed)
         effective = FWSTATUS_RESTART_NEEDED;
+    else if (m_unfinished.contains(deviceId()))
+        effective = FWSTATUS_UPDATE_UNFINISHED;
     else if (!net)
         effective = FWSTATUS_NO_NETWORK;
 
@@ -489,6 +503,13 @@ void FWInfoPage::updateFWLabelStatus(FWSTATUS requested)
     case FWSTATUS_NOT_COMPARABLE:
         m_autoRadio->setEnabled(true);
         if (m_methodChoice != 1)
+            m_autoRadio->setChecked(true);
+        break;
+    case FWSTATUS_UPDATE_UNFINISHED:
+        // Offered again as it was started: the package it was started from, or the latest release.
+        if (!m_pathEdit->text().isEmpty() || !m_autoRadio->isEnabled())
+            m_localRadio->setChecked(true);
+        else
             m_autoRadio->setChecked(true);
         break;
     }
@@ -645,6 +666,7 @@ void FWInfoPage::slotUpdateFWTriggered()
 {
     m_package.clear();
     m_startedPackageVersion.clear();
+    m_startedPackagePath.clear();
     const bool automatic = m_autoRadio->isChecked() && m_autoRadio->isEnabled();
     // The download and the downgrade warning are modal: the page may be handed another
     // enclosure meanwhile, and the update must go to the one it was asked for.
@@ -778,6 +800,8 @@ void FWInfoPage::slotUpdateFWTriggered()
     m_thread.doUpdate(&flash, id);
     m_thread.start();
     m_startedPackageVersion = packageVersion;
+    if (!automatic)
+        m_startedPackagePath = path;
 }
 
 void FWInfoPage::slotUpdateFinish(int code)
@@ -786,8 +810,11 @@ void FWInfoPage::slotUpdateFinish(int code)
     const bool installed = FirmwareResult::installed(code);
     MainWindowUpdateServices::instance()->closeProgressMessage(installed, code);
     g_ZELKRaidAPI->setFirmwareUpdateState(false);
+    if (code == FirmwareResult::EnclosureLeft)
+        m_unfinished.insert(deviceId(), m_startedPackagePath);
     if (!installed)
         return;
+    m_unfinished.remove(deviceId());
     if (m_info.controllerType == RURIRER_CONTROLLERTYPE_CONTROLLER) {
         const QString version = g_ZELKRaidAPI->updateFWVersion(deviceId());
         if (!version.isEmpty())

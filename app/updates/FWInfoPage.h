@@ -26,6 +26,7 @@ enum FWSTATUS {
     FWSTATUS_NOT_COMPARABLE = 6,
     FWSTATUS_NOT_CHECKED = 7, ///< no check answered: the latest version is not known
     FWSTATUS_NOT_TRIED = 8, ///< no check was made (automatic checks are off, or none ran yet)
+    FWSTATUS_UPDATE_UNFINISHED = 9, ///< the enclosure's last update stopped when it left the host
 };
 
 /**
@@ -111,6 +112,10 @@ private:
     FWSTATUS m_status = FWSTATUS_NO_INFO;
     QMap<_FW_FILE_TYPE_, DOWNLOADFIRMWARE> m_package;
     QString m_startedPackageVersion;
+    QString m_startedPackagePath; ///< the local package flashing now; empty for the latest release
+    /// Enclosures whose last update stopped when they left the host, with the local package it flashed
+    /// (empty: the latest release): offered again once they are back.
+    QMap<QString, QString> m_unfinished;
     FirmwareThread m_thread;
 
     QLabel *m_statusLabel = nullptr;

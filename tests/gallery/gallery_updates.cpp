@@ -9,6 +9,7 @@
 #include "FWUpdateRemind.h"
 #include "FirmwareResult.h"
 #include "MainWindowUpdateServices.h"
+#include "ProgressDeviceAccess.h"
 #include "ProgressMessage.h"
 #include "RURIRerMessageBox.h"
 #include "RuriRerUtilsServices.h"
@@ -18,6 +19,9 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QLabel>
 #include <QVBoxLayout>
 
 using namespace halvdesk::test;
@@ -194,6 +198,53 @@ Gallery::Registrar firmwareServerBack("updates_firmware_server_back", [] {
         QStringLiteral("the server that just answered is said to be out of reach"));
 });
 
+// The enclosure was unplugged while its firmware was being written; once back, its page says that the update
+// did not finish and offers it again.
+Gallery::Registrar firmwareUnfinished("updates_firmware_unfinished", [] {
+    GalleryProbe probe;
+    UpdateServerProbe::setInstance(&probe);
+    FirmwareScene scene(QStringLiteral("2.0.3"));
+    scene.updates.releases = releasesFromTheServer();
+    scene.page->slotDeviceChanged(scene.info);
+    scene.page->slotUpdateFinish(FirmwareResult::EnclosureLeft);
+    scene.page->slotDeviceChanged(scene.info);
+    const QString name = QStringLiteral("updates_firmware_unfinished");
+    scene.save(name);
+    Gallery::expect(
+        name, scene.page->status() == FWSTATUS_UPDATE_UNFINISHED && scene.page->updateButton()->isEnabled(),
+        QStringLiteral("the unfinished update is not said, or not offered again"));
+});
+
+// The progress of a flash whose enclosure was unplugged at 37 %: the dial stands and says so.
+Gallery::Registrar firmwareProgressLeft("updates_firmware_progress_left", [] {
+    struct Unplugged : ProgressDeviceAccess
+    {
+        bool isDeviceExisted(const QString &) override { return true; }
+        int deviceIndex(const QString &) override { return -1; }
+        int validRaidCount(const QString &) override { return 0; }
+        int controllerType(const QString &) override { return RURIRER_CONTROLLERTYPE_BRIDGE; }
+        int progressPercentage(const QString &) override { return 37; }
+        void setProgressPercentage(const QString &, int) override { }
+        QString firmwareVersion(const QString &) override { return QString(); }
+        bool awaitedUnreachable(const QString &) override { return false; }
+        bool leftHost(const QString &) override { return true; }
+    } enclosure;
+    ProgressMessage dialog(&enclosure);
+    // Frameless, it shows no title; the look's checks name the picture by one.
+    dialog.setWindowTitle(QCoreApplication::translate("ProgressMessage", "Firmware Update"));
+    dialog.showProgressMessage(0, QStringLiteral("KV-73 #1"));
+    dialog.show();
+    // The dialog looks twice a second: its title changes once it has looked.
+    const QString updating = dialog.titleLabel()->text();
+    QDeadlineTimer deadline(60000);
+    while (dialog.titleLabel()->text() == updating && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    const QString name = QStringLiteral("updates_firmware_progress_left");
+    Gallery::save(&dialog, name);
+    Gallery::expect(name, dialog.titleLabel()->text() != updating,
+                    QStringLiteral("the departure is not said"));
+});
+
 // The boxes that end a controller enclosure's firmware update: the success, and what is known once an
 // enclosure whose answer was lost answers again (or does not), as the progress dialog shows them.
 Gallery::Registrar firmwareOutcomes("updates_firmware_outcomes", [] {
@@ -209,6 +260,7 @@ Gallery::Registrar firmwareOutcomes("updates_firmware_outcomes", [] {
         { "not_installed", FirmwareResult::NotInstalled },
         { "not_seen_again", FirmwareResult::NotSeenAgain },
         { "sign_in_refused", FirmwareResult::SignInRefused },
+        { "enclosure_left", FirmwareResult::EnclosureLeft },
     };
     for (const auto &box : boxes) {
         const bool installed = FirmwareResult::installed(box.code);

@@ -19,6 +19,8 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 
+#include <memory>
+
 #include <unistd.h>
 
 using namespace halvdesk::test;
@@ -27,6 +29,26 @@ namespace {
 
 constexpr int kLongMs = 60000;
 const QString kDevice = QStringLiteral("ZKKV73S0001");
+const QString kVersionsBefore = QStringLiteral("JMB393 0.110-913, JMS576 1.02.03.04");
+
+/// The dashboard's firmware page once it shows the versions the chips report before any flash; null when
+/// it does not.
+FWInfoPage *firmwarePageBeforeFlash(JourneyApp &app)
+{
+    if (!QTest::qWaitFor([&] { return app.showsDashboard(1); }, kLongMs))
+        return nullptr;
+    MainPage *page = app.mainPage();
+    page->tabButton(MainPage::PageFirmware)->click();
+    auto *firmware = qobject_cast<FWInfoPage *>(page->subPage(MainPage::PageFirmware));
+    const bool shown = firmware
+        && QTest::qWaitFor(
+                           [&] {
+                               return page->currentSubPage() == firmware
+                                   && firmware->currentVersionLabel()->text() == kVersionsBefore;
+                           },
+                           kLongMs);
+    return shown ? firmware : nullptr;
+}
 
 } // namespace
 
@@ -41,32 +63,34 @@ private slots:
             QSKIP("the emulator's service runs as root, as halvdeskService does");
     }
 
+    // Each test: a package on disk, a KV-73 with four disks, and the window.
+    void init()
+    {
+        m_files = std::make_unique<QTemporaryDir>();
+        m_package = m_files->filePath(QStringLiteral("KV-73_1.2.0.img"));
+        QVERIFY(BridgePackage::write(m_package));
+        m_enclosures = std::make_unique<BridgeEnclosures>(QStringList { QStringLiteral("KV-73:4") });
+        QVERIFY(m_enclosures->isReady());
+        m_app = std::make_unique<JourneyApp>(BridgeEnclosures::windowOptions());
+        m_firmware = firmwarePageBeforeFlash(*m_app);
+        QVERIFY(m_firmware);
+    }
+
+    void cleanup()
+    {
+        m_app.reset();
+        m_enclosures.reset();
+        m_files.reset();
+    }
+
     void localPackageFlashedThenPowerCycled()
     {
-        QTemporaryDir files;
-        const QString package = files.filePath(QStringLiteral("KV-73_1.2.0.img"));
-        QVERIFY(BridgePackage::write(package));
-        BridgeEnclosures enclosures({ QStringLiteral("KV-73:4") });
-        QVERIFY(enclosures.isReady());
-        JourneyApp app(BridgeEnclosures::windowOptions());
-        QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(1), kLongMs);
+        JourneyApp &app = *m_app;
+        BridgeEnclosures &enclosures = *m_enclosures;
+        FWInfoPage *firmware = m_firmware;
         MainPage *page = app.mainPage();
-        page->tabButton(MainPage::PageFirmware)->click();
-        auto *firmware = qobject_cast<FWInfoPage *>(page->subPage(MainPage::PageFirmware));
-        QVERIFY(firmware);
-        QTRY_COMPARE_WITH_TIMEOUT(page->currentSubPage(), static_cast<QWidget *>(firmware), kLongMs);
-        const QString before = QStringLiteral("JMB393 0.110-913, JMS576 1.02.03.04");
-        QTRY_COMPARE_WITH_TIMEOUT(firmware->currentVersionLabel()->text(), before, kLongMs);
 
         // The package from disk, then Update: the bar follows the flashing and is full only at its end.
-        const auto flashPackage = [&] {
-            firmware->localFileButton()->click();
-            app.answers().enqueueFile(package);
-            firmware->browseButton()->click();
-            return firmware->pathField()->text() == package
-                && QTest::qWaitFor([&] { return firmware->updateButton()->isEnabled(); }, kLongMs)
-                && (firmware->updateButton()->click(), true);
-        };
         QVERIFY(flashPackage());
         QList<int> bar;
         const auto watchBar = [&] {
@@ -110,6 +134,77 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(firmware->currentVersionLabel()->text(), after, kLongMs);
         QVERIFY(firmware->status() != FWSTATUS_RESTART_NEEDED);
     }
+
+    // The cable is pulled while the flashing runs: the progress says so at once, the departure is logged
+    // before the failure it caused, the box frightens no more than what is known, and once the enclosure
+    // is back its firmware page says that the update did not finish and offers it again.
+    void unplugDuringFlashIsToldAndOfferedAgain()
+    {
+        JourneyApp &app = *m_app;
+        BridgeEnclosures &enclosures = *m_enclosures;
+        FWInfoPage *firmware = m_firmware;
+        MainPage *page = app.mainPage();
+        const int loggedBefore = app.loggedCodes().size();
+
+        QStringList box;
+        app.answers().enqueue(JourneyApp::keepTexts(&box));
+        QVERIFY(flashPackage());
+        ProgressMessage *progress = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((progress = app.window()->progressWindow()
+                                      ? app.window()->progressWindow()->progressMessage()
+                                      : nullptr)
+                                     && progress->isVisible() && progress->progressBar()->value() >= 20,
+                                 kLongMs);
+        QVERIFY(enclosures.unplug(0));
+
+        // Told while the flashing still gives up: the dial stands and the title names the departure.
+        QTRY_VERIFY_WITH_TIMEOUT(progress->titleLabel()->text().contains(QStringLiteral("disconnected")),
+                                 kLongMs);
+        const int stood = int(progress->progressBar()->value());
+        QTRY_VERIFY_WITH_TIMEOUT(!box.isEmpty(), kLongMs);
+        QCOMPARE(int(progress->progressBar()->value()) <= stood || !progress->isVisible(), true);
+        const QString told = box.join(QLatin1Char('\n'));
+        QVERIFY2(told.contains(QStringLiteral("disconnected")), qPrintable(told));
+        QVERIFY2(!told.contains(QStringLiteral("Do not restart")), qPrintable(told));
+        // The departure, then the failure it caused, each once.
+        const QList<int> codes = app.loggedCodes(loggedBefore);
+        QVERIFY2(codes.indexOf(2) >= 0 && codes.indexOf(2) < codes.indexOf(6),
+                 qPrintable(QString::number(codes.size())));
+        QCOMPARE(codes.count(2), 1);
+        QCOMPARE(codes.count(6), 1);
+
+        // Back: its firmware page says the last update did not finish and offers it again.
+        QVERIFY(enclosures.replug(0));
+        QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(1), kLongMs);
+        page->tabButton(MainPage::PageFirmware)->click();
+        QTRY_COMPARE_WITH_TIMEOUT(firmware->currentVersionLabel()->text(), kVersionsBefore, kLongMs);
+        QTRY_COMPARE_WITH_TIMEOUT(int(firmware->status()), int(FWSTATUS_UPDATE_UNFINISHED), kLongMs);
+        QVERIFY2(firmware->statusLabel()->text().contains(QStringLiteral("did not finish")),
+                 qPrintable(firmware->statusLabel()->text()));
+        QCOMPARE(app.loggedCodes(loggedBefore).count(2), 1);
+        QCOMPARE(firmware->pathField()->text(), m_package);
+        QVERIFY(firmware->updateButton()->isEnabled());
+        firmware->updateButton()->click();
+        QTRY_COMPARE_WITH_TIMEOUT(int(firmware->status()), int(FWSTATUS_RESTART_NEEDED), kLongMs);
+    }
+
+private:
+    /// The package from disk, then Update.
+    bool flashPackage()
+    {
+        m_firmware->localFileButton()->click();
+        m_app->answers().enqueueFile(m_package);
+        m_firmware->browseButton()->click();
+        return m_firmware->pathField()->text() == m_package
+            && QTest::qWaitFor([&] { return m_firmware->updateButton()->isEnabled(); }, kLongMs)
+            && (m_firmware->updateButton()->click(), true);
+    }
+
+    std::unique_ptr<QTemporaryDir> m_files;
+    QString m_package;
+    std::unique_ptr<BridgeEnclosures> m_enclosures;
+    std::unique_ptr<JourneyApp> m_app;
+    FWInfoPage *m_firmware = nullptr;
 };
 
 HALVDESK_TEST_MAIN(TestJourneyBridgeFirmware)

@@ -946,6 +946,14 @@ Tato informace je k dispozici jen pro disky SSD.</translation>
         <source>Check Now</source>
         <translation>Zkontrolovat nyní</translation>
     </message>
+    <message>
+        <source>The last firmware update of this enclosure did not finish.</source>
+        <translation>Poslední aktualizace firmwaru této skříně nebyla dokončena.</translation>
+    </message>
+    <message>
+        <source>The enclosure was disconnected while its firmware was being updated. Update the firmware again.</source>
+        <translation>Skříň byla odpojena během aktualizace jejího firmwaru. Aktualizujte firmware znovu.</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>
@@ -1786,6 +1794,14 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>%1 cannot be reached. Zelk Halvenor waits for it to answer again and then tells what happened.</source>
         <translation>%1 není dostupné. Zelk Halvenor čeká, až znovu odpoví, a pak sdělí, co se stalo.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected while its firmware was being updated. The update has stopped.</source>
+        <translation>Skříň %1 byla odpojena během aktualizace jejího firmwaru. Aktualizace byla zastavena.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected while its firmware was being updated, so the update did not finish. Connect the enclosure again: its firmware page then offers the update again.</source>
+        <translation>Skříň %1 byla odpojena během aktualizace jejího firmwaru, takže aktualizace nebyla dokončena. Připojte skříň znovu: její stránka firmwaru pak aktualizaci nabídne znovu.</translation>
     </message>
 </context>
 <context>

@@ -942,6 +942,14 @@ Oplysningen findes kun for SSD&apos;er.</translation>
         <source>Check Now</source>
         <translation>Kontrollér nu</translation>
     </message>
+    <message>
+        <source>The last firmware update of this enclosure did not finish.</source>
+        <translation>Den seneste firmwareopdatering af dette kabinet blev ikke fuldført.</translation>
+    </message>
+    <message>
+        <source>The enclosure was disconnected while its firmware was being updated. Update the firmware again.</source>
+        <translation>Kabinettet blev frakoblet, mens dets firmware blev opdateret. Opdater firmwaren igen.</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>
@@ -1782,6 +1790,14 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>%1 cannot be reached. Zelk Halvenor waits for it to answer again and then tells what happened.</source>
         <translation>%1 kan ikke nås. Zelk Halvenor venter på, at det svarer igen, og fortæller derefter, hvad der skete.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected while its firmware was being updated. The update has stopped.</source>
+        <translation>%1 blev frakoblet, mens dets firmware blev opdateret. Opdateringen er stoppet.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected while its firmware was being updated, so the update did not finish. Connect the enclosure again: its firmware page then offers the update again.</source>
+        <translation>%1 blev frakoblet, mens dets firmware blev opdateret, så opdateringen blev ikke fuldført. Tilslut kabinettet igen: dets firmwareside tilbyder så opdateringen igen.</translation>
     </message>
 </context>
 <context>

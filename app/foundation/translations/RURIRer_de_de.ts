@@ -942,6 +942,14 @@ Diese Information ist nur für SSDs verfügbar.</translation>
         <source>Check Now</source>
         <translation>Jetzt prüfen</translation>
     </message>
+    <message>
+        <source>The last firmware update of this enclosure did not finish.</source>
+        <translation>Die letzte Firmware-Aktualisierung dieses Gehäuses wurde nicht abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>The enclosure was disconnected while its firmware was being updated. Update the firmware again.</source>
+        <translation>Das Gehäuse wurde getrennt, während seine Firmware aktualisiert wurde. Aktualisieren Sie die Firmware erneut.</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>
@@ -1782,6 +1790,14 @@ Das %1 setzt den RAID-Neuaufbau fort, sobald es den Ruhezustand verlässt.</tran
     <message>
         <source>%1 cannot be reached. Zelk Halvenor waits for it to answer again and then tells what happened.</source>
         <translation>%1 ist nicht erreichbar. Zelk Halvenor wartet, bis es wieder antwortet, und teilt dann mit, was geschehen ist.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected while its firmware was being updated. The update has stopped.</source>
+        <translation>%1 wurde getrennt, während seine Firmware aktualisiert wurde. Die Aktualisierung wurde angehalten.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected while its firmware was being updated, so the update did not finish. Connect the enclosure again: its firmware page then offers the update again.</source>
+        <translation>%1 wurde getrennt, während seine Firmware aktualisiert wurde, daher wurde die Aktualisierung nicht abgeschlossen. Schließen Sie das Gehäuse wieder an: Seine Firmware-Seite bietet die Aktualisierung dann erneut an.</translation>
     </message>
 </context>
 <context>

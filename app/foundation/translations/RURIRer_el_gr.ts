@@ -942,6 +942,14 @@ This information is only available for SSDs.</source>
         <source>Check Now</source>
         <translation>Έλεγχος τώρα</translation>
     </message>
+    <message>
+        <source>The last firmware update of this enclosure did not finish.</source>
+        <translation>Η τελευταία ενημέρωση υλικολογισμικού αυτού του περιβλήματος δεν ολοκληρώθηκε.</translation>
+    </message>
+    <message>
+        <source>The enclosure was disconnected while its firmware was being updated. Update the firmware again.</source>
+        <translation>Το περίβλημα αποσυνδέθηκε ενώ ενημερωνόταν το υλικολογισμικό του. Ενημερώστε ξανά το υλικολογισμικό.</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>
@@ -1782,6 +1790,14 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>%1 cannot be reached. Zelk Halvenor waits for it to answer again and then tells what happened.</source>
         <translation>Το %1 δεν είναι προσβάσιμο. Το Zelk Halvenor περιμένει να απαντήσει ξανά και μετά θα σας πει τι συνέβη.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected while its firmware was being updated. The update has stopped.</source>
+        <translation>Το %1 αποσυνδέθηκε ενώ ενημερωνόταν το υλικολογισμικό του. Η ενημέρωση σταμάτησε.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected while its firmware was being updated, so the update did not finish. Connect the enclosure again: its firmware page then offers the update again.</source>
+        <translation>Το %1 αποσυνδέθηκε ενώ ενημερωνόταν το υλικολογισμικό του, οπότε η ενημέρωση δεν ολοκληρώθηκε. Συνδέστε ξανά το περίβλημα: η σελίδα υλικολογισμικού του θα προσφέρει ξανά την ενημέρωση.</translation>
     </message>
 </context>
 <context>

@@ -942,6 +942,14 @@ Esta información solo está disponible para SSD.</translation>
         <source>Check Now</source>
         <translation>Comprobar ahora</translation>
     </message>
+    <message>
+        <source>The last firmware update of this enclosure did not finish.</source>
+        <translation>La última actualización del firmware de esta caja no finalizó.</translation>
+    </message>
+    <message>
+        <source>The enclosure was disconnected while its firmware was being updated. Update the firmware again.</source>
+        <translation>La caja se desconectó mientras se actualizaba su firmware. Actualice el firmware de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>
@@ -1782,6 +1790,14 @@ El %1 reanudará la reconstrucción de RAID al salir del reposo.</translation>
     <message>
         <source>%1 cannot be reached. Zelk Halvenor waits for it to answer again and then tells what happened.</source>
         <translation>No se puede acceder a %1. Zelk Halvenor espera a que vuelva a responder y luego le indicará lo que ha pasado.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected while its firmware was being updated. The update has stopped.</source>
+        <translation>%1 se desconectó mientras se actualizaba su firmware. La actualización se ha detenido.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected while its firmware was being updated, so the update did not finish. Connect the enclosure again: its firmware page then offers the update again.</source>
+        <translation>%1 se desconectó mientras se actualizaba su firmware, por lo que la actualización no finalizó. Vuelva a conectar la caja: su página de firmware ofrecerá de nuevo la actualización.</translation>
     </message>
 </context>
 <context>

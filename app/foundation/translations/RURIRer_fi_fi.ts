@@ -942,6 +942,14 @@ Tämä tieto on saatavilla vain SSD-levyille.</translation>
         <source>Check Now</source>
         <translation>Tarkista nyt</translation>
     </message>
+    <message>
+        <source>The last firmware update of this enclosure did not finish.</source>
+        <translation>Tämän kotelon viimeisin laiteohjelmistopäivitys ei päättynyt.</translation>
+    </message>
+    <message>
+        <source>The enclosure was disconnected while its firmware was being updated. Update the firmware again.</source>
+        <translation>Kotelo irrotettiin, kun sen laiteohjelmistoa päivitettiin. Päivitä laiteohjelmisto uudelleen.</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>
@@ -1782,6 +1790,14 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>%1 cannot be reached. Zelk Halvenor waits for it to answer again and then tells what happened.</source>
         <translation>Laitteeseen %1 ei saada yhteyttä. Zelk Halvenor odottaa, että se vastaa taas, ja kertoo sitten, mitä tapahtui.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected while its firmware was being updated. The update has stopped.</source>
+        <translation>%1 irrotettiin, kun sen laiteohjelmistoa päivitettiin. Päivitys on pysähtynyt.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected while its firmware was being updated, so the update did not finish. Connect the enclosure again: its firmware page then offers the update again.</source>
+        <translation>%1 irrotettiin, kun sen laiteohjelmistoa päivitettiin, joten päivitys ei päättynyt. Liitä kotelo uudelleen: sen laiteohjelmistosivu tarjoaa päivitystä silloin uudelleen.</translation>
     </message>
 </context>
 <context>

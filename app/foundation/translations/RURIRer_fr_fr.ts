@@ -942,6 +942,14 @@ Cette information n&apos;est disponible que pour les SSD.</translation>
         <source>Check Now</source>
         <translation>Vérifier maintenant</translation>
     </message>
+    <message>
+        <source>The last firmware update of this enclosure did not finish.</source>
+        <translation>La dernière mise à jour du firmware de ce boîtier ne s&apos;est pas terminée.</translation>
+    </message>
+    <message>
+        <source>The enclosure was disconnected while its firmware was being updated. Update the firmware again.</source>
+        <translation>Le boîtier a été déconnecté pendant la mise à jour de son firmware. Mettez à jour le firmware à nouveau.</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>
@@ -1782,6 +1790,14 @@ Le %1 reprend la reconstruction RAID à sa sortie de veille.</translation>
     <message>
         <source>%1 cannot be reached. Zelk Halvenor waits for it to answer again and then tells what happened.</source>
         <translation>%1 est injoignable. Zelk Halvenor attend qu&apos;il réponde à nouveau, puis indiquera ce qui s&apos;est passé.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected while its firmware was being updated. The update has stopped.</source>
+        <translation>%1 a été déconnecté pendant la mise à jour de son firmware. La mise à jour s&apos;est arrêtée.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected while its firmware was being updated, so the update did not finish. Connect the enclosure again: its firmware page then offers the update again.</source>
+        <translation>%1 a été déconnecté pendant la mise à jour de son firmware&#xa0;: la mise à jour ne s&apos;est donc pas terminée. Reconnectez le boîtier&#xa0;: sa page du firmware proposera alors à nouveau la mise à jour.</translation>
     </message>
 </context>
 <context>

@@ -938,6 +938,14 @@ Ez az információ csak SSD-khez érhető el.</translation>
         <source>Check Now</source>
         <translation>Ellenőrzés most</translation>
     </message>
+    <message>
+        <source>The last firmware update of this enclosure did not finish.</source>
+        <translation>A ház legutóbbi firmware-frissítése nem fejeződött be.</translation>
+    </message>
+    <message>
+        <source>The enclosure was disconnected while its firmware was being updated. Update the firmware again.</source>
+        <translation>A ház le lett választva a firmware frissítése közben. Frissítse újra a firmware-t.</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>
@@ -1778,6 +1786,14 @@ A(z) %1 az alvó módból kilépve folytatja a RAID újraépítését.</translat
     <message>
         <source>%1 cannot be reached. Zelk Halvenor waits for it to answer again and then tells what happened.</source>
         <translation>A(z) %1 nem érhető el. A Zelk Halvenor megvárja, amíg újra válaszol, majd közli, mi történt.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected while its firmware was being updated. The update has stopped.</source>
+        <translation>A(z) %1 le lett választva a firmware frissítése közben. A frissítés leállt.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected while its firmware was being updated, so the update did not finish. Connect the enclosure again: its firmware page then offers the update again.</source>
+        <translation>A(z) %1 le lett választva a firmware frissítése közben, így a frissítés nem fejeződött be. Csatlakoztassa újra a házat: a firmware-oldala ekkor újra felajánlja a frissítést.</translation>
     </message>
 </context>
 <context>

@@ -942,6 +942,14 @@ Questa informazione è disponibile solo per le SSD.</translation>
         <source>Check Now</source>
         <translation>Verifica ora</translation>
     </message>
+    <message>
+        <source>The last firmware update of this enclosure did not finish.</source>
+        <translation>L&apos;ultimo aggiornamento del firmware di questo contenitore non è stato completato.</translation>
+    </message>
+    <message>
+        <source>The enclosure was disconnected while its firmware was being updated. Update the firmware again.</source>
+        <translation>Il contenitore è stato scollegato durante l&apos;aggiornamento del suo firmware. Aggiorna di nuovo il firmware.</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>
@@ -1782,6 +1790,14 @@ Il %1 riprenderà la ricostruzione RAID all&apos;uscita dalla sospensione.</tran
     <message>
         <source>%1 cannot be reached. Zelk Halvenor waits for it to answer again and then tells what happened.</source>
         <translation>%1 non è raggiungibile. Zelk Halvenor attende che risponda di nuovo e poi comunicherà che cosa è successo.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected while its firmware was being updated. The update has stopped.</source>
+        <translation>%1 è stato scollegato durante l&apos;aggiornamento del suo firmware. L&apos;aggiornamento si è interrotto.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected while its firmware was being updated, so the update did not finish. Connect the enclosure again: its firmware page then offers the update again.</source>
+        <translation>%1 è stato scollegato durante l&apos;aggiornamento del suo firmware, quindi l&apos;aggiornamento non è stato completato. Ricollega il contenitore: la sua pagina del firmware proporrà di nuovo l&apos;aggiornamento.</translation>
     </message>
 </context>
 <context>

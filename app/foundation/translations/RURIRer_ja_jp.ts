@@ -938,6 +938,14 @@ This information is only available for SSDs.</source>
         <source>Check Now</source>
         <translation>今すぐ確認</translation>
     </message>
+    <message>
+        <source>The last firmware update of this enclosure did not finish.</source>
+        <translation>このエンクロージャの前回のファームウェア更新は完了していません。</translation>
+    </message>
+    <message>
+        <source>The enclosure was disconnected while its firmware was being updated. Update the firmware again.</source>
+        <translation>ファームウェアの更新中にエンクロージャの接続が切断されました。ファームウェアをもう一度更新してください。</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>
@@ -1778,6 +1786,14 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>%1 cannot be reached. Zelk Halvenor waits for it to answer again and then tells what happened.</source>
         <translation>%1 に接続できません。Zelk Halvenor は再び応答するのを待ち、その後に結果をお知らせします。</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected while its firmware was being updated. The update has stopped.</source>
+        <translation>ファームウェアの更新中に %1 の接続が切断されました。更新は停止しました。</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected while its firmware was being updated, so the update did not finish. Connect the enclosure again: its firmware page then offers the update again.</source>
+        <translation>ファームウェアの更新中に %1 の接続が切断されたため、更新は完了していません。エンクロージャを再度接続してください。そのファームウェアページで更新をもう一度実行できます。</translation>
     </message>
 </context>
 <context>

@@ -938,6 +938,14 @@ This information is only available for SSDs.</source>
         <source>Check Now</source>
         <translation>지금 확인</translation>
     </message>
+    <message>
+        <source>The last firmware update of this enclosure did not finish.</source>
+        <translation>이 인클로저의 마지막 펌웨어 업데이트가 완료되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The enclosure was disconnected while its firmware was being updated. Update the firmware again.</source>
+        <translation>펌웨어를 업데이트하는 중에 인클로저 연결이 끊어졌습니다. 펌웨어를 다시 업데이트하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>
@@ -1778,6 +1786,14 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>%1 cannot be reached. Zelk Halvenor waits for it to answer again and then tells what happened.</source>
         <translation>%1에 연결할 수 없습니다. Zelk Halvenor는 다시 응답할 때까지 기다린 후 어떻게 되었는지 알려 드립니다.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected while its firmware was being updated. The update has stopped.</source>
+        <translation>펌웨어를 업데이트하는 중에 %1의 연결이 끊어졌습니다. 업데이트가 중지되었습니다.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected while its firmware was being updated, so the update did not finish. Connect the enclosure again: its firmware page then offers the update again.</source>
+        <translation>펌웨어를 업데이트하는 중에 %1의 연결이 끊어져 업데이트가 완료되지 않았습니다. 인클로저를 다시 연결하십시오. 그러면 펌웨어 페이지에서 업데이트를 다시 제공합니다.</translation>
     </message>
 </context>
 <context>

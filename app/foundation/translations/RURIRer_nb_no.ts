@@ -942,6 +942,14 @@ Denne informasjonen finnes bare for SSD-er.</translation>
         <source>Check Now</source>
         <translation>Kontroller nå</translation>
     </message>
+    <message>
+        <source>The last firmware update of this enclosure did not finish.</source>
+        <translation>Den siste fastvareoppdateringen av dette kabinettet ble ikke fullført.</translation>
+    </message>
+    <message>
+        <source>The enclosure was disconnected while its firmware was being updated. Update the firmware again.</source>
+        <translation>Kabinettet ble koblet fra mens fastvaren ble oppdatert. Oppdater fastvaren på nytt.</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>
@@ -1782,6 +1790,14 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>%1 cannot be reached. Zelk Halvenor waits for it to answer again and then tells what happened.</source>
         <translation>%1 kan ikke nås. Zelk Halvenor venter på at det svarer igjen, og forteller deretter hva som skjedde.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected while its firmware was being updated. The update has stopped.</source>
+        <translation>%1 ble koblet fra mens fastvaren ble oppdatert. Oppdateringen har stoppet.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected while its firmware was being updated, so the update did not finish. Connect the enclosure again: its firmware page then offers the update again.</source>
+        <translation>%1 ble koblet fra mens fastvaren ble oppdatert, så oppdateringen ble ikke fullført. Koble til kabinettet igjen: fastvaresiden tilbyr da oppdateringen på nytt.</translation>
     </message>
 </context>
 <context>

@@ -942,6 +942,14 @@ Deze informatie is alleen beschikbaar voor SSD&apos;s.</translation>
         <source>Check Now</source>
         <translation>Nu controleren</translation>
     </message>
+    <message>
+        <source>The last firmware update of this enclosure did not finish.</source>
+        <translation>De laatste firmware-update van deze behuizing is niet voltooid.</translation>
+    </message>
+    <message>
+        <source>The enclosure was disconnected while its firmware was being updated. Update the firmware again.</source>
+        <translation>De behuizing is losgekoppeld terwijl de firmware werd bijgewerkt. Werk de firmware opnieuw bij.</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>
@@ -1782,6 +1790,14 @@ De %1 hervat het opnieuw opbouwen van de RAID zodra de slaapstand eindigt.</tran
     <message>
         <source>%1 cannot be reached. Zelk Halvenor waits for it to answer again and then tells what happened.</source>
         <translation>%1 is niet bereikbaar. Zelk Halvenor wacht tot het weer antwoordt en meldt dan wat er is gebeurd.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected while its firmware was being updated. The update has stopped.</source>
+        <translation>%1 is losgekoppeld terwijl de firmware werd bijgewerkt. De update is gestopt.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected while its firmware was being updated, so the update did not finish. Connect the enclosure again: its firmware page then offers the update again.</source>
+        <translation>%1 is losgekoppeld terwijl de firmware werd bijgewerkt, dus de update is niet voltooid. Sluit de behuizing opnieuw aan: de firmwarepagina biedt de update dan opnieuw aan.</translation>
     </message>
 </context>
 <context>

@@ -946,6 +946,14 @@ Ta informacja jest dostępna tylko dla dysków SSD.</translation>
         <source>Check Now</source>
         <translation>Sprawdź teraz</translation>
     </message>
+    <message>
+        <source>The last firmware update of this enclosure did not finish.</source>
+        <translation>Ostatnia aktualizacja firmware tej obudowy nie została ukończona.</translation>
+    </message>
+    <message>
+        <source>The enclosure was disconnected while its firmware was being updated. Update the firmware again.</source>
+        <translation>Obudowa została odłączona podczas aktualizacji jej firmware. Zaktualizuj firmware ponownie.</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>
@@ -1786,6 +1794,14 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>%1 cannot be reached. Zelk Halvenor waits for it to answer again and then tells what happened.</source>
         <translation>Urządzenie %1 jest nieosiągalne. Zelk Halvenor czeka, aż znów odpowie, a następnie poinformuje, co się stało.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected while its firmware was being updated. The update has stopped.</source>
+        <translation>Obudowa %1 została odłączona podczas aktualizacji jej firmware. Aktualizacja została zatrzymana.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected while its firmware was being updated, so the update did not finish. Connect the enclosure again: its firmware page then offers the update again.</source>
+        <translation>Obudowa %1 została odłączona podczas aktualizacji jej firmware, więc aktualizacja nie została ukończona. Podłącz obudowę ponownie: jej strona firmware zaproponuje wtedy aktualizację ponownie.</translation>
     </message>
 </context>
 <context>

@@ -942,6 +942,14 @@ Esta informação está disponível apenas para SSDs.</translation>
         <source>Check Now</source>
         <translation>Verificar agora</translation>
     </message>
+    <message>
+        <source>The last firmware update of this enclosure did not finish.</source>
+        <translation>A última atualização de firmware deste gabinete não foi concluída.</translation>
+    </message>
+    <message>
+        <source>The enclosure was disconnected while its firmware was being updated. Update the firmware again.</source>
+        <translation>O gabinete foi desconectado enquanto seu firmware era atualizado. Atualize o firmware novamente.</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>
@@ -1782,6 +1790,14 @@ O %1 retomará a reconstrução do RAID ao sair da suspensão.</translation>
     <message>
         <source>%1 cannot be reached. Zelk Halvenor waits for it to answer again and then tells what happened.</source>
         <translation>Não é possível acessar %1. O Zelk Halvenor aguarda até que ele responda novamente e depois informa o que aconteceu.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected while its firmware was being updated. The update has stopped.</source>
+        <translation>%1 foi desconectado enquanto seu firmware era atualizado. A atualização parou.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected while its firmware was being updated, so the update did not finish. Connect the enclosure again: its firmware page then offers the update again.</source>
+        <translation>%1 foi desconectado enquanto seu firmware era atualizado, então a atualização não foi concluída. Conecte o gabinete novamente: a página de firmware dele oferecerá a atualização outra vez.</translation>
     </message>
 </context>
 <context>

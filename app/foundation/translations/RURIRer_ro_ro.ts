@@ -946,6 +946,14 @@ Această informație este disponibilă doar pentru SSD-uri.</translation>
         <source>Check Now</source>
         <translation>Verificați acum</translation>
     </message>
+    <message>
+        <source>The last firmware update of this enclosure did not finish.</source>
+        <translation>Ultima actualizare a firmware-ului acestei carcase nu s-a încheiat.</translation>
+    </message>
+    <message>
+        <source>The enclosure was disconnected while its firmware was being updated. Update the firmware again.</source>
+        <translation>Carcasa a fost deconectată în timp ce firmware-ul ei era actualizat. Actualizați din nou firmware-ul.</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>
@@ -1786,6 +1794,14 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>%1 cannot be reached. Zelk Halvenor waits for it to answer again and then tells what happened.</source>
         <translation>%1 nu poate fi contactat. Zelk Halvenor așteaptă să răspundă din nou și apoi vă spune ce s-a întâmplat.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected while its firmware was being updated. The update has stopped.</source>
+        <translation>%1 a fost deconectat în timp ce firmware-ul său era actualizat. Actualizarea s-a oprit.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected while its firmware was being updated, so the update did not finish. Connect the enclosure again: its firmware page then offers the update again.</source>
+        <translation>%1 a fost deconectat în timp ce firmware-ul său era actualizat, așa că actualizarea nu s-a încheiat. Conectați din nou carcasa: pagina ei de firmware va oferi apoi din nou actualizarea.</translation>
     </message>
 </context>
 <context>

@@ -946,6 +946,14 @@ This information is only available for SSDs.</source>
         <source>Check Now</source>
         <translation>Проверить сейчас</translation>
     </message>
+    <message>
+        <source>The last firmware update of this enclosure did not finish.</source>
+        <translation>Последнее обновление прошивки этого корпуса не было завершено.</translation>
+    </message>
+    <message>
+        <source>The enclosure was disconnected while its firmware was being updated. Update the firmware again.</source>
+        <translation>Корпус был отключён во время обновления прошивки. Обновите прошивку ещё раз.</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>
@@ -1786,6 +1794,14 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>%1 cannot be reached. Zelk Halvenor waits for it to answer again and then tells what happened.</source>
         <translation>%1 недоступно. Zelk Halvenor ждёт, пока оно снова ответит, и затем сообщит, что произошло.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected while its firmware was being updated. The update has stopped.</source>
+        <translation>Корпус %1 был отключён во время обновления его прошивки. Обновление остановлено.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected while its firmware was being updated, so the update did not finish. Connect the enclosure again: its firmware page then offers the update again.</source>
+        <translation>Корпус %1 был отключён во время обновления его прошивки, поэтому обновление не было завершено. Подключите корпус снова: на его странице прошивки обновление будет предложено ещё раз.</translation>
     </message>
 </context>
 <context>

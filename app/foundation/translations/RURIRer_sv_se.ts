@@ -942,6 +942,14 @@ Informationen finns bara för SSD-enheter.</translation>
         <source>Check Now</source>
         <translation>Kontrollera nu</translation>
     </message>
+    <message>
+        <source>The last firmware update of this enclosure did not finish.</source>
+        <translation>Den senaste uppdateringen av det här kabinettets firmware slutfördes inte.</translation>
+    </message>
+    <message>
+        <source>The enclosure was disconnected while its firmware was being updated. Update the firmware again.</source>
+        <translation>Kabinettet kopplades från medan dess firmware uppdaterades. Uppdatera firmware igen.</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>
@@ -1782,6 +1790,14 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>%1 cannot be reached. Zelk Halvenor waits for it to answer again and then tells what happened.</source>
         <translation>%1 kan inte nås. Zelk Halvenor väntar tills det svarar igen och berättar sedan vad som hände.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected while its firmware was being updated. The update has stopped.</source>
+        <translation>%1 kopplades från medan dess firmware uppdaterades. Uppdateringen har stoppats.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected while its firmware was being updated, so the update did not finish. Connect the enclosure again: its firmware page then offers the update again.</source>
+        <translation>%1 kopplades från medan dess firmware uppdaterades, så uppdateringen slutfördes inte. Anslut kabinettet igen: dess firmwaresida erbjuder då uppdateringen igen.</translation>
     </message>
 </context>
 <context>

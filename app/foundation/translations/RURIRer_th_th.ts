@@ -938,6 +938,14 @@ This information is only available for SSDs.</source>
         <source>Check Now</source>
         <translation>ตรวจสอบตอนนี้</translation>
     </message>
+    <message>
+        <source>The last firmware update of this enclosure did not finish.</source>
+        <translation>การอัปเดตเฟิร์มแวร์ครั้งล่าสุดของกล่องนี้ไม่เสร็จสมบูรณ์</translation>
+    </message>
+    <message>
+        <source>The enclosure was disconnected while its firmware was being updated. Update the firmware again.</source>
+        <translation>กล่องถูกตัดการเชื่อมต่อขณะกำลังอัปเดตเฟิร์มแวร์ โปรดอัปเดตเฟิร์มแวร์อีกครั้ง</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>
@@ -1778,6 +1786,14 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>%1 cannot be reached. Zelk Halvenor waits for it to answer again and then tells what happened.</source>
         <translation>ไม่สามารถติดต่อ %1 ได้ Zelk Halvenor จะรอจนกว่าจะตอบกลับอีกครั้ง แล้วจึงแจ้งว่าเกิดอะไรขึ้น</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected while its firmware was being updated. The update has stopped.</source>
+        <translation>%1 ถูกตัดการเชื่อมต่อขณะกำลังอัปเดตเฟิร์มแวร์ การอัปเดตหยุดแล้ว</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected while its firmware was being updated, so the update did not finish. Connect the enclosure again: its firmware page then offers the update again.</source>
+        <translation>%1 ถูกตัดการเชื่อมต่อขณะกำลังอัปเดตเฟิร์มแวร์ การอัปเดตจึงไม่เสร็จสมบูรณ์ โปรดเชื่อมต่อกล่องอีกครั้ง แล้วหน้าเฟิร์มแวร์ของกล่องจะเสนอการอัปเดตอีกครั้ง</translation>
     </message>
 </context>
 <context>

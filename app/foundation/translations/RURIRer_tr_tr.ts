@@ -938,6 +938,14 @@ Bu bilgi yalnızca SSD&apos;ler için kullanılabilir.</translation>
         <source>Check Now</source>
         <translation>Şimdi denetle</translation>
     </message>
+    <message>
+        <source>The last firmware update of this enclosure did not finish.</source>
+        <translation>Bu kasanın son ürün yazılımı güncellemesi tamamlanmadı.</translation>
+    </message>
+    <message>
+        <source>The enclosure was disconnected while its firmware was being updated. Update the firmware again.</source>
+        <translation>Kasanın ürün yazılımı güncellenirken bağlantısı kesildi. Ürün yazılımını yeniden güncelleyin.</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>
@@ -1778,6 +1786,14 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>%1 cannot be reached. Zelk Halvenor waits for it to answer again and then tells what happened.</source>
         <translation>%1 cihazına ulaşılamıyor. Zelk Halvenor yeniden yanıt vermesini bekliyor ve ardından ne olduğunu bildirecek.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected while its firmware was being updated. The update has stopped.</source>
+        <translation>%1 ürün yazılımı güncellenirken bağlantısı kesildi. Güncelleme durdu.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected while its firmware was being updated, so the update did not finish. Connect the enclosure again: its firmware page then offers the update again.</source>
+        <translation>%1 ürün yazılımı güncellenirken bağlantısı kesildiği için güncelleme tamamlanmadı. Kasayı yeniden bağlayın: ürün yazılımı sayfası güncellemeyi yeniden sunar.</translation>
     </message>
 </context>
 <context>

@@ -938,6 +938,14 @@ This information is only available for SSDs.</source>
         <source>Check Now</source>
         <translation>立即检查</translation>
     </message>
+    <message>
+        <source>The last firmware update of this enclosure did not finish.</source>
+        <translation>此机箱上次的固件更新未完成。</translation>
+    </message>
+    <message>
+        <source>The enclosure was disconnected while its firmware was being updated. Update the firmware again.</source>
+        <translation>更新固件时机箱已断开连接。请重新更新固件。</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>
@@ -1778,6 +1786,14 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>%1 cannot be reached. Zelk Halvenor waits for it to answer again and then tells what happened.</source>
         <translation>无法连接 %1。Zelk Halvenor 正在等待它再次响应，之后会告知结果。</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected while its firmware was being updated. The update has stopped.</source>
+        <translation>更新固件时 %1 已断开连接。更新已停止。</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected while its firmware was being updated, so the update did not finish. Connect the enclosure again: its firmware page then offers the update again.</source>
+        <translation>更新固件时 %1 已断开连接，因此更新未完成。请重新连接机箱：其固件页面将再次提供更新。</translation>
     </message>
 </context>
 <context>

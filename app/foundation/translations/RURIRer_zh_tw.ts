@@ -938,6 +938,14 @@ This information is only available for SSDs.</source>
         <source>Check Now</source>
         <translation>立即檢查</translation>
     </message>
+    <message>
+        <source>The last firmware update of this enclosure did not finish.</source>
+        <translation>此機殼上次的韌體更新未完成。</translation>
+    </message>
+    <message>
+        <source>The enclosure was disconnected while its firmware was being updated. Update the firmware again.</source>
+        <translation>更新韌體時機殼已中斷連線。請重新更新韌體。</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>
@@ -1778,6 +1786,14 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>%1 cannot be reached. Zelk Halvenor waits for it to answer again and then tells what happened.</source>
         <translation>無法連線 %1。Zelk Halvenor 正在等待它再次回應，之後會告知結果。</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected while its firmware was being updated. The update has stopped.</source>
+        <translation>更新韌體時 %1 已中斷連線。更新已停止。</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected while its firmware was being updated, so the update did not finish. Connect the enclosure again: its firmware page then offers the update again.</source>
+        <translation>更新韌體時 %1 已中斷連線，因此更新未完成。請重新連接機殼：其韌體頁面將再次提供更新。</translation>
     </message>
 </context>
 <context>

@@ -39,6 +39,9 @@ public:
         Q_UNUSED(deviceId)
         Q_UNUSED(code)
     }
+    /// Writes the departure of @p deviceId, which left the host during its firmware update, once: the
+    /// poller's later look at the enclosures does not write it again.
+    virtual void writeDepartureDuringFirmwareUpdate(const QString &deviceId) { Q_UNUSED(deviceId) }
     /// Wakes the state poller; safe to call from any thread.
     virtual void deviceChange(bool force) = 0;
     /// Ends a RAID configuration the facade reports in progress.

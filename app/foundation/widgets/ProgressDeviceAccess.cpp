@@ -50,3 +50,8 @@ bool FacadeProgressDeviceAccess::awaitedUnreachable(const QString &deviceId)
 {
     return g_ZELKRaidAPI && g_ZELKRaidAPI->isAwaitedUnreachable(deviceId);
 }
+
+bool FacadeProgressDeviceAccess::leftHost(const QString &deviceId)
+{
+    return g_ZELKRaidAPI && g_ZELKRaidAPI->enclosureLeftHost(deviceId);
+}

@@ -27,6 +27,12 @@ public:
     virtual QString firmwareVersion(const QString &deviceId) = 0;
     /// Whether the enclosure's answer was lost and it cannot be reached while it is waited for.
     virtual bool awaitedUnreachable(const QString &deviceId) = 0;
+    /// Whether the enclosure left the host (its cable pulled) while it is being worked on.
+    virtual bool leftHost(const QString &deviceId)
+    {
+        Q_UNUSED(deviceId)
+        return false;
+    }
 };
 
 /// The product's answers: the facade g_ZELKRaidAPI (nothing known while it does not exist).
@@ -41,4 +47,5 @@ public:
     void setProgressPercentage(const QString &deviceId, int percent) override;
     QString firmwareVersion(const QString &deviceId) override;
     bool awaitedUnreachable(const QString &deviceId) override;
+    bool leftHost(const QString &deviceId) override;
 };

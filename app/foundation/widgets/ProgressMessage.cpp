@@ -335,7 +335,8 @@ void ProgressMessage::showProgressMessage(int type, const QString &deviceSN)
     m_title = title;
     m_titleLabel->setText(title);
     // The bar stands still while the enclosure is away: what the window waits for is said meanwhile.
-    if (type == InitDevice || type == RestoreStorage)
+    m_enclosureLeft = false;
+    if (followsOutcomePercentage(type))
         m_reachability.start();
     else
         m_reachability.stop();
@@ -414,6 +415,21 @@ void ProgressMessage::followReachability()
         m_reachability.stop();
         return;
     }
+    if (m_progressType == FirmwareUpdate) {
+        if (m_enclosureLeft || !m_devices->leftHost(m_deviceSN))
+            return;
+        // Told when seen: the flashing gives up on its own, and its outcome follows.
+        m_enclosureLeft = true;
+        disconnectTicks();
+        m_thread.stop();
+        m_warningLabel->hide();
+        m_warningIcon->hide();
+        m_titleLabel->setText(
+            tr("%1 was disconnected while its firmware was being updated. The update has stopped.")
+                .arg(m_deviceName));
+        adjustSize();
+        return;
+    }
     const QString shown = m_devices->awaitedUnreachable(m_deviceSN) ? m_title + QStringLiteral("\n\n")
             + tr("%1 cannot be reached. Zelk Halvenor waits for it to answer again and then tells what "
                  "happened.")
@@ -489,6 +505,9 @@ void ProgressMessage::slotCloseProgressMessage(bool success, int code)
     // reported, logged or written again.
     if (!success && isFailureReported())
         return;
+    // A flashing that failed after its enclosure was seen to leave failed for that reason, whatever its code.
+    if (!success && m_progressType == FirmwareUpdate && m_enclosureLeft)
+        code = FirmwareResult::EnclosureLeft;
     const int deviceIndex = m_devices->deviceIndex(m_deviceSN);
     const QByteArray id = m_deviceSN.toUtf8();
     const SetUpOutcome setUp = isSetUp(m_progressType)
@@ -509,6 +528,10 @@ void ProgressMessage::slotCloseProgressMessage(bool success, int code)
         static const uint failed[] = { EventFirmwareFailed, 0, 0, EventInitFailed, EventRestoreFailed };
         // A set-up whose enclosure then refused the password took effect all the same.
         const bool tookEffect = isSetUp(m_progressType) ? setUp.tookEffect : success;
+        // The departure comes first in the log: it caused the failure.
+        if (m_progressType == FirmwareUpdate && code == FirmwareResult::EnclosureLeft)
+            if (MainWindowWidgetServices *main = mainWindow())
+                main->writeDepartureDuringFirmwareUpdate(m_deviceSN);
         writeEvent(tookEffect ? done[m_progressType] : failed[m_progressType], deviceIndex);
         if (setUp.signInRefused)
             writeEvent(EventSignInRefused, deviceIndex);
@@ -563,9 +586,12 @@ void ProgressMessage::reportFailure(int code, int deviceIndex)
         QCOMMON_LOG(Error, "[RURIRer] ProgressMessage::slotCloseProgressMessage FW Update Failed(%s)",
                     qUtf8Printable(firmwareFailureReason(code)));
         // An enclosure not registered any more leaves what is known in the log under the name it had.
-        if (deviceIndex == -1 && code == FirmwareResult::NotSeenAgain)
+        if (deviceIndex == -1 && code == FirmwareResult::NotSeenAgain) {
             writeDepartedEvent(2);
-        else if (deviceIndex == -1 && code == FirmwareResult::SignInRefused)
+        } else if (deviceIndex == -1 && code == FirmwareResult::EnclosureLeft) {
+            writeDepartedEvent(2);
+            writeDepartedEvent(EventFirmwareFailed);
+        } else if (deviceIndex == -1 && code == FirmwareResult::SignInRefused)
             writeDepartedEvent(EventSignInRefused);
         showFailureBox(tr("Firmware Update"), firmwareFailureText(code, m_deviceName),
                        firmwareFailureIcon(code));
@@ -689,6 +715,7 @@ void ProgressMessage::showSetUpBox(const SetUpOutcome &outcome)
 QMessageBox::Icon ProgressMessage::firmwareFailureIcon(int code)
 {
     return FirmwareResult::nothingWritten(code) || FirmwareResult::unknownOutcome(code)
+            || code == FirmwareResult::EnclosureLeft
         ? QMessageBox::Warning
         : QMessageBox::Critical;
 }
@@ -737,6 +764,10 @@ QString ProgressMessage::firmwareFailureWords(int code)
                   "whether the new firmware was installed is not known yet. Make sure that the enclosure "
                   "is connected and turned on, then click Reload: the firmware page shows the version it "
                   "runs.");
+    // What is known: the flashing stopped when the enclosure went. What it runs is read once it is back.
+    if (code == FirmwareResult::EnclosureLeft)
+        return tr("%1 was disconnected while its firmware was being updated, so the update did not finish. "
+                  "Connect the enclosure again: its firmware page then offers the update again.");
     if (code == FirmwareResult::SignInRefused)
         return tr("%1 answers again after its firmware update, but it refused the password of Zelk Halvenor, "
                   "so Zelk Halvenor cannot tell which firmware it runs. %2");
@@ -784,6 +815,8 @@ QString ProgressMessage::firmwareFailureReason(int code)
         return QString::fromLatin1(negative[-code - 1]);
     if (code >= 1 && code <= 14)
         return QString::fromLatin1(positive[code - 1]);
+    if (code == FirmwareResult::EnclosureLeft)
+        return QStringLiteral("the enclosure left the host");
     return QStringLiteral("Unknown(%1)").arg(code);
 }
 

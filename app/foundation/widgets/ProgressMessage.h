@@ -160,7 +160,8 @@ private:
     /// Writes the failure event of a timed-out RAID operation; false when it went through.
     bool writeTimeoutEvent();
     /// Under an initialisation's or restore's title: while its enclosure cannot be reached after a lost
-    /// answer, that the window waits for it.
+    /// answer, that the window waits for it. A firmware update's enclosure that left the host: the bar
+    /// stops and the title says so.
     void followReachability();
 
     ProgressDeviceAccess *m_devices;
@@ -174,7 +175,8 @@ private:
     int m_progressType = 0;
     QLabel *m_titleLabel = nullptr;
     QString m_title; ///< the operation's title, without what is said while its enclosure is awaited
-    QTimer m_reachability; ///< looks at followReachability while an initialisation or restore runs
+    QTimer m_reachability; ///< looks at followReachability while an initialisation, restore or update runs
+    bool m_enclosureLeft = false; ///< the firmware update's enclosure was seen to leave the host
     QLabel *m_warningLabel = nullptr;
     QString m_deviceSN;
     QString m_deviceName; ///< the enclosure's display name when the operation was shown
