@@ -395,10 +395,6 @@ void FWInfoPage::slotDeviceChanged(CONTROLLER_INFO &info)
         m_pathEdit->clear();
     if (&info != &m_info)
         m_info = info;
-    // Its unfinished update is offered again with the package it was started from.
-    const QString unfinished = m_unfinished.value(deviceId());
-    if (m_pathEdit->text().isEmpty() && !unfinished.isEmpty() && QFileInfo(unfinished).isFile())
-        m_pathEdit->setText(unfinished);
 
     const QString current = RuriRerUtils::getInstance()->getFWVersion(deviceId(), m_info.productId);
     const QString shown = FirmwareUpdatePlan::installedVersionText(deviceId(), m_info.productId);
@@ -505,13 +501,17 @@ void FWInfoPage::updateFWLabelStatus(FWSTATUS requested)
         if (m_methodChoice != 1)
             m_autoRadio->setChecked(true);
         break;
-    case FWSTATUS_UPDATE_UNFINISHED:
+    case FWSTATUS_UPDATE_UNFINISHED: {
         // Offered again as it was started: the package it was started from, or the latest release.
+        const QString package = m_unfinished.value(deviceId());
+        if (m_pathEdit->text().isEmpty() && !package.isEmpty() && QFileInfo(package).isFile())
+            m_pathEdit->setText(package);
         if (!m_pathEdit->text().isEmpty() || !m_autoRadio->isEnabled())
             m_localRadio->setChecked(true);
         else
             m_autoRadio->setChecked(true);
         break;
+    }
     }
     m_status = effective;
 
@@ -799,6 +799,7 @@ void FWInfoPage::slotUpdateFWTriggered()
 
     m_thread.doUpdate(&flash, id);
     m_thread.start();
+    m_flashingId = id;
     m_startedPackageVersion = packageVersion;
     if (!automatic)
         m_startedPackagePath = path;
@@ -808,13 +809,15 @@ void FWInfoPage::slotUpdateFinish(int code)
 {
     // A controller enclosure seen running the new firmware after its lost answer succeeded too.
     const bool installed = FirmwareResult::installed(code);
+    // Kept before the outcome's box: the page may show no enclosure, or another one, meanwhile.
+    if (code == FirmwareResult::EnclosureLeft)
+        m_unfinished.insert(m_flashingId, m_startedPackagePath);
+    else if (installed)
+        m_unfinished.remove(m_flashingId);
     MainWindowUpdateServices::instance()->closeProgressMessage(installed, code);
     g_ZELKRaidAPI->setFirmwareUpdateState(false);
-    if (code == FirmwareResult::EnclosureLeft)
-        m_unfinished.insert(deviceId(), m_startedPackagePath);
     if (!installed)
         return;
-    m_unfinished.remove(deviceId());
     if (m_info.controllerType == RURIRER_CONTROLLERTYPE_CONTROLLER) {
         const QString version = g_ZELKRaidAPI->updateFWVersion(deviceId());
         if (!version.isEmpty())
