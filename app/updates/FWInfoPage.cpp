@@ -810,10 +810,11 @@ void FWInfoPage::slotUpdateFinish(int code)
     // A controller enclosure seen running the new firmware after its lost answer succeeded too.
     const bool installed = FirmwareResult::installed(code);
     // Kept before the outcome's box: the page may show no enclosure, or another one, meanwhile.
+    const QString flashed = m_flashingId.isEmpty() ? deviceId() : m_flashingId;
     if (code == FirmwareResult::EnclosureLeft)
-        m_unfinished.insert(m_flashingId, m_startedPackagePath);
+        m_unfinished.insert(flashed, m_startedPackagePath);
     else if (installed)
-        m_unfinished.remove(m_flashingId);
+        m_unfinished.remove(flashed);
     MainWindowUpdateServices::instance()->closeProgressMessage(installed, code);
     g_ZELKRaidAPI->setFirmwareUpdateState(false);
     if (!installed)
