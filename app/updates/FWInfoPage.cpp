@@ -383,12 +383,9 @@ bool FWInfoPage::hasNewerVersion(QString &latest) const
 
 void FWInfoPage::slotDeviceChanged(CONTROLLER_INFO &info)
 {
-    m_currentValue->setText(QStringLiteral("--"));
-    m_latestValue->setText(QStringLiteral("--"));
-    m_versionUnreadable = false;
+    clearVersions();
     if (!g_ZELKRaidAPI || !g_ZELKRaidAPI->getInitState()) {
-        m_info = CONTROLLER_INFO {};
-        updateFWLabelStatus(FWSTATUS_NO_INFO);
+        showNoEnclosure();
         return;
     }
     if (RuriRer::textOf(info.deviceId, sizeof info.deviceId) != deviceId())
@@ -616,6 +613,23 @@ void FWInfoPage::slotDuringGetFWInfo()
 void FWInfoPage::slotClearInfo()
 {
     m_pathEdit->clear();
+    // Every enclosure left: nothing of the last one shown may stand until one is shown again, or its
+    // status (an unfinished update) would be said beside a package field this just emptied.
+    clearVersions();
+    showNoEnclosure();
+}
+
+void FWInfoPage::clearVersions()
+{
+    m_currentValue->setText(QStringLiteral("--"));
+    m_latestValue->setText(QStringLiteral("--"));
+    m_versionUnreadable = false;
+}
+
+void FWInfoPage::showNoEnclosure()
+{
+    m_info = CONTROLLER_INFO {};
+    updateFWLabelStatus(FWSTATUS_NO_INFO);
 }
 
 void FWInfoPage::slotDownloadDebugLog()

@@ -94,6 +94,9 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void clearVersions();
+    /// The page as it is while no enclosure is shown.
+    void showNoEnclosure();
     void updateLayout();
     QGroupBox *createBlock();
     QString deviceId() const;

@@ -7,6 +7,7 @@
 #include "FWInfoPage.h"
 #include "FWUpdateRemind.h"
 #include "FakeClock.h"
+#include "FirmwareResult.h"
 #include "FirmwareThread.h"
 #include "MainWindowUpdateServices.h"
 #include "PushButton.h"
@@ -376,6 +377,30 @@ private slots:
         QCOMPARE(int(page.status()), int(FWSTATUS_NO_INFO));
         QCOMPARE(std::uint16_t(page.record().productId), std::uint16_t(0));
         QCOMPARE(page.currentVersionLabel()->text(), QStringLiteral("--"));
+    }
+
+    // An update cut short by an unplug is said under its enclosure, and only while that enclosure is shown:
+    // once every enclosure has left, the page keeps nothing of it until it is shown again.
+    void unfinishedUpdateStandsOnlyWithItsEnclosure()
+    {
+        enclose(controllerEnclosure(QStringLiteral("1.0.0")));
+        FWInfoPage page;
+        _CONTROLLER_INFO info = controllerEnclosure(QStringLiteral("1.0.0"));
+        page.slotDeviceChanged(info);
+        page.slotUpdateFinish(FirmwareResult::EnclosureLeft);
+        page.slotDeviceChanged(info);
+        QCOMPARE(int(page.status()), int(FWSTATUS_UPDATE_UNFINISHED));
+
+        api->setInitState(false);
+        page.slotClearInfo();
+        QCOMPARE(int(page.status()), int(FWSTATUS_NO_INFO));
+        QCOMPARE(page.currentVersionLabel()->text(), QStringLiteral("--"));
+        QCOMPARE(std::uint16_t(page.record().productId), std::uint16_t(0));
+
+        api->setInitState(true);
+        page.slotDeviceChanged(info);
+        QCOMPARE(int(page.status()), int(FWSTATUS_UPDATE_UNFINISHED));
+        QCOMPARE(page.currentVersionLabel()->text(), QStringLiteral("1.0.0"));
     }
 
     void localPackageFlashesAndRereadsTheVersion()
