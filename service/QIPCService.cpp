@@ -186,8 +186,8 @@ void QIPCService::dropConnection()
     m_markedInUse = false;
     m_frameTimer->stop();
     m_replyTimer->stop();
-    m_repliedBytes = 0;
-    m_replyMark = 0;
+    m_pendingAtLastLook = 0;
+    m_peerReadSinceWatch = false;
     // However the connection ended, nothing it opened is handed to the next peer: its handles, kept
     // ones too, are closed before another is served, and any number of theirs is unknown from now.
     m_devices.closeAll();
@@ -450,6 +450,7 @@ void QIPCService::serve(QIPCNode &request)
         closeDueDevices();
     if (!m_connection || !m_connection->getLocalSocket())
         return;
+    lookAtPeerReading();
     if (!QIPCReadWrite::write(*m_connection->getLocalSocket(), reply)) {
         // The application would read half a frame: start over with a new connection.
         qDebug() << "Writing a reply failed; dropping the connection";
@@ -457,7 +458,6 @@ void QIPCService::serve(QIPCNode &request)
         startReconnectTimer(true);
         return;
     }
-    m_repliedBytes += QIPCReadWrite::HeaderSize + reply.getData().size();
     checkUnreadReplies();
 }
 
@@ -474,9 +474,21 @@ qint64 QIPCService::unreadReplyBytes() const
     return qint64(inSocket) + socket->bytesToWrite();
 }
 
+qint64 QIPCService::lookAtPeerReading()
+{
+    // The kernel counts what waits for the peer with its buffers' overhead, and frees a buffer only
+    // once the peer has taken all of it: the count says nothing exact about bytes, but it only
+    // shrinks when the peer reads.
+    const qint64 unread = unreadReplyBytes();
+    if (unread < m_pendingAtLastLook)
+        m_peerReadSinceWatch = true;
+    m_pendingAtLastLook = unread;
+    return unread;
+}
+
 bool QIPCService::checkUnreadReplies()
 {
-    const qint64 unread = unreadReplyBytes();
+    const qint64 unread = lookAtPeerReading();
     if (unread > MaxUnsentReplyBytes) {
         // Requests sent while the replies are left unread: the root service would hold them all.
         logOnce(QtWarningMsg, m_connectionPath,
@@ -488,7 +500,7 @@ bool QIPCService::checkUnreadReplies()
         return false;
     }
     if (unread > 0 && !m_replyTimer->isActive()) {
-        m_replyMark = m_repliedBytes;
+        m_peerReadSinceWatch = false;
         m_replyTimer->start(m_replyDeadlineMs);
     }
     return true;
@@ -498,8 +510,8 @@ void QIPCService::replyDeadlinePassed()
 {
     if (!m_connection || !m_peerVerified)
         return;
-    const qint64 read = m_repliedBytes - unreadReplyBytes();
-    if (read < m_replyMark) {
+    const qint64 unread = lookAtPeerReading();
+    if (unread > 0 && !m_peerReadSinceWatch) {
         logOnce(QtWarningMsg, m_connectionPath,
                 QStringLiteral(
                     "QIPCService: the peer on %1 has not read a reply for %2 ms; dropping the connection")
@@ -509,7 +521,7 @@ void QIPCService::replyDeadlinePassed()
         connectionFailed();
         return;
     }
-    // Everything unread then has been read; replies written since are watched from now.
+    // The peer reads: what waits now (a reply on its way, or one it is taking in) is watched from now.
     checkUnreadReplies();
 }
 

@@ -115,9 +115,12 @@ private:
     void frameDeadlinePassed();
     /// Reply bytes written to the current peer that it has not read yet, queued ones included.
     qint64 unreadReplyBytes() const;
+    /// unreadReplyBytes(), noting whether the peer has read anything since the last look.
+    qint64 lookAtPeerReading();
     /// Ends the connection of a peer that leaves more than the bound unread; else watches the reply.
     bool checkUnreadReplies();
-    /// The reply deadline passed: ends the connection if what was unread then still is.
+    /// The reply deadline passed: ends the connection if replies wait and the peer read none of them
+    /// meanwhile.
     void replyDeadlinePassed();
     void removeStaleSocketFile();
     /// The folder of a socket-folder server name.
@@ -150,8 +153,8 @@ private:
     int m_frameDeadlineMs;
     QTimer *m_replyTimer = nullptr; ///< runs while a reply is unread
     int m_replyDeadlineMs;
-    qint64 m_repliedBytes = 0; ///< reply bytes written on the current connection
-    qint64 m_replyMark = 0; ///< m_repliedBytes when m_replyTimer started: all of it must be read by then
+    qint64 m_pendingAtLastLook = 0; ///< unreadReplyBytes() when last looked at
+    bool m_peerReadSinceWatch = false; ///< the peer took in a reply since m_replyTimer started
     std::function<void(const QString &)> m_beforeConnect;
     RepeatedCauses m_causes; ///< what was last logged about each socket
 };

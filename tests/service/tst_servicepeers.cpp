@@ -9,6 +9,7 @@
 #include "ServiceHarness.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
@@ -278,6 +279,48 @@ private slots:
             return unread->state() == QLocalSocket::UnconnectedState;
         }));
         QCOMPARE(messages.containing(logged).size(), 1);
+    }
+
+    /// A peer that reads every reply keeps its connection, also when the deadline comes while the
+    /// reply to its latest request is still on its way: the kernel counts a queued reply with its
+    /// buffer's overhead, which is no sign of a peer that stopped reading.
+    void replyOnItsWayAtTheDeadlineIsNoStall()
+    {
+        QTemporaryDir runtime;
+        const QString folder = makeSocketFolder(runtime);
+        QVERIFY(!folder.isEmpty());
+        QLocalServer waiting, reader;
+        QVERIFY(listenAsTwoApplications(folder, waiting, reader));
+
+        constexpr int DeadlineMs = 3000;
+        QIPCServiceOptions options = optionsServing(0);
+        options.replyDeadlineMs = DeadlineMs;
+        CapturedMessages messages;
+        QIPCService service(folder + QLatin1Char('/'), nullptr, options);
+        QVERIFY(waitUntil([&] { return reader.hasPendingConnections(); }, ReplyWaitMs));
+        QLocalSocket *peer = reader.nextPendingConnection();
+        QVERIFY(waitUntil([&] { return service.isConnected(); }, ReplyWaitMs));
+
+        // A reply read at once starts the service's watch.
+        QElapsedTimer sinceFirst;
+        sinceFirst.start();
+        QVERIFY(echoAnswered(peer));
+        // The next reply is taken in only once the deadline has passed (the service runs on this thread,
+        // so its deadline comes while this loop spins), though never a whole deadline after it came.
+        QTest::qWait(DeadlineMs / 3);
+        peer->setReadBufferSize(1);
+        peer->write(frame(2, QIPC_CMD_ECHO, "late"));
+        peer->flush();
+        QVERIFY(waitUntil([&] { return peer->bytesAvailable() > 0; }, ReplyWaitMs));
+        waitUntil([&] { return sinceFirst.elapsed() > DeadlineMs + 200; }, 2 * DeadlineMs);
+        peer->setReadBufferSize(0);
+        QIPCNode reply;
+        QVERIFY(waitUntil([&] { return QIPCReadWrite::read(*peer, reply); }, ReplyWaitMs));
+        QCOMPARE(reply.getData(), QByteArray("[QIPCService ACK] late"));
+
+        QVERIFY(echoAnswered(peer));
+        QCOMPARE(peer->state(), QLocalSocket::ConnectedState);
+        QVERIFY(messages.containing(QStringLiteral("has not read a reply")).isEmpty());
     }
 
     void nextPeerGetsNoneOfTheDevicesOfTheLast_data()
