@@ -532,6 +532,8 @@ int ZELKRuriRerMan::controllerEvent(_CONTROLLER_INFO *previousOut, _CONTROLLER_I
                 sink.group(task, k);
                 code = taskEndCode(task);
                 sink.poolGrew(k, poolBefore);
+                // Over: a later synchronisation of the enclosure's own is none of its doing.
+                running.seenRunning = true;
             }
             break;
         case 309:

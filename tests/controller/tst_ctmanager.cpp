@@ -704,9 +704,21 @@ void TestCtManager::groupTaskEvents_data()
         { advance(40), { 82 } },
         { advance(100), { 81 } }
     } << false;
+    // A synchronisation the enclosure runs of its own later is no second end of that expansion.
+    auto synchronising = [](bool on) {
+        return [on](Registered &e) {
+            e.sim()->withState([&](EnclosureSim &sim) {
+                sim.storage.pools.first().members.first().status
+                    = on ? StorageSim::StorageModel::kStatusSynchronizing : 0;
+            });
+            return true;
+        };
+    };
     QTest::newRow("an expansion over between two passes") << GroupSteps {
         { [=](Registered &e) { return e.manager()->expandRAID(serial(e), added) && advance(100)(e); },
-          { 87, 85 } }
+          { 87, 85 } },
+        { synchronising(true), { 80 } },
+        { synchronising(false), { 78 } }
     } << true;
     // The enclosure's member list changes while the group stays Normal and runs no task: nothing
     // ran, nothing is logged, nothing is written to the enclosure.
