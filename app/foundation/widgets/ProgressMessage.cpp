@@ -237,6 +237,8 @@ void ProgressMessage::buildLayout()
     m_titleLabel->setStyleSheet(QStringLiteral("font-size: 14px;color:#FFFFFF"));
     m_titleLabel->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     m_titleLabel->setWordWrap(true);
+    // Titles are plain, and some name the enclosure as the user named it.
+    m_titleLabel->setTextFormat(Qt::PlainText);
     m_titleLabel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
 
     m_warningLabel = new QLabel(this);

@@ -38,6 +38,7 @@ public:
     int controllerType(const QString &id) override { return id == deviceId ? type : 0; }
     QString firmwareVersion(const QString &id) override { return id == deviceId ? version : QString(); }
     bool awaitedUnreachable(const QString &id) override { return id == deviceId && unreachable.load(); }
+    bool leftHost(const QString &id) override { return id == deviceId && left.load(); }
     int progressPercentage(const QString &) override
     {
         QMutexLocker lock(&mutex);
@@ -78,6 +79,7 @@ public:
     QString version = QStringLiteral("5.2.0.2402");
     std::atomic<int> raidCount { 2 };
     std::atomic<bool> unreachable { false };
+    std::atomic<bool> left { false };
     bool followWrites = false;
 
 private:
@@ -778,6 +780,32 @@ private slots:
         QVERIFY(waitUntil([&] { return !texts.isEmpty(); }));
         const QString shown = texts.join(QLatin1Char('\n'));
         QVERIFY2(shown.contains(name), qPrintable(shown));
+    }
+
+    // What the dial says meanwhile names the enclosure as it is named, markup and all, and keeps its
+    // paragraphs.
+    void waitingTitleShowsTheNameAsItIs_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("a restore waits for its enclosure") << 4 << "Restoring...\n\n%1 cannot be reached.";
+        QTest::newRow("a flash loses its enclosure") << 0 << "%1 was disconnected while its firmware";
+    }
+    void waitingTitleShowsTheNameAsItIs()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, told);
+        const QString name = QStringLiteral("Q\"uo <b>2</b> & co");
+        Fixture f(1);
+        f.devices.type = type == 0 ? RURIRER_CONTROLLERTYPE_BRIDGE : RURIRER_CONTROLLERTYPE_CONTROLLER;
+        f.devices.unreachable = true;
+        f.devices.left = true;
+        f.mainWindow.deviceNames.insert(f.devices.deviceId, name);
+        f.show(type);
+        QVERIFY(waitUntil([&] { return f.dialog()->titleLabel()->text().contains(name); }));
+        const QString shown = shownText(f.dialog()->titleLabel());
+        QVERIFY2(shown.startsWith(told.arg(name)), qPrintable(shown));
+        f.dialog()->slotCloseProgressMessage(false, 0);
     }
 
     // ---- controller enclosures follow their own percentage ----
