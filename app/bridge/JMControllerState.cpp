@@ -2,6 +2,7 @@
 
 #include "Logger.h"
 #include "MailboxTransport.h"
+#include "OSXJMDetector.h"
 #include "QIPCRAIDHelper.h"
 
 #include <QFileInfo>
@@ -128,6 +129,15 @@ void keepInitialRaidParams(const QString &id, const QVector<JMInitialRaidParams>
     QMutexLocker maps(&mapsMutex());
     if (!g_initialRaidParams.contains(id))
         g_initialRaidParams.insert(id, params);
+}
+
+bool leftHost(const QString &locationText, const QString &diskPath)
+{
+    bool known = false;
+    const unsigned location = locationText.toUInt(&known);
+    if (known)
+        return !OSXJMDetector::isBridgeAttachedAt(location);
+    return !diskPath.isEmpty() && !QFileInfo::exists(diskPath);
 }
 
 void resetForTests()

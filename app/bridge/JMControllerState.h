@@ -132,6 +132,13 @@ void setInitialRaidParams(const QString &id, const QVector<JMInitialRaidParams> 
 /// Keeps @p params unless the enclosure has some already.
 void keepInitialRaidParams(const QString &id, const QVector<JMInitialRaidParams> &params);
 
+/**
+ * Whether the enclosure left the host: its bridge is gone from USB location @p locationText. One of
+ * its disks, even the one its mailbox goes through, can leave on its own, so only where the location
+ * is unknown is the enclosure taken to have left with the disk node @p diskPath (none: not left).
+ */
+bool leftHost(const QString &locationText, const QString &diskPath);
+
 /// Restores the state of a fresh process (tests).
 void resetForTests();
 

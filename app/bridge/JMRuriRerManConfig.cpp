@@ -135,9 +135,7 @@ ConfiguredEnclosure &configuredEnclosure()
 
 bool unpluggedAt(const QString &locationText)
 {
-    bool known = false;
-    const unsigned location = locationText.toUInt(&known);
-    return known && !OSXJMDetector::isBridgeAttachedAt(location);
+    return JMBridgeState::leftHost(locationText, QString());
 }
 
 /// The pause that lets the controller take a configuration block. An enclosure unplugged meanwhile

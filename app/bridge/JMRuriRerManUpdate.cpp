@@ -12,7 +12,6 @@
 #include "QIPCRAIDHelper.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include <cerrno>
 #include <cstring>
@@ -230,17 +229,19 @@ int writeFlash(const Session &s, int flash, int attempt, const AttemptLines &lin
     return Flashed;
 }
 
-/// Whether the enclosure of @p slot left the host: its disks' nodes go with it.
+/// Whether the enclosure of @p slot left the host.
 bool slotLeftHost(int slot)
 {
     if (slot < 0 || slot >= kSlots)
         return false;
+    QString location;
     QString path;
     {
         QReadLocker lock(&moduleLock());
+        location = g_slots[slot].locationText;
         path = g_slots[slot].devicePath;
     }
-    return !path.isEmpty() && !QFileInfo::exists(path);
+    return JMBridgeState::leftHost(location, path);
 }
 
 /// Up to five attempts, 2 s apart, none more once the enclosure left (@p left); @p fifth tells whether

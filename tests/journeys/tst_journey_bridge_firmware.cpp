@@ -188,6 +188,46 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(int(firmware->status()), int(FWSTATUS_RESTART_NEEDED), kLongMs);
     }
 
+    // A disk pulled from its bay while the flashing runs is no departure of the enclosure, whichever disk
+    // the window talks to the enclosure through: nothing says the enclosure left, and nothing is logged so.
+    void diskPulledDuringFlashIsNoDeparture_data()
+    {
+        QTest::addColumn<int>("bay");
+        for (int bay = 1; bay <= 4; ++bay)
+            QTest::addRow("bay %d", bay) << bay;
+    }
+    void diskPulledDuringFlashIsNoDeparture()
+    {
+        QFETCH(int, bay);
+        JourneyApp &app = *m_app;
+        FWInfoPage *firmware = m_firmware;
+        const int loggedBefore = app.loggedCodes().size();
+
+        QStringList box;
+        app.answers().enqueue(JourneyApp::keepTexts(&box));
+        QVERIFY(flashPackage());
+        ProgressMessage *progress = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((progress = app.window()->progressWindow()
+                                      ? app.window()->progressWindow()->progressMessage()
+                                      : nullptr)
+                                     && progress->isVisible() && progress->progressBar()->value() >= 20,
+                                 kLongMs);
+        QVERIFY(m_enclosures->pullDisk(0, bay));
+
+        QStringList titles;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (titles << progress->titleLabel()->text(),
+             !box.isEmpty() || (!progress->isVisible() && firmware->status() == FWSTATUS_RESTART_NEEDED)),
+            kLongMs);
+        titles.removeDuplicates();
+        QVERIFY2(titles.filter(QStringLiteral("disconnected")).isEmpty(),
+                 qPrintable(titles.join(QLatin1Char('|'))));
+        const QString told = box.join(QLatin1Char('\n'));
+        QVERIFY2(!told.contains(QStringLiteral("disconnected")), qPrintable(told));
+        QCOMPARE(app.loggedCodes(loggedBefore).count(2), 0);
+        QVERIFY(firmware->status() != FWSTATUS_UPDATE_UNFINISHED);
+    }
+
 private:
     /// The package from disk, then Update.
     bool flashPackage()
