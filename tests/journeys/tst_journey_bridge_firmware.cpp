@@ -147,14 +147,8 @@ private slots:
         const int loggedBefore = app.loggedCodes().size();
 
         QStringList box;
-        app.answers().enqueue(JourneyApp::keepTexts(&box));
-        QVERIFY(flashPackage());
-        ProgressMessage *progress = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((progress = app.window()->progressWindow()
-                                      ? app.window()->progressWindow()->progressMessage()
-                                      : nullptr)
-                                     && progress->isVisible() && progress->progressBar()->value() >= 20,
-                                 kLongMs);
+        ProgressMessage *progress = flashUntilAFifthIsWritten(&box);
+        QVERIFY(progress);
         QVERIFY(enclosures.unplug(0));
 
         // Told while the flashing still gives up: the dial stands and the title names the departure.
@@ -204,14 +198,8 @@ private slots:
         const int loggedBefore = app.loggedCodes().size();
 
         QStringList box;
-        app.answers().enqueue(JourneyApp::keepTexts(&box));
-        QVERIFY(flashPackage());
-        ProgressMessage *progress = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((progress = app.window()->progressWindow()
-                                      ? app.window()->progressWindow()->progressMessage()
-                                      : nullptr)
-                                     && progress->isVisible() && progress->progressBar()->value() >= 20,
-                                 kLongMs);
+        ProgressMessage *progress = flashUntilAFifthIsWritten(&box);
+        QVERIFY(progress);
         QVERIFY(m_enclosures->pullDisk(0, bay));
 
         QStringList titles;
@@ -229,6 +217,24 @@ private slots:
     }
 
 private:
+    /// The package flashed, its outcome's box to be kept in @p box: the dial once it shows a fifth of the
+    /// flashing done; null when it never does.
+    ProgressMessage *flashUntilAFifthIsWritten(QStringList *box)
+    {
+        m_app->answers().enqueue(JourneyApp::keepTexts(box));
+        if (!flashPackage())
+            return nullptr;
+        ProgressMessage *progress = nullptr;
+        const bool shown = QTest::qWaitFor(
+            [&] {
+                ProgressMessageBK *window = m_app->window()->progressWindow();
+                progress = window ? window->progressMessage() : nullptr;
+                return progress && progress->isVisible() && progress->progressBar()->value() >= 20;
+            },
+            kLongMs);
+        return shown ? progress : nullptr;
+    }
+
     /// The package from disk, then Update.
     bool flashPackage()
     {
