@@ -582,7 +582,10 @@ void RuriRerDialog::tellGroupsWorseThanLeft(int index, const _CONTROLLER_INFO &l
             const bool rebuilding = was == Kind::Rebuilding;
             if (kind == Kind::Failed && was != Kind::Failed)
                 writeLog(rebuilding ? 14 : 13, uchar(index), uchar(slot), 0);
-            else if (kind == Kind::Degraded && was != Kind::Failed && was != Kind::Degraded)
+            // Its return and the rescan that reads it again both compare it with what it left with: a
+            // degradation is told once, as a failure is (writeLog).
+            else if (kind == Kind::Degraded && was != Kind::Failed && was != Kind::Degraded
+                     && !degradationTold(index, slot))
                 writeLog(rebuilding ? 19 : 18, uchar(index), uchar(slot), 0);
             break;
         }

@@ -186,13 +186,13 @@ private slots:
     // the window talks to the enclosure through: nothing says the enclosure left, and nothing is logged so.
     void diskPulledDuringFlashIsNoDeparture_data()
     {
-        QTest::addColumn<int>("bay");
-        for (int bay = 1; bay <= 4; ++bay)
-            QTest::addRow("bay %d", bay) << bay;
+        QTest::addColumn<int>("port"); // the disk's bay, from 0
+        for (int port = 0; port < 4; ++port)
+            QTest::addRow("disk %d", port + 1) << port;
     }
     void diskPulledDuringFlashIsNoDeparture()
     {
-        QFETCH(int, bay);
+        QFETCH(int, port);
         JourneyApp &app = *m_app;
         FWInfoPage *firmware = m_firmware;
         const int loggedBefore = app.loggedCodes().size();
@@ -200,7 +200,7 @@ private slots:
         QStringList box;
         ProgressMessage *progress = flashUntilAFifthIsWritten(&box);
         QVERIFY(progress);
-        QVERIFY(m_enclosures->pullDisk(0, bay));
+        QVERIFY(m_enclosures->pullDisk(0, port));
 
         QStringList titles;
         QTRY_VERIFY_WITH_TIMEOUT(

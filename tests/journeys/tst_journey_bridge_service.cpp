@@ -73,6 +73,22 @@ int firstGroupRow(RaidConfigPage *raid)
 }
 
 /// The dashboard's RAID page of the enclosure in front, once it shows.
+/// Does @p meanwhile between two of the poller's passes: the window holds the enclosures as a long
+/// operation does, so that no pass runs until it is done.
+bool betweenTwoPasses(JourneyApp &app, const std::function<bool()> &meanwhile)
+{
+    // Taken between two passes, which follow each other closely on the program's clock.
+    QDeadlineTimer bound(kLongMs);
+    bool held = false;
+    while (!(held = app.api()->lockHandle(true)) && !bound.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    if (!held)
+        return false;
+    const bool done = meanwhile();
+    app.api()->lockHandle(false);
+    return done;
+}
+
 RaidConfigPage *raidPage(JourneyApp &app)
 {
     if (!app.showsDashboard(1))
@@ -135,21 +151,65 @@ private slots:
         JourneyApp app(BridgeEnclosures::windowOptions());
         QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(1), kLongMs);
         const int before = app.loggedCodes().size();
-        // Taken between two passes, which follow each other closely on the program's clock.
-        QDeadlineTimer bound(kLongMs);
-        bool held = false;
-        while (!(held = app.api()->lockHandle(true)) && !bound.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-        QVERIFY(held);
-        const bool cycled = enclosures.powerCycle();
-        app.api()->lockHandle(false);
-        QVERIFY(cycled);
+        QVERIFY(betweenTwoPasses(app, [&] { return enclosures.powerCycle(); }));
         QTRY_VERIFY2_WITH_TIMEOUT(app.loggedCodes(before) == (QList<int> { 2, 1, 3 }),
                                   qPrintable(joined(app.loggedCodes(before))), kLongMs);
         QVERIFY(app.showsDashboard(1));
         const quint64 passes = app.window()->stateMonitor().passesBegun();
         QTRY_VERIFY_WITH_TIMEOUT(app.window()->stateMonitor().passesBegun() >= passes + 2, kLongMs);
         QCOMPARE(joined(app.loggedCodes(before)), QStringLiteral("2 1 3"));
+    }
+
+    // A RAID 5's member is pulled and the enclosure switched off and on, both between two passes: the
+    // enclosure is logged gone and back, and its group degraded once, though the enclosure's return and
+    // the rescan that reads it again each compare the group with what it was.
+    void powerCycleTellsADegradationOnce()
+    {
+        BridgeEnclosures enclosures({ QStringLiteral("KV-73:4") });
+        QVERIFY(enclosures.isReady());
+        JourneyApp app(BridgeEnclosures::windowOptions());
+        QTRY_VERIFY_WITH_TIMEOUT(raidPage(app) && raidPage(app)->createButton()->isEnabled(), kLongMs);
+        std::function<int(QDialog *)> answer = [&](QDialog *dialog) {
+            app.answers().enqueue(answer);
+            auto *create = qobject_cast<CreateRAID *>(dialog);
+            if (!create)
+                return JourneyApp::clickButton(QStringLiteral("Yes"))(dialog);
+            if (!create->selectLevel(RURIRER_RAIDTYPE_RAID5))
+                return int(QDialog::Rejected);
+            // Every disk, so that none is left to be a spare.
+            create->selectMembers({ 0, 1, 2, 3 });
+            create->createButton()->click();
+            return create->result();
+        };
+        app.answers().enqueue(answer);
+        raidPage(app)->createButton()->click();
+        const auto groupShows = [&](const QString &status) {
+            RaidConfigPage *page = raidPage(app);
+            return page && page->table()->rowCount() > 0
+                && shownCellText(page->table(), 0, RaidColumn::Status).startsWith(status);
+        };
+        // Made and told: its progress closed, its creation logged.
+        QTRY_VERIFY_WITH_TIMEOUT(groupShows(QStringLiteral("Normal")) && app.loggedCodes().contains(33)
+                                     && !app.window()->isProgressWindowVisible(),
+                                 kLongMs);
+
+        const int before = app.loggedCodes().size();
+        QVERIFY(betweenTwoPasses(app, [&] { return enclosures.pullDisk(0, 1) && enclosures.powerCycle(); }));
+        const auto statusShown = [&] {
+            RaidConfigPage *page = raidPage(app);
+            return page && page->table()->rowCount() > 0
+                ? shownCellText(page->table(), 0, RaidColumn::Configuration) + QStringLiteral(", ")
+                    + shownCellText(page->table(), 0, RaidColumn::Status)
+                : QStringLiteral("no group");
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(groupShows(QStringLiteral("Degraded")), qPrintable(statusShown()), kLongMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(app.loggedCodes(before).contains(18),
+                                  qPrintable(joined(app.loggedCodes(before))), kLongMs);
+        const quint64 passes = app.window()->stateMonitor().passesBegun();
+        QTRY_VERIFY_WITH_TIMEOUT(app.window()->stateMonitor().passesBegun() >= passes + 2, kLongMs);
+        const QList<int> codes = app.loggedCodes(before);
+        QVERIFY2(codes.mid(0, 3) == (QList<int> { 2, 1, 3 }) && codes.count(18) == 1,
+                 qPrintable(joined(codes)));
     }
 
     // A window waits while the service serves another user's: the page says the service is in use.
