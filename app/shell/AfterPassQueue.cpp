@@ -7,21 +7,21 @@ AfterPassQueue::AfterPassQueue(QObject *parent)
 {
 }
 
-void AfterPassQueue::add(Action action)
+void AfterPassQueue::add(Action action, Lane lane)
 {
-    m_actions.append(std::move(action));
+    laneOf(lane).append(std::move(action));
     schedule();
 }
 
-void AfterPassQueue::addFirst(Action action)
+void AfterPassQueue::addFirst(Action action, Lane lane)
 {
-    m_actions.prepend(std::move(action));
+    laneOf(lane).prepend(std::move(action));
     schedule();
 }
 
 void AfterPassQueue::schedule()
 {
-    if (m_passes > 0 || m_running || m_scheduled || m_actions.isEmpty())
+    if (m_passes > 0 || m_running || m_scheduled || waiting() == 0)
         return;
     // Queued, never at once: whoever asked (a writer inside a page's or a worker's call) finishes first.
     m_scheduled = true;
@@ -36,8 +36,8 @@ void AfterPassQueue::runWaiting()
     m_running = true;
     // A box's event loop may let a pass in; what it asks is run here, after the box, and a pass
     // running meanwhile holds the rest until it ends.
-    while (!m_actions.isEmpty() && m_passes == 0) {
-        const Action action = m_actions.takeFirst();
+    while (waiting() > 0 && m_passes == 0) {
+        const Action action = m_urgent.isEmpty() ? m_actions.takeFirst() : m_urgent.takeFirst();
         action();
     }
     m_running = false;

@@ -15,6 +15,9 @@
  * arrive while a box is open are handled at once, inside its event loop, and what they ask
  * joins the queue behind it.
  *
+ * What tells of a group that failed or degraded is urgent: it goes ahead of what only reminds or
+ * tells (a reminder to format a new group, a notice), in the order asked among the urgent.
+ *
  * GUI thread only.
  */
 class AfterPassQueue : public QObject
@@ -23,17 +26,25 @@ class AfterPassQueue : public QObject
 
 public:
     using Action = std::function<void()>;
+    /// Urgent actions run before the others waiting.
+    enum class Lane { Urgent, Other };
 
     explicit AfterPassQueue(QObject *parent = nullptr);
 
-    /// Runs @p action once no pass is running and what was asked before it has run.
-    void add(Action action);
-    /// Runs @p action before what waits (a box that replaces the one the user was reading).
-    void addFirst(Action action);
+    /// Runs @p action once no pass is running and what was asked before it in its lane (and every urgent
+    /// one, for one of the other lane) has run.
+    void add(Action action, Lane lane = Lane::Other);
+    /// Runs @p action before what waits in its lane (a box that replaces the one the user was reading, or
+    /// one set aside for an urgent box).
+    void addFirst(Action action, Lane lane);
     /// What is waiting (the one running now not counted).
-    int waiting() const { return m_actions.size(); }
+    int waiting() const { return m_urgent.size() + m_actions.size(); }
     /// Drops what waits (the program ends; what it would show is in the event log already).
-    void clear() { m_actions.clear(); }
+    void clear()
+    {
+        m_urgent.clear();
+        m_actions.clear();
+    }
 
     /// Holds the queue for one pass; passes nest, inside the event loops a pass or a box runs.
     class PassScope
@@ -52,6 +63,9 @@ private:
     void schedule();
     void runWaiting();
 
+    QList<Action> &laneOf(Lane lane) { return lane == Lane::Urgent ? m_urgent : m_actions; }
+
+    QList<Action> m_urgent;
     QList<Action> m_actions;
     int m_passes = 0;
     bool m_running = false;

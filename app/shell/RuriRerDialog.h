@@ -19,6 +19,7 @@
 #include <QFont>
 #include <QHash>
 #include <QMap>
+#include <QMessageBox>
 #include <QMutex>
 #include <QPoint>
 #include <QPointer>
@@ -506,10 +507,25 @@ private:
     EventLogWriter::Context writerContext();
     /// Stores a built record and shows what it asks for (balloon, attention, explanation).
     void storeEvent(EventLogWriter::Result result);
-    /// Runs @p action once the pass is over and what was asked before it has run, and no window stands in
-    /// front of this one (a progress window, a dialog, a box): one that does waits for it to go, however it
-    /// goes, and looks again then.
-    void inTurn(const std::function<void()> &action, bool first = false);
+    /// Runs @p action once the pass is over and what was asked before it in its lane has run, and no window
+    /// stands in front of this one (a progress window, a dialog, a box): one that does waits for it to go,
+    /// however it goes, and looks again then. @p first: before what waits in its lane. An urgent action sets
+    /// aside the notice on screen (see runNotice()).
+    void inTurn(const std::function<void()> &action, AfterPassQueue::Lane lane = AfterPassQueue::Lane::Other,
+                bool first = false);
+    /// Gives a raised explanation its turn: a failed or degraded group's box is urgent.
+    void explainInTurn(const ExplanationTurn::Waiting &waiting, const std::function<void()> &show,
+                       bool first = false);
+    /// Runs @p box, one that only reminds or tells (OK alone). A group's failed or degraded box raised while
+    /// it is open does not wait behind it: the box is closed, and @p again runs after that box. False when
+    /// it was closed so.
+    bool runNotice(QDialog &box, const std::function<void()> &again);
+    /// A notice box (see runNotice()) of the window's own, with its text as a link line where @p linkAction
+    /// says so; @p holds, asked at each turn, tells whether it is still to be said.
+    void showNotice(const QString &title, const QString &text, QMessageBox::Icon icon, const QString &link,
+                    int linkAction, const std::function<bool()> &holds = {});
+    /// Closes the notice on screen, to come back after the urgent boxes that wait.
+    void setNoticeAside();
     /// Shows a waiting explanation as its group's state now asks (or not at all).
     void showExplanation(const ExplanationTurn::Waiting &waiting, const QString &title, int icon,
                          const QString &text);
@@ -521,7 +537,12 @@ private:
     void reviewGroupBoxOnScreen();
     /// Tells, once each, where damaged event logs were kept, once the window runs and is on screen.
     void tellSetAsideEventLogs();
+    /// Gives each created group's reminder to format it its turn, in order, before what waits.
     void showFormatReminders();
+    /// The reminder to format the group @p serial of the enclosure @p deviceId, while it holds.
+    void remindToFormat(const QString &deviceId, const QString &serial);
+    /// The group is listed, can be formatted (it has not failed) and the host finds no volume on it.
+    bool stillToBeFormatted(const QString &deviceId, const QString &serial) const;
     void wirePages();
     void loadLocalFirmwareRelease();
     void announceStartupFirmware();
@@ -610,9 +631,9 @@ private:
     QSet<QString> m_awayWithTheService;
     /// The USB enclosures' attachments on the bus (device id to "bus-device") at the last report.
     QHash<QString, QString> m_bridgeAttachments;
-    /// Explanations whose turn came while their enclosure was away (its device id, the box), in the order
+    /// Explanations whose turn came while their enclosure was away (the box raised, its show), in the order
     /// they were due: each takes its turn again once the enclosure is back, and says what holds then.
-    QList<QPair<QString, std::function<void()>>> m_explanationsAway;
+    QList<QPair<ExplanationTurn::Waiting, std::function<void()>>> m_explanationsAway;
     /// The groups of unknown state told in the event log: enclosure, group serial and the value reported.
     QSet<QString> m_toldUnknownGroups;
     /// The groups told failed (enclosure, group serial) and failed since: a failure is told once, whichever
@@ -653,6 +674,13 @@ private:
         QString group;
         QString text;
     } m_groupBoxOnScreen;
+    /// The box that only reminds or tells the user is reading, and how it comes back once set aside.
+    struct NoticeOnScreen
+    {
+        QPointer<QDialog> box;
+        std::function<void()> again;
+        bool *setAside = nullptr; ///< told to its runNotice() once closed for an urgent box
+    } m_noticeOnScreen;
     int m_badBlockOverride = -1;
     bool m_scsiReminderShown = false;
     QStringList m_startupNotices;

@@ -164,32 +164,77 @@ void RuriRerDialog::storeEvent(EventLogWriter::Result result)
     if (!result.explanationText.isEmpty()) {
         const ExplanationTurn::Waiting waiting = m_explanationTurn.raise(
             result.explanationKind, result.record.ControllerSN, result.explanationGroup);
-        inTurn([this, waiting, title = result.explanationTitle, icon = result.explanationIcon,
-                text = result.explanationText] { showExplanation(waiting, title, icon, text); });
+        explainInTurn(waiting,
+                      [this, waiting, title = result.explanationTitle, icon = result.explanationIcon,
+                       text = result.explanationText] { showExplanation(waiting, title, icon, text); });
     }
     // A write may have found the file damaged and started a new log.
     tellSetAsideEventLogs();
 }
 
-void RuriRerDialog::inTurn(const std::function<void()> &action, bool first)
+void RuriRerDialog::inTurn(const std::function<void()> &action, AfterPassQueue::Lane lane, bool first)
 {
-    auto turn = [this, action] {
+    auto turn = [this, action, lane] {
         // A box now would lie under the window in front until it goes, and then tell what held long
         // before.
         if (QWidget *inFront = QApplication::activeModalWidget();
             inFront && inFront->isWindow() && inFront != this) {
-            InFrontWatch::whenGone(inFront, this, [this, action] {
+            InFrontWatch::whenGone(inFront, this, [this, action, lane] {
                 if (!isExiting())
-                    inTurn(action);
+                    inTurn(action, lane);
             });
             return;
         }
         action();
     };
     if (first)
-        m_afterPass.addFirst(turn);
+        m_afterPass.addFirst(turn, lane);
     else
-        m_afterPass.add(turn);
+        m_afterPass.add(turn, lane);
+    if (lane == AfterPassQueue::Lane::Urgent)
+        setNoticeAside();
+}
+
+void RuriRerDialog::explainInTurn(const ExplanationTurn::Waiting &waiting, const std::function<void()> &show,
+                                  bool first)
+{
+    using Kind = ExplanationTurn::Kind;
+    const bool urgent = waiting.kind == Kind::Failed || waiting.kind == Kind::Degraded;
+    inTurn(show, urgent ? AfterPassQueue::Lane::Urgent : AfterPassQueue::Lane::Other, first);
+}
+
+bool RuriRerDialog::runNotice(QDialog &box, const std::function<void()> &again)
+{
+    bool setAside = false;
+    // One opened over another (a reminder a timer brings up) is the one on screen until it goes.
+    const NoticeOnScreen under = std::exchange(m_noticeOnScreen, { &box, again, &setAside });
+    runMessage([&box] { Qcommon::DialogPresenter::exec(&box); });
+    if (setAside || m_noticeOnScreen.box == &box)
+        m_noticeOnScreen = under;
+    return !setAside;
+}
+
+void RuriRerDialog::showNotice(const QString &title, const QString &text, QMessageBox::Icon icon,
+                               const QString &link, int linkAction, const std::function<bool()> &holds)
+{
+    if (holds && !holds())
+        return;
+    RURIRerMessageBox box(title, text, QMessageBox::Ok, icon, link, RURIRerMessageBoxAction(linkAction),
+                          QString(), 0, this);
+    runNotice(box, [this, title, text, icon, link, linkAction, holds] {
+        showNotice(title, text, icon, link, linkAction, holds);
+    });
+}
+
+void RuriRerDialog::setNoticeAside()
+{
+    if (!m_noticeOnScreen.box)
+        return;
+    const NoticeOnScreen shown = std::exchange(m_noticeOnScreen, {});
+    *shown.setAside = true;
+    // It comes back after the urgent boxes, before whatever else waits, and says then what holds.
+    inTurn(shown.again, AfterPassQueue::Lane::Other, true);
+    shown.box->done(QDialog::Rejected);
 }
 
 void RuriRerDialog::tellSetAsideEventLogs()
@@ -199,8 +244,7 @@ void RuriRerDialog::tellSetAsideEventLogs()
         return;
     for (const QString &kept : m_eventStore.takeSetAsidePaths()) {
         inTurn([this, kept] {
-            emit showMessageUI(eventLogKeptTitle(), eventLogKeptText(kept), QMessageBox::Ok,
-                               QMessageBox::Warning, QString(), 0, QString(), this);
+            showNotice(eventLogKeptTitle(), eventLogKeptText(kept), QMessageBox::Warning, QString(), 0);
         });
     }
 }
@@ -235,9 +279,8 @@ void RuriRerDialog::showExplanation(const ExplanationTurn::Waiting &waiting, con
     }
     if (index < 0) {
         // The enclosure is away at the box's turn: the box waits for it, and says then what holds.
-        m_explanationsAway.append({ waiting.deviceId, [this, waiting, title, icon, text] {
-                                       showExplanation(waiting, title, icon, text);
-                                   } });
+        m_explanationsAway.append(
+            { waiting, [this, waiting, title, icon, text] { showExplanation(waiting, title, icon, text); } });
         return;
     }
     if (isHidden() || isMinimized()) {
@@ -306,7 +349,8 @@ void RuriRerDialog::reviewGroupBoxOnScreen()
     m_groupBoxOnScreen = {};
     if (due != Kind::None) {
         const ExplanationTurn::Waiting waiting = m_explanationTurn.raise(due, shown.deviceId, shown.group);
-        inTurn([this, waiting] { showExplanation(waiting, QString(), 0, QString()); }, true);
+        explainInTurn(
+            waiting, [this, waiting] { showExplanation(waiting, QString(), 0, QString()); }, true);
     }
     shown.box->done(QDialog::Rejected);
 }
@@ -956,7 +1000,8 @@ void RuriRerDialog::showEvent(QShowEvent *event)
                     continue;
                 const ExplanationTurn::Waiting waiting
                     = m_explanationTurn.raise(kind, idOf(m_deviceTable[i]), serial);
-                inTurn([this, waiting] { showExplanation(waiting, QString(), 0, QString()); });
+                explainInTurn(waiting,
+                              [this, waiting] { showExplanation(waiting, QString(), 0, QString()); });
             }
         }
         m_pendingFailedRaids.clear();
@@ -1008,21 +1053,25 @@ void RuriRerDialog::slotShowSATAPortMultiplierRemind()
                     "host computer's SATA controller supports port multipliers. You may need "
                     "to update the SATA controller's driver."),
         QMessageBox::Ok, QMessageBox::Warning, QObject::tr("Do not show this message again"));
-    Qcommon::DialogPresenter::exec(&box);
+    // Set aside for a group's box, it comes back after it, unless the user ticked the check box meanwhile.
+    runNotice(box, [this] { slotShowSATAPortMultiplierRemind(); });
     if (!box.showRemindEnabled())
         settings->setValue(QStringLiteral("NotShowSATAPortMultiRemind"), true);
 }
 
 void RuriRerDialog::slotShowAllowServiceDiskAccessMessage()
 {
-    RuriRerUtils::getInstance()->showMessageBox(
+    RURIRerMessageBox box(
         QObject::tr("Enable Zelk Halvenor Service"), QString(), QMessageBox::Ok, QMessageBox::Warning,
         QObject::tr(
             "The Zelk Halvenor service may not open the enclosure's disks. It serves programs running as "
             "root or in one of the groups named by \"AllowedGroups\" in /etc/zelk/halvdeskService.conf "
             "(\"disk\" when not set). Add your user to such a group, log in again and restart Zelk "
-            "Halvenor."),
-        0, QString(), nullptr);
+            "Halvenor."));
+    runNotice(box, [this] {
+        if (g_ZELKRaidAPI && g_ZELKRaidAPI->getIsDiskAccessFailed())
+            slotShowAllowServiceDiskAccessMessage();
+    });
 }
 
 void RuriRerDialog::maybeShowScsiReminder()
@@ -1041,7 +1090,10 @@ void RuriRerDialog::maybeShowScsiReminder()
 void RuriRerDialog::slotShowKEXTAllowRemind()
 {
     // The cause the host tells: the driver, or a node this user may not open and the group that may.
-    RuriRerUtils::getInstance()->showMessageBox(QString(), RuriRerUtilsMac::bridgeChipAccess().startUpText(),
-                                                QMessageBox::Ok, QMessageBox::Warning, QString(), 0,
-                                                QString(), nullptr);
+    RURIRerMessageBox box(QString(), RuriRerUtilsMac::bridgeChipAccess().startUpText(), QMessageBox::Ok,
+                          QMessageBox::Warning);
+    runNotice(box, [this] {
+        if (!RuriRerUtilsMac::isKEXTLoaded())
+            slotShowKEXTAllowRemind();
+    });
 }

@@ -291,11 +291,11 @@ void RuriRerDialog::slotUpdateControllerState(bool update, RuriRerEventInfoList 
             logged = true;
         }
         for (auto waiting = m_explanationsAway.begin(); waiting != m_explanationsAway.end();) {
-            if (waiting->first != id) {
+            if (waiting->first.deviceId != id) {
                 ++waiting;
                 continue;
             }
-            inTurn(waiting->second);
+            explainInTurn(waiting->first, waiting->second);
             waiting = m_explanationsAway.erase(waiting);
         }
         const auto away = m_leftEnclosures.constFind(id);
@@ -555,7 +555,7 @@ void RuriRerDialog::reportUnseenRaidOutcome()
     // The reminder of a group created meanwhile follows it.
     m_afterPass.add([this, box, serviceWent] {
         if (serviceWent)
-            emit showMessageUI(box.title, box.text, QMessageBox::Ok, box.icon, QString(), 0, QString(), this);
+            showNotice(box.title, box.text, box.icon, QString(), 0);
         if (!m_pendingFormatReminders.isEmpty() && !isProgressWindowVisible())
             showFormatReminders();
     });
@@ -1021,26 +1021,41 @@ void RuriRerDialog::handleEvents(const RuriRerEventInfoList &reports)
 
 void RuriRerDialog::showFormatReminders()
 {
-    const QList<QPair<QString, QString>> reminders = m_pendingFormatReminders;
-    m_pendingFormatReminders.clear();
-    for (const auto &reminder : reminders) {
-        const QString id = reminder.first;
-        int number = 0;
-        int slot = 0;
-        for (int i = 0; i < m_deviceCount; ++i) {
-            if (idOf(m_deviceTable[i]) != id)
-                continue;
-            for (int s = 0; s < RuriRer::kRaidSlots; ++s) {
-                if (EventLogWriter::raidSerial(m_deviceTable[i].raidPorts[s]) == reminder.second)
-                    slot = s;
-            }
-        }
-        number = slot + 1;
-        RuriRerSettings::getInstance()->getRAIDGroupIndex(id, reminder.second, &number);
-        // Named as the pages and the other boxes name it: on the enclosure's display name.
-        const QString enclosure = getDeviceName(id);
-        const RaidChangeOutcome box
-            = RaidChangeOutcome::created(enclosure, EventLogWriter::groupTitle(enclosure, number));
-        emit showMessageUI(box.title, QString(), QMessageBox::Ok, box.icon, box.text, 2, QString(), this);
+    const QList<QPair<QString, QString>> reminders = std::exchange(m_pendingFormatReminders, {});
+    for (auto reminder = reminders.crbegin(); reminder != reminders.crend(); ++reminder) {
+        m_afterPass.addFirst(
+            [this, id = reminder->first, serial = reminder->second] { remindToFormat(id, serial); },
+            AfterPassQueue::Lane::Other);
     }
+}
+
+void RuriRerDialog::remindToFormat(const QString &deviceId, const QString &serial)
+{
+    int slot = 0;
+    const int index = getControllerIndex(deviceId);
+    for (int s = 0; index >= 0 && s < RuriRer::kRaidSlots; ++s) {
+        if (EventLogWriter::raidSerial(m_deviceTable[index].raidPorts[s]) == serial)
+            slot = s;
+    }
+    int number = slot + 1;
+    RuriRerSettings::getInstance()->getRAIDGroupIndex(deviceId, serial, &number);
+    // Named as the pages and the other boxes name it: on the enclosure's display name.
+    const QString enclosure = getDeviceName(deviceId);
+    const RaidChangeOutcome box
+        = RaidChangeOutcome::created(enclosure, EventLogWriter::groupTitle(enclosure, number));
+    showNotice(box.title, QString(), box.icon, box.text, 2,
+               [this, deviceId, serial] { return stillToBeFormatted(deviceId, serial); });
+}
+
+bool RuriRerDialog::stillToBeFormatted(const QString &deviceId, const QString &serial) const
+{
+    const int index = getControllerIndex(deviceId);
+    if (index < 0 || index >= m_deviceCount)
+        return false;
+    for (const _RAID_PORT &raid : m_deviceTable[index].raidPorts) {
+        if (raid.valid == 1 && EventLogWriter::raidSerial(raid) == serial)
+            return ExplanationTurn::kindOf(raid.status) != ExplanationTurn::Kind::Failed
+                && raid.hostDiskState != 1;
+    }
+    return false;
 }

@@ -1,5 +1,6 @@
 // What handling the enclosures' news asks of the user waits for the pass, runs in the order asked,
-// and what a pass let in by a box's event loop asks runs after that box, never inside it.
+// and what a pass let in by a box's event loop asks runs after that box, never inside it; what is urgent
+// goes ahead of the rest.
 #include "TestMain.h"
 
 #include "AfterPassQueue.h"
@@ -77,6 +78,31 @@ private slots:
         QCOMPARE(ran.size(), 1);
         pass.reset();
         QTRY_COMPARE(ran, (QStringList { QStringLiteral("box"), QStringLiteral("next box") }));
+    }
+
+    // A reminder waits and a notice is set aside for a failed group's box: the urgent boxes come first, in
+    // the order asked, then the one set aside, then the rest.
+    void urgentGoesAheadOfTheRest()
+    {
+        AfterPassQueue queue;
+        QStringList ran;
+        const auto note
+            = [&](const char *what) { return [&ran, what] { ran << QString::fromLatin1(what); }; };
+        {
+            const AfterPassQueue::PassScope pass(queue);
+            queue.add(note("reminder"));
+            queue.add(note("failed box"), AfterPassQueue::Lane::Urgent);
+            queue.addFirst(note("notice set aside"), AfterPassQueue::Lane::Other);
+            queue.add(note("degraded box"), AfterPassQueue::Lane::Urgent);
+            queue.addFirst(note("replacing box"), AfterPassQueue::Lane::Urgent);
+            QCOMPARE(queue.waiting(), 5);
+        }
+        turn();
+        QCOMPARE(ran,
+                 (QStringList { QStringLiteral("replacing box"), QStringLiteral("failed box"),
+                                QStringLiteral("degraded box"), QStringLiteral("notice set aside"),
+                                QStringLiteral("reminder") }));
+        QCOMPARE(queue.waiting(), 0);
     }
 };
 
