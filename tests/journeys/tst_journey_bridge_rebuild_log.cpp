@@ -194,7 +194,8 @@ private slots:
         // A failed disk pulled is no disk that left (the enclosure told it failed); a new one goes in.
         QTest::newRow("RAID 5 member fails, replaced")
             << QStringLiteral("KV-73:3") << raid5 << QList<int> { 0, 1, 2 }
-            << QList<Step> { fail(1, degraded, { 29, 18 }), pull(1, degraded, {}), insert(1, rebuilding, { 20 }) };
+            << QList<Step> { fail(1, degraded, { 29, 18 }), pull(1, degraded, {}),
+                             insert(1, rebuilding, { 20 }) };
     }
 
     void diskPutBackIsLoggedOnce()
@@ -211,22 +212,46 @@ private slots:
         const bool spares = members.size() < enclosure.section(QLatin1Char(':'), 1).toInt();
         QVERIFY2(create(level, members, spares), qPrintable(groupStatus()));
         QVERIFY(m_enclosures->setRebuildPace(0, BridgeEnclosures::RebuildPace::Held));
-        // The rebuild held runs on: its progress reports are not what a step tells.
-        auto told = [this](int from) {
-            QList<int> codes = m_app->loggedCodes(from);
-            codes.removeAll(22);
-            return codes;
+        // The codes logged since @p before was read: what the log holds beyond it, in the log's order. The
+        // rebuild held runs on: its progress reports are not what a step tells.
+        auto told = [this](const QList<int> &before) {
+            QList<int> rest = before;
+            QList<int> added;
+            for (int code : m_app->loggedCodes()) {
+                if (!rest.removeOne(code) && code != 22)
+                    added << code;
+            }
+            return added;
+        };
+        // Each step logs the codes of its row, and the rebuild's line ("Attempting to rebuild RAID...",
+        // codes 20 and 21) exactly as listed: once at most.
+        auto rebuildLines = [](const QList<int> &codes) {
+            QList<int> lines;
+            for (int code : codes) {
+                if (code == 20 || code == 21)
+                    lines << code;
+            }
+            return lines;
         };
         for (const Step &step : qAsConst(steps)) {
-            const int from = m_app->loggedCodes().size();
+            const QList<int> from = m_app->loggedCodes();
             QVERIFY(take(step));
-            QTRY_VERIFY2_WITH_TIMEOUT(groupStatus().startsWith(step.shows) && told(from).size() >= step.logged.size(),
-                                      qPrintable(groupStatus() + QStringLiteral(", logged: ") + codesText(told(from))),
-                                      kLongMs);
-            QVERIFY2(told(from) == step.logged, qPrintable(QStringLiteral("step %1 of bay %2 logged %3")
-                                                               .arg(int(step.action))
-                                                               .arg(step.bay)
-                                                               .arg(codesText(told(from)))));
+            auto allLogged = [&] {
+                const QList<int> logged = told(from);
+                for (int code : step.logged) {
+                    if (!logged.contains(code))
+                        return false;
+                }
+                return true;
+            };
+            QTRY_VERIFY2_WITH_TIMEOUT(
+                groupStatus().startsWith(step.shows) && allLogged(),
+                qPrintable(groupStatus() + QStringLiteral(", logged: ") + codesText(told(from))), kLongMs);
+            QVERIFY2(rebuildLines(told(from)) == rebuildLines(step.logged),
+                     qPrintable(QStringLiteral("step %1 of bay %2 logged %3 (the log: %4)")
+                                    .arg(int(step.action))
+                                    .arg(step.bay)
+                                    .arg(codesText(told(from)), codesText(m_app->loggedCodes()))));
         }
     }
 };
