@@ -315,18 +315,32 @@ void JMEventDetector::left(int j)
         // A group whose failure this pass told already: this member went with it.
         if (RuriRer::isGroupFailedEvent(code) && toldFailed(b))
             code = 28;
+        // The disk that took this one's place in the same pass (in its bay, or a spare) told already,
+        // in the same words, that the group rebuilds: one change, told once.
+        if (code == 21 && toldRebuildBegun(a))
+            return;
         add(code, b, j);
         return;
     }
 }
 
-bool JMEventDetector::toldFailed(int raid) const
+bool JMEventDetector::told(int raid, bool (*tells)(int code)) const
 {
     for (const Event &event : m_events) {
-        if (RuriRer::isGroupFailedEvent(event.code) && event.raid == raid)
+        if (event.raid == raid && tells(event.code))
             return true;
     }
     return false;
+}
+
+bool JMEventDetector::toldFailed(int raid) const
+{
+    return told(raid, RuriRer::isGroupFailedEvent);
+}
+
+bool JMEventDetector::toldRebuildBegun(int raid) const
+{
+    return told(raid, [](int code) { return code == 20; });
 }
 
 QVector<JMEventDetector::Event> JMEventDetector::detect(unsigned char &group, unsigned char &failedSlots)

@@ -41,8 +41,13 @@ private:
     void left(int j);
     /// Groups failed since the previous snapshot that no record of this pass told as failed.
     void failedGroups();
+    /// Whether a record of this pass about RAID slot @p raid has a code that @p tells.
+    bool told(int raid, bool (*tells)(int code)) const;
     /// Whether a record of this pass tells that the group in RAID slot @p raid failed.
     bool toldFailed(int raid) const;
+    /// Whether a record of this pass tells that the group in N's RAID slot @p raid began rebuilding with a
+    /// disk.
+    bool toldRebuildBegun(int raid) const;
     void add(int code, int raid, int port);
 
     const _CONTROLLER_INFO &O;

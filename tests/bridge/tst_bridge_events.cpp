@@ -190,6 +190,46 @@ private slots:
         QCOMPARE(got, expected);
     }
 
+    // A RAID 5 of bays 0 to 2 loses the disk in bay 2 and rebuilds: the disk that left is told, unless a
+    // disk that took its place in the same pass (a new one in its bay, or the spare) tells the rebuild in
+    // the same words. Records as "code raid port".
+    void aRebuildIsToldOnce_data()
+    {
+        QTest::addColumn<QString>("newInBay"); ///< the disk in bay 2 now; empty for none
+        QTest::addColumn<bool>("spare"); ///< bay 3 holds a spare, which takes bay 2's place
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("member left, the group rebuilds") << QString() << false << QStringList { "21 0 2" };
+        QTest::newRow("a new disk in its bay") << QStringLiteral("N2") << false << QStringList { "20 0 2" };
+        QTest::newRow("the spare takes its place") << QString() << true << QStringList { "20 0 3" };
+    }
+
+    void aRebuildIsToldOnce()
+    {
+        QFETCH(QString, newInBay);
+        QFETCH(bool, spare);
+        QFETCH(QStringList, expected);
+        Info o = emptyInfo(), n = emptyInfo();
+        for (int p = 0; p < 3; ++p) {
+            const QByteArray serial = QByteArray("M").append(char('0' + p));
+            putDisk(*o, p, serial.constData(), 2);
+            if (p < 2)
+                putDisk(*n, p, serial.constData(), 2);
+        }
+        putGroup(*o, 0, "G0", 3, { 0, 1, 2 });
+        if (spare) {
+            putDisk(*o, 3, "S3", 1, 3);
+            putDisk(*n, 3, "S3", 2);
+        }
+        if (!newInBay.isEmpty())
+            putDisk(*n, 2, newInBay.toLatin1().constData(), 2);
+        putGroup(*n, 0, "G0", 2, { 0, 1, spare ? 3 : 2 });
+        unsigned char group = 4, failed = 0;
+        QStringList got;
+        for (const auto &e : JMEventDetector(*o, *n).detect(group, failed))
+            got << QStringLiteral("%1 %2 %3").arg(e.code).arg(int(e.raid)).arg(int(e.port));
+        QCOMPARE(got, expected);
+    }
+
     void membershipMaskNamesASecondMembershipInAOneMemberGroup()
     {
         // A free disk joins two groups: the first of two members, the second of one.

@@ -167,6 +167,11 @@ bool BridgeEnclosures::insertDisk(int enclosure, int bay)
     return request(QStringLiteral("insert-disk"), enclosure, bay);
 }
 
+bool BridgeEnclosures::swapDisk(int enclosure, int bay, bool newDisk)
+{
+    return request(newDisk ? QStringLiteral("replace-disk") : QStringLiteral("swap-disk"), enclosure, bay);
+}
+
 bool BridgeEnclosures::setRebuildPace(int enclosure, RebuildPace pace)
 {
     const QString word = pace == RebuildPace::Held ? QStringLiteral("hold-rebuilds")

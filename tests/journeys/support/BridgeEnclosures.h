@@ -50,6 +50,9 @@ public:
     bool failDisk(int enclosure, int bay);
     /// Puts the disk pulled from bay @p bay back, or a new one.
     bool insertDisk(int enclosure, int bay);
+    /// Pulls the disk out of bay @p bay and puts it back (@p newDisk: a new one in its place) at once,
+    /// between two looks of the window.
+    bool swapDisk(int enclosure, int bay, bool newDisk);
     /// How the rebuilds the enclosure's controller starts go on, so that a test decides what the window
     /// can see of them: at the pace of the window's polls (the default), held running, or ended as they
     /// start.

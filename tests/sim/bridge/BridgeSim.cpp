@@ -371,6 +371,23 @@ void BridgeSim::writeImage(const QString &path, Layout layout)
 void BridgeSim::insertDisk(int enclosure, int port)
 {
     QMutexLocker lock(&m_mutex);
+    insertDiskLocked(enclosure, port);
+}
+
+void BridgeSim::swapDisk(int enclosure, int port, Swap swap)
+{
+    QMutexLocker lock(&m_mutex);
+    Controller &c = *m_controllers.at(enclosure);
+    if (port < 0 || port >= bayCount(c.setup.model))
+        return;
+    removeDiskLocked(enclosure, port);
+    if (swap == Swap::NewDisk && c.pulled.remove(port) > 0)
+        QFile::remove(pulledImagePath(enclosure, port));
+    insertDiskLocked(enclosure, port);
+}
+
+void BridgeSim::insertDiskLocked(int enclosure, int port)
+{
     Controller &c = *m_controllers.at(enclosure);
     if (port < 0 || port >= bayCount(c.setup.model) || c.disks[port].present)
         return; // no bay to put it in, or a disk in it already

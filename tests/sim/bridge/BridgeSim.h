@@ -114,6 +114,14 @@ public:
      * new blank disk. A free disk becomes an enclosure spare where a redundant group is (four bays).
      */
     void insertDisk(int enclosure, int port);
+    enum class Swap {
+        SameDisk, ///< the disk pulled goes back in
+        NewDisk, ///< a new blank disk goes in its place (the one pulled is put aside for good)
+    };
+    /// Pulls the disk out of bay @p port and puts one back in at once, before the host looks again: to
+    /// the host's poll the bay's disk changed, or stayed, rather than went and came back. An empty bay
+    /// takes the disk pulled from it before (SameDisk) or a new one.
+    void swapDisk(int enclosure, int port, Swap swap);
     /// Pulls the disk out of bay @p port (its image waits for insertDisk outside the host's tree; a
     /// failed disk is thrown away, and insertDisk puts a new one there).
     void removeDisk(int enclosure, int port);
@@ -240,6 +248,7 @@ private:
     /// The device number the bus gives the next device plugged in.
     int nextUsbNumber();
     void removeDiskLocked(int enclosure, int port);
+    void insertDiskLocked(int enclosure, int port);
     void reserveEnclosureSpares(Controller &c);
     QString pulledImagePath(int enclosure, int port) const;
     static bool memberMissing(const Controller &c, const RaidMember &member);

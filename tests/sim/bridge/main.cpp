@@ -13,6 +13,9 @@
 //                                                      thrown away)
 //   fail-disk DIR INDEX BAY                            the disk in a bay fails
 //   insert-disk DIR INDEX BAY                          puts the pulled disk back into its bay, or a new one
+//   swap-disk DIR INDEX BAY                            pulls the disk and puts it back at once (the host
+//                                                      sees it stay)
+//   replace-disk DIR INDEX BAY                         pulls the disk and puts a new one in at once
 //   pull-disk-when-configured DIR INDEX BAY            pulls the disk right after the controller made the
 //                                                      groups of its next RAID configuration block
 //   hold-rebuilds DIR INDEX                            keeps the enclosure's rebuilds where they are, running
@@ -103,6 +106,10 @@ void takeRequests(const QString &dir, BridgeSim &sim)
             sim.failDisk(enclosure, slot);
         else if (slotGiven && word == QLatin1String("insert-disk"))
             sim.insertDisk(enclosure, slot);
+        else if (slotGiven && word == QLatin1String("swap-disk"))
+            sim.swapDisk(enclosure, slot, BridgeSim::Swap::SameDisk);
+        else if (slotGiven && word == QLatin1String("replace-disk"))
+            sim.swapDisk(enclosure, slot, BridgeSim::Swap::NewDisk);
         else if (slotGiven && word == QLatin1String("pull-disk-when-configured"))
             sim.pullDiskWhenConfigured(enclosure, slot);
     }
@@ -176,7 +183,8 @@ int main(int argc, char *argv[])
         QStringLiteral("command"),
         QStringLiteral("make, serve, unplug, unplug-when-configured, "
                        "stop-service-when-configured, replug, mount, unmount, "
-                       "pull-disk, fail-disk, insert-disk, pull-disk-when-configured, "
+                       "pull-disk, fail-disk, insert-disk, swap-disk, replace-disk, "
+                       "pull-disk-when-configured, "
                        "hold-rebuilds, end-rebuilds-at-once or pace-rebuilds-by-host"));
     parser.addPositionalArgument(QStringLiteral("dir"), QStringLiteral("the emulator's folder"));
     const QCommandLineOption enclosureOption(
@@ -198,9 +206,10 @@ int main(int argc, char *argv[])
     if (args.size() == 3 && enclosureWords.contains(args.at(0)))
         return request(QFileInfo(args.at(1)).absoluteFilePath(), args.at(0), args.mid(2));
     static const QStringList slotWords
-        = { QStringLiteral("mount"),       QStringLiteral("unmount"),
-            QStringLiteral("pull-disk"),   QStringLiteral("fail-disk"),
-            QStringLiteral("insert-disk"), QStringLiteral("pull-disk-when-configured") };
+        = { QStringLiteral("mount"),        QStringLiteral("unmount"),
+            QStringLiteral("pull-disk"),    QStringLiteral("fail-disk"),
+            QStringLiteral("insert-disk"),  QStringLiteral("swap-disk"),
+            QStringLiteral("replace-disk"), QStringLiteral("pull-disk-when-configured") };
     if (args.size() == 4 && slotWords.contains(args.at(0)))
         return request(QFileInfo(args.at(1)).absoluteFilePath(), args.at(0), args.mid(2));
     if (args.size() != 2)

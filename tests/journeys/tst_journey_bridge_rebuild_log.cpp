@@ -1,0 +1,260 @@
+// Bridge enclosures on the real window: a disk put back into a degraded group, in each way a user does
+// it, is logged once, with the code of what happened. Each row makes its group through the window on a
+// fresh emulator, then walks its steps through the emulator's command line, each step once the window
+// took in the one before. The enclosure's rebuilds are held, so that the window sees each one run,
+// whatever the machine's pace.
+#include "TestMain.h"
+
+#include "BridgeEnclosures.h"
+#include "CreateRAID.h"
+#include "JourneyApp.h"
+#include "MainPage.h"
+#include "PushButton.h"
+#include "RaidConfigPage.h"
+#include "RaidPages.h"
+#include "RaidRows.h"
+
+#include <QTableWidget>
+
+#include <unistd.h>
+
+using namespace halvdesk::test;
+
+namespace {
+
+constexpr int kLongMs = 60000;
+
+/// One thing the user does to a bay, what the RAID page's group then shows and the codes it logs.
+struct Step
+{
+    enum Action { Pull, Insert, Fail, SwapBack, SwapNew };
+    Action action;
+    int bay;
+    QString shows; ///< how the group's status starts
+    QList<int> logged;
+};
+
+Step pull(int bay, const QString &shows, const QList<int> &logged)
+{
+    return { Step::Pull, bay, shows, logged };
+}
+Step insert(int bay, const QString &shows, const QList<int> &logged)
+{
+    return { Step::Insert, bay, shows, logged };
+}
+Step fail(int bay, const QString &shows, const QList<int> &logged)
+{
+    return { Step::Fail, bay, shows, logged };
+}
+/// The disk pulled and put back at once, between two polls.
+Step swapBack(int bay, const QString &shows, const QList<int> &logged)
+{
+    return { Step::SwapBack, bay, shows, logged };
+}
+/// A new disk put into the bay (the one pulled from it, if any, is put aside), at once.
+Step swapNew(int bay, const QString &shows, const QList<int> &logged)
+{
+    return { Step::SwapNew, bay, shows, logged };
+}
+
+QString codesText(const QList<int> &codes)
+{
+    QStringList text;
+    for (int code : codes)
+        text << QString::number(code);
+    return text.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(QList<Step>)
+
+class TestJourneyBridgeRebuildLog : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<BridgeEnclosures> m_enclosures;
+    std::unique_ptr<JourneyApp> m_app;
+
+    MainPage *page() const { return m_app->mainPage(); }
+
+    RaidConfigPage *raidPage() const
+    {
+        if (!m_app->showsDashboard(1))
+            return nullptr;
+        if (page()->currentSubPage() != page()->subPage(MainPage::PageRaid))
+            page()->tabButton(MainPage::PageRaid)->click();
+        auto *raid = qobject_cast<RaidConfigPage *>(page()->subPage(MainPage::PageRaid));
+        return raid && page()->currentSubPage() == raid ? raid : nullptr;
+    }
+
+    /// The status of the group (the RAID page's first row).
+    QString groupStatus() const
+    {
+        RaidConfigPage *raid = raidPage();
+        return raid && raid->table()->rowCount() > 0 ? shownCellText(raid->table(), 0, RaidColumn::Status)
+                                                     : QStringLiteral("no group");
+    }
+
+    /// Makes a group of @p level on @p members as a user does; the disks left out become enclosure spares.
+    bool create(int level, const QList<int> &members, bool spares)
+    {
+        if (!QTest::qWaitFor([&] { return raidPage() && raidPage()->createButton()->isEnabled(); }, kLongMs))
+            return false;
+        m_app->answers().enqueue([this, level, members, spares](QDialog *dialog) {
+            auto *create = qobject_cast<CreateRAID *>(dialog);
+            if (!create || !create->selectLevel(level))
+                return int(QDialog::Rejected);
+            create->selectMembers(members);
+            if (spares)
+                m_app->answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes")));
+            m_app->answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes"))); // the data goes
+            create->createButton()->click();
+            return create->result();
+        });
+        raidPage()->createButton()->click();
+        // The reminder to format the new group follows its creation.
+        return QTest::qWaitFor(
+            [&] {
+                return groupStatus().startsWith(QStringLiteral("Normal"))
+                    && !m_app->answers().presented().filter(QStringLiteral(":Format RAID Group")).isEmpty();
+            },
+            kLongMs);
+    }
+
+    bool take(const Step &step)
+    {
+        switch (step.action) {
+        case Step::Pull:
+            return m_enclosures->pullDisk(0, step.bay);
+        case Step::Insert:
+            return m_enclosures->insertDisk(0, step.bay);
+        case Step::Fail:
+            return m_enclosures->failDisk(0, step.bay);
+        case Step::SwapBack:
+            return m_enclosures->swapDisk(0, step.bay, false);
+        case Step::SwapNew:
+            return m_enclosures->swapDisk(0, step.bay, true);
+        }
+        return false;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (geteuid() != 0)
+            QSKIP("the emulator's service runs as root, as halvdeskService does");
+    }
+
+    void cleanup()
+    {
+        m_app.reset();
+        m_enclosures.reset();
+    }
+
+    void diskPutBackIsLoggedOnce_data()
+    {
+        QTest::addColumn<QString>("enclosure");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QList<int>>("members");
+        QTest::addColumn<QList<Step>>("steps");
+        const QString degraded = QStringLiteral("Degraded");
+        const QString rebuilding = QStringLiteral("Rebuilding");
+        const int raid1 = int(RURIRER_RAIDTYPE_RAID1);
+        const int raid5 = int(RURIRER_RAIDTYPE_RAID5);
+        const int raid10 = int(RURIRER_RAIDTYPE_RAID10);
+        // Each way once, with a group of each redundant level: the disk that comes back, or a new one, is
+        // told with the rebuild it begins (20), the pull before it as the group degraded (18).
+        QTest::newRow("RAID 1 member pulled, put back")
+            << QStringLiteral("KV-73:2") << raid1 << QList<int> { 0, 1 }
+            << QList<Step> { pull(1, degraded, { 18 }), insert(1, rebuilding, { 20 }) };
+        QTest::newRow("RAID 5 member pulled, put back")
+            << QStringLiteral("KV-73:3") << raid5 << QList<int> { 0, 1, 2 }
+            << QList<Step> { pull(2, degraded, { 18 }), insert(2, rebuilding, { 20 }) };
+        QTest::newRow("RAID 10 member pulled, put back")
+            << QStringLiteral("KV-73:4") << raid10 << QList<int> { 0, 1, 2, 3 }
+            << QList<Step> { pull(0, degraded, { 18 }), insert(0, rebuilding, { 20 }) };
+        QTest::newRow("RAID 1 member pulled, a new disk in its bay")
+            << QStringLiteral("KV-73:2") << raid1 << QList<int> { 0, 1 }
+            << QList<Step> { pull(1, degraded, { 18 }), swapNew(1, rebuilding, { 20 }) };
+        // Between two polls: the same disk back stayed in its bay as the window sees it, so only the
+        // group's rebuild shows (its progress and end are logged as they come); a new disk in its place is
+        // the rebuild's disk, and the one it replaced is not told again in the same words.
+        QTest::newRow("RAID 1 member pulled and put back between two polls")
+            << QStringLiteral("KV-73:2") << raid1 << QList<int> { 0, 1 }
+            << QList<Step> { swapBack(1, rebuilding, {}) };
+        QTest::newRow("RAID 5 member swapped for a new disk between two polls")
+            << QStringLiteral("KV-73:3") << raid5 << QList<int> { 0, 1, 2 }
+            << QList<Step> { swapNew(1, rebuilding, { 20 }) };
+        // The enclosure spare takes the pulled member's place: told once, by the spare; the member put back
+        // meanwhile is a disk connected (it becomes the spare).
+        QTest::newRow("RAID 5 member pulled, the spare takes over, the member put back meanwhile")
+            << QStringLiteral("KV-73:4") << raid5 << QList<int> { 0, 1, 2 }
+            << QList<Step> { pull(1, rebuilding, { 20 }), insert(1, rebuilding, { 27 }) };
+        // A failed disk pulled is no disk that left (the enclosure told it failed); a new one goes in.
+        QTest::newRow("RAID 5 member fails, replaced")
+            << QStringLiteral("KV-73:3") << raid5 << QList<int> { 0, 1, 2 }
+            << QList<Step> { fail(1, degraded, { 29, 18 }), pull(1, degraded, {}),
+                             insert(1, rebuilding, { 20 }) };
+    }
+
+    void diskPutBackIsLoggedOnce()
+    {
+        QFETCH(QString, enclosure);
+        QFETCH(int, level);
+        QFETCH(QList<int>, members);
+        QFETCH(QList<Step>, steps);
+        m_enclosures = std::make_unique<BridgeEnclosures>(QStringList { enclosure });
+        QVERIFY(m_enclosures->isReady());
+        m_app = std::make_unique<JourneyApp>(BridgeEnclosures::windowOptions());
+        m_app->clock().setRealWaitCapMs(5);
+        QTRY_VERIFY_WITH_TIMEOUT(m_app->showsDashboard(1), kLongMs);
+        const bool spares = members.size() < enclosure.section(QLatin1Char(':'), 1).toInt();
+        QVERIFY2(create(level, members, spares), qPrintable(groupStatus()));
+        QVERIFY(m_enclosures->setRebuildPace(0, BridgeEnclosures::RebuildPace::Held));
+        // The codes logged since @p before was read: what the log holds beyond it, in the log's order. The
+        // rebuild held runs on: its progress reports are not what a step tells.
+        auto told = [this](const QList<int> &before) {
+            QList<int> rest = before;
+            QList<int> added;
+            for (int code : m_app->loggedCodes()) {
+                if (!rest.removeOne(code) && code != 22)
+                    added << code;
+            }
+            return added;
+        };
+        // Each step logs the codes of its row, and the rebuild's line ("Attempting to rebuild RAID...",
+        // codes 20 and 21) exactly as listed: once at most.
+        auto rebuildLines = [](const QList<int> &codes) {
+            QList<int> lines;
+            for (int code : codes) {
+                if (code == 20 || code == 21)
+                    lines << code;
+            }
+            return lines;
+        };
+        for (const Step &step : qAsConst(steps)) {
+            const QList<int> from = m_app->loggedCodes();
+            QVERIFY(take(step));
+            auto allLogged = [&] {
+                const QList<int> logged = told(from);
+                for (int code : step.logged) {
+                    if (!logged.contains(code))
+                        return false;
+                }
+                return true;
+            };
+            QTRY_VERIFY2_WITH_TIMEOUT(
+                groupStatus().startsWith(step.shows) && allLogged(),
+                qPrintable(groupStatus() + QStringLiteral(", logged: ") + codesText(told(from))), kLongMs);
+            QVERIFY2(rebuildLines(told(from)) == rebuildLines(step.logged),
+                     qPrintable(QStringLiteral("step %1 of bay %2 logged %3 (the log: %4)")
+                                    .arg(int(step.action))
+                                    .arg(step.bay)
+                                    .arg(codesText(told(from)), codesText(m_app->loggedCodes()))));
+        }
+    }
+};
+
+HALVDESK_TEST_MAIN(TestJourneyBridgeRebuildLog)
+#include "tst_journey_bridge_rebuild_log.moc"
