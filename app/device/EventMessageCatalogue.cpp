@@ -74,6 +74,12 @@ QString groupAndDevice(const char *text, const Pieces &p)
     return tq(text).arg(p.group(), p.device());
 }
 
+/// A group's event with one value of its own as %3.
+QString groupDeviceAndValue(const char *text, const Pieces &p, const QString &value)
+{
+    return tq(text).arg(p.group(), p.device(), value);
+}
+
 QString deviceAndDisk(const char *text, const Pieces &p)
 {
     return tq(text).arg(p.device(), p.disk());
@@ -271,10 +277,10 @@ QString messageOf(const _EVENTLOG_DATA &r)
                                     "Device: %3, Bad blocks detected: %2."))
             .arg(p.diskNumber(), QString::number(r.BadBlocks), p.device());
     case 53:
-        return tq(QT_TRANSLATE_NOOP("QObject",
-                                    "Changed resync priority of external RAID group. RAID group: %1, Device: "
-                                    "%2, New Priority: %3."))
-            .arg(p.group(), p.device(), priorityName(r.SlotID));
+        return groupDeviceAndValue(QT_TRANSLATE_NOOP("QObject",
+                                                     "Changed resync priority of external RAID group. RAID "
+                                                     "group: %1, Device: %2, New Priority: %3."),
+                                   p, priorityName(r.SlotID));
     case 54:
         return deviceAndDisk(
             QT_TRANSLATE_NOOP("QObject", "Disk status has returned to normal. Disk: %2, Device: %1."), p);
@@ -462,10 +468,27 @@ QString messageOf(const _EVENTLOG_DATA &r)
                                             "Device: %1."),
                           p);
     case 120:
-        return tq(QT_TRANSLATE_NOOP("QObject",
-                                    "External RAID group reports a state that Zelk Halvenor does not know. "
-                                    "RAID group: %1, Device: %2, State: %3."))
-            .arg(p.group(), p.device(), r.DiskName);
+        return groupDeviceAndValue(QT_TRANSLATE_NOOP("QObject",
+                                                     "External RAID group reports a state that Zelk Halvenor "
+                                                     "does not know. RAID group: %1, Device: %2, State: %3."),
+                                   p, r.DiskName);
+    case 121: // the record's disk slot holds the percentage
+        return groupDeviceAndValue(
+            QT_TRANSLATE_NOOP("QObject",
+                              "Changed SSD over-provisioning of external RAID group to %3%. RAID group: %1, "
+                              "Device: %2."),
+            p, QString::number(r.SlotID));
+    case 122:
+        return groupAndDevice(QT_TRANSLATE_NOOP("QObject",
+                                                "Failed to change SSD over-provisioning of external RAID "
+                                                "group. RAID group: %1, Device: %2."),
+                              p);
+    case 123:
+        return groupDeviceAndValue(
+            QT_TRANSLATE_NOOP("QObject",
+                              "Changed SSD over-provisioning of external RAID group to %3%, but the space it "
+                              "set free could not be added to its volume. RAID group: %1, Device: %2."),
+            p, QString::number(r.SlotID));
     default:
         return QString(); // codes without a text, and codes outside the numbering
     }
@@ -476,7 +499,7 @@ enum class Source { RaidGroup, Disk, Device, None };
 Source sourceOf(int code)
 {
     if (code == 9 || (code >= 11 && code <= 21) || code == 23 || (code >= 32 && code <= 37) || code == 53
-        || (code >= 81 && code <= 91) || (code >= 93 && code <= 99) || code == 120)
+        || (code >= 81 && code <= 91) || (code >= 93 && code <= 99) || (code >= 120 && code <= 123))
         return Source::RaidGroup;
     if (code == 7 || (code >= 27 && code <= 30) || (code >= 38 && code <= 49) || (code >= 54 && code <= 58))
         return Source::Disk;

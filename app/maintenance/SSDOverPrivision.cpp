@@ -28,6 +28,10 @@
 
 namespace {
 constexpr int kMaxPercent = 60;
+// The event-log codes of an over-provisioning change's outcome.
+constexpr uint kEventSet = 121;
+constexpr uint kEventNotSet = 122;
+constexpr uint kEventSetVolumeNotGrown = 123;
 const char kFieldStyle[] = "QLineEdit {padding-left: 2px;padding-right: 2px;font-size: %1px;color: %2;"
                            "background-color: #222222;border: 1px solid #848484}";
 } // namespace
@@ -289,6 +293,8 @@ void SSDOverPrivision::applyClicked()
         QCOMMON_LOG(Info, "[RURIRer] SSDOverPrivision::applyClicked %s", outcome.constData());
     else
         QCOMMON_LOG(Error, "[RURIRer] SSDOverPrivision::applyClicked %s", outcome.constData());
+    ApplyHelper::writeLog(id, ok ? kEventSet : (taken ? kEventSetVolumeNotGrown : kEventNotSet), m_index,
+                          quint8(v));
     if (ok) {
         accept();
         RuriRerUtils::getInstance()->showMessageBox(title, setText(name, v, true), QMessageBox::Ok,

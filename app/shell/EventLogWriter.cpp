@@ -8,9 +8,10 @@
 
 namespace {
 
-/// The last event code: 119, an enclosure that refuses the program's password, and 120, a group of a state
-/// the program does not know, follow the device events.
-constexpr uint kLastEventCode = 120;
+/// The last event code: 119, an enclosure that refuses the program's password, 120, a group of a state
+/// the program does not know, and 121 to 123, the outcomes of an over-provisioning change, follow the
+/// device events.
+constexpr uint kLastEventCode = 123;
 
 QString text(const char *field, int size)
 {
@@ -498,6 +499,16 @@ EventLogWriter::Result EventLogWriter::build(const Context &context, uint code, 
         setRaid(entry);
         record.DiskName = RuriRer::unknownStatusValue(group);
         record.EventType = RURIRER_EVENT_WARNING;
+        break;
+    case 121: // over-provisioning changed
+    case 122: // not changed
+    case 123: // changed, but the volume did not take the space set free
+        setRaid(entry);
+        record.SlotID = port; // the percentage asked for, as 53 keeps the new priority
+        if (code == 122)
+            record.EventType = RURIRER_EVENT_ERROR;
+        else if (code == 123)
+            record.EventType = RURIRER_EVENT_WARNING;
         break;
     case 106:
     case 108:

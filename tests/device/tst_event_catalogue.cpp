@@ -347,7 +347,18 @@ private slots:
         addRow("code 120", 120, QStringLiteral(""), QStringLiteral("77"), 4, 2, 7,
                QString::fromUtf8("External RAID group reports a state that Zelk Halvenor does not know. RAID "
                                  "group: 4, Device: [Box: SN1], State: 77."));
-        addRow("code 121", 121, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
+        // The outcomes of an over-provisioning change; the record's disk slot holds the percentage.
+        addRow("code 121", 121, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
+               QString::fromUtf8("Changed SSD over-provisioning of external RAID group to 2%. RAID group: 4, "
+                                 "Device: [Box: SN1]."));
+        addRow("code 122", 122, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
+               QString::fromUtf8("Failed to change SSD over-provisioning of external RAID group. RAID group: "
+                                 "4, Device: [Box: SN1]."));
+        addRow("code 123", 123, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
+               QString::fromUtf8(
+                   "Changed SSD over-provisioning of external RAID group to 2%, but the space it "
+                   "set free could not be added to its volume. RAID group: 4, Device: [Box: SN1]."));
+        addRow("code 124", 124, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
         addRow("code -1", -1, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
     }
 
@@ -411,13 +422,13 @@ private slots:
         const QString group = QStringLiteral("RAID group: 4");
         const QString disk = QStringLiteral("Disk 3\n(ST4000)");
         const QString device = QStringLiteral("Box: SN1");
-        for (int code : { 9, 11, 21, 23, 32, 37, 53, 81, 91, 93, 99, 120 })
+        for (int code : { 9, 11, 21, 23, 32, 37, 53, 81, 91, 93, 99, 120, 121, 122, 123 })
             QTest::addRow("group %d", code) << code << group;
         for (int code : { 7, 27, 30, 38, 49, 54, 58 })
             QTest::addRow("disk %d", code) << code << disk;
         for (int code : { 1, 6, 60, 71, 76, 77, 100, 115, 118, 119 })
             QTest::addRow("device %d", code) << code << device;
-        for (int code : { 0, 8, 10, 22, 24, 26, 31, 50, 52, 59, 72, 75, 78, 80, 92, 116, 117, 121, -3 })
+        for (int code : { 0, 8, 10, 22, 24, 26, 31, 50, 52, 59, 72, 75, 78, 80, 92, 116, 117, 124, -3 })
             QTest::addRow("none %d", code) << code << QString();
     }
 

@@ -1,6 +1,6 @@
 // Gallery scenes of the event log viewer: an empty log and its event type list open, a page of
-// every level with long and two-line texts, the page sorted by date, and a keyword search on its
-// second page.
+// every level with long and two-line texts, the page sorted by date, a keyword search on its
+// second page, and the outcomes of a group's over-provisioning changes.
 #include "Gallery.h"
 
 #include "CZELKRaidAPI.h"
@@ -33,16 +33,17 @@ _EVENTLOG_DATA galleryEvent(int i)
     return record;
 }
 
-/// A log of @p rows events worded by the facade's catalogue, viewed in a 1100 x 640 window.
+/// A log of @p rows events worded by the facade's catalogue (made by @p event), viewed in a 1100 x 640
+/// window.
 class ViewerScene
 {
 public:
-    explicit ViewerScene(int rows)
+    explicit ViewerScene(int rows, _EVENTLOG_DATA (*event)(int) = galleryEvent)
     {
         g_ZELKRaidAPI = &m_facade;
         m_store.open(m_dir.filePath(QStringLiteral("EventLog.db")));
         for (int i = 0; i < rows; ++i)
-            m_store.writeEvent(galleryEvent(i));
+            m_store.writeEvent(event(i));
         m_viewer = std::make_unique<EventLog>(m_store, m_texts);
         m_viewer->resize(1100, 640);
         m_viewer->show();
@@ -123,8 +124,39 @@ void keywordSearch()
     scene.save("eventlog_keyword_page2");
 }
 
+/// Row @p i of an all-SSD group's over-provisioning changes: set, not set, set with its volume not grown,
+/// and the group failing while a change was applied, each at the level the window writes it.
+_EVENTLOG_DATA overProvisioningEvent(int i)
+{
+    static const struct
+    {
+        int code;
+        std::uint8_t level;
+    } rows[] = { { 121, RURIRER_EVENT_INFORMATION },
+                 { 122, RURIRER_EVENT_ERROR },
+                 { 28, RURIRER_EVENT_ERROR },
+                 { 15, RURIRER_EVENT_ERROR },
+                 { 123, RURIRER_EVENT_WARNING } };
+    _EVENTLOG_DATA record = galleryEvent(i);
+    record.MsgID = rows[i % 5].code;
+    record.EventType = rows[i % 5].level;
+    record.DateTime = QDateTime(QDate(2026, 12, 15), QTime(14, 0)).addSecs(60 * i);
+    record.RAIDSlotID = 1;
+    record.SlotID = record.MsgID == 28 ? 2 : 5; // the disk pulled; the percentage asked for
+    record.DeviceName = QStringLiteral("KV-518CT-Office #1");
+    record.ControllerSN = QStringLiteral("ZK1000");
+    return record;
+}
+
+void overProvisioningRows()
+{
+    ViewerScene scene(5, overProvisioningEvent);
+    scene.save("eventlog_over_provisioning");
+}
+
 const Gallery::Registrar kEmpty("eventlog_empty", emptyLog);
 const Gallery::Registrar kPage("eventlog_page", page);
 const Gallery::Registrar kSearch("eventlog_keyword", keywordSearch);
+const Gallery::Registrar kOverProvisioning("eventlog_over_provisioning", overProvisioningRows);
 
 } // namespace

@@ -3,6 +3,7 @@
 // enclosure; spares set and removed; a group expanded.
 #include "TestMain.h"
 
+#include "ApplyHelper.h"
 #include "CZELKRaidAPI.h"
 #include "CheckBox.h"
 #include "ControlWords.h"
@@ -34,8 +35,12 @@
 #include <QLabel>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTableWidget>
+
+#include <algorithm>
+#include <functional>
 
 using namespace halvdesk::test;
 using EnclosureSimulation::EnclosureSim;
@@ -87,6 +92,24 @@ void makeGroupOfThree(LoopbackController &enclosure)
 {
     enclosure.sim()->withState([](EnclosureSim &sim) {
         sim.storage.addLun(sim.storage.addPool(5, { 1, 2, 3 }), QStringLiteral("LUN_1"), 500);
+    });
+}
+
+/// All-SSD disks in @p disks bays and no group.
+EnclosureSimulation::SimConfig ssdDisks(int disks)
+{
+    EnclosureSimulation::SimConfig config;
+    config.media = QStringLiteral("SSD");
+    config.disks = disks;
+    config.withGroup = false;
+    return config;
+}
+
+/// RAID 5 over the disks in @p bays with 20 % over-provisioning and its volume.
+void makeSsdGroup(LoopbackController &enclosure, const QList<int> &bays)
+{
+    enclosure.sim()->withState([&](EnclosureSim &sim) {
+        sim.storage.addLun(sim.storage.addPool(5, bays, 20), QStringLiteral("LUN_1"), 500);
     });
 }
 
@@ -492,14 +515,8 @@ private slots:
     // why, and the capacity shown stays the group's own instead of what the disks left would give.
     void overProvisioningDialogFollowsItsGroup()
     {
-        EnclosureSimulation::SimConfig config;
-        config.media = QStringLiteral("SSD");
-        config.disks = 4;
-        config.withGroup = false;
-        LoopbackController enclosure(config);
-        enclosure.sim()->withState([](EnclosureSim &sim) {
-            sim.storage.addLun(sim.storage.addPool(5, { 1, 2, 3 }, 20), QStringLiteral("LUN_1"), 500);
-        });
+        LoopbackController enclosure(ssdDisks(4));
+        makeSsdGroup(enclosure, { 1, 2, 3 });
         JourneyApp app(JourneyApp::controllerOptions(enclosure));
         QTRY_VERIFY_WITH_TIMEOUT(raidPageShown(app), 60000);
         QString opened;
@@ -527,6 +544,120 @@ private slots:
         QCOMPARE(held, GroupChangeRule::reason(GroupChangeRule::Hold::Degraded));
         QVERIFY(!applicable);
         QCOMPARE(total, opened);
+    }
+
+    // Every over-provisioning change the window sends ends in one event-log row that tells its outcome,
+    // with the group and the percentage, also when the group fails while the enclosure holds its answer:
+    // then the group's own failure rows come beside it, and the outcome is the one the box tells.
+    void overProvisioningOutcomeIsLogged_data()
+    {
+        QTest::addColumn<QStringList>("fault");
+        QTest::addColumn<bool>("groupFails");
+        QTest::addColumn<QList<int>>("outcomes"); ///< the codes the row may have
+        QTest::newRow("applied") << QStringList() << false << QList<int> { 121 };
+        // Unanswered twice: a client's network stack may send a request left unanswered once more.
+        QTest::newRow("answer lost") << QStringList { "drop", "raid_set_over_provisioning", "2" } << false
+                                     << QList<int> { 122 };
+        QTest::newRow("held while the group fails")
+            << QStringList { "hold", "raid_set_over_provisioning", "8000", "1" } << true
+            << QList<int> { 121, 122, 123 };
+    }
+
+    void overProvisioningOutcomeIsLogged()
+    {
+        QFETCH(QStringList, fault);
+        QFETCH(bool, groupFails);
+        QFETCH(QList<int>, outcomes);
+        LoopbackController enclosure(ssdDisks(5));
+        makeSsdGroup(enclosure, { 1, 3, 5 });
+        JourneyApp app(JourneyApp::controllerOptions(enclosure));
+        QTRY_VERIFY_WITH_TIMEOUT(raidPageShown(app), 60000);
+        const int loggedBefore = app.loggedCodes().size();
+        const auto groupFailures = [&] {
+            const QList<int> logged = app.loggedCodes(loggedBefore);
+            return int(std::count_if(logged.cbegin(), logged.cend(), RuriRer::isGroupFailedEvent));
+        };
+        QStringList boxes;
+        bool pullAsked = false;
+        bool pulled = false;
+        std::function<int(QDialog *)> answer = [&](QDialog *dialog) {
+            app.answers().enqueue(answer);
+            if (qobject_cast<MessageBoxBase *>(dialog))
+                return JourneyApp::keepTexts(&boxes)(dialog);
+            // While the enclosure holds its answer, two of the group's three disks go, and the window
+            // tells the group failed before the change's outcome comes.
+            if (groupFails && !pullAsked && qobject_cast<ApplyWaitingDialog *>(dialog)) {
+                pullAsked = true;
+                pulled = tell(enclosure, { { "pull", "3" }, { "pull", "5" } })
+                    && QTest::qWaitFor([&] { return groupFailures() > 0; }, 60000);
+            }
+            return int(QDialog::Rejected);
+        };
+        // The answers left hold this test's locals: they go first, whatever ends the test.
+        const auto forgetAnswers = qScopeGuard([&] { app.answers().clearAnswers(); });
+        bool applied = false;
+        app.answers().enqueue([&](QDialog *dialog) {
+            auto *op = qobject_cast<SSDOverPrivision *>(dialog);
+            if (!op)
+                return int(QDialog::Rejected);
+            op->percentField()->setText(QStringLiteral("5"));
+            if (!op->applyButton()->isEnabled() || (!fault.isEmpty() && !tell(enclosure, { fault })))
+                return int(QDialog::Rejected);
+            app.answers().enqueue(answer);
+            applied = true;
+            op->applyButton()->click();
+            return op->result();
+        });
+        QVERIFY(chooseRaidAction(raidPageShown(app), 0, QStringLiteral("Edit SSD Over-Provisioning")));
+        QTRY_VERIFY_WITH_TIMEOUT(applied, 60000);
+        // The rows written since, oldest first; the log keeps those of the rows run before.
+        const auto outcomeRows = [&] {
+            QVector<_EVENTLOG_DATA> rows;
+            app.window()->eventStore().getLogEvent(0, 0, true, QString(), 0, rows);
+            QVector<_EVENTLOG_DATA> found;
+            for (int i = rows.size() - 1 - loggedBefore; i >= 0; --i) {
+                if (rows.at(i).MsgID >= 121 && rows.at(i).MsgID <= 123)
+                    found << rows.at(i);
+            }
+            return found;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(!outcomeRows().isEmpty(),
+                                  qPrintable(app.answers().presented().join(QLatin1String(" | "))
+                                             + QStringLiteral(" / ") + toText(app.loggedCodes(loggedBefore))
+                                             + QStringLiteral(" / ") + boxes.join(QLatin1Char('|'))),
+                                  60000);
+        if (groupFails)
+            QTRY_VERIFY2_WITH_TIMEOUT(pulled, qPrintable(toText(app.loggedCodes(loggedBefore))), 60000);
+        QVERIFY(twoMorePasses(enclosure));
+
+        const QList<int> logged = app.loggedCodes(loggedBefore);
+        const QVector<_EVENTLOG_DATA> rows = outcomeRows();
+        QVERIFY2(rows.size() == 1, qPrintable(toText(logged)));
+        const _EVENTLOG_DATA &row = rows.first();
+        QVERIFY2(outcomes.contains(row.MsgID), qPrintable(toText(logged)));
+        QCOMPARE(int(row.RAIDSlotID), 1);
+        QCOMPARE(int(row.SlotID), 5);
+        QString message;
+        QString copy;
+        app.api()->translateEventMessage(&row, message, copy);
+        QVERIFY2(message.contains(QStringLiteral("RAID group: 1, Device: [KV-518CT-Office #1: ")),
+                 qPrintable(message));
+        if (row.MsgID != 122)
+            QVERIFY2(message.startsWith(
+                         QStringLiteral("Changed SSD over-provisioning of external RAID group to 5%")),
+                     qPrintable(message));
+        // The row and the box tell the same outcome.
+        const QString told = boxes.join(QLatin1Char('\n'));
+        const QString outcomeBox = row.MsgID == 121
+            ? QStringLiteral("is now 5%.")
+            : (row.MsgID == 123 ? QStringLiteral("is now 5%, but the space it set free")
+                                : QStringLiteral("Failed to change SSD over-provisioning"));
+        QVERIFY2(told.contains(outcomeBox), qPrintable(told));
+        QCOMPARE(groupFailures(), groupFails ? 1 : 0);
+        int held = -1;
+        enclosure.sim()->withState(
+            [&](EnclosureSim &sim) { held = sim.storage.pools.first().members.first().overProvisioning; });
+        QCOMPARE(held, row.MsgID == 122 ? 20 : 5);
     }
 
     // A migration the enclosure refuses (the chosen disk pulled while the question was open, RAID 5 to 6)

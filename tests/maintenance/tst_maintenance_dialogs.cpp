@@ -261,20 +261,21 @@ private slots:
         QCOMPARE(dialog.reservedLabel()->text(), QStringLiteral("% = <font color=\"#68BDFF\">0</font> GB"));
     }
 
-    // Every change ends in one outcome told: applied, refused, or refused after the enclosure took the
-    // percentage (its answer failed as the LUN could not take the space set free).
+    // Every change ends in one outcome told and logged: applied, refused, or refused after the enclosure
+    // took the percentage (its answer failed as the LUN could not take the space set free).
     void overProvisioningApply_data()
     {
         QTest::addColumn<bool>("ok");
         QTest::addColumn<bool>("taken");
         QTest::addColumn<int>("result");
         QTest::addColumn<QString>("told");
-        QTest::newRow("applied") << true << true << int(QDialog::Accepted) << "is now 12%.";
+        QTest::addColumn<uint>("event");
+        QTest::newRow("applied") << true << true << int(QDialog::Accepted) << "is now 12%." << 121u;
         QTest::newRow("refused") << false << false << int(QDialog::Rejected)
-                                 << "Failed to change SSD over-provisioning.";
+                                 << "Failed to change SSD over-provisioning." << 122u;
         QTest::newRow("refused, yet taken")
             << false << true << int(QDialog::Rejected)
-            << "is now 12%, but the space it set free could not be added to its volume.";
+            << "is now 12%, but the space it set free could not be added to its volume." << 123u;
     }
 
     void overProvisioningApply()
@@ -302,6 +303,12 @@ private slots:
         QCOMPARE(enclosure().calls().filter("udpateSSDOverPrivisionPercentage").first(),
                  QStringLiteral("udpateSSDOverPrivisionPercentage(1,0,12)"));
         QCOMPARE(m_host->refreshes.load(), 1);
+        // One event-log row, of the group's slot with the percentage asked for.
+        const auto events = m_host->eventsWritten();
+        QCOMPARE(events.size(), 1);
+        QTEST(events.first().code, "event");
+        QCOMPARE(int(events.first().slot), 0);
+        QCOMPARE(int(events.first().extra), 12);
     }
 
     // An open over-provisioning dialog follows its group as the expansion's does: no change while a

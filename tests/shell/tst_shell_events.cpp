@@ -181,7 +181,7 @@ private slots:
         QTest::addColumn<int>("index");
         QTest::newRow("index 12") << 1u << 12;
         QTest::newRow("code 0") << 0u << 0;
-        QTest::newRow("code 121") << 121u << 0;
+        QTest::newRow("code 124") << 124u << 0;
         QTest::newRow("settings report 24") << 24u << 0;
         QTest::newRow("rescan report 51") << 51u << 0;
         QTest::newRow("fault 112") << 112u << 0;
@@ -204,6 +204,9 @@ private slots:
         QTest::newRow("recovery failed stays information") << 99u << 0;
         QTest::newRow("firmware update failed") << 6u << 2;
         QTest::newRow("scan stopped") << 49u << 1;
+        QTest::newRow("over-provisioning changed") << 121u << 0;
+        QTest::newRow("over-provisioning not changed") << 122u << 2;
+        QTest::newRow("over-provisioning changed, volume not grown") << 123u << 1;
     }
 
     void levelsAndFields()
@@ -399,7 +402,7 @@ private slots:
         QCOMPARE(int(EventLogWriter::build(context(), 9, 0, 4, 0).record.RAIDSlotID), 5);
     }
 
-    void spareEventsNameTheGroupAsShown_data()
+    void groupChangeEventsNameTheGroupAsShown_data()
     {
         QTest::addColumn<uint>("code");
         QTest::addColumn<bool>("numbered"); ///< the settings hold a number for the group
@@ -411,8 +414,11 @@ private slots:
         QTest::newRow("failed to unassign") << 45u << true << 1;
         QTest::newRow("created, as the others") << 33u << true << 1;
         QTest::newRow("no number stored: the slot") << 42u << false << 2;
+        QTest::newRow("over-provisioning changed") << 121u << true << 1;
+        QTest::newRow("over-provisioning not changed") << 122u << true << 1;
+        QTest::newRow("over-provisioning changed, volume not grown") << 123u << true << 1;
     }
-    void spareEventsNameTheGroupAsShown()
+    void groupChangeEventsNameTheGroupAsShown()
     {
         QFETCH(uint, code);
         QFETCH(bool, numbered);
@@ -433,6 +439,8 @@ private slots:
         settings->removeRAIDGroupIndex(QStringLiteral("DEV1"), serial);
         QVERIFY(result.store);
         QCOMPARE(int(result.record.RAIDSlotID), expected);
+        if (code >= 121) // an over-provisioning outcome keeps the percentage asked for
+            QCOMPARE(int(result.record.SlotID), 2);
     }
 
     void firstShowGeometry_data()

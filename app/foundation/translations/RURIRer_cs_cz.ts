@@ -2628,6 +2628,18 @@ Nebylo možné ji ověřit: popis vydání neuvádí její velikost ani kontroln
 
 Zobrazit balíček v jeho složce? Nainstalujte jej instalačním programem balíčků svého systému a poté aplikaci %1 znovu spusťte.</translation>
     </message>
+    <message>
+        <source>Failed to change SSD over-provisioning of external RAID group. RAID group: %1, Device: %2.</source>
+        <translation>Změna rezervy SSD externí skupiny RAID se nezdařila. Skupina RAID: %1, zařízení: %2.</translation>
+    </message>
+    <message>
+        <source>Changed SSD over-provisioning of external RAID group to %3%. RAID group: %1, Device: %2.</source>
+        <translation>Rezerva SSD externí skupiny RAID změněna na %3 %. Skupina RAID: %1, zařízení: %2.</translation>
+    </message>
+    <message>
+        <source>Changed SSD over-provisioning of external RAID group to %3%, but the space it set free could not be added to its volume. RAID group: %1, Device: %2.</source>
+        <translation>Rezerva SSD externí skupiny RAID změněna na %3 %, ale uvolněné místo se nepodařilo přidat k jejímu svazku. Skupina RAID: %1, zařízení: %2.</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>

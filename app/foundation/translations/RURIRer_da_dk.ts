@@ -2624,6 +2624,18 @@ Den kunne ikke kontrolleres: udgivelsesbeskrivelsen angiver hverken dens større
 
 Vis pakken i dens mappe? Installer den med systemets pakkeinstallationsprogram, og start derefter %1 igen.</translation>
     </message>
+    <message>
+        <source>Failed to change SSD over-provisioning of external RAID group. RAID group: %1, Device: %2.</source>
+        <translation>Ændring af SSD-overprovisionering af ekstern RAID-gruppe mislykkedes. RAID-gruppe: %1, enhed: %2.</translation>
+    </message>
+    <message>
+        <source>Changed SSD over-provisioning of external RAID group to %3%. RAID group: %1, Device: %2.</source>
+        <translation>SSD-overprovisionering af ekstern RAID-gruppe ændret til %3 %. RAID-gruppe: %1, enhed: %2.</translation>
+    </message>
+    <message>
+        <source>Changed SSD over-provisioning of external RAID group to %3%, but the space it set free could not be added to its volume. RAID group: %1, Device: %2.</source>
+        <translation>SSD-overprovisionering af ekstern RAID-gruppe ændret til %3 %, men den frigjorte plads kunne ikke føjes til dens diskenhed. RAID-gruppe: %1, enhed: %2.</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>

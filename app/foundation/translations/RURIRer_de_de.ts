@@ -2624,6 +2624,18 @@ Sie konnte nicht geprüft werden: Die Versionsbeschreibung nennt weder ihre Grö
 
 Das Paket in seinem Ordner anzeigen? Installieren Sie es mit dem Paketinstallationsprogramm Ihres Systems und starten Sie %1 anschließend neu.</translation>
     </message>
+    <message>
+        <source>Failed to change SSD over-provisioning of external RAID group. RAID group: %1, Device: %2.</source>
+        <translation>Änderung des SSD-Over-Provisionings der externen RAID-Gruppe fehlgeschlagen. RAID-Gruppe: %1, Gerät: %2.</translation>
+    </message>
+    <message>
+        <source>Changed SSD over-provisioning of external RAID group to %3%. RAID group: %1, Device: %2.</source>
+        <translation>SSD-Over-Provisioning der externen RAID-Gruppe auf %3 % geändert. RAID-Gruppe: %1, Gerät: %2.</translation>
+    </message>
+    <message>
+        <source>Changed SSD over-provisioning of external RAID group to %3%, but the space it set free could not be added to its volume. RAID group: %1, Device: %2.</source>
+        <translation>SSD-Over-Provisioning der externen RAID-Gruppe auf %3 % geändert, aber der frei gewordene Speicherplatz konnte nicht zu ihrem Volume hinzugefügt werden. RAID-Gruppe: %1, Gerät: %2.</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>

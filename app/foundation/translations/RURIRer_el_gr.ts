@@ -2624,6 +2624,18 @@ Show the package in its folder? Install it with your system&apos;s package insta
 
 Εμφάνιση του πακέτου στον φάκελό του; Εγκαταστήστε το με το πρόγραμμα εγκατάστασης πακέτων του συστήματός σας και, στη συνέχεια, ξεκινήστε ξανά το %1.</translation>
     </message>
+    <message>
+        <source>Failed to change SSD over-provisioning of external RAID group. RAID group: %1, Device: %2.</source>
+        <translation>Η αλλαγή υπερπαροχής SSD εξωτερικής ομάδας RAID απέτυχε. Ομάδα RAID: %1, συσκευή: %2.</translation>
+    </message>
+    <message>
+        <source>Changed SSD over-provisioning of external RAID group to %3%. RAID group: %1, Device: %2.</source>
+        <translation>Η υπερπαροχή SSD εξωτερικής ομάδας RAID άλλαξε σε %3%. Ομάδα RAID: %1, συσκευή: %2.</translation>
+    </message>
+    <message>
+        <source>Changed SSD over-provisioning of external RAID group to %3%, but the space it set free could not be added to its volume. RAID group: %1, Device: %2.</source>
+        <translation>Η υπερπαροχή SSD εξωτερικής ομάδας RAID άλλαξε σε %3%, αλλά ο χώρος που ελευθερώθηκε δεν ήταν δυνατό να προστεθεί στον τόμο της. Ομάδα RAID: %1, συσκευή: %2.</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>

@@ -2624,6 +2624,18 @@ It could not be checked: the release description gives neither its size nor its 
 
 Show the package in its folder? Install it with your system&apos;s package installer, then start %1 again.</translation>
     </message>
+    <message>
+        <source>Failed to change SSD over-provisioning of external RAID group. RAID group: %1, Device: %2.</source>
+        <translation>Failed to change SSD over-provisioning of external RAID group. RAID group: %1, Device: %2.</translation>
+    </message>
+    <message>
+        <source>Changed SSD over-provisioning of external RAID group to %3%. RAID group: %1, Device: %2.</source>
+        <translation>Changed SSD over-provisioning of external RAID group to %3%. RAID group: %1, Device: %2.</translation>
+    </message>
+    <message>
+        <source>Changed SSD over-provisioning of external RAID group to %3%, but the space it set free could not be added to its volume. RAID group: %1, Device: %2.</source>
+        <translation>Changed SSD over-provisioning of external RAID group to %3%, but the space it set free could not be added to its volume. RAID group: %1, Device: %2.</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>

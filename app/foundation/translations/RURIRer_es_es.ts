@@ -2624,6 +2624,18 @@ No se ha podido verificar: la descripción de la versión no indica ni su tamañ
 
 ¿Mostrar el paquete en su carpeta? Instálelo con el instalador de paquetes de su sistema y, después, vuelva a iniciar %1.</translation>
     </message>
+    <message>
+        <source>Failed to change SSD over-provisioning of external RAID group. RAID group: %1, Device: %2.</source>
+        <translation>Error al cambiar el sobreaprovisionamiento de SSD del grupo RAID externo. Grupo RAID: %1, dispositivo: %2.</translation>
+    </message>
+    <message>
+        <source>Changed SSD over-provisioning of external RAID group to %3%. RAID group: %1, Device: %2.</source>
+        <translation>Se cambió el sobreaprovisionamiento de SSD del grupo RAID externo al %3 %. Grupo RAID: %1, dispositivo: %2.</translation>
+    </message>
+    <message>
+        <source>Changed SSD over-provisioning of external RAID group to %3%, but the space it set free could not be added to its volume. RAID group: %1, Device: %2.</source>
+        <translation>Se cambió el sobreaprovisionamiento de SSD del grupo RAID externo al %3 %, pero el espacio liberado no se pudo añadir a su volumen. Grupo RAID: %1, dispositivo: %2.</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>

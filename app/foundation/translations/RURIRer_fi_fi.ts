@@ -2624,6 +2624,18 @@ Sitä ei voitu tarkistaa: julkaisun kuvaus ei kerro sen kokoa eikä tarkistussum
 
 Näytetäänkö paketti sen kansiossa? Asenna se järjestelmäsi paketinasentimella ja käynnistä sitten %1 uudelleen.</translation>
     </message>
+    <message>
+        <source>Failed to change SSD over-provisioning of external RAID group. RAID group: %1, Device: %2.</source>
+        <translation>Ulkoisen RAID-ryhmän SSD-ylivarauksen muuttaminen epäonnistui. RAID-ryhmä: %1, laite: %2.</translation>
+    </message>
+    <message>
+        <source>Changed SSD over-provisioning of external RAID group to %3%. RAID group: %1, Device: %2.</source>
+        <translation>Ulkoisen RAID-ryhmän SSD-ylivaraus muutettiin arvoon %3 %. RAID-ryhmä: %1, laite: %2.</translation>
+    </message>
+    <message>
+        <source>Changed SSD over-provisioning of external RAID group to %3%, but the space it set free could not be added to its volume. RAID group: %1, Device: %2.</source>
+        <translation>Ulkoisen RAID-ryhmän SSD-ylivaraus muutettiin arvoon %3 %, mutta vapautunutta tilaa ei voitu lisätä sen taltioon. RAID-ryhmä: %1, laite: %2.</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>

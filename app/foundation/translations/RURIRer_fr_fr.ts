@@ -2624,6 +2624,18 @@ Elle n&apos;a pas pu être vérifiée&#x202f;: la description de la version n&ap
 
 Afficher le paquet dans son dossier&#x202f;? Installez-le avec le programme d&apos;installation de paquets de votre système, puis relancez %1.</translation>
     </message>
+    <message>
+        <source>Failed to change SSD over-provisioning of external RAID group. RAID group: %1, Device: %2.</source>
+        <translation>Échec de la modification du sur-provisionnement SSD du groupe RAID externe. Groupe RAID&#x202f;: %1, appareil&#x202f;: %2.</translation>
+    </message>
+    <message>
+        <source>Changed SSD over-provisioning of external RAID group to %3%. RAID group: %1, Device: %2.</source>
+        <translation>Sur-provisionnement SSD du groupe RAID externe passé à %3&#x202f;%. Groupe RAID&#x202f;: %1, appareil&#x202f;: %2.</translation>
+    </message>
+    <message>
+        <source>Changed SSD over-provisioning of external RAID group to %3%, but the space it set free could not be added to its volume. RAID group: %1, Device: %2.</source>
+        <translation>Sur-provisionnement SSD du groupe RAID externe passé à %3&#x202f;%, mais l&apos;espace libéré n&apos;a pas pu être ajouté à son volume. Groupe RAID&#x202f;: %1, appareil&#x202f;: %2.</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>

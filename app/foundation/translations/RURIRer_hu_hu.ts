@@ -2620,6 +2620,18 @@ Nem lehetett ellenőrizni: a kiadás leírása sem a méretét, sem az ellenőrz
 
 Megjelenjen a csomag a mappájában? Telepítse a rendszer csomagtelepítőjével, majd indítsa újra a(z) %1 alkalmazást.</translation>
     </message>
+    <message>
+        <source>Failed to change SSD over-provisioning of external RAID group. RAID group: %1, Device: %2.</source>
+        <translation>A külső RAID-csoport SSD-többletkiosztásának módosítása nem sikerült. RAID-csoport: %1, eszköz: %2.</translation>
+    </message>
+    <message>
+        <source>Changed SSD over-provisioning of external RAID group to %3%. RAID group: %1, Device: %2.</source>
+        <translation>A külső RAID-csoport SSD-többletkiosztása módosult, új érték: %3%. RAID-csoport: %1, eszköz: %2.</translation>
+    </message>
+    <message>
+        <source>Changed SSD over-provisioning of external RAID group to %3%, but the space it set free could not be added to its volume. RAID group: %1, Device: %2.</source>
+        <translation>A külső RAID-csoport SSD-többletkiosztása módosult, új érték: %3%, de a felszabadult helyet nem sikerült a kötetéhez adni. RAID-csoport: %1, eszköz: %2.</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>

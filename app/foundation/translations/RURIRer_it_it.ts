@@ -2624,6 +2624,18 @@ Non è stato possibile verificarla: la descrizione della versione non ne indica 
 
 Mostrare il pacchetto nella sua cartella? Installalo con il programma di installazione dei pacchetti del sistema, quindi riavvia %1.</translation>
     </message>
+    <message>
+        <source>Failed to change SSD over-provisioning of external RAID group. RAID group: %1, Device: %2.</source>
+        <translation>Modifica dell&apos;over-provisioning SSD del gruppo RAID esterno non riuscita. Gruppo RAID: %1, dispositivo: %2.</translation>
+    </message>
+    <message>
+        <source>Changed SSD over-provisioning of external RAID group to %3%. RAID group: %1, Device: %2.</source>
+        <translation>Over-provisioning SSD del gruppo RAID esterno portato al %3%. Gruppo RAID: %1, dispositivo: %2.</translation>
+    </message>
+    <message>
+        <source>Changed SSD over-provisioning of external RAID group to %3%, but the space it set free could not be added to its volume. RAID group: %1, Device: %2.</source>
+        <translation>Over-provisioning SSD del gruppo RAID esterno portato al %3%, ma lo spazio liberato non è stato aggiunto al suo volume. Gruppo RAID: %1, dispositivo: %2.</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>

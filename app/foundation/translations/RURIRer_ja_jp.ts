@@ -2620,6 +2620,18 @@ Show the package in its folder? Install it with your system&apos;s package insta
 
 パッケージをフォルダーで表示しますか？ システムのパッケージインストーラーでインストールしてから、%1 を再起動してください。</translation>
     </message>
+    <message>
+        <source>Failed to change SSD over-provisioning of external RAID group. RAID group: %1, Device: %2.</source>
+        <translation>外付け RAID グループの SSD オーバープロビジョニングの変更に失敗しました。RAID グループ: %1、デバイス: %2。</translation>
+    </message>
+    <message>
+        <source>Changed SSD over-provisioning of external RAID group to %3%. RAID group: %1, Device: %2.</source>
+        <translation>外付け RAID グループの SSD オーバープロビジョニングを %3% に変更しました。RAID グループ: %1、デバイス: %2。</translation>
+    </message>
+    <message>
+        <source>Changed SSD over-provisioning of external RAID group to %3%, but the space it set free could not be added to its volume. RAID group: %1, Device: %2.</source>
+        <translation>外付け RAID グループの SSD オーバープロビジョニングを %3% に変更しましたが、空いた領域をボリュームに追加できませんでした。RAID グループ: %1、デバイス: %2。</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>

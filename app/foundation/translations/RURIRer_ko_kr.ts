@@ -2620,6 +2620,18 @@ Show the package in its folder? Install it with your system&apos;s package insta
 
 패키지를 폴더에서 표시하시겠습니까? 시스템의 패키지 설치 프로그램으로 설치한 다음 %1을(를) 다시 시작하십시오.</translation>
     </message>
+    <message>
+        <source>Failed to change SSD over-provisioning of external RAID group. RAID group: %1, Device: %2.</source>
+        <translation>외장 RAID 그룹의 SSD 오버 프로비저닝을 변경하지 못했습니다. RAID 그룹: %1, 장치: %2.</translation>
+    </message>
+    <message>
+        <source>Changed SSD over-provisioning of external RAID group to %3%. RAID group: %1, Device: %2.</source>
+        <translation>외장 RAID 그룹의 SSD 오버 프로비저닝을 %3%(으)로 변경했습니다. RAID 그룹: %1, 장치: %2.</translation>
+    </message>
+    <message>
+        <source>Changed SSD over-provisioning of external RAID group to %3%, but the space it set free could not be added to its volume. RAID group: %1, Device: %2.</source>
+        <translation>외장 RAID 그룹의 SSD 오버 프로비저닝을 %3%(으)로 변경했지만, 확보된 공간을 해당 볼륨에 추가하지 못했습니다. RAID 그룹: %1, 장치: %2.</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>

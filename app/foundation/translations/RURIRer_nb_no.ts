@@ -2624,6 +2624,18 @@ Den kunne ikke kontrolleres: utgivelsesbeskrivelsen oppgir verken størrelsen el
 
 Vise pakken i mappen? Installer den med systemets pakkeinstallasjonsprogram, og start deretter %1 på nytt.</translation>
     </message>
+    <message>
+        <source>Failed to change SSD over-provisioning of external RAID group. RAID group: %1, Device: %2.</source>
+        <translation>Endring av SSD-overprovisjonering for ekstern RAID-gruppe mislyktes. RAID-gruppe: %1, enhet: %2.</translation>
+    </message>
+    <message>
+        <source>Changed SSD over-provisioning of external RAID group to %3%. RAID group: %1, Device: %2.</source>
+        <translation>SSD-overprovisjonering for ekstern RAID-gruppe endret til %3 %. RAID-gruppe: %1, enhet: %2.</translation>
+    </message>
+    <message>
+        <source>Changed SSD over-provisioning of external RAID group to %3%, but the space it set free could not be added to its volume. RAID group: %1, Device: %2.</source>
+        <translation>SSD-overprovisjonering for ekstern RAID-gruppe endret til %3 %, men plassen som ble frigjort, kunne ikke legges til volumet. RAID-gruppe: %1, enhet: %2.</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>

@@ -2624,6 +2624,18 @@ Deze kon niet worden gecontroleerd: de releasebeschrijving vermeldt grootte noch
 
 Het pakket in de map tonen? Installeer het met het pakketinstallatieprogramma van uw systeem en start %1 daarna opnieuw.</translation>
     </message>
+    <message>
+        <source>Failed to change SSD over-provisioning of external RAID group. RAID group: %1, Device: %2.</source>
+        <translation>Wijzigen van SSD-overprovisioning van externe RAID-groep mislukt. RAID-groep: %1, apparaat: %2.</translation>
+    </message>
+    <message>
+        <source>Changed SSD over-provisioning of external RAID group to %3%. RAID group: %1, Device: %2.</source>
+        <translation>SSD-overprovisioning van externe RAID-groep gewijzigd naar %3%. RAID-groep: %1, apparaat: %2.</translation>
+    </message>
+    <message>
+        <source>Changed SSD over-provisioning of external RAID group to %3%, but the space it set free could not be added to its volume. RAID group: %1, Device: %2.</source>
+        <translation>SSD-overprovisioning van externe RAID-groep gewijzigd naar %3%, maar de vrijgekomen ruimte kon niet aan het volume worden toegevoegd. RAID-groep: %1, apparaat: %2.</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>

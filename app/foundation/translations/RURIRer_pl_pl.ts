@@ -2628,6 +2628,18 @@ Nie można jej było sprawdzić: opis wydania nie podaje ani jej rozmiaru, ani s
 
 Pokazać pakiet w jego folderze? Zainstaluj go za pomocą instalatora pakietów systemu, a następnie uruchom ponownie %1.</translation>
     </message>
+    <message>
+        <source>Failed to change SSD over-provisioning of external RAID group. RAID group: %1, Device: %2.</source>
+        <translation>Zmiana nadmiarowej alokacji SSD zewnętrznej grupy RAID nie powiodła się. Grupa RAID: %1, urządzenie: %2.</translation>
+    </message>
+    <message>
+        <source>Changed SSD over-provisioning of external RAID group to %3%. RAID group: %1, Device: %2.</source>
+        <translation>Zmieniono nadmiarową alokację SSD zewnętrznej grupy RAID na %3%. Grupa RAID: %1, urządzenie: %2.</translation>
+    </message>
+    <message>
+        <source>Changed SSD over-provisioning of external RAID group to %3%, but the space it set free could not be added to its volume. RAID group: %1, Device: %2.</source>
+        <translation>Zmieniono nadmiarową alokację SSD zewnętrznej grupy RAID na %3%, ale zwolnionego miejsca nie udało się dodać do jej woluminu. Grupa RAID: %1, urządzenie: %2.</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>

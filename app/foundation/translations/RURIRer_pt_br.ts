@@ -2624,6 +2624,18 @@ Não foi possível verificá-la: a descrição da versão não informa nem o tam
 
 Mostrar o pacote na pasta dele? Instale-o com o instalador de pacotes do seu sistema e, em seguida, inicie o %1 novamente.</translation>
     </message>
+    <message>
+        <source>Failed to change SSD over-provisioning of external RAID group. RAID group: %1, Device: %2.</source>
+        <translation>Falha ao alterar o superprovisionamento de SSD do grupo RAID externo. Grupo RAID: %1, dispositivo: %2.</translation>
+    </message>
+    <message>
+        <source>Changed SSD over-provisioning of external RAID group to %3%. RAID group: %1, Device: %2.</source>
+        <translation>Superprovisionamento de SSD do grupo RAID externo alterado para %3%. Grupo RAID: %1, dispositivo: %2.</translation>
+    </message>
+    <message>
+        <source>Changed SSD over-provisioning of external RAID group to %3%, but the space it set free could not be added to its volume. RAID group: %1, Device: %2.</source>
+        <translation>Superprovisionamento de SSD do grupo RAID externo alterado para %3%, mas o espaço liberado não pôde ser adicionado ao volume. Grupo RAID: %1, dispositivo: %2.</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>

@@ -2628,6 +2628,18 @@ Nu a putut fi verificată: descrierea versiunii nu indică nici dimensiunea, nic
 
 Afișați pachetul în dosarul său? Instalați-l cu programul de instalare a pachetelor al sistemului, apoi porniți din nou %1.</translation>
     </message>
+    <message>
+        <source>Failed to change SSD over-provisioning of external RAID group. RAID group: %1, Device: %2.</source>
+        <translation>Modificarea supraprovizionării SSD a grupului RAID extern nu a reușit. Grup RAID: %1, dispozitiv: %2.</translation>
+    </message>
+    <message>
+        <source>Changed SSD over-provisioning of external RAID group to %3%. RAID group: %1, Device: %2.</source>
+        <translation>S-a modificat supraprovizionarea SSD a grupului RAID extern la %3%. Grup RAID: %1, dispozitiv: %2.</translation>
+    </message>
+    <message>
+        <source>Changed SSD over-provisioning of external RAID group to %3%, but the space it set free could not be added to its volume. RAID group: %1, Device: %2.</source>
+        <translation>S-a modificat supraprovizionarea SSD a grupului RAID extern la %3%, dar spațiul eliberat nu a putut fi adăugat la volumul său. Grup RAID: %1, dispozitiv: %2.</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>

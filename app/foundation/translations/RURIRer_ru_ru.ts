@@ -2628,6 +2628,18 @@ Show the package in its folder? Install it with your system&apos;s package insta
 
 Показать пакет в его папке? Установите его с помощью установщика пакетов вашей системы, затем снова запустите %1.</translation>
     </message>
+    <message>
+        <source>Failed to change SSD over-provisioning of external RAID group. RAID group: %1, Device: %2.</source>
+        <translation>Не удалось изменить запасную область SSD внешней RAID-группы. RAID-группа: %1, устройство: %2.</translation>
+    </message>
+    <message>
+        <source>Changed SSD over-provisioning of external RAID group to %3%. RAID group: %1, Device: %2.</source>
+        <translation>Запасная область SSD внешней RAID-группы изменена на %3%. RAID-группа: %1, устройство: %2.</translation>
+    </message>
+    <message>
+        <source>Changed SSD over-provisioning of external RAID group to %3%, but the space it set free could not be added to its volume. RAID group: %1, Device: %2.</source>
+        <translation>Запасная область SSD внешней RAID-группы изменена на %3%, но освободившееся место не удалось добавить к её тому. RAID-группа: %1, устройство: %2.</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>

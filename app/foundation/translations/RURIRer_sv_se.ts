@@ -2624,6 +2624,18 @@ Den kunde inte kontrolleras: versionsbeskrivningen anger varken dess storlek ell
 
 Visa paketet i dess mapp? Installera det med systemets paketinstallationsprogram och starta sedan %1 igen.</translation>
     </message>
+    <message>
+        <source>Failed to change SSD over-provisioning of external RAID group. RAID group: %1, Device: %2.</source>
+        <translation>Ändring av SSD-överallokering för extern RAID-grupp misslyckades. RAID-grupp: %1, enhet: %2.</translation>
+    </message>
+    <message>
+        <source>Changed SSD over-provisioning of external RAID group to %3%. RAID group: %1, Device: %2.</source>
+        <translation>SSD-överallokering för extern RAID-grupp ändrad till %3 %. RAID-grupp: %1, enhet: %2.</translation>
+    </message>
+    <message>
+        <source>Changed SSD over-provisioning of external RAID group to %3%, but the space it set free could not be added to its volume. RAID group: %1, Device: %2.</source>
+        <translation>SSD-överallokering för extern RAID-grupp ändrad till %3 %, men det frigjorda utrymmet kunde inte läggas till i volymen. RAID-grupp: %1, enhet: %2.</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>

@@ -2620,6 +2620,18 @@ Show the package in its folder? Install it with your system&apos;s package insta
 
 แสดงแพ็กเกจในโฟลเดอร์หรือไม่ ติดตั้งด้วยโปรแกรมติดตั้งแพ็กเกจของระบบ แล้วเริ่ม %1 ใหม่</translation>
     </message>
+    <message>
+        <source>Failed to change SSD over-provisioning of external RAID group. RAID group: %1, Device: %2.</source>
+        <translation>เปลี่ยน SSD Over-Provisioning ของกลุ่ม RAID ภายนอกไม่สำเร็จ กลุ่ม RAID: %1, อุปกรณ์: %2</translation>
+    </message>
+    <message>
+        <source>Changed SSD over-provisioning of external RAID group to %3%. RAID group: %1, Device: %2.</source>
+        <translation>เปลี่ยน SSD Over-Provisioning ของกลุ่ม RAID ภายนอกเป็น %3% แล้ว กลุ่ม RAID: %1, อุปกรณ์: %2</translation>
+    </message>
+    <message>
+        <source>Changed SSD over-provisioning of external RAID group to %3%, but the space it set free could not be added to its volume. RAID group: %1, Device: %2.</source>
+        <translation>เปลี่ยน SSD Over-Provisioning ของกลุ่ม RAID ภายนอกเป็น %3% แล้ว แต่ไม่สามารถเพิ่มพื้นที่ที่ว่างลงในไดรฟ์ข้อมูลได้ กลุ่ม RAID: %1, อุปกรณ์: %2</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>

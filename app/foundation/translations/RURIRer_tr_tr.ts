@@ -2620,6 +2620,18 @@ Doğrulanamadı: sürüm açıklaması ne boyutunu ne de sağlama toplamını ve
 
 Paket klasöründe gösterilsin mi? Sisteminizin paket yükleyicisiyle yükleyin, ardından %1 uygulamasını yeniden başlatın.</translation>
     </message>
+    <message>
+        <source>Failed to change SSD over-provisioning of external RAID group. RAID group: %1, Device: %2.</source>
+        <translation>Harici RAID grubunun SSD aşırı provizyonlaması değiştirilemedi. RAID grubu: %1, cihaz: %2.</translation>
+    </message>
+    <message>
+        <source>Changed SSD over-provisioning of external RAID group to %3%. RAID group: %1, Device: %2.</source>
+        <translation>Harici RAID grubunun SSD aşırı provizyonlaması %%3 olarak değiştirildi. RAID grubu: %1, cihaz: %2.</translation>
+    </message>
+    <message>
+        <source>Changed SSD over-provisioning of external RAID group to %3%, but the space it set free could not be added to its volume. RAID group: %1, Device: %2.</source>
+        <translation>Harici RAID grubunun SSD aşırı provizyonlaması %%3 olarak değiştirildi, ancak boşalan alan birimine eklenemedi. RAID grubu: %1, cihaz: %2.</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>

@@ -2620,6 +2620,18 @@ Show the package in its folder? Install it with your system&apos;s package insta
 
 要在文件夹中显示该安装包吗？请使用系统的软件包安装程序安装，然后重新启动 %1。</translation>
     </message>
+    <message>
+        <source>Failed to change SSD over-provisioning of external RAID group. RAID group: %1, Device: %2.</source>
+        <translation>更改外置 RAID 组的 SSD 预留空间失败。RAID 组：%1，设备：%2。</translation>
+    </message>
+    <message>
+        <source>Changed SSD over-provisioning of external RAID group to %3%. RAID group: %1, Device: %2.</source>
+        <translation>已将外置 RAID 组的 SSD 预留空间更改为 %3%。RAID 组：%1，设备：%2。</translation>
+    </message>
+    <message>
+        <source>Changed SSD over-provisioning of external RAID group to %3%, but the space it set free could not be added to its volume. RAID group: %1, Device: %2.</source>
+        <translation>已将外置 RAID 组的 SSD 预留空间更改为 %3%，但释放出的空间未能添加到其卷中。RAID 组：%1，设备：%2。</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>

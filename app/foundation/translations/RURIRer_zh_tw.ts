@@ -2620,6 +2620,18 @@ Show the package in its folder? Install it with your system&apos;s package insta
 
 要在資料夾中顯示此套件嗎？請使用系統的套件安裝程式安裝，然後重新啟動 %1。</translation>
     </message>
+    <message>
+        <source>Failed to change SSD over-provisioning of external RAID group. RAID group: %1, Device: %2.</source>
+        <translation>變更外接 RAID 群組的 SSD 預留空間失敗。RAID 群組：%1，裝置：%2。</translation>
+    </message>
+    <message>
+        <source>Changed SSD over-provisioning of external RAID group to %3%. RAID group: %1, Device: %2.</source>
+        <translation>已將外接 RAID 群組的 SSD 預留空間變更為 %3%。RAID 群組：%1，裝置：%2。</translation>
+    </message>
+    <message>
+        <source>Changed SSD over-provisioning of external RAID group to %3%, but the space it set free could not be added to its volume. RAID group: %1, Device: %2.</source>
+        <translation>已將外接 RAID 群組的 SSD 預留空間變更為 %3%，但釋出的空間無法加入其磁碟區。RAID 群組：%1，裝置：%2。</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>
