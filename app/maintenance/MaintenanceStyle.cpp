@@ -66,7 +66,9 @@ QString groupName(const QString &deviceId, const _RAID_PORT &raid, int raidSlot)
                                    : (g_ZELKRaidAPI ? g_ZELKRaidAPI->getEnclosureName(deviceId) : QString());
     const QString serial = RuriRer::textOf(raid.serial, sizeof raid.serial).trimmed();
     const int number = RuriRerSettings::getInstance()->shownRAIDGroupNumber(deviceId, serial, raidSlot);
-    return QCoreApplication::translate("MaintenanceStyle", "%1 RAID Group %2").arg(enclosure).arg(number);
+    // One call: a "%2" in the name the user gave is text.
+    return QCoreApplication::translate("MaintenanceStyle", "%1 RAID Group %2")
+        .arg(enclosure, QString::number(number));
 }
 
 QString capacityText(quint32 units)

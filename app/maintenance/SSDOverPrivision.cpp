@@ -8,6 +8,7 @@
 #include "Logger.h"
 #include "MaintenanceStyle.h"
 #include "MaintenanceWorkers.h"
+#include "PlainText.h"
 #include "PushButton.h"
 #include "Retranslated.h"
 #include "RuriRerLinks.h"
@@ -295,32 +296,36 @@ void SSDOverPrivision::applyClicked()
         QCOMMON_LOG(Error, "[RURIRer] SSDOverPrivision::applyClicked %s", outcome.constData());
     ApplyHelper::writeLog(id, ok ? kEventSet : (taken ? kEventSetVolumeNotGrown : kEventNotSet), m_index,
                           quint8(v));
+    // The boxes read their text as markup: the name the user gave is escaped once, for that.
+    const QString shownName = name.toHtmlEscaped();
     if (ok) {
         accept();
-        RuriRerUtils::getInstance()->showMessageBox(title, setText(name, v, true), QMessageBox::Ok,
-                                                    QMessageBox::Information);
+        RuriRerUtils::getInstance()->showMessageBox(title, Qcommon::richText(setText(shownName, v, true)),
+                                                    QMessageBox::Ok, QMessageBox::Information);
         return;
     }
     reject();
     if (taken)
         RuriRerUtils::getInstance()->showMessageBox(
-            title, setText(name, v, false) + (cause.isEmpty() ? QString() : QLatin1Char(' ') + cause),
+            title,
+            Qcommon::richText(setText(shownName, v, false)
+                              + (cause.isEmpty() ? QString() : QLatin1Char(' ') + cause.toHtmlEscaped())),
             QMessageBox::Ok, QMessageBox::Warning);
     else
         MaintenanceStyle::showFailure(
             title,
             cause.isEmpty() ? tr("Failed to change SSD over-provisioning. Please try again.")
-                            : tr("Failed to change SSD over-provisioning of %1. %2").arg(name, cause));
+                            : Qcommon::richText(tr("Failed to change SSD over-provisioning of %1. %2")
+                                                    .arg(shownName, cause.toHtmlEscaped())));
 }
 
 QString SSDOverPrivision::setText(const QString &group, int percent, bool volumeGrown)
 {
     return volumeGrown
-        ? tr("The SSD over-provisioning of %1 is now %2%.").arg(group).arg(percent)
+        ? tr("The SSD over-provisioning of %1 is now %2%.").arg(group, QString::number(percent))
         : tr("The SSD over-provisioning of %1 is now %2%, but the space it set free could not be added to "
              "its volume.")
-              .arg(group)
-              .arg(percent);
+              .arg(group, QString::number(percent));
 }
 
 void SSDOverPrivision::showHyperlinkAction(const QString &)

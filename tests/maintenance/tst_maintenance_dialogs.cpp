@@ -16,6 +16,7 @@
 #include "ReplaceDisksOneByOneDlg.h"
 #include "RuriRerSettings.h"
 #include "SSDOverPrivision.h"
+#include "ShownText.h"
 #include "Switch.h"
 #include "UpgradeRaid.h"
 
@@ -309,6 +310,40 @@ private slots:
         QTEST(events.first().code, "event");
         QCOMPARE(int(events.first().slot), 0);
         QCOMPARE(int(events.first().extra), 12);
+    }
+
+    // The outcome's box names the group on the enclosure's name as the user typed it: markup is shown as
+    // text, and a "%2" in it stays as it is.
+    void overProvisioningBoxShowsTheNameAsItIs_data()
+    {
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("applied") << true;
+        QTest::newRow("refused, yet taken") << false;
+    }
+    void overProvisioningBoxShowsTheNameAsItIs()
+    {
+        QFETCH(bool, ok);
+        const QString name = QStringLiteral("Lab <b>%2</b> & \"x\"");
+        enclosure().options.setCustomName(name);
+        enclosure().maintenance.setOverProvisioning(20, true);
+        enclosure().maintenance.queueResults("udpateSSDOverPrivisionPercentage", { ok });
+        enclosure().maintenance.gate.hold("udpateSSDOverPrivisionPercentage");
+        answerWaitingReleasing(*m_answerer, enclosure().maintenance.gate);
+        QStringList shown;
+        m_answerer->enqueue([&shown](QDialog *dialog) {
+            if (auto *box = qobject_cast<MessageBoxBase *>(dialog))
+                shown << shownText(box->textLabel);
+            return int(QDialog::Rejected);
+        });
+        _CONTROLLER_INFO info = m_fixture->snapshot();
+        SSDOverPrivision dialog(STORAGE_TYPE_RAID, 0, &info);
+        enclosure().maintenance.setOverProvisioning(12, true);
+        dialog.percentField()->setText("12");
+        dialog.applyButton()->click();
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown.first().startsWith(
+                     QStringLiteral("The SSD over-provisioning of %1 RAID Group 1 is now 12%").arg(name)),
+                 qPrintable(shown.first()));
     }
 
     // An open over-provisioning dialog follows its group as the expansion's does: no change while a
