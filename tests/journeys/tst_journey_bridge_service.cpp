@@ -355,8 +355,11 @@ private slots:
         const quint64 passes = app.window()->stateMonitor().passesBegun();
         QTRY_VERIFY_WITH_TIMEOUT(app.window()->stateMonitor().passesBegun() >= passes + 3, kLongMs);
         QVERIFY(app.showsDashboard(1));
+        // An open that found the node just before it went may still reach the service (a slow machine
+        // widens that moment); none after it. Asked for as the node went missing, it was refused about a
+        // dozen times.
         const QStringList asked = logged(QStringLiteral("ipc_open fail: ") + path, from);
-        QVERIFY2(asked.isEmpty(), qPrintable(asked.join(QLatin1Char('\n'))));
+        QVERIFY2(asked.size() <= 1, qPrintable(asked.join(QLatin1Char('\n'))));
     }
 
     // A RAID 1 group created (its format reminder follows its own creation), then removed; the
