@@ -584,8 +584,9 @@ void RuriRerDialog::tellGroupsWorseThanLeft(int index, const _CONTROLLER_INFO &l
                 writeLog(rebuilding ? 14 : 13, uchar(index), uchar(slot), 0);
             // Its return and the rescan that reads it again both compare it with what it left with: a
             // degradation is told once, as a failure is (writeLog).
+            // A rebuild that broke off (19) is news however the group was told before.
             else if (kind == Kind::Degraded && was != Kind::Failed && was != Kind::Degraded
-                     && !degradationTold(index, slot))
+                     && (rebuilding || !degradationTold(index, slot)))
                 writeLog(rebuilding ? 19 : 18, uchar(index), uchar(slot), 0);
             break;
         }
@@ -657,7 +658,10 @@ void RuriRerDialog::followGroupStates()
             const _RAID_PORT &group = m_deviceTable[i].raidPorts[slot];
             if (group.valid == 1 && RuriRer::isFailedStatus(group.status))
                 failed.insert(groupKey(id, group));
-            if (group.valid == 1 && group.status == RURIRER_RAIDSTATUS_DEGRADED)
+            // Rebuilt, it is still the degradation told: a late report of it is nothing new.
+            if (group.valid == 1
+                && (group.status == RURIRER_RAIDSTATUS_DEGRADED
+                    || group.status == RURIRER_RAIDSTATUS_REBUILDING))
                 degraded.insert(groupKey(id, group));
             if (group.valid != 1 || group.status != RURIRER_RAIDSTATUS_UNKNOWN)
                 continue;

@@ -844,6 +844,38 @@ private slots:
         QVERIFY2(message.contains(QStringLiteral("State: 77")), qPrintable(message));
     }
 
+    // A group told degraded is not told so again while it is rebuilt: a report of its degradation that comes
+    // late (the rescan the pull set off told it first) logs nothing new. Once whole, a new degradation is
+    // told.
+    void degradationIsToldOnceWhileTheGroupIsRebuilt()
+    {
+        m_bridge = std::make_unique<FakeBridgeFamily>();
+        m_answerer = std::make_unique<DialogAnswerer>();
+        g_ZELKRaidAPI = new CZELKRaidAPI;
+        auto snapshot = [](RURIRER_RAIDSTATUS status) {
+            return SnapshotBuilder::kv71(QStringLiteral("MIRROR1"))
+                .disks({ 0, 1 })
+                .group(0, RURIRER_RAIDTYPE_RAID1, { 0, 1 }, status)
+                .build();
+        };
+        FakeEnclosurePtr enclosure = addEnclosure(snapshot(RURIRER_RAIDSTATUS_NORMAL));
+        auto window = makeWindow();
+        auto degradedRows = [&window] {
+            QVector<_EVENTLOG_DATA> rows;
+            window->eventStore().getLogEvent(0, 0, true, QString(), 0, rows);
+            return int(std::count_if(rows.cbegin(), rows.cend(),
+                                     [](const _EVENTLOG_DATA &row) { return row.MsgID == 18; }));
+        };
+        report(*window, *enclosure, snapshot(RURIRER_RAIDSTATUS_DEGRADED), 18);
+        QCOMPARE(degradedRows(), 1);
+        report(*window, *enclosure, snapshot(RURIRER_RAIDSTATUS_REBUILDING), 0);
+        report(*window, *enclosure, snapshot(RURIRER_RAIDSTATUS_REBUILDING), 18);
+        QCOMPARE(degradedRows(), 1);
+        report(*window, *enclosure, snapshot(RURIRER_RAIDSTATUS_NORMAL), 0);
+        report(*window, *enclosure, snapshot(RURIRER_RAIDSTATUS_DEGRADED), 18);
+        QCOMPARE(degradedRows(), 2);
+    }
+
     void badBlockScanStartIsLoggedOnce()
     {
         // The poller reports the scan's start as an event and as progress: one record.
