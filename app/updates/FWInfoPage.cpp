@@ -711,6 +711,13 @@ void FWInfoPage::slotUpdateFWTriggered()
         failOpen(QStringLiteral("file not exist(%1)").arg(path));
         return;
     }
+    // Just back (a replug, a rescan), the enclosure may be shown before the program can reach it again:
+    // the package is neither read nor judged, and nothing said against it.
+    if (!g_ZELKRaidAPI->isDeviceExisted(id)) {
+        QCOMMON_LOG(Error, "%senclosure not registered(%s)", kLogPrefix, qPrintable(id));
+        SnapshotGuard::tellNothingDone(tr("Firmware Update"));
+        return;
+    }
 
     QString readPath;
     QMap<_FW_FILE_TYPE_, DOWNLOADFIRMWARE> package;

@@ -5,6 +5,7 @@
 #include "TestMain.h"
 
 #include "BridgeEnclosures.h"
+#include "CZELKRaidAPI.h"
 #include "CheckBox.h"
 #include "FWInfoPage.h"
 #include "JourneyApp.h"
@@ -178,6 +179,9 @@ private slots:
         QCOMPARE(app.loggedCodes(loggedBefore).count(2), 1);
         QCOMPARE(firmware->pathField()->text(), m_package);
         QVERIFY(firmware->updateButton()->isEnabled());
+        // Taken up once the program reaches the enclosure again (shown a moment before, a click says that
+        // nothing was done).
+        QTRY_VERIFY_WITH_TIMEOUT(app.api()->isDeviceExisted(kDevice), kLongMs);
         firmware->updateButton()->click();
         QTRY_COMPARE_WITH_TIMEOUT(int(firmware->status()), int(FWSTATUS_RESTART_NEEDED), kLongMs);
     }

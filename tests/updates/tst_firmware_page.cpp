@@ -601,6 +601,28 @@ private slots:
         QVERIFY(pageHost->progressRequests().isEmpty());
     }
 
+    // An enclosure shown but not reachable at the click (just back, not registered again yet): its package
+    // is not blamed, and nothing is flashed.
+    void enclosureNotReachableAtTheClickBlamesNoPackage()
+    {
+        FakeEnclosurePtr fake = enclose(controllerEnclosure(QStringLiteral("1.0.0")));
+        const QString image = imageFile(QStringLiteral("KV-518CT_2.0.0.img"));
+        FWInfoPage page;
+        _CONTROLLER_INFO info = controllerEnclosure(QStringLiteral("1.0.0"));
+        page.slotDeviceChanged(info);
+        DialogAnswerer answers;
+        answers.enqueueFile(image);
+        page.browseTriggered();
+        family->setEnclosures({});
+        api->initializeAllControllerInfo();
+        QStringList texts;
+        answers.enqueue(okBox(&texts));
+        page.updateButton()->click();
+        QCOMPARE(texts.size(), 1);
+        QVERIFY2(texts.first().contains(QLatin1String("Nothing was done")), qPrintable(texts.first()));
+        QCOMPARE(fake->callCount(QStringLiteral("firmwareUpdate")), 0);
+    }
+
     void flashingThread()
     {
         FakeEnclosurePtr fake = enclose(controllerEnclosure(QStringLiteral("1.0.0")));
