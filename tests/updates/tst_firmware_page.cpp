@@ -80,6 +80,19 @@ private:
         return path;
     }
 
+    /// Update clicked on @p page: one box, saying that nothing was done, and nothing flashed on @p fake.
+    static bool updateSaysNothingWasDone(FWInfoPage &page, DialogAnswerer &answers, FakeEnclosure &fake)
+    {
+        QStringList texts;
+        answers.enqueue(okBox(&texts));
+        page.updateButton()->click();
+        if (texts.size() != 1 || !texts.first().contains(QLatin1String("Nothing was done"))) {
+            qWarning("told: %s", qPrintable(texts.join(QLatin1Char('|'))));
+            return false;
+        }
+        return fake.callCount(QStringLiteral("firmwareUpdate")) == 0;
+    }
+
     static _CONTROLLER_INFO controllerEnclosure(const QString &version)
     {
         _CONTROLLER_INFO info = SnapshotBuilder::kv518ct(QStringLiteral("CT-1")).build();
@@ -592,12 +605,7 @@ private slots:
             page.slotDeviceChanged(other);
             return int(QDialog::Accepted);
         });
-        QStringList texts;
-        answers.enqueue(okBox(&texts));
-        page.updateButton()->click();
-        QCOMPARE(texts.size(), 1);
-        QVERIFY2(texts.first().contains(QLatin1String("Nothing was done")), qPrintable(texts.first()));
-        QCOMPARE(fake->callCount(QStringLiteral("firmwareUpdate")), 0);
+        QVERIFY(updateSaysNothingWasDone(page, answers, *fake));
         QVERIFY(pageHost->progressRequests().isEmpty());
     }
 
@@ -615,12 +623,7 @@ private slots:
         page.browseTriggered();
         family->setEnclosures({});
         api->initializeAllControllerInfo();
-        QStringList texts;
-        answers.enqueue(okBox(&texts));
-        page.updateButton()->click();
-        QCOMPARE(texts.size(), 1);
-        QVERIFY2(texts.first().contains(QLatin1String("Nothing was done")), qPrintable(texts.first()));
-        QCOMPARE(fake->callCount(QStringLiteral("firmwareUpdate")), 0);
+        QVERIFY(updateSaysNothingWasDone(page, answers, *fake));
     }
 
     void flashingThread()
