@@ -162,11 +162,7 @@ private slots:
     {
         if (geteuid() != 0)
             QSKIP("the emulator's service runs as root, as halvdeskService does");
-        m_enclosures = std::make_unique<BridgeEnclosures>(QStringList { QStringLiteral("KV-73:4") });
-        QVERIFY(m_enclosures->isReady());
-        m_app = std::make_unique<JourneyApp>(BridgeEnclosures::windowOptions());
-        m_app->clock().setRealWaitCapMs(5);
-        QTRY_VERIFY_WITH_TIMEOUT(m_app->showsDashboard(1), kLongMs);
+        QVERIFY(startKv73Window(m_enclosures, m_app));
     }
 
     void cleanupTestCase()

@@ -2,6 +2,7 @@
 
 #include "IsolatedEnvironment.h"
 #include "JMControllerState.h"
+#include "JourneyApp.h"
 #include "OSXJMDetector.h"
 #include "QIPCClient.h"
 #include "QIPCRAIDHelper.h"
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QTest>
 #include <QThread>
 
 #include <csignal>
@@ -245,6 +247,16 @@ bool BridgeEnclosures::setChipValue(int enclosure, const QByteArray &key, long v
     }
     ::close(lock);
     return written;
+}
+
+bool startKv73Window(std::unique_ptr<BridgeEnclosures> &enclosures, std::unique_ptr<JourneyApp> &app)
+{
+    enclosures = std::make_unique<BridgeEnclosures>(QStringList { QStringLiteral("KV-73:4") });
+    if (!enclosures->isReady())
+        return false;
+    app = std::make_unique<JourneyApp>(BridgeEnclosures::windowOptions());
+    app->clock().setRealWaitCapMs(5);
+    return QTest::qWaitFor([&] { return app->showsDashboard(1); }, 60000);
 }
 
 } // namespace halvdesk::test

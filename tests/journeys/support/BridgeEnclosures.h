@@ -12,6 +12,8 @@
 
 namespace halvdesk::test {
 
+class JourneyApp;
+
 /**
  * Emulated bridge enclosures as the program finds real ones: the emulator's host tree
  * as the host root, its disk images served by the emulator's service (the real
@@ -81,5 +83,11 @@ private:
     std::unique_ptr<HostPlatform::ScopedHostRoot> m_root;
     bool m_ready = false;
 };
+
+/**
+ * One KV-73 of four disks and the window showing it, the window's waits on the real clock capped at 5 ms:
+ * the set-up of the bridge journeys whose functions share one window. False when either does not come.
+ */
+bool startKv73Window(std::unique_ptr<BridgeEnclosures> &enclosures, std::unique_ptr<JourneyApp> &app);
 
 } // namespace halvdesk::test
