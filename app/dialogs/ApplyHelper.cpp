@@ -1,6 +1,5 @@
 #include "ApplyHelper.h"
 
-#include "CZELKRaidAPI.h"
 #include "DialogPresenter.h"
 #include "Logger.h"
 #include "MainWindowWidgetServices.h"
@@ -87,15 +86,10 @@ void ApplyHelper::runThread(QObject *worker, QThread *thread)
     thread->deleteLater();
 }
 
-quint8 ApplyHelper::deviceIndex(const QString &deviceId)
-{
-    return quint8(g_ZELKRaidAPI ? g_ZELKRaidAPI->getCurrentControllerID(deviceId) : -1);
-}
-
-void ApplyHelper::writeLog(quint8 index, uint code, quint8 value, quint8 extra)
+void ApplyHelper::writeLog(const QString &deviceId, uint code, quint8 value, quint8 extra)
 {
     if (MainWindowWidgetServices *host = MainWindowWidgetServices::instance())
-        host->writeLog(code, index, value, extra);
+        host->writeLogFor(deviceId, code, value, extra);
 }
 
 void ApplyHelper::refreshDevice()

@@ -107,15 +107,9 @@ public:
     /// Runs an ApplyWorker; returns its success flag.
     static bool run(ApplyWorker *worker);
 
-    /// The enclosure's device index in the event log (255 when it is not registered).
-    static quint8 deviceIndex(const QString &deviceId);
-    /// Writes event @p code for the enclosure at @p index through the main window.
-    static void writeLog(quint8 index, uint code, quint8 value = 0, quint8 extra = 0);
-    /// The same, with the device index looked up now.
-    static void writeLog(const QString &deviceId, uint code, quint8 value = 0, quint8 extra = 0)
-    {
-        writeLog(deviceIndex(deviceId), code, value, extra);
-    }
+    /// Writes event @p code of the enclosure @p deviceId through the main window: an outcome is logged
+    /// whether or not the enclosure is still listed when it comes.
+    static void writeLog(const QString &deviceId, uint code, quint8 value = 0, quint8 extra = 0);
     /// Asks the main window for a rescan, so the poller re-reads the enclosure.
     static void refreshDevice();
 

@@ -76,13 +76,12 @@ void FanSetting::applyClicked()
 {
     const RURIRER_FAN_MODE mode = getFanMode();
     const bool ok = ApplyHelper::run(new UpdateFanModeWorker(m_deviceId, mode));
-    const quint8 index = ApplyHelper::deviceIndex(m_deviceId);
     if (ok) {
-        ApplyHelper::writeLog(index, 62, quint8(mode));
+        ApplyHelper::writeLog(m_deviceId, 62, quint8(mode));
         ApplyHelper::refreshDevice();
         accept();
     } else {
-        ApplyHelper::writeLog(index, 63);
+        ApplyHelper::writeLog(m_deviceId, 63);
         reject();
     }
 }

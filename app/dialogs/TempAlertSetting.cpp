@@ -130,12 +130,11 @@ void TempAlertSetting::applyClicked()
         reject();
         return;
     }
-    const quint8 index = ApplyHelper::deviceIndex(m_deviceId);
     auto *worker = new TempAlertSettingWorker(m_deviceId, uint(m_value));
     ApplyHelper::run(worker, &TempAlertSettingWorker::startSetting, &TempAlertSettingWorker::finishSetting);
     if (worker->getSettingResult())
-        ApplyHelper::writeLog(index, 60, quint8(m_value));
+        ApplyHelper::writeLog(m_deviceId, 60, quint8(m_value));
     else
-        ApplyHelper::writeLog(index, 61);
+        ApplyHelper::writeLog(m_deviceId, 61);
     accept();
 }

@@ -68,7 +68,7 @@ void DiskInfoPage::scanDisk(const QString &serial, bool stop)
         QMessageBox::Yes | QMessageBox::No, QMessageBox::Question);
     if (answer != QMessageBox::Yes)
         return;
-    DiskWorker::start(new ScanDiskWorker(deviceId(), serial, !stop), nullptr);
+    DiskWorker::start(new ScanDiskWorker(deviceId(), serial, !stop, *m_info), nullptr);
 }
 
 void DiskInfoPage::slotUpdateMediaPatrolProgress(QString id, uint slot, _SATA_PORT *port)

@@ -60,11 +60,23 @@ bool DiskWorker::call()
     return m_call ? m_call() : false;
 }
 
-ScanDiskWorker::ScanDiskWorker(const QString &deviceId, const QString &serial, bool start)
+ScanDiskWorker::ScanDiskWorker(const QString &deviceId, const QString &serial, bool start,
+                               const _CONTROLLER_INFO &shown)
     : m_deviceId(deviceId)
     , m_serial(serial)
     , m_start(start)
+    , m_shownSlots(slotsOf(shown, serial))
 {
+}
+
+QList<int> ScanDiskWorker::slotsOf(const _CONTROLLER_INFO &info, const QString &serial)
+{
+    QList<int> found;
+    for (int slot = 0; slot < RuriRer::kDiskSlots; ++slot) {
+        if (DiskPageRules::fieldText(info.sataPorts[slot].serial, sizeof(_SATA_PORT::serial)) == serial)
+            found << slot;
+    }
+    return found;
 }
 
 bool ScanDiskWorker::call()
@@ -78,16 +90,15 @@ bool ScanDiskWorker::call()
     }
     if (!m_start)
         return false; // a refused stop is not an event
-    auto record = std::make_unique<_CONTROLLER_INFO>();
     MainWindowWidgetServices *log = MainWindowWidgetServices::instance();
-    if (!log || !g_ZELKRaidAPI->getControllerInfo(m_deviceId, *record))
+    if (!log)
         return false;
-    const int deviceIndex = g_ZELKRaidAPI->getCurrentControllerID(m_deviceId);
-    for (int slot = 0; slot < RuriRer::kDiskSlots; ++slot) {
-        const QString serial
-            = DiskPageRules::fieldText(record->sataPorts[slot].serial, sizeof(_SATA_PORT::serial));
-        if (serial == m_serial)
-            log->writeLog(47, static_cast<quint8>(deviceIndex), 0, static_cast<quint8>(slot));
-    }
+    // The disk where the enclosure has it now; where the page showed it when the enclosure cannot be read
+    // any more (it left as the scan was refused), so that the failure is logged all the same.
+    auto record = std::make_unique<_CONTROLLER_INFO>();
+    const QList<int> found
+        = g_ZELKRaidAPI->getControllerInfo(m_deviceId, *record) ? slotsOf(*record, m_serial) : m_shownSlots;
+    for (int slot : found)
+        log->writeLogFor(m_deviceId, 47, 0, quint8(slot));
     return false;
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "DeviceRecords.h"
+
+#include <QList>
 #include <QObject>
 
 #include <functional>
@@ -48,13 +51,18 @@ class ScanDiskWorker : public DiskWorker
     Q_OBJECT
 
 public:
-    ScanDiskWorker(const QString &deviceId, const QString &serial, bool start);
+    /// @p shown: the enclosure as the page showed it when the user asked.
+    ScanDiskWorker(const QString &deviceId, const QString &serial, bool start, const _CONTROLLER_INFO &shown);
 
 protected:
     bool call() override;
 
 private:
+    /// The disk slots of @p info that hold the disk with @p serial.
+    static QList<int> slotsOf(const _CONTROLLER_INFO &info, const QString &serial);
+
     QString m_deviceId;
     QString m_serial;
     bool m_start;
+    QList<int> m_shownSlots;
 };

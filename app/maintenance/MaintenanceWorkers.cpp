@@ -11,14 +11,14 @@
 
 // ---------------------------------------------------------------------------
 
-int MaintenanceRecords::currentRaidSlot(const QString &deviceId, const QString &raidSerial)
+int MaintenanceRecords::currentRaidSlot(const QString &deviceId, const QString &raidSerial, int shownSlot)
 {
     CZELKRaidAPI *api = g_ZELKRaidAPI;
     if (!api || raidSerial.isEmpty())
         return -1;
     auto info = std::make_unique<_CONTROLLER_INFO>();
     if (!api->getControllerInfo(deviceId, *info))
-        return -1;
+        return shownSlot;
     for (int slot = 0; slot < RuriRer::kRaidSlots; ++slot) {
         const _RAID_PORT &raid = info->raidPorts[slot];
         if (RuriRer::textOf(raid.serial, sizeof raid.serial).trimmed() == raidSerial)
@@ -100,10 +100,11 @@ bool UpdateTimeWorker::apply()
 
 // ---------------------------------------------------------------------------
 
-UpgradeRaidWorker::UpgradeRaidWorker(const QString &deviceId, const QString &raidSerial,
+UpgradeRaidWorker::UpgradeRaidWorker(const QString &deviceId, const QString &raidSerial, int shownSlot,
                                      const QList<unsigned char> &ports, int raidType, int kind)
     : ApplyWorker(deviceId, true, "[RURIRer] UpgradeRaidWorker::process")
     , m_raidSerial(raidSerial)
+    , m_shownSlot(shownSlot)
     , m_ports(ports)
     , m_raidType(raidType)
     , m_kind(kind)
@@ -118,7 +119,7 @@ bool UpgradeRaidWorker::apply()
     const bool ok = m_kind == Expansion ? api->expandRAID(deviceId(), m_raidSerial, m_ports)
                                         : api->migrateRAID(deviceId(), m_raidSerial, m_raidType, m_ports);
     if (!ok) {
-        const int slot = MaintenanceRecords::currentRaidSlot(deviceId(), m_raidSerial);
+        const int slot = MaintenanceRecords::currentRaidSlot(deviceId(), m_raidSerial, m_shownSlot);
         if (slot >= 0)
             ApplyHelper::writeLog(deviceId(), m_kind == Expansion ? 88 : 84, quint8(slot), 0);
     }
@@ -127,9 +128,10 @@ bool UpgradeRaidWorker::apply()
 
 // ---------------------------------------------------------------------------
 
-raidExpandWorker::raidExpandWorker(const QString &deviceId, const QString &raidSerial)
+raidExpandWorker::raidExpandWorker(const QString &deviceId, const QString &raidSerial, int shownSlot)
     : m_deviceId(deviceId)
     , m_raidSerial(raidSerial)
+    , m_shownSlot(shownSlot)
 {
 }
 
@@ -139,16 +141,9 @@ void raidExpandWorker::startExpand()
     const bool ok = api && api->expandRAID(m_deviceId, m_raidSerial, {});
     if (ok)
         api->setReplaceOnebyOneStatus(m_deviceId, true);
-    if (api) {
-        auto info = std::make_unique<_CONTROLLER_INFO>();
-        if (api->getControllerInfo(m_deviceId, *info)) {
-            for (int slot = 0; slot < RuriRer::kRaidSlots; ++slot) {
-                const _RAID_PORT &raid = info->raidPorts[slot];
-                if (RuriRer::textOf(raid.serial, sizeof raid.serial).trimmed() == m_raidSerial)
-                    ApplyHelper::writeLog(m_deviceId, ok ? 89 : 90, quint8(slot), 0);
-            }
-        }
-    }
+    const int slot = MaintenanceRecords::currentRaidSlot(m_deviceId, m_raidSerial, m_shownSlot);
+    if (slot >= 0)
+        ApplyHelper::writeLog(m_deviceId, ok ? 89 : 90, quint8(slot), 0);
     // The enclosure needs a moment before the poller sees the expansion start.
     for (int i = 0; i < kPauseSteps; ++i)
         Qcommon::Clock::instance()->sleepMs(kPauseStepMs);

@@ -84,8 +84,9 @@ class UpgradeRaidWorker : public ApplyWorker
 public:
     enum Kind { Migration = 0, Expansion = 1 };
 
-    UpgradeRaidWorker(const QString &deviceId, const QString &raidSerial, const QList<unsigned char> &ports,
-                      int raidType, int kind);
+    /// @p shownSlot: the group's RAID slot as the dialog showed it when the user asked.
+    UpgradeRaidWorker(const QString &deviceId, const QString &raidSerial, int shownSlot,
+                      const QList<unsigned char> &ports, int raidType, int kind);
 
 protected:
     bool apply() override;
@@ -93,6 +94,7 @@ protected:
 
 private:
     const QString m_raidSerial;
+    const int m_shownSlot;
     const QList<unsigned char> m_ports;
     const int m_raidType;
     const int m_kind;
@@ -111,7 +113,8 @@ public:
     static constexpr int kPauseSteps = 5;
     static constexpr int kPauseStepMs = 1000;
 
-    raidExpandWorker(const QString &deviceId, const QString &raidSerial);
+    /// @p shownSlot: the group's RAID slot as the dialog showed it when the user asked.
+    raidExpandWorker(const QString &deviceId, const QString &raidSerial, int shownSlot);
 
     bool getExpandResult() const { return m_result.load(); }
 
@@ -124,11 +127,13 @@ signals:
 private:
     const QString m_deviceId;
     const QString m_raidSerial;
+    const int m_shownSlot;
     std::atomic<bool> m_result { false };
 };
 
 namespace MaintenanceRecords {
 /// The RAID slot whose serial (read at its field width) equals @p raidSerial in the enclosure's current
-/// record; -1 when the record cannot be read or no slot holds it.
-int currentRaidSlot(const QString &deviceId, const QString &raidSerial);
+/// record; -1 when no slot holds it. When the record cannot be read (the enclosure left), @p shownSlot, the
+/// slot the user acted on: an outcome is logged whether or not its enclosure is still there.
+int currentRaidSlot(const QString &deviceId, const QString &raidSerial, int shownSlot);
 } // namespace MaintenanceRecords

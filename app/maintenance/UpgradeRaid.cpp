@@ -588,7 +588,7 @@ void UpgradeRaid::applyClicked()
     }
     m_applying = true;
     auto *worker
-        = new UpgradeRaidWorker(deviceId(), m_groupSerial, ports, level,
+        = new UpgradeRaidWorker(deviceId(), m_groupSerial, m_raidIndex, ports, level,
                                 expansion ? UpgradeRaidWorker::Expansion : UpgradeRaidWorker::Migration);
     // Named now: the box may come after the enclosure left.
     const QString id = deviceId();

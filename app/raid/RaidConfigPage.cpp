@@ -56,9 +56,7 @@ void ScrubbingRaidWorker::process()
         if (MainWindowPageServices *host = MainWindowPageServices::instance())
             host->checkEventChange();
     } else if (MainWindowWidgetServices *services = MainWindowWidgetServices::instance()) {
-        const int index = g_ZELKRaidAPI ? g_ZELKRaidAPI->getCurrentControllerID(m_deviceId) : -1;
-        if (index >= 0)
-            services->writeLog(96, quint8(index), m_slot, 0);
+        services->writeLogFor(m_deviceId, 96, m_slot, 0);
     }
     emit finished();
 }

@@ -20,6 +20,7 @@
 #include "SnapshotGuard.h"
 #include "TextLabel.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLayout>
@@ -305,15 +306,16 @@ void RaidConfigPage::editPriority(int slot)
                            raid.resyncPriority, nullptr);
     if (Qcommon::DialogPresenter::exec(&dialog) != QDialog::Accepted)
         return;
-    const int index = g_ZELKRaidAPI->getCurrentControllerID(id);
-    if (index == -1)
-        return;
+    // The enclosure took it: logged with the priority it now holds, or the one chosen when it can no longer
+    // be read (it left as the change went through).
+    int priority = dialog.priorityList()->currentData().toInt();
     _CONTROLLER_INFO fresh;
-    if (!g_ZELKRaidAPI->getControllerInfo(id, fresh))
-        return;
-    slotDeviceChanged(fresh);
+    if (g_ZELKRaidAPI->getCurrentControllerID(id) != -1 && g_ZELKRaidAPI->getControllerInfo(id, fresh)) {
+        slotDeviceChanged(fresh);
+        priority = m_info.raidPorts[slot].resyncPriority;
+    }
     if (MainWindowWidgetServices *services = MainWindowWidgetServices::instance())
-        services->writeLog(53, quint8(index), quint8(slot), m_info.raidPorts[slot].resyncPriority);
+        services->writeLogFor(id, 53, quint8(slot), quint8(priority));
 }
 
 void RaidConfigPage::formatDiskNote()

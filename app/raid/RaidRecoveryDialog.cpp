@@ -30,11 +30,9 @@ raidRecoveryWorker::raidRecoveryWorker(const QString &deviceSN, unsigned int slo
 void raidRecoveryWorker::startRecover()
 {
     MainWindowWidgetServices *services = MainWindowWidgetServices::instance();
-    const int index = g_ZELKRaidAPI ? g_ZELKRaidAPI->getCurrentControllerID(m_deviceId) : -1;
     auto writeLog = [&](uint code) {
-        // A device the facade no longer holds has no index; the event writer would drop it anyway.
-        if (services && index >= 0)
-            services->writeLog(code, quint8(index), quint8(m_slot), m_port.raidType);
+        if (services)
+            services->writeLogFor(m_deviceId, code, quint8(m_slot), m_port.raidType);
     };
     writeLog(kEventRecoveryStarted);
     const bool ok = g_ZELKRaidAPI && m_slot < 8 && g_ZELKRaidAPI->raidRecovery(m_deviceId, uchar(m_slot));

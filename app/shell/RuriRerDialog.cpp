@@ -846,6 +846,11 @@ void RuriRerDialog::publishTable()
             names.insert(id, getDeviceName(id));
         asksForEject = asksForEject || (info.capabilities & CheckEjectThread::kCapAsksForEject);
     }
+    // One that left keeps the name it was shown under: a box or a log line that comes after it names it so.
+    for (auto left = m_leftEnclosures.cbegin(); left != m_leftEnclosures.cend(); ++left) {
+        if (!names.contains(left.key()))
+            names.insert(left.key(), left->shownName);
+    }
     QMutexLocker locker(&m_stateLock);
     const bool startsAsking = asksForEject && !m_publishedAsksForEject;
     m_publishedAsksForEject = asksForEject;
@@ -939,6 +944,11 @@ QString RuriRerDialog::getDeviceName(const QString &deviceId)
     // The facade's whole name, the one the pages show; an enclosure that has just left it keeps the name it
     // had here. Never the record's name field: its 16 bytes hold only the start of a long UTF-8 name.
     const QString name = g_ZELKRaidAPI ? g_ZELKRaidAPI->getEnclosureName(deviceId) : QString();
+    if (name.isEmpty() && !m_deviceNameNumbers.contains(deviceId)) {
+        const auto left = m_leftEnclosures.constFind(deviceId);
+        if (left != m_leftEnclosures.cend())
+            return left->shownName;
+    }
     const int number = insertDeviceMap(deviceId);
     const auto known = m_deviceNameNumbers.find(deviceId);
     if (known == m_deviceNameNumbers.end())

@@ -190,6 +190,8 @@ public:
     QSet<QString> takeReattachedEnclosures();
     /// Writes that the enclosure whose progress is shown left; it is no longer in the table (GUI thread).
     void writeDepartedLog(const QString &deviceId, uint code);
+    /// See MainWindowWidgetServices::writeLogFor (any thread; posted to the GUI thread).
+    void writeLogFor(const QString &deviceId, uint code, uchar slot, uchar port);
     /// See MainWindowWidgetServices::writeDepartureDuringFirmwareUpdate.
     void writeDepartureDuringFirmwareUpdate(const QString &deviceId);
     QString GetRAIDErrorMsg(_CONTROLLER_INFO &info, _RAID_PORT &raid, int status);
@@ -483,6 +485,12 @@ private:
     /// record it was last compared with (before it went away, or before a rescan no event compares):
     /// failed now and not then, or degraded now and whole or rebuilding then.
     void tellGroupsWorseThanLeft(int index, const _CONTROLLER_INFO &left);
+    /// Writes event @p code of an enclosure no longer in the table, from its record @p entry as it was listed
+    /// then, at table @p index, under the name @p shownName it had there.
+    void writeLogAsListed(const _CONTROLLER_INFO &entry, const QString &shownName, int index, uint code,
+                          uchar slot, uchar port);
+    /// Keeps the enclosure at table @p index as it is listed now: it is leaving the table.
+    void rememberLeaving(int index);
     /// After a group created at table @p index, slot @p slot, is logged made: logs, and explains, that it is
     /// failed or degraded (a member went meanwhile).
     void tellStateOfMadeGroup(int index, int slot);
@@ -624,9 +632,16 @@ private:
 
     // Events and routing.
     QMap<QString, int> m_rememberedRaidNumbers;
-    /// The last record of each enclosure that left, by device id: what its groups were, so that one that
-    /// comes back failed is told so.
-    QHash<QString, _CONTROLLER_INFO> m_leftEnclosures;
+    /// An enclosure as the window last listed it.
+    struct LeftEnclosure
+    {
+        _CONTROLLER_INFO record {};
+        QString shownName; ///< its display name then ("name #n")
+        int index = 0; ///< its place in the table then
+    };
+    /// Each enclosure that left, by device id: what its groups were, so that one that comes back failed is
+    /// told so, and how it was named, so that an outcome that comes after it left is logged under that name.
+    QHash<QString, LeftEnclosure> m_leftEnclosures;
     /// The enclosures that left the table as the disk-access service went, by device id.
     QSet<QString> m_awayWithTheService;
     /// The USB enclosures' attachments on the bus (device id to "bus-device") at the last report.

@@ -92,13 +92,44 @@ void RuriRerDialog::writeDepartedLog(const QString &deviceId, uint code)
     if (deviceId.isEmpty() || EventLogWriter::deviceId(m_progressRecord) != deviceId)
         return;
     // Gone from the table: the record kept when its progress was shown names it.
+    writeLogAsListed(m_progressRecord, m_progressDeviceName, 0, code, 0, 0);
+}
+
+void RuriRerDialog::writeLogAsListed(const _CONTROLLER_INFO &entry, const QString &shownName, int index,
+                                     uint code, uchar slot, uchar port)
+{
     EventLogWriter::Context context = writerContext();
-    context.table = &m_progressRecord;
+    context.table = &entry;
     context.count = 1;
     context.previous = nullptr;
-    const QString shownName = m_progressDeviceName;
     context.deviceName = [shownName](const QString &) { return shownName; };
-    storeEvent(EventLogWriter::build(context, code, 0, 0, 0));
+    EventLogWriter::Result result = EventLogWriter::build(context, code, 0, slot, port);
+    result.record.ControllerID = std::uint8_t(qBound(0, index, RuriRer::kMaxEnclosures - 1));
+    storeEvent(result);
+}
+
+void RuriRerDialog::writeLogFor(const QString &deviceId, uint code, uchar slot, uchar port)
+{
+    if (QThread::currentThread() != thread()) {
+        QMetaObject::invokeMethod(
+            this, [=] { writeLogFor(deviceId, code, slot, port); }, Qt::QueuedConnection);
+        return;
+    }
+    // Found by its id in the table, not by an index taken earlier: the table may have changed since.
+    for (int i = 0; i < m_deviceCount; ++i) {
+        if (idOf(m_deviceTable[i]) == deviceId) {
+            writeLog(code, uchar(i), slot, port);
+            return;
+        }
+    }
+    // An outcome that came after its enclosure left names it as the user last saw it.
+    const auto left = m_leftEnclosures.constFind(deviceId);
+    if (left != m_leftEnclosures.cend()) {
+        writeLogAsListed(left->record, left->shownName, left->index, code, slot, port);
+        return;
+    }
+    QCOMMON_LOG(Error, "[RURIRer] RuriRerDialog::writeLogFor event %u of an enclosure never listed (%s)",
+                code, qUtf8Printable(deviceId));
 }
 
 void RuriRerDialog::writeLog(uint code, uchar index, uchar slot, uchar port)

@@ -214,7 +214,7 @@ void RuriRerDialog::slotUpdateControllerState(bool update, RuriRerEventInfoList 
                 tellDeparture(i);
         }
         for (int i = 0; i < m_deviceCount; ++i)
-            m_leftEnclosures.insert(idOf(m_deviceTable[i]), m_deviceTable[i]);
+            rememberLeaving(i);
         dropSmartTimers();
         m_deviceCount = 0;
         m_previousCount = 0;
@@ -254,7 +254,7 @@ void RuriRerDialog::slotUpdateControllerState(bool update, RuriRerEventInfoList 
             tellDeparture(i);
             logged = true;
         }
-        m_leftEnclosures.insert(id, m_deviceTable[i]);
+        rememberLeaving(i);
         if (!cameBack)
             m_deviceNameNumbers.remove(id);
     }
@@ -300,7 +300,7 @@ void RuriRerDialog::slotUpdateControllerState(bool update, RuriRerEventInfoList 
         }
         const auto away = m_leftEnclosures.constFind(id);
         if (away != m_leftEnclosures.cend()) {
-            tellGroupsWorseThanLeft(i, *away);
+            tellGroupsWorseThanLeft(i, away->record);
             m_leftEnclosures.erase(away);
         }
         const QString notice = firmwareNotice(m_deviceTable[i]);
@@ -559,6 +559,12 @@ void RuriRerDialog::reportUnseenRaidOutcome()
         if (!m_pendingFormatReminders.isEmpty() && !isProgressWindowVisible())
             showFormatReminders();
     });
+}
+
+void RuriRerDialog::rememberLeaving(int index)
+{
+    const QString id = idOf(m_deviceTable[index]);
+    m_leftEnclosures.insert(id, { m_deviceTable[index], getDeviceName(id), index });
 }
 
 void RuriRerDialog::tellGroupsWorseThanLeft(int index, const _CONTROLLER_INFO &left)

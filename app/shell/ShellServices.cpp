@@ -99,6 +99,11 @@ void ShellServices::writeLog(uint code, quint8 deviceIndex, quint8 slot, quint8 
     m_window->writeLog(code, deviceIndex, slot, extra);
 }
 
+void ShellServices::writeLogFor(const QString &deviceId, uint code, quint8 slot, quint8 extra)
+{
+    m_window->writeLogFor(deviceId, code, slot, extra);
+}
+
 void ShellServices::writeDepartedLog(const QString &deviceId, uint code)
 {
     m_window->writeDepartedLog(deviceId, code);

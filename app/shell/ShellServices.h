@@ -41,6 +41,7 @@ public:
     QWidget *mainWindowWidget() const override;
     void showHWSwitch() override;
     void writeLog(uint code, quint8 deviceIndex, quint8 slot, quint8 extra) override;
+    void writeLogFor(const QString &deviceId, uint code, quint8 slot, quint8 extra) override;
     void writeDepartedLog(const QString &deviceId, uint code) override;
     void writeDepartureDuringFirmwareUpdate(const QString &deviceId) override;
     void deviceChange(bool force) override;

@@ -548,25 +548,30 @@ private slots:
 
     // Every over-provisioning change the window sends ends in one event-log row that tells its outcome,
     // with the group and the percentage, also when the group fails while the enclosure holds its answer:
-    // then the group's own failure rows come beside it, and the outcome is the one the box tells.
+    // then the group's own failure rows come beside it, and the outcome is the one the box tells. One
+    // applied after the enclosure's link went (the window no longer lists it) is logged all the same,
+    // under the enclosure's name as the user saw it.
     void overProvisioningOutcomeIsLogged_data()
     {
         QTest::addColumn<QStringList>("fault");
         QTest::addColumn<bool>("groupFails");
+        QTest::addColumn<bool>("linkDown");
         QTest::addColumn<QList<int>>("outcomes"); ///< the codes the row may have
-        QTest::newRow("applied") << QStringList() << false << QList<int> { 121 };
+        QTest::newRow("applied") << QStringList() << false << false << QList<int> { 121 };
         // Unanswered twice: a client's network stack may send a request left unanswered once more.
         QTest::newRow("answer lost") << QStringList { "drop", "raid_set_over_provisioning", "2" } << false
-                                     << QList<int> { 122 };
+                                     << false << QList<int> { 122 };
         QTest::newRow("held while the group fails")
-            << QStringList { "hold", "raid_set_over_provisioning", "8000", "1" } << true
+            << QStringList { "hold", "raid_set_over_provisioning", "8000", "1" } << true << false
             << QList<int> { 121, 122, 123 };
+        QTest::newRow("link down") << QStringList() << false << true << QList<int> { 122 };
     }
 
     void overProvisioningOutcomeIsLogged()
     {
         QFETCH(QStringList, fault);
         QFETCH(bool, groupFails);
+        QFETCH(bool, linkDown);
         QFETCH(QList<int>, outcomes);
         LoopbackController enclosure(ssdDisks(5));
         makeSsdGroup(enclosure, { 1, 3, 5 });
@@ -603,6 +608,16 @@ private slots:
             op->percentField()->setText(QStringLiteral("5"));
             if (!op->applyButton()->isEnabled() || (!fault.isEmpty() && !tell(enclosure, { fault })))
                 return int(QDialog::Rejected);
+            if (linkDown) {
+                enclosure.setPlugged(false);
+                if (!QTest::qWaitFor(
+                        [&] {
+                            return !app.api()->isDeviceExisted(QStringLiteral("Q23CT0001"))
+                                && !raidPageShown(app);
+                        },
+                        60000))
+                    return int(QDialog::Rejected);
+            }
             app.answers().enqueue(answer);
             applied = true;
             op->applyButton()->click();
@@ -628,6 +643,8 @@ private slots:
                                   60000);
         if (groupFails)
             QTRY_VERIFY2_WITH_TIMEOUT(pulled, qPrintable(toText(app.loggedCodes(loggedBefore))), 60000);
+        if (linkDown)
+            enclosure.setPlugged(true);
         QVERIFY(twoMorePasses(enclosure));
 
         const QList<int> logged = app.loggedCodes(loggedBefore);

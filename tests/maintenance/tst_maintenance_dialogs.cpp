@@ -10,6 +10,7 @@
 #include "GroupChangeRule.h"
 #include "MaintenanceDialogs.h"
 #include "MaintenanceFixture.h"
+#include "MaintenanceWorkers.h"
 #include "OneTextTranslator.h"
 #include "PushButton.h"
 #include "RaidScrubbing.h"
@@ -1089,6 +1090,33 @@ private slots:
             QVERIFY(calls.isEmpty());
             QVERIFY2(told.value(0).contains(says), qPrintable(told.join('\n')));
         }
+    }
+
+    // A worker's outcome names the group where the enclosure has it now; where the user saw it when the
+    // enclosure can no longer be read (it left as the outcome came), so that the outcome is still logged.
+    void outcomeSlotOfAGroup_data()
+    {
+        QTest::addColumn<bool>("listed");
+        QTest::addColumn<QString>("serial");
+        QTest::addColumn<int>("slot");
+        QTest::newRow("listed, the group there") << true << "" << 0;
+        QTest::newRow("listed, the group gone") << true << "no such group" << -1;
+        QTest::newRow("enclosure gone") << false << "" << 3;
+    }
+    void outcomeSlotOfAGroup()
+    {
+        QFETCH(bool, listed);
+        QFETCH(QString, serial);
+        QFETCH(int, slot);
+        const _CONTROLLER_INFO info = grownGroup(RURIRER_RAIDTYPE_RAID5);
+        use(info);
+        if (serial.isEmpty())
+            serial = serialText(info.raidPorts[0].serial, 21);
+        if (!listed) {
+            m_fixture->family.setEnclosures({});
+            m_fixture->api->initializeAllControllerInfo();
+        }
+        QCOMPARE(MaintenanceRecords::currentRaidSlot(m_fixture->deviceId(), serial, 3), slot);
     }
 
     void failedExpandWritesNinetyAndLeavesTheFlag()

@@ -715,6 +715,49 @@ private slots:
         m_answerer.reset();
     }
 
+    // An operation's outcome comes after its enclosure left the table (its link went as the user applied a
+    // setting): it is logged all the same, named as the enclosure was listed. One of an enclosure still
+    // listed is logged at its place now; one of an enclosure never listed is not logged.
+    void outcomeOfAnEnclosureGoneIsLoggedAsItWasListed()
+    {
+        m_bridge = std::make_unique<FakeBridgeFamily>();
+        m_answerer = std::make_unique<DialogAnswerer>();
+        g_ZELKRaidAPI = new CZELKRaidAPI;
+        const _CONTROLLER_INFO stays = Snapshots::kv71Normal();
+        const _CONTROLLER_INFO goes = Snapshots::kv73Empty();
+        const QString staysId = EventLogWriter::deviceId(stays);
+        const QString goesId = EventLogWriter::deviceId(goes);
+        addEnclosure(stays);
+        addEnclosure(goes);
+        auto window = makeWindow();
+        QCOMPARE(window->deviceCount(), 2);
+        const QString shown = window->getDeviceName(goesId);
+        m_enclosures.removeLast();
+        m_bridge->setEnclosures(m_enclosures);
+        g_ZELKRaidAPI->initializeAllControllerInfo();
+        window->slotUpdateControllerState(true, rescanReport(), 1);
+        QCOMPARE(window->deviceCount(), 1);
+
+        const unsigned before = window->eventStore().count();
+        window->writeLogFor(goesId, 63, 0, 0);
+        window->writeLogFor(QStringLiteral("never listed"), 63, 0, 0);
+        window->writeLogFor(staysId, 61, 0, 0);
+        QCOMPARE(window->eventStore().count(), before + 2);
+        QVector<_EVENTLOG_DATA> rows;
+        window->eventStore().getLogEvent(0, 0, true, QString(), 0, rows);
+        QCOMPARE(rows.at(1).MsgID, 63);
+        QCOMPARE(rows.at(1).ControllerSN, goesId);
+        QCOMPARE(rows.at(1).DeviceName, shown);
+        QCOMPARE(int(rows.at(1).ControllerID), 1);
+        QCOMPARE(rows.at(0).MsgID, 61);
+        QCOMPARE(rows.at(0).ControllerSN, staysId);
+        QCOMPARE(int(rows.at(0).ControllerID), 0);
+        // Boxes that come after it left name it so too.
+        QCOMPARE(window->getDeviceName(goesId), shown);
+        QCOMPARE(window->deviceNameCopy(goesId), shown);
+        window.reset();
+    }
+
     // An enclosure leaves with its mirror Normal (or degraded, or rebuilt) and comes back with it failed: its
     // snapshots start anew, so no event compares them; the window tells the failure, in the log and in
     // its box. One that comes back as it left, or failed as it left, tells nothing.

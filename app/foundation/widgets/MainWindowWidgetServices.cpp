@@ -28,6 +28,11 @@ void MainWindowWidgetServices::setInstance(MainWindowWidgetServices *services)
     installedServices.store(services);
 }
 
+void MainWindowWidgetServices::writeLogFor(const QString &deviceId, uint code, quint8 slot, quint8 extra)
+{
+    writeLog(code, quint8(g_ZELKRaidAPI ? g_ZELKRaidAPI->getCurrentControllerID(deviceId) : -1), slot, extra);
+}
+
 QFont MainWindowWidgetServices::getFont(int px) const
 {
     QFont font = QApplication::font();

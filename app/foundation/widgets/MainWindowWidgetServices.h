@@ -32,6 +32,10 @@ public:
     virtual void showHWSwitch() = 0;
     /// Writes one event-log record for the enclosure at @p deviceIndex.
     virtual void writeLog(uint code, quint8 deviceIndex, quint8 slot, quint8 extra) = 0;
+    /// Writes one event-log record for the enclosure @p deviceId: an operation's outcome, which must be
+    /// logged whether or not the enclosure is still listed when it comes. The main window names one that
+    /// left as it was when last listed; the default writes it at the facade's index (none once it left).
+    virtual void writeLogFor(const QString &deviceId, uint code, quint8 slot, quint8 extra);
     /// Writes event @p code of the enclosure @p deviceId, whose progress is shown and which left: it
     /// has no index any more (2: its departure; the failure of its operation).
     virtual void writeDepartedLog(const QString &deviceId, uint code)

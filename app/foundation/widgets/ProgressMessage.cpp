@@ -358,7 +358,7 @@ void ProgressMessage::showProgressMessage(int type, const QString &deviceSN)
         main->getCreatingRaidPort(m_raidSlot);
     }
     if (known && startEvent)
-        writeEvent(startEvent, m_devices->deviceIndex(deviceSN));
+        writeEvent(startEvent);
 
     adjustSize();
     m_startConnected = true;
@@ -378,10 +378,10 @@ void ProgressMessage::showProgressMessage(int type, const QString &deviceSN)
     m_thread.start();
 }
 
-void ProgressMessage::writeEvent(uint code, int deviceIndex)
+void ProgressMessage::writeEvent(uint code)
 {
     if (MainWindowWidgetServices *main = mainWindow())
-        main->writeLog(code, quint8(deviceIndex), m_raidSlot, 0);
+        main->writeLogFor(m_deviceSN, code, m_raidSlot, 0);
 }
 
 void ProgressMessage::slotStartProgressBar(int percent)
@@ -534,9 +534,9 @@ void ProgressMessage::slotCloseProgressMessage(bool success, int code)
         if (m_progressType == FirmwareUpdate && code == FirmwareResult::EnclosureLeft)
             if (MainWindowWidgetServices *main = mainWindow())
                 main->writeDepartureDuringFirmwareUpdate(m_deviceSN);
-        writeEvent(tookEffect ? done[m_progressType] : failed[m_progressType], deviceIndex);
+        writeEvent(tookEffect ? done[m_progressType] : failed[m_progressType]);
         if (setUp.signInRefused)
-            writeEvent(EventSignInRefused, deviceIndex);
+            writeEvent(EventSignInRefused);
     }
 
     if (success) {
@@ -593,8 +593,12 @@ void ProgressMessage::reportFailure(int code, int deviceIndex)
         } else if (deviceIndex == -1 && code == FirmwareResult::EnclosureLeft) {
             writeDepartedEvent(2);
             writeDepartedEvent(EventFirmwareFailed);
-        } else if (deviceIndex == -1 && code == FirmwareResult::SignInRefused)
+        } else if (deviceIndex == -1 && code == FirmwareResult::SignInRefused) {
             writeDepartedEvent(EventSignInRefused);
+        } else if (deviceIndex == -1) {
+            // It left the table before its flash's failure came: the failure is logged all the same.
+            writeDepartedEvent(EventFirmwareFailed);
+        }
         showFailureBox(tr("Firmware Update"), firmwareFailureText(code, m_deviceName),
                        firmwareFailureIcon(code));
         break;
@@ -603,14 +607,14 @@ void ProgressMessage::reportFailure(int code, int deviceIndex)
             Error,
             "[RURIRer] ProgressMessage::slotCloseProgressMessage Remove RAID failed(deviceSN = %s)(%d)",
             id.constData(), code);
-        reportRaidFailure(deviceIndex, code);
+        reportRaidFailure(code);
         break;
     case CreateRaid:
         QCOMMON_LOG(
             Error,
             "[RURIRer] ProgressMessage::slotCloseProgressMessage Create RAID failed(deviceSN = %s)(%d)",
             id.constData(), code);
-        reportRaidFailure(deviceIndex, code);
+        reportRaidFailure(code);
         break;
     default:
         break;
@@ -690,6 +694,9 @@ void ProgressMessage::reportSetUpFailure(int code, int deviceIndex, const SetUpO
                         code);
         break;
     }
+    // It left the table before its failure came: the failure is logged all the same.
+    if (deviceIndex == -1 && code != EnclosureLeft && code != SignInRefused && code != SetUpNotTaken)
+        writeDepartedEvent(failed);
     showSetUpBox(outcome);
 }
 
@@ -855,7 +862,7 @@ void ProgressMessage::showRaidFailureBox()
     RaidChangeOutcome::failed(raidChange(), m_deviceName).show();
 }
 
-void ProgressMessage::reportRaidFailure(int deviceIndex, int code)
+void ProgressMessage::reportRaidFailure(int code)
 {
     // Told, and recorded, by the main window once the service is back.
     if (code == ServiceLost)
@@ -871,8 +878,8 @@ void ProgressMessage::reportRaidFailure(int deviceIndex, int code)
         RaidChangeOutcome::groupAlreadyThere(m_deviceName).show();
     else
         showRaidFailureBox();
-    if (deviceIndex != -1)
-        writeEvent(m_progressType == CreateRaid ? EventCreateFailed : EventRemoveFailed, deviceIndex);
+    // Logged whether or not the enclosure is still listed: it may have left as the failure came.
+    writeEvent(m_progressType == CreateRaid ? EventCreateFailed : EventRemoveFailed);
 }
 
 bool ProgressMessage::writeTimeoutEvent()
@@ -893,7 +900,7 @@ bool ProgressMessage::writeTimeoutEvent()
             return false;
         }
     }
-    writeEvent(m_progressType == CreateRaid ? EventCreateFailed : EventRemoveFailed, deviceIndex);
+    writeEvent(m_progressType == CreateRaid ? EventCreateFailed : EventRemoveFailed);
     return true;
 }
 

@@ -144,7 +144,8 @@ private:
     void disconnectTicks();
     bool isFailureReported() const;
     void setFailureReported();
-    void writeEvent(uint code, int deviceIndex);
+    /// An event of the operation's enclosure, named as it is listed, or as it was when last listed.
+    void writeEvent(uint code);
     void reportFailure(int code, int deviceIndex);
     /// An initialisation or restore that did not end set up and seen (a failure, a departure, a refused
     /// password, a lost answer): its log line and the events of an enclosure gone from the table, then
@@ -156,7 +157,7 @@ private:
     RaidChangeOutcome::Change raidChange() const;
     void showRaidFailureBox();
     /// The failure box of a RAID creation or removal, then its failure event.
-    void reportRaidFailure(int deviceIndex, int code);
+    void reportRaidFailure(int code);
     /// Writes the failure event of a timed-out RAID operation; false when it went through.
     bool writeTimeoutEvent();
     /// Under an initialisation's or restore's title: while its enclosure cannot be reached after a lost

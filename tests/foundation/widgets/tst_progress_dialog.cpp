@@ -139,7 +139,11 @@ struct DeliveredTicks
 /// A backdrop with its fakes, shown for one operation.
 struct Fixture
 {
-    explicit Fixture(int realWaitCapMs = 0) { clock.setRealWaitCapMs(realWaitCapMs); }
+    explicit Fixture(int realWaitCapMs = 0)
+    {
+        clock.setRealWaitCapMs(realWaitCapMs);
+        mainWindow.deviceIndexOf = [this](const QString &id) { return devices.deviceIndex(id); };
+    }
     ~Fixture()
     {
         dialog()->timerThread()->stop();
@@ -487,18 +491,37 @@ private slots:
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("box");
         QTest::addColumn<uint>("event");
-        QTest::newRow("firmware, code 0") << 0 << 0 << "RURIRerMessageBox:Firmware Update" << 6u;
-        QTest::newRow("firmware, code -3") << 0 << -3 << "RURIRerMessageBox:Firmware Update" << 6u;
-        QTest::newRow("remove") << 1 << 7 << "RURIRerMessageBox:Remove RAID Group" << 37u;
-        QTest::newRow("create") << 2 << 7 << "RURIRerMessageBox:Create RAID Group" << 34u;
-        QTest::newRow("initialise 5") << 3 << 5 << "RURIRerMessageBox:Failed to Initialize Device" << 68u;
-        QTest::newRow("initialise 1") << 3 << 1 << "RURIRerMessageBox:Failed to Initialize Device" << 68u;
-        QTest::newRow("initialise 2") << 3 << 2 << "" << 68u;
-        QTest::newRow("initialise other") << 3 << 9 << "" << 68u;
-        QTest::newRow("restore 6") << 4 << 6
-                                   << "RURIRerCustomButtonMessageBox:Failed to Restore Storage Configuration"
-                                   << 71u;
-        QTest::newRow("restore other") << 4 << 3 << "" << 71u;
+        QTest::addColumn<bool>("listed"); ///< the enclosure is still listed when the failure comes
+        const struct
+        {
+            const char *name;
+            int type;
+            int code;
+            const char *box;
+            uint event;
+        } rows[] = {
+            { "firmware, code 0", 0, 0, "RURIRerMessageBox:Firmware Update", 6 },
+            { "firmware, code -3", 0, -3, "RURIRerMessageBox:Firmware Update", 6 },
+            { "remove", 1, 7, "RURIRerMessageBox:Remove RAID Group", 37 },
+            { "create", 2, 7, "RURIRerMessageBox:Create RAID Group", 34 },
+            { "initialise 5", 3, 5, "RURIRerMessageBox:Failed to Initialize Device", 68 },
+            { "initialise 1", 3, 1, "RURIRerMessageBox:Failed to Initialize Device", 68 },
+            { "initialise 2", 3, 2, "", 68 },
+            { "initialise other", 3, 9, "", 68 },
+            { "restore 6", 4, 6, "RURIRerCustomButtonMessageBox:Failed to Restore Storage Configuration",
+              71 },
+            { "restore other", 4, 3, "", 71 },
+        };
+        for (const auto &row : rows) {
+            for (const bool listed : { true, false }) {
+                QString box = QString::fromLatin1(row.box);
+                // An enclosure gone cannot be restarted: its box offers nothing.
+                if (!listed)
+                    box.replace(QLatin1String("CustomButtonMessageBox"), QLatin1String("MessageBox"));
+                QTest::addRow("%s%s", row.name, listed ? "" : ", enclosure gone")
+                    << row.type << row.code << box << row.event << listed;
+            }
+        }
     }
     void failureReports()
     {
@@ -506,10 +529,14 @@ private slots:
         QFETCH(int, code);
         QFETCH(QString, box);
         QFETCH(uint, event);
+        QFETCH(bool, listed);
         Fixture f(1);
         f.mainWindow.creatingSlot = 6;
         f.mainWindow.deletingSlot = 6;
         f.show(type);
+        // Gone from the table as the failure comes: it is logged all the same, as no longer listed.
+        if (!listed)
+            f.devices.deviceId = QStringLiteral("ENC-0002");
         f.dialog()->slotCloseProgressMessage(false, code);
         QVERIFY(!f.dialog()->isVisible());
         QVERIFY(!f.dialog()->isOpen());
@@ -517,7 +544,7 @@ private slots:
         QVERIFY(f.dialog()->timerThread()->isStopRequested());
         QCOMPARE(f.answerer.presented(), box.isEmpty() ? QStringList() : QStringList { box });
         const quint8 slot = (type == 1 || type == 2) ? 6 : 0;
-        QCOMPARE(f.mainWindow.events.value(1), (WrittenEvent { event, 2, slot, 0 }));
+        QCOMPARE(f.mainWindow.events.value(1), (WrittenEvent { event, quint8(listed ? 2 : 255), slot, 0 }));
         QVERIFY(waitUntil([&] { return !f.backdrop.isVisible(); }));
 
         // A second outcome for the same operation does nothing.

@@ -52,6 +52,16 @@ public:
         QMutexLocker lock(&m_mutex);
         events.append({ code, deviceIndex, slot, extra });
     }
+    /// Recorded at index 255: the enclosure is no longer listed.
+    void writeDepartedLog(const QString &, uint code) override { writeLog(code, 255, 0, 0); }
+    /// Recorded at deviceIndexOf(id) where that is set (-1, not listed, as 255), else at the facade's index.
+    void writeLogFor(const QString &deviceId, uint code, quint8 slot, quint8 extra) override
+    {
+        if (deviceIndexOf)
+            writeLog(code, quint8(deviceIndexOf(deviceId)), slot, extra);
+        else
+            MainWindowWidgetServices::writeLogFor(deviceId, code, slot, extra);
+    }
     void deviceChange(bool force) override
     {
         if (force)
@@ -158,6 +168,8 @@ public:
     int deletingSlot = -1;
     /// Display names by device id (default: id + " #1").
     QMap<QString, QString> deviceNames;
+    /// The main window's table index of an enclosure (-1: not listed); unset, the facade's.
+    std::function<int(const QString &)> deviceIndexOf;
     QMap<QString, QString> languages;
     QString currentLanguage;
     /// Runs on the calling thread.
