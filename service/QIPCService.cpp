@@ -267,8 +267,7 @@ void QIPCService::onSocketConnected(QLocalSocketWrapper *pLocalSocketWrapper)
     if (!peerMatchesClaim(uid)) {
         logOnce(QtWarningMsg, m_connectionPath,
                 QStringLiteral("QIPCService: refusing peer %1 on %2 (the socket is uid %3's)")
-                    .arg(who, m_connectionPath)
-                    .arg(m_claimedUid));
+                    .arg(who, m_connectionPath, QString::number(m_claimedUid)));
         connectionFailed();
         return;
     }
@@ -315,8 +314,7 @@ void QIPCService::frameDeadlinePassed()
     logOnce(
         QtWarningMsg, m_connectionPath,
         QStringLiteral("QIPCService: a request on %1 stayed incomplete for %2 ms; dropping the connection")
-            .arg(m_connectionPath)
-            .arg(m_frameDeadlineMs));
+            .arg(m_connectionPath, QString::number(m_frameDeadlineMs)));
     // The rest of this round first: the other users' sockets are not kept waiting for this one.
     connectionFailed();
 }
@@ -494,8 +492,7 @@ bool QIPCService::checkUnreadReplies()
         logOnce(QtWarningMsg, m_connectionPath,
                 QStringLiteral(
                     "QIPCService: the peer on %1 left %2 bytes of replies unread; dropping the connection")
-                    .arg(m_connectionPath)
-                    .arg(unread));
+                    .arg(m_connectionPath, QString::number(unread)));
         connectionFailed();
         return false;
     }
@@ -515,8 +512,7 @@ void QIPCService::replyDeadlinePassed()
         logOnce(QtWarningMsg, m_connectionPath,
                 QStringLiteral(
                     "QIPCService: the peer on %1 has not read a reply for %2 ms; dropping the connection")
-                    .arg(m_connectionPath)
-                    .arg(m_replyDeadlineMs));
+                    .arg(m_connectionPath, QString::number(m_replyDeadlineMs)));
         // The rest of this round first: the other users' sockets are not kept waiting for this one.
         connectionFailed();
         return;

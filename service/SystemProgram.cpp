@@ -47,7 +47,8 @@ SystemProgram::Result SystemProgram::run(const QString &program, const QStringLi
     }
     if (process.exitCode() != 0) {
         const QString errorText = QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
-        result.failure = QStringLiteral("%1 exited with code %2").arg(program).arg(process.exitCode());
+        result.failure
+            = QStringLiteral("%1 exited with code %2").arg(program, QString::number(process.exitCode()));
         if (!errorText.isEmpty())
             result.failure += QStringLiteral(": ") + errorText;
         return result;

@@ -143,9 +143,8 @@ int diskInterfaceCode(int interfaceType)
 
 QString raidSerialOf(const RAIDInfo &raid, const QString &enclosureSerial)
 {
-    const QByteArray source = raid.lunSerial.isEmpty()
-        ? QStringLiteral("%1%2").arg(enclosureSerial).arg(raid.id).toUtf8()
-        : raid.lunSerial.toUtf8();
+    const QByteArray source = raid.lunSerial.isEmpty() ? (enclosureSerial + QString::number(raid.id)).toUtf8()
+                                                       : raid.lunSerial.toUtf8();
     const QByteArray hex = QCryptographicHash::hash(source, QCryptographicHash::Sha1).toHex();
     return QString::fromLatin1(hex.right(20));
 }

@@ -288,7 +288,8 @@ void OverviewBlock::buildRaid(QGroupBox *box, const RaidBlockInput &input, const
 
 QString OverviewBlock::raidTitle(const QString &enclosureName, int groupNumber)
 {
-    return QCoreApplication::translate("MainPage", "%1 RAID Group %2").arg(enclosureName).arg(groupNumber);
+    return QCoreApplication::translate("MainPage", "%1 RAID Group %2")
+        .arg(enclosureName, QString::number(groupNumber));
 }
 
 QString OverviewBlock::fittedRaidTitle(const RaidBlockInput &input, const QFontMetrics &metrics, int width)

@@ -354,12 +354,9 @@ void CZELKRaidAPI::getDiskMountVolumeNames(QString id, uchar hostDisk, QStringLi
             return 0;
         const QList<MacVolumeInfo> volumes = lookup->controllerVolumeInfos(hostDisk);
         for (const MacVolumeInfo &volume : volumes) {
-            // Filled one after the other, as the toolkit's argument substitution does.
+            // Filled in one step: a "%2" in a volume's name is part of the name.
             out.append(QStringLiteral("%1|%2|%3|%4")
-                           .arg(volume.volumeName)
-                           .arg(volume.mountPath)
-                           .arg(volume.bsdName)
-                           .arg(volume.volumeType));
+                           .arg(volume.volumeName, volume.mountPath, volume.bsdName, volume.volumeType));
         }
         return 0;
     });

@@ -162,7 +162,8 @@ QWidget *DiskInfoPage::menuCell(const DiskColumnInfo &disk)
         const bool scanning = (m_info->sataPorts[disk.slot].activity & 0x1) != 0;
         QAction *action = menu->addAction(scanning ? tr("Stop Scanning") : tr("Scan for Bad Blocks"));
         const QString code
-            = QStringLiteral("%1\t%2\t%3").arg(int(ActionScan)).arg(disk.serial).arg(scanning ? 1 : 0);
+            = QStringLiteral("%1\t%2\t%3")
+                  .arg(QString::number(int(ActionScan)), disk.serial, QString::number(scanning ? 1 : 0));
         connect(action, &QAction::triggered, this, [this, code] { queueAction(this, code); });
     }
     button->setMenu(menu);

@@ -286,9 +286,8 @@ void SSDOverPrivision::applyClicked()
     const QString title = tr("Edit SSD Over-Provisioning");
     const QByteArray outcome
         = QStringLiteral("%1: %2% %3 %4")
-              .arg(name)
-              .arg(v)
-              .arg(QLatin1String(ok ? "set" : (taken ? "set, its LUN not grown" : "not set")), cause)
+              .arg(name, QString::number(v),
+                   QLatin1String(ok ? "set" : (taken ? "set, its LUN not grown" : "not set")), cause)
               .toUtf8();
     if (ok)
         QCOMMON_LOG(Info, "[RURIRer] SSDOverPrivision::applyClicked %s", outcome.constData());

@@ -141,8 +141,8 @@ void RaidConfigPage::dispatch(const RaidRowAction &action)
                        "(%2)\nDisk: %3\nThis configuration is not supported. The PXA RAID adapter must be "
                        "installed "
                        "in a computer or NAS.")
-                        .arg(action.modelName.toHtmlEscaped(), action.deviceId.toHtmlEscaped())
-                        .arg(action.diskNumber)));
+                        .arg(action.modelName.toHtmlEscaped(), action.deviceId.toHtmlEscaped(),
+                             QString::number(action.diskNumber))));
         return;
     case RaidActionUpgrade: {
         const int slot = RuriRerUtils::getInstance()->getRAIDPortID(&m_info, action.serial);

@@ -156,10 +156,10 @@ StorageRow RaidRowBuilder::raidRow(int slot)
     // Named as the boxes and the overview name it: on the enclosure's display name ("KV-73 #1").
     const QString enclosure = host ? host->getDeviceName(m_id)
                                    : (g_ZELKRaidAPI ? g_ZELKRaidAPI->getEnclosureName(m_id) : QString());
-    const QString twoLine
-        = QCoreApplication::translate("RaidConfigPage", "%1\nRAID Group %2").arg(enclosure).arg(number);
-    const QString oneLine
-        = QCoreApplication::translate("RaidConfigPage", "%1 RAID Group %2").arg(enclosure).arg(number);
+    const QString twoLine = QCoreApplication::translate("RaidConfigPage", "%1\nRAID Group %2")
+                                .arg(enclosure, QString::number(number));
+    const QString oneLine = QCoreApplication::translate("RaidConfigPage", "%1 RAID Group %2")
+                                .arg(enclosure, QString::number(number));
     const QString level = utils->getRAIDNamebyType(RURIRER_CONTROLLERTYPE(m_info.controllerType),
                                                    raid.raidType, raid.memberCount);
     if ((m_info.capabilities & kBitScrubbing)

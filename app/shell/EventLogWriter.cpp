@@ -60,7 +60,8 @@ QString EventLogWriter::diskTemperatureText(const _CONTROLLER_INFO &info, int po
 
 QString EventLogWriter::groupTitle(const QString &enclosure, int number)
 {
-    return QCoreApplication::translate("RuriRerDialog", "%1 RAID Group %2").arg(enclosure).arg(number);
+    return QCoreApplication::translate("RuriRerDialog", "%1 RAID Group %2")
+        .arg(enclosure, QString::number(number));
 }
 
 QString EventLogWriter::raidErrorMessage(_CONTROLLER_INFO &info, const _RAID_PORT &raid, int status)

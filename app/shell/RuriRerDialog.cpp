@@ -952,11 +952,11 @@ QString RuriRerDialog::getDeviceName(const QString &deviceId)
     const int number = insertDeviceMap(deviceId);
     const auto known = m_deviceNameNumbers.find(deviceId);
     if (known == m_deviceNameNumbers.end())
-        return QStringLiteral("%1 #%2").arg(name).arg(number);
+        return QStringLiteral("%1 #%2").arg(name, QString::number(number));
     // Renamed elsewhere: its number stays while it is known, its name follows.
     if (!name.isEmpty())
         known->name = name;
-    return QStringLiteral("%1 #%2").arg(known->name).arg(number);
+    return QStringLiteral("%1 #%2").arg(known->name, QString::number(number));
 }
 
 int RuriRerDialog::insertDeviceMap(const QString &deviceId)

@@ -92,8 +92,7 @@ QTimer *RuriRerDialog::makeActionTimer(int kind, const QString &deviceId)
     auto *timer = new QTimer(this);
     if (m_timerMapper) {
         connect(timer, &QTimer::timeout, m_timerMapper, qOverload<>(&QSignalMapper::map));
-        m_timerMapper->setMapping(timer,
-                                  QStringLiteral("%1%2%3").arg(kind).arg(QLatin1Char('\t')).arg(deviceId));
+        m_timerMapper->setMapping(timer, QString::number(kind) + QLatin1Char('\t') + deviceId);
     }
     return timer;
 }

@@ -123,7 +123,7 @@ QString RuriRerTray::stateToolTip() const
     case TrayDegraded:
         return QObject::tr("%1\n(RAID Degraded)").arg(product);
     case TrayRebuilding:
-        return QObject::tr("%1\n(RAID Rebuilding...%2%)").arg(product).arg(m_trayProgress);
+        return QObject::tr("%1\n(RAID Rebuilding...%2%)").arg(product, QString::number(m_trayProgress));
     case TrayUnknown:
         return QObject::tr("%1\n(RAID State Unknown)").arg(product);
     default:

@@ -69,7 +69,7 @@ QString numberedPath(const QString &folder, const QString &name, int n)
     const int dot = name.lastIndexOf(QLatin1Char('.'));
     const QString stem = dot > 0 ? name.left(dot) : name;
     const QString extension = dot > 0 ? name.mid(dot) : QString();
-    return dir.filePath(QStringLiteral("%1 (%2)%3").arg(stem).arg(n).arg(extension));
+    return dir.filePath(QStringLiteral("%1 (%2)%3").arg(stem, QString::number(n), extension));
 }
 
 } // namespace

@@ -801,12 +801,12 @@ private slots:
         m_api->getDiskMountVolumeNames(QStringLiteral("nobody"), 5, texts);
         QVERIFY(texts.isEmpty());
 
-        // The pieces are filled one after the other: a marker in a name is filled by a later piece.
+        // The pieces are filled in one step: a marker in a volume's name is part of the name.
         volumes.setVolumes(9,
                            { { QStringLiteral("disk9s1"), QStringLiteral("A%3"), QStringLiteral("/m"),
                                QStringLiteral("apfs") } });
         m_api->getDiskMountVolumeNames(QStringLiteral("R"), 9, texts);
-        QCOMPARE(texts, QStringList(QStringLiteral("Adisk9s1|/m|disk9s1|apfs")));
+        QCOMPARE(texts, QStringList(QStringLiteral("A%3|/m|disk9s1|apfs")));
         m_api->setHostVolumeLookup(nullptr);
     }
 

@@ -7,6 +7,8 @@
 #include "FacadeEventTextSource.h"
 #include "GetLogWorker.h"
 #include "MainPage.h"
+#include "OverviewBlock.h"
+#include "RaidRows.h"
 #include "ShellFixture.h"
 #include "device/SnapshotBuilder.h"
 
@@ -21,7 +23,10 @@ namespace {
 /// The enclosure's snapshot carrying @p name as a back end fills its short name field.
 _CONTROLLER_INFO snapshotNamed(const QString &id, const QString &name)
 {
-    _CONTROLLER_INFO info = SnapshotBuilder::kv518ct(id).build();
+    _CONTROLLER_INFO info = SnapshotBuilder::kv518ct(id)
+                                .disks({ 0, 1, 2 })
+                                .group(0, RURIRER_RAIDTYPE_RAID5, { 0, 1, 2 })
+                                .build();
     RuriRer::setText(info.enclosureName, sizeof info.enclosureName, name);
     return info;
 }
@@ -60,6 +65,9 @@ private slots:
         QTest::newRow("markup") << markup << QString();
         QTest::newRow("renamed to a CJK name") << QStringLiteral("KV-518CT-Office") << cjk;
         QTest::newRow("renamed to markup") << utf8 << markup;
+        // A name is filled into a text in one step: its own "%1" and "%2" are text, not places.
+        QTest::newRow("placeholders") << QStringLiteral("Lab%1x%2y") << QString();
+        QTest::newRow("placeholder and markup") << QStringLiteral("Lab %2 <b>x</b> & q") << QString();
     }
     void oneNameInThePagesTheLogAndTheExport()
     {
@@ -84,6 +92,13 @@ private slots:
         QCOMPARE(window->getDeviceName(id), shown);
         QCOMPARE(window->deviceNameCopy(id), shown);
         QCOMPARE(window->mainPageWidget()->deviceSelector()->currentText(), shown);
+        // Its group, as the RAID page, the overview and the boxes title it.
+        const QList<StorageRow> raidRows = RaidRowBuilder(window->deviceInfo(0)).build().rows;
+        QVERIFY(!raidRows.isEmpty());
+        QCOMPARE(raidRows.first()[RaidColumn::Name].text, shown + QStringLiteral("\nRAID Group 1"));
+        QCOMPARE(raidRows.first()[RaidColumn::Status].extra, shown + QStringLiteral(" RAID Group 1"));
+        QCOMPARE(OverviewBlock::raidTitle(shown, 1), shown + QStringLiteral(" RAID Group 1"));
+        QCOMPARE(EventLogWriter::groupTitle(shown, 1), shown + QStringLiteral(" RAID Group 1"));
 
         // It leaves: its departure is logged under that name.
         f.enclosures.clear();

@@ -104,7 +104,8 @@ bool QIPCClientWorker::clearSocketName(QString *refusal)
     if (!S_ISSOCK(info.st_mode))
         *refusal = QStringLiteral("%1 is there and is not a socket").arg(QFile::decodeName(path));
     else if (info.st_uid != ::geteuid())
-        *refusal = QStringLiteral("%1 is the socket of uid %2").arg(QFile::decodeName(path)).arg(info.st_uid);
+        *refusal = QStringLiteral("%1 is the socket of uid %2")
+                       .arg(QFile::decodeName(path), QString::number(info.st_uid));
     else if (::unlink(path.constData()) != 0 && errno != ENOENT)
         *refusal = QString::fromLocal8Bit(strerror(errno));
     else

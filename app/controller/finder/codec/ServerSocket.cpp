@@ -137,9 +137,8 @@ bool ServerSocket::Open(const QHostAddress &group, unsigned short port)
         const QByteArray error = m_socket->errorString().toUtf8();
         QCOMMON_LOG(Debug, "[ServerSocket] Failed to open Socket for %d : %s", int(port), error.constData());
         qCDebug(lcFinder).noquote() << QStringLiteral("[ServerSocket] Failed to open Socket for %1:%2 : %3")
-                                           .arg(group.toString())
-                                           .arg(port)
-                                           .arg(QString::fromUtf8(error));
+                                           .arg(group.toString(), QString::number(port),
+                                                QString::fromUtf8(error));
         delete m_socket;
         m_socket = nullptr;
         return false;

@@ -249,14 +249,13 @@ void PushButton::setImageKeep(const QString &normal, const QSize &iconSize, cons
     if (normal.isEmpty())
         return;
     // The focus policy is left as it is.
-    applyImageSheet(QStringLiteral("QPushButton { background-color: transparent;border: 0px solid #eaeaea;"
-                                   "qproperty-icon: url(%1);qproperty-iconSize:  %2px %3px}")
-                            .arg(normal)
-                            .arg(iconSize.width())
-                            .arg(iconSize.height())
-                        + optionalRule(QStringLiteral("QPushButton::hover { image:url(%1)}"), hover)
-                        + optionalRule(QStringLiteral("QPushButton::disabled { image:url(%1)}"), disabled),
-                    buttonSize);
+    applyImageSheet(
+        QStringLiteral("QPushButton { background-color: transparent;border: 0px solid #eaeaea;"
+                       "qproperty-icon: url(%1);qproperty-iconSize:  %2px %3px}")
+                .arg(normal, QString::number(iconSize.width()), QString::number(iconSize.height()))
+            + optionalRule(QStringLiteral("QPushButton::hover { image:url(%1)}"), hover)
+            + optionalRule(QStringLiteral("QPushButton::disabled { image:url(%1)}"), disabled),
+        buttonSize);
 }
 
 void PushButton::setStretchImage(const QString &normal, int leftWidth, int rightWidth, const QString &hover,
@@ -266,7 +265,8 @@ void PushButton::setStretchImage(const QString &normal, int leftWidth, int right
         return;
     // In every rule %2 is the right slice and %3 the left slice.
     auto rule = [&](const QString &pattern, const QString &path) {
-        return path.isEmpty() ? QString() : pattern.arg(path).arg(rightWidth).arg(leftWidth);
+        return path.isEmpty() ? QString()
+                              : pattern.arg(path, QString::number(rightWidth), QString::number(leftWidth));
     };
     applyImageSheet(
         rule(QStringLiteral("QPushButton {    border-image: url(%1) 0 %2 0 %3 stretch stretch;   "
