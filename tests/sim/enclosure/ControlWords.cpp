@@ -204,16 +204,25 @@ QList<ControlWord> makeWords()
                        sim.withState([&](EnclosureSim &state) { state.hostName = name; });
                        return QString();
                    } });
-    words.append({ QStringLiteral("group"), QStringLiteral("LEVEL SLOT..."),
+    words.append({ QStringLiteral("group"), QStringLiteral("LEVEL SLOT... [op=PERCENT]"),
                    QStringLiteral("makes a RAID group of LEVEL (0, 1, 5, 6, 10; -1 JBOD) over the free disks "
-                                  "in bays SLOT... with a volume of its whole space, as another client does"),
+                                  "in bays SLOT... with a volume of its whole space, as another client does; "
+                                  "op=PERCENT sets PERCENT % of its SSDs aside for over-provisioning"),
                    2, -1, [](EnclosureSim &sim, const QStringList &arguments) {
                        bool ok = false;
                        const int level = arguments.at(0).toInt(&ok);
                        if (!ok)
                            return QStringLiteral("not a RAID level: %1").arg(arguments.at(0));
                        QStringList disks;
+                       QString overProvisioning = QStringLiteral("0");
                        for (const QString &argument : arguments.mid(1)) {
+                           if (argument.startsWith(QLatin1String("op="))) {
+                               const int percent = argument.mid(3).toInt(&ok);
+                               if (!ok || percent < 0 || percent > 99)
+                                   return QStringLiteral("not a percentage: %1").arg(argument);
+                               overProvisioning = QString::number(percent);
+                               continue;
+                           }
                            const int slot = slotOf(argument);
                            if (slot < 0)
                                return QStringLiteral("no bay %1").arg(argument);
@@ -225,7 +234,7 @@ QList<ControlWord> makeWords()
                              { QStringLiteral("pool_create"), QStringLiteral("1") },
                              { QStringLiteral("raidLevel"), QString::number(level) },
                              { QStringLiteral("dataDisks"), disks.join(QLatin1Char(',')) },
-                             { QStringLiteral("over_provisioning"), QStringLiteral("0") },
+                             { QStringLiteral("over_provisioning"), overProvisioning },
                              { QStringLiteral("create_lun"), QStringLiteral("1") } });
                    } });
     words.append(
