@@ -3,8 +3,6 @@
 
 #include "CZELKRaidAPI.h"
 
-#include "Logger.h"
-
 #include <QCoreApplication>
 
 namespace {
@@ -177,11 +175,10 @@ QString messageOf(const _EVENTLOG_DATA &r)
         return deviceAndDisk(QT_TRANSLATE_NOOP("QObject", "Disk disconnected. Disk: %2, Device: %1."), p);
     case 29:
     case 30: {
-        const quint16 error = p.errorNumber();
-        if (error == 0)
+        // The failure's log line is the event writer's, when the disk fails: a text asked for later (the
+        // viewer, an export) is no news.
+        if (p.errorNumber() == 0)
             return QString();
-        QCOMMON_LOG(Error, "[RURIRer] Disk: [%s %s: %s] Error(%d)", r.DeviceName.toUtf8().constData(),
-                    r.ControllerSN.toUtf8().constData(), wordDisk().toUtf8().constData(), int(error));
         if (r.MsgID == 29)
             return deviceAndDisk(QT_TRANSLATE_NOOP("QObject", "Disk failed. Disk: %2, Device: %1."), p);
         return deviceAndDisk(

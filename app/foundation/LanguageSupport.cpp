@@ -72,6 +72,17 @@ QString LanguageSupport::languageInForce()
                                        "native name of the language of this translation");
 }
 
+QLocale LanguageSupport::localeInForce()
+{
+    return QLocale(QCoreApplication::translate(
+        "LanguageSupport", "en_US", "the locale of this translation: language_TERRITORY, e.g. de_DE"));
+}
+
+QString LanguageSupport::listText(const QStringList &items)
+{
+    return localeInForce().createSeparatedList(items);
+}
+
 QStringList LanguageSupport::readingOrder(QStringList names)
 {
     // The root collation orders Latin, Greek, Cyrillic, Thai, Hangul and Han scripts in turn;

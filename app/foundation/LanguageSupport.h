@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QLocale>
 #include <QMap>
 #include <QString>
 #include <QTranslator>
@@ -45,6 +46,11 @@ public:
      * without other translations loadable.
      */
     static QString languageInForce();
+    /// The locale of the translation in force (English without one), so that a list of items in a sentence
+    /// reads as that language writes lists ("1, 2 and 3", "1, 2 und 3", "1、2、3").
+    static QLocale localeInForce();
+    /// @p items as one list in a sentence of the language in force.
+    static QString listText(const QStringList &items);
 
     /// @p names (native names) as a reader looks for them in a list: alphabet by alphabet, letters
     /// compared without case or accents, independent of the language in force.

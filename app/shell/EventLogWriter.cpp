@@ -349,6 +349,10 @@ EventLogWriter::Result EventLogWriter::build(const Context &context, uint code, 
         setDisk(entry);
         record.RAIDName = QString::number(entry.sataPorts[diskPort].errorBits);
         record.EventType = RURIRER_EVENT_ERROR;
+        // Beside its row, as the disk fails, naming the disk.
+        result.logLine = QStringLiteral("[RURIRer] Disk: [%1 %2: Disk %3 (%4)] Error(%5)")
+                             .arg(record.DeviceName, record.ControllerSN, QString::number(diskPort + 1),
+                                  record.DiskName, record.RAIDName);
         break;
     case 32:
     case 34: {

@@ -1,6 +1,7 @@
 #include "TestMain.h"
 
 #include "CZELKRaidAPI.h"
+#include "CapturedMessages.h"
 
 #include <QTranslator>
 
@@ -380,7 +381,10 @@ private slots:
         data.BadBlocks = badBlocks;
         QString message = QStringLiteral("stale");
         QString copy = QStringLiteral("stale");
+        // A text is asked for whenever a row is shown or exported: that is no news to log.
+        const halvdesk::test::CapturedMessages logged;
         m_api.translateEventMessage(&data, message, copy);
+        QCOMPARE(logged.lines(), QStringList());
         QCOMPARE(message, expected);
         QCOMPARE(copy, message);
     }

@@ -221,6 +221,19 @@ private slots:
         QCOMPARE(result.record.DeviceName, QStringLiteral("DEV1 #1"));
     }
 
+    // A disk that fails is logged beside its row, as it fails, naming the disk by its bay and model.
+    void diskFailureLineNamesTheDisk()
+    {
+        m_table[0].sataPorts[1].errorBits = 4;
+        const auto result = EventLogWriter::build(context(), 29, 0, 0, 1);
+        QVERIFY(result.store);
+        QVERIFY(result.logLineIsError);
+        QCOMPARE(result.logLine,
+                 QStringLiteral("[RURIRer] Disk: [DEV1 #1 DEV1: Disk 2 (%1)] Error(4)")
+                     .arg(result.record.DiskName));
+        QVERIFY(!result.record.DiskName.isEmpty());
+    }
+
     void stateLinesAreErrorsOnlyWhereSomethingFailed_data()
     {
         QTest::addColumn<uint>("code");

@@ -1249,6 +1249,11 @@ Před downgradem zálohujte všechna data v zařízení. Společnost Zelk neodpo
         <comment>native name of the language of this translation</comment>
         <translation>Čeština</translation>
     </message>
+    <message>
+        <source>en_US</source>
+        <comment>the locale of this translation: language_TERRITORY, e.g. de_DE</comment>
+        <translation>cs_CZ</translation>
+    </message>
 </context>
 <context>
     <name>LicenseInfo</name>

@@ -1245,6 +1245,11 @@ Sikkerhedskopier alle data på enheden før nedgraderingen. Zelk er ikke ansvarl
         <comment>native name of the language of this translation</comment>
         <translation>Dansk</translation>
     </message>
+    <message>
+        <source>en_US</source>
+        <comment>the locale of this translation: language_TERRITORY, e.g. de_DE</comment>
+        <translation>da_DK</translation>
+    </message>
 </context>
 <context>
     <name>LicenseInfo</name>

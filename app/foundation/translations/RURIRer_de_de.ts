@@ -1245,6 +1245,11 @@ Sichern Sie vor dem Downgrade alle Daten auf dem Gerät. Zelk haftet nicht für 
         <comment>native name of the language of this translation</comment>
         <translation>Deutsch</translation>
     </message>
+    <message>
+        <source>en_US</source>
+        <comment>the locale of this translation: language_TERRITORY, e.g. de_DE</comment>
+        <translation>de_DE</translation>
+    </message>
 </context>
 <context>
     <name>LicenseInfo</name>

@@ -1245,6 +1245,11 @@ Haga una copia de seguridad de todos los datos del dispositivo antes de continua
         <comment>native name of the language of this translation</comment>
         <translation>Español (España)</translation>
     </message>
+    <message>
+        <source>en_US</source>
+        <comment>the locale of this translation: language_TERRITORY, e.g. de_DE</comment>
+        <translation>es_ES</translation>
+    </message>
 </context>
 <context>
     <name>LicenseInfo</name>

@@ -1245,6 +1245,11 @@ Varmuuskopioi kaikki laitteen tiedot ennen vanhempaan versioon palaamista. Zelk 
         <comment>native name of the language of this translation</comment>
         <translation>Suomi</translation>
     </message>
+    <message>
+        <source>en_US</source>
+        <comment>the locale of this translation: language_TERRITORY, e.g. de_DE</comment>
+        <translation>fi_FI</translation>
+    </message>
 </context>
 <context>
     <name>LicenseInfo</name>

@@ -1245,6 +1245,11 @@ Sauvegardez toutes les données de l&apos;appareil avant de rétrograder. Zelk n
         <comment>native name of the language of this translation</comment>
         <translation>français</translation>
     </message>
+    <message>
+        <source>en_US</source>
+        <comment>the locale of this translation: language_TERRITORY, e.g. de_DE</comment>
+        <translation>fr_FR</translation>
+    </message>
 </context>
 <context>
     <name>LicenseInfo</name>

@@ -1241,6 +1241,11 @@ A visszaállítás előtt mentse az eszköz összes adatát. A Zelk nem felel a 
         <comment>native name of the language of this translation</comment>
         <translation>Magyar</translation>
     </message>
+    <message>
+        <source>en_US</source>
+        <comment>the locale of this translation: language_TERRITORY, e.g. de_DE</comment>
+        <translation>hu_HU</translation>
+    </message>
 </context>
 <context>
     <name>LicenseInfo</name>

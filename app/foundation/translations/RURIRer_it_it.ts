@@ -1245,6 +1245,11 @@ Eseguire il backup di tutti i dati del dispositivo prima del downgrade. Zelk non
         <comment>native name of the language of this translation</comment>
         <translation>Italiano</translation>
     </message>
+    <message>
+        <source>en_US</source>
+        <comment>the locale of this translation: language_TERRITORY, e.g. de_DE</comment>
+        <translation>it_IT</translation>
+    </message>
 </context>
 <context>
     <name>LicenseInfo</name>
@@ -3620,11 +3625,11 @@ Il disco potrebbe essere pieno oppure la cartella o un file al suo interno potre
     </message>
     <message>
         <source>Disk %1, which you chose, is no longer in the enclosure, so nothing was done. Choose the disks again.</source>
-        <translation>Il disco %1, che era stato scelto, non è più nel contenitore, quindi non è stato eseguito nulla. Scegliere di nuovo i dischi.</translation>
+        <translation>Il disco %1, che hai scelto, non è più nel contenitore, quindi non è stato eseguito nulla. Scegli di nuovo i dischi.</translation>
     </message>
     <message>
         <source>Disks %1, which you chose, are no longer in the enclosure, so nothing was done. Choose the disks again.</source>
-        <translation>I dischi %1, che erano stati scelti, non sono più nel contenitore, quindi non è stato eseguito nulla. Scegliere di nuovo i dischi.</translation>
+        <translation>I dischi %1, che hai scelto, non sono più nel contenitore, quindi non è stato eseguito nulla. Scegli di nuovo i dischi.</translation>
     </message>
 </context>
 <context>

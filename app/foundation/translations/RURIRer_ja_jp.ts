@@ -940,11 +940,11 @@ This information is only available for SSDs.</source>
     </message>
     <message>
         <source>The last firmware update of this enclosure did not finish.</source>
-        <translation>このエンクロージャの前回のファームウェア更新は完了していません。</translation>
+        <translation>このエンクロージャーの前回のファームウェア更新は完了していません。</translation>
     </message>
     <message>
         <source>The enclosure was disconnected while its firmware was being updated. Update the firmware again.</source>
-        <translation>ファームウェアの更新中にエンクロージャの接続が切断されました。ファームウェアをもう一度更新してください。</translation>
+        <translation>ファームウェアの更新中にエンクロージャーの接続が切断されました。ファームウェアをもう一度更新してください。</translation>
     </message>
 </context>
 <context>
@@ -1240,6 +1240,11 @@ Ensure to back up all data on the device before downgrading. Zelk is not respons
         <source>English</source>
         <comment>native name of the language of this translation</comment>
         <translation>日本語</translation>
+    </message>
+    <message>
+        <source>en_US</source>
+        <comment>the locale of this translation: language_TERRITORY, e.g. de_DE</comment>
+        <translation>ja_JP</translation>
     </message>
 </context>
 <context>
@@ -1793,7 +1798,7 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     </message>
     <message>
         <source>%1 was disconnected while its firmware was being updated, so the update did not finish. Connect the enclosure again: its firmware page then offers the update again.</source>
-        <translation>ファームウェアの更新中に %1 の接続が切断されたため、更新は完了していません。エンクロージャを再度接続してください。そのファームウェアページで更新をもう一度実行できます。</translation>
+        <translation>ファームウェアの更新中に %1 の接続が切断されたため、更新は完了していません。エンクロージャーを再度接続してください。そのファームウェアページで更新をもう一度実行できます。</translation>
     </message>
 </context>
 <context>

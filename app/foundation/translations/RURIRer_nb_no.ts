@@ -1245,6 +1245,11 @@ Sikkerhetskopier alle data på enheten før nedgraderingen. Zelk er ikke ansvarl
         <comment>native name of the language of this translation</comment>
         <translation>Norsk (Bokmål)</translation>
     </message>
+    <message>
+        <source>en_US</source>
+        <comment>the locale of this translation: language_TERRITORY, e.g. de_DE</comment>
+        <translation>nb_NO</translation>
+    </message>
 </context>
 <context>
     <name>LicenseInfo</name>

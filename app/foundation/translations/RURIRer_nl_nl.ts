@@ -1245,6 +1245,11 @@ Maak vóór het downgraden een back-up van alle gegevens op het apparaat. Zelk i
         <comment>native name of the language of this translation</comment>
         <translation>Nederlands</translation>
     </message>
+    <message>
+        <source>en_US</source>
+        <comment>the locale of this translation: language_TERRITORY, e.g. de_DE</comment>
+        <translation>nl_NL</translation>
+    </message>
 </context>
 <context>
     <name>LicenseInfo</name>

@@ -1249,6 +1249,11 @@ Przed obniżeniem wersji wykonaj kopię zapasową wszystkich danych z urządzeni
         <comment>native name of the language of this translation</comment>
         <translation>Polski</translation>
     </message>
+    <message>
+        <source>en_US</source>
+        <comment>the locale of this translation: language_TERRITORY, e.g. de_DE</comment>
+        <translation>pl_PL</translation>
+    </message>
 </context>
 <context>
     <name>LicenseInfo</name>
@@ -3539,15 +3544,15 @@ Dysk może być pełny albo folder lub znajdujący się w nim plik może być ty
     </message>
     <message>
         <source>The SSD over-provisioning of %1 is now %2%.</source>
-        <translation>Nadmiarowa alokacja SSD grupy %1 wynosi teraz %2%.</translation>
+        <translation>Nadmiarowa alokacja SSD dla %1 wynosi teraz %2%.</translation>
     </message>
     <message>
         <source>The SSD over-provisioning of %1 is now %2%, but the space it set free could not be added to its volume.</source>
-        <translation>Nadmiarowa alokacja SSD grupy %1 wynosi teraz %2%, ale zwolnionego miejsca nie udało się dodać do jej woluminu.</translation>
+        <translation>Nadmiarowa alokacja SSD dla %1 wynosi teraz %2%, ale zwolnionego miejsca nie udało się dodać do woluminu grupy.</translation>
     </message>
     <message>
         <source>Failed to change SSD over-provisioning of %1. %2</source>
-        <translation>Nie udało się zmienić nadmiarowej alokacji SSD grupy %1. %2</translation>
+        <translation>Nie udało się zmienić nadmiarowej alokacji SSD dla %1. %2</translation>
     </message>
 </context>
 <context>

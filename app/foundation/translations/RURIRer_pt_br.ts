@@ -1245,6 +1245,11 @@ Faça backup de todos os dados do dispositivo antes do downgrade. A Zelk não se
         <comment>native name of the language of this translation</comment>
         <translation>Português (Brasil)</translation>
     </message>
+    <message>
+        <source>en_US</source>
+        <comment>the locale of this translation: language_TERRITORY, e.g. de_DE</comment>
+        <translation>pt_BR</translation>
+    </message>
 </context>
 <context>
     <name>LicenseInfo</name>

@@ -1249,6 +1249,11 @@ Faceți backup tuturor datelor de pe dispozitiv înainte de retrogradare. Zelk n
         <comment>native name of the language of this translation</comment>
         <translation>română</translation>
     </message>
+    <message>
+        <source>en_US</source>
+        <comment>the locale of this translation: language_TERRITORY, e.g. de_DE</comment>
+        <translation>ro_RO</translation>
+    </message>
 </context>
 <context>
     <name>LicenseInfo</name>

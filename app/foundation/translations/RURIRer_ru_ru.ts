@@ -1249,6 +1249,11 @@ Ensure to back up all data on the device before downgrading. Zelk is not respons
         <comment>native name of the language of this translation</comment>
         <translation>Русский</translation>
     </message>
+    <message>
+        <source>en_US</source>
+        <comment>the locale of this translation: language_TERRITORY, e.g. de_DE</comment>
+        <translation>ru_RU</translation>
+    </message>
 </context>
 <context>
     <name>LicenseInfo</name>
@@ -1793,7 +1798,7 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     </message>
     <message>
         <source>%1 cannot be reached. Zelk Halvenor waits for it to answer again and then tells what happened.</source>
-        <translation>%1 недоступно. Zelk Halvenor ждёт, пока оно снова ответит, и затем сообщит, что произошло.</translation>
+        <translation>Корпус %1 недоступен. Zelk Halvenor ждёт, пока он снова ответит, и затем сообщит, что произошло.</translation>
     </message>
     <message>
         <source>%1 was disconnected while its firmware was being updated. The update has stopped.</source>
@@ -3539,15 +3544,15 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
     </message>
     <message>
         <source>The SSD over-provisioning of %1 is now %2%.</source>
-        <translation>Запасная область SSD группы %1 теперь составляет %2%.</translation>
+        <translation>Запасная область SSD для %1 теперь составляет %2%.</translation>
     </message>
     <message>
         <source>The SSD over-provisioning of %1 is now %2%, but the space it set free could not be added to its volume.</source>
-        <translation>Запасная область SSD группы %1 теперь составляет %2%, но освободившееся место не удалось добавить к её тому.</translation>
+        <translation>Запасная область SSD для %1 теперь составляет %2%, но освободившееся место не удалось добавить к тому группы.</translation>
     </message>
     <message>
         <source>Failed to change SSD over-provisioning of %1. %2</source>
-        <translation>Не удалось изменить запасную область SSD группы %1. %2</translation>
+        <translation>Не удалось изменить запасную область SSD для %1. %2</translation>
     </message>
 </context>
 <context>

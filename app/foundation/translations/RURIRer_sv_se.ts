@@ -1245,6 +1245,11 @@ Säkerhetskopiera alla data på enheten före nedgraderingen. Zelk ansvarar inte
         <comment>native name of the language of this translation</comment>
         <translation>Svenska</translation>
     </message>
+    <message>
+        <source>en_US</source>
+        <comment>the locale of this translation: language_TERRITORY, e.g. de_DE</comment>
+        <translation>sv_SE</translation>
+    </message>
 </context>
 <context>
     <name>LicenseInfo</name>

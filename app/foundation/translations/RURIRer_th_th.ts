@@ -1241,6 +1241,11 @@ Ensure to back up all data on the device before downgrading. Zelk is not respons
         <comment>native name of the language of this translation</comment>
         <translation>ไทย</translation>
     </message>
+    <message>
+        <source>en_US</source>
+        <comment>the locale of this translation: language_TERRITORY, e.g. de_DE</comment>
+        <translation>th_TH</translation>
+    </message>
 </context>
 <context>
     <name>LicenseInfo</name>

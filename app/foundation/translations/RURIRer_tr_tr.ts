@@ -1241,6 +1241,11 @@ Eski sürüme düşürmeden önce cihazdaki tüm verileri yedekleyin. Zelk, bu i
         <comment>native name of the language of this translation</comment>
         <translation>Türkçe</translation>
     </message>
+    <message>
+        <source>en_US</source>
+        <comment>the locale of this translation: language_TERRITORY, e.g. de_DE</comment>
+        <translation>tr_TR</translation>
+    </message>
 </context>
 <context>
     <name>LicenseInfo</name>
@@ -1701,7 +1706,7 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     </message>
     <message>
         <source>Failed to update the firmware of %1. You must update the firmware again. Do not restart the device until you have successfully updated the firmware.</source>
-        <translation>%1 ürün yazılımı güncellenemedi. Ürün yazılımını yeniden güncellemeniz gerekir. Ürün yazılımı başarıyla güncellenene kadar cihazı yeniden başlatmayın.</translation>
+        <translation>%1 kasasının ürün yazılımı güncellenemedi. Ürün yazılımını yeniden güncellemeniz gerekir. Ürün yazılımı başarıyla güncellenene kadar cihazı yeniden başlatmayın.</translation>
     </message>
     <message>
         <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written. Make sure that the enclosure is connected and that your user may open the /dev/sg devices (group &quot;disk&quot;), then try again. The enclosure keeps its current firmware and can be used and restarted as before.</source>
@@ -1757,11 +1762,11 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     </message>
     <message>
         <source>The firmware of %1 was updated.</source>
-        <translation>%1 ürün yazılımı güncellendi.</translation>
+        <translation>%1 kasasının ürün yazılımı güncellendi.</translation>
     </message>
     <message>
         <source>The firmware of %1 was updated. It now runs firmware %2.</source>
-        <translation>%1 ürün yazılımı güncellendi. Kasa artık %2 ürün yazılımını çalıştırıyor.</translation>
+        <translation>%1 kasasının ürün yazılımı güncellendi. Kasa artık %2 ürün yazılımını çalıştırıyor.</translation>
     </message>
     <message>
         <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written: the enclosure keeps its current firmware and can be used and restarted as before. %2</source>
@@ -1769,7 +1774,7 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     </message>
     <message>
         <source>%1 answers again after its firmware update, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot tell which firmware it runs. %2</source>
-        <translation>%1 ürün yazılımı güncellemesinden sonra yeniden yanıt veriyor ancak Zelk Halvenor parolasını reddetti, bu nedenle Zelk Halvenor kasanın hangi ürün yazılımını çalıştırdığını belirleyemez. %2</translation>
+        <translation>%1, ürün yazılımı güncellemesinden sonra yeniden yanıt veriyor ancak Zelk Halvenor parolasını reddetti, bu nedenle Zelk Halvenor kasanın hangi ürün yazılımını çalıştırdığını belirleyemez. %2</translation>
     </message>
     <message>
         <source>%1 restored its storage configuration and restarted, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. %2</source>
@@ -1789,11 +1794,11 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     </message>
     <message>
         <source>%1 was disconnected while its firmware was being updated. The update has stopped.</source>
-        <translation>%1 ürün yazılımı güncellenirken bağlantısı kesildi. Güncelleme durdu.</translation>
+        <translation>%1 kasasının bağlantısı, ürün yazılımı güncellenirken kesildi. Güncelleme durdu.</translation>
     </message>
     <message>
         <source>%1 was disconnected while its firmware was being updated, so the update did not finish. Connect the enclosure again: its firmware page then offers the update again.</source>
-        <translation>%1 ürün yazılımı güncellenirken bağlantısı kesildiği için güncelleme tamamlanmadı. Kasayı yeniden bağlayın: ürün yazılımı sayfası güncellemeyi yeniden sunar.</translation>
+        <translation>%1 kasasının bağlantısı, ürün yazılımı güncellenirken kesildiği için güncelleme tamamlanmadı. Kasayı yeniden bağlayın: ürün yazılımı sayfası güncellemeyi yeniden sunar.</translation>
     </message>
 </context>
 <context>
@@ -3616,11 +3621,11 @@ Disk dolu olabilir ya da klasör veya içindeki bir dosya salt okunur olabilir. 
     </message>
     <message>
         <source>Disk %1, which you chose, is no longer in the enclosure, so nothing was done. Choose the disks again.</source>
-        <translation>Seçtiğiniz Disk %1 artık kasada değil, bu nedenle hiçbir işlem yapılmadı. Diskleri yeniden seçin.</translation>
+        <translation>Seçtiğiniz disk %1 artık kasada değil, bu nedenle hiçbir işlem yapılmadı. Diskleri yeniden seçin.</translation>
     </message>
     <message>
         <source>Disks %1, which you chose, are no longer in the enclosure, so nothing was done. Choose the disks again.</source>
-        <translation>Seçtiğiniz %1 diskleri artık kasada değil, bu nedenle hiçbir işlem yapılmadı. Diskleri yeniden seçin.</translation>
+        <translation>Seçtiğiniz %1 numaralı diskler artık kasada değil, bu nedenle hiçbir işlem yapılmadı. Diskleri yeniden seçin.</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "SnapshotGuard.h"
 
+#include "LanguageSupport.h"
 #include "RuriRerUtils.h"
 
 #include <QCoreApplication>
@@ -67,7 +68,7 @@ QString disksGoneText(const QList<unsigned char> &gone)
         : QCoreApplication::translate("SnapshotGuard",
                                       "Disks %1, which you chose, are no longer in the enclosure, so nothing "
                                       "was done. Choose the disks again.")
-              .arg(names.join(QStringLiteral(", ")));
+              .arg(LanguageSupport::listText(names));
 }
 
 void tellDisksGone(const QString &title, const QList<unsigned char> &gone)

@@ -1,5 +1,6 @@
 #include "IsolatedEnvironment.h"
 #include "LanguageSupport.h"
+#include "OneTextTranslator.h"
 #include "SettingsFixture.h"
 #include "TestMain.h"
 
@@ -66,6 +67,8 @@ private slots:
     void qtTextsFollowTheLanguage();
     void listingSkipsUnknownCodes();
     void languagesAreListedInReadingOrder();
+    void listsAreWrittenAsTheLanguageWritesThem_data();
+    void listsAreWrittenAsTheLanguageWritesThem();
     void namesFontsAndWebTags_data();
     void namesFontsAndWebTags();
 };
@@ -250,6 +253,29 @@ void TestLanguage::listingSkipsUnknownCodes()
     LanguageSupport languages(folder.path());
     QCOMPARE(languages.installedLanCodes.keys(), QStringList { QStringLiteral("Deutsch") });
     QCOMPARE(languages.installedLanNames.keys(), QList<int> { 1031 });
+}
+
+// A list of disks in a sentence reads as the language in force writes lists, not "1, 3, 4" in every one.
+void TestLanguage::listsAreWrittenAsTheLanguageWritesThem_data()
+{
+    QTest::addColumn<QString>("locale"); ///< the translation's locale; empty: none installed
+    QTest::addColumn<QString>("list");
+    QTest::newRow("English") << QString() << QStringLiteral("1, 3, and 4");
+    QTest::newRow("German") << QStringLiteral("de_DE") << QStringLiteral("1, 3 und 4");
+    QTest::newRow("Japanese") << QStringLiteral("ja_JP") << QStringLiteral("1\u30013\u30014");
+    QTest::newRow("Russian") << QStringLiteral("ru_RU") << QStringLiteral("1, 3 \u0438 4");
+}
+
+void TestLanguage::listsAreWrittenAsTheLanguageWritesThem()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, list);
+    halvdesk::test::OneTextTranslator translator("en_US", locale);
+    QCoreApplication::installTranslator(&translator);
+    const QString written
+        = LanguageSupport::listText({ QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("4") });
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(written, list);
 }
 
 void TestLanguage::languagesAreListedInReadingOrder()

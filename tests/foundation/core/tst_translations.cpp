@@ -5,9 +5,12 @@
 #include "TestMain.h"
 
 #include <QDir>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QTranslator>
 #include <QXmlStreamReader>
+
+#include <algorithm>
 
 namespace {
 
@@ -214,6 +217,26 @@ private slots:
     }
 
     // A help text that tells to click a button names it as the button reads in that language.
+    // Each file names its own locale: lists in its sentences are written by that locale's rules.
+    void eachFileNamesItsLocale_data() { everyMessageIsTranslated_data(); }
+    void eachFileNamesItsLocale()
+    {
+        QFETCH(QString, file);
+        QString error;
+        const QList<Message> messages = readMessages(sourceFolder() + QLatin1Char('/') + file, error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        const QString code = file.section(QLatin1Char('_'), 1).section(QLatin1Char('.'), 0, 0);
+        const QString locale = code.section(QLatin1Char('_'), 0, 0) + QLatin1Char('_')
+            + code.section(QLatin1Char('_'), 1).toUpper();
+        const auto named = std::find_if(messages.cbegin(), messages.cend(), [](const Message &message) {
+            return message.context == QLatin1String("LanguageSupport")
+                && message.source == QLatin1String("en_US");
+        });
+        QVERIFY(named != messages.cend());
+        QCOMPARE(named->forms, QStringList { locale });
+        QCOMPARE(QLocale(locale).name(), locale);
+    }
+
     void quotedButtonsReadAsTheButtons_data() { everyMessageIsTranslated_data(); }
 
     void quotedButtonsReadAsTheButtons()
