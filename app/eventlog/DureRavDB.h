@@ -40,6 +40,21 @@ public:
     /// Un-initialises and deletes one table object of this connection and nulls @p *table.
     bool CloseTable(CRURIRerDBTableBase **table);
 
+    /// What the open connection's files hold now under their names.
+    enum class FileState {
+        Sound, ///< still the connection's, beginning as SQLite's files do (or too short to tell)
+        Overwritten, ///< the database or its write-ahead log no longer begins as SQLite's
+        Moved, ///< the name no longer leads to the connection's file (replaced, renamed or deleted)
+    };
+    /**
+     * Looks at the connection's files through SQLite's own descriptors and names (SQLite itself does not
+     * look again at a file it holds open); never opens or closes a descriptor of them.
+     */
+    FileState fileState() const;
+
+    /// Copies the whole write-ahead log into the connection's file and empties it; true without one.
+    bool checkpoint();
+
     bool isConnected() const { return m_connection != nullptr; }
     sqlite3 *connection() const { return m_connection; }
 
@@ -48,5 +63,6 @@ public:
 
 private:
     sqlite3 *m_connection = nullptr;
+    bool m_writeAheadLog = false; ///< the connection's journal is a write-ahead log
     QList<CRURIRerDBTableBase *> m_tables;
 };

@@ -52,22 +52,6 @@ QString setAsideName(const QString &path)
     return name;
 }
 
-/// Whether the files of the log at @p path still begin as SQLite's do (an unreadable or empty one is no
-/// judgement): SQLite itself does not look again at a file it holds open.
-bool looksLikeLog(const QString &path)
-{
-    QFile database(path);
-    if (database.open(QIODevice::ReadOnly) && database.size() >= 16
-        && database.read(16) != QByteArray("SQLite format 3\0", 16))
-        return false;
-    QFile journal(path + QLatin1String("-wal"));
-    if (journal.open(QIODevice::ReadOnly) && journal.size() >= 4) {
-        const QByteArray magic = journal.read(4).toHex();
-        return magic == "377f0682" || magic == "377f0683";
-    }
-    return true;
-}
-
 } // namespace
 
 bool EventStore::isDamaged(const QString &path)
@@ -116,10 +100,10 @@ QStringList EventStore::takeSetAsidePaths()
 
 bool EventStore::open(const QString &path)
 {
-    return openFile(path, false);
+    return openFile(path, Reopening::None);
 }
 
-bool EventStore::openFile(const QString &path, bool damagedWhileOpen)
+bool EventStore::openFile(const QString &path, Reopening reopening)
 {
     QWriteLocker lock(&m_lock);
     m_path = path;
@@ -130,8 +114,24 @@ bool EventStore::openFile(const QString &path, bool damagedWhileOpen)
     if (path.isEmpty())
         return false;
     QDir().mkpath(QFileInfo(path).absolutePath());
-    // A log damaged under the open connection is kept aside whatever a fresh look makes of it: that
-    // connection, closed below, would otherwise write what it holds back into it.
+    // Opened again (after a write failed, or another file took the log's name): the old connection and its
+    // table go before the file is judged. SQLite shares the locks of one file among the connections of the
+    // process, but a look at another file under the same name would open and close the journal files the
+    // old connection holds, and closing a descriptor drops every lock the process holds on that file.
+    // A log damaged under the open connection is kept aside first, whatever a fresh look makes of it: that
+    // connection, once closed, would otherwise write what it holds back into it.
+    const auto disconnect = [this] {
+        m_database->DBDisconnect();
+        m_table = nullptr;
+    };
+    // SQLite does not copy the journal of a file that left its name into it at close, and leaves the
+    // journal under that name, where the file now there would take its pages for its own.
+    if (reopening == Reopening::Moved && !m_database->checkpoint())
+        QCOMMON_LOG(Error, "[RURIRer] EventStore::open the journal of the replaced log was not emptied(%s)",
+                    qUtf8Printable(path));
+    const bool damagedWhileOpen = reopening == Reopening::Damaged;
+    if (!damagedWhileOpen)
+        disconnect();
     if (damagedWhileOpen || isDamaged(path)) {
         // The user may still want what it holds: it is kept under a new name, with its
         // journal files, and the log starts afresh so that events are recorded again.
@@ -147,9 +147,7 @@ bool EventStore::openFile(const QString &path, bool damagedWhileOpen)
                         qUtf8Printable(path));
         }
     }
-    // Opened again (after a write failed): the old connection and its table go first.
-    m_database->DBDisconnect();
-    m_table = nullptr;
+    disconnect();
     CRURIRerDBTableBase *table = nullptr;
     const bool ok = m_database->DBConnect(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, 1, nullptr)
         && m_database->OpenTable(DureRavDB::LogEventInfoTable, &table) && table->Initialize();
@@ -232,10 +230,27 @@ qint64 EventStore::writeEvent(const _EVENTLOG_DATA &record)
         openedAgain = true;
         QCOMMON_LOG(Error, "[RURIRer] EventStore::writeEvent the event log was damaged while open(%s)",
                     qUtf8Printable(path));
-        return openFile(path, true) && !isReadOnly();
+        return openFile(path, Reopening::Damaged) && !isReadOnly();
     };
-    if (!openedAgain && !looksLikeLog(path) && !startAgain())
-        return -1;
+    if (!openedAgain) {
+        switch (fileState()) {
+        case DureRavDB::FileState::Sound:
+            break;
+        case DureRavDB::FileState::Overwritten:
+            if (!startAgain())
+                return -1;
+            break;
+        case DureRavDB::FileState::Moved:
+            // Another file under the log's name, or none: the connection's own is no longer the log that
+            // anyone reads. The file now there is judged as at start.
+            openedAgain = true;
+            QCOMMON_LOG(Error, "[RURIRer] EventStore::writeEvent the event log was replaced while open(%s)",
+                        qUtf8Printable(path));
+            if (!openFile(path, Reopening::Moved) || isReadOnly())
+                return -1;
+            break;
+        }
+    }
     qint64 rowId = -1;
     while (!m_held.isEmpty()) {
         rowId = insert(m_held.first());
@@ -289,6 +304,12 @@ void EventStore::syncRowCount()
         return;
     m_rowsKnown = versionRead && m_table->GetRecordNumber(m_rows);
     m_dataVersion = version;
+}
+
+DureRavDB::FileState EventStore::fileState() const
+{
+    QReadLocker lock(&m_lock);
+    return m_database->fileState();
 }
 
 sqlite3 *EventStore::connection() const

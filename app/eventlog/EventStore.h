@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DureRavDB.h"
 #include "EventLogRecord.h"
 
 #include <QList>
@@ -11,7 +12,6 @@
 #include <memory>
 
 struct sqlite3;
-class DureRavDB;
 class CRURIRerDBLogEventInfoTable;
 
 /**
@@ -69,7 +69,9 @@ public:
      * than the row limit. Returns the new row id, or -1 when nothing was stored. The
      * row count is kept across inserts and only taken again after another connection
      * has written to the file. A file found damaged while open (overwritten: its beginning no longer
-     * SQLite's, or a write failed on it) is kept aside as at start, and the event goes to a new log.
+     * SQLite's, or a write failed on it) is kept aside as at start, and the event goes to a new log; a
+     * file replaced, renamed or deleted while open is left as it is, and the file under the log's name
+     * (or a new one) is opened as at start.
      */
     qint64 writeEvent(const _EVENTLOG_DATA &record);
     /**
@@ -104,8 +106,16 @@ public:
     sqlite3 *connection() const;
 
 private:
-    /// open(), keeping the file aside as damaged when @p damagedWhileOpen, whatever a fresh look finds.
-    bool openFile(const QString &path, bool damagedWhileOpen);
+    /// Why the open connection makes way for another.
+    enum class Reopening {
+        None, ///< a first open, or a write that failed
+        Damaged, ///< the file is kept aside as damaged, whatever a fresh look finds
+        Moved, ///< another file, or none, is under the log's name; the connection's file keeps what it holds
+    };
+    /// open(), after the connection in place (if any) made way as @p reopening says.
+    bool openFile(const QString &path, Reopening reopening);
+    /// What the open connection's files hold now; nothing else of the program opens them while it is open.
+    DureRavDB::FileState fileState() const;
     /// Counts the rows when the count is unknown or another connection has committed since.
     void syncRowCount();
     /// Inserts one record and trims; -1 when it was not stored.

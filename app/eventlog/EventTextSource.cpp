@@ -1,19 +1,19 @@
 #include "EventTextSource.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
 
 #include <algorithm>
 
 namespace {
 const QString kDateTimeFormat = QStringLiteral("yyyy-MM-dd hh:mm:ss");
 
-/// @p text on one line: a line break between two words becomes a blank ("Disk 2\n(WDC)" reads
-/// "Disk 2 (WDC)", never "Disk 2(WDC)").
-QString onOneLine(const QString &text)
+/// @p text with its line breaks taken out: the export keeps one event a line, in the form its readers
+/// know ("Disk 2(WDC)").
+QString withoutLineBreaks(QString text)
 {
-    return text.split(QRegularExpression(QStringLiteral("\\s*[\r\n]+\\s*")), Qt::SkipEmptyParts)
-        .join(QLatin1Char(' '));
+    text.remove(QLatin1Char('\r'));
+    text.remove(QLatin1Char('\n'));
+    return text;
 }
 
 /// The enclosure as the viewer's table names it: its name, then its id where it has one.
@@ -133,9 +133,9 @@ void EventTextFormatter::appendCsvLine(QString &out, const _EVENTLOG_DATA &recor
     out += QLatin1Char(',');
     out += csvField(dateText(record.DateTime));
     out += QLatin1Char(',');
-    // The source as the table shows it, so that two enclosures of one name stay apart in the file.
-    out += csvField(onOneLine(m_source.issuedModule(record, deviceText(record))));
+    // The enclosure by its name alone: the file's form, which scripts read, is not the table's.
+    out += csvField(withoutLineBreaks(m_source.issuedModule(record, record.DeviceName)));
     out += QLatin1Char(',');
-    out += csvField(onOneLine(m_source.message(record)));
+    out += csvField(withoutLineBreaks(m_source.message(record)));
     out += QLatin1Char('\n');
 }

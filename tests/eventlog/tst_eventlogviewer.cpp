@@ -475,7 +475,7 @@ private slots:
         const QList<QByteArray> lines = file.readAll().split('\n');
         QCOMPARE(lines.size(), 16);
         QVERIFY(lines.first().startsWith("Warning,"));
-        QVERIFY(lines.first().endsWith(",Box: SN1,Event 30"));
+        QVERIFY(lines.first().endsWith(",Box,Event 30"));
         QVERIFY(enabled("exportButton"));
     }
 

@@ -245,16 +245,75 @@ private slots:
         const QList<QByteArray> lines = content.split('\n');
         QCOMPARE(lines.size(), 4); // three lines, each ending in a line feed
         QVERIFY(lines.last().isEmpty());
-        // level, date, source (as the table names it, on one line), message
+        // level, date, source (device name, line breaks removed), message
         QVERIFY(lines[0].startsWith("Warning,"));
-        QVERIFY2(lines[0].endsWith(",Box: SN1,fan 2 slow"), lines[0].constData());
-        QVERIFY2(lines[1].endsWith(",Disk 1 (WDC),fan slow in Geh\xc3\xa4use"), lines[1].constData());
-        QVERIFY(lines[2].endsWith(",Box: SN1,\"fan, \"\"stuck\"\"\""));
+        QVERIFY2(lines[0].endsWith(",Box,fan 2slow"), lines[0].constData());
+        QVERIFY2(lines[1].endsWith(",Disk 1(WDC),fan slow in Geh\xc3\xa4use"), lines[1].constData());
+        QVERIFY(lines[2].endsWith(",Box,\"fan, \"\"stuck\"\"\""));
         const QList<QByteArray> fields = lines[0].split(',');
         QCOMPARE(fields.size(), 4);
         QVERIFY(QDateTime::fromString(QString::fromLatin1(fields[1]), QStringLiteral("yyyy-MM-dd hh:mm:ss"))
                     .isValid());
         QVERIFY(!content.contains("temperature"));
+    }
+
+    // The file that users' scripts read, byte for byte: the source names the enclosure alone (the viewer's
+    // table adds its id), a line break in a source or a message is taken out, a field holding a comma or a
+    // double quote is quoted.
+    void exportFileIsWrittenAsScriptsReadIt()
+    {
+        struct Event
+        {
+            int level;
+            QString device;
+            QString serial;
+            QString message;
+            QString disk;
+        };
+        const QList<Event> events {
+            { 1, "KV-518CT-Office #1", "Q23CT0001", "Device disconnected.", "" },
+            { 2, "KV-518CT-Office #1", "Q23CT0001", "Disk removed.\nReplace it.", "WDC WD40EFRX" },
+            { 0, "", "", "Event log kept aside.", "" },
+            { 0, "Lab\nRack 2", "Q23CT0002", "Name\r\nset.", "" },
+            { 2, "Lab, Rack 3", "Q23CT0003", "Fan 2, \"stuck\".", "" },
+            { 1, "Lab \"East\"", "Q23CT0004",
+              "Temperature 61 \xc2\xb0"
+              "C.",
+              "" },
+        };
+        const QDateTime start(QDate(2026, 3, 1), QTime(8, 0));
+        for (int i = 0; i < events.size(); ++i) {
+            _EVENTLOG_DATA record = makeEvent(i + 1, events[i].level);
+            record.DateTime = start.addSecs(i);
+            record.DeviceName = events[i].device;
+            record.ControllerSN = events[i].serial;
+            record.RAIDName = events[i].message;
+            record.DiskName = events[i].disk;
+            record.SlotID = 1;
+            QVERIFY(m_store.writeEvent(record) > 0);
+        }
+
+        const EventExportResult result = eventlog::exportCsv(m_store, m_texts, _GETLOG_PARAM(),
+                                                             m_dir->filePath(QStringLiteral("events")));
+        QVERIFY2(result.ok, qPrintable(result.errorString));
+        QFile file(result.filePath);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(file.readAll()),
+                 QString::fromUtf8("Warning,2026-03-01 08:00:05,\"Lab \"\"East\"\"\",Temperature 61 \xc2\xb0"
+                                   "C.\n"
+                                   "Error,2026-03-01 08:00:04,\"Lab, Rack 3\",\"Fan 2, \"\"stuck\"\".\"\n"
+                                   "Information,2026-03-01 08:00:03,LabRack 2,Nameset.\n"
+                                   "Information,2026-03-01 08:00:02,,Event log kept aside.\n"
+                                   "Error,2026-03-01 08:00:01,Disk 2(WDC WD40EFRX),Disk removed.Replace it.\n"
+                                   "Warning,2026-03-01 08:00:00,KV-518CT-Office #1,Device disconnected.\n"));
+
+        // The viewer's table names the enclosure with its id.
+        _GETLOG_PARAM oldest;
+        oldest.firstRow = oldest.lastRow = 6;
+        const EventQueryResult shown = eventlog::runQuery(m_store, m_texts, oldest);
+        QCOMPARE(shown.rows.size(), 1);
+        QCOMPARE(EventTextFormatter(m_texts).displayTexts(shown.rows.first()).source,
+                 QStringLiteral("KV-518CT-Office #1: Q23CT0001"));
     }
 
     void exportOfNothingWritesEmptyFile()
@@ -286,7 +345,7 @@ private slots:
         QVERIFY(!QFileInfo(chosen).isSymLink());
         QFile saved(chosen);
         QVERIFY(saved.open(QIODevice::ReadOnly));
-        QVERIFY(saved.readAll().endsWith(",Box: SN1,one\n"));
+        QVERIFY(saved.readAll().endsWith(",Box,one\n"));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("the user's notes"));
     }

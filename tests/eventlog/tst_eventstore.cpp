@@ -1007,6 +1007,56 @@ private slots:
         QCOMPARE(store.count(), 2u);
     }
 
+    // Another file takes the log's name while it is open (a backup put back, a file renamed over it), or the
+    // name goes: the connection's file is no longer the log anyone reads, so the next event goes to the file
+    // now under the name, judged as at start; the file that left keeps what it held.
+    void logReplacedWhileOpen_data()
+    {
+        QTest::addColumn<QString>("replacement"); ///< "log", "noise" or "" for none
+        QTest::addColumn<QString>("logged"); ///< the codes under the log's name at the end, oldest first
+        QTest::addColumn<bool>("keptAside");
+        QTest::newRow("another log put in its place") << "log"
+                                                      << "50,2,3" << false;
+        QTest::newRow("noise put in its place") << "noise"
+                                                << "2,3" << true;
+        QTest::newRow("renamed away") << ""
+                                      << "2,3" << false;
+    }
+    void logReplacedWhileOpen()
+    {
+        QFETCH(QString, replacement);
+        QFETCH(QString, logged);
+        QFETCH(bool, keptAside);
+        const QString other = m_dir->filePath(QStringLiteral("other.db"));
+        if (replacement == QLatin1String("log")) {
+            EventStore log;
+            QVERIFY(log.open(other));
+            QVERIFY(log.writeEvent(makeEvent(50)) > 0);
+        } else if (replacement == QLatin1String("noise")) {
+            QFile file(other);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(QByteArray(8192, '#')), qint64(8192));
+        }
+        EventStore store;
+        QVERIFY(store.open(dbPath()));
+        QVERIFY(store.writeEvent(makeEvent(1)) > 0);
+        const QString away = m_dir->filePath(QStringLiteral("away.db"));
+        QCOMPARE(::rename(QFile::encodeName(replacement.isEmpty() ? dbPath() : other).constData(),
+                          QFile::encodeName(replacement.isEmpty() ? away : dbPath()).constData()),
+                 0);
+
+        QVERIFY(store.writeEvent(makeEvent(2)) > 0);
+        QVERIFY(store.writeEvent(makeEvent(3)) > 0);
+        QCOMPARE(store.heldEvents(), 0);
+        QCOMPARE(store.takeSetAsidePaths().size(), keptAside ? 1 : 0);
+        store.close();
+        const QString codes = QStringLiteral(
+            "SELECT group_concat(MsgID) FROM (SELECT MsgID FROM LogEventInfo ORDER BY File_ID)");
+        QCOMPARE(RawConnection(dbPath()).scalar(codes), logged);
+        if (replacement.isEmpty())
+            QCOMPARE(RawConnection(away).scalar(codes), QStringLiteral("1"));
+    }
+
     void defaultPathIsInTheDataFolder()
     {
         const QString path = EventStore::defaultPath();
