@@ -100,20 +100,22 @@ void RuriRerDialog::resetLatestFWVersion()
         version.clear();
 }
 
-void RuriRerDialog::addUpdatedFWDevice(const QString &deviceId, const QString &version)
+void RuriRerDialog::addUpdatedFWDevice(const QString &deviceId, const QString &version,
+                                       const FlashedFirmware::Versions &written)
 {
     if (deviceId.isEmpty() || m_updatedFWDevices.contains(deviceId))
         return; // the first flash's version stays
-    FlashedFirmware flashed;
-    flashed.version = version;
-    if (g_ZELKRaidAPI)
-        flashed.chipsAtFlash = g_ZELKRaidAPI->getFWComponentVersions(deviceId);
-    m_updatedFWDevices.insert(deviceId, flashed);
+    m_updatedFWDevices.insert(deviceId,
+                              FlashedFirmware(version, written,
+                                              g_ZELKRaidAPI ? g_ZELKRaidAPI->getFWComponentVersions(deviceId)
+                                                            : FlashedFirmware::Versions()));
 }
 
-void RuriRerDialog::enclosureRestarted(const QString &deviceId)
+void RuriRerDialog::enclosureSeenAway(const QString &deviceId)
 {
-    m_updatedFWDevices.remove(deviceId);
+    const auto flashed = m_updatedFWDevices.constFind(deviceId);
+    if (flashed != m_updatedFWDevices.cend() && flashed->restartShownByDeparture())
+        m_updatedFWDevices.remove(deviceId);
 }
 
 void RuriRerDialog::writeDepartureDuringFirmwareUpdate(const QString &deviceId)
@@ -142,11 +144,9 @@ void RuriRerDialog::followFlashedFirmware(int index)
     bool listedBefore = false;
     for (int p = 0; p < m_previousCount && !listedBefore; ++p)
         listedBefore = EventLogWriter::deviceId(m_previousTable[p]) == id;
-    const QMap<_FW_FILE_TYPE_, QString> chips = g_ZELKRaidAPI->getFWComponentVersions(id);
-    const bool chipsChanged
-        = !flashed->chipsAtFlash.isEmpty() && !chips.isEmpty() && chips != flashed->chipsAtFlash;
-    if (!listedBefore || chipsChanged)
-        enclosureRestarted(id);
+    if ((!listedBefore && flashed->restartShownByDeparture())
+        || flashed->restartShownByChips(g_ZELKRaidAPI->getFWComponentVersions(id)))
+        m_updatedFWDevices.remove(id);
 }
 
 void RuriRerDialog::setUpdateCheckTimer(int ms)

@@ -587,23 +587,37 @@ private slots:
 
     void flashedBridgeEnclosureWaitsForItsRestart_data()
     {
+        QTest::addColumn<QString>("written"); ///< the package's controller version, empty when unknown
         QTest::addColumn<QString>("afterRestart");
-        QTest::addColumn<QString>("seen"); ///< how the window saw the enclosure restart, if it did
+        QTest::addColumn<QString>("seen"); ///< how the window saw the enclosure leave or come back, if it did
         QTest::addColumn<bool>("waiting");
-        QTest::newRow("chips report the new firmware") << QStringLiteral("1.06-100") << QString() << false;
-        QTest::newRow("chips still report the old one") << QStringLiteral("0.110-913") << QString() << true;
-        QTest::newRow("chips unreadable") << QString() << QString() << true;
+        const QString newer = QStringLiteral("1.06-100");
+        const QString old = QStringLiteral("0.110-913");
+        const QString logged = QStringLiteral("logged");
+        const QString listed = QStringLiteral("listed");
+        QTest::newRow("chips report the package") << newer << newer << QString() << false;
+        QTest::newRow("chips still report the old one") << newer << old << QString() << true;
+        QTest::newRow("chips unreadable") << newer << QString() << QString() << true;
+        // A cable pulled and put back: the enclosure kept its power and runs the old firmware still.
+        QTest::newRow("logged gone and back, old firmware") << newer << old << logged << true;
+        QTest::newRow("out of the list and back, old firmware") << newer << old << listed << true;
+        QTest::newRow("out of the list and back, the package") << newer << newer << listed << false;
         // The same package flashed again: the chips report the same versions before and after, and only
         // the restart itself tells it.
-        QTest::newRow("same versions, logged gone and back")
-            << QStringLiteral("0.110-913") << QStringLiteral("logged") << false;
-        QTest::newRow("same versions, out of the list and back")
-            << QStringLiteral("0.110-913") << QStringLiteral("listed") << false;
+        QTest::newRow("same versions, logged gone and back") << old << old << logged << false;
+        QTest::newRow("same versions, out of the list and back") << old << old << listed << false;
+        // Nor do versions the package does not give.
+        QTest::newRow("package's versions unknown, chips report others")
+            << QString() << newer << QString() << false;
+        QTest::newRow("package's versions unknown, logged gone and back")
+            << QString() << old << logged << false;
+        QTest::newRow("package's versions unknown, chips as before") << QString() << old << QString() << true;
     }
     void flashedBridgeEnclosureWaitsForItsRestart()
     {
-        // No release list names the bridge firmware: only what the window sees of the enclosure tells a
-        // restart.
+        // No release list names the bridge firmware: only the chips' versions and what the window sees of
+        // the enclosure tell a restart.
+        QFETCH(QString, written);
         QFETCH(QString, afterRestart);
         QFETCH(QString, seen);
         QFETCH(bool, waiting);
@@ -614,7 +628,7 @@ private slots:
         m_family->setEnclosures({ enclosure });
         startWindow();
 
-        m_window->addUpdatedFWDevice(id, QStringLiteral("1.06"));
+        m_window->addUpdatedFWDevice(id, QStringLiteral("1.06"), { { FW_FILE_JMB393, written } });
         QMap<_FW_FILE_TYPE_, QString> chips;
         if (!afterRestart.isEmpty())
             chips.insert(FW_FILE_JMB393, afterRestart);
