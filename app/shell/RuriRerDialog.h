@@ -53,6 +53,7 @@ class QThread;
 class QTimer;
 class ServiceArrival;
 class ServiceInUseWatch;
+enum class DownloadCheck;
 class ShellServices;
 class WaitingDialog;
 
@@ -115,9 +116,9 @@ public:
     /// The title and text of the box that tells where a damaged event log was @p kept.
     static QString eventLogKeptTitle();
     static QString eventLogKeptText(const QString &kept);
-    /// The text of the box that shows the application's downloaded package @p file: verified where it was
-    /// @p checked against the release description, said unchecked otherwise.
-    static QString downloadedText(const QString &file, bool checked);
+    /// The text of the box that shows the application's downloaded package @p file: verified where its
+    /// checksum was compared with the release description's, otherwise what was checked.
+    static QString downloadedText(const QString &file, DownloadCheck check);
     QString dataFolder() const { return m_dataFolder; }
     QString eventDBPath() const { return m_eventDBPath; }
     EventStore &eventStore() { return m_eventStore; }

@@ -94,6 +94,8 @@ Q_DECLARE_METATYPE(Answer)
 /// How the emulated server offers the installer in the download rows.
 enum class Offer {
     Described,
+    ChecksumOnly,
+    SizeOnlyGzipUnsaid, ///< a size and no checksum given, a gzip body of that size sent without saying so
     Undescribed,
     Gzip,
     WrongHash,
@@ -446,8 +448,15 @@ private slots:
     {
         QTest::addColumn<Offer>("offer");
         QTest::addColumn<QString>("told"); ///< what the box says, or the update dialog's added line
-        // "Verified" only where the description gave a size or checksum to compare the file with.
+        // "Verified" only where the description gave a checksum to compare the file with; a size alone
+        // is said to be all that was checked.
         QTest::newRow("described, saved") << Offer::Described << "has been downloaded and verified:";
+        QTest::newRow("checksum alone given, saved")
+            << Offer::ChecksumOnly << "has been downloaded and verified:";
+        QTest::newRow("size alone given, an unsaid gzip body of that size saved")
+            << Offer::SizeOnlyGzipUnsaid
+            << "has been downloaded:<br>%1<br>Only its size was checked, and it matches the release "
+               "description. The description gives no checksum, so the package could not be verified.";
         QTest::newRow("neither size nor checksum given, saved")
             << Offer::Undescribed
             << "has been downloaded:<br>%1<br>It could not be checked: the release description gives neither "
@@ -482,9 +491,18 @@ private slots:
             sha256 = QCryptographicHash::hash("other", QCryptographicHash::Sha256).toHex();
         if (offer == Offer::WrongSize)
             size += 1;
-        if (offer == Offer::Undescribed || offer == Offer::Gzip) {
+        if (offer == Offer::Undescribed || offer == Offer::Gzip || offer == Offer::SizeOnlyGzipUnsaid)
             sha256.clear();
+        if (offer == Offer::Undescribed || offer == Offer::Gzip || offer == Offer::ChecksumOnly)
             size = -1;
+        QByteArray body = installer; ///< what the server sends
+        if (offer == Offer::SizeOnlyGzipUnsaid) {
+            body = UpdateSim::gzip(installer);
+            size = body.size();
+            UpdateSim::Route compressed;
+            compressed.fault = UpdateSim::Fault::GzipUnsaid;
+            compressed.folderFile = QLatin1Char('/') + name;
+            m_server->setRoute(compressed.folderFile, compressed);
         }
         if (offer == Offer::Gzip) {
             UpdateSim::Route compressed;
@@ -560,13 +578,15 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!box.isEmpty(), 20000);
         Qcommon::DesktopLauncher::setInstance(nullptr);
         const QStringList saved = QDir(downloads).entryList(QDir::Files | QDir::Hidden);
-        if (offer == Offer::Described || offer == Offer::Undescribed) {
+        if (offer == Offer::Described || offer == Offer::ChecksumOnly || offer == Offer::SizeOnlyGzipUnsaid
+            || offer == Offer::Undescribed) {
             QCOMPARE(saved, QStringList { name });
             QFile kept(QDir(downloads).filePath(name));
             QVERIFY(kept.open(QIODevice::ReadOnly));
-            QCOMPARE(kept.readAll(), installer);
+            QCOMPARE(kept.readAll(), body);
             QVERIFY2(box.contains(told.arg(QDir(downloads).filePath(name))), qPrintable(box));
-            QCOMPARE(box.contains(QLatin1String("verified")), offer == Offer::Described);
+            QCOMPARE(box.contains(QLatin1String("and verified")),
+                     offer == Offer::Described || offer == Offer::ChecksumOnly);
             return;
         }
         QCOMPARE(saved, QStringList());
