@@ -41,11 +41,14 @@ bool isMarkerName(const char *name)
                        [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
-/// A file only root can have made in the folder: a user can neither make a file of root's nor, with
-/// one name only, lend one of root's from elsewhere.
+/// A file only root can have made in the folder and only root can write, as the service writes its own:
+/// a user can neither make a file of root's nor, with one name only, lend one of root's from elsewhere;
+/// and one that others may write (a file of root's anyone may write, linked in and left with one name)
+/// says whatever a user writes into it. An access list's entries count in the group bits (its mask).
 bool isRootsOwn(const struct stat &info)
 {
-    return S_ISREG(info.st_mode) && info.st_uid == 0 && info.st_nlink == 1;
+    return S_ISREG(info.st_mode) && info.st_uid == 0 && info.st_nlink == 1
+        && (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
 
 /// Calls @p visit with each name in the folder @p dir (a descriptor, left open).

@@ -25,13 +25,13 @@ namespace QIPCServiceInUse {
 /// How every such file's name begins; no socket name looks like it.
 constexpr const char *MarkerName = "service-in-use";
 
-/// The in-use files in @p folder that count: plain files of root's with one name only, named as the
-/// service names them (or MarkerName alone, an earlier version's).
+/// The in-use files in @p folder that count: plain files of root's with one name only that no one else
+/// may write, named as the service names them (or MarkerName alone, an earlier version's).
 QStringList markers(const QString &folder);
 /**
  * The application: whether the service serves an application now, by the files in @p folder. Only a
- * plain file of root's counts, and only while the process it names runs: a user cannot plant one,
- * and a service that died serving leaves none that counts.
+ * plain file of root's that only root may write counts, and only while the process it names runs: a
+ * user cannot plant one, and a service that died serving leaves none that counts.
  */
 bool serving(const QString &folder);
 

@@ -7,6 +7,7 @@
 #include "DeviceRecords.h"
 #include "EventLogWriter.h"
 #include "EventStore.h"
+#include "FlashedFirmware.h"
 #include "LanguageSupport.h"
 #include "ProgressMessage.h"
 #include "StateMonitorThread.h"
@@ -52,6 +53,7 @@ class QThread;
 class QTimer;
 class ServiceArrival;
 class ServiceInUseWatch;
+enum class DownloadCheck;
 class ShellServices;
 class WaitingDialog;
 
@@ -114,9 +116,9 @@ public:
     /// The title and text of the box that tells where a damaged event log was @p kept.
     static QString eventLogKeptTitle();
     static QString eventLogKeptText(const QString &kept);
-    /// The text of the box that shows the application's downloaded package @p file: verified where it was
-    /// @p checked against the release description, said unchecked otherwise.
-    static QString downloadedText(const QString &file, bool checked);
+    /// The text of the box that shows the application's downloaded package @p file: verified where its
+    /// checksum was compared with the release description's, otherwise what was checked.
+    static QString downloadedText(const QString &file, DownloadCheck check);
     QString dataFolder() const { return m_dataFolder; }
     QString eventDBPath() const { return m_eventDBPath; }
     EventStore &eventStore() { return m_eventStore; }
@@ -255,13 +257,12 @@ public:
     void fwCheckUpdate(bool showWaiting, bool force);
     QString getFWLatestVersion(unsigned short productId) const;
     void resetLatestFWVersion();
-    void addUpdatedFWDevice(const QString &deviceId, const QString &version);
-    /**
-     * A flashed bridge enclosure runs its new firmware once it has restarted: the window saw it leave or
-     * come back (in its list or in the event log), or its chips report other versions than at the flash.
-     * Its versions before and after may be the same (the same package flashed again): they are no sign.
-     */
-    void enclosureRestarted(const QString &deviceId);
+    /// @p written the package's versions of the components flashed, where known (see FlashedFirmware).
+    void addUpdatedFWDevice(const QString &deviceId, const QString &version,
+                            const FlashedFirmware::Versions &written = {});
+    /// The window saw the enclosure leave or come back (in its list or in the event log): a flashed one
+    /// whose package's versions do not tell its restart has restarted (see FlashedFirmware).
+    void enclosureSeenAway(const QString &deviceId);
     /// True for the departure (@p code 2) of an enclosure whose firmware update wrote it already; its
     /// arrival (1) ends that.
     bool departureWrittenAlready(uint code, const QString &deviceId);
@@ -269,7 +270,7 @@ public:
     /// The version flashed into @p deviceId during this run (empty when none).
     QString updatedFWVersion(const QString &deviceId) const
     {
-        return m_updatedFWDevices.value(deviceId).version;
+        return m_updatedFWDevices.value(deviceId).packageVersion();
     }
     const _FW_UPDTAE_NOTIFICATION_CTX_ &firmwareReleaseInfo() const { return m_fwUpdateResult; }
     /// Any thread: a copy of the last firmware release information.
@@ -665,14 +666,7 @@ private:
     QString m_oldFWVersion;
     QString m_newFWVersion;
     bool m_freedMarks[RuriRer::kRaidSlots][RuriRer::kRaidMembers] {};
-    /// A flashed bridge enclosure waiting for its restart: the package version, and what its chips
-    /// reported when it was flashed (a restart into the new firmware changes that, release list or not).
-    struct FlashedFirmware
-    {
-        QString version;
-        QMap<_FW_FILE_TYPE_, QString> chipsAtFlash;
-    };
-    QMap<QString, FlashedFirmware> m_updatedFWDevices;
+    QMap<QString, FlashedFirmware> m_updatedFWDevices; ///< bridge enclosures waiting for their restart
     QSet<QString> m_departedDuringFlash; ///< enclosures whose departure their firmware update wrote
     /// Ends the restart notice of the enclosure at table index @p index once it has restarted.
     void followFlashedFirmware(int index);

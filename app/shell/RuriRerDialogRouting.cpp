@@ -145,9 +145,9 @@ void RuriRerDialog::writeLog(uint code, uchar index, uchar slot, uchar port)
         return;
     noteDegradationTold(code, index, slot);
     const EventLogWriter::Result result = EventLogWriter::build(writerContext(), code, index, slot, port);
-    // Logged as gone or as come (back), however the window learnt it, a flashed enclosure has restarted.
+    // Logged as gone or as come (back), however the window learnt it.
     if (code == 1 || code == kEventDisconnected || code == kEventSignInRefused)
-        enclosureRestarted(result.record.ControllerSN);
+        enclosureSeenAway(result.record.ControllerSN);
     if (departureWrittenAlready(code, result.record.ControllerSN))
         return;
     storeEvent(result);

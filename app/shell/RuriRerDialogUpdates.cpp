@@ -100,20 +100,22 @@ void RuriRerDialog::resetLatestFWVersion()
         version.clear();
 }
 
-void RuriRerDialog::addUpdatedFWDevice(const QString &deviceId, const QString &version)
+void RuriRerDialog::addUpdatedFWDevice(const QString &deviceId, const QString &version,
+                                       const FlashedFirmware::Versions &written)
 {
     if (deviceId.isEmpty() || m_updatedFWDevices.contains(deviceId))
         return; // the first flash's version stays
-    FlashedFirmware flashed;
-    flashed.version = version;
-    if (g_ZELKRaidAPI)
-        flashed.chipsAtFlash = g_ZELKRaidAPI->getFWComponentVersions(deviceId);
-    m_updatedFWDevices.insert(deviceId, flashed);
+    m_updatedFWDevices.insert(deviceId,
+                              FlashedFirmware(version, written,
+                                              g_ZELKRaidAPI ? g_ZELKRaidAPI->getFWComponentVersions(deviceId)
+                                                            : FlashedFirmware::Versions()));
 }
 
-void RuriRerDialog::enclosureRestarted(const QString &deviceId)
+void RuriRerDialog::enclosureSeenAway(const QString &deviceId)
 {
-    m_updatedFWDevices.remove(deviceId);
+    const auto flashed = m_updatedFWDevices.constFind(deviceId);
+    if (flashed != m_updatedFWDevices.cend() && flashed->restartShownByDeparture())
+        m_updatedFWDevices.remove(deviceId);
 }
 
 void RuriRerDialog::writeDepartureDuringFirmwareUpdate(const QString &deviceId)
@@ -142,11 +144,9 @@ void RuriRerDialog::followFlashedFirmware(int index)
     bool listedBefore = false;
     for (int p = 0; p < m_previousCount && !listedBefore; ++p)
         listedBefore = EventLogWriter::deviceId(m_previousTable[p]) == id;
-    const QMap<_FW_FILE_TYPE_, QString> chips = g_ZELKRaidAPI->getFWComponentVersions(id);
-    const bool chipsChanged
-        = !flashed->chipsAtFlash.isEmpty() && !chips.isEmpty() && chips != flashed->chipsAtFlash;
-    if (!listedBefore || chipsChanged)
-        enclosureRestarted(id);
+    if ((!listedBefore && flashed->restartShownByDeparture())
+        || flashed->restartShownByChips(g_ZELKRaidAPI->getFWComponentVersions(id)))
+        m_updatedFWDevices.remove(id);
 }
 
 void RuriRerDialog::setUpdateCheckTimer(int ms)
@@ -298,10 +298,10 @@ void RuriRerDialog::updateNotify()
     if (answer == 1 && !file.isEmpty()) {
         // A downloaded installer is never run from here: the package is shown in its folder, and the
         // user installs it with the system's package installer. "Verified" only where the description
-        // gave something to compare it with.
+        // gave a checksum to compare it with.
         const int show = RuriRerUtils::getInstance()->showMessageBox(
             QObject::tr("%1 Update").arg(QStringLiteral("Zelk Halvenor")),
-            downloadedText(file, download.isChecked()), QMessageBox::Yes | QMessageBox::No,
+            downloadedText(file, download.check()), QMessageBox::Yes | QMessageBox::No,
             QMessageBox::Question);
         if (show == QMessageBox::Yes)
             Qcommon::DesktopLauncher::instance()->revealInFileManager(file);
@@ -311,14 +311,22 @@ void RuriRerDialog::updateNotify()
     }
 }
 
-QString RuriRerDialog::downloadedText(const QString &file, bool checked)
+QString RuriRerDialog::downloadedText(const QString &file, DownloadCheck check)
 {
     // Shown as rich text (it has line breaks): the path as it is, its markup too.
     const QString path = QDir::toNativeSeparators(file).toHtmlEscaped();
-    if (checked)
+    if (check == DownloadCheck::Checksum)
         return QObject::tr("The new version of %1 has been downloaded and verified:\n%2\n\nShow the package "
                            "in its folder? Install it with your system's package installer, then start %1 "
                            "again.")
+            .arg(QStringLiteral("Zelk Halvenor"), path);
+    // A body of the right size may be another file (one compressed on the way, say): not verified.
+    if (check == DownloadCheck::Size)
+        return QObject::tr(
+                   "The new version of %1 has been downloaded:\n%2\nOnly its size was checked, and it "
+                   "matches the release description. The description gives no checksum, so the "
+                   "package could not be verified.\n\nShow the package in its folder? Install it "
+                   "with your system's package installer, then start %1 again.")
             .arg(QStringLiteral("Zelk Halvenor"), path);
     return QObject::tr("The new version of %1 has been downloaded:\n%2\nIt could not be checked: the release "
                        "description gives neither its size nor its checksum.\n\nShow the package in its "

@@ -354,9 +354,10 @@ bool ShellServices::deviceFWUpdated(const QString &deviceId) const
     return m_window->deviceFWUpdated(deviceId);
 }
 
-void ShellServices::addUpdatedFWDevice(const QString &deviceId, const QString &packageVersion)
+void ShellServices::addUpdatedFWDevice(const QString &deviceId, const QString &packageVersion,
+                                       const QMap<_FW_FILE_TYPE_, QString> &written)
 {
-    m_window->addUpdatedFWDevice(deviceId, packageVersion);
+    m_window->addUpdatedFWDevice(deviceId, packageVersion, written);
 }
 
 void ShellServices::setFirmwareEventVersions(const QString &oldVersion, const QString &newVersion)

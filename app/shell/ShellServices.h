@@ -98,7 +98,8 @@ public:
     QString getFWLatestVersion(const QString &model) const override;
     bool isFirmwareCheckRunning() const override;
     bool deviceFWUpdated(const QString &deviceId) const override;
-    void addUpdatedFWDevice(const QString &deviceId, const QString &packageVersion) override;
+    void addUpdatedFWDevice(const QString &deviceId, const QString &packageVersion,
+                            const QMap<_FW_FILE_TYPE_, QString> &written) override;
     void setFirmwareEventVersions(const QString &oldVersion, const QString &newVersion) override;
     void closeProgressMessage(bool success, int code) override;
 

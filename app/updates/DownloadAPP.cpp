@@ -41,13 +41,10 @@ void DownloadThread::run()
     manager.ceilingBytes = ceilingBytes;
     connect(&manager, &DownloadManager::downloadProgressUpdate, this, &DownloadThread::progress,
             Qt::DirectConnection);
-    DownloadRequest request;
-    request.url = QUrl(chosen, QUrl::TolerantMode);
-    request.folder = folder;
-    request.expectedSuffix = expectedSuffix;
-    request.expectedSize = expectedSize;
-    request.sha256 = sha256;
-    QCOMMON_LOG(Debug, "[RURIRer] DownloadThread::run (%s)(%s)", qPrintable(chosen), qPrintable(folder));
+    DownloadRequest chosenRequest = request;
+    chosenRequest.url = QUrl(chosen, QUrl::TolerantMode);
+    QCOMMON_LOG(Debug, "[RURIRer] DownloadThread::run (%s)(%s)", qPrintable(chosen),
+                qPrintable(request.folder));
 
     QEventLoop loop;
     connect(&manager, &DownloadManager::downloadCompleted, &loop, &QEventLoop::quit);
@@ -61,7 +58,7 @@ void DownloadThread::run()
         }
     });
     tick.start();
-    manager.doDownload(request);
+    manager.doDownload(chosenRequest);
     if (!manager.isDone())
         loop.exec();
     if (cancelled.load()) {
@@ -127,8 +124,8 @@ DownloadAPP::DownloadAPP(int kind, QWidget *parent)
     layout->addLayout(body);
     setFixedHeight(layout->totalHeightForWidth(width()));
 
-    m_thread.folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
-    m_thread.expectedSuffix
+    m_thread.request.folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    m_thread.request.expectedSuffix
         = firmware ? QStringLiteral(".img") : QString(ApplicationPlatform::installerSuffix());
     connect(&m_thread, &DownloadThread::UpdateFinish, this, &DownloadAPP::slotUpdateFinish,
             Qt::QueuedConnection);
@@ -148,8 +145,8 @@ DownloadAPP::~DownloadAPP()
 
 void DownloadAPP::setExpectedFile(qint64 size, const QString &sha256)
 {
-    m_thread.expectedSize = size;
-    m_thread.sha256 = sha256.toLower();
+    m_thread.request.expectedSize = size;
+    m_thread.request.sha256 = sha256.toLower();
 }
 
 QString DownloadAPP::getProductName(int kind)

@@ -20,10 +20,7 @@ public:
     explicit DownloadThread(QObject *parent = nullptr);
 
     QStringList urls;
-    QString folder;
-    QString expectedSuffix;
-    qint64 expectedSize = -1;
-    QString sha256;
+    DownloadRequest request; ///< all but its URL, the mirror chosen
     int stallTimeoutMs = 60000;
     qint64 ceilingBytes = DownloadManager::kCeilingBytes;
     std::atomic_bool cancelled { false };
@@ -42,7 +39,7 @@ protected:
  * Downloads one firmware package or the application's installer from the first mirror
  * that answers into the Downloads folder, with a progress bar and Cancel. exec()
  * returns Accepted with resultPath() set when the file was saved (and matched the size and
- * checksum the release description gives, if it gives any).
+ * checksum the release description gives, if it gives any; check() says which).
  */
 class DownloadAPP : public RuriRerFrameDialog
 {
@@ -57,16 +54,16 @@ public:
     /// The size and SHA-256 the release description gives, when it gives them.
     void setExpectedFile(qint64 size, const QString &sha256);
     /// Where the file lands; the user's Downloads folder unless a test says otherwise.
-    void setFolder(const QString &folder) { m_thread.folder = folder; }
+    void setFolder(const QString &folder) { m_thread.request.folder = folder; }
     void setStallTimeoutMs(int ms) { m_thread.stallTimeoutMs = ms; }
     /// What a download of no known size may bring (DownloadManager::kCeilingBytes unless a test says
     /// otherwise).
     void setCeilingBytes(qint64 bytes) { m_thread.ceilingBytes = bytes; }
 
     QString resultPath() const { return m_resultPath; }
-    /// Whether the saved file was compared with a size or checksum of the release description; one that
-    /// gives neither leaves the file unchecked.
-    bool isChecked() const { return m_thread.expectedSize >= 0 || !m_thread.sha256.isEmpty(); }
+    /// What the saved file was compared with: the release description's checksum, its size alone, or
+    /// nothing when it gives neither.
+    DownloadCheck check() const { return m_thread.request.check(); }
     /// The box's text for a download that failed: "Failed to download file.", and @p reason on a line of
     /// its own (the box shows a text with a line break as rich text).
     static QString failureText(const QString &reason);

@@ -14,6 +14,10 @@ class QNetworkAccessManager;
 class QNetworkReply;
 class QTemporaryFile;
 
+/// What a saved download was compared with; only a checksum verifies it: a body of the right size may
+/// still be another file.
+enum class DownloadCheck { Nothing, Size, Checksum };
+
 /// What one download fetches and how the result is checked.
 struct DownloadRequest
 {
@@ -22,6 +26,13 @@ struct DownloadRequest
     QString expectedSuffix; ///< ".img" or ".deb"; the URL's file name must end in it
     qint64 expectedSize = -1; ///< bytes, -1 unknown
     QString sha256; ///< lower-case hex, empty unknown
+
+    DownloadCheck check() const
+    {
+        return !sha256.isEmpty() ? DownloadCheck::Checksum
+            : expectedSize >= 0  ? DownloadCheck::Size
+                                 : DownloadCheck::Nothing;
+    }
 };
 
 /**

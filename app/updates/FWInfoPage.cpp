@@ -680,6 +680,7 @@ void FWInfoPage::slotUpdateFWTriggered()
 {
     m_package.clear();
     m_startedPackageVersion.clear();
+    m_startedVersions.clear();
     m_startedPackagePath.clear();
     const bool automatic = m_autoRadio->isChecked() && m_autoRadio->isEnabled();
     // The download and the downgrade warning are modal: the page may be handed another
@@ -822,6 +823,7 @@ void FWInfoPage::slotUpdateFWTriggered()
     m_thread.start();
     m_flashingId = id;
     m_startedPackageVersion = packageVersion;
+    m_startedVersions = FirmwareUpdatePlan::writtenVersions(productId, m_package);
     if (!automatic)
         m_startedPackagePath = path;
 }
@@ -846,7 +848,8 @@ void FWInfoPage::slotUpdateFinish(int code)
             RuriRer::setText(m_info.firmwareVersion, sizeof m_info.firmwareVersion, version);
         slotDeviceChanged(m_info);
     } else {
-        MainWindowUpdateServices::instance()->addUpdatedFWDevice(deviceId(), m_startedPackageVersion);
+        MainWindowUpdateServices::instance()->addUpdatedFWDevice(deviceId(), m_startedPackageVersion,
+                                                                 m_startedVersions);
         updateFWLabelStatus(FWSTATUS_RESTART_NEEDED);
     }
     m_pathEdit->clear();

@@ -115,6 +115,7 @@ private:
     FWSTATUS m_status = FWSTATUS_NO_INFO;
     QMap<_FW_FILE_TYPE_, DOWNLOADFIRMWARE> m_package;
     QString m_startedPackageVersion;
+    QMap<_FW_FILE_TYPE_, QString> m_startedVersions; ///< what the started update writes, by component
     QString m_flashingId; ///< the enclosure of the update started last
     QString m_startedPackagePath; ///< the local package flashing now; empty for the latest release
     /// Enclosures whose last update stopped when they left the host, with the local package it flashed

@@ -177,4 +177,13 @@ QList<_UPDATE_FW_FILE_INFO> flashList(unsigned short productId,
     return list;
 }
 
+QMap<_FW_FILE_TYPE_, QString> writtenVersions(unsigned short productId,
+                                              const QMap<_FW_FILE_TYPE_, DOWNLOADFIRMWARE> &package)
+{
+    QMap<_FW_FILE_TYPE_, QString> versions;
+    for (const Component &component : components(productId))
+        versions.insert(component.kind, package.value(component.kind).version);
+    return versions;
+}
+
 } // namespace FirmwareUpdatePlan

@@ -49,5 +49,9 @@ bool chipVersionUnread(const QString &deviceId, unsigned short productId);
 /// The flash list of @p package for the product, in flashing order.
 QList<_UPDATE_FW_FILE_INFO> flashList(unsigned short productId,
                                       const QMap<_FW_FILE_TYPE_, DOWNLOADFIRMWARE> &package);
+/// The versions @p package gives the components it writes into the product, by component (a version
+/// the package does not give is empty).
+QMap<_FW_FILE_TYPE_, QString> writtenVersions(unsigned short productId,
+                                              const QMap<_FW_FILE_TYPE_, DOWNLOADFIRMWARE> &package);
 
 } // namespace FirmwareUpdatePlan

@@ -24,10 +24,12 @@ bool MainWindowUpdateServices::deviceFWUpdated(const QString &deviceId) const
     return false;
 }
 
-void MainWindowUpdateServices::addUpdatedFWDevice(const QString &deviceId, const QString &packageVersion)
+void MainWindowUpdateServices::addUpdatedFWDevice(const QString &deviceId, const QString &packageVersion,
+                                                  const QMap<_FW_FILE_TYPE_, QString> &written)
 {
     Q_UNUSED(deviceId)
     Q_UNUSED(packageVersion)
+    Q_UNUSED(written)
 }
 
 void MainWindowUpdateServices::setFirmwareEventVersions(const QString &oldVersion, const QString &newVersion)

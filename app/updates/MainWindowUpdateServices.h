@@ -2,6 +2,7 @@
 
 #include "UpdateRecords.h"
 
+#include <QMap>
 #include <QString>
 
 /**
@@ -23,7 +24,9 @@ public:
     virtual bool isFirmwareCheckRunning() const { return false; }
     /// True while a flashed bridge enclosure waits for its restart.
     virtual bool deviceFWUpdated(const QString &deviceId) const;
-    virtual void addUpdatedFWDevice(const QString &deviceId, const QString &packageVersion);
+    /// A bridge enclosure flashed with a package: its version, and its versions of the components written.
+    virtual void addUpdatedFWDevice(const QString &deviceId, const QString &packageVersion,
+                                    const QMap<_FW_FILE_TYPE_, QString> &written);
     /// The versions the firmware events of the update under way name.
     virtual void setFirmwareEventVersions(const QString &oldVersion, const QString &newVersion);
     /// Closes the firmware progress dialog with the flashing's result.

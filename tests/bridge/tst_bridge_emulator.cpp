@@ -4,6 +4,7 @@
 // cycle), for a window run by a user in the group "disk".
 #include "TestMain.h"
 
+#include "BridgeRegistry.h"
 #include "BridgeSim.h"
 #include "BridgeSimHarness.h"
 #include "FakeClock.h"
@@ -170,6 +171,44 @@ private slots:
             delete entry.manager;
             delete entry.info;
         }
+    }
+
+    // A new image in the bridge chip's serial flash runs only once the enclosure is switched off and on:
+    // its cable pulled and put back leaves it running what it ran (the enclosure keeps its power), and one
+    // switched on while unplugged shows the host nothing but the new firmware once plugged back.
+    void flashedImageRunsOnlyAfterAPowerCycle_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<bool>("runsNewImage");
+        QTest::newRow("cable out and in") << QStringList { "unplug", "replug" } << false;
+        QTest::newRow("switched off and on") << QStringList { "power cycle" } << true;
+        QTest::newRow("switched off and on while unplugged")
+            << QStringList { "unplug", "power cycle", "replug" } << true;
+    }
+    void flashedImageRunsOnlyAfterAPowerCycle()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(bool, runsNewImage);
+        QTemporaryDir dir;
+        BridgeSim sim(dir.path());
+        sim.addEnclosure({});
+        const QString chip = sim.chipFolder(0);
+        QFile flash(chip + QStringLiteral("/zelk-flash"));
+        QVERIFY(flash.open(QIODevice::ReadWrite));
+        QVERIFY(flash.write(halvdesk::test::BridgePackage::bridgeImage()) > 0);
+        flash.close();
+        const long running = chipValue(chip, QStringLiteral("fwver"));
+        QVERIFY(running != 0x01030000);
+
+        for (const QString &step : qAsConst(steps)) {
+            if (step == QLatin1String("unplug"))
+                sim.unplug(0);
+            else if (step == QLatin1String("replug"))
+                sim.replug(0);
+            else
+                sim.powerCycle(0);
+        }
+        QCOMPARE(chipValue(chip, QStringLiteral("fwver")), runsNewImage ? 0x01030000L : running);
     }
 
     void nodesKeepTheirAccessWhenTheEnclosureComesBack_data()

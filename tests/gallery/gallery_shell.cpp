@@ -1,12 +1,15 @@
 // Gallery scenes of app/shell: the boxes the main window raises of its own, as it words them.
 
+#include "DownloadManager.h"
 #include "EventLogWriter.h"
 #include "Gallery.h"
 #include "RURIRerMessageBox.h"
 #include "RuriRerDialog.h"
 #include "device/SnapshotBuilder.h"
 
+#include <QList>
 #include <QMap>
+#include <QPair>
 
 #include <array>
 
@@ -61,17 +64,20 @@ void eventLogKept()
     Gallery::save(&box, QStringLiteral("shell_event_log_kept"));
 }
 
-/// The application's package saved: verified against the release description, or said unchecked.
+/// The application's package saved: verified against the release description's checksum, its size
+/// alone checked, or said unchecked.
 void packageDownloaded()
 {
     const QString file = QStringLiteral("/home/alice/Downloads/halvdesk_1.3.8.0100_amd64.deb");
-    for (const bool checked : { true, false }) {
+    const QList<QPair<DownloadCheck, QString>> checks
+        = { { DownloadCheck::Checksum, QStringLiteral("shell_package_verified") },
+            { DownloadCheck::Size, QStringLiteral("shell_package_size_only") },
+            { DownloadCheck::Nothing, QStringLiteral("shell_package_unchecked") } };
+    for (const auto &check : checks) {
         RURIRerMessageBox box(QObject::tr("%1 Update").arg(QStringLiteral("Zelk Halvenor")),
-                              RuriRerDialog::downloadedText(file, checked),
+                              RuriRerDialog::downloadedText(file, check.first),
                               QMessageBox::Yes | QMessageBox::No, QMessageBox::Question);
-        Gallery::save(&box,
-                      checked ? QStringLiteral("shell_package_verified")
-                              : QStringLiteral("shell_package_unchecked"));
+        Gallery::save(&box, check.second);
     }
 }
 

@@ -135,6 +135,52 @@ private slots:
         QCOMPARE(QIPCServiceInUse::serving(folder.path()), serving);
     }
 
+    // A file of root's counts only while no one but root may write it, as the service writes its own:
+    // one that others may write says whatever a user writes into it. The member of the group links one
+    // of root's that anyone may write into the folder, removes its other name and writes a running
+    // process's id into it.
+    void onlyAFileOnlyRootMayWriteCounts_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("linkedIn"); ///< linked in from elsewhere, its other name removed
+        QTest::addColumn<bool>("serving");
+        QTest::newRow("0644, as the service writes it") << 0644 << false << true;
+        QTest::newRow("0444") << 0444 << false << true;
+        QTest::newRow("0664, its group may write") << 0664 << false << false;
+        QTest::newRow("0646, anyone may write") << 0646 << false << false;
+        QTest::newRow("0666") << 0666 << false << false;
+        QTest::newRow("0666, linked in") << 0666 << true << false;
+        QTest::newRow("0664, linked in") << 0664 << true << false;
+    }
+
+    void onlyAFileOnlyRootMayWriteCounts()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, linkedIn);
+        QFETCH(bool, serving);
+        QTemporaryDir folder;
+        QTemporaryDir elsewhere;
+        const QString marker = folder.filePath(QStringLiteral("service-in-use.00c0ffee00c0ffee"));
+        const QString made = linkedIn ? elsewhere.filePath(QStringLiteral("writable")) : marker;
+        QVERIFY(writeFile(made, QByteArray(), 0));
+        QCOMPARE(::chmod(QFile::encodeName(made).constData(), mode_t(mode)), 0);
+        if (linkedIn) {
+            QCOMPARE(::link(QFile::encodeName(made).constData(), QFile::encodeName(marker).constData()), 0);
+            QVERIFY(QFile::remove(made));
+        }
+        QFile file(marker);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Append));
+        QVERIFY(file.write(QByteArray::number(QCoreApplication::applicationPid()) + '\n') > 0);
+        file.close();
+        QCOMPARE(QIPCServiceInUse::serving(folder.path()), serving);
+        QCOMPARE(QIPCServiceInUse::markers(folder.path()).size(), serving ? 1 : 0);
+
+        // A service starting removes what an earlier service left, and nothing others may write.
+        QIPCServiceInUse::Marker service(folder.path());
+        QVERIFY(service.setServing(false));
+        QCOMPARE(QFile::exists(marker), !serving);
+    }
+
     // The service's file holds its process id and nothing else, and says no more once the service
     // serves no one. Whatever a member of the group made in the sticky socket folder, at the name an
     // earlier version kept or at one that looks like the service's, stays as it was: a folder of the

@@ -1,6 +1,7 @@
 // Bridge enclosures on the real window: a firmware package chosen from disk is flashed, the
 // progress bar following the flashing, then the enclosure is switched off and on and the
-// restart notice ends with the versions its chips now report.
+// restart notice ends with the versions its chips now report (its cable pulled and put back ends
+// nothing: the enclosure runs its old firmware still).
 // The emulator's service runs in a process of its own, as root, as halvdeskService does.
 #include "TestMain.h"
 
@@ -31,6 +32,8 @@ namespace {
 constexpr int kLongMs = 60000;
 const QString kDevice = QStringLiteral("ZKKV73S0001");
 const QString kVersionsBefore = QStringLiteral("JMB393 0.110-913, JMS576 1.02.03.04");
+/// What the chips report once they run the package.
+const QString kVersionsAfter = QStringLiteral("JMB393 1.06-100, JMS576 1.03.00.00");
 
 /// The dashboard's firmware page once it shows the versions the chips report before any flash; null when
 /// it does not.
@@ -119,8 +122,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!app.window()->deviceFWUpdated(kDevice), kLongMs);
         QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(1), kLongMs);
         page->tabButton(MainPage::PageFirmware)->click();
-        const QString after = QStringLiteral("JMB393 1.06-100, JMS576 1.03.00.00");
-        QTRY_COMPARE_WITH_TIMEOUT(firmware->currentVersionLabel()->text(), after, kLongMs);
+        QTRY_COMPARE_WITH_TIMEOUT(firmware->currentVersionLabel()->text(), kVersionsAfter, kLongMs);
         QVERIFY(firmware->status() != FWSTATUS_RESTART_NEEDED);
 
         // The same package again: the restart notice shows until the enclosure has restarted, although
@@ -132,7 +134,41 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!app.window()->deviceFWUpdated(kDevice), kLongMs);
         QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(1), kLongMs);
         page->tabButton(MainPage::PageFirmware)->click();
-        QTRY_COMPARE_WITH_TIMEOUT(firmware->currentVersionLabel()->text(), after, kLongMs);
+        QTRY_COMPARE_WITH_TIMEOUT(firmware->currentVersionLabel()->text(), kVersionsAfter, kLongMs);
+        QVERIFY(firmware->status() != FWSTATUS_RESTART_NEEDED);
+    }
+
+    // The cable pulled and put back after the flash: the enclosure keeps its power and runs the firmware it
+    // ran before, and its page keeps saying that a restart finishes the update, until it is switched off
+    // and on and its chips report the package's versions.
+    void cableOutAndInAfterFlashKeepsTheRestartNotice()
+    {
+        JourneyApp &app = *m_app;
+        FWInfoPage *firmware = m_firmware;
+        MainPage *page = app.mainPage();
+        QVERIFY(flashPackage());
+        QTRY_COMPARE_WITH_TIMEOUT(int(firmware->status()), int(FWSTATUS_RESTART_NEEDED), kLongMs);
+        // Pulled once the full dial has gone, as a user reads the page first.
+        QTRY_VERIFY_WITH_TIMEOUT(!app.window()->isProgressWindowVisible(), kLongMs);
+        const int loggedBefore = app.loggedCodes().size();
+
+        QVERIFY(m_enclosures->unplug(0));
+        QTRY_VERIFY_WITH_TIMEOUT(app.loggedCodes(loggedBefore).contains(2), kLongMs);
+        QVERIFY(m_enclosures->replug(0));
+        QTRY_VERIFY_WITH_TIMEOUT(app.loggedCodes(loggedBefore).contains(1), kLongMs);
+        QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(1), kLongMs);
+        page->tabButton(MainPage::PageFirmware)->click();
+        QTRY_COMPARE_WITH_TIMEOUT(firmware->currentVersionLabel()->text(), kVersionsBefore, kLongMs);
+        QVERIFY(app.window()->deviceFWUpdated(kDevice));
+        QTRY_COMPARE_WITH_TIMEOUT(int(firmware->status()), int(FWSTATUS_RESTART_NEEDED), kLongMs);
+        QCOMPARE(firmware->statusLabel()->text(),
+                 QStringLiteral("Unmount Volumes and Restart Enclosure to Finish the Update"));
+
+        QVERIFY(m_enclosures->powerCycle());
+        QTRY_VERIFY_WITH_TIMEOUT(!app.window()->deviceFWUpdated(kDevice), kLongMs);
+        QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(1), kLongMs);
+        page->tabButton(MainPage::PageFirmware)->click();
+        QTRY_COMPARE_WITH_TIMEOUT(firmware->currentVersionLabel()->text(), kVersionsAfter, kLongMs);
         QVERIFY(firmware->status() != FWSTATUS_RESTART_NEEDED);
     }
 

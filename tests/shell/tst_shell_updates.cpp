@@ -94,6 +94,8 @@ Q_DECLARE_METATYPE(Answer)
 /// How the emulated server offers the installer in the download rows.
 enum class Offer {
     Described,
+    ChecksumOnly,
+    SizeOnlyGzipUnsaid, ///< a size and no checksum given, a gzip body of that size sent without saying so
     Undescribed,
     Gzip,
     WrongHash,
@@ -446,8 +448,15 @@ private slots:
     {
         QTest::addColumn<Offer>("offer");
         QTest::addColumn<QString>("told"); ///< what the box says, or the update dialog's added line
-        // "Verified" only where the description gave a size or checksum to compare the file with.
+        // "Verified" only where the description gave a checksum to compare the file with; a size alone
+        // is said to be all that was checked.
         QTest::newRow("described, saved") << Offer::Described << "has been downloaded and verified:";
+        QTest::newRow("checksum alone given, saved")
+            << Offer::ChecksumOnly << "has been downloaded and verified:";
+        QTest::newRow("size alone given, an unsaid gzip body of that size saved")
+            << Offer::SizeOnlyGzipUnsaid
+            << "has been downloaded:<br>%1<br>Only its size was checked, and it matches the release "
+               "description. The description gives no checksum, so the package could not be verified.";
         QTest::newRow("neither size nor checksum given, saved")
             << Offer::Undescribed
             << "has been downloaded:<br>%1<br>It could not be checked: the release description gives neither "
@@ -482,9 +491,18 @@ private slots:
             sha256 = QCryptographicHash::hash("other", QCryptographicHash::Sha256).toHex();
         if (offer == Offer::WrongSize)
             size += 1;
-        if (offer == Offer::Undescribed || offer == Offer::Gzip) {
+        if (offer == Offer::Undescribed || offer == Offer::Gzip || offer == Offer::SizeOnlyGzipUnsaid)
             sha256.clear();
+        if (offer == Offer::Undescribed || offer == Offer::Gzip || offer == Offer::ChecksumOnly)
             size = -1;
+        QByteArray body = installer; ///< what the server sends
+        if (offer == Offer::SizeOnlyGzipUnsaid) {
+            body = UpdateSim::gzip(installer);
+            size = body.size();
+            UpdateSim::Route compressed;
+            compressed.fault = UpdateSim::Fault::GzipUnsaid;
+            compressed.folderFile = QLatin1Char('/') + name;
+            m_server->setRoute(compressed.folderFile, compressed);
         }
         if (offer == Offer::Gzip) {
             UpdateSim::Route compressed;
@@ -560,13 +578,15 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!box.isEmpty(), 20000);
         Qcommon::DesktopLauncher::setInstance(nullptr);
         const QStringList saved = QDir(downloads).entryList(QDir::Files | QDir::Hidden);
-        if (offer == Offer::Described || offer == Offer::Undescribed) {
+        if (offer == Offer::Described || offer == Offer::ChecksumOnly || offer == Offer::SizeOnlyGzipUnsaid
+            || offer == Offer::Undescribed) {
             QCOMPARE(saved, QStringList { name });
             QFile kept(QDir(downloads).filePath(name));
             QVERIFY(kept.open(QIODevice::ReadOnly));
-            QCOMPARE(kept.readAll(), installer);
+            QCOMPARE(kept.readAll(), body);
             QVERIFY2(box.contains(told.arg(QDir(downloads).filePath(name))), qPrintable(box));
-            QCOMPARE(box.contains(QLatin1String("verified")), offer == Offer::Described);
+            QCOMPARE(box.contains(QLatin1String("and verified")),
+                     offer == Offer::Described || offer == Offer::ChecksumOnly);
             return;
         }
         QCOMPARE(saved, QStringList());
@@ -587,23 +607,37 @@ private slots:
 
     void flashedBridgeEnclosureWaitsForItsRestart_data()
     {
+        QTest::addColumn<QString>("written"); ///< the package's controller version, empty when unknown
         QTest::addColumn<QString>("afterRestart");
-        QTest::addColumn<QString>("seen"); ///< how the window saw the enclosure restart, if it did
+        QTest::addColumn<QString>("seen"); ///< how the window saw the enclosure leave or come back, if it did
         QTest::addColumn<bool>("waiting");
-        QTest::newRow("chips report the new firmware") << QStringLiteral("1.06-100") << QString() << false;
-        QTest::newRow("chips still report the old one") << QStringLiteral("0.110-913") << QString() << true;
-        QTest::newRow("chips unreadable") << QString() << QString() << true;
+        const QString newer = QStringLiteral("1.06-100");
+        const QString old = QStringLiteral("0.110-913");
+        const QString logged = QStringLiteral("logged");
+        const QString listed = QStringLiteral("listed");
+        QTest::newRow("chips report the package") << newer << newer << QString() << false;
+        QTest::newRow("chips still report the old one") << newer << old << QString() << true;
+        QTest::newRow("chips unreadable") << newer << QString() << QString() << true;
+        // A cable pulled and put back: the enclosure kept its power and runs the old firmware still.
+        QTest::newRow("logged gone and back, old firmware") << newer << old << logged << true;
+        QTest::newRow("out of the list and back, old firmware") << newer << old << listed << true;
+        QTest::newRow("out of the list and back, the package") << newer << newer << listed << false;
         // The same package flashed again: the chips report the same versions before and after, and only
         // the restart itself tells it.
-        QTest::newRow("same versions, logged gone and back")
-            << QStringLiteral("0.110-913") << QStringLiteral("logged") << false;
-        QTest::newRow("same versions, out of the list and back")
-            << QStringLiteral("0.110-913") << QStringLiteral("listed") << false;
+        QTest::newRow("same versions, logged gone and back") << old << old << logged << false;
+        QTest::newRow("same versions, out of the list and back") << old << old << listed << false;
+        // Nor do versions the package does not give.
+        QTest::newRow("package's versions unknown, chips report others")
+            << QString() << newer << QString() << false;
+        QTest::newRow("package's versions unknown, logged gone and back")
+            << QString() << old << logged << false;
+        QTest::newRow("package's versions unknown, chips as before") << QString() << old << QString() << true;
     }
     void flashedBridgeEnclosureWaitsForItsRestart()
     {
-        // No release list names the bridge firmware: only what the window sees of the enclosure tells a
-        // restart.
+        // No release list names the bridge firmware: only the chips' versions and what the window sees of
+        // the enclosure tell a restart.
+        QFETCH(QString, written);
         QFETCH(QString, afterRestart);
         QFETCH(QString, seen);
         QFETCH(bool, waiting);
@@ -614,7 +648,7 @@ private slots:
         m_family->setEnclosures({ enclosure });
         startWindow();
 
-        m_window->addUpdatedFWDevice(id, QStringLiteral("1.06"));
+        m_window->addUpdatedFWDevice(id, QStringLiteral("1.06"), { { FW_FILE_JMB393, written } });
         QMap<_FW_FILE_TYPE_, QString> chips;
         if (!afterRestart.isEmpty())
             chips.insert(FW_FILE_JMB393, afterRestart);

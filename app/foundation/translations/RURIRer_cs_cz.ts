@@ -2645,6 +2645,18 @@ Zobrazit balíček v jeho složce? Nainstalujte jej instalačním programem bal�
         <source>Changed SSD over-provisioning of external RAID group to %3%, but the space it set free could not be added to its volume. RAID group: %1, Device: %2.</source>
         <translation>Rezerva SSD externí skupiny RAID změněna na %3 %, ale uvolněné místo se nepodařilo přidat k jejímu svazku. Skupina RAID: %1, zařízení: %2.</translation>
     </message>
+    <message>
+        <source>The new version of %1 has been downloaded:
+%2
+Only its size was checked, and it matches the release description. The description gives no checksum, so the package could not be verified.
+
+Show the package in its folder? Install it with your system&apos;s package installer, then start %1 again.</source>
+        <translation>Nová verze aplikace %1 byla stažena:
+%2
+Byla zkontrolována pouze její velikost a odpovídá popisu vydání. Popis neuvádí kontrolní součet, takže balíček nebylo možné ověřit.
+
+Zobrazit balíček v jeho složce? Nainstalujte jej instalačním programem balíčků svého systému a poté aplikaci %1 znovu spusťte.</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>

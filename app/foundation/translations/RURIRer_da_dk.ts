@@ -2641,6 +2641,18 @@ Vis pakken i dens mappe? Installer den med systemets pakkeinstallationsprogram, 
         <source>Changed SSD over-provisioning of external RAID group to %3%, but the space it set free could not be added to its volume. RAID group: %1, Device: %2.</source>
         <translation>SSD-overprovisionering af ekstern RAID-gruppe ændret til %3 %, men den frigjorte plads kunne ikke føjes til dens diskenhed. RAID-gruppe: %1, enhed: %2.</translation>
     </message>
+    <message>
+        <source>The new version of %1 has been downloaded:
+%2
+Only its size was checked, and it matches the release description. The description gives no checksum, so the package could not be verified.
+
+Show the package in its folder? Install it with your system&apos;s package installer, then start %1 again.</source>
+        <translation>Den nye version af %1 er hentet:
+%2
+Kun dens størrelse blev kontrolleret, og den svarer til udgivelsesbeskrivelsen. Beskrivelsen angiver ingen kontrolsum, så selve pakken kunne ikke kontrolleres.
+
+Vis pakken i dens mappe? Installer den med systemets pakkeinstallationsprogram, og start derefter %1 igen.</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>

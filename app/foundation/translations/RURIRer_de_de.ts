@@ -2641,6 +2641,18 @@ Das Paket in seinem Ordner anzeigen? Installieren Sie es mit dem Paketinstallati
         <source>Changed SSD over-provisioning of external RAID group to %3%, but the space it set free could not be added to its volume. RAID group: %1, Device: %2.</source>
         <translation>SSD-Over-Provisioning der externen RAID-Gruppe auf %3 % geändert, aber der frei gewordene Speicherplatz konnte nicht zu ihrem Volume hinzugefügt werden. RAID-Gruppe: %1, Gerät: %2.</translation>
     </message>
+    <message>
+        <source>The new version of %1 has been downloaded:
+%2
+Only its size was checked, and it matches the release description. The description gives no checksum, so the package could not be verified.
+
+Show the package in its folder? Install it with your system&apos;s package installer, then start %1 again.</source>
+        <translation>Die neue Version von %1 wurde heruntergeladen:
+%2
+Nur ihre Größe wurde geprüft, und sie stimmt mit der Versionsbeschreibung überein. Die Beschreibung nennt keine Prüfsumme, daher konnte das Paket selbst nicht geprüft werden.
+
+Das Paket in seinem Ordner anzeigen? Installieren Sie es mit dem Paketinstallationsprogramm Ihres Systems und starten Sie %1 anschließend neu.</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>

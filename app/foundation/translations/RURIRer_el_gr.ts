@@ -2641,6 +2641,18 @@ Show the package in its folder? Install it with your system&apos;s package insta
         <source>Changed SSD over-provisioning of external RAID group to %3%, but the space it set free could not be added to its volume. RAID group: %1, Device: %2.</source>
         <translation>Η υπερπαροχή SSD εξωτερικής ομάδας RAID άλλαξε σε %3%, αλλά ο χώρος που ελευθερώθηκε δεν ήταν δυνατό να προστεθεί στον τόμο της. Ομάδα RAID: %1, συσκευή: %2.</translation>
     </message>
+    <message>
+        <source>The new version of %1 has been downloaded:
+%2
+Only its size was checked, and it matches the release description. The description gives no checksum, so the package could not be verified.
+
+Show the package in its folder? Install it with your system&apos;s package installer, then start %1 again.</source>
+        <translation>Η νέα έκδοση του %1 λήφθηκε:
+%2
+Ελέγχθηκε μόνο το μέγεθός της, το οποίο συμφωνεί με την περιγραφή της έκδοσης. Η περιγραφή δεν δίνει άθροισμα ελέγχου, επομένως δεν ήταν δυνατό να επαληθευτεί το ίδιο το πακέτο.
+
+Εμφάνιση του πακέτου στον φάκελό του; Εγκαταστήστε το με το πρόγραμμα εγκατάστασης πακέτων του συστήματός σας και, στη συνέχεια, ξεκινήστε ξανά το %1.</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>

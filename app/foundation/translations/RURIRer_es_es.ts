@@ -2641,6 +2641,18 @@ No se ha podido verificar: la descripción de la versión no indica ni su tamañ
         <source>Changed SSD over-provisioning of external RAID group to %3%, but the space it set free could not be added to its volume. RAID group: %1, Device: %2.</source>
         <translation>Se cambió el sobreaprovisionamiento de SSD del grupo RAID externo al %3 %, pero el espacio liberado no se pudo añadir a su volumen. Grupo RAID: %1, dispositivo: %2.</translation>
     </message>
+    <message>
+        <source>The new version of %1 has been downloaded:
+%2
+Only its size was checked, and it matches the release description. The description gives no checksum, so the package could not be verified.
+
+Show the package in its folder? Install it with your system&apos;s package installer, then start %1 again.</source>
+        <translation>La nueva versión de %1 se ha descargado:
+%2
+Solo se ha comprobado su tamaño, que coincide con la descripción de la versión. La descripción no indica ninguna suma de comprobación, por lo que no se ha podido verificar el paquete.
+
+¿Mostrar el paquete en su carpeta? Instálelo con el instalador de paquetes de su sistema y, después, vuelva a iniciar %1.</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>

@@ -2641,6 +2641,18 @@ Näytetäänkö paketti sen kansiossa? Asenna se järjestelmäsi paketinasentime
         <source>Changed SSD over-provisioning of external RAID group to %3%, but the space it set free could not be added to its volume. RAID group: %1, Device: %2.</source>
         <translation>Ulkoisen RAID-ryhmän SSD-ylivaraus muutettiin arvoon %3 %, mutta vapautunutta tilaa ei voitu lisätä sen taltioon. RAID-ryhmä: %1, laite: %2.</translation>
     </message>
+    <message>
+        <source>The new version of %1 has been downloaded:
+%2
+Only its size was checked, and it matches the release description. The description gives no checksum, so the package could not be verified.
+
+Show the package in its folder? Install it with your system&apos;s package installer, then start %1 again.</source>
+        <translation>Sovelluksen %1 uusi versio on ladattu:
+%2
+Vain sen koko tarkistettiin, ja se vastaa julkaisun kuvausta. Kuvaus ei kerro tarkistussummaa, joten itse pakettia ei voitu tarkistaa.
+
+Näytetäänkö paketti sen kansiossa? Asenna se järjestelmäsi paketinasentimella ja käynnistä sitten %1 uudelleen.</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>

@@ -2641,6 +2641,18 @@ Afficher le paquet dans son dossier&#x202f;? Installez-le avec le programme d&ap
         <source>Changed SSD over-provisioning of external RAID group to %3%, but the space it set free could not be added to its volume. RAID group: %1, Device: %2.</source>
         <translation>Sur-provisionnement SSD du groupe RAID externe passé à %3&#x202f;%, mais l&apos;espace libéré n&apos;a pas pu être ajouté à son volume. Groupe RAID&#x202f;: %1, appareil&#x202f;: %2.</translation>
     </message>
+    <message>
+        <source>The new version of %1 has been downloaded:
+%2
+Only its size was checked, and it matches the release description. The description gives no checksum, so the package could not be verified.
+
+Show the package in its folder? Install it with your system&apos;s package installer, then start %1 again.</source>
+        <translation>La nouvelle version de %1 a été téléchargée&#x202f;:
+%2
+Seule sa taille a été contrôlée, et elle correspond à la description de la version. La description n&apos;indique aucune somme de contrôle&#x202f;; le paquet lui-même n&apos;a donc pas pu être vérifié.
+
+Afficher le paquet dans son dossier&#x202f;? Installez-le avec le programme d&apos;installation de paquets de votre système, puis relancez %1.</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>

@@ -2637,6 +2637,18 @@ Megjelenjen a csomag a mappájában? Telepítse a rendszer csomagtelepítőjéve
         <source>Changed SSD over-provisioning of external RAID group to %3%, but the space it set free could not be added to its volume. RAID group: %1, Device: %2.</source>
         <translation>A külső RAID-csoport SSD-többletkiosztása módosult, új érték: %3%, de a felszabadult helyet nem sikerült a kötetéhez adni. RAID-csoport: %1, eszköz: %2.</translation>
     </message>
+    <message>
+        <source>The new version of %1 has been downloaded:
+%2
+Only its size was checked, and it matches the release description. The description gives no checksum, so the package could not be verified.
+
+Show the package in its folder? Install it with your system&apos;s package installer, then start %1 again.</source>
+        <translation>A(z) %1 új verziója le lett töltve:
+%2
+Csak a mérete lett ellenőrizve, és az megegyezik a kiadás leírásával. A leírás nem ad meg ellenőrzőösszeget, így magát a csomagot nem lehetett ellenőrizni.
+
+Megjelenjen a csomag a mappájában? Telepítse a rendszer csomagtelepítőjével, majd indítsa újra a(z) %1 alkalmazást.</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>

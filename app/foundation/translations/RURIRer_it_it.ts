@@ -2641,6 +2641,18 @@ Mostrare il pacchetto nella sua cartella? Installalo con il programma di install
         <source>Changed SSD over-provisioning of external RAID group to %3%, but the space it set free could not be added to its volume. RAID group: %1, Device: %2.</source>
         <translation>Over-provisioning SSD del gruppo RAID esterno portato al %3%, ma lo spazio liberato non è stato aggiunto al suo volume. Gruppo RAID: %1, dispositivo: %2.</translation>
     </message>
+    <message>
+        <source>The new version of %1 has been downloaded:
+%2
+Only its size was checked, and it matches the release description. The description gives no checksum, so the package could not be verified.
+
+Show the package in its folder? Install it with your system&apos;s package installer, then start %1 again.</source>
+        <translation>La nuova versione di %1 è stata scaricata:
+%2
+È stata controllata solo la dimensione, che corrisponde alla descrizione della versione. La descrizione non indica alcun checksum, quindi non è stato possibile verificare il pacchetto.
+
+Mostrare il pacchetto nella sua cartella? Installalo con il programma di installazione dei pacchetti del sistema, quindi riavvia %1.</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>

@@ -2637,6 +2637,18 @@ Show the package in its folder? Install it with your system&apos;s package insta
         <source>Changed SSD over-provisioning of external RAID group to %3%, but the space it set free could not be added to its volume. RAID group: %1, Device: %2.</source>
         <translation>外付け RAID グループの SSD オーバープロビジョニングを %3% に変更しましたが、空いた領域をボリュームに追加できませんでした。RAID グループ: %1、デバイス: %2。</translation>
     </message>
+    <message>
+        <source>The new version of %1 has been downloaded:
+%2
+Only its size was checked, and it matches the release description. The description gives no checksum, so the package could not be verified.
+
+Show the package in its folder? Install it with your system&apos;s package installer, then start %1 again.</source>
+        <translation>%1 の新しいバージョンをダウンロードしました:
+%2
+確認できたのはサイズのみで、リリースの説明と一致しています。説明にチェックサムが記載されていないため、パッケージ自体は検証できませんでした。
+
+パッケージをフォルダーで表示しますか？ システムのパッケージインストーラーでインストールしてから、%1 を再起動してください。</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>

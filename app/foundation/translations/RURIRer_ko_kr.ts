@@ -2637,6 +2637,18 @@ Show the package in its folder? Install it with your system&apos;s package insta
         <source>Changed SSD over-provisioning of external RAID group to %3%, but the space it set free could not be added to its volume. RAID group: %1, Device: %2.</source>
         <translation>외장 RAID 그룹의 SSD 오버 프로비저닝을 %3%(으)로 변경했지만, 확보된 공간을 해당 볼륨에 추가하지 못했습니다. RAID 그룹: %1, 장치: %2.</translation>
     </message>
+    <message>
+        <source>The new version of %1 has been downloaded:
+%2
+Only its size was checked, and it matches the release description. The description gives no checksum, so the package could not be verified.
+
+Show the package in its folder? Install it with your system&apos;s package installer, then start %1 again.</source>
+        <translation>%1의 새 버전을 다운로드했습니다:
+%2
+크기만 확인했으며 릴리스 설명과 일치합니다. 설명에 체크섬이 없어 패키지 자체는 확인할 수 없었습니다.
+
+패키지를 폴더에서 표시하시겠습니까? 시스템의 패키지 설치 프로그램으로 설치한 다음 %1을(를) 다시 시작하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>

@@ -2641,6 +2641,18 @@ Vise pakken i mappen? Installer den med systemets pakkeinstallasjonsprogram, og 
         <source>Changed SSD over-provisioning of external RAID group to %3%, but the space it set free could not be added to its volume. RAID group: %1, Device: %2.</source>
         <translation>SSD-overprovisjonering for ekstern RAID-gruppe endret til %3 %, men plassen som ble frigjort, kunne ikke legges til volumet. RAID-gruppe: %1, enhet: %2.</translation>
     </message>
+    <message>
+        <source>The new version of %1 has been downloaded:
+%2
+Only its size was checked, and it matches the release description. The description gives no checksum, so the package could not be verified.
+
+Show the package in its folder? Install it with your system&apos;s package installer, then start %1 again.</source>
+        <translation>Den nye versjonen av %1 er lastet ned:
+%2
+Bare størrelsen ble kontrollert, og den stemmer med utgivelsesbeskrivelsen. Beskrivelsen oppgir ingen kontrollsum, så selve pakken kunne ikke kontrolleres.
+
+Vise pakken i mappen? Installer den med systemets pakkeinstallasjonsprogram, og start deretter %1 på nytt.</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>

@@ -2641,6 +2641,18 @@ Het pakket in de map tonen? Installeer het met het pakketinstallatieprogramma va
         <source>Changed SSD over-provisioning of external RAID group to %3%, but the space it set free could not be added to its volume. RAID group: %1, Device: %2.</source>
         <translation>SSD-overprovisioning van externe RAID-groep gewijzigd naar %3%, maar de vrijgekomen ruimte kon niet aan het volume worden toegevoegd. RAID-groep: %1, apparaat: %2.</translation>
     </message>
+    <message>
+        <source>The new version of %1 has been downloaded:
+%2
+Only its size was checked, and it matches the release description. The description gives no checksum, so the package could not be verified.
+
+Show the package in its folder? Install it with your system&apos;s package installer, then start %1 again.</source>
+        <translation>De nieuwe versie van %1 is gedownload:
+%2
+Alleen de grootte is gecontroleerd, en die komt overeen met de releasebeschrijving. De beschrijving vermeldt geen controlesom, dus het pakket zelf kon niet worden gecontroleerd.
+
+Het pakket in de map tonen? Installeer het met het pakketinstallatieprogramma van uw systeem en start %1 daarna opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>

@@ -2645,6 +2645,18 @@ Pokazać pakiet w jego folderze? Zainstaluj go za pomocą instalatora pakietów 
         <source>Changed SSD over-provisioning of external RAID group to %3%, but the space it set free could not be added to its volume. RAID group: %1, Device: %2.</source>
         <translation>Zmieniono nadmiarową alokację SSD zewnętrznej grupy RAID na %3%, ale zwolnionego miejsca nie udało się dodać do jej woluminu. Grupa RAID: %1, urządzenie: %2.</translation>
     </message>
+    <message>
+        <source>The new version of %1 has been downloaded:
+%2
+Only its size was checked, and it matches the release description. The description gives no checksum, so the package could not be verified.
+
+Show the package in its folder? Install it with your system&apos;s package installer, then start %1 again.</source>
+        <translation>Nowa wersja programu %1 została pobrana:
+%2
+Sprawdzono tylko jej rozmiar, który zgadza się z opisem wydania. Opis nie podaje sumy kontrolnej, więc samego pakietu nie można było sprawdzić.
+
+Pokazać pakiet w jego folderze? Zainstaluj go za pomocą instalatora pakietów systemu, a następnie uruchom ponownie %1.</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>

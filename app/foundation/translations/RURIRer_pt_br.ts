@@ -2641,6 +2641,18 @@ Mostrar o pacote na pasta dele? Instale-o com o instalador de pacotes do seu sis
         <source>Changed SSD over-provisioning of external RAID group to %3%, but the space it set free could not be added to its volume. RAID group: %1, Device: %2.</source>
         <translation>Superprovisionamento de SSD do grupo RAID externo alterado para %3%, mas o espaço liberado não pôde ser adicionado ao volume. Grupo RAID: %1, dispositivo: %2.</translation>
     </message>
+    <message>
+        <source>The new version of %1 has been downloaded:
+%2
+Only its size was checked, and it matches the release description. The description gives no checksum, so the package could not be verified.
+
+Show the package in its folder? Install it with your system&apos;s package installer, then start %1 again.</source>
+        <translation>A nova versão do %1 foi baixada:
+%2
+Apenas o tamanho foi conferido, e ele corresponde à descrição da versão. A descrição não informa nenhuma soma de verificação, portanto não foi possível verificar o pacote.
+
+Mostrar o pacote na pasta dele? Instale-o com o instalador de pacotes do seu sistema e, em seguida, inicie o %1 novamente.</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>

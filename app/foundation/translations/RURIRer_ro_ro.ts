@@ -2645,6 +2645,18 @@ Afișați pachetul în dosarul său? Instalați-l cu programul de instalare a pa
         <source>Changed SSD over-provisioning of external RAID group to %3%, but the space it set free could not be added to its volume. RAID group: %1, Device: %2.</source>
         <translation>S-a modificat supraprovizionarea SSD a grupului RAID extern la %3%, dar spațiul eliberat nu a putut fi adăugat la volumul său. Grup RAID: %1, dispozitiv: %2.</translation>
     </message>
+    <message>
+        <source>The new version of %1 has been downloaded:
+%2
+Only its size was checked, and it matches the release description. The description gives no checksum, so the package could not be verified.
+
+Show the package in its folder? Install it with your system&apos;s package installer, then start %1 again.</source>
+        <translation>Noua versiune a %1 a fost descărcată:
+%2
+A fost comparată doar dimensiunea, care corespunde descrierii versiunii. Descrierea nu indică nicio sumă de control, așa că pachetul nu a putut fi verificat.
+
+Afișați pachetul în dosarul său? Instalați-l cu programul de instalare a pachetelor al sistemului, apoi porniți din nou %1.</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>

@@ -2645,6 +2645,18 @@ Show the package in its folder? Install it with your system&apos;s package insta
         <source>Changed SSD over-provisioning of external RAID group to %3%, but the space it set free could not be added to its volume. RAID group: %1, Device: %2.</source>
         <translation>Запасная область SSD внешней RAID-группы изменена на %3%, но освободившееся место не удалось добавить к её тому. RAID-группа: %1, устройство: %2.</translation>
     </message>
+    <message>
+        <source>The new version of %1 has been downloaded:
+%2
+Only its size was checked, and it matches the release description. The description gives no checksum, so the package could not be verified.
+
+Show the package in its folder? Install it with your system&apos;s package installer, then start %1 again.</source>
+        <translation>Новая версия %1 загружена:
+%2
+Проверен только её размер: он совпадает с указанным в описании выпуска. Контрольная сумма в описании не указана, поэтому сам пакет проверить не удалось.
+
+Показать пакет в его папке? Установите его с помощью установщика пакетов вашей системы, затем снова запустите %1.</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>

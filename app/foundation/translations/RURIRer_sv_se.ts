@@ -2641,6 +2641,18 @@ Visa paketet i dess mapp? Installera det med systemets paketinstallationsprogram
         <source>Changed SSD over-provisioning of external RAID group to %3%, but the space it set free could not be added to its volume. RAID group: %1, Device: %2.</source>
         <translation>SSD-överallokering för extern RAID-grupp ändrad till %3 %, men det frigjorda utrymmet kunde inte läggas till i volymen. RAID-grupp: %1, enhet: %2.</translation>
     </message>
+    <message>
+        <source>The new version of %1 has been downloaded:
+%2
+Only its size was checked, and it matches the release description. The description gives no checksum, so the package could not be verified.
+
+Show the package in its folder? Install it with your system&apos;s package installer, then start %1 again.</source>
+        <translation>Den nya versionen av %1 har hämtats:
+%2
+Endast storleken kontrollerades, och den stämmer med versionsbeskrivningen. Beskrivningen anger ingen kontrollsumma, så själva paketet kunde inte kontrolleras.
+
+Visa paketet i dess mapp? Installera det med systemets paketinstallationsprogram och starta sedan %1 igen.</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>

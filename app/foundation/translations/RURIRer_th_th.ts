@@ -2637,6 +2637,18 @@ Show the package in its folder? Install it with your system&apos;s package insta
         <source>Changed SSD over-provisioning of external RAID group to %3%, but the space it set free could not be added to its volume. RAID group: %1, Device: %2.</source>
         <translation>เปลี่ยน SSD Over-Provisioning ของกลุ่ม RAID ภายนอกเป็น %3% แล้ว แต่ไม่สามารถเพิ่มพื้นที่ที่ว่างลงในไดรฟ์ข้อมูลได้ กลุ่ม RAID: %1, อุปกรณ์: %2</translation>
     </message>
+    <message>
+        <source>The new version of %1 has been downloaded:
+%2
+Only its size was checked, and it matches the release description. The description gives no checksum, so the package could not be verified.
+
+Show the package in its folder? Install it with your system&apos;s package installer, then start %1 again.</source>
+        <translation>ดาวน์โหลด %1 เวอร์ชันใหม่แล้ว:
+%2
+ตรวจสอบได้เฉพาะขนาด ซึ่งตรงกับคำอธิบายรุ่น แต่คำอธิบายรุ่นไม่ได้ระบุเช็กซัม จึงตรวจสอบตัวแพ็กเกจไม่ได้
+
+แสดงแพ็กเกจในโฟลเดอร์หรือไม่ ติดตั้งด้วยโปรแกรมติดตั้งแพ็กเกจของระบบ แล้วเริ่ม %1 ใหม่</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>

@@ -2637,6 +2637,18 @@ Paket klasöründe gösterilsin mi? Sisteminizin paket yükleyicisiyle yükleyin
         <source>Changed SSD over-provisioning of external RAID group to %3%, but the space it set free could not be added to its volume. RAID group: %1, Device: %2.</source>
         <translation>Harici RAID grubunun SSD aşırı provizyonlaması %%3 olarak değiştirildi, ancak boşalan alan birimine eklenemedi. RAID grubu: %1, cihaz: %2.</translation>
     </message>
+    <message>
+        <source>The new version of %1 has been downloaded:
+%2
+Only its size was checked, and it matches the release description. The description gives no checksum, so the package could not be verified.
+
+Show the package in its folder? Install it with your system&apos;s package installer, then start %1 again.</source>
+        <translation>%1 uygulamasının yeni sürümü indirildi:
+%2
+Yalnızca boyutu denetlendi ve sürüm açıklamasıyla eşleşiyor. Açıklama sağlama toplamı vermediğinden paketin kendisi doğrulanamadı.
+
+Paket klasöründe gösterilsin mi? Sisteminizin paket yükleyicisiyle yükleyin, ardından %1 uygulamasını yeniden başlatın.</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>

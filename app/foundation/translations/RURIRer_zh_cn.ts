@@ -2637,6 +2637,18 @@ Show the package in its folder? Install it with your system&apos;s package insta
         <source>Changed SSD over-provisioning of external RAID group to %3%, but the space it set free could not be added to its volume. RAID group: %1, Device: %2.</source>
         <translation>已将外置 RAID 组的 SSD 预留空间更改为 %3%，但释放出的空间未能添加到其卷中。RAID 组：%1，设备：%2。</translation>
     </message>
+    <message>
+        <source>The new version of %1 has been downloaded:
+%2
+Only its size was checked, and it matches the release description. The description gives no checksum, so the package could not be verified.
+
+Show the package in its folder? Install it with your system&apos;s package installer, then start %1 again.</source>
+        <translation>%1 的新版本已下载：
+%2
+仅检查了其大小，与版本说明一致。版本说明未给出校验和，因此无法验证安装包本身。
+
+要在文件夹中显示该安装包吗？请使用系统的软件包安装程序安装，然后重新启动 %1。</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>

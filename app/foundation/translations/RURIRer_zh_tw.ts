@@ -2637,6 +2637,18 @@ Show the package in its folder? Install it with your system&apos;s package insta
         <source>Changed SSD over-provisioning of external RAID group to %3%, but the space it set free could not be added to its volume. RAID group: %1, Device: %2.</source>
         <translation>已將外接 RAID 群組的 SSD 預留空間變更為 %3%，但釋出的空間無法加入其磁碟區。RAID 群組：%1，裝置：%2。</translation>
     </message>
+    <message>
+        <source>The new version of %1 has been downloaded:
+%2
+Only its size was checked, and it matches the release description. The description gives no checksum, so the package could not be verified.
+
+Show the package in its folder? Install it with your system&apos;s package installer, then start %1 again.</source>
+        <translation>%1 的新版本已下載：
+%2
+僅檢查了其大小，與版本說明一致。版本說明未提供檢查碼，因此無法驗證套件本身。
+
+要在資料夾中顯示此套件嗎？請使用系統的套件安裝程式安裝，然後重新啟動 %1。</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>

@@ -76,6 +76,34 @@ bool redundant(const BridgeSim::Raid &raid)
     return raid.type == 1 || raid.type == 3 || raid.type == 5;
 }
 
+/// Where a bridge image keeps its four version bytes, and where they end.
+constexpr int kBridgeVersionAt = 0x80;
+constexpr int kBridgeVersionEnd = kBridgeVersionAt + 4;
+
+/// The bridge chip's state file @p state (one key=value a line, the library rereads it on every request)
+/// once the chip restarted from its serial flash @p flash: the version of the image programmed there, or
+/// as it was when none ever was.
+QByteArray restartedChipState(const QByteArray &state, const QByteArray &flash)
+{
+    if (flash.size() < kBridgeVersionEnd || flash.left(4) == QByteArray(4, char(0xFF)))
+        return state; // never programmed
+    const auto *version = reinterpret_cast<const unsigned char *>(flash.constData() + kBridgeVersionAt);
+    const quint32 word = (quint32(version[0]) << 24) | (quint32(version[1]) << 16)
+        | (quint32(version[2]) << 8) | quint32(version[3]);
+    const QByteArray line = "fwver=0x" + QByteArray::number(word, 16);
+    QList<QByteArray> lines = state.split('\n');
+    bool replaced = false;
+    for (QByteArray &each : lines) {
+        if (each.startsWith("fwver=")) {
+            each = line;
+            replaced = true;
+        }
+    }
+    if (!replaced)
+        lines.insert(0, line);
+    return lines.join('\n');
+}
+
 } // namespace
 
 struct BridgeSim::Controller
@@ -847,35 +875,26 @@ void BridgeSim::powerCycle(int enclosure)
             c.versionWord = readLe16(bytes + 8);
             c.buildWord = readLe16(bytes + 12);
         }
+        if (!c.plugged) {
+            // Its chip's files wait for the plug with it: the host sees only the firmware it restarted with.
+            c.unpluggedChip = restartedChipState(c.unpluggedChip, c.unpluggedFlash);
+            return;
+        }
         chip = chipFolder(enclosure);
     }
     QFile flash(chip + QStringLiteral("/zelk-flash"));
     if (!flash.open(QIODevice::ReadOnly))
         return;
-    const QByteArray head = flash.read(0x84);
+    const QByteArray head = flash.read(kBridgeVersionEnd);
     flash.close();
-    if (head.size() < 0x84 || head.left(4) == QByteArray(4, char(0xFF)))
-        return; // never programmed
-    const auto *version = reinterpret_cast<const unsigned char *>(head.constData() + 0x80);
-    const quint32 word = (quint32(version[0]) << 24) | (quint32(version[1]) << 16)
-        | (quint32(version[2]) << 8) | quint32(version[3]);
-    // The chip's state file: one key=value a line, the library rereads it on every request.
     QFile state(chip + QStringLiteral("/zelk-chip"));
     if (!state.open(QIODevice::ReadOnly))
         return;
-    QList<QByteArray> lines = state.readAll().split('\n');
+    const QByteArray before = state.readAll();
     state.close();
-    bool replaced = false;
-    for (QByteArray &line : lines) {
-        if (line.startsWith("fwver=")) {
-            line = "fwver=0x" + QByteArray::number(word, 16);
-            replaced = true;
-        }
-    }
-    if (!replaced)
-        lines.insert(0, "fwver=0x" + QByteArray::number(word, 16));
-    if (state.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        state.write(lines.join('\n'));
+    const QByteArray after = restartedChipState(before, head);
+    if (after != before && state.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        state.write(after);
 }
 
 void BridgeSim::setFlashBusyForever(int enclosure, bool stuck)

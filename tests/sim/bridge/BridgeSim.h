@@ -197,7 +197,8 @@ public:
      * image in its running flash, the bridge chip the image in its serial flash. The emulator's
      * images carry their versions: a controller image its version word at bytes 8-9 and its
      * build word at 12-13 (little-endian), a bridge image its four version bytes at 0x80.
-     * Flashes never programmed keep the versions the enclosure came with.
+     * Flashes never programmed keep the versions the enclosure came with. One unplugged shows it once
+     * plugged back; a cable pulled and put back alone (unplug(), replug()) leaves it running what it ran.
      */
     void powerCycle(int enclosure);
     /// Erase and program requests that reached flash @p flash.

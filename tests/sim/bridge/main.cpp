@@ -278,10 +278,10 @@ int main(int argc, char *argv[])
             for (int enclosure = 0; enclosure < sim.enclosureCount(); ++enclosure)
                 sim.unplug(enclosure);
             QTimer::singleShot(kPowerOffMs, &app, [&] {
-                // The chip's files are back with the plug; the host reads them only after its watchers woke.
+                // Switched on, each runs what its flashes hold before the host can see it again.
                 for (int enclosure = 0; enclosure < sim.enclosureCount(); ++enclosure) {
-                    sim.replug(enclosure);
                     sim.powerCycle(enclosure);
+                    sim.replug(enclosure);
                 }
                 QFile count(dir + QStringLiteral("/power-cycles.txt"));
                 if (count.open(QIODevice::WriteOnly | QIODevice::Truncate))

@@ -302,10 +302,12 @@ void UpdateServerSim::answer(QTcpSocket *socket, const QByteArray &request)
             socket->disconnectFromHost();
             return;
         }
-        if (route.fault == Fault::Gzip) {
+        if (route.fault == Fault::Gzip || route.fault == Fault::GzipUnsaid) {
             const QByteArray packed = gzip(body);
-            socket->write(reply + "Content-Encoding: gzip\r\nContent-Length: "
-                          + QByteArray::number(packed.size()) + "\r\n\r\n" + packed);
+            if (route.fault == Fault::Gzip)
+                reply += "Content-Encoding: gzip\r\n";
+            socket->write(reply + "Content-Length: " + QByteArray::number(packed.size()) + "\r\n\r\n"
+                          + packed);
             socket->disconnectFromHost();
             return;
         }

@@ -24,6 +24,7 @@ enum class Fault {
     Close, ///< closes the connection without answering
     Drip, ///< promises the whole body, then sends it at dripBytesPerSecond
     Gzip, ///< sends the body gzip-compressed (Content-Encoding: gzip), whatever the client accepts
+    GzipUnsaid, ///< sends the body gzip-compressed without saying so (no Content-Encoding)
 };
 
 /// @p data as a gzip stream.

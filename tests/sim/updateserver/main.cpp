@@ -23,10 +23,12 @@ int main(int argc, char *argv[])
                                        QStringLiteral("cert,key"));
     const QCommandLineOption faultOption(
         QStringLiteral("fault"),
-        QStringLiteral("PATH:KIND, KIND one of silence, truncate, stall, chunked, close, drip (1 byte a "
-                       "second), gzip (compressed although not asked for), endless (chunked without end), "
-                       "overlong (announces 64 KiB, then sends "
-                       "chunked without end), 404, 500"),
+        QStringLiteral(
+            "PATH:KIND, KIND one of silence, truncate, stall, chunked, close, drip (1 byte a "
+            "second), gzip (compressed although not asked for), gzip-unsaid (compressed without saying so), "
+            "endless (chunked without end), "
+            "overlong (announces 64 KiB, then sends "
+            "chunked without end), 404, 500"),
         QStringLiteral("path:kind"));
     parser.addOptions({ portOption, rootOption, tlsOption, faultOption });
     parser.process(app);
@@ -69,6 +71,8 @@ int main(int argc, char *argv[])
             route.fault = UpdateSim::Fault::Drip;
         else if (kind == QLatin1String("gzip"))
             route.fault = UpdateSim::Fault::Gzip;
+        else if (kind == QLatin1String("gzip-unsaid"))
+            route.fault = UpdateSim::Fault::GzipUnsaid;
         else if (kind == QLatin1String("endless"))
             route.generatedBytes = UpdateSim::kEndless;
         else if (kind == QLatin1String("overlong")) {

@@ -27,8 +27,10 @@ public:
     _FW_UPDTAE_NOTIFICATION_CTX_ firmwareReleaseInfo() const override { return releases; }
     bool isFirmwareCheckRunning() const override { return checking; }
     bool deviceFWUpdated(const QString &deviceId) const override { return flashed.contains(deviceId); }
-    void addUpdatedFWDevice(const QString &deviceId, const QString &version) override
+    void addUpdatedFWDevice(const QString &deviceId, const QString &version,
+                            const QMap<_FW_FILE_TYPE_, QString> &written) override
     {
+        Q_UNUSED(written)
         flashed << deviceId;
         calls << QStringLiteral("addUpdatedFWDevice(%1,%2)").arg(deviceId, version);
     }
