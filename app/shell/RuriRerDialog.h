@@ -7,6 +7,7 @@
 #include "DeviceRecords.h"
 #include "EventLogWriter.h"
 #include "EventStore.h"
+#include "GroupMembersSeen.h"
 #include "LanguageSupport.h"
 #include "ProgressMessage.h"
 #include "StateMonitorThread.h"
@@ -479,6 +480,8 @@ private:
     void noteDegradationTold(uint code, uchar index, uchar slot);
     /// Whether the group at table @p index, RAID slot @p slot, was told degraded and is degraded since.
     bool degradationTold(int index, int slot) const;
+    /// Whether the group at table @p index, RAID slot @p slot, is among @p groups (keyed as the told ones).
+    bool groupAmong(const QSet<QString> &groups, int index, int slot) const;
     /// Logs, and explains, each group of the enclosure at table @p index found worse than @p left, the
     /// record it was last compared with (before it went away, or before a rescan no event compares):
     /// failed now and not then, or degraded now and whole or rebuilding then.
@@ -487,8 +490,18 @@ private:
     /// failed or degraded (a member went meanwhile).
     void tellStateOfMadeGroup(int index, int slot);
     /// Logs once each group of the table whose state the program does not know (again once it was known),
-    /// and forgets the failures told of groups that are not failed now.
+    /// forgets the failures told of groups that are not failed now, and tells again a group told degraded
+    /// that lost a further disk.
     void followGroupStates();
+    /// The degraded box of the group @p serial of the enclosure @p deviceId comes again, naming the disks
+    /// now gone, unless one about the group is on screen (it follows the group).
+    void tellDegradedAgain(const QString &deviceId, const QString &serial);
+    /// A disk that left a group in event @p code of the report whose state was @p before: the code that
+    /// tells it. A member gone from a group told failed or degraded already, or whose group's state tells
+    /// nothing new (@p code 0), is a disk gone (28); a group's news without a disk gone at @p port is told
+    /// as it is.
+    uint departedMemberCode(int code, int index, uchar slot, uchar port,
+                            const _CONTROLLER_INFO &before) const;
     /// Whether the enclosure at table @p index still lists @p group (a group of its record from before).
     bool stillListed(const _RAID_PORT &group, int index) const;
     /// False for a failure of a group (codes 13 to 16) at table @p index, RAID slot @p slot, told already.
@@ -642,6 +655,8 @@ private:
     /// The groups told degraded (enclosure, group serial) and degraded since: a member that goes from a group
     /// degraded already (a RAID 6's second) is a disk gone, not a new degradation.
     QSet<QString> m_toldDegradedGroups;
+    /// The member disks of each group, so that one that lost disks names them.
+    GroupMembersSeen m_membersSeen;
     QStringList m_loggedRaidTasks;
     QStringList m_loggedDiskScans;
     QStringList m_pendingFailedRaids;

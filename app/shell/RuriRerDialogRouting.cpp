@@ -364,7 +364,7 @@ void RuriRerDialog::alertWindows()
 
 QString RuriRerDialog::GetRAIDErrorMsg(_CONTROLLER_INFO &info, _RAID_PORT &raid, int status)
 {
-    return EventLogWriter::raidErrorMessage(info, raid, status);
+    return EventLogWriter::raidErrorMessage(info, raid, status, m_membersSeen.goneNames(info, raid));
 }
 
 void RuriRerDialog::getRAIDStatusInfo(unsigned char status, int hostView, QString &icon, QString &colour,

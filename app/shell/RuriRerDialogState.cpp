@@ -41,9 +41,13 @@ QString idOf(const _CONTROLLER_INFO &info)
 }
 
 /// The key of an enclosure's group in the sets of the groups told of: the enclosure's id comes first.
+QString groupKey(const QString &deviceId, const QString &serial)
+{
+    return deviceId + QLatin1Char('\n') + serial;
+}
 QString groupKey(const QString &deviceId, const _RAID_PORT &group)
 {
-    return deviceId + QLatin1Char('\n') + EventLogWriter::raidSerial(group);
+    return groupKey(deviceId, EventLogWriter::raidSerial(group));
 }
 
 /// S.M.A.R.T. icon and attribute flags of one disk.
@@ -640,9 +644,30 @@ void RuriRerDialog::noteDegradationTold(uint code, uchar index, uchar slot)
 
 bool RuriRerDialog::degradationTold(int index, int slot) const
 {
+    return groupAmong(m_toldDegradedGroups, index, slot);
+}
+
+bool RuriRerDialog::groupAmong(const QSet<QString> &groups, int index, int slot) const
+{
     return index >= 0 && index < m_deviceCount && slot >= 0 && slot < RuriRer::kRaidSlots
-        && m_toldDegradedGroups.contains(
-            groupKey(idOf(m_deviceTable[index]), m_deviceTable[index].raidPorts[slot]));
+        && groups.contains(groupKey(idOf(m_deviceTable[index]), m_deviceTable[index].raidPorts[slot]));
+}
+
+uint RuriRerDialog::departedMemberCode(int code, int index, uchar slot, uchar port,
+                                       const _CONTROLLER_INFO &before) const
+{
+    // A group told degraded already is not degraded anew (a RAID 6 losing its second member, a degradation
+    // read before the disk that went), nor one told failed failed anew.
+    const bool groupTold = code == 0 || (code == 18 && degradationTold(index, slot))
+        || ((code == 13 || code == 15) && groupAmong(m_toldFailedGroups, index, slot));
+    if (!groupTold)
+        return uint(code);
+    const _SATA_PORT &was = before.sataPorts[port];
+    const _SATA_PORT &now = m_deviceTable[index].sataPorts[port];
+    const bool left = RuriRer::isDiskPresent(was.state)
+        && (!RuriRer::isDiskPresent(now.state)
+            || fieldText(now.serial, sizeof now.serial) != fieldText(was.serial, sizeof was.serial));
+    return left ? 28 : 0;
 }
 
 void RuriRerDialog::followGroupStates()
@@ -685,6 +710,28 @@ void RuriRerDialog::followGroupStates()
     m_toldUnknownGroups.unite(unknown);
     forgetEnded(m_toldFailedGroups, failed);
     forgetEnded(m_toldDegradedGroups, degraded);
+    for (const GroupMembersSeen::GroupKey &group :
+         m_membersSeen.follow(m_deviceTable.data(), m_deviceCount)) {
+        if (m_toldDegradedGroups.contains(groupKey(group.first, group.second)))
+            tellDegradedAgain(group.first, group.second);
+    }
+}
+
+void RuriRerDialog::tellDegradedAgain(const QString &deviceId, const QString &serial)
+{
+    if (m_groupBoxOnScreen.box && m_groupBoxOnScreen.deviceId == deviceId
+        && m_groupBoxOnScreen.group == serial)
+        return;
+    const bool shown = isVisible() && !isMinimized();
+    alertWindows();
+    if (!shown) {
+        if (!m_pendingDegradedRaids.contains(serial))
+            m_pendingDegradedRaids << serial;
+        return;
+    }
+    const ExplanationTurn::Waiting waiting
+        = m_explanationTurn.raise(ExplanationTurn::Kind::Degraded, deviceId, serial);
+    explainInTurn(waiting, [this, waiting] { showExplanation(waiting, QString(), 0, QString()); });
 }
 
 void RuriRerDialog::diskTransitions()
@@ -917,12 +964,13 @@ void RuriRerDialog::handleEvents(const RuriRerEventInfoList &reports)
                 m_badBlockOverride = -1;
                 break;
             }
+            case 0:
+            case 13:
+            case 15:
             case 18:
-                // A group told degraded already (a RAID 6 losing its second member, a degradation read before
-                // the disk that went) is not degraded anew: nothing new to tell.
                 m_previousTable[d] = state;
-                if (!degradationTold(d, rs))
-                    writeLog(18, uchar(d), rs, dp);
+                if (const uint told = departedMemberCode(code, d, rs, dp, state))
+                    writeLog(told, uchar(d), rs, dp);
                 break;
             default:
                 m_previousTable[d] = state;

@@ -441,24 +441,50 @@ private slots:
         QCOMPARE(boxes.boxes().size(), 2);
     }
 
-    // A RAID 6 loses one member, then a second: it is degraded once, never a second time with a second box
-    // that says the same.
-    void secondMemberOfADegradedGroupIsNoNewDegradation()
+    // A group loses a member, then another, and stays degraded (a RAID 6; a RAID 10 losing one disk of each
+    // mirror): each disk that left is logged once, the second as the disk it is (its group was told degraded
+    // already: no second identical degradation), and the group's degraded box comes again, naming the disks
+    // now gone.
+    void furtherMemberOfADegradedGroupIsToldGone_data()
     {
-        GroupOnTheWindow window(6, { 1, 2, 3, 4 });
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QList<int>>("pulled"); ///< bays, in order
+        QTest::newRow("RAID 6") << 6 << QList<int> { 1, 2 };
+        QTest::newRow("RAID 10, one disk of each mirror") << 10 << QList<int> { 1, 3 };
+    }
+
+    void furtherMemberOfADegradedGroupIsToldGone()
+    {
+        QFETCH(int, level);
+        QFETCH(QList<int>, pulled);
+        GroupOnTheWindow window(level, { 1, 2, 3, 4 });
         QVERIFY(window.shows(QStringLiteral("Normal")));
         QVERIFY(twoMorePasses(window.enclosure));
         BoxRecorder boxes(window.app);
         const int before = window.app.loggedCodes().size();
-        QVERIFY(window.pull(1));
+        QVERIFY(window.pull(pulled.at(0)));
         QVERIFY(window.shows(QStringLiteral("Degraded")));
         QTRY_COMPARE_WITH_TIMEOUT(boxes.saying(kDegraded).size(), 1, kLongMs);
-        QVERIFY(window.pull(2));
+        // All the first disk's going tells is in (a pass that read it out of its group before it went tells
+        // it gone after the degradation).
         QVERIFY(twoMorePasses(window.enclosure));
+        const int second = window.app.loggedCodes().size();
+        QVERIFY(window.pull(pulled.at(1)));
+        QTRY_VERIFY2_WITH_TIMEOUT(boxes.saying(kDegraded).size() == 2,
+                                  qPrintable(boxes.boxes().join(QStringLiteral(" | "))), kLongMs);
         QVERIFY(twoMorePasses(window.enclosure));
         QVERIFY(window.status().startsWith(QLatin1String("Degraded")));
-        QCOMPARE(window.app.loggedCodes(before), (QList<int> { 18 }));
-        QCOMPARE(boxes.boxes().size(), 1);
+        QCOMPARE(window.app.loggedCodes(before).count(18), 1);
+        const QVector<_EVENTLOG_DATA> told = window.app.loggedRows(second);
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(told.first().MsgID, 28);
+        QCOMPARE(int(told.first().SlotID), pulled.at(1) - 1);
+        QVERIFY(!told.first().DiskName.isEmpty());
+        const QString again = boxes.saying(kDegraded).last();
+        QVERIFY2(again.contains(QStringLiteral("Disks %1 (").arg(pulled.at(0)))
+                     && again.contains(QStringLiteral(", %1 (").arg(pulled.at(1))),
+                 qPrintable(again));
+        QCOMPARE(boxes.boxes().size(), 2);
     }
 
     // A group loses one disk, then another: degraded, then failed; each logged and boxed. A degraded mirror
