@@ -18,7 +18,7 @@ GroupMembersSeen::GroupKey GroupMembersSeen::keyOf(const _CONTROLLER_INFO &info,
 }
 
 QMap<int, GroupMembersSeen::Disk> GroupMembersSeen::membersNow(const _CONTROLLER_INFO &info,
-                                                                 const _RAID_PORT &group)
+                                                               const _RAID_PORT &group)
 {
     QMap<int, Disk> members;
     for (int m = 0; m < qMin<int>(group.memberCount, RuriRer::kRaidMembers); ++m) {

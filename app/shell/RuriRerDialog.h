@@ -486,6 +486,12 @@ private:
     /// record it was last compared with (before it went away, or before a rescan no event compares):
     /// failed now and not then, or degraded now and whole or rebuilding then.
     void tellGroupsWorseThanLeft(int index, const _CONTROLLER_INFO &left);
+    /// The window's first look at the enclosure at table @p index (at start, or as it arrives): the RAID
+    /// tasks and bad-block scans already under way are shown, not logged as starting. Back from away (@p
+    /// left, the record it left with), one that began meanwhile is logged as starting all the same.
+    void noteTasksFoundRunning(int index, const _CONTROLLER_INFO *left);
+    /// The key of a RAID slot's task or a disk slot's scan in the lists of those whose start is logged.
+    static QString taskKey(const QString &deviceId, int slot);
     /// After a group created at table @p index, slot @p slot, is logged made: logs, and explains, that it is
     /// failed or degraded (a member went meanwhile).
     void tellStateOfMadeGroup(int index, int slot);

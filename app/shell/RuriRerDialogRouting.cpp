@@ -621,7 +621,7 @@ void RuriRerDialog::slotUpdateRaidProgress(QString deviceId, uchar raidSlot, int
     if (mainPage)
         mainPage->raidProgressChanged(uchar(index), raidSlot, &m_deviceTable[index].raidPorts[raidSlot]);
     setTrayIcon(QString(), false);
-    const QString key = QStringLiteral("%1:%2").arg(deviceId).arg(raidSlot);
+    const QString key = taskKey(deviceId, raidSlot);
     if (m_loggedRaidTasks.contains(key))
         return;
     switch (code) {
@@ -660,7 +660,7 @@ void RuriRerDialog::slotUpdateDiskMediaPatrolProgress(QString deviceId, uint dis
 
 bool RuriRerDialog::firstReportOfScan(const QString &deviceId, uint diskSlot)
 {
-    const QString key = QStringLiteral("%1:%2").arg(deviceId).arg(diskSlot);
+    const QString key = taskKey(deviceId, int(diskSlot));
     if (m_loggedDiskScans.contains(key))
         return false;
     m_loggedDiskScans << key;

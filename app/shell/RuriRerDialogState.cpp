@@ -303,6 +303,7 @@ void RuriRerDialog::slotUpdateControllerState(bool update, RuriRerEventInfoList 
             waiting = m_explanationsAway.erase(waiting);
         }
         const auto away = m_leftEnclosures.constFind(id);
+        noteTasksFoundRunning(i, away == m_leftEnclosures.cend() ? nullptr : &*away);
         if (away != m_leftEnclosures.cend()) {
             tellGroupsWorseThanLeft(i, *away);
             m_leftEnclosures.erase(away);
@@ -594,6 +595,46 @@ void RuriRerDialog::tellGroupsWorseThanLeft(int index, const _CONTROLLER_INFO &l
                 writeLog(rebuilding ? 19 : 18, uchar(index), uchar(slot), 0);
             break;
         }
+    }
+}
+
+QString RuriRerDialog::taskKey(const QString &deviceId, int slot)
+{
+    return QStringLiteral("%1:%2").arg(deviceId).arg(slot);
+}
+
+void RuriRerDialog::noteTasksFoundRunning(int index, const _CONTROLLER_INFO *left)
+{
+    const _CONTROLLER_INFO &info = m_deviceTable[index];
+    const QString id = idOf(info);
+    auto note = [id](QStringList &keys, int slot) {
+        const QString key = taskKey(id, slot);
+        if (!keys.contains(key))
+            keys << key;
+    };
+    for (int slot = 0; slot < RuriRer::kRaidSlots; ++slot) {
+        const _RAID_PORT &group = info.raidPorts[slot];
+        if (group.valid != 1 || !raidTaskRunning(group.status))
+            continue;
+        const QString serial = EventLogWriter::raidSerial(group);
+        const bool runningWhenLeft = left
+            && std::any_of(std::begin(left->raidPorts), std::end(left->raidPorts),
+                           [&](const _RAID_PORT &was) {
+                               return was.valid == 1 && was.status == group.status
+                                   && EventLogWriter::raidSerial(was) == serial;
+                           });
+        if (!left || runningWhenLeft)
+            note(m_loggedRaidTasks, slot);
+    }
+    for (int port = 0; port < RuriRer::kDiskSlots; ++port) {
+        const _SATA_PORT &disk = info.sataPorts[port];
+        if ((disk.activity & 1) == 0)
+            continue;
+        const bool scannedWhenLeft = left && (left->sataPorts[port].activity & 1)
+            && fieldText(left->sataPorts[port].serial, sizeof disk.serial)
+                == fieldText(disk.serial, sizeof disk.serial);
+        if (!left || scannedWhenLeft)
+            note(m_loggedDiskScans, port);
     }
 }
 

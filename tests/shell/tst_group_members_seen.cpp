@@ -48,7 +48,9 @@ private slots:
         Enclosure enclosure;
         GroupMembersSeen seen;
         auto look = [&] { return seen.follow(enclosure.info.get(), 1).size(); };
-        auto gone = [&] { return seen.goneNames(*enclosure.info, enclosure.info->raidPorts[0]).join(QLatin1Char('|')); };
+        auto gone = [&] {
+            return seen.goneNames(*enclosure.info, enclosure.info->raidPorts[0]).join(QLatin1Char('|'));
+        };
         enclosure.status(RURIRER_RAIDSTATUS_NORMAL);
         QCOMPARE(look(), 0);
         QCOMPARE(gone(), QString());

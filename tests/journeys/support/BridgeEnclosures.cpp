@@ -68,6 +68,12 @@ ShellAssembly::Options BridgeEnclosures::windowOptions()
     return options;
 }
 
+void BridgeEnclosures::programEnded()
+{
+    delete g_JMDetector;
+    JMBridgeState::resetForTests();
+}
+
 bool BridgeEnclosures::run(const QStringList &arguments) const
 {
     TestChildProcess process;
