@@ -186,11 +186,17 @@ public:
     /// Logs that the enclosure at table @p index left, unless it only went with the service (kept in
     /// m_awayWithTheService then, so that its return is no arrival either).
     void tellDeparture(int index);
+    /// Once the service is back and what it lists is read: logs gone, once, each enclosure that went with it
+    /// and is not among @p listed (it left the host meanwhile).
+    void tellGoneWithTheService(const QStringList &listed);
     /// The USB enclosures of the table that are on the bus under another attachment than at the last report:
     /// they went and came back (switched off and on) between two passes. Takes in the attachments seen now.
     QSet<QString> takeReattachedEnclosures();
     /// Writes that the enclosure whose progress is shown left; it is no longer in the table (GUI thread).
     void writeDepartedLog(const QString &deviceId, uint code);
+    /// Writes event @p code of an enclosure no longer in the table, from its last @p record and the display
+    /// @p name it was shown with.
+    void writeLogOfAbsent(const _CONTROLLER_INFO &record, const QString &name, uint code);
     /// See MainWindowWidgetServices::writeDepartureDuringFirmwareUpdate.
     void writeDepartureDuringFirmwareUpdate(const QString &deviceId);
     QString GetRAIDErrorMsg(_CONTROLLER_INFO &info, _RAID_PORT &raid, int status);
@@ -646,8 +652,10 @@ private:
     /// The last record of each enclosure that left, by device id: what its groups were, so that one that
     /// comes back failed is told so.
     QHash<QString, _CONTROLLER_INFO> m_leftEnclosures;
-    /// The enclosures that left the table as the disk-access service went, by device id.
-    QSet<QString> m_awayWithTheService;
+    /// The enclosures that left the table as the disk-access service went: device id to display name.
+    QHash<QString, QString> m_awayWithTheService;
+    /// The rescan that reads what the service lists once it is back; 0 while it is away.
+    quint64 m_rescanAfterService = 0;
     /// The USB enclosures' attachments on the bus (device id to "bus-device") at the last report.
     QHash<QString, QString> m_bridgeAttachments;
     /// Explanations whose turn came while their enclosure was away (the box raised, its show), in the order

@@ -92,12 +92,16 @@ void RuriRerDialog::writeDepartedLog(const QString &deviceId, uint code)
     if (deviceId.isEmpty() || EventLogWriter::deviceId(m_progressRecord) != deviceId)
         return;
     // Gone from the table: the record kept when its progress was shown names it.
+    writeLogOfAbsent(m_progressRecord, m_progressDeviceName, code);
+}
+
+void RuriRerDialog::writeLogOfAbsent(const _CONTROLLER_INFO &record, const QString &name, uint code)
+{
     EventLogWriter::Context context = writerContext();
-    context.table = &m_progressRecord;
+    context.table = &record;
     context.count = 1;
     context.previous = nullptr;
-    const QString shownName = m_progressDeviceName;
-    context.deviceName = [shownName](const QString &) { return shownName; };
+    context.deviceName = [name](const QString &) { return name; };
     storeEvent(EventLogWriter::build(context, code, 0, 0, 0));
 }
 
@@ -730,6 +734,8 @@ void RuriRerDialog::slotServiceConnectionChanged(bool connected)
     updateServiceAdvice();
     // A configuration waited for cannot be seen to end without the service; what took effect is read
     // by that rescan once it is back.
+    // What went with it and is not listed once it is back left the host meanwhile.
+    m_rescanAfterService = connected ? rescan : 0;
     if (!connected)
         endConfigurationOfLostService();
     else if (m_unseenOutcome.isPending() && m_unseenOutcome.cause() == UnseenRaidOutcome::Cause::ServiceWent)

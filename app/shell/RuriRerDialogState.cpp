@@ -174,9 +174,27 @@ void RuriRerDialog::tellDeparture(int index)
 {
     const _CONTROLLER_INFO &entry = m_deviceTable[index];
     if (wentWithTheService(entry))
-        m_awayWithTheService.insert(idOf(entry));
+        m_awayWithTheService.insert(idOf(entry), getDeviceName(idOf(entry)));
     else
         writeLog(departureEvent(entry), uchar(index), 0, 0);
+}
+
+void RuriRerDialog::tellGoneWithTheService(const QStringList &listed)
+{
+    if (m_awayWithTheService.isEmpty() || m_rescanAfterService == 0
+        || !m_stateMonitor.isRescanFound(m_rescanAfterService))
+        return;
+    for (auto away = m_awayWithTheService.begin(); away != m_awayWithTheService.end();) {
+        if (listed.contains(away.key())) {
+            ++away;
+            continue;
+        }
+        // Gone as any enclosure that left: its boxes wait for it, a flashed one restarted.
+        enclosureRestarted(away.key());
+        if (!departureWrittenAlready(kEventDisconnected, away.key()))
+            writeLogOfAbsent(m_leftEnclosures.value(away.key()), away.value(), kEventDisconnected);
+        away = m_awayWithTheService.erase(away);
+    }
 }
 
 QSet<QString> RuriRerDialog::takeReattachedEnclosures()
@@ -219,6 +237,7 @@ void RuriRerDialog::slotUpdateControllerState(bool update, RuriRerEventInfoList 
         }
         for (int i = 0; i < m_deviceCount; ++i)
             m_leftEnclosures.insert(idOf(m_deviceTable[i]), m_deviceTable[i]);
+        tellGoneWithTheService({});
         dropSmartTimers();
         m_deviceCount = 0;
         m_previousCount = 0;
@@ -263,6 +282,7 @@ void RuriRerDialog::slotUpdateControllerState(bool update, RuriRerEventInfoList 
             m_deviceNameNumbers.remove(id);
     }
     m_deviceNameNumbers.remove(QString());
+    tellGoneWithTheService(ids);
 
     g_ZELKRaidAPI->setInitState(true);
     m_previousTable = m_deviceTable;

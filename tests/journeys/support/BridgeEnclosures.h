@@ -40,6 +40,9 @@ public:
 
     bool stopService();
     bool startService();
+    /// Starts the service again with @p unplugged enclosures unplugged while it was away: the service finds
+    /// them gone before it serves the window.
+    bool startServiceUnplugged(const QList<int> &unplugged);
     /// Asked from any thread: true once the service running now has ended, reaped or not.
     std::function<bool()> serviceEnded() const;
     bool unplug(int enclosure);
