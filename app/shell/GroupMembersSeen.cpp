@@ -3,6 +3,8 @@
 #include "EventLogWriter.h"
 #include "ExplanationTurn.h"
 
+#include <QSet>
+
 namespace {
 
 QString fieldText(const char *field, int size)
@@ -35,10 +37,16 @@ QMap<int, GroupMembersSeen::Disk> GroupMembersSeen::membersNow(const _CONTROLLER
     return members;
 }
 
-QList<GroupMembersSeen::GroupKey> GroupMembersSeen::follow(const _CONTROLLER_INFO *table, int count)
+int GroupMembersSeen::membersCountedOn(const _RAID_PORT &group)
 {
-    using Kind = ExplanationTurn::Kind;
-    QList<GroupKey> further;
+    int dataDisks = 0;
+    for (int i = 0; i < qMin<int>(group.diskCount, RuriRer::kRaidDiskEntries); ++i)
+        dataDisks += group.disks[i].spare == 0 ? 1 : 0;
+    return qMax<int>(group.memberCount, dataDisks);
+}
+
+void GroupMembersSeen::follow(const _CONTROLLER_INFO *table, int count)
+{
     QSet<QString> listed;
     QSet<GroupKey> present;
     for (int i = 0; i < count; ++i) {
@@ -49,35 +57,26 @@ QList<GroupMembersSeen::GroupKey> GroupMembersSeen::follow(const _CONTROLLER_INF
                 continue;
             const GroupKey key = keyOf(info, group);
             present.insert(key);
-            const Kind kind = ExplanationTurn::kindOf(group.status);
             QMap<int, Disk> &seen = m_members[key];
-            // Whole, it is what it holds now; short of disks, it also had those it lost (a disk taken
-            // in meanwhile takes its bay's place).
+            // Whole, it is what it holds now; short of disks, it also had those it lost (a disk taken in
+            // meanwhile takes its bay's place). A status read before a disk that went is no whole group.
             const QMap<int, Disk> now = membersNow(info, group);
-            if (kind == Kind::None || seen.isEmpty()) {
+            const bool whole = ExplanationTurn::kindOf(group.status) == ExplanationTurn::Kind::None
+                && now.size() >= membersCountedOn(group);
+            if (whole || seen.isEmpty()) {
                 seen = now;
             } else {
                 for (auto disk = now.cbegin(); disk != now.cend(); ++disk)
                     seen.insert(disk.key(), *disk);
             }
-            QSet<QString> goneNow;
-            for (const Disk &disk : gone(info, group))
-                goneNow.insert(disk.serial);
-            const QSet<QString> before = m_gone.value(key);
-            if (kind == Kind::Degraded && !before.isEmpty() && !before.contains(goneNow))
-                further << key;
-            m_gone.insert(key, goneNow);
         }
     }
     for (auto it = m_members.begin(); it != m_members.end();) {
-        if (listed.contains(it.key().first) && !present.contains(it.key())) {
-            m_gone.remove(it.key());
+        if (listed.contains(it.key().first) && !present.contains(it.key()))
             it = m_members.erase(it);
-        } else {
+        else
             ++it;
-        }
     }
-    return further;
 }
 
 QList<GroupMembersSeen::Disk> GroupMembersSeen::gone(const _CONTROLLER_INFO &info,

@@ -6,7 +6,6 @@
 #include <QList>
 #include <QMap>
 #include <QPair>
-#include <QSet>
 #include <QString>
 
 /**
@@ -31,9 +30,8 @@ public:
     using GroupKey = QPair<QString, QString>;
 
     /// Takes in the groups of the table's first @p count enclosures; those of an enclosure listed that
-    /// it no longer lists are forgotten, those of an enclosure away kept. Returns the degraded groups
-    /// that lost a further disk since the last look, having lost one before it.
-    QList<GroupKey> follow(const _CONTROLLER_INFO *table, int count);
+    /// it no longer lists are forgotten, those of an enclosure away kept.
+    void follow(const _CONTROLLER_INFO *table, int count);
     /// The disks of @p group, a group of @p info, gone from it and not back, by bay.
     QList<Disk> gone(const _CONTROLLER_INFO &info, const _RAID_PORT &group) const;
     /// The same as the explanations name them: "bay (model)".
@@ -43,8 +41,9 @@ private:
     static GroupKey keyOf(const _CONTROLLER_INFO &info, const _RAID_PORT &group);
     /// The bays of @p info whose disks are in @p group now, with those disks.
     static QMap<int, Disk> membersNow(const _CONTROLLER_INFO &info, const _RAID_PORT &group);
+    /// How many members @p group counts on: its member entries, or the data disks its record lists (a
+    /// controller enclosure's entries are the members it still has).
+    static int membersCountedOn(const _RAID_PORT &group);
 
     QHash<GroupKey, QMap<int, Disk>> m_members;
-    /// The serials of each group's disks gone at the last look.
-    QHash<GroupKey, QSet<QString>> m_gone;
 };

@@ -510,8 +510,8 @@ private:
     void tellDegradedAgain(const QString &deviceId, const QString &serial);
     /// A disk that left a group in event @p code of the report whose state was @p before: the code that
     /// tells it. A member gone from a group told failed or degraded already, or whose group's state tells
-    /// nothing new (@p code 0), is a disk gone (28); a group's news without a disk gone at @p port is told
-    /// as it is.
+    /// nothing new (@p code 0), is a disk gone (28); any other event is told as it is, and one of a group
+    /// told already without a disk gone at @p port tells nothing (0).
     uint departedMemberCode(int code, int index, uchar slot, uchar port,
                             const _CONTROLLER_INFO &before) const;
     /// Whether the enclosure at table @p index still lists @p group (a group of its record from before).
@@ -671,6 +671,9 @@ private:
     QSet<QString> m_toldDegradedGroups;
     /// The member disks of each group, so that one that lost disks names them.
     GroupMembersSeen m_membersSeen;
+    /// The groups told degraded, with how many disks gone their degraded boxes told of: one that loses a
+    /// further disk is told again.
+    QHash<QString, int> m_disksToldGone;
     QStringList m_loggedRaidTasks;
     QStringList m_loggedDiskScans;
     QStringList m_pendingFailedRaids;

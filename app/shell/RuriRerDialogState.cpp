@@ -698,9 +698,13 @@ bool RuriRerDialog::failureNotToldYet(uint code, uchar index, uchar slot)
 
 void RuriRerDialog::noteDegradationTold(uint code, uchar index, uchar slot)
 {
-    if ((code == 18 || code == 19) && int(index) < m_deviceCount && slot < RuriRer::kRaidSlots)
-        m_toldDegradedGroups.insert(
-            groupKey(idOf(m_deviceTable[index]), m_deviceTable[index].raidPorts[slot]));
+    if ((code != 18 && code != 19) || int(index) >= m_deviceCount || slot >= RuriRer::kRaidSlots)
+        return;
+    const _RAID_PORT &group = m_deviceTable[index].raidPorts[slot];
+    const QString key = groupKey(idOf(m_deviceTable[index]), group);
+    m_toldDegradedGroups.insert(key);
+    // It lost one disk at least, though a pass may read it degraded before the disk that went.
+    m_disksToldGone.insert(key, qMax(1, m_membersSeen.gone(m_deviceTable[index], group).size()));
 }
 
 bool RuriRerDialog::degradationTold(int index, int slot) const
@@ -723,6 +727,7 @@ uint RuriRerDialog::departedMemberCode(int code, int index, uchar slot, uchar po
         || ((code == 13 || code == 15) && groupAmong(m_toldFailedGroups, index, slot));
     if (!groupTold)
         return uint(code);
+    // A disk the report saw in its bay that is no longer there.
     const _SATA_PORT &was = before.sataPorts[port];
     const _SATA_PORT &now = m_deviceTable[index].sataPorts[port];
     const bool left = RuriRer::isDiskPresent(was.state)
@@ -771,10 +776,27 @@ void RuriRerDialog::followGroupStates()
     m_toldUnknownGroups.unite(unknown);
     forgetEnded(m_toldFailedGroups, failed);
     forgetEnded(m_toldDegradedGroups, degraded);
-    for (const GroupMembersSeen::GroupKey &group :
-         m_membersSeen.follow(m_deviceTable.data(), m_deviceCount)) {
-        if (m_toldDegradedGroups.contains(groupKey(group.first, group.second)))
-            tellDegradedAgain(group.first, group.second);
+    m_membersSeen.follow(m_deviceTable.data(), m_deviceCount);
+    for (auto told = m_disksToldGone.begin(); told != m_disksToldGone.end();) {
+        if (m_toldDegradedGroups.contains(told.key()))
+            ++told;
+        else
+            told = m_disksToldGone.erase(told);
+    }
+    // A group told degraded that lost a further disk since says so again.
+    for (int i = 0; i < m_deviceCount; ++i) {
+        const QString id = idOf(m_deviceTable[i]);
+        for (const _RAID_PORT &group : m_deviceTable[i].raidPorts) {
+            const QString key = groupKey(id, group);
+            if (group.valid != 1 || group.status != RURIRER_RAIDSTATUS_DEGRADED
+                || !m_disksToldGone.contains(key))
+                continue;
+            const int gone = m_membersSeen.gone(m_deviceTable[i], group).size();
+            if (gone <= m_disksToldGone.value(key))
+                continue;
+            m_disksToldGone.insert(key, gone);
+            tellDegradedAgain(id, EventLogWriter::raidSerial(group));
+        }
     }
 }
 

@@ -288,19 +288,18 @@ private slots:
         QVERIFY(lose(0, Loss::Pulled));
         QVERIFY2(groupShows(QStringLiteral("Degraded")), qPrintable(raidRows()));
         QTRY_COMPARE_WITH_TIMEOUT(boxes.saying(kDegraded).size(), 1, waitMs());
-        const int second = m_app->loggedCodes().size();
         QVERIFY(lose(2, Loss::Pulled));
         QTRY_VERIFY2_WITH_TIMEOUT(boxes.saying(kDegraded).size() == 2,
                                   qPrintable(boxes.boxes().join(QStringLiteral(" | "))), waitMs());
         const quint64 passes = m_app->window()->stateMonitor().passesBegun();
         QTRY_VERIFY_WITH_TIMEOUT(m_app->window()->stateMonitor().passesBegun() >= passes + 2, waitMs());
         QVERIFY2(groupShows(QStringLiteral("Degraded")), qPrintable(raidRows()));
-        QCOMPARE(m_app->loggedCodes(before).count(18), 1);
-        const QVector<_EVENTLOG_DATA> told = m_app->loggedRows(second);
-        QCOMPARE(told.size(), 1);
-        QCOMPARE(told.first().MsgID, 28);
-        QCOMPARE(int(told.first().SlotID), 2);
-        QVERIFY(!told.first().DiskName.isEmpty());
+        // A rescan (the host saw the disk's node go) that reads the group degraded before a pass compares it
+        // tells the degradation; the pass then tells the disk gone.
+        QStringList told = m_app->loggedDisksGone(before);
+        told.removeOne(QStringLiteral("28/1"));
+        QCOMPARE(told.join(QLatin1Char(' ')), QStringLiteral("18 28/3"));
+        QVERIFY(!m_app->loggedRows(before).constLast().DiskName.isEmpty());
         const QString again = boxes.saying(kDegraded).last();
         QVERIFY2(again.contains(QStringLiteral("Disks 1 (")) && again.contains(QStringLiteral(", 3 (")),
                  qPrintable(again));

@@ -1,5 +1,4 @@
-// A group that lost disks names them: the disks it had when last seen whole that their bays no longer hold,
-// and it says when it lost a further one while degraded.
+// A group that lost disks names them: the disks it had when last seen whole that their bays no longer hold.
 #include "TestMain.h"
 
 #include "GroupMembersSeen.h"
@@ -47,40 +46,37 @@ private slots:
     {
         Enclosure enclosure;
         GroupMembersSeen seen;
-        auto look = [&] { return seen.follow(enclosure.info.get(), 1).size(); };
         auto gone = [&] {
+            seen.follow(enclosure.info.get(), 1);
             return seen.goneNames(*enclosure.info, enclosure.info->raidPorts[0]).join(QLatin1Char('|'));
         };
         enclosure.status(RURIRER_RAIDSTATUS_NORMAL);
-        QCOMPARE(look(), 0);
         QCOMPARE(gone(), QString());
 
-        // The first disk gone is told by the degradation itself.
+        // Read whole before the disk that went (its status comes in another request) it still had it.
         enclosure.put(2, 0);
+        enclosure.info->raidPorts[0].members[2].present = 0;
+        enclosure.info->raidPorts[0].diskCount = 4;
+        QCOMPARE(gone(), QStringLiteral("3 (Model S2)"));
         enclosure.status(RURIRER_RAIDSTATUS_DEGRADED);
-        QCOMPARE(look(), 0);
         QCOMPARE(gone(), QStringLiteral("3 (Model S2)"));
         // Another disk put into its bay, not taken in, is not the disk it lost.
         enclosure.put(2, 1, QStringLiteral("NEW"));
-        QCOMPARE(look(), 0);
         QCOMPARE(gone(), QStringLiteral("3 (Model S2)"));
 
-        // A further disk gone while degraded; a disk failed in its bay is not gone.
+        // A further disk gone; a disk failed in its bay is not gone.
         enclosure.put(0, 0);
         enclosure.put(1, 4, QStringLiteral("S1"));
-        QCOMPARE(look(), 1);
         QCOMPARE(gone(), QStringLiteral("1 (Model S0)|3 (Model S2)"));
-        QCOMPARE(look(), 0);
 
         // Back and rebuilt, a disk is no longer gone; whole again, the group has lost nothing.
         enclosure.put(0, 2, QStringLiteral("S0"));
         enclosure.status(RURIRER_RAIDSTATUS_REBUILDING);
-        QCOMPARE(look(), 0);
         QCOMPARE(gone(), QStringLiteral("3 (Model S2)"));
         enclosure.put(2, 2, QStringLiteral("NEW"));
         enclosure.put(1, 2, QStringLiteral("S1"));
+        enclosure.info->raidPorts[0].members[2].present = 1;
         enclosure.status(RURIRER_RAIDSTATUS_NORMAL);
-        QCOMPARE(look(), 0);
         QCOMPARE(gone(), QString());
     }
 };

@@ -116,6 +116,15 @@ QVector<_EVENTLOG_DATA> JourneyApp::loggedRows(int from) const
     return rows.mid(from);
 }
 
+QStringList JourneyApp::loggedDisksGone(int from) const
+{
+    QStringList rows;
+    for (const _EVENTLOG_DATA &row : loggedRows(from))
+        rows << (row.MsgID == 28 ? QStringLiteral("28/%1").arg(int(row.SlotID) + 1)
+                                 : QString::number(row.MsgID));
+    return rows;
+}
+
 QList<int> JourneyApp::loggedCodes(int from) const
 {
     QList<int> codes;
