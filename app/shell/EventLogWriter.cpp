@@ -1,5 +1,6 @@
 #include "EventLogWriter.h"
 
+#include "LanguageSupport.h"
 #include "RuriRerSettings.h"
 #include "RuriRerUtils.h"
 
@@ -64,7 +65,8 @@ QString EventLogWriter::groupTitle(const QString &enclosure, int number)
         .arg(enclosure, QString::number(number));
 }
 
-QString EventLogWriter::raidErrorMessage(_CONTROLLER_INFO &info, const _RAID_PORT &raid, int status)
+QString EventLogWriter::raidErrorMessage(_CONTROLLER_INFO &info, const _RAID_PORT &raid, int status,
+                                         const QStringList &goneDisks)
 {
     if (status != 0 && status != 1)
         return QString();
@@ -101,6 +103,17 @@ QString EventLogWriter::raidErrorMessage(_CONTROLLER_INFO &info, const _RAID_POR
                                                "model and "
                                                "capacity to rebuild the group.")
                 .arg(joined);
+        if (goneDisks.size() == 1)
+            return QCoreApplication::translate("RuriRerDialog",
+                                               "RAID group degraded. Disk %1 is disconnected. Reconnect the "
+                                               "disk to rebuild the group.")
+                .arg(goneDisks.first());
+        if (goneDisks.size() > 1)
+            return QCoreApplication::translate(
+                       "RuriRerDialog",
+                       "RAID group degraded. Disks %1 are disconnected. Reconnect the "
+                       "disks to rebuild the group.")
+                .arg(LanguageSupport::listText(goneDisks));
         return QCoreApplication::translate(
             "RuriRerDialog",
             "RAID group degraded. One or more disks are disconnected. Reconnect the disks to rebuild "

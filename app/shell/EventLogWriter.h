@@ -7,6 +7,7 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -59,8 +60,10 @@ public:
     static Result build(const Context &context, uint code, uchar index, uchar slot, uchar port);
 
     /// The explanation of a failed (0) or degraded (1) group; empty for other states. Plain text: the disks'
-    /// models stand in it as the disks report them, escaped by whoever shows it as markup.
-    static QString raidErrorMessage(_CONTROLLER_INFO &info, const _RAID_PORT &raid, int status);
+    /// models stand in it as the disks report them, escaped by whoever shows it as markup. A degraded group
+    /// without a failed disk names @p goneDisks ("bay (model)"), the disks it lost, where they are known.
+    static QString raidErrorMessage(_CONTROLLER_INFO &info, const _RAID_PORT &raid, int status,
+                                    const QStringList &goneDisks = {});
     /// A RAID group as its boxes name it: its enclosure's display name (@p enclosure, "KV-73 #1") and the
     /// group's number as the pages show it. Two enclosures of one model are told apart by it.
     static QString groupTitle(const QString &enclosure, int number);

@@ -819,8 +819,10 @@ void RuriRerDialog::buildDeviceTable()
         = qBound(0, g_ZELKRaidAPI->getControllerInfoList(m_deviceTable.data(), kMaxDevices), kMaxDevices);
     m_previousTable = m_deviceTable;
     m_previousCount = m_deviceCount;
-    for (int i = 0; i < m_deviceCount; ++i)
+    for (int i = 0; i < m_deviceCount; ++i) {
         insertDeviceMap(deviceIdOf(m_deviceTable[i]));
+        noteTasksFoundRunning(i, nullptr);
+    }
     updateRaidIndex(false);
     publishTable();
     followGroupStates();

@@ -8,6 +8,7 @@
 #include "EventLogWriter.h"
 #include "EventStore.h"
 #include "FlashedFirmware.h"
+#include "GroupMembersSeen.h"
 #include "LanguageSupport.h"
 #include "ProgressMessage.h"
 #include "StateMonitorThread.h"
@@ -187,6 +188,9 @@ public:
     /// Logs that the enclosure at table @p index left, unless it only went with the service (kept in
     /// m_awayWithTheService then, so that its return is no arrival either).
     void tellDeparture(int index);
+    /// Once the service is back and what it lists is read: logs gone, once, each enclosure that went with it
+    /// and is not among @p listed (it left the host meanwhile).
+    void tellGoneWithTheService(const QStringList &listed);
     /// The USB enclosures of the table that are on the bus under another attachment than at the last report:
     /// they went and came back (switched off and on) between two passes. Takes in the attachments seen now.
     QSet<QString> takeReattachedEnclosures();
@@ -482,6 +486,8 @@ private:
     void noteDegradationTold(uint code, uchar index, uchar slot);
     /// Whether the group at table @p index, RAID slot @p slot, was told degraded and is degraded since.
     bool degradationTold(int index, int slot) const;
+    /// Whether the group at table @p index, RAID slot @p slot, is among @p groups (keyed as the told ones).
+    bool groupAmong(const QSet<QString> &groups, int index, int slot) const;
     /// Logs, and explains, each group of the enclosure at table @p index found worse than @p left, the
     /// record it was last compared with (before it went away, or before a rescan no event compares):
     /// failed now and not then, or degraded now and whole or rebuilding then.
@@ -492,12 +498,28 @@ private:
                           uchar slot, uchar port);
     /// Keeps the enclosure at table @p index as it is listed now: it is leaving the table.
     void rememberLeaving(int index);
+    /// The window's first look at the enclosure at table @p index (at start, or as it arrives): the RAID
+    /// tasks and bad-block scans already under way are shown, not logged as starting. Back from away (@p
+    /// left, the record it left with), one that began meanwhile is logged as starting all the same.
+    void noteTasksFoundRunning(int index, const _CONTROLLER_INFO *left);
+    /// The key of a RAID slot's task or a disk slot's scan in the lists of those whose start is logged.
+    static QString taskKey(const QString &deviceId, int slot);
     /// After a group created at table @p index, slot @p slot, is logged made: logs, and explains, that it is
     /// failed or degraded (a member went meanwhile).
     void tellStateOfMadeGroup(int index, int slot);
     /// Logs once each group of the table whose state the program does not know (again once it was known),
-    /// and forgets the failures told of groups that are not failed now.
+    /// forgets the failures told of groups that are not failed now, and tells again a group told degraded
+    /// that lost a further disk.
     void followGroupStates();
+    /// The degraded box of the group @p serial of the enclosure @p deviceId comes again, naming the disks
+    /// now gone, unless one about the group is on screen (it follows the group).
+    void tellDegradedAgain(const QString &deviceId, const QString &serial);
+    /// A disk that left a group in event @p code of the report whose state was @p before: the code that
+    /// tells it. A member gone from a group told failed or degraded already, or whose group's state tells
+    /// nothing new (@p code 0), is a disk gone (28); any other event is told as it is, and one of a group
+    /// told already without a disk gone at @p port tells nothing (0).
+    uint departedMemberCode(int code, int index, uchar slot, uchar port,
+                            const _CONTROLLER_INFO &before) const;
     /// Whether the enclosure at table @p index still lists @p group (a group of its record from before).
     bool stillListed(const _RAID_PORT &group, int index) const;
     /// False for a failure of a group (codes 13 to 16) at table @p index, RAID slot @p slot, told already.
@@ -641,10 +663,13 @@ private:
         int index = 0; ///< its place in the table then
     };
     /// Each enclosure that left, by device id: what its groups were, so that one that comes back failed is
-    /// told so, and how it was named, so that an outcome that comes after it left is logged under that name.
+    /// told so, and how it was named, so that an outcome or a departure told after it left is logged under
+    /// that name.
     QHash<QString, LeftEnclosure> m_leftEnclosures;
     /// The enclosures that left the table as the disk-access service went, by device id.
     QSet<QString> m_awayWithTheService;
+    /// The rescan that reads what the service lists once it is back; 0 while it is away.
+    quint64 m_rescanAfterService = 0;
     /// The USB enclosures' attachments on the bus (device id to "bus-device") at the last report.
     QHash<QString, QString> m_bridgeAttachments;
     /// Explanations whose turn came while their enclosure was away (the box raised, its show), in the order
@@ -658,6 +683,11 @@ private:
     /// The groups told degraded (enclosure, group serial) and degraded since: a member that goes from a group
     /// degraded already (a RAID 6's second) is a disk gone, not a new degradation.
     QSet<QString> m_toldDegradedGroups;
+    /// The member disks of each group, so that one that lost disks names them.
+    GroupMembersSeen m_membersSeen;
+    /// The groups told degraded, with how many disks gone their degraded boxes told of: one that loses a
+    /// further disk is told again.
+    QHash<QString, int> m_disksToldGone;
     QStringList m_loggedRaidTasks;
     QStringList m_loggedDiskScans;
     QStringList m_pendingFailedRaids;

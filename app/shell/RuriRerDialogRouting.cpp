@@ -395,7 +395,7 @@ void RuriRerDialog::alertWindows()
 
 QString RuriRerDialog::GetRAIDErrorMsg(_CONTROLLER_INFO &info, _RAID_PORT &raid, int status)
 {
-    return EventLogWriter::raidErrorMessage(info, raid, status);
+    return EventLogWriter::raidErrorMessage(info, raid, status, m_membersSeen.goneNames(info, raid));
 }
 
 void RuriRerDialog::getRAIDStatusInfo(unsigned char status, int hostView, QString &icon, QString &colour,
@@ -652,7 +652,7 @@ void RuriRerDialog::slotUpdateRaidProgress(QString deviceId, uchar raidSlot, int
     if (mainPage)
         mainPage->raidProgressChanged(uchar(index), raidSlot, &m_deviceTable[index].raidPorts[raidSlot]);
     setTrayIcon(QString(), false);
-    const QString key = QStringLiteral("%1:%2").arg(deviceId, QString::number(raidSlot));
+    const QString key = taskKey(deviceId, raidSlot);
     if (m_loggedRaidTasks.contains(key))
         return;
     switch (code) {
@@ -691,7 +691,7 @@ void RuriRerDialog::slotUpdateDiskMediaPatrolProgress(QString deviceId, uint dis
 
 bool RuriRerDialog::firstReportOfScan(const QString &deviceId, uint diskSlot)
 {
-    const QString key = QStringLiteral("%1:%2").arg(deviceId, QString::number(diskSlot));
+    const QString key = taskKey(deviceId, int(diskSlot));
     if (m_loggedDiskScans.contains(key))
         return false;
     m_loggedDiskScans << key;
@@ -761,6 +761,8 @@ void RuriRerDialog::slotServiceConnectionChanged(bool connected)
     updateServiceAdvice();
     // A configuration waited for cannot be seen to end without the service; what took effect is read
     // by that rescan once it is back.
+    // What went with it and is not listed once it is back left the host meanwhile.
+    m_rescanAfterService = connected ? rescan : 0;
     if (!connected)
         endConfigurationOfLostService();
     else if (m_unseenOutcome.isPending() && m_unseenOutcome.cause() == UnseenRaidOutcome::Cause::ServiceWent)

@@ -41,9 +41,13 @@ QString idOf(const _CONTROLLER_INFO &info)
 }
 
 /// The key of an enclosure's group in the sets of the groups told of: the enclosure's id comes first.
+QString groupKey(const QString &deviceId, const QString &serial)
+{
+    return deviceId + QLatin1Char('\n') + serial;
+}
 QString groupKey(const QString &deviceId, const _RAID_PORT &group)
 {
-    return deviceId + QLatin1Char('\n') + EventLogWriter::raidSerial(group);
+    return groupKey(deviceId, EventLogWriter::raidSerial(group));
 }
 
 /// S.M.A.R.T. icon and attribute flags of one disk.
@@ -174,6 +178,25 @@ void RuriRerDialog::tellDeparture(int index)
         writeLog(departureEvent(entry), uchar(index), 0, 0);
 }
 
+void RuriRerDialog::tellGoneWithTheService(const QStringList &listed)
+{
+    if (m_awayWithTheService.isEmpty() || m_rescanAfterService == 0
+        || !m_stateMonitor.isRescanFound(m_rescanAfterService))
+        return;
+    for (auto away = m_awayWithTheService.begin(); away != m_awayWithTheService.end();) {
+        if (listed.contains(*away)) {
+            ++away;
+            continue;
+        }
+        // Gone as any enclosure that left: its boxes wait for it, a flashed one restarted.
+        enclosureSeenAway(*away);
+        const auto left = m_leftEnclosures.constFind(*away);
+        if (left != m_leftEnclosures.cend() && !departureWrittenAlready(kEventDisconnected, *away))
+            writeLogAsListed(left->record, left->shownName, left->index, kEventDisconnected, 0, 0);
+        away = m_awayWithTheService.erase(away);
+    }
+}
+
 QSet<QString> RuriRerDialog::takeReattachedEnclosures()
 {
     QHash<QString, QString> now = OSXJMDetector::bridgeAttachments();
@@ -214,6 +237,7 @@ void RuriRerDialog::slotUpdateControllerState(bool update, RuriRerEventInfoList 
         }
         for (int i = 0; i < m_deviceCount; ++i)
             rememberLeaving(i);
+        tellGoneWithTheService({});
         dropSmartTimers();
         m_deviceCount = 0;
         m_previousCount = 0;
@@ -258,6 +282,7 @@ void RuriRerDialog::slotUpdateControllerState(bool update, RuriRerEventInfoList 
             m_deviceNameNumbers.remove(id);
     }
     m_deviceNameNumbers.remove(QString());
+    tellGoneWithTheService(ids);
 
     g_ZELKRaidAPI->setInitState(true);
     m_previousTable = m_deviceTable;
@@ -298,6 +323,7 @@ void RuriRerDialog::slotUpdateControllerState(bool update, RuriRerEventInfoList 
             waiting = m_explanationsAway.erase(waiting);
         }
         const auto away = m_leftEnclosures.constFind(id);
+        noteTasksFoundRunning(i, away == m_leftEnclosures.cend() ? nullptr : &away->record);
         if (away != m_leftEnclosures.cend()) {
             tellGroupsWorseThanLeft(i, away->record);
             m_leftEnclosures.erase(away);
@@ -598,6 +624,46 @@ void RuriRerDialog::tellGroupsWorseThanLeft(int index, const _CONTROLLER_INFO &l
     }
 }
 
+QString RuriRerDialog::taskKey(const QString &deviceId, int slot)
+{
+    return QStringLiteral("%1:%2").arg(deviceId).arg(slot);
+}
+
+void RuriRerDialog::noteTasksFoundRunning(int index, const _CONTROLLER_INFO *left)
+{
+    const _CONTROLLER_INFO &info = m_deviceTable[index];
+    const QString id = idOf(info);
+    auto note = [id](QStringList &keys, int slot) {
+        const QString key = taskKey(id, slot);
+        if (!keys.contains(key))
+            keys << key;
+    };
+    for (int slot = 0; slot < RuriRer::kRaidSlots; ++slot) {
+        const _RAID_PORT &group = info.raidPorts[slot];
+        if (group.valid != 1 || !raidTaskRunning(group.status))
+            continue;
+        const QString serial = EventLogWriter::raidSerial(group);
+        const bool runningWhenLeft = left
+            && std::any_of(std::begin(left->raidPorts), std::end(left->raidPorts),
+                           [&](const _RAID_PORT &was) {
+                               return was.valid == 1 && was.status == group.status
+                                   && EventLogWriter::raidSerial(was) == serial;
+                           });
+        if (!left || runningWhenLeft)
+            note(m_loggedRaidTasks, slot);
+    }
+    for (int port = 0; port < RuriRer::kDiskSlots; ++port) {
+        const _SATA_PORT &disk = info.sataPorts[port];
+        if ((disk.activity & 1) == 0)
+            continue;
+        const bool scannedWhenLeft = left && (left->sataPorts[port].activity & 1)
+            && fieldText(left->sataPorts[port].serial, sizeof disk.serial)
+                == fieldText(disk.serial, sizeof disk.serial);
+        if (!left || scannedWhenLeft)
+            note(m_loggedDiskScans, port);
+    }
+}
+
 void RuriRerDialog::tellStateOfMadeGroup(int index, int slot)
 {
     switch (ExplanationTurn::kindOf(m_deviceTable[index].raidPorts[slot].status)) {
@@ -638,16 +704,42 @@ bool RuriRerDialog::failureNotToldYet(uint code, uchar index, uchar slot)
 
 void RuriRerDialog::noteDegradationTold(uint code, uchar index, uchar slot)
 {
-    if ((code == 18 || code == 19) && int(index) < m_deviceCount && slot < RuriRer::kRaidSlots)
-        m_toldDegradedGroups.insert(
-            groupKey(idOf(m_deviceTable[index]), m_deviceTable[index].raidPorts[slot]));
+    if ((code != 18 && code != 19) || int(index) >= m_deviceCount || slot >= RuriRer::kRaidSlots)
+        return;
+    const _RAID_PORT &group = m_deviceTable[index].raidPorts[slot];
+    const QString key = groupKey(idOf(m_deviceTable[index]), group);
+    m_toldDegradedGroups.insert(key);
+    // It lost one disk at least, though a pass may read it degraded before the disk that went.
+    m_disksToldGone.insert(key, qMax(1, m_membersSeen.gone(m_deviceTable[index], group).size()));
 }
 
 bool RuriRerDialog::degradationTold(int index, int slot) const
 {
+    return groupAmong(m_toldDegradedGroups, index, slot);
+}
+
+bool RuriRerDialog::groupAmong(const QSet<QString> &groups, int index, int slot) const
+{
     return index >= 0 && index < m_deviceCount && slot >= 0 && slot < RuriRer::kRaidSlots
-        && m_toldDegradedGroups.contains(
-            groupKey(idOf(m_deviceTable[index]), m_deviceTable[index].raidPorts[slot]));
+        && groups.contains(groupKey(idOf(m_deviceTable[index]), m_deviceTable[index].raidPorts[slot]));
+}
+
+uint RuriRerDialog::departedMemberCode(int code, int index, uchar slot, uchar port,
+                                       const _CONTROLLER_INFO &before) const
+{
+    // A group told degraded already is not degraded anew (a RAID 6 losing its second member, a degradation
+    // read before the disk that went), nor one told failed failed anew.
+    const bool groupTold = code == 0 || (code == 18 && degradationTold(index, slot))
+        || ((code == 13 || code == 15) && groupAmong(m_toldFailedGroups, index, slot));
+    if (!groupTold)
+        return uint(code);
+    // A disk the report saw in its bay that is no longer there.
+    const _SATA_PORT &was = before.sataPorts[port];
+    const _SATA_PORT &now = m_deviceTable[index].sataPorts[port];
+    const bool left = RuriRer::isDiskPresent(was.state)
+        && (!RuriRer::isDiskPresent(now.state)
+            || fieldText(now.serial, sizeof now.serial) != fieldText(was.serial, sizeof was.serial));
+    return left ? 28 : 0;
 }
 
 void RuriRerDialog::followGroupStates()
@@ -690,6 +782,45 @@ void RuriRerDialog::followGroupStates()
     m_toldUnknownGroups.unite(unknown);
     forgetEnded(m_toldFailedGroups, failed);
     forgetEnded(m_toldDegradedGroups, degraded);
+    m_membersSeen.follow(m_deviceTable.data(), m_deviceCount);
+    for (auto told = m_disksToldGone.begin(); told != m_disksToldGone.end();) {
+        if (m_toldDegradedGroups.contains(told.key()))
+            ++told;
+        else
+            told = m_disksToldGone.erase(told);
+    }
+    // A group told degraded that lost a further disk since says so again.
+    for (int i = 0; i < m_deviceCount; ++i) {
+        const QString id = idOf(m_deviceTable[i]);
+        for (const _RAID_PORT &group : m_deviceTable[i].raidPorts) {
+            const QString key = groupKey(id, group);
+            if (group.valid != 1 || group.status != RURIRER_RAIDSTATUS_DEGRADED
+                || !m_disksToldGone.contains(key))
+                continue;
+            const int gone = m_membersSeen.gone(m_deviceTable[i], group).size();
+            if (gone <= m_disksToldGone.value(key))
+                continue;
+            m_disksToldGone.insert(key, gone);
+            tellDegradedAgain(id, EventLogWriter::raidSerial(group));
+        }
+    }
+}
+
+void RuriRerDialog::tellDegradedAgain(const QString &deviceId, const QString &serial)
+{
+    if (m_groupBoxOnScreen.box && m_groupBoxOnScreen.deviceId == deviceId
+        && m_groupBoxOnScreen.group == serial)
+        return;
+    const bool shown = isVisible() && !isMinimized();
+    alertWindows();
+    if (!shown) {
+        if (!m_pendingDegradedRaids.contains(serial))
+            m_pendingDegradedRaids << serial;
+        return;
+    }
+    const ExplanationTurn::Waiting waiting
+        = m_explanationTurn.raise(ExplanationTurn::Kind::Degraded, deviceId, serial);
+    explainInTurn(waiting, [this, waiting] { showExplanation(waiting, QString(), 0, QString()); });
 }
 
 void RuriRerDialog::diskTransitions()
@@ -922,12 +1053,13 @@ void RuriRerDialog::handleEvents(const RuriRerEventInfoList &reports)
                 m_badBlockOverride = -1;
                 break;
             }
+            case 0:
+            case 13:
+            case 15:
             case 18:
-                // A group told degraded already (a RAID 6 losing its second member, a degradation read before
-                // the disk that went) is not degraded anew: nothing new to tell.
                 m_previousTable[d] = state;
-                if (!degradationTold(d, rs))
-                    writeLog(18, uchar(d), rs, dp);
+                if (const uint told = departedMemberCode(code, d, rs, dp, state))
+                    writeLog(told, uchar(d), rs, dp);
                 break;
             default:
                 m_previousTable[d] = state;

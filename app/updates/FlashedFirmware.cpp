@@ -8,9 +8,9 @@ namespace {
 
 bool known(const FlashedFirmware::Versions &versions)
 {
-    return !versions.isEmpty() && std::none_of(versions.cbegin(), versions.cend(), [](const QString &version) {
-        return version.isEmpty();
-    });
+    return !versions.isEmpty()
+        && std::none_of(versions.cbegin(), versions.cend(),
+                        [](const QString &version) { return version.isEmpty(); });
 }
 
 /// Whether @p chips report every version of @p versions, as the firmware page compares them.

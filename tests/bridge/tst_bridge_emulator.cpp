@@ -39,6 +39,18 @@ struct Access
     }
 };
 
+/// A group of @p type over the disks in bays 0 to @p members - 1, each giving it 10000 units.
+BridgeSim::Raid groupOfFirstBays(int type, int members)
+{
+    BridgeSim::Raid raid;
+    raid.valid = 1;
+    raid.type = std::uint8_t(type);
+    raid.capacity = 20000;
+    for (int m = 0; m < members; ++m)
+        raid.members.append({ std::uint8_t(m), 0, 0, 10000 });
+    return raid;
+}
+
 } // namespace
 
 class TestBridgeEmulator : public QObject
@@ -108,13 +120,7 @@ private slots:
         QTemporaryDir dir;
         BridgeSim sim(dir.path());
         sim.addEnclosure({});
-        BridgeSim::Raid raid;
-        raid.valid = 1;
-        raid.type = std::uint8_t(type);
-        raid.capacity = 20000;
-        for (int m = 0; m < members; ++m)
-            raid.members.append({ std::uint8_t(m), 0, 0, 10000 });
-        sim.setRaid(0, 0, raid);
+        sim.setRaid(0, 0, groupOfFirstBays(type, members));
         for (int port = members; port < 4 && !spare; ++port)
             sim.removeDisk(0, port);
         sim.failDisk(0, 1);
@@ -125,6 +131,35 @@ private slots:
         QCOMPARE(shown.join(QLatin1Char(' ')), ports);
         QCOMPARE(int(sim.disk(0, 1).state), 4);
         QVERIFY(sim.disk(0, 1).errors != 0);
+    }
+
+    // A RAID 10 is two mirrors (its members 0 and 1, 2 and 3): it gets on while each keeps a disk, as the
+    // device does. A rebuild that ends while the other mirror still misses its disk leaves it degraded.
+    void stripedMirrorKeepsADiskOfEachMirror_data()
+    {
+        QTest::addColumn<QList<int>>("pulled");
+        QTest::addColumn<int>("putBack"); ///< the bay put back and rebuilt, -1 none
+        QTest::addColumn<int>("status");
+        QTest::newRow("one disk of each mirror") << QList<int> { 0, 2 } << -1 << 1;
+        QTest::newRow("both disks of a mirror") << QList<int> { 2, 3 } << -1 << 0;
+        QTest::newRow("one of each, one rebuilt") << QList<int> { 0, 2 } << 0 << 1;
+        QTest::newRow("one rebuilt") << QList<int> { 1 } << 1 << 3;
+    }
+    void stripedMirrorKeepsADiskOfEachMirror()
+    {
+        QFETCH(QList<int>, pulled);
+        QFETCH(int, putBack);
+        QFETCH(int, status);
+        QTemporaryDir dir;
+        BridgeSim sim(dir.path());
+        sim.addEnclosure({});
+        sim.setRaid(0, 0, groupOfFirstBays(1, 4));
+        sim.setRebuildPace(0, BridgeSim::RebuildPace::AtOnce);
+        for (int bay : pulled)
+            sim.removeDisk(0, bay);
+        if (putBack >= 0)
+            sim.insertDisk(0, putBack);
+        QCOMPARE(int(sim.raid(0, 0).status), status);
     }
 
     // A rebuild onto a disk that is pulled stops: however often the host takes in the group's progress

@@ -273,6 +273,39 @@ private slots:
                      qPrintable(boxes->boxes().join(QStringLiteral(" | "))));
     }
 
+    // A RAID 10 loses one disk of each mirror and stays degraded: each disk that left is logged once, the
+    // second as the disk it is (its group was told degraded already: no second identical degradation), and
+    // the group's degraded box comes again, naming the disks now gone.
+    void furtherMemberOfADegradedGroupIsToldGone()
+    {
+        const int reminders = m_app->answers().presented().filter(QLatin1Char(':') + kReminder).size();
+        QVERIFY2(create(int(RURIRER_RAIDTYPE_RAID10), { 0, 1, 2, 3 }, false), qPrintable(raidRows()));
+        QTRY_COMPARE_WITH_TIMEOUT(m_app->answers().presented().filter(QLatin1Char(':') + kReminder).size(),
+                                  reminders + 1, waitMs());
+        QVERIFY2(groupShows(QStringLiteral("Normal")), qPrintable(raidRows()));
+        BoxRecorder boxes(*m_app);
+        const int before = m_app->loggedCodes().size();
+        QVERIFY(lose(0, Loss::Pulled));
+        QVERIFY2(groupShows(QStringLiteral("Degraded")), qPrintable(raidRows()));
+        QTRY_COMPARE_WITH_TIMEOUT(boxes.saying(kDegraded).size(), 1, waitMs());
+        QVERIFY(lose(2, Loss::Pulled));
+        QTRY_VERIFY2_WITH_TIMEOUT(boxes.saying(kDegraded).size() == 2,
+                                  qPrintable(boxes.boxes().join(QStringLiteral(" | "))), waitMs());
+        const quint64 passes = m_app->window()->stateMonitor().passesBegun();
+        QTRY_VERIFY_WITH_TIMEOUT(m_app->window()->stateMonitor().passesBegun() >= passes + 2, waitMs());
+        QVERIFY2(groupShows(QStringLiteral("Degraded")), qPrintable(raidRows()));
+        // A rescan (the host saw the disk's node go) that reads the group degraded before a pass compares it
+        // tells the degradation; the pass then tells the disk gone.
+        QStringList told = m_app->loggedDisksGone(before);
+        told.removeOne(QStringLiteral("28/1"));
+        QCOMPARE(told.join(QLatin1Char(' ')), QStringLiteral("18 28/3"));
+        QVERIFY(!m_app->loggedRows(before).constLast().DiskName.isEmpty());
+        const QString again = boxes.saying(kDegraded).last();
+        QVERIFY2(again.contains(QStringLiteral("Disks 1 (")) && again.contains(QStringLiteral(" and 3 (")),
+                 qPrintable(again));
+        QCOMPARE(boxes.boxes().size(), 2);
+    }
+
     // A group rebuilt onto its enclosure spare, the rebuild held so that the window finds it running, fails
     // while the user leaves its "RAID Rebuilding" box open: a RAID 5 loses a second member, a mirror's
     // last whole member fails. The rebuilding box is closed as the window sees the failure, and the failed

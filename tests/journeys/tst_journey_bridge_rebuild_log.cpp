@@ -254,6 +254,40 @@ private slots:
                                     .arg(codesText(told(from)), codesText(m_app->loggedCodes()))));
         }
     }
+
+    // A rebuild under way when the window starts is shown, not logged as started again (its first progress
+    // report is no start the window saw); its end is logged as it comes.
+    void rebuildFoundRunningIsNotLoggedAsStarted()
+    {
+        m_enclosures = std::make_unique<BridgeEnclosures>(QStringList { QStringLiteral("KV-73:2") });
+        QVERIFY(m_enclosures->isReady());
+        auto startWindow = [this] {
+            m_app = std::make_unique<JourneyApp>(BridgeEnclosures::windowOptions());
+            m_app->clock().setRealWaitCapMs(5);
+        };
+        startWindow();
+        QTRY_VERIFY_WITH_TIMEOUT(m_app->showsDashboard(1), kLongMs);
+        QVERIFY2(create(int(RURIRER_RAIDTYPE_RAID1), { 0, 1 }, false), qPrintable(groupStatus()));
+        QVERIFY(m_enclosures->setRebuildPace(0, BridgeEnclosures::RebuildPace::Held));
+        QVERIFY(m_enclosures->pullDisk(0, 1));
+        QTRY_VERIFY2_WITH_TIMEOUT(groupStatus().startsWith(QStringLiteral("Degraded")),
+                                  qPrintable(groupStatus()), kLongMs);
+        QVERIFY(m_enclosures->insertDisk(0, 1));
+        QTRY_VERIFY2_WITH_TIMEOUT(groupStatus().startsWith(QStringLiteral("Rebuilding")),
+                                  qPrintable(groupStatus()), kLongMs);
+
+        // The window is quit and started again while the rebuild runs on.
+        m_app.reset();
+        m_enclosures->programEnded();
+        startWindow();
+        const int before = m_app->loggedCodes().size();
+        QTRY_VERIFY2_WITH_TIMEOUT(groupStatus().startsWith(QStringLiteral("Rebuilding")),
+                                  qPrintable(groupStatus()), kLongMs);
+        QVERIFY(m_enclosures->setRebuildPace(0, BridgeEnclosures::RebuildPace::ByHost));
+        QTRY_VERIFY2_WITH_TIMEOUT(m_app->loggedCodes(before).contains(9),
+                                  qPrintable(codesText(m_app->loggedCodes(before))), kLongMs);
+        QVERIFY2(!m_app->loggedCodes(before).contains(11), qPrintable(codesText(m_app->loggedCodes(before))));
+    }
 };
 
 HALVDESK_TEST_MAIN(TestJourneyBridgeRebuildLog)

@@ -33,6 +33,7 @@
 #include <QTableWidget>
 #include <QTimer>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <optional>
@@ -140,6 +141,54 @@ private slots:
         const quint64 shownIn = app.window()->stateMonitor().passesBegun();
         QTRY_VERIFY_WITH_TIMEOUT(app.window()->stateMonitor().passesBegun() >= shownIn + 2, kLongMs);
         QCOMPARE(joined(app.loggedCodes(before)), QString());
+    }
+
+    // Two enclosures; the service stops, enclosures are unplugged meanwhile, and the service comes back: once
+    // the window has read what the service lists, each it lists no more is logged gone, once, as it was
+    // named; one still there never left the host and is logged neither gone nor back.
+    void enclosureUnpluggedWhileTheServiceIsAwayIsLoggedGone_data()
+    {
+        QTest::addColumn<QList<int>>("unplugged");
+        QTest::addColumn<QStringList>("gone"); ///< "device id, display name" of each row
+        QTest::newRow("one of two") << QList<int> { 1 }
+                                    << QStringList { QStringLiteral("ZKKV73S0002, KV-73 #2") };
+        QTest::newRow("both") << QList<int> { 0, 1 }
+                              << QStringList { QStringLiteral("ZKKV73S0001, KV-73 #1"),
+                                               QStringLiteral("ZKKV73S0002, KV-73 #2") };
+    }
+
+    void enclosureUnpluggedWhileTheServiceIsAwayIsLoggedGone()
+    {
+        QFETCH(QList<int>, unplugged);
+        QFETCH(QStringList, gone);
+        BridgeEnclosures enclosures({ QStringLiteral("KV-73:4"), QStringLiteral("KV-73:4") });
+        QVERIFY(enclosures.isReady());
+        JourneyApp app(BridgeEnclosures::windowOptions());
+        QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(2), kLongMs);
+        const int before = app.loggedCodes().size();
+        QVERIFY(enclosures.stopService());
+        QTRY_COMPARE_WITH_TIMEOUT(app.window()->getCurrentPageType(), int(RuriRerPage::NoDevicePageType),
+                                  kLongMs);
+        QVERIFY(enclosures.startServiceUnplugged(unplugged));
+        const auto rows = [&] {
+            QStringList told;
+            for (const _EVENTLOG_DATA &row : app.loggedRows(before))
+                told << QStringLiteral("%1: %2, %3").arg(row.MsgID).arg(row.ControllerSN, row.DeviceName);
+            std::sort(told.begin(), told.end());
+            return told;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(rows().size() >= gone.size(),
+                                  qPrintable(rows().join(QStringLiteral(" | "))), kLongMs);
+        const quint64 passes = app.window()->stateMonitor().passesBegun();
+        QTRY_VERIFY_WITH_TIMEOUT(app.window()->stateMonitor().passesBegun() >= passes + 2, kLongMs);
+        QStringList expected;
+        for (const QString &enclosure : qAsConst(gone))
+            expected << QStringLiteral("2: ") + enclosure;
+        QCOMPARE(rows(), expected);
+        if (gone.size() == 2)
+            QCOMPARE(app.window()->getCurrentPageType(), int(RuriRerPage::NoDevicePageType));
+        else
+            QVERIFY(app.showsDashboard(1));
     }
 
     // The enclosure is switched off and on while no pass runs (a long operation holds the enclosures):

@@ -441,24 +441,47 @@ private slots:
         QCOMPARE(boxes.boxes().size(), 2);
     }
 
-    // A RAID 6 loses one member, then a second: it is degraded once, never a second time with a second box
-    // that says the same.
-    void secondMemberOfADegradedGroupIsNoNewDegradation()
+    // A group loses a member, then another, and stays degraded (a RAID 6; a RAID 10 losing one disk of each
+    // mirror): each disk that left is logged once, the second as the disk it is (its group was told degraded
+    // already: no second identical degradation), and the group's degraded box comes again, naming the disks
+    // now gone.
+    void furtherMemberOfADegradedGroupIsToldGone_data()
     {
-        GroupOnTheWindow window(6, { 1, 2, 3, 4 });
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QList<int>>("pulled"); ///< bays, in order
+        QTest::newRow("RAID 6") << 6 << QList<int> { 1, 2 };
+        QTest::newRow("RAID 10, one disk of each mirror") << 10 << QList<int> { 1, 3 };
+    }
+
+    void furtherMemberOfADegradedGroupIsToldGone()
+    {
+        QFETCH(int, level);
+        QFETCH(QList<int>, pulled);
+        GroupOnTheWindow window(level, { 1, 2, 3, 4 });
         QVERIFY(window.shows(QStringLiteral("Normal")));
         QVERIFY(twoMorePasses(window.enclosure));
         BoxRecorder boxes(window.app);
         const int before = window.app.loggedCodes().size();
-        QVERIFY(window.pull(1));
+        QVERIFY(window.pull(pulled.at(0)));
         QVERIFY(window.shows(QStringLiteral("Degraded")));
         QTRY_COMPARE_WITH_TIMEOUT(boxes.saying(kDegraded).size(), 1, kLongMs);
-        QVERIFY(window.pull(2));
-        QVERIFY(twoMorePasses(window.enclosure));
+        QVERIFY(window.pull(pulled.at(1)));
+        QTRY_VERIFY2_WITH_TIMEOUT(boxes.saying(kDegraded).size() == 2,
+                                  qPrintable(boxes.boxes().join(QStringLiteral(" | "))), kLongMs);
         QVERIFY(twoMorePasses(window.enclosure));
         QVERIFY(window.status().startsWith(QLatin1String("Degraded")));
-        QCOMPARE(window.app.loggedCodes(before), (QList<int> { 18 }));
-        QCOMPARE(boxes.boxes().size(), 1);
+        // The enclosure's disks and groups are two requests: a pass that reads the group degraded while the
+        // first disk is still listed, out of the group, tells the degradation there, and a later one that
+        // disk gone (28).
+        QStringList rows = window.app.loggedDisksGone(before);
+        rows.removeOne(QStringLiteral("28/%1").arg(pulled.at(0)));
+        QCOMPARE(rows.join(QLatin1Char(' ')), QStringLiteral("18 28/%1").arg(pulled.at(1)));
+        QVERIFY(!window.app.loggedRows(before).constLast().DiskName.isEmpty());
+        const QString again = boxes.saying(kDegraded).last();
+        QVERIFY2(again.contains(QStringLiteral("Disks %1 (").arg(pulled.at(0)))
+                     && again.contains(QStringLiteral(" and %1 (").arg(pulled.at(1))),
+                 qPrintable(again));
+        QCOMPARE(boxes.boxes().size(), 2);
     }
 
     // A group loses one disk, then another: degraded, then failed; each logged and boxed. A degraded mirror
@@ -493,17 +516,25 @@ private slots:
                                   qPrintable(boxes.boxes().join(QStringLiteral(" | "))), kLongMs);
         QVERIFY(twoMorePasses(window.enclosure));
         QCOMPARE(boxes.boxes().size(), 2);
-        const QList<int> logged = window.app.loggedCodes(before);
-        QStringList text;
-        for (int code : logged)
-            text << QString::number(code);
-        // Degraded as the first disk went; failed, once, as the second went. The enclosure's disks and groups
-        // are two requests: a pass that reads the group failed before its disk gone tells the failure
-        // without a disk that left (13), one that reads both tells it with it (15); the log says the same.
-        // A pass that reads the group degraded while the first disk is still listed, out of the group, tells
-        // the degradation there, and the next tells that disk gone from the enclosure (28).
-        const QList<QList<int>> told = { { 18, 15 }, { 18, 13 }, { 18, 28, 15 }, { 18, 28, 13 } };
-        QVERIFY2(told.contains(logged), qPrintable(text.join(QLatin1Char(' '))));
+        // Degraded as the first disk went; failed, once, as the second went; each disk named once. The
+        // enclosure's disks and groups are two requests: a pass that reads the group failed before its disk
+        // gone tells the failure without a disk that left, and a later one that disk gone (28); one that
+        // reads both tells the failure with it (13 or 15). A pass that reads the group degraded while the
+        // first disk is still listed tells the degradation there, and a later one that disk gone: with the
+        // failure, when the second went meanwhile, the second then as a disk gone, in the same pass.
+        QStringList rows = window.app.loggedDisksGone(before);
+        const QStringList logged = rows;
+        rows.removeOne(QStringLiteral("28/%1").arg(pulled.at(0)));
+        const QString second = QStringLiteral("28/%1").arg(pulled.at(1));
+        // After the degradation, in the order of codes.
+        QStringList after = rows.mid(1);
+        std::sort(after.begin(), after.end());
+        const QList<QStringList> told = { { QStringLiteral("15") },
+                                          { QStringLiteral("13") },
+                                          { QStringLiteral("15"), second },
+                                          { QStringLiteral("13"), second } };
+        QVERIFY2(rows.value(0) == QLatin1String("18") && told.contains(after),
+                 qPrintable(logged.join(QLatin1Char(' '))));
     }
 };
 

@@ -4,7 +4,9 @@
 
 #include "CZELKRaidAPI.h"
 #include "ControlWords.h"
+#include "EnclosureRequests.h"
 #include "EnclosureSelector.h"
+#include "EnclosureSim.h"
 #include "JourneyApp.h"
 #include "LoopbackController.h"
 #include "MainPage.h"
@@ -160,6 +162,89 @@ private slots:
         enclosure.setPlugged(true);
         QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(), 60000);
         QCOMPARE(app.mainPage()->deviceSelector()->currentText(), QStringLiteral("KV-518CT-Office #1"));
+    }
+
+    // A task under way when the window starts is shown, not logged as starting (its first progress report
+    // is no start the window saw); its end is logged as it comes.
+    void taskFoundRunningIsNotLoggedAsStarting_data()
+    {
+        QTest::addColumn<QString>("task");
+        QTest::addColumn<int>("started"); ///< the code of its start
+        QTest::addColumn<int>("ended"); ///< the code of its end
+        QTest::newRow("rebuild") << QStringLiteral("rebuild") << 11 << 9;
+        QTest::newRow("scrubbing") << QStringLiteral("scrub") << 93 << 94;
+        QTest::newRow("bad-block scan") << QStringLiteral("scan") << 46 << 48;
+    }
+
+    void taskFoundRunningIsNotLoggedAsStarting()
+    {
+        QFETCH(QString, task);
+        QFETCH(int, started);
+        QFETCH(int, ended);
+        using EnclosureSimulation::EnclosureSim;
+        using Model = StorageSim::StorageModel;
+        LoopbackController enclosure { LoopbackController::freeHdds(4) };
+        // Tasks move only when the journey moves them.
+        enclosure.sim()->withState([&](EnclosureSim &sim) {
+            sim.storage.taskMsPerPercent = 0;
+            sim.storage.scanMsPerPercent = 0;
+            sim.storage.addLun(sim.storage.addPool(5, { 1, 2, 3 }), QStringLiteral("LUN_1"), 500);
+            Model::RaidGroup &group = sim.storage.pools.first().members.first();
+            if (task == QLatin1String("rebuild")) {
+                sim.storage.pullDisk(3);
+                sim.storage.insertDisk(3, 1000 * Model::GiB);
+            } else if (task == QLatin1String("scrub")) {
+                group.task = Model::RaidGroup::Task::Scrub;
+                group.status = Model::kStatusScrubbing;
+                group.taskStartMs = sim.storage.clock();
+            } else {
+                sim.storage.disks[4].scanning = true;
+            }
+        });
+        JourneyApp app(JourneyApp::controllerOptions(enclosure));
+        const int before = app.loggedCodes().size();
+        QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(), 60000);
+        // Its progress reports came.
+        QVERIFY(twoMorePasses(enclosure));
+        QVERIFY(twoMorePasses(enclosure));
+        enclosure.sim()->withState([&](EnclosureSim &sim) {
+            if (task == QLatin1String("scan"))
+                sim.storage.disks[4].scanning = false;
+            else
+                sim.storage.advanceTasks(100);
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(app.loggedCodes(before).contains(ended), 60000);
+        QVERIFY(twoMorePasses(enclosure));
+        QVERIFY(!app.loggedCodes(before).contains(started));
+        QCOMPARE(app.loggedCodes(before).count(ended), 1);
+    }
+
+    // A task that began while the enclosure was away is news once it is back: its start is logged, once.
+    void taskBegunWhileAwayIsLoggedStarting()
+    {
+        using EnclosureSimulation::EnclosureSim;
+        using Model = StorageSim::StorageModel;
+        LoopbackController enclosure { LoopbackController::freeHdds(4) };
+        enclosure.sim()->withState([&](EnclosureSim &sim) {
+            sim.storage.taskMsPerPercent = 0;
+            sim.storage.addLun(sim.storage.addPool(5, { 1, 2, 3 }), QStringLiteral("LUN_1"), 500);
+        });
+        JourneyApp app(JourneyApp::controllerOptions(enclosure));
+        QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(), 60000);
+        QVERIFY(twoMorePasses(enclosure));
+        const int before = app.loggedCodes().size();
+        enclosure.setPlugged(false);
+        QTRY_COMPARE_WITH_TIMEOUT(app.window()->getCurrentPageType(), int(RuriRerPage::NoDevicePageType),
+                                  60000);
+        enclosure.sim()->withState([&](EnclosureSim &sim) {
+            sim.storage.pullDisk(3);
+            sim.storage.insertDisk(3, 1000 * Model::GiB);
+        });
+        enclosure.setPlugged(true);
+        QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(app.loggedCodes(before).contains(11), 60000);
+        QVERIFY(twoMorePasses(enclosure));
+        QCOMPARE(app.loggedCodes(before).count(11), 1);
     }
 };
 

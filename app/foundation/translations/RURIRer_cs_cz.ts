@@ -3387,6 +3387,14 @@ Disk může být plný nebo složka či některý soubor v ní může být jen p
         <source>RAID Rebuilding: %1</source>
         <translation>Přestavba RAID: %1</translation>
     </message>
+    <message>
+        <source>RAID group degraded. Disk %1 is disconnected. Reconnect the disk to rebuild the group.</source>
+        <translation>Skupina RAID je degradovaná. Disk %1 je odpojen. Připojte disk znovu a skupinu znovu sestavte.</translation>
+    </message>
+    <message>
+        <source>RAID group degraded. Disks %1 are disconnected. Reconnect the disks to rebuild the group.</source>
+        <translation>Skupina RAID je degradovaná. Disky %1 jsou odpojeny. Připojte disky znovu a skupinu znovu sestavte.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

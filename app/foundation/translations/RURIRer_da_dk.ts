@@ -3383,6 +3383,14 @@ Disken kan være fuld, eller mappen eller en fil i den kan være skrivebeskyttet
         <source>RAID Rebuilding: %1</source>
         <translation>RAID genopbygges: %1</translation>
     </message>
+    <message>
+        <source>RAID group degraded. Disk %1 is disconnected. Reconnect the disk to rebuild the group.</source>
+        <translation>RAID-gruppen er forringet. Disk %1 er frakoblet. Tilslut disken igen for at genopbygge gruppen.</translation>
+    </message>
+    <message>
+        <source>RAID group degraded. Disks %1 are disconnected. Reconnect the disks to rebuild the group.</source>
+        <translation>RAID-gruppen er forringet. Diskene %1 er frakoblet. Tilslut diskene igen for at genopbygge gruppen.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

@@ -3383,6 +3383,14 @@ Möglicherweise ist der Datenträger voll oder der Ordner bzw. eine Datei darin 
         <source>RAID Rebuilding: %1</source>
         <translation>RAID-Neuaufbau: %1</translation>
     </message>
+    <message>
+        <source>RAID group degraded. Disk %1 is disconnected. Reconnect the disk to rebuild the group.</source>
+        <translation>RAID-Gruppe beeinträchtigt. Laufwerk %1 ist getrennt. Schließen Sie das Laufwerk wieder an, um die Gruppe neu aufzubauen.</translation>
+    </message>
+    <message>
+        <source>RAID group degraded. Disks %1 are disconnected. Reconnect the disks to rebuild the group.</source>
+        <translation>RAID-Gruppe beeinträchtigt. Die Laufwerke %1 sind getrennt. Schließen Sie die Laufwerke wieder an, um die Gruppe neu aufzubauen.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

@@ -3383,6 +3383,14 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <source>RAID Rebuilding: %1</source>
         <translation>Ανακατασκευή RAID: %1</translation>
     </message>
+    <message>
+        <source>RAID group degraded. Disk %1 is disconnected. Reconnect the disk to rebuild the group.</source>
+        <translation>Η ομάδα RAID είναι υποβαθμισμένη. Ο δίσκος %1 αποσυνδέθηκε. Συνδέστε τον ξανά για ανακατασκευή της ομάδας.</translation>
+    </message>
+    <message>
+        <source>RAID group degraded. Disks %1 are disconnected. Reconnect the disks to rebuild the group.</source>
+        <translation>Η ομάδα RAID είναι υποβαθμισμένη. Οι δίσκοι %1 αποσυνδέθηκαν. Συνδέστε τους ξανά για ανακατασκευή της ομάδας.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

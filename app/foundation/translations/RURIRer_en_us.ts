@@ -3383,6 +3383,14 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <source>RAID Rebuilding: %1</source>
         <translation>RAID Rebuilding: %1</translation>
     </message>
+    <message>
+        <source>RAID group degraded. Disk %1 is disconnected. Reconnect the disk to rebuild the group.</source>
+        <translation>RAID group degraded. Disk %1 is disconnected. Reconnect the disk to rebuild the group.</translation>
+    </message>
+    <message>
+        <source>RAID group degraded. Disks %1 are disconnected. Reconnect the disks to rebuild the group.</source>
+        <translation>RAID group degraded. Disks %1 are disconnected. Reconnect the disks to rebuild the group.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

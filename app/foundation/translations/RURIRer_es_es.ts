@@ -3383,6 +3383,14 @@ Es posible que el disco esté lleno o que la carpeta o alguno de sus archivos se
         <source>RAID Rebuilding: %1</source>
         <translation>Reconstrucción de RAID: %1</translation>
     </message>
+    <message>
+        <source>RAID group degraded. Disk %1 is disconnected. Reconnect the disk to rebuild the group.</source>
+        <translation>Grupo RAID degradado. El disco %1 está desconectado. Vuelva a conectar el disco para reconstruir el grupo.</translation>
+    </message>
+    <message>
+        <source>RAID group degraded. Disks %1 are disconnected. Reconnect the disks to rebuild the group.</source>
+        <translation>Grupo RAID degradado. Los discos %1 están desconectados. Vuelva a conectar los discos para reconstruir el grupo.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

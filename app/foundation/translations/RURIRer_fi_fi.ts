@@ -3383,6 +3383,14 @@ Levy voi olla täynnä, tai kansio tai jokin sen tiedosto voi olla vain luku -ti
         <source>RAID Rebuilding: %1</source>
         <translation>RAIDia rakennetaan uudelleen: %1</translation>
     </message>
+    <message>
+        <source>RAID group degraded. Disk %1 is disconnected. Reconnect the disk to rebuild the group.</source>
+        <translation>RAID-ryhmä on heikentynyt. Levy %1 on irrotettu. Kytke levy uudelleen ryhmän uudelleenrakentamiseksi.</translation>
+    </message>
+    <message>
+        <source>RAID group degraded. Disks %1 are disconnected. Reconnect the disks to rebuild the group.</source>
+        <translation>RAID-ryhmä on heikentynyt. Levyt %1 on irrotettu. Kytke levyt uudelleen ryhmän uudelleenrakentamiseksi.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

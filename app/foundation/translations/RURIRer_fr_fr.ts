@@ -3383,6 +3383,14 @@ Le disque est peut-être plein, ou le dossier ou l’un de ses fichiers est en l
         <source>RAID Rebuilding: %1</source>
         <translation>Reconstruction RAID&#x202f;: %1</translation>
     </message>
+    <message>
+        <source>RAID group degraded. Disk %1 is disconnected. Reconnect the disk to rebuild the group.</source>
+        <translation>Groupe RAID dégradé. Le disque %1 est déconnecté. Reconnectez le disque pour reconstruire le groupe.</translation>
+    </message>
+    <message>
+        <source>RAID group degraded. Disks %1 are disconnected. Reconnect the disks to rebuild the group.</source>
+        <translation>Groupe RAID dégradé. Les disques %1 sont déconnectés. Reconnectez les disques pour reconstruire le groupe.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

@@ -3379,6 +3379,14 @@ Lehet, hogy a lemez megtelt, vagy a mappa, illetve egy benne lévő fájl csak o
         <source>RAID Rebuilding: %1</source>
         <translation>RAID újraépítése: %1</translation>
     </message>
+    <message>
+        <source>RAID group degraded. Disk %1 is disconnected. Reconnect the disk to rebuild the group.</source>
+        <translation>A RAID-csoport leromlott. A(z) %1 lemez le van választva. A csoport újraépítéséhez csatlakoztassa újra a lemezt.</translation>
+    </message>
+    <message>
+        <source>RAID group degraded. Disks %1 are disconnected. Reconnect the disks to rebuild the group.</source>
+        <translation>A RAID-csoport leromlott. A következő lemezek le vannak választva: %1. A csoport újraépítéséhez csatlakoztassa újra a lemezeket.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

@@ -3383,6 +3383,14 @@ Il disco potrebbe essere pieno oppure la cartella o un file al suo interno potre
         <source>RAID Rebuilding: %1</source>
         <translation>Ricostruzione RAID: %1</translation>
     </message>
+    <message>
+        <source>RAID group degraded. Disk %1 is disconnected. Reconnect the disk to rebuild the group.</source>
+        <translation>Gruppo RAID degradato. Il disco %1 è scollegato. Ricollegare il disco per ricostruire il gruppo.</translation>
+    </message>
+    <message>
+        <source>RAID group degraded. Disks %1 are disconnected. Reconnect the disks to rebuild the group.</source>
+        <translation>Gruppo RAID degradato. I dischi %1 sono scollegati. Ricollegare i dischi per ricostruire il gruppo.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

@@ -3379,6 +3379,14 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <source>RAID Rebuilding: %1</source>
         <translation>RAID 再構築中：%1</translation>
     </message>
+    <message>
+        <source>RAID group degraded. Disk %1 is disconnected. Reconnect the disk to rebuild the group.</source>
+        <translation>RAID グループが縮退しています。ディスク %1 が切断されています。ディスクを再接続してグループを再構築してください。</translation>
+    </message>
+    <message>
+        <source>RAID group degraded. Disks %1 are disconnected. Reconnect the disks to rebuild the group.</source>
+        <translation>RAID グループが縮退しています。ディスク %1 が切断されています。これらのディスクを再接続してグループを再構築してください。</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

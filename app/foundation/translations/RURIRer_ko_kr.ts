@@ -3379,6 +3379,14 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <source>RAID Rebuilding: %1</source>
         <translation>RAID 재구축: %1</translation>
     </message>
+    <message>
+        <source>RAID group degraded. Disk %1 is disconnected. Reconnect the disk to rebuild the group.</source>
+        <translation>RAID 그룹이 저하되었습니다. 디스크 %1이(가) 분리되었습니다. 디스크를 다시 연결하여 그룹을 재구축하십시오.</translation>
+    </message>
+    <message>
+        <source>RAID group degraded. Disks %1 are disconnected. Reconnect the disks to rebuild the group.</source>
+        <translation>RAID 그룹이 저하되었습니다. 디스크 %1이(가) 분리되었습니다. 이 디스크들을 다시 연결하여 그룹을 재구축하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

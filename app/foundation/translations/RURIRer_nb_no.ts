@@ -3383,6 +3383,14 @@ Disken kan være full, eller mappen eller en fil i den kan være skrivebeskyttet
         <source>RAID Rebuilding: %1</source>
         <translation>RAID gjenoppbygges: %1</translation>
     </message>
+    <message>
+        <source>RAID group degraded. Disk %1 is disconnected. Reconnect the disk to rebuild the group.</source>
+        <translation>RAID-gruppen er degradert. Disk %1 er frakoblet. Koble til disken igjen for å gjenoppbygge gruppen.</translation>
+    </message>
+    <message>
+        <source>RAID group degraded. Disks %1 are disconnected. Reconnect the disks to rebuild the group.</source>
+        <translation>RAID-gruppen er degradert. Diskene %1 er frakoblet. Koble til diskene igjen for å gjenoppbygge gruppen.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

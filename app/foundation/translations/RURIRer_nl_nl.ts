@@ -3383,6 +3383,14 @@ Mogelijk is de schijf vol, of is de map of een bestand daarin alleen-lezen. Zola
         <source>RAID Rebuilding: %1</source>
         <translation>RAID wordt opnieuw opgebouwd: %1</translation>
     </message>
+    <message>
+        <source>RAID group degraded. Disk %1 is disconnected. Reconnect the disk to rebuild the group.</source>
+        <translation>RAID-groep gedegradeerd. Schijf %1 is losgekoppeld. Sluit de schijf opnieuw aan om de groep opnieuw op te bouwen.</translation>
+    </message>
+    <message>
+        <source>RAID group degraded. Disks %1 are disconnected. Reconnect the disks to rebuild the group.</source>
+        <translation>RAID-groep gedegradeerd. Schijven %1 zijn losgekoppeld. Sluit de schijven opnieuw aan om de groep opnieuw op te bouwen.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

@@ -3387,6 +3387,14 @@ Dysk może być pełny albo folder lub znajdujący się w nim plik może być ty
         <source>RAID Rebuilding: %1</source>
         <translation>Odbudowa RAID: %1</translation>
     </message>
+    <message>
+        <source>RAID group degraded. Disk %1 is disconnected. Reconnect the disk to rebuild the group.</source>
+        <translation>Grupa RAID zdegradowana. Dysk %1 jest odłączony. Podłącz dysk ponownie, aby odbudować grupę.</translation>
+    </message>
+    <message>
+        <source>RAID group degraded. Disks %1 are disconnected. Reconnect the disks to rebuild the group.</source>
+        <translation>Grupa RAID zdegradowana. Dyski %1 są odłączone. Podłącz dyski ponownie, aby odbudować grupę.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

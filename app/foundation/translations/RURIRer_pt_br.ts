@@ -3383,6 +3383,14 @@ O disco pode estar cheio ou a pasta ou um arquivo nela pode estar somente leitur
         <source>RAID Rebuilding: %1</source>
         <translation>Reconstrução do RAID: %1</translation>
     </message>
+    <message>
+        <source>RAID group degraded. Disk %1 is disconnected. Reconnect the disk to rebuild the group.</source>
+        <translation>Grupo RAID degradado. O disco %1 está desconectado. Reconecte o disco para reconstruir o grupo.</translation>
+    </message>
+    <message>
+        <source>RAID group degraded. Disks %1 are disconnected. Reconnect the disks to rebuild the group.</source>
+        <translation>Grupo RAID degradado. Os discos %1 estão desconectados. Reconecte os discos para reconstruir o grupo.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

@@ -3387,6 +3387,14 @@ Este posibil ca discul să fie plin sau ca folderul ori un fișier din el să fi
         <source>RAID Rebuilding: %1</source>
         <translation>Reconstrucție RAID: %1</translation>
     </message>
+    <message>
+        <source>RAID group degraded. Disk %1 is disconnected. Reconnect the disk to rebuild the group.</source>
+        <translation>Grup RAID degradat. Discul %1 este deconectat. Reconectați discul pentru a reconstrui grupul.</translation>
+    </message>
+    <message>
+        <source>RAID group degraded. Disks %1 are disconnected. Reconnect the disks to rebuild the group.</source>
+        <translation>Grup RAID degradat. Discurile %1 sunt deconectate. Reconectați discurile pentru a reconstrui grupul.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

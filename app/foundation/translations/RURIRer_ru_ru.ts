@@ -3387,6 +3387,14 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <source>RAID Rebuilding: %1</source>
         <translation>Перестроение RAID: %1</translation>
     </message>
+    <message>
+        <source>RAID group degraded. Disk %1 is disconnected. Reconnect the disk to rebuild the group.</source>
+        <translation>RAID-группа деградировала. Диск %1 отключён. Подключите диск снова, чтобы перестроить группу.</translation>
+    </message>
+    <message>
+        <source>RAID group degraded. Disks %1 are disconnected. Reconnect the disks to rebuild the group.</source>
+        <translation>RAID-группа деградировала. Диски %1 отключены. Подключите диски снова, чтобы перестроить группу.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

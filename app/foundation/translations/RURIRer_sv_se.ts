@@ -3383,6 +3383,14 @@ Disken kan vara full, eller så är mappen eller en fil i den skrivskyddad. Till
         <source>RAID Rebuilding: %1</source>
         <translation>RAID återuppbyggs: %1</translation>
     </message>
+    <message>
+        <source>RAID group degraded. Disk %1 is disconnected. Reconnect the disk to rebuild the group.</source>
+        <translation>RAID-gruppen är degraderad. Disk %1 är frånkopplad. Anslut disken igen för att återuppbygga gruppen.</translation>
+    </message>
+    <message>
+        <source>RAID group degraded. Disks %1 are disconnected. Reconnect the disks to rebuild the group.</source>
+        <translation>RAID-gruppen är degraderad. Diskarna %1 är frånkopplade. Anslut diskarna igen för att återuppbygga gruppen.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

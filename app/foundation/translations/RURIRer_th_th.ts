@@ -3379,6 +3379,14 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <source>RAID Rebuilding: %1</source>
         <translation>กำลังสร้าง RAID ใหม่: %1</translation>
     </message>
+    <message>
+        <source>RAID group degraded. Disk %1 is disconnected. Reconnect the disk to rebuild the group.</source>
+        <translation>กลุ่ม RAID เสื่อมสภาพ ดิสก์ %1 ถูกตัดการเชื่อมต่อ โปรดเชื่อมต่อดิสก์อีกครั้งเพื่อสร้างกลุ่มใหม่</translation>
+    </message>
+    <message>
+        <source>RAID group degraded. Disks %1 are disconnected. Reconnect the disks to rebuild the group.</source>
+        <translation>กลุ่ม RAID เสื่อมสภาพ ดิสก์ %1 ถูกตัดการเชื่อมต่อ โปรดเชื่อมต่อดิสก์เหล่านี้อีกครั้งเพื่อสร้างกลุ่มใหม่</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

@@ -3379,6 +3379,14 @@ Disk dolu olabilir ya da klasör veya içindeki bir dosya salt okunur olabilir. 
         <source>RAID Rebuilding: %1</source>
         <translation>RAID yeniden oluşturuluyor: %1</translation>
     </message>
+    <message>
+        <source>RAID group degraded. Disk %1 is disconnected. Reconnect the disk to rebuild the group.</source>
+        <translation>RAID grubu zayıflamış durumda. Şu diskin bağlantısı kesildi: %1. Grubu yeniden oluşturmak için diski yeniden bağlayın.</translation>
+    </message>
+    <message>
+        <source>RAID group degraded. Disks %1 are disconnected. Reconnect the disks to rebuild the group.</source>
+        <translation>RAID grubu zayıflamış durumda. Şu disklerin bağlantısı kesildi: %1. Grubu yeniden oluşturmak için diskleri yeniden bağlayın.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

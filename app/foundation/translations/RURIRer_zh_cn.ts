@@ -3379,6 +3379,14 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <source>RAID Rebuilding: %1</source>
         <translation>RAID 重建：%1</translation>
     </message>
+    <message>
+        <source>RAID group degraded. Disk %1 is disconnected. Reconnect the disk to rebuild the group.</source>
+        <translation>RAID 组已降级。磁盘 %1 已断开连接。请重新连接该磁盘以重建该组。</translation>
+    </message>
+    <message>
+        <source>RAID group degraded. Disks %1 are disconnected. Reconnect the disks to rebuild the group.</source>
+        <translation>RAID 组已降级。磁盘 %1 已断开连接。请重新连接这些磁盘以重建该组。</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

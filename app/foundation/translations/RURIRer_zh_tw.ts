@@ -3379,6 +3379,14 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <source>RAID Rebuilding: %1</source>
         <translation>RAID 重建：%1</translation>
     </message>
+    <message>
+        <source>RAID group degraded. Disk %1 is disconnected. Reconnect the disk to rebuild the group.</source>
+        <translation>RAID 群組已降級。磁碟 %1 已中斷連線。請重新連接該磁碟以重建群組。</translation>
+    </message>
+    <message>
+        <source>RAID group degraded. Disks %1 are disconnected. Reconnect the disks to rebuild the group.</source>
+        <translation>RAID 群組已降級。磁碟 %1 已中斷連線。請重新連接這些磁碟以重建群組。</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

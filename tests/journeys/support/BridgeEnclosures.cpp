@@ -16,8 +16,10 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <memory>
 #include <sys/file.h>
 #include <unistd.h>
+#include <vector>
 
 namespace halvdesk::test {
 
@@ -68,6 +70,12 @@ ShellAssembly::Options BridgeEnclosures::windowOptions()
     return options;
 }
 
+void BridgeEnclosures::programEnded()
+{
+    delete g_JMDetector;
+    JMBridgeState::resetForTests();
+}
+
 bool BridgeEnclosures::run(const QStringList &arguments) const
 {
     TestChildProcess process;
@@ -100,6 +108,34 @@ bool BridgeEnclosures::startService()
                     { QStringLiteral("serve"), folder(), QStringLiteral("--socket"),
                       m_dir.filePath(QStringLiteral("qipc.key")) });
     return m_service.waitForStarted(10000) && waitConnected(true);
+}
+
+bool BridgeEnclosures::startServiceUnplugged(const QList<int> &unplugged)
+{
+    // The words wait in the emulator's folder until the service, started once they are there, takes them.
+    std::vector<std::unique_ptr<TestChildProcess>> words;
+    const QDir control(folder() + QStringLiteral("/control"));
+    for (int enclosure : unplugged) {
+        words.push_back(std::make_unique<TestChildProcess>());
+        TestChildProcess &unplug = *words.back();
+        unplug.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        unplug.start(emulator(), { QStringLiteral("unplug"), folder(), QString::number(enclosure) });
+        QElapsedTimer elapsed;
+        elapsed.start();
+        while (control.entryList({ QStringLiteral("*.req") }, QDir::Files).size() < int(words.size())) {
+            if (elapsed.elapsed() > kServiceWaitMs || unplug.state() == QProcess::NotRunning)
+                return false;
+            QThread::msleep(10);
+        }
+    }
+    if (!startService())
+        return false;
+    for (const auto &unplug : words) {
+        if (!unplug->waitForFinished(kServiceWaitMs) || unplug->exitStatus() != QProcess::NormalExit
+            || unplug->exitCode() != 0)
+            return false;
+    }
+    return true;
 }
 
 std::function<bool()> BridgeEnclosures::serviceEnded() const

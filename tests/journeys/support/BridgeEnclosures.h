@@ -34,8 +34,15 @@ public:
     /// Options for a window that watches the emulator's tree and looks for no controller enclosures.
     static ShellAssembly::Options windowOptions();
 
+    /// The program that showed the enclosures ended (its window is gone): its detector and what its bridge
+    /// back end kept go with it, so that the next window starts as a new program does.
+    void programEnded();
+
     bool stopService();
     bool startService();
+    /// Starts the service again with @p unplugged enclosures unplugged while it was away: the service finds
+    /// them gone before it serves the window.
+    bool startServiceUnplugged(const QList<int> &unplugged);
     /// Asked from any thread: true once the service running now has ended, reaped or not.
     std::function<bool()> serviceEnded() const;
     bool unplug(int enclosure);

@@ -18,6 +18,8 @@
 #include <QLabel>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace halvdesk::test {
 
 JourneyApp::JourneyApp(const ShellAssembly::Options &options, bool startHidden)
@@ -106,14 +108,29 @@ DialogAnswerer::Answer JourneyApp::keepTexts(QStringList *texts)
     };
 }
 
-QList<int> JourneyApp::loggedCodes(int from) const
+QVector<_EVENTLOG_DATA> JourneyApp::loggedRows(int from) const
 {
     QVector<_EVENTLOG_DATA> rows;
     window()->eventStore().getLogEvent(0, 0, true, QString(), 0, rows);
+    std::reverse(rows.begin(), rows.end()); // newest first
+    return rows.mid(from);
+}
+
+QStringList JourneyApp::loggedDisksGone(int from) const
+{
+    QStringList rows;
+    for (const _EVENTLOG_DATA &row : loggedRows(from))
+        rows << (row.MsgID == 28 ? QStringLiteral("28/%1").arg(int(row.SlotID) + 1)
+                                 : QString::number(row.MsgID));
+    return rows;
+}
+
+QList<int> JourneyApp::loggedCodes(int from) const
+{
     QList<int> codes;
-    for (const _EVENTLOG_DATA &row : rows)
-        codes.prepend(row.MsgID); // newest first
-    return codes.mid(from);
+    for (const _EVENTLOG_DATA &row : loggedRows(from))
+        codes << row.MsgID;
+    return codes;
 }
 
 DialogAnswerer::Answer JourneyApp::clickButton(const QString &text, QStringList *texts, bool tick)

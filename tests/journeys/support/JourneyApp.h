@@ -1,8 +1,11 @@
 #pragma once
 
 #include "DialogAnswerer.h"
+#include "EventLogData.h"
 #include "FakeClock.h"
 #include "ShellAssembly.h"
+
+#include <QVector>
 
 #include <functional>
 #include <memory>
@@ -48,6 +51,10 @@ public:
     static DialogAnswerer::Answer keepTexts(QStringList *texts);
     /// The event codes in the window's event log after its first @p from, oldest first.
     QList<int> loggedCodes(int from = 0) const;
+    /// The rows of the window's event log after its first @p from, oldest first.
+    QVector<_EVENTLOG_DATA> loggedRows(int from = 0) const;
+    /// The same as their codes, a disk gone (28) with the disk it names ("28/2").
+    QStringList loggedDisksGone(int from = 0) const;
     /// True once start-up is over and the window shows the dashboard with @p enclosures in its selector.
     bool showsDashboard(int enclosures = 1) const;
 

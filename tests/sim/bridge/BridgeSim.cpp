@@ -104,6 +104,19 @@ QByteArray restartedChipState(const QByteArray &state, const QByteArray &flash)
     return lines.join('\n');
 }
 
+/// Whether a group keeps its data without the members marked in @p lacking: a redundant one without one of
+/// them, a RAID 10 (type 1 of four members, the mirrors of members 0 and 1, 2 and 3) while each mirror
+/// keeps one of its disks; any other group only whole.
+bool keepsData(const BridgeSim::Raid &raid, const QVector<bool> &lacking)
+{
+    const int count = int(lacking.count(true));
+    if (count == 0)
+        return true;
+    if (raid.type == 1 && raid.members.size() == 4)
+        return !(lacking.at(0) && lacking.at(1)) && !(lacking.at(2) && lacking.at(3));
+    return redundant(raid) && count == 1;
+}
+
 } // namespace
 
 struct BridgeSim::Controller
@@ -507,6 +520,19 @@ bool BridgeSim::memberMissing(const Controller &c, const RaidMember &member)
     return !d.present || d.state == 4 || m[0] != 1;
 }
 
+QVector<bool> BridgeSim::membersLacking(const Controller &c, int slot)
+{
+    const Raid &raid = c.raids[slot];
+    QVector<bool> lacking(raid.members.size());
+    for (int m = 0; m < raid.members.size(); ++m)
+        lacking[m] = memberMissing(c, raid.members.at(m));
+    // A member still being rebuilt holds only part of its share.
+    const int rebuilt = c.rebuilding[slot];
+    if (raid.status == 2 && rebuilt >= 0 && rebuilt < raid.members.size())
+        lacking[rebuilt] = true;
+    return lacking;
+}
+
 void BridgeSim::memberLost(Controller &c, int port)
 {
     for (int slot = 0; slot < kPorts; ++slot) {
@@ -516,17 +542,8 @@ void BridgeSim::memberLost(Controller &c, int port)
             holds = holds || member.port == port;
         if (!raid.valid || !holds)
             continue;
-        int missing = 0;
-        for (const RaidMember &member : qAsConst(raid.members))
-            missing += memberMissing(c, member) ? 1 : 0;
-        // A member still being rebuilt holds only part of its share.
-        const int rebuilt = c.rebuilding[slot];
-        if (raid.status == 2 && rebuilt >= 0 && rebuilt < raid.members.size()
-            && !memberMissing(c, raid.members.at(rebuilt)))
-            ++missing;
-        // A redundant group gets on without one member; without more, or without any member of a
-        // group that keeps no copy, its data is gone.
-        raid.status = redundant(raid) && missing == 1 ? 1 : 0;
+        // A group that keeps a copy of what it lacks gets on degraded; otherwise its data is gone.
+        raid.status = keepsData(raid, membersLacking(c, slot)) ? 1 : 0;
         raid.progress = 0;
         c.rebuilding[slot] = -1;
         c.notifications[4] |= 0x01;
@@ -617,10 +634,17 @@ void BridgeSim::rebuildStep(Controller &c, int slot)
 void BridgeSim::rebuildEnded(Controller &c, int slot)
 {
     Raid &raid = c.raids[slot];
-    raid.status = 3;
-    raid.progress = 0;
     c.rebuilding[slot] = -1;
+    raid.progress = 0;
     c.notifications[4] |= 0x01;
+    // Whole again, or still degraded while another member is missing (a RAID 10 that lost a disk of each
+    // mirror): that member's place is taken next.
+    if (!membersLacking(c, slot).contains(true)) {
+        raid.status = 3;
+        return;
+    }
+    raid.status = 1;
+    takeOverBySpares(c);
 }
 
 void BridgeSim::startRebuild(int enclosure, int slot, std::uint32_t progress)
@@ -1075,7 +1099,6 @@ bool BridgeSim::applyConfig(Controller &c, const QByteArray &config)
         }
         c.raids[slot] = raid;
         c.rebuilding[slot] = -1;
-        int missing = 0;
         for (int m = 0; m < raid.members.size(); ++m) {
             Disk &d = c.disks[raid.members.at(m).port];
             unsigned char *ms = d.membership[raid.members.at(m).segment];
@@ -1084,11 +1107,11 @@ bool BridgeSim::applyConfig(Controller &c, const QByteArray &config)
             ms[2] = std::uint8_t(m);
             if (d.state != 4)
                 d.state = 2;
-            missing += memberMissing(c, raid.members.at(m)) ? 1 : 0;
         }
         // A member that failed in its bay leaves the group made without it.
-        if (missing > 0)
-            c.raids[slot].status = redundant(raid) && missing == 1 ? 1 : 0;
+        const QVector<bool> lacking = membersLacking(c, slot);
+        if (lacking.contains(true))
+            c.raids[slot].status = keepsData(raid, lacking) ? 1 : 0;
     }
     reserveEnclosureSpares(c);
     c.notifications[4] |= 0x01;

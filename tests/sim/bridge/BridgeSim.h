@@ -253,15 +253,18 @@ private:
     void reserveEnclosureSpares(Controller &c);
     QString pulledImagePath(int enclosure, int port) const;
     static bool memberMissing(const Controller &c, const RaidMember &member);
+    /// Per member of the group in RAID slot @p slot: missing, or not yet rebuilt.
+    static QVector<bool> membersLacking(const Controller &c, int slot);
     /// The groups with a member in bay @p port after it went: degraded or failed.
     void memberLost(Controller &c, int port);
     /// A disk put back into bay @p port that its degraded group still counts on: it rebuilds.
     bool rejoinGroup(Controller &c, int port);
     /// Member @p member of the group in RAID slot @p slot is rebuilt onto the disk in its bay.
-    static void rebuildMember(Controller &c, int slot, int member);
+    void rebuildMember(Controller &c, int slot, int member);
     void takeOverBySpares(Controller &c);
     void rebuildStep(Controller &c, int slot);
-    static void rebuildEnded(Controller &c, int slot);
+    /// The group is whole again, or degraded still: what it lacks besides is taken over next.
+    void rebuildEnded(Controller &c, int slot);
     /// The chip's files: its state and serial flash when it has none yet, each with the user's access.
     void writeChip(int enclosure, const QString &usbFolder);
     void writeChipState(int enclosure, const QString &usbFolder);

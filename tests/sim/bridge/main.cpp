@@ -260,6 +260,9 @@ int main(int argc, char *argv[])
         sim.setCountFile(dir + QStringLiteral("/requests.txt"));
         // At once, replying to nothing more, as a killed service does.
         sim.setServiceStop([] { std::_Exit(0); });
+        // Words left while no emulator served (a cable pulled while the service was away) are carried out
+        // before it serves.
+        takeRequests(dir, sim);
         // Only the folder's owner is served: halvdesk runs as that user.
         BridgeSimService service(&sim, parser.value(socketOption), info.st_uid, 1000);
         service.start();
