@@ -498,6 +498,11 @@ private:
                           uchar slot, uchar port);
     /// Keeps the enclosure at table @p index as it is listed now: it is leaving the table.
     void rememberLeaving(int index);
+    /// The enclosure at table @p index leaves while a progress window stands in front: its departure is told
+    /// once the window goes, unless the operation shown tells it or the enclosure is back by then.
+    void deferDeparture(int index);
+    /// Tells the departures deferred while a progress window stood in front.
+    void tellDeparturesUntold();
     /// The window's first look at the enclosure at table @p index (at start, or as it arrives): the RAID
     /// tasks and bad-block scans already under way are shown, not logged as starting. Back from away (@p
     /// left, the record it left with), one that began meanwhile is logged as starting all the same.
@@ -770,6 +775,11 @@ private:
     bool m_progressVisible = false;
     bool m_refreshing = false;
     _FW_UPDTAE_NOTIFICATION_CTX_ m_publishedRelease;
+    /// The enclosures that left while a progress window stood in front, their departure not told yet.
+    QSet<QString> m_departuresUntold;
+    /// Holds the watch that tells them once the progress window goes. Declared last, so it goes first as the
+    /// window is destroyed and no watch calls into a window half taken down.
+    QObject m_departuresWatch;
 };
 
 /// The one main window, set by main; never deleted.

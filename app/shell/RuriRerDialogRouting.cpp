@@ -163,6 +163,9 @@ void RuriRerDialog::storeEvent(EventLogWriter::Result result)
     }
     if (!result.store)
         return;
+    // Its departure told, by the operation shown or otherwise: nothing waits to tell it again.
+    if (result.record.MsgID == int(kEventDisconnected) || result.record.MsgID == int(kEventSignInRefused))
+        m_departuresUntold.remove(result.record.ControllerSN);
     if (result.record.MsgID == 48 && m_badBlockOverride >= 0)
         result.record.BadBlocks = m_badBlockOverride;
     QString message;

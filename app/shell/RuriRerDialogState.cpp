@@ -4,6 +4,7 @@
 
 #include "CZELKRaidAPI.h"
 #include "Clock.h"
+#include "InFrontWatch.h"
 #include "Logger.h"
 #include "MainPage.h"
 #include "OSXJMDetector.h"
@@ -231,9 +232,11 @@ void RuriRerDialog::slotUpdateControllerState(bool update, RuriRerEventInfoList 
 
     if (!update) {
         g_ZELKRaidAPI->setInitState(false);
-        if (m_deviceCount > 0 && (!progressVisible || !configuring.isEmpty())) {
-            for (int i = 0; i < m_deviceCount; ++i)
+        for (int i = 0; i < m_deviceCount; ++i) {
+            if (!progressVisible || !configuring.isEmpty())
                 tellDeparture(i);
+            else
+                deferDeparture(i);
         }
         for (int i = 0; i < m_deviceCount; ++i)
             rememberLeaving(i);
@@ -276,6 +279,8 @@ void RuriRerDialog::slotUpdateControllerState(bool update, RuriRerEventInfoList 
         if (!progressVisible || id == configuring) {
             tellDeparture(i);
             logged = true;
+        } else {
+            deferDeparture(i);
         }
         rememberLeaving(i);
         if (!cameBack)
@@ -584,6 +589,34 @@ void RuriRerDialog::reportUnseenRaidOutcome()
         if (!m_pendingFormatReminders.isEmpty() && !isProgressWindowVisible())
             showFormatReminders();
     });
+}
+
+void RuriRerDialog::deferDeparture(int index)
+{
+    const _CONTROLLER_INFO &entry = m_deviceTable[index];
+    if (wentWithTheService(entry)) {
+        m_awayWithTheService.insert(idOf(entry));
+        return;
+    }
+    const bool watched = !m_departuresUntold.isEmpty();
+    m_departuresUntold.insert(idOf(entry));
+    if (!watched && m_progressWindow)
+        InFrontWatch::whenGone(m_progressWindow, &m_departuresWatch, [this] { tellDeparturesUntold(); });
+}
+
+void RuriRerDialog::tellDeparturesUntold()
+{
+    const QSet<QString> untold = std::exchange(m_departuresUntold, {});
+    for (const QString &id : untold) {
+        // Back meanwhile (its record is no longer kept as left), or told once the service is back.
+        const auto left = m_leftEnclosures.constFind(id);
+        if (left == m_leftEnclosures.cend() || m_awayWithTheService.contains(id))
+            continue;
+        const uint code = departureEvent(left->record);
+        enclosureSeenAway(id);
+        if (!departureWrittenAlready(code, id))
+            writeLogAsListed(left->record, left->shownName, left->index, code, 0, 0);
+    }
 }
 
 void RuriRerDialog::rememberLeaving(int index)

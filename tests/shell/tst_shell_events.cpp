@@ -728,6 +728,70 @@ private slots:
         m_answerer.reset();
     }
 
+    // An enclosure leaves while the progress window of another's operation stands in front: its departure is
+    // not told over the operation, but once the window goes, under the name it was shown with; one back by
+    // then tells nothing.
+    void departureBehindAProgressWindowIsToldWhenItGoes_data()
+    {
+        QTest::addColumn<bool>("backMeanwhile");
+        QTest::newRow("stays gone") << false;
+        QTest::newRow("back before the window goes") << true;
+    }
+    void departureBehindAProgressWindowIsToldWhenItGoes()
+    {
+        QFETCH(bool, backMeanwhile);
+        m_bridge = std::make_unique<FakeBridgeFamily>();
+        m_answerer = std::make_unique<DialogAnswerer>();
+        m_answerer->enqueueResult(QDialog::Rejected); // the removal's failure box
+        g_ZELKRaidAPI = new CZELKRaidAPI;
+        const _CONTROLLER_INFO removing = SnapshotBuilder::kv73(QStringLiteral("REMOVING"))
+                                              .disks({ 0, 1 })
+                                              .group(0, RURIRER_RAIDTYPE_RAID1, { 0, 1 })
+                                              .build();
+        const _CONTROLLER_INFO goes = Snapshots::kv73Empty();
+        const QString goesId = EventLogWriter::deviceId(goes);
+        addEnclosure(removing);
+        addEnclosure(goes);
+        auto window = makeWindow();
+        window->show();
+        QCOMPARE(window->deviceCount(), 2);
+        QVERIFY(window->eventStore().clear()); // an earlier row's events
+        const QString shown = window->getDeviceName(goesId);
+        _RAID_DELETEINFO removal {};
+        window->slotShowProgressMessage(PROGRESSMSG_REMOVE_RAID, nullptr, 1, &removal, 0,
+                                        EventLogWriter::deviceId(removing));
+        QTRY_VERIFY(window->isProgressWindowVisible());
+        const auto departures = [&] {
+            QVector<_EVENTLOG_DATA> rows;
+            window->eventStore().getLogEvent(0, 0, true, QString(), 0, rows);
+            QStringList told;
+            for (const _EVENTLOG_DATA &row : qAsConst(rows)) {
+                if (row.MsgID == 2)
+                    told << row.ControllerSN + QLatin1Char('/') + row.DeviceName;
+            }
+            return told;
+        };
+
+        m_enclosures.removeLast();
+        m_bridge->setEnclosures(m_enclosures);
+        g_ZELKRaidAPI->initializeAllControllerInfo();
+        window->slotUpdateControllerState(true, rescanReport(), 1);
+        QCOMPARE(window->deviceCount(), 1);
+        QCOMPARE(departures(), QStringList());
+        if (backMeanwhile) {
+            addEnclosure(goes);
+            g_ZELKRaidAPI->initializeAllControllerInfo();
+            window->slotUpdateControllerState(true, rescanReport(), 1);
+            QCOMPARE(window->deviceCount(), 2);
+        }
+
+        emit window->closeProgressMessage(false, 0);
+        QTRY_VERIFY(!window->isProgressWindowVisible());
+        QCOMPARE(departures(),
+                 backMeanwhile ? QStringList() : QStringList { goesId + QLatin1Char('/') + shown });
+        window.reset();
+    }
+
     // An operation's outcome comes after its enclosure left the table (its link went as the user applied a
     // setting): it is logged all the same, named as the enclosure was listed. One of an enclosure still
     // listed is logged at its place now; one of an enclosure never listed is not logged.
