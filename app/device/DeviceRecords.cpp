@@ -15,6 +15,11 @@ QString textOf(const char *field, int width)
     return QString::fromLatin1(field, length);
 }
 
+QString trimmedText(const char *field, int width)
+{
+    return QString::fromUtf8(field, int(qstrnlen(field, uint(width)))).trimmed();
+}
+
 namespace {
 void storeText(char *field, int width, const QString &text, int room)
 {

@@ -590,6 +590,8 @@ constexpr bool isDriveAdapterProduct(std::uint16_t productId)
 
 /// The device id text of a fixed-width field (Latin-1 up to its NUL).
 QString textOf(const char *field, int width);
+/// A disk's or group's text field (model, serial) as UTF-8 up to its NUL, without surrounding blanks.
+QString trimmedText(const char *field, int width);
 /// Stores @p text into a fixed-width field as UTF-8, cut to width-1 bytes, NUL-terminated.
 void setText(char *field, int width, const QString &text);
 /// The first @p count characters of @p text as a reader sees them: never a cut inside one (a

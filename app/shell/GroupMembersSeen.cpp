@@ -5,15 +5,6 @@
 
 #include <QSet>
 
-namespace {
-
-QString fieldText(const char *field, int size)
-{
-    return QString::fromUtf8(field, int(qstrnlen(field, size))).trimmed();
-}
-
-} // namespace
-
 GroupMembersSeen::GroupKey GroupMembersSeen::keyOf(const _CONTROLLER_INFO &info, const _RAID_PORT &group)
 {
     return { EventLogWriter::deviceId(info), EventLogWriter::raidSerial(group) };
@@ -29,10 +20,11 @@ QMap<int, GroupMembersSeen::Disk> GroupMembersSeen::membersNow(const _CONTROLLER
             continue;
         // A disk in a group: another put into a member's bay is free until the group takes it in.
         const _SATA_PORT &disk = info.sataPorts[member.port];
-        const QString serial = fieldText(disk.serial, sizeof disk.serial);
+        const QString serial = RuriRer::trimmedText(disk.serial, sizeof disk.serial);
         if (disk.state != 2 || serial.isEmpty())
             continue;
-        members.insert(member.port, { member.port, fieldText(disk.model, sizeof disk.model), serial });
+        members.insert(member.port,
+                       { member.port, RuriRer::trimmedText(disk.model, sizeof disk.model), serial });
     }
     return members;
 }
@@ -85,7 +77,8 @@ QList<GroupMembersSeen::Disk> GroupMembersSeen::gone(const _CONTROLLER_INFO &inf
     QList<Disk> disks;
     for (const Disk &disk : m_members.value(keyOf(info, group))) {
         const _SATA_PORT &bay = info.sataPorts[disk.port];
-        if (!RuriRer::isDiskPresent(bay.state) || fieldText(bay.serial, sizeof bay.serial) != disk.serial)
+        if (!RuriRer::isDiskPresent(bay.state)
+            || RuriRer::trimmedText(bay.serial, sizeof bay.serial) != disk.serial)
             disks << disk;
     }
     return disks;
@@ -95,6 +88,6 @@ QStringList GroupMembersSeen::goneNames(const _CONTROLLER_INFO &info, const _RAI
 {
     QStringList names;
     for (const Disk &disk : gone(info, group))
-        names << QStringLiteral("%1 (%2)").arg(disk.port + 1).arg(disk.model);
+        names << QStringLiteral("%1 (%2)").arg(QString::number(disk.port + 1), disk.model);
     return names;
 }

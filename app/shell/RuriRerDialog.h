@@ -503,6 +503,8 @@ private:
     void deferDeparture(int index);
     /// Tells the departures deferred while a progress window stood in front.
     void tellDeparturesUntold();
+    /// Logs gone, once, the enclosure @p deviceId that left the table and is not back, as it was last listed.
+    void tellLeftGone(const QString &deviceId);
     /// The window's first look at the enclosure at table @p index (at start, or as it arrives): the RAID
     /// tasks and bad-block scans already under way are shown, not logged as starting. Back from away (@p
     /// left, the record it left with), one that began meanwhile is logged as starting all the same.

@@ -31,11 +31,6 @@
 
 namespace {
 
-QString fieldText(const char *field, int size)
-{
-    return QString::fromUtf8(field, int(qstrnlen(field, size))).trimmed();
-}
-
 QString idOf(const _CONTROLLER_INFO &info)
 {
     return EventLogWriter::deviceId(info);
@@ -190,10 +185,7 @@ void RuriRerDialog::tellGoneWithTheService(const QStringList &listed)
             continue;
         }
         // Gone as any enclosure that left: its boxes wait for it, a flashed one restarted.
-        enclosureSeenAway(*away);
-        const auto left = m_leftEnclosures.constFind(*away);
-        if (left != m_leftEnclosures.cend() && !departureWrittenAlready(kEventDisconnected, *away))
-            writeLogAsListed(left->record, left->shownName, left->index, kEventDisconnected, 0, 0);
+        tellLeftGone(*away);
         away = m_awayWithTheService.erase(away);
     }
 }
@@ -450,7 +442,8 @@ void RuriRerDialog::slotUpdateControllerState(bool update, RuriRerEventInfoList 
                 continue;
             const _SATA_PORT &now = m_deviceTable[i].sataPorts[p];
             const _SATA_PORT &before = m_previousTable[i].sataPorts[p];
-            if (fieldText(now.serial, sizeof now.serial) == fieldText(before.serial, sizeof before.serial))
+            if (RuriRer::trimmedText(now.serial, sizeof now.serial)
+                == RuriRer::trimmedText(before.serial, sizeof before.serial))
                 continue;
             writeLog(55, uchar(i), 0, uchar(p));
             if (flags & 1)
@@ -608,15 +601,22 @@ void RuriRerDialog::tellDeparturesUntold()
 {
     const QSet<QString> untold = std::exchange(m_departuresUntold, {});
     for (const QString &id : untold) {
-        // Back meanwhile (its record is no longer kept as left), or told once the service is back.
-        const auto left = m_leftEnclosures.constFind(id);
-        if (left == m_leftEnclosures.cend() || m_awayWithTheService.contains(id))
-            continue;
-        const uint code = departureEvent(left->record);
-        enclosureSeenAway(id);
-        if (!departureWrittenAlready(code, id))
-            writeLogAsListed(left->record, left->shownName, left->index, code, 0, 0);
+        // Told once the service is back, where it went with the service.
+        if (!m_awayWithTheService.contains(id))
+            tellLeftGone(id);
     }
+}
+
+void RuriRerDialog::tellLeftGone(const QString &deviceId)
+{
+    // Back meanwhile: its record is no longer kept as left.
+    const auto left = m_leftEnclosures.constFind(deviceId);
+    if (left == m_leftEnclosures.cend())
+        return;
+    const uint code = departureEvent(left->record);
+    enclosureSeenAway(deviceId);
+    if (!departureWrittenAlready(code, deviceId))
+        writeLogAsListed(left->record, left->shownName, left->index, code, 0, 0);
 }
 
 void RuriRerDialog::rememberLeaving(int index)
@@ -659,7 +659,7 @@ void RuriRerDialog::tellGroupsWorseThanLeft(int index, const _CONTROLLER_INFO &l
 
 QString RuriRerDialog::taskKey(const QString &deviceId, int slot)
 {
-    return QStringLiteral("%1:%2").arg(deviceId).arg(slot);
+    return QStringLiteral("%1:%2").arg(deviceId, QString::number(slot));
 }
 
 void RuriRerDialog::noteTasksFoundRunning(int index, const _CONTROLLER_INFO *left)
@@ -690,8 +690,8 @@ void RuriRerDialog::noteTasksFoundRunning(int index, const _CONTROLLER_INFO *lef
         if ((disk.activity & 1) == 0)
             continue;
         const bool scannedWhenLeft = left && (left->sataPorts[port].activity & 1)
-            && fieldText(left->sataPorts[port].serial, sizeof disk.serial)
-                == fieldText(disk.serial, sizeof disk.serial);
+            && RuriRer::trimmedText(left->sataPorts[port].serial, sizeof disk.serial)
+                == RuriRer::trimmedText(disk.serial, sizeof disk.serial);
         if (!left || scannedWhenLeft)
             note(m_loggedDiskScans, port);
     }
@@ -771,7 +771,8 @@ uint RuriRerDialog::departedMemberCode(int code, int index, uchar slot, uchar po
     const _SATA_PORT &now = m_deviceTable[index].sataPorts[port];
     const bool left = RuriRer::isDiskPresent(was.state)
         && (!RuriRer::isDiskPresent(now.state)
-            || fieldText(now.serial, sizeof now.serial) != fieldText(was.serial, sizeof was.serial));
+            || RuriRer::trimmedText(now.serial, sizeof now.serial)
+                != RuriRer::trimmedText(was.serial, sizeof was.serial));
     return left ? 28 : 0;
 }
 
@@ -909,13 +910,13 @@ void RuriRerDialog::handleEvents(const RuriRerEventInfoList &reports)
         if (m_configureType != 2 || m_deletingRaidInfo.count == 0)
             return;
         const _SATA_PORT &disk = state.sataPorts[port];
-        const QString model = fieldText(disk.model, sizeof disk.model);
-        const QString serial = fieldText(disk.serial, sizeof disk.serial);
+        const QString model = RuriRer::trimmedText(disk.model, sizeof disk.model);
+        const QString serial = RuriRer::trimmedText(disk.serial, sizeof disk.serial);
         for (int g = 0; g < qMin<int>(m_deletingRaidInfo.count, RuriRer::kRaidSlots); ++g) {
             const _RAID_DELETE_DISKS &listed = m_deletingRaidInfo.disks[g];
             for (int k = 0; k < qMin<int>(m_deletingRaidInfo.listedCounts[g], RuriRer::kRaidMembers); ++k) {
-                if (fieldText(listed.models[k], sizeof listed.models[k]) != model
-                    || fieldText(listed.serials[k], sizeof listed.serials[k]) != serial)
+                if (RuriRer::trimmedText(listed.models[k], sizeof listed.models[k]) != model
+                    || RuriRer::trimmedText(listed.serials[k], sizeof listed.serials[k]) != serial)
                     continue;
                 if (((rs & 1) && listed.memberBytes[k] == 0) || ((rs & 2) && listed.memberBytes[k] == 1))
                     m_freedMarks[g][k] = true;
@@ -1035,10 +1036,11 @@ void RuriRerDialog::handleEvents(const RuriRerEventInfoList &reports)
                     for (int s = 0; s < RuriRer::kRaidSlots; ++s) {
                         const _RAID_PORT &raid = m_deviceTable[d].raidPorts[s];
                         if (raid.valid == 1
-                            && fieldText(raid.name, sizeof raid.name)
-                                == fieldText(disk.secondOwnerName, sizeof disk.secondOwnerName)
-                            && fieldText(raid.serial, sizeof raid.serial)
-                                == fieldText(disk.secondOwnerSerial, sizeof disk.secondOwnerSerial))
+                            && RuriRer::trimmedText(raid.name, sizeof raid.name)
+                                == RuriRer::trimmedText(disk.secondOwnerName, sizeof disk.secondOwnerName)
+                            && RuriRer::trimmedText(raid.serial, sizeof raid.serial)
+                                == RuriRer::trimmedText(disk.secondOwnerSerial,
+                                                        sizeof disk.secondOwnerSerial))
                             second = s;
                     }
                     check(second, true);
@@ -1055,8 +1057,10 @@ void RuriRerDialog::handleEvents(const RuriRerEventInfoList &reports)
                     for (int s = 0; s < RuriRer::kRaidSlots; ++s) {
                         const _RAID_PORT &raid = state.raidPorts[s];
                         if (raid.valid == 1
-                            && fieldText(raid.name, sizeof raid.name) == fieldText(name, nameSize)
-                            && fieldText(raid.serial, sizeof raid.serial) == fieldText(serial, serialSize))
+                            && RuriRer::trimmedText(raid.name, sizeof raid.name)
+                                == RuriRer::trimmedText(name, nameSize)
+                            && RuriRer::trimmedText(raid.serial, sizeof raid.serial)
+                                == RuriRer::trimmedText(serial, serialSize))
                             return s;
                     }
                     return 255;

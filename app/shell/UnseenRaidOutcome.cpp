@@ -6,15 +6,10 @@
 
 namespace {
 
-QString fieldText(const char *field, int size)
-{
-    return QString::fromUtf8(field, int(qstrnlen(field, size))).trimmed();
-}
-
 bool sameGroup(const _RAID_PORT &group, const QString &name, const QString &serial)
 {
-    return group.valid == 1 && fieldText(group.name, sizeof group.name) == name
-        && fieldText(group.serial, sizeof group.serial) == serial;
+    return group.valid == 1 && RuriRer::trimmedText(group.name, sizeof group.name) == name
+        && RuriRer::trimmedText(group.serial, sizeof group.serial) == serial;
 }
 
 } // namespace
@@ -52,8 +47,8 @@ UnseenRaidOutcome::Judgement UnseenRaidOutcome::judge(const _CONTROLLER_INFO &no
     if (m_kind == Kind::Removal) {
         const int groups = qMin<int>(m_removal.count, RuriRer::kRaidSlots);
         for (int g = 0; g < groups; ++g) {
-            const QString name = fieldText(m_removal.names[g], sizeof m_removal.names[g]);
-            const QString serial = fieldText(m_removal.serials[g], sizeof m_removal.serials[g]);
+            const QString name = RuriRer::trimmedText(m_removal.names[g], sizeof m_removal.names[g]);
+            const QString serial = RuriRer::trimmedText(m_removal.serials[g], sizeof m_removal.serials[g]);
             bool present = false;
             for (const _RAID_PORT &group : now.raidPorts)
                 present = present || sameGroup(group, name, serial);
