@@ -158,6 +158,9 @@ bool EventStore::openFile(const QString &path, Reopening reopening)
         return false;
     }
     m_table = static_cast<CRURIRerDBLogEventInfoTable *>(table);
+    // Written from the window's thread: an insert or trim another program's lock refuses is not waited
+    // for. The event stays held, and a refused trim is made up with the next event.
+    m_table->setWriteSteps(1);
     m_available = true;
     // SQLite falls back to reading a file it may not write, without a word.
     m_readOnly = sqlite3_db_readonly(m_database->connection(), "main") == 1;
@@ -196,14 +199,7 @@ bool EventStore::isReadOnly() const
 qint64 EventStore::writeEvent(const _EVENTLOG_DATA &record)
 {
     QMutexLocker writers(&m_writersMutex);
-    QString path;
-    bool writable = false;
-    {
-        QReadLocker lock(&m_lock);
-        path = m_path;
-        writable = m_available && m_table && !m_readOnly;
-    }
-    if (path.isEmpty())
+    if (path().isEmpty())
         return -1; // never opened, or closed: nothing to keep the event for
     // Stamped now: an event held while the file takes no writes keeps the time it happened.
     m_held.append(record);
@@ -217,6 +213,39 @@ qint64 EventStore::writeEvent(const _EVENTLOG_DATA &record)
         m_dropLogged = true;
         m_held.removeFirst();
     }
+    return writeHeldLocked();
+}
+
+qint64 EventStore::writeHeld()
+{
+    QMutexLocker writers(&m_writersMutex);
+    if (m_held.isEmpty())
+        return 0;
+    return writeHeldLocked();
+}
+
+EventStore::WriteFault EventStore::writeFault() const
+{
+    QMutexLocker writers(&m_writersMutex);
+    return m_writeFault;
+}
+
+qint64 EventStore::writeHeldLocked()
+{
+    QString path;
+    bool writable = false;
+    {
+        QReadLocker lock(&m_lock);
+        path = m_path;
+        writable = m_available && m_table && !m_readOnly;
+    }
+    if (path.isEmpty()) {
+        m_held.clear(); // closed meanwhile: nothing to keep them for
+        m_writeFault = WriteFault::None;
+        return -1;
+    }
+    // Whatever stops the events below, the file takes no writes; another program's lock says so itself.
+    const WriteFault before = std::exchange(m_writeFault, WriteFault::CannotWrite);
     // A file that could not be opened or written (a full disk, a read-only folder) is tried
     // again whenever an event has to be written.
     if (!writable && open(path) && !isReadOnly())
@@ -255,6 +284,17 @@ qint64 EventStore::writeEvent(const _EVENTLOG_DATA &record)
     while (!m_held.isEmpty()) {
         rowId = insert(m_held.first());
         if (rowId == -1) {
+            // Another program in the middle of a write: the file is sound and no look at it would say
+            // more. A second connection's check would only meet the same lock.
+            if (m_lastInsertFailure == SQLITE_BUSY || m_lastInsertFailure == SQLITE_LOCKED) {
+                if (before != WriteFault::InUse)
+                    QCOMMON_LOG(Error,
+                                "[RURIRer] EventStore::writeEvent another program holds the event log: %d "
+                                "event(s) held(%s)",
+                                m_held.size(), qUtf8Printable(path));
+                m_writeFault = WriteFault::InUse;
+                return -1;
+            }
             if (openedAgain || !isDamaged(path) || !startAgain())
                 return -1;
             continue;
@@ -262,6 +302,7 @@ qint64 EventStore::writeEvent(const _EVENTLOG_DATA &record)
         m_held.removeFirst();
     }
     m_dropLogged = false;
+    m_writeFault = WriteFault::None;
     return rowId;
 }
 
@@ -274,11 +315,13 @@ int EventStore::heldEvents() const
 qint64 EventStore::insert(const _EVENTLOG_DATA &record)
 {
     QReadLocker lock(&m_lock);
+    m_lastInsertFailure = SQLITE_CANTOPEN;
     if (!m_available || !m_table || m_readOnly)
         return -1;
     QMutexLocker write(&m_writeMutex);
     syncRowCount();
     const qint64 rowId = m_table->InsertDataAtTail(record);
+    m_lastInsertFailure = rowId == -1 ? m_table->lastWriteResult() & 0xff : SQLITE_OK;
     if (rowId != -1)
         ++m_generation;
     if (rowId == -1 || !m_rowsKnown)

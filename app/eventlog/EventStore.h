@@ -81,6 +81,18 @@ public:
      */
     int heldEvents() const;
     static constexpr int kMaxHeldEvents = 1000;
+    /// Why events are held.
+    enum class WriteFault {
+        None, ///< nothing is held
+        InUse, ///< another program holds the log's write lock: the events go in once it lets go
+        CannotWrite, ///< the file could not be opened or written (a full disk, a read-only file or folder)
+    };
+    /// Why the events held now are held. The store never waits for another program's lock: the window's
+    /// thread writes it, and would stand still meanwhile.
+    WriteFault writeFault() const;
+    /// Writes the held events, oldest first, as the next writeEvent() would before its own: the last row
+    /// id, 0 when none was held, -1 while any is still held.
+    qint64 writeHeld();
     /**
      * One page of events, newest first: rows @p first to @p last of the rows of @p type
      * (an EVENTLOGTYPE value), or every row with @p all or a non-empty @p keyword
@@ -118,14 +130,18 @@ private:
     DureRavDB::FileState fileState() const;
     /// Counts the rows when the count is unknown or another connection has committed since.
     void syncRowCount();
-    /// Inserts one record and trims; -1 when it was not stored.
+    /// Inserts one record and trims; -1 when it was not stored, with m_lastInsertFailure saying why.
     qint64 insert(const _EVENTLOG_DATA &record);
+    /// Writes m_held in order (under m_writersMutex), opening the file again where it has to.
+    qint64 writeHeldLocked();
 
     mutable QReadWriteLock m_lock;
     /// One writeEvent() at a time: its held events and its reopening of the file. Taken before m_lock.
     mutable QMutex m_writersMutex;
     QList<_EVENTLOG_DATA> m_held; ///< under m_writersMutex
     bool m_dropLogged = false; ///< under m_writersMutex
+    WriteFault m_writeFault = WriteFault::None; ///< under m_writersMutex
+    int m_lastInsertFailure = 0; ///< SQLite's primary result code; under m_writersMutex
     QString m_path; ///< of the last open(), empty once closed; under m_lock
     QMutex m_writeMutex; ///< keeps each insert with its trim, so concurrent writers never overshoot
     // The row count, kept by the writers under m_writeMutex so an insert scans nothing.

@@ -102,9 +102,13 @@ int CRURIRerDBTableBase::stepWithRetry(sqlite3_stmt *statement, int expected, in
         rc = sqlite3_step(statement);
         if (rc == expected)
             return rc;
-        QCOMMON_LOG(Error, stepMessage, m_tableNameUtf8.constData());
-        printError();
-        if (rc != SQLITE_BUSY)
+        // A single try is made where no one may wait: what it leaves is its caller's to hold and tell.
+        const bool waits = maxSteps > 1;
+        if (rc != SQLITE_BUSY || waits) {
+            QCOMMON_LOG(Error, stepMessage, m_tableNameUtf8.constData());
+            printError();
+        }
+        if (rc != SQLITE_BUSY || !waits)
             return rc;
         Qcommon::Clock::instance()->sleepMs(kBusyRetryMs);
     }
@@ -139,16 +143,17 @@ qint64 CRURIRerDBTableBase::InsertDataAtTail(const QString &statement, const QVa
         } else {
             eventlog::Statement prepared(m_pDBHandle, statement);
             if (!prepared || !bindValues(prepared, bindings)) {
+                m_lastWriteResult = sqlite3_errcode(m_pDBHandle);
                 QCOMMON_LOG(Error,
                             "[RURIRer] CRURIRerDBTableBase::InsertDataAtTail sqlite3_prepare_v2 (insert "
                             "table %s record) "
                             "failed",
                             m_tableNameUtf8.constData());
                 printError();
-            } else if (stepWithRetry(
-                           prepared, SQLITE_DONE, 5,
-                           "[RURIRer] CRURIRerDBTableBase::InsertDataAtTail sqlite3_step (get table %s "
-                           "record) failed (nRetry)")
+            } else if ((m_lastWriteResult = stepWithRetry(
+                            prepared, SQLITE_DONE, m_writeSteps,
+                            "[RURIRer] CRURIRerDBTableBase::InsertDataAtTail sqlite3_step (get table %s "
+                            "record) failed (nRetry)"))
                        == SQLITE_DONE) {
                 rowId = sqlite3_last_insert_rowid(m_pDBHandle);
                 // Counting the table after every insert would scan it each time.
@@ -239,9 +244,9 @@ int CRURIRerDBTableBase::TrimOldestRecords(unsigned int count)
                        "LIMIT 1 OFFSET ?)")
             .arg(m_tableName));
     if (!trim || !bindValues(trim, { QVariant(static_cast<qlonglong>(count) - 1) })
-        || stepWithRetry(
-               trim, SQLITE_DONE, 5,
-               "[RURIRer] CRURIRerDBTableBase::DeleteRecordAtHead sqlite3_step (table=%s) failed (nRetry)")
+        || (m_lastWriteResult = stepWithRetry(
+                trim, SQLITE_DONE, m_writeSteps,
+                "[RURIRer] CRURIRerDBTableBase::DeleteRecordAtHead sqlite3_step (table=%s) failed (nRetry)"))
             != SQLITE_DONE) {
         QCOMMON_LOG(Error, "[RURIRer] CRURIRerDBTableBase::DeleteRecordAtHead ExecuteSQL(%s)failed",
                     m_tableNameUtf8.constData());

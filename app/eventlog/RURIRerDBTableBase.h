@@ -68,6 +68,14 @@ public:
     bool GetDataVersion(qint64 &version);
     /// Refreshes the cached count.
     void UpdateRecordNum();
+    /**
+     * How often an insert or a trim is stepped while another connection holds the write lock (5 by
+     * default, kBusyRetryMs apart). A caller that must not wait (the window's thread) sets 1 and keeps
+     * what was not written for later.
+     */
+    void setWriteSteps(int steps) { m_writeSteps = steps; }
+    /// The result code of the last insert's or trim's final step (SQLITE_DONE when it went in).
+    int lastWriteResult() const { return m_lastWriteResult; }
 
     /// Appends @p column and a placeholder for @p value (bound as text, never NULL).
     static bool MakeInsertDBString(QString &columns, QString &placeholders, QVariantList &values,
@@ -111,7 +119,8 @@ protected:
     /**
      * Steps @p statement up to @p maxSteps times until it gives @p expected,
      * sleeping kBusyRetryMs (through the clock seam) after each SQLITE_BUSY.
-     * @p stepMessage is logged with the table name after each other result.
+     * @p stepMessage is logged with the table name after each other result. A single step
+     * (@p maxSteps 1) neither sleeps nor logs on SQLITE_BUSY: its caller holds what was not written.
      * Returns the last result code.
      */
     int stepWithRetry(sqlite3_stmt *statement, int expected, int maxSteps, const char *stepMessage) const;
@@ -127,6 +136,8 @@ protected:
 
 private:
     sqlite3_stmt *m_countStatement = nullptr;
+    int m_writeSteps = 5;
+    int m_lastWriteResult = 0; ///< under m_Mutex for inserts; trims are the store's writers' own
 
     friend class DureRavDB;
 };

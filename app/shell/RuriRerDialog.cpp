@@ -188,6 +188,9 @@ RuriRerDialog::RuriRerDialog(QWidget *parent, const ShellOptions &options)
     connect(&m_configRaidThread, &ConfigureRaidThread::configureResult, this,
             &RuriRerDialog::slotConfigureResult);
 
+    m_heldEventsTimer = new QTimer(this);
+    m_heldEventsTimer->setInterval(kHeldEventsRetryMs);
+    connect(m_heldEventsTimer, &QTimer::timeout, this, &RuriRerDialog::writeHeldEvents);
     m_eventDBOpened = initEventLogDB();
     RuriRerSettings::getInstance()->loadSettings();
 
@@ -346,7 +349,7 @@ bool RuriRerDialog::initEventLogDB()
     m_eventDBOpened = m_eventStore.open(m_eventDBPath);
     if (!m_eventDBOpened || m_eventStore.isReadOnly())
         reportStorageFault(QStringLiteral("EventLog.db"));
-    // A damaged log kept aside is told once the window runs (tellSetAsideEventLogs).
+    // A damaged log kept aside is told once the window runs (tellEventLogNotices).
     return m_eventDBOpened;
 }
 
@@ -660,7 +663,7 @@ void RuriRerDialog::slotInitContinue()
     m_phaseTwoDone = true;
     if (m_storageFaultReported)
         showStorageFaultNotice();
-    tellSetAsideEventLogs();
+    tellEventLogNotices();
 }
 
 void RuriRerDialog::loadLocalFirmwareRelease()

@@ -133,6 +133,11 @@ public:
     bool storageFaultReported() const { return m_storageFaultReported; }
     /// The box of reportStorageFault(), queued, over the window.
     void showStorageFaultNotice();
+    /// The text of the box that tells that another program holds the event log at @p path.
+    static QString eventLogInUseText(const QString &path);
+    /// Writes what the event log held back while another program held it, every kHeldEventsRetryMs.
+    QTimer *heldEventsTimer() const { return m_heldEventsTimer; }
+    static constexpr int kHeldEventsRetryMs = 1000;
     LanguageSupport &languageSupport() { return m_language; }
 
     void setHideOnStart(bool hide) { m_hideOnStart = hide; }
@@ -573,8 +578,14 @@ private:
     /// A group's box on screen that no longer holds (its group's state changed) is closed, and the box of
     /// what holds now, if any, comes next, before whatever waits.
     void reviewGroupBoxOnScreen();
-    /// Tells, once each, where damaged event logs were kept, once the window runs and is on screen.
-    void tellSetAsideEventLogs();
+    /// Tells, once each, where damaged event logs were kept, and that another program holds the log, once
+    /// the window runs and is on screen.
+    void tellEventLogNotices();
+    /// An event went unwritten: another program holds the log (it is written once that lets go, and the
+    /// user told so once), or the file takes no writes (a storage fault).
+    void eventsNotWritten();
+    /// The held events' retry: ends once they are written, or the log fails otherwise.
+    void writeHeldEvents();
     /// Gives each created group's reminder to format it its turn, in order, before what waits.
     void showFormatReminders();
     /// The reminder to format the group @p serial of the enclosure @p deviceId, while it holds.
@@ -605,6 +616,11 @@ private:
     EventStore m_eventStore;
     bool m_eventDBOpened = false;
     bool m_storageFaultReported = false;
+    QTimer *m_heldEventsTimer = nullptr;
+    /// Since the log was last written whole: whether the user is still to be told that another program
+    /// holds it, and whether that was raised already.
+    bool m_eventLogInUseUntold = false;
+    bool m_eventLogInUseRaised = false;
 
     int m_deviceCount = 0;
     std::array<_CONTROLLER_INFO, kMaxDevices> m_deviceTable {};

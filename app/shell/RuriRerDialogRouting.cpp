@@ -29,8 +29,10 @@
 #include "WaitingDialog.h"
 #include "WindowWorkers.h"
 #include <QMessageBox>
+#include <QTimer>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -175,7 +177,7 @@ void RuriRerDialog::storeEvent(EventLogWriter::Result result)
     // The store holds what it cannot write yet and writes it once it can (after a full disk).
     if (!m_eventStore.path().isEmpty()) {
         if (m_eventStore.writeEvent(result.record) < 0)
-            reportStorageFault(QStringLiteral("EventLog.db"));
+            eventsNotWritten();
         m_eventDBOpened = m_eventStore.isAvailable();
     }
     if (!message.isEmpty()) {
@@ -203,7 +205,7 @@ void RuriRerDialog::storeEvent(EventLogWriter::Result result)
                        text = result.explanationText] { showExplanation(waiting, title, icon, text); });
     }
     // A write may have found the file damaged and started a new log.
-    tellSetAsideEventLogs();
+    tellEventLogNotices();
 }
 
 void RuriRerDialog::inTurn(const std::function<void()> &action, AfterPassQueue::Lane lane, bool first)
@@ -271,7 +273,7 @@ void RuriRerDialog::setNoticeAside()
     shown.box->done(QDialog::Rejected);
 }
 
-void RuriRerDialog::tellSetAsideEventLogs()
+void RuriRerDialog::tellEventLogNotices()
 {
     // Over the window once it runs: a box during start-up lies behind the window as it shows.
     if (!m_phaseTwoDone || isHidden() || isMinimized())
@@ -281,6 +283,53 @@ void RuriRerDialog::tellSetAsideEventLogs()
             showNotice(eventLogKeptTitle(), eventLogKeptText(kept), QMessageBox::Warning, QString(), 0);
         });
     }
+    if (std::exchange(m_eventLogInUseUntold, false)) {
+        // Its turn may come after the other program let go and the events went in: then it is not told.
+        inTurn([this] {
+            showNotice(eventLogKeptTitle(), eventLogInUseText(m_eventStore.path()), QMessageBox::Information,
+                       QString(), 0,
+                       [this] { return m_eventStore.writeFault() == EventStore::WriteFault::InUse; });
+        });
+    }
+}
+
+void RuriRerDialog::eventsNotWritten()
+{
+    if (m_eventStore.writeFault() != EventStore::WriteFault::InUse) {
+        reportStorageFault(QStringLiteral("EventLog.db"));
+        return;
+    }
+    // Once for as long as the log stays held; the events go in, in order, once the other program lets go.
+    if (!std::exchange(m_eventLogInUseRaised, true))
+        m_eventLogInUseUntold = true;
+    m_heldEventsTimer->start();
+}
+
+void RuriRerDialog::writeHeldEvents()
+{
+    m_eventStore.writeHeld();
+    switch (m_eventStore.writeFault()) {
+    case EventStore::WriteFault::InUse:
+        return;
+    case EventStore::WriteFault::None:
+        m_eventLogInUseRaised = false;
+        m_eventLogInUseUntold = false;
+        break;
+    case EventStore::WriteFault::CannotWrite:
+        reportStorageFault(QStringLiteral("EventLog.db"));
+        break;
+    }
+    m_heldEventsTimer->stop();
+    m_eventDBOpened = m_eventStore.isAvailable();
+    // A write may have found the file damaged and started a new log.
+    tellEventLogNotices();
+}
+
+QString RuriRerDialog::eventLogInUseText(const QString &path)
+{
+    return tr("Another program is using the event log\n%1\nand keeps Zelk Halvenor from writing to it. New "
+              "events are kept and written to the log as soon as that program lets go of it.")
+        .arg(QDir::toNativeSeparators(path).toHtmlEscaped());
 }
 
 QString RuriRerDialog::eventLogKeptTitle()
@@ -1043,7 +1092,7 @@ void RuriRerDialog::showEvent(QShowEvent *event)
         m_pendingFailedRaids.clear();
         m_pendingDegradedRaids.clear();
     }
-    tellSetAsideEventLogs();
+    tellEventLogNotices();
 }
 
 QRect RuriRerDialog::firstShowGeometry(const QSize &available, int titleBar)

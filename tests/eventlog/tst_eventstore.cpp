@@ -863,6 +863,56 @@ private slots:
         QCOMPARE(rows.at(0).DateTime.toUTC(), third.DateTime);
     }
 
+    void anotherProgramsLockIsNotWaitedFor_data()
+    {
+        QTest::addColumn<QString>("hold");
+        QTest::addColumn<int>("fault");
+        // Another program in the middle of a write (a repair tool, a script left open).
+        QTest::newRow("write lock") << "BEGIN IMMEDIATE" << int(EventStore::WriteFault::InUse);
+        QTest::newRow("exclusive lock") << "BEGIN EXCLUSIVE" << int(EventStore::WriteFault::InUse);
+        // The file takes no writes at all: that is no lock to wait out.
+        QTest::newRow("no writes taken") << QString() << int(EventStore::WriteFault::CannotWrite);
+    }
+
+    void anotherProgramsLockIsNotWaitedFor()
+    {
+        QFETCH(QString, hold);
+        QFETCH(int, fault);
+        ScriptedClock clock;
+        EventStore store;
+        QVERIFY(store.open(dbPath()));
+        QVERIFY(store.writeEvent(makeEvent(1)) > 0);
+        RawConnection other(dbPath());
+        if (hold.isEmpty())
+            QCOMPARE(sqlite3_exec(store.connection(), "PRAGMA query_only = 1", nullptr, nullptr, nullptr),
+                     SQLITE_OK);
+        else
+            QVERIFY(other.exec(hold));
+
+        // The window's thread writes the log: it must not stand still for the other program.
+        QCOMPARE(store.writeEvent(makeEvent(2)), qint64(-1));
+        QCOMPARE(store.writeEvent(makeEvent(3)), qint64(-1));
+        QCOMPARE(clock.sleeps(), 0);
+        QCOMPARE(int(store.writeFault()), fault);
+        QCOMPARE(store.heldEvents(), 2);
+        QCOMPARE(store.writeHeld(), qint64(-1));
+
+        // Let go: what was held goes in, in order, without another event.
+        if (hold.isEmpty())
+            QCOMPARE(sqlite3_exec(store.connection(), "PRAGMA query_only = 0", nullptr, nullptr, nullptr),
+                     SQLITE_OK);
+        else
+            QVERIFY(other.exec(QStringLiteral("COMMIT")));
+        QVERIFY(store.writeHeld() > 0);
+        QCOMPARE(int(store.writeFault()), int(EventStore::WriteFault::None));
+        QCOMPARE(store.heldEvents(), 0);
+        QCOMPARE(store.writeHeld(), qint64(0));
+        QCOMPARE(other.scalar(QStringLiteral(
+                     "SELECT group_concat(MsgID) FROM (SELECT MsgID FROM LogEventInfo ORDER BY File_ID)")),
+                 QStringLiteral("1,2,3"));
+        QVERIFY(store.setAsidePath().isEmpty());
+    }
+
     void heldEventsAreBounded()
     {
         QVERIFY(QDir().mkpath(dbPath()));

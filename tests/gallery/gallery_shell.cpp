@@ -64,6 +64,15 @@ void eventLogKept()
     Gallery::save(&box, QStringLiteral("shell_event_log_kept"));
 }
 
+void eventLogInUse()
+{
+    RURIRerMessageBox box(RuriRerDialog::eventLogKeptTitle(),
+                          RuriRerDialog::eventLogInUseText(
+                              QStringLiteral("/home/alice/.local/share/Zelk/Zelk Halvenor/EventLog.db")),
+                          QMessageBox::Ok, QMessageBox::Information);
+    Gallery::save(&box, QStringLiteral("shell_event_log_in_use"));
+}
+
 /// The application's package saved: verified against the release description's checksum, its size
 /// alone checked, or said unchecked.
 void packageDownloaded()
@@ -86,3 +95,4 @@ void packageDownloaded()
 const Gallery::Registrar kPackageDownloaded("shell_package_downloaded", packageDownloaded);
 const Gallery::Registrar kGroupBoxes("shell_group_boxes", groupBoxes);
 const Gallery::Registrar kEventLogKept("shell_event_log_kept", eventLogKept);
+const Gallery::Registrar kEventLogInUse("shell_event_log_in_use", eventLogInUse);

@@ -14,6 +14,7 @@
 #include "RuriRerUtilsServices.h"
 #include "ShellExit.h"
 #include "ShellFixture.h"
+#include "ShownText.h"
 #include "SingleInstance.h"
 #include "Splash.h"
 #include "StartupSplash.h"
@@ -29,6 +30,7 @@
 #include <QScopeGuard>
 #include <QSemaphore>
 #include <QStandardPaths>
+#include <QThread>
 #include <QTimer>
 
 #include <atomic>
@@ -303,6 +305,78 @@ private slots:
         QCoreApplication::processEvents();
         const QStringList boxes = m_shell.answerer->presented().filter(QStringLiteral("Data Not Saved"));
         QCOMPARE(boxes.size(), told);
+    }
+
+    void eventLogHeldByAnotherProgram()
+    {
+        // Another program holds the log's write lock (a careless script, a repair tool): the window goes on
+        // as quick as ever, says once why events wait, and writes them in order once the lock goes.
+        FakeClock clock;
+        addEnclosure("A1", "KV-73");
+        RuriRerDialog *window = makeWindow();
+        QVERIFY(window->eventDBOpened());
+        QStringList told; // the texts of the boxes titled "Event Log"
+        std::function<int(QDialog *)> answer = [&](QDialog *box) {
+            m_shell.answerer->enqueue(answer);
+            if (box->windowTitle() == QLatin1String("Event Log")) {
+                QString said;
+                for (const QLabel *label : box->findChildren<QLabel *>())
+                    said += shownText(label) + QLatin1Char('\n');
+                told << said;
+            }
+            return 0;
+        };
+        m_shell.answerer->enqueue(answer);
+        const auto forgetAnswer = qScopeGuard([this] { m_shell.answerer->clearAnswers(); });
+        window->slotInitContinue();
+        const unsigned int before = window->eventStore().count();
+        sqlite3 *other = nullptr;
+        QCOMPARE(sqlite3_open_v2(window->eventDBPath().toUtf8().constData(), &other, SQLITE_OPEN_READWRITE,
+                                 nullptr),
+                 SQLITE_OK);
+        const auto closeOther = qScopeGuard([other] { sqlite3_close(other); });
+        QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+        qint64 windowSlept = 0; // the window's thread's own waits (the workers' go on meanwhile)
+        clock.watchThread(QThread::currentThread(), [&windowSlept](qint64 ms) { windowSlept += ms; });
+        const auto unwatch = qScopeGuard([&clock] { clock.watchThread(QThread::currentThread(), nullptr); });
+        window->writeLog(1, 0, 0, 0);
+        window->writeLog(2, 0, 0, 0);
+        QCOMPARE(windowSlept, qint64(0));
+        QVERIFY(window->heldEventsTimer()->isActive());
+        QTRY_COMPARE_WITH_TIMEOUT(told.size(), 1, 20000);
+        window->writeLog(1, 0, 0, 0);
+        QTest::qWait(50);
+        QCoreApplication::processEvents();
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told.first().contains(QStringLiteral("Another program is using the event log")),
+                 qPrintable(told.first()));
+        QVERIFY2(told.first().contains(QDir::toNativeSeparators(window->eventDBPath())),
+                 qPrintable(told.first()));
+        QVERIFY(m_shell.answerer->presented().filter(QStringLiteral("Data Not Saved")).isEmpty());
+        QVERIFY(!window->storageFaultReported());
+        QCOMPARE(window->eventStore().count(), before);
+
+        QCOMPARE(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->heldEventsTimer()->isActive(), 20000);
+        QCOMPARE(window->eventStore().count(), before + 3);
+        QVector<_EVENTLOG_DATA> rows;
+        window->eventStore().getLogEvent(1, 3, false, QString(), EVENTLOG_ALL, rows);
+        QCOMPARE(rows.size(), 3); // newest first
+        QCOMPARE(rows.at(0).MsgID, 1);
+        QCOMPARE(rows.at(1).MsgID, 2);
+        QCOMPARE(rows.at(2).MsgID, 1);
+
+        // Held again later: told again, once.
+        QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+        window->writeLog(1, 0, 0, 0);
+        window->writeLog(1, 0, 0, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(told.size(), 2, 20000);
+        QCOMPARE(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->heldEventsTimer()->isActive(), 20000);
+        QCOMPARE(window->eventStore().count(), before + 5);
+        QCOMPARE(told.size(), 2);
+        QVERIFY(!window->storageFaultReported());
     }
 
     void noBoxOpensOnceTheExitHasBegun()

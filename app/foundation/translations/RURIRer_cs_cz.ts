@@ -3346,6 +3346,14 @@ and a new event log was started.</source>
 a byl založen nový protokol událostí.</translation>
     </message>
     <message>
+        <source>Another program is using the event log
+%1
+and keeps Zelk Halvenor from writing to it. New events are kept and written to the log as soon as that program lets go of it.</source>
+        <translation>Jiný program používá protokol událostí
+%1
+a brání aplikaci Zelk Halvenor do něj zapisovat. Nové události se uchovávají a zapíší se do protokolu, jakmile jej tento program uvolní.</translation>
+    </message>
+    <message>
         <source>Contact Zelk support</source>
         <translation>Kontaktovat podporu Zelk</translation>
     </message>

@@ -3342,6 +3342,14 @@ and a new event log was started.</source>
 og en ny hændelseslog er startet.</translation>
     </message>
     <message>
+        <source>Another program is using the event log
+%1
+and keeps Zelk Halvenor from writing to it. New events are kept and written to the log as soon as that program lets go of it.</source>
+        <translation>Et andet program bruger hændelsesloggen
+%1
+og forhindrer Zelk Halvenor i at skrive i den. Nye hændelser gemmes og skrives i loggen, så snart programmet slipper den.</translation>
+    </message>
+    <message>
         <source>Contact Zelk support</source>
         <translation>Kontakt Zelk-support</translation>
     </message>

@@ -3342,6 +3342,14 @@ and a new event log was started.</source>
 und ein neues Ereignisprotokoll wurde begonnen.</translation>
     </message>
     <message>
+        <source>Another program is using the event log
+%1
+and keeps Zelk Halvenor from writing to it. New events are kept and written to the log as soon as that program lets go of it.</source>
+        <translation>Ein anderes Programm verwendet das Ereignisprotokoll
+%1
+und hindert Zelk Halvenor daran, hineinzuschreiben. Neue Ereignisse werden aufbewahrt und ins Protokoll geschrieben, sobald dieses Programm es freigibt.</translation>
+    </message>
+    <message>
         <source>Contact Zelk support</source>
         <translation>Zelk-Support kontaktieren</translation>
     </message>

@@ -3342,6 +3342,14 @@ and a new event log was started.</source>
 και ξεκίνησε νέο αρχείο συμβάντων.</translation>
     </message>
     <message>
+        <source>Another program is using the event log
+%1
+and keeps Zelk Halvenor from writing to it. New events are kept and written to the log as soon as that program lets go of it.</source>
+        <translation>Ένα άλλο πρόγραμμα χρησιμοποιεί το αρχείο συμβάντων
+%1
+και εμποδίζει το Zelk Halvenor να γράψει σε αυτό. Τα νέα συμβάντα φυλάσσονται και γράφονται στο αρχείο μόλις το πρόγραμμα αυτό το αποδεσμεύσει.</translation>
+    </message>
+    <message>
         <source>Contact Zelk support</source>
         <translation>Επικοινωνία με την υποστήριξη της Zelk</translation>
     </message>

@@ -3342,6 +3342,14 @@ and a new event log was started.</source>
 and a new event log was started.</translation>
     </message>
     <message>
+        <source>Another program is using the event log
+%1
+and keeps Zelk Halvenor from writing to it. New events are kept and written to the log as soon as that program lets go of it.</source>
+        <translation>Another program is using the event log
+%1
+and keeps Zelk Halvenor from writing to it. New events are kept and written to the log as soon as that program lets go of it.</translation>
+    </message>
+    <message>
         <source>Contact Zelk support</source>
         <translation>Contact Zelk support</translation>
     </message>

@@ -3342,6 +3342,14 @@ and a new event log was started.</source>
 y se ha iniciado un registro de eventos nuevo.</translation>
     </message>
     <message>
+        <source>Another program is using the event log
+%1
+and keeps Zelk Halvenor from writing to it. New events are kept and written to the log as soon as that program lets go of it.</source>
+        <translation>Otro programa está usando el registro de eventos
+%1
+e impide que Zelk Halvenor escriba en él. Los eventos nuevos se conservan y se escriben en el registro en cuanto ese programa lo libere.</translation>
+    </message>
+    <message>
         <source>Contact Zelk support</source>
         <translation>Contactar con el soporte de Zelk</translation>
     </message>

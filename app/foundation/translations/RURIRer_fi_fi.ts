@@ -3342,6 +3342,14 @@ and a new event log was started.</source>
 ja uusi tapahtumaloki aloitettiin.</translation>
     </message>
     <message>
+        <source>Another program is using the event log
+%1
+and keeps Zelk Halvenor from writing to it. New events are kept and written to the log as soon as that program lets go of it.</source>
+        <translation>Toinen ohjelma käyttää tapahtumalokia
+%1
+eikä Zelk Halvenor voi kirjoittaa siihen. Uudet tapahtumat säilytetään ja kirjoitetaan lokiin heti, kun ohjelma vapauttaa sen.</translation>
+    </message>
+    <message>
         <source>Contact Zelk support</source>
         <translation>Ota yhteyttä Zelkin tukeen</translation>
     </message>

@@ -3342,6 +3342,14 @@ and a new event log was started.</source>
 et un nouveau journal des événements a été commencé.</translation>
     </message>
     <message>
+        <source>Another program is using the event log
+%1
+and keeps Zelk Halvenor from writing to it. New events are kept and written to the log as soon as that program lets go of it.</source>
+        <translation>Un autre programme utilise le journal des événements
+%1
+et empêche Zelk Halvenor d&apos;y écrire. Les nouveaux événements sont conservés et écrits dans le journal dès que ce programme le libère.</translation>
+    </message>
+    <message>
         <source>Contact Zelk support</source>
         <translation>Contacter l&apos;assistance Zelk</translation>
     </message>

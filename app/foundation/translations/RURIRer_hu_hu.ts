@@ -3338,6 +3338,14 @@ and a new event log was started.</source>
 és új eseménynapló indult.</translation>
     </message>
     <message>
+        <source>Another program is using the event log
+%1
+and keeps Zelk Halvenor from writing to it. New events are kept and written to the log as soon as that program lets go of it.</source>
+        <translation>Egy másik program használja az eseménynaplót
+%1
+és megakadályozza, hogy a Zelk Halvenor írjon bele. Az új eseményeket megőrizzük, és a naplóba írjuk, amint az a program felszabadítja.</translation>
+    </message>
+    <message>
         <source>Contact Zelk support</source>
         <translation>Kapcsolatfelvétel a Zelk ügyfélszolgálattal</translation>
     </message>

@@ -3342,6 +3342,14 @@ and a new event log was started.</source>
 ed è stato avviato un nuovo registro eventi.</translation>
     </message>
     <message>
+        <source>Another program is using the event log
+%1
+and keeps Zelk Halvenor from writing to it. New events are kept and written to the log as soon as that program lets go of it.</source>
+        <translation>Un altro programma sta usando il registro eventi
+%1
+e impedisce a Zelk Halvenor di scriverci. I nuovi eventi vengono conservati e scritti nel registro non appena quel programma lo rilascia.</translation>
+    </message>
+    <message>
         <source>Contact Zelk support</source>
         <translation>Contatta l&apos;assistenza Zelk</translation>
     </message>

@@ -3338,6 +3338,14 @@ and a new event log was started.</source>
 新しいイベントログを開始しました。</translation>
     </message>
     <message>
+        <source>Another program is using the event log
+%1
+and keeps Zelk Halvenor from writing to it. New events are kept and written to the log as soon as that program lets go of it.</source>
+        <translation>別のプログラムがイベントログを使用しています
+%1
+そのため Zelk Halvenor はログに書き込めません。新しいイベントは保持され、そのプログラムがログを解放するとすぐに書き込まれます。</translation>
+    </message>
+    <message>
         <source>Contact Zelk support</source>
         <translation>Zelk サポートに問い合わせる</translation>
     </message>

@@ -3338,6 +3338,14 @@ and a new event log was started.</source>
 새 이벤트 로그를 시작했습니다.</translation>
     </message>
     <message>
+        <source>Another program is using the event log
+%1
+and keeps Zelk Halvenor from writing to it. New events are kept and written to the log as soon as that program lets go of it.</source>
+        <translation>다른 프로그램이 이벤트 로그를 사용하고 있습니다
+%1
+그래서 Zelk Halvenor가 로그에 쓸 수 없습니다. 새 이벤트는 보관되며 해당 프로그램이 로그를 해제하는 즉시 기록됩니다.</translation>
+    </message>
+    <message>
         <source>Contact Zelk support</source>
         <translation>Zelk 지원팀에 문의</translation>
     </message>

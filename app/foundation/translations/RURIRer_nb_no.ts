@@ -3342,6 +3342,14 @@ and a new event log was started.</source>
 og en ny hendelseslogg er startet.</translation>
     </message>
     <message>
+        <source>Another program is using the event log
+%1
+and keeps Zelk Halvenor from writing to it. New events are kept and written to the log as soon as that program lets go of it.</source>
+        <translation>Et annet program bruker hendelsesloggen
+%1
+og hindrer Zelk Halvenor i å skrive til den. Nye hendelser tas vare på og skrives til loggen så snart programmet slipper den.</translation>
+    </message>
+    <message>
         <source>Contact Zelk support</source>
         <translation>Kontakt Zelk-støtte</translation>
     </message>

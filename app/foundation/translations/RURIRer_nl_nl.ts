@@ -3342,6 +3342,14 @@ and a new event log was started.</source>
 en er is een nieuw gebeurtenislogboek gestart.</translation>
     </message>
     <message>
+        <source>Another program is using the event log
+%1
+and keeps Zelk Halvenor from writing to it. New events are kept and written to the log as soon as that program lets go of it.</source>
+        <translation>Een ander programma gebruikt het gebeurtenislogboek
+%1
+en verhindert dat Zelk Halvenor erin schrijft. Nieuwe gebeurtenissen worden bewaard en in het logboek geschreven zodra dat programma het vrijgeeft.</translation>
+    </message>
+    <message>
         <source>Contact Zelk support</source>
         <translation>Contact opnemen met Zelk-ondersteuning</translation>
     </message>

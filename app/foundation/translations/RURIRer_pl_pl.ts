@@ -3346,6 +3346,14 @@ and a new event log was started.</source>
 i rozpoczęto nowy dziennik zdarzeń.</translation>
     </message>
     <message>
+        <source>Another program is using the event log
+%1
+and keeps Zelk Halvenor from writing to it. New events are kept and written to the log as soon as that program lets go of it.</source>
+        <translation>Inny program używa dziennika zdarzeń
+%1
+i uniemożliwia programowi Zelk Halvenor zapisywanie w nim. Nowe zdarzenia są przechowywane i zostaną zapisane w dzienniku, gdy tylko tamten program go zwolni.</translation>
+    </message>
+    <message>
         <source>Contact Zelk support</source>
         <translation>Skontaktuj się z pomocą techniczną Zelk</translation>
     </message>

@@ -3342,6 +3342,14 @@ and a new event log was started.</source>
 e um novo log de eventos foi iniciado.</translation>
     </message>
     <message>
+        <source>Another program is using the event log
+%1
+and keeps Zelk Halvenor from writing to it. New events are kept and written to the log as soon as that program lets go of it.</source>
+        <translation>Outro programa está usando o log de eventos
+%1
+e impede o Zelk Halvenor de gravar nele. Os novos eventos são guardados e gravados no log assim que esse programa o liberar.</translation>
+    </message>
+    <message>
         <source>Contact Zelk support</source>
         <translation>Contatar o suporte da Zelk</translation>
     </message>

@@ -3346,6 +3346,14 @@ and a new event log was started.</source>
 și s-a început un jurnal de evenimente nou.</translation>
     </message>
     <message>
+        <source>Another program is using the event log
+%1
+and keeps Zelk Halvenor from writing to it. New events are kept and written to the log as soon as that program lets go of it.</source>
+        <translation>Un alt program folosește jurnalul de evenimente
+%1
+și împiedică Zelk Halvenor să scrie în el. Evenimentele noi sunt păstrate și scrise în jurnal imediat ce acel program îl eliberează.</translation>
+    </message>
+    <message>
         <source>Contact Zelk support</source>
         <translation>Contactați asistența Zelk</translation>
     </message>

@@ -3346,6 +3346,14 @@ and a new event log was started.</source>
 и начат новый журнал событий.</translation>
     </message>
     <message>
+        <source>Another program is using the event log
+%1
+and keeps Zelk Halvenor from writing to it. New events are kept and written to the log as soon as that program lets go of it.</source>
+        <translation>Другая программа использует журнал событий
+%1
+и не даёт Zelk Halvenor записывать в него. Новые события сохраняются и будут записаны в журнал, как только эта программа его освободит.</translation>
+    </message>
+    <message>
         <source>Contact Zelk support</source>
         <translation>Связаться с поддержкой Zelk</translation>
     </message>

@@ -3342,6 +3342,14 @@ and a new event log was started.</source>
 och en ny händelselogg startades.</translation>
     </message>
     <message>
+        <source>Another program is using the event log
+%1
+and keeps Zelk Halvenor from writing to it. New events are kept and written to the log as soon as that program lets go of it.</source>
+        <translation>Ett annat program använder händelseloggen
+%1
+och hindrar Zelk Halvenor från att skriva i den. Nya händelser sparas och skrivs till loggen så snart programmet släpper den.</translation>
+    </message>
+    <message>
         <source>Contact Zelk support</source>
         <translation>Kontakta Zelks support</translation>
     </message>

@@ -3338,6 +3338,14 @@ and a new event log was started.</source>
 และเริ่มบันทึกเหตุการณ์ใหม่แล้ว</translation>
     </message>
     <message>
+        <source>Another program is using the event log
+%1
+and keeps Zelk Halvenor from writing to it. New events are kept and written to the log as soon as that program lets go of it.</source>
+        <translation>โปรแกรมอื่นกำลังใช้บันทึกเหตุการณ์
+%1
+ทำให้ Zelk Halvenor เขียนลงไปไม่ได้ เหตุการณ์ใหม่จะถูกเก็บไว้และเขียนลงบันทึกทันทีที่โปรแกรมนั้นปล่อยบันทึก</translation>
+    </message>
+    <message>
         <source>Contact Zelk support</source>
         <translation>ติดต่อฝ่ายสนับสนุนของ Zelk</translation>
     </message>

@@ -3338,6 +3338,14 @@ and a new event log was started.</source>
 ve yeni bir olay günlüğü başlatıldı.</translation>
     </message>
     <message>
+        <source>Another program is using the event log
+%1
+and keeps Zelk Halvenor from writing to it. New events are kept and written to the log as soon as that program lets go of it.</source>
+        <translation>Başka bir program olay günlüğünü kullanıyor
+%1
+ve Zelk Halvenor&apos;un ona yazmasını engelliyor. Yeni olaylar saklanır ve o program günlüğü bırakır bırakmaz günlüğe yazılır.</translation>
+    </message>
+    <message>
         <source>Contact Zelk support</source>
         <translation>Zelk destek ile iletişime geçin</translation>
     </message>

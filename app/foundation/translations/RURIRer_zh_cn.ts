@@ -3338,6 +3338,14 @@ and a new event log was started.</source>
 并开始了新的事件日志。</translation>
     </message>
     <message>
+        <source>Another program is using the event log
+%1
+and keeps Zelk Halvenor from writing to it. New events are kept and written to the log as soon as that program lets go of it.</source>
+        <translation>另一个程序正在使用事件日志
+%1
+使 Zelk Halvenor 无法写入。新事件会被保留，并在该程序释放日志后立即写入。</translation>
+    </message>
+    <message>
         <source>Contact Zelk support</source>
         <translation>联系 Zelk 支持</translation>
     </message>

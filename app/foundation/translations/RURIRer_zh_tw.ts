@@ -3338,6 +3338,14 @@ and a new event log was started.</source>
 並開始新的事件記錄。</translation>
     </message>
     <message>
+        <source>Another program is using the event log
+%1
+and keeps Zelk Halvenor from writing to it. New events are kept and written to the log as soon as that program lets go of it.</source>
+        <translation>另一個程式正在使用事件記錄
+%1
+使 Zelk Halvenor 無法寫入。新事件會被保留，並在該程式釋放記錄後立即寫入。</translation>
+    </message>
+    <message>
         <source>Contact Zelk support</source>
         <translation>聯絡 Zelk 支援</translation>
     </message>
