@@ -226,6 +226,7 @@ private slots:
     void refoundEnclosureReportsOnlyNews();
     void secondFindReportsBothAtOnce();
     void idleSearchListensAgainWhenALinkComes();
+    void searchesOnTwoLinksComeAndGoWhileAnswersArrive();
     void discoveryRegistersThroughTheFacade();
 };
 
@@ -1113,6 +1114,46 @@ void TestCtFinder::idleSearchListensAgainWhenALinkComes()
     QVERIFY(detector.duringDiscovering());
     detector.slotConfigurationRemoved(QStringLiteral("ct9"));
     QVERIFY(!detector.duringDiscovering());
+    detector.stop();
+}
+
+void TestCtFinder::searchesOnTwoLinksComeAndGoWhileAnswersArrive()
+{
+    // One enclosure answers on two links (both loopback here) with a stream of replies, and takes its time to
+    // answer the probe: searches start, end and start again while replies are handled and probes run.
+    LoopbackEnclosure enclosure;
+    QVERIFY(enclosure.listening);
+    enclosure.change([](FinderResponder::Settings &settings) { settings.duplicates = 3; });
+    enclosure.http.sim()->injectFault(
+        EnclosureSimulation::Fault(EnclosureSimulation::Fault::Delay, 150, QStringLiteral("authLogin"), 0));
+    const QStringList links { QStringLiteral("ct0"), QStringLiteral("ct1") };
+    CTDetector detector([&links] { return links; },
+                        [](const QString &link) {
+                            auto *worker = new FindCTWorker(link, testPort(),
+                                                            [](const QString &) { return loopbackLink(); });
+                            worker->setQueryTarget(QHostAddress(kEnclosureAddress));
+                            worker->setListenTimeMs(60000);
+                            worker->setPingEnabled(false);
+                            return worker;
+                        });
+    detector.setReportDelayMs(60000);
+    QSignalSpy reports(&detector, &CTDetector::ruriRerDeviceChange);
+    for (int round = 0; round < 12; ++round) {
+        detector.discoverCTDev();
+        QTRY_VERIFY_WITH_TIMEOUT(enclosure.http.sim()->requests().size() > round, 20000);
+        // The second link goes and comes while the first one's reply is being checked.
+        detector.rmCTNetworkInterface(links.at(1));
+        detector.addCTNetworkInterface(links.at(1));
+        QTest::qWait(50);
+        detector.addCTNetworkInterface(links.at(0));
+        detector.rmCTNetworkInterface(links.at(0));
+        detector.addCTNetworkInterface(links.at(0));
+    }
+    // Searched on both links, the enclosure is listed once.
+    QTRY_VERIFY_WITH_TIMEOUT(!detector.duringDiscovering(), 60000);
+    QVERIFY(!reports.isEmpty());
+    QCOMPARE(reportedList(reports).size(), 1);
+    QCOMPARE(reportedList(reports).first().address, kEnclosureAddress);
     detector.stop();
 }
 

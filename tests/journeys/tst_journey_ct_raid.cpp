@@ -819,14 +819,9 @@ private slots:
         };
 
         // Disk 5 becomes the enclosure's spare.
-        QWidget *card = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((card = spares->availableBlock()->findChild<QWidget *>("card_4")), 20000);
-        auto *setAs = card->findChild<Qcommon::PushButton *>("setAs");
-        QVERIFY(setAs && setAs->menu());
         QAction *enclosureSpare = nullptr;
-        for (QAction *action : setAs->menu()->actions())
-            enclosureSpare = action->text() == QLatin1String("Enclosure Spare") ? action : enclosureSpare;
-        QVERIFY(enclosureSpare);
+        QTRY_VERIFY_WITH_TIMEOUT((enclosureSpare = spareChoice(spares, 5, QStringLiteral("Enclosure Spare"))),
+                                 20000);
         enclosureSpare->trigger();
         app.answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes")));
         spares->applyButton()->click();

@@ -106,14 +106,9 @@ private slots:
         QVERIFY(inSight(app, spares->cancelButton()));
 
         // Disk 7 becomes the group's dedicated spare; the event names the group as the pages do.
-        QWidget *card = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((card = spares->availableBlock()->findChild<QWidget *>("card_6")), kLongMs);
-        auto *setAs = card->findChild<Qcommon::PushButton *>("setAs");
-        QVERIFY(setAs && setAs->menu());
         QAction *toGroup = nullptr;
-        for (QAction *action : setAs->menu()->actions())
-            toGroup = action->text() == QLatin1String("Dedicated: RAID Group 1") ? action : toGroup;
-        QVERIFY(toGroup);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (toGroup = spareChoice(spares, 7, QStringLiteral("Dedicated: RAID Group 1"))), kLongMs);
         toGroup->trigger();
         app.answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes")));
         spares->applyButton()->click();

@@ -71,6 +71,11 @@ void CTDetector::setLinkPollMs(int ms)
     m_linkTimer->setInterval(ms);
 }
 
+void CTDetector::setLinkLookup(FindCT::LinkLookup lookup)
+{
+    m_linkLookup = lookup ? std::move(lookup) : FindCT::LinkLookup(&CTLink::fromSystem);
+}
+
 QStringList CTDetector::findCTUSBNetworkInterface() const
 {
     return m_links();
@@ -85,7 +90,7 @@ QStringList CTDetector::runningLinks() const
 {
     QStringList running;
     for (const QString &link : findCTUSBNetworkInterface()) {
-        if (CTLink::fromSystem(link).running)
+        if (m_linkLookup(link).running)
             running.append(link);
     }
     return running;
@@ -137,10 +142,11 @@ void CTDetector::addCTNetworkInterface(const QString &name)
     connect(thread, &QThread::finished, worker, &QObject::deleteLater);
     connect(worker, &FindCTWorker::CTProfileReceived, this, &CTDetector::slotCTProfileReceived);
     connect(thread, &QThread::finished, this, &CTDetector::slotRMFindCTWorker);
-    connect(this, &CTDetector::startListenCTDev, worker, &FindCTWorker::startListen);
     thread->start();
-    // Every worker listens again: one still in its listening period runs the next one after it.
-    emit startListenCTDev();
+    // Every worker listens again, each by a call of its own: an idle one starts a listening period, one still
+    // in its period listens a full period from now.
+    for (FindCTWorker *each : m_workers.keys())
+        QMetaObject::invokeMethod(each, &FindCTWorker::startListen, Qt::QueuedConnection);
 }
 
 void CTDetector::teardown(FindCTWorker *worker)
@@ -149,10 +155,10 @@ void CTDetector::teardown(FindCTWorker *worker)
     worker->stopListen();
     disconnect(worker, &FindCTWorker::CTProfileReceived, this, &CTDetector::slotCTProfileReceived);
     disconnect(thread, &QThread::finished, this, &CTDetector::slotRMFindCTWorker);
-    disconnect(this, &CTDetector::startListenCTDev, worker, &FindCTWorker::startListen);
     const QString link = worker->linkName();
     thread->quit();
-    // A probe in flight is aborted; the thread ends within seconds at most, so exit never hangs.
+    // The search's thread only waits in its own loop; its end waits for a probe in flight, which the stop
+    // cuts short (at most a ping's second), so exit never hangs.
     if (thread->wait(kThreadStopWaitMs)) {
         delete thread; // the worker went with the thread's last events
         return;
@@ -250,7 +256,8 @@ void CTDetector::slotCTProfileReceived(const QString &networkInterfacename, cons
     it->initialised = info.initialised;
     it->interfaceName = networkInterfacename;
     it->hostMac = info.hostMac;
-    if (changed)
+    // A list held back for the searches goes out once none is left, news or not.
+    if (changed || (m_workers.isEmpty() && m_reportTimer->isActive()))
         emitDevChangeSig();
 }
 

@@ -48,6 +48,8 @@ public:
     void setReportDelayMs(int ms) { m_reportDelayMs = ms; }
     /// How often the links are looked at again besides the kernel's link messages.
     void setLinkPollMs(int ms);
+    /// How a link's state is looked up (the system's interface list by default).
+    void setLinkLookup(FindCT::LinkLookup lookup);
 
     /**
      * Searches every enclosure link anew (start-up and the user's rediscovery): the running
@@ -62,7 +64,7 @@ public:
     /// The enclosure links of the host.
     QStringList findCTUSBNetworkInterface() const;
     bool checkIsCTInterface(const QString &name) const;
-    /// Starts a search on @p name unless one runs there; every idle search listens again.
+    /// Starts a search on @p name unless one runs there; every search listens (again) a full period.
     void addCTNetworkInterface(const QString &name);
     /// The link went away: its search ends and its enclosure leaves the list.
     void rmCTNetworkInterface(const QString &name);
@@ -82,8 +84,6 @@ public slots:
 signals:
     /// The complete current list (not a difference), in enclosure-MAC order.
     void ruriRerDeviceChange(QList<CTDevInfo> currentCTDevInfo);
-    /// Starts a listening period on every worker (queued behind a running one).
-    void startListenCTDev();
 
 private slots:
     void slotDeviceChangeTimerTick();
@@ -98,6 +98,7 @@ private:
 
     LinkProvider m_links;
     WorkerFactory m_factory;
+    FindCT::LinkLookup m_linkLookup { &CTLink::fromSystem };
     QMap<FindCTWorker *, QThread *> m_workers;
     QMap<QString, CTDevInfo> m_devices; ///< by enclosure MAC
     QStringList m_runningLinks; ///< as the last look at the links saw them

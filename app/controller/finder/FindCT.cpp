@@ -9,9 +9,9 @@
 #include "RuriRerUtilsMac.h"
 #include "zelkCTManager.h"
 
-#include <QEventLoop>
 #include <QNetworkInterface>
 #include <QReadLocker>
+#include <QThread>
 #include <QTimer>
 #include <QWriteLocker>
 
@@ -34,12 +34,15 @@ quint64 macValue(QString text)
 FindCT::FindCT(quint16 port, LinkLookup lookup, QObject *parent)
     : Qcommon::ServerSearcher(port, false, parent)
     , m_lookup(lookup ? std::move(lookup) : LinkLookup(&CTLink::fromSystem))
+    , m_ticker(new QTimer(this))
 {
+    m_ticker->setInterval(kQueryIntervalMs);
+    connect(m_ticker, &QTimer::timeout, this, &FindCT::tick);
 }
 
 FindCT::~FindCT()
 {
-    onAbortListen();
+    m_abort.store(true);
 }
 
 bool FindCT::macsPair(const QString &hostMac, const QString &enclosureMac)
@@ -52,7 +55,8 @@ bool FindCT::macsPair(const QString &hostMac, const QString &enclosureMac)
 void FindCT::onAbortListen()
 {
     m_abort.store(true);
-    emit abortListen();
+    // Queued also on the finder's own thread: the caller may be inside the socket's delivery.
+    QMetaObject::invokeMethod(this, &FindCT::tick, Qt::QueuedConnection);
 }
 
 int FindCT::remainingMs() const
@@ -78,47 +82,69 @@ void FindCT::lookUpHostMac()
 
 bool FindCT::discover(const QString &nic, int timeoutMs)
 {
-    Qcommon::Clock *clock = Qcommon::Clock::instance();
     {
         QWriteLocker lock(&m_lock);
         m_timeoutMs = timeoutMs;
-        m_deadline = clock->monotonicMs() + timeoutMs;
+        m_deadline = Qcommon::Clock::instance()->monotonicMs() + timeoutMs;
     }
+    if (m_listening)
+        return true; // the running period goes on, from its own socket
     m_nic = nic;
+    m_listening = true;
+    m_cannotListen = false;
     qCDebug(lcFinder).noquote() << "[discover] enter " + nic;
-    lookUpHostMac();
-    // Wait for the link to show its MAC; an abort ends the wait.
-    while (m_strHostMacAddr.isEmpty() && !m_abort.load() && remainingMs() >= 0) {
-        for (int i = 0; i < 10 && !m_abort.load(); ++i)
-            clock->sleepMs(500);
-        lookUpHostMac();
-    }
-    if (m_strHostMacAddr.isEmpty() || m_abort.load())
-        return true;
+    m_ticker->start();
+    tick();
+    return !m_cannotListen;
+}
+
+bool FindCT::openSocket()
+{
     initNet();
     Qcommon::ServerSocket *finderSocket = socket();
     if (!finderSocket) {
-        QCOMMON_LOG(Error, "[FindCT] cannot listen on UDP %d on %s", listenPort(), nic.toUtf8().constData());
+        QCOMMON_LOG(Error, "[FindCT] cannot listen on UDP %d on %s", listenPort(),
+                    m_nic.toUtf8().constData());
         return false;
     }
     finderSocket->setLinkLookup(m_lookup);
     finderSocket->setMode(Qcommon::ServerSocket::OneInterface);
-    finderSocket->setNICName(nic);
+    finderSocket->setNICName(m_nic);
     finderSocket->setHostMacAddr(m_strHostMacAddr);
-    while (remainingMs() >= 0 && !m_abort.load()) {
-        QEventLoop loop;
-        QTimer timer;
-        timer.setSingleShot(true);
-        connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-        connect(this, &FindCT::abortListen, &loop, &QEventLoop::quit);
-        if (m_abort.load())
-            break; // an abort before the connection above would not reach the loop
-        searchServer();
-        timer.start(kQueryIntervalMs);
-        loop.exec();
-    }
-    uninitNet();
     return true;
+}
+
+void FindCT::tick()
+{
+    if (!m_listening)
+        return;
+    if (m_abort.load() || remainingMs() < 0) {
+        endListening();
+        return;
+    }
+    if (socket()) {
+        searchServer();
+        return;
+    }
+    // Waiting for the link to show its MAC; then the socket opens and the first query goes.
+    lookUpHostMac();
+    if (m_strHostMacAddr.isEmpty())
+        return;
+    if (!openSocket()) {
+        m_cannotListen = true;
+        endListening();
+        return;
+    }
+    searchServer();
+}
+
+void FindCT::endListening()
+{
+    m_ticker->stop();
+    m_listening = false;
+    // The socket goes once the delivery that may have led here has returned.
+    uninitNet();
+    emit listeningEnded();
 }
 
 void FindCT::doTaskAndEmitEvent(Qcommon::ServerProfile *profile)
@@ -144,24 +170,28 @@ FindCTWorker::FindCTWorker(const QString &link, quint16 port, LinkLookup lookup)
     , m_finder(new FindCT(port, std::move(lookup), this))
 {
     qRegisterMetaType<CTDevInfo>();
-    // Direct: the abort flag is set at once, whatever the finder's thread is doing.
-    connect(this, &FindCTWorker::abortListen, m_finder, &FindCT::onAbortListen, Qt::DirectConnection);
     connect(m_finder, &FindCT::serverProfileReceived, this, &FindCTWorker::slotServerProfileReceived);
+    connect(m_finder, &FindCT::listeningEnded, this, [this] { emit finished(m_link); });
 }
 
 FindCTWorker::~FindCTWorker()
 {
-    m_stopped.store(true);
-    disconnect(m_finder, &FindCT::serverProfileReceived, this, &FindCTWorker::slotServerProfileReceived);
+    stopListen();
+    endProbeThread();
+    disconnect(m_finder, nullptr, this, nullptr);
     delete m_finder;
 }
 
 void FindCTWorker::stopListen()
 {
-    m_stopped.store(true);
-    if (zelkCTManager *client = m_probeClient.load())
-        client->abort();
-    emit abortListen();
+    {
+        QMutexLocker lock(&m_stopLock);
+        m_stopped.store(true);
+        if (m_probeClient)
+            m_probeClient->abort();
+        m_stopCondition.wakeAll();
+    }
+    m_finder->onAbortListen();
 }
 
 void FindCTWorker::startListen()
@@ -169,12 +199,12 @@ void FindCTWorker::startListen()
     if (m_stopped.load())
         return;
     m_finder->discover(m_link, m_listenMs);
-    emit finished(m_link);
 }
 
 void FindCTWorker::slotServerProfileReceived(Qcommon::ServerType nType, const Qcommon::ServerProfile &profile)
 {
-    if (nType != Qcommon::ServerTypeController || m_stopped.load())
+    // One reply is checked at a time; the finder keeps asking meanwhile.
+    if (nType != Qcommon::ServerTypeController || m_stopped.load() || m_probing)
         return;
     CTDevInfo info;
     info.enclosureMac = profile.macText;
@@ -183,11 +213,42 @@ void FindCTWorker::slotServerProfileReceived(Qcommon::ServerType nType, const Qc
     info.port = profile.port;
     info.initialised = profile.initialised != 0;
     info.interfaceName = m_link;
-    if (!probe(info))
+    endProbeThread();
+    m_probing = true;
+    m_probeThread = QThread::create([this, info] {
+        const bool alive = probe(info);
+        QMetaObject::invokeMethod(
+            this, [this, info, alive] { probed(info, alive); }, Qt::QueuedConnection);
+    });
+    m_probeThread->setObjectName(QStringLiteral("zelk.probe.") + m_link);
+    m_probeThread->start();
+}
+
+void FindCTWorker::probed(const CTDevInfo &info, bool alive)
+{
+    m_probing = false;
+    if (!alive || m_stopped.load())
         return;
     m_stopped.store(true);
     emit CTProfileReceived(m_link, info);
     m_finder->onAbortListen();
+}
+
+void FindCTWorker::endProbeThread()
+{
+    if (!m_probeThread)
+        return;
+    m_probeThread->wait();
+    delete m_probeThread;
+    m_probeThread = nullptr;
+}
+
+bool FindCTWorker::pause(int ms)
+{
+    QMutexLocker lock(&m_stopLock);
+    if (!m_stopped.load())
+        Qcommon::Clock::instance()->wait(m_stopCondition, m_stopLock, ms);
+    return !m_stopped.load();
 }
 
 bool FindCTWorker::otherLinkHolds(const QString &address) const
@@ -205,7 +266,6 @@ bool FindCTWorker::otherLinkHolds(const QString &address) const
 
 bool FindCTWorker::probe(const CTDevInfo &info)
 {
-    Qcommon::Clock *clock = Qcommon::Clock::instance();
     if (!m_arpDone) {
         m_arpDone = true;
         // A stale entry on another link is flushed once; the service checks the subnet again.
@@ -224,25 +284,33 @@ bool FindCTWorker::probe(const CTDevInfo &info)
     if (m_ping) {
         int attempt = 0;
         while (!RuriRerUtils::getInstance()->ping(info.address, kPingPort, 1000)) {
-            if (++attempt >= kAttempts || m_stopped.load()) {
+            if (++attempt >= kAttempts || !pause(1000)) {
                 QCOMMON_LOG(Debug, "[FindCT] slotServerProfileReceived IP %s is not pingable.",
                             info.address.toUtf8().constData());
                 return false;
             }
-            clock->sleepMs(1000);
         }
     }
     zelkCTManager client(info.address, info.port, info.enclosureMac, false, QString());
-    m_probeClient.store(&client);
+    {
+        QMutexLocker lock(&m_stopLock);
+        if (m_stopped.load())
+            return false;
+        m_probeClient = &client;
+    }
     bool alive = false;
     for (int attempt = 0; attempt < kAttempts && !m_stopped.load(); ++attempt) {
         if (client.checkAlive(3000) == zelkCTManager::Success) {
             alive = true;
             break;
         }
-        clock->sleepMs(1000);
+        if (!pause(1000))
+            break;
     }
-    m_probeClient.store(nullptr);
+    {
+        QMutexLocker lock(&m_stopLock);
+        m_probeClient = nullptr;
+    }
     if (!alive)
         QCOMMON_LOG(Debug, "[FindCT] slotServerProfileReceived IP %s checkAlive fail.",
                     info.address.toUtf8().constData());

@@ -3,12 +3,16 @@
 #include "ServerSearcher.h"
 
 #include <QHostAddress>
+#include <QMutex>
 #include <QObject>
 #include <QReadWriteLock>
 #include <QString>
+#include <QWaitCondition>
 
 #include <atomic>
 
+class QThread;
+class QTimer;
 class zelkCTManager;
 
 /// One found controller enclosure as the detector reports it.
@@ -27,8 +31,9 @@ Q_DECLARE_METATYPE(CTDevInfo)
  * The finder client on one host link: learns the link's MAC, broadcasts a query a second
  * from the link's IPv4 addresses for a bounded time and reports only replies that came in
  * on this link from a host of its subnet, name model "KV-XX", an address on the link and a
- * MAC that pairs with the link's own. Runs on its worker's thread; onAbortListen() may be
- * called from any thread.
+ * MAC that pairs with the link's own. A listening period is driven by its thread's own
+ * event loop and a timer, never by a loop of its own, so nothing that thread runs can enter
+ * it twice. Lives on its worker's thread; onAbortListen() may be called from any thread.
  */
 class FindCT : public Qcommon::ServerSearcher
 {
@@ -39,8 +44,13 @@ public:
     explicit FindCT(quint16 port = Qcommon::kFinderPort, LinkLookup lookup = {}, QObject *parent = nullptr);
     ~FindCT() override;
 
-    /// One listening period on @p nic; false when the finder socket could not be opened.
+    /**
+     * Starts a listening period on @p nic, or makes a running one last @p timeoutMs from now;
+     * listeningEnded() tells its end. False when the finder socket could not be opened (the period has ended
+     * then).
+     */
     bool discover(const QString &nic, int timeoutMs);
+    bool isListening() const { return m_listening; }
     /// Milliseconds of the current (or last) listening period that have passed.
     int getTimeElapsed() const;
     QString hostMac() const { return m_strHostMacAddr; }
@@ -49,22 +59,30 @@ public:
     static bool macsPair(const QString &hostMac, const QString &enclosureMac);
 
 public slots:
+    /// Ends the listening period soon, from the finder's own thread's loop.
     void onAbortListen();
 
 signals:
-    /// Ends the waiting of a running discover().
-    void abortListen();
+    /// The listening period is over (timed out, aborted or unable to listen).
+    void listeningEnded();
 
 protected:
     void doTaskAndEmitEvent(Qcommon::ServerProfile *profile) override;
 
 private:
+    /// One step of the period: waits for the link's MAC, opens the socket, queries or ends.
+    void tick();
+    void endListening();
+    bool openSocket();
     void lookUpHostMac();
     int remainingMs() const;
 
     LinkLookup m_lookup;
+    QTimer *m_ticker = nullptr;
     QString m_nic;
     QString m_strHostMacAddr;
+    bool m_listening = false;
+    bool m_cannotListen = false;
     int m_timeoutMs = 0;
     qint64 m_deadline = 0;
     std::atomic<bool> m_abort { false };
@@ -74,7 +92,9 @@ private:
 /**
  * Runs one FindCT on a thread of its own for the detector: a reply the finder accepts is
  * checked further (a stale ARP entry repaired, the address pinged, the HTTP interface
- * probed) before the enclosure is reported. stopListen() may be called from any thread.
+ * probed) on a probe thread before the enclosure is reported, as those checks wait in
+ * loops and sleeps of their own the search's thread must not run. stopListen() may be
+ * called from any thread; the worker's end waits for its probe, which a stop cuts short.
  */
 class FindCTWorker : public QObject
 {
@@ -97,6 +117,7 @@ public:
     int getTimeElapsed() const { return m_finder->getTimeElapsed(); }
 
 public slots:
+    /// Starts a listening period, or lets a running one last a full period from now.
     void startListen();
     void slotServerProfileReceived(Qcommon::ServerType nType, const Qcommon::ServerProfile &profile);
 
@@ -104,18 +125,27 @@ signals:
     void CTProfileReceived(QString networkInterfacename, CTDevInfo info);
     /// The listening period is over (found, stopped, timed out or unable to listen).
     void finished(QString networkInterfacename);
-    void abortListen();
 
 private:
+    /// Takes the outcome of the probe of @p info (on the worker's thread).
+    void probed(const CTDevInfo &info, bool alive);
+    /// Runs on the probe thread.
     bool probe(const CTDevInfo &info);
+    /// Waits @p ms on the probe thread unless stopped; false once stopped.
+    bool pause(int ms);
+    void endProbeThread();
     /// Whether another up link's subnet also holds @p address.
     bool otherLinkHolds(const QString &address) const;
 
     QString m_link;
     FindCT *m_finder;
+    QThread *m_probeThread = nullptr;
     int m_listenMs = 300000;
     bool m_ping = true;
     bool m_arpDone = false;
+    bool m_probing = false;
     std::atomic<bool> m_stopped { false };
-    std::atomic<zelkCTManager *> m_probeClient { nullptr };
+    QMutex m_stopLock; ///< guards m_probeClient and the stop's wake-up
+    QWaitCondition m_stopCondition;
+    zelkCTManager *m_probeClient = nullptr;
 };

@@ -88,11 +88,16 @@ int JourneyApp::restartWaitSeconds(const QStringList &log, const QString &operat
 
 ShellAssembly::Options JourneyApp::controllerOptions(const LoopbackController &enclosure)
 {
+    return controllerOptions(QList<const LoopbackController *> { &enclosure });
+}
+
+ShellAssembly::Options JourneyApp::controllerOptions(const QList<const LoopbackController *> &enclosures)
+{
     ShellAssembly::Options options;
     options.arguments = QStringList { QStringLiteral("halvdesk") };
     options.serviceChannel = false;
     options.shell.hostDetection = false;
-    options.shell.controllerDetector = [&enclosure] { return enclosure.makeDetector(); };
+    options.shell.controllerDetector = [enclosures] { return LoopbackController::makeDetector(enclosures); };
     return options;
 }
 

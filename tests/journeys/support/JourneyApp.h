@@ -38,6 +38,8 @@ public:
 
     /// The options for a window that finds @p enclosure on its loopback link and no bridge enclosures.
     static ShellAssembly::Options controllerOptions(const LoopbackController &enclosure);
+    /// The options for a window that finds @p enclosures, each on its own link.
+    static ShellAssembly::Options controllerOptions(const QList<const LoopbackController *> &enclosures);
 
     RuriRerDialog *window() const { return m_assembly->window(); }
     CZELKRaidAPI *api() const { return m_assembly->api(); }

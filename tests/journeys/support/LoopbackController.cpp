@@ -13,10 +13,25 @@ const QString LoopbackController::Address = QStringLiteral("127.0.0.2");
 
 namespace {
 
-EnclosureSimulation::SimConfig onLoopback(EnclosureSimulation::SimConfig config)
+std::atomic<int> g_searches { 0 };
+
+QString addressOf(int number)
 {
-    config.listenAddress = LoopbackController::Address;
+    return QStringLiteral("127.0.0.%1").arg(number + 2);
+}
+
+EnclosureSimulation::SimConfig onLoopback(EnclosureSimulation::SimConfig config, int number)
+{
+    config.listenAddress = addressOf(number);
     return config;
+}
+
+/// The enclosure's MAC (@p last 1) or the host link's that pairs with it (@p last 2).
+QString macOf(int number, int last)
+{
+    return QStringLiteral("02:5a:4c:4b:%1:%2")
+        .arg(number, 2, 16, QLatin1Char('0'))
+        .arg(last, 2, 16, QLatin1Char('0'));
 }
 
 } // namespace
@@ -30,25 +45,42 @@ EnclosureSimulation::SimConfig LoopbackController::freeHdds(int disks)
     return config;
 }
 
-LoopbackController::LoopbackController(const EnclosureSimulation::SimConfig &config)
-    : m_http(onLoopback(config))
+LoopbackController::LoopbackController(const EnclosureSimulation::SimConfig &config, int number)
+    : m_http(onLoopback(config, number))
     , m_plugged(std::make_shared<std::atomic<bool>>(true))
-    // A finder port of this process: tests running side by side do not hear each other.
-    , m_finderPort(quint16(20000 + (::getpid() % 20000)))
+    , m_seenUnplugged(std::make_shared<std::atomic<int>>(0))
+    , m_number(number)
+    , m_address(addressOf(number))
+    , m_link(number == 0 ? QStringLiteral("lo") : QStringLiteral("lo-%1").arg(number + 1))
+    // A finder port of this process and enclosure: tests running side by side do not hear each other, nor
+    // does one enclosure's search take another's replies.
+    , m_finderPort(quint16(20000 + (::getpid() % 20000) + number))
 {
+    if (number > 0) {
+        const QString serial = this->serial();
+        const QString name = this->name();
+        sim()->withState([serial, name](EnclosureSimulation::EnclosureSim &sim) {
+            sim.serialNumber = serial;
+            sim.hostName = name;
+        });
+    }
     m_finderThread.start();
     m_finder.moveToThread(&m_finderThread);
     EnclosureSimulation::FinderResponder::Settings settings;
+    settings.mac = QByteArray::fromHex(macOf(number, 1).remove(QLatin1Char(':')).toLatin1());
+    settings.adapterMac = settings.mac;
+    settings.serverName = name();
     settings.httpPort = m_http.port();
     settings.replyPort = m_finderPort;
     settings.initialised = config.initialised;
     m_finder.setSettings(settings);
     bool listening = false;
     QMetaObject::invokeMethod(
-        &m_finder, [this, &listening] { listening = m_finder.listen(Address, m_finderPort); },
+        &m_finder, [this, &listening] { listening = m_finder.listen(m_address, m_finderPort); },
         Qt::BlockingQueuedConnection);
     if (!listening)
-        qWarning("the emulated enclosure's finder cannot listen on %s:%u", qPrintable(Address), m_finderPort);
+        qWarning("the emulated enclosure's finder cannot listen on %s:%u", qPrintable(m_address),
+                 m_finderPort);
     // After its set-up the enclosure announces itself initialised.
     QObject::connect(
         sim(), &EnclosureSimulation::EnclosureSim::setupStateChanged, &m_finder,
@@ -70,26 +102,79 @@ LoopbackController::~LoopbackController()
     m_finderThread.wait();
 }
 
+QString LoopbackController::serial() const
+{
+    return QStringLiteral("Q23CT%1").arg(m_number + 1, 4, 10, QLatin1Char('0'));
+}
+
+QString LoopbackController::name() const
+{
+    // Names fit the enclosure's 15 characters.
+    return m_number == 0 ? QStringLiteral("KV-518CT-Office")
+                         : QStringLiteral("KV-518CT-Lab-%1").arg(m_number + 1);
+}
+
 CTDetector *LoopbackController::makeDetector() const
 {
-    const std::shared_ptr<std::atomic<bool>> plugged = m_plugged;
-    const quint16 port = m_finderPort;
+    return makeDetector({ this });
+}
+
+CTDetector *LoopbackController::makeDetector(const QList<const LoopbackController *> &enclosures)
+{
+    struct Link
+    {
+        QString name;
+        QString hostMac;
+        QString address;
+        quint16 port;
+        std::shared_ptr<std::atomic<bool>> plugged;
+        std::shared_ptr<std::atomic<int>> seenUnplugged;
+    };
+    QList<Link> links;
+    for (const LoopbackController *enclosure : enclosures)
+        links.append({ enclosure->m_link, macOf(enclosure->m_number, 2), enclosure->m_address,
+                       enclosure->m_finderPort, enclosure->m_plugged, enclosure->m_seenUnplugged });
+    // A link as the host shows it: the loopback link's addresses, with its own MAC, there while plugged in.
+    const auto lookup = [links](const QString &name) {
+        CTLink link = CTLink::fromSystem(QStringLiteral("lo"));
+        link.running = false;
+        for (const Link &each : links) {
+            if (each.name == name) {
+                link.hostMac = each.hostMac;
+                link.running = each.plugged->load();
+            }
+        }
+        return link;
+    };
     auto *detector = new CTDetector(
-        [plugged] { return plugged->load() ? QStringList { QStringLiteral("lo") } : QStringList(); },
-        [port](const QString &) {
-            auto *worker = new FindCTWorker(QStringLiteral("lo"), port, [](const QString &) {
-                CTLink link = CTLink::fromSystem(QStringLiteral("lo"));
-                link.hostMac = QStringLiteral("02:5a:4c:4b:00:02");
-                link.running = true;
-                return link;
-            });
-            worker->setQueryTarget(QHostAddress(Address));
+        [links] {
+            QStringList plugged;
+            for (const Link &each : links) {
+                if (each.plugged->load())
+                    plugged.append(each.name);
+                else
+                    ++*each.seenUnplugged;
+            }
+            return plugged;
+        },
+        [links, lookup](const QString &name) {
+            const Link *found = nullptr;
+            for (const Link &each : links) {
+                if (each.name == name)
+                    found = &each;
+            }
+            auto *worker = new FindCTWorker(name, found ? found->port : 0, lookup);
+            ++g_searches;
+            QObject::connect(worker, &QObject::destroyed, [] { --g_searches; });
+            if (found)
+                worker->setQueryTarget(QHostAddress(found->address));
             // The program's own listening period (its default): it runs on the program's clock, which every
             // thread's waits move on, so a short one could end before a loaded machine has carried the
             // answer to the first query. A worker that finds the enclosure ends at once anyway.
             worker->setPingEnabled(false);
             return worker;
         });
+    detector->setLinkLookup(lookup);
     detector->setReportDelayMs(100);
     detector->setLinkPollMs(200);
     return detector;
@@ -105,8 +190,21 @@ void LoopbackController::setPlugged(bool plugged)
     else
         QMetaObject::invokeMethod(s, &EnclosureSimulation::EnclosureSim::close, Qt::BlockingQueuedConnection);
     EnclosureSimulation::FinderResponder::Settings settings = m_finder.settings();
-    settings.silent = !plugged;
+    settings.silent = !plugged || !m_answering;
     m_finder.setSettings(settings);
+}
+
+void LoopbackController::setAnswering(bool answering)
+{
+    m_answering = answering;
+    EnclosureSimulation::FinderResponder::Settings settings = m_finder.settings();
+    settings.silent = !m_plugged->load() || !m_answering;
+    m_finder.setSettings(settings);
+}
+
+int LoopbackController::searches()
+{
+    return g_searches.load();
 }
 
 } // namespace halvdesk::test

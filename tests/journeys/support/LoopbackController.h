@@ -3,6 +3,7 @@
 #include "EnclosureSim.h"
 #include "FinderResponder.h"
 
+#include <QList>
 #include <QThread>
 
 #include <atomic>
@@ -14,14 +15,18 @@ namespace halvdesk::test {
 
 /**
  * An emulated controller enclosure the program finds as it finds a real one: its
- * HTTP interface and its finder responder on 127.0.0.2, and a loopback "link" that
- * a detector made by makeDetector() searches while it is plugged in.
+ * HTTP interface and its finder responder on a loopback address, and a "link" of
+ * its own that a detector made by makeDetector() searches while it is plugged in.
+ * The first (number 0) is Q23CT0001 at 127.0.0.2 on "lo"; number n is another
+ * enclosure (its own MAC, serial Q23CT000<n+1>, name KV-518CT-Lab-<n+1>,
+ * address 127.0.0.<n+2>, finder port and link).
  */
 class LoopbackController
 {
 public:
     explicit LoopbackController(const EnclosureSimulation::SimConfig &config
-                                = EnclosureSimulation::SimConfig());
+                                = EnclosureSimulation::SimConfig(),
+                                int number = 0);
     ~LoopbackController();
     LoopbackController(const LoopbackController &) = delete;
     LoopbackController &operator=(const LoopbackController &) = delete;
@@ -31,11 +36,23 @@ public:
 
     EnclosureSimulation::EnclosureSim *sim() const { return m_http.sim(); }
     EnclosureSimulation::FinderResponder &finder() { return m_finder; }
+    QString address() const { return m_address; }
+    QString serial() const;
+    QString name() const;
     /// A detector over the loopback link (for ShellOptions::controllerDetector); quick to report.
     CTDetector *makeDetector() const;
+    /// A detector over the links of @p enclosures, each searched while its enclosure is plugged in.
+    static CTDetector *makeDetector(const QList<const LoopbackController *> &enclosures);
     /// The link goes down (the cable is pulled) or comes back.
     void setPlugged(bool plugged);
+    /// Whether its finder answers (while plugged in); an enclosure that does not keeps its link searched.
+    void setAnswering(bool answering);
+    /// The searches (link workers) of the detectors made here that still exist.
+    static int searches();
+    /// How often a detector looked at the links while this one was unplugged.
+    int seenUnplugged() const { return m_seenUnplugged->load(); }
 
+    /// The first enclosure's address.
     static const QString Address;
 
 private:
@@ -43,6 +60,11 @@ private:
     QThread m_finderThread;
     EnclosureSimulation::FinderResponder m_finder;
     std::shared_ptr<std::atomic<bool>> m_plugged;
+    std::shared_ptr<std::atomic<int>> m_seenUnplugged;
+    bool m_answering = true;
+    int m_number = 0;
+    QString m_address;
+    QString m_link;
     quint16 m_finderPort = 0;
 };
 

@@ -4,9 +4,12 @@
 #include "DiskComboBox.h"
 #include "JourneyApp.h"
 #include "MainPage.h"
+#include "PushButton.h"
 #include "RaidConfigPage.h"
+#include "SpareSettingPage.h"
 
 #include <QAction>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -40,6 +43,20 @@ bool chooseRaidAction(RaidConfigPage *page, int row, const QString &text)
         }
     }
     return false;
+}
+
+QAction *spareChoice(SpareSettingPage *page, int disk, const QString &text)
+{
+    const QWidget *card
+        = page->availableBlock()->findChild<QWidget *>(QStringLiteral("card_%1").arg(disk - 1));
+    const auto *setAs = card ? card->findChild<Qcommon::PushButton *>(QStringLiteral("setAs")) : nullptr;
+    if (!setAs || !setAs->menu())
+        return nullptr;
+    for (QAction *action : setAs->menu()->actions()) {
+        if (action->text() == text)
+            return action;
+    }
+    return nullptr;
 }
 
 RaidConfigPage *raidPageShown(JourneyApp &app)

@@ -6,7 +6,9 @@
 
 class CreateRAID;
 class QTableWidget;
+class QAction;
 class RaidConfigPage;
+class SpareSettingPage;
 
 namespace halvdesk::test {
 
@@ -18,6 +20,9 @@ QString shownCellText(QTableWidget *table, int row, int column);
 bool chooseRaidAction(RaidConfigPage *page, int row, const QString &text);
 /// The dashboard showing the RAID page of its current enclosure with a group on it; null otherwise.
 RaidConfigPage *raidPageShown(JourneyApp &app);
+/// The entry @p text ("Enclosure Spare", "Dedicated: RAID Group 1") of the "set as" menu of disk @p disk
+/// (from 1) among the spare page's available disks; null while the page shows no such disk or entry.
+QAction *spareChoice(SpareSettingPage *page, int disk, const QString &text);
 /// Chooses @p ports in the create dialog as a user does (ticks them, then Select) and returns every capacity
 /// the dialog shows on the way, each as "where: figure": the list's footer while ticked and after Select, and
 /// the member field's summary.

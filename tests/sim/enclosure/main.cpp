@@ -105,6 +105,10 @@ int main(int argc, char *argv[])
         QStringLiteral("media"), QStringLiteral("Media of every disk: ssd, hdd or mixed (odd slots SSDs)."),
         QStringLiteral("media"), QStringLiteral("mixed"));
     parser.addOption(serialOption);
+    const QCommandLineOption nameOption(QStringLiteral("name"),
+                                        QStringLiteral("Enclosure name (its host name, KV-518CT-Office)."),
+                                        QStringLiteral("name"));
+    parser.addOption(nameOption);
     const QCommandLineOption controlOption(
         QStringLiteral("control"),
         QStringLiteral("Take words from `tell` left in this folder (made if missing)."),
@@ -131,6 +135,8 @@ int main(int argc, char *argv[])
     EnclosureSim sim(config);
     if (parser.isSet(serialOption))
         sim.serialNumber = parser.value(serialOption);
+    if (parser.isSet(nameOption))
+        sim.hostName = parser.value(nameOption);
     QTextStream out(stdout);
     if (!sim.listen(quint16(parser.value(portOption).toUInt()))) {
         QTextStream(stderr) << "cannot listen on port " << parser.value(portOption) << '\n';
@@ -156,7 +162,9 @@ int main(int argc, char *argv[])
             QTextStream(stderr) << "bad --mac\n";
             return 1;
         }
+        // The enclosure's adapter is the one it answers from: two enclosures never name the same MAC.
         settings.mac = mac;
+        settings.adapterMac = mac;
         settings.httpPort = sim.port();
         settings.initialised = config.initialised;
         settings.serverName = config.model;

@@ -36,7 +36,11 @@ ServerSearcher::ServerSearcher(int port, int destinationPort, const QHostAddress
 
 ServerSearcher::~ServerSearcher()
 {
-    uninitNet();
+    // The owner ends the searcher outside the socket's delivery: the socket may go at once.
+    if (m_socket) {
+        disconnect(m_socket, &ServerSocket::DataArrival, this, &ServerSearcher::slotParseDatagram);
+        delete m_socket;
+    }
 }
 
 bool ServerSearcher::initNet()
@@ -55,9 +59,10 @@ bool ServerSearcher::initNet()
 bool ServerSearcher::uninitNet()
 {
     if (m_socket) {
+        // Called from a reply's handling too: the socket whose delivery runs below goes once it has returned,
+        // and hands nothing more on meanwhile.
         disconnect(m_socket, &ServerSocket::DataArrival, this, &ServerSearcher::slotParseDatagram);
-        m_socket->Close();
-        delete m_socket;
+        m_socket->deleteLater();
         m_socket = nullptr;
     }
     return true;

@@ -31,6 +31,7 @@ public:
 
     /// Replaces the finder socket; true even when it cannot bind (isNetInited() tells).
     bool initNet();
+    /// Lets the finder socket go (on its thread, once its current delivery has returned).
     bool uninitNet();
     bool isNetInited() const;
     /// The finder socket, null until initNet() bound one.

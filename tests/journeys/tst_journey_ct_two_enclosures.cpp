@@ -1,0 +1,186 @@
+// Two controller enclosures, each on a link of its own, as a user with two enclosures on two USB network
+// adapters has them: the window starts and lists both under their own names and numbers, keeps what it
+// tells of each (a pulled disk, a spare applied while the other's link is lost) under that enclosure's
+// name, logs the other's return once, and ends at once with both searches stopped.
+#include "TestMain.h"
+
+#include "BoxRecorder.h"
+#include "CZELKRaidAPI.h"
+#include "EnclosureRequests.h"
+#include "FreezeWatch.h"
+#include "JourneyApp.h"
+#include "LoopbackController.h"
+#include "MainPage.h"
+#include "PushButton.h"
+#include "RaidPages.h"
+#include "RuriRerDialog.h"
+#include "SpareSettingPage.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QMenu>
+
+#include <memory>
+
+using namespace halvdesk::test;
+using EnclosureSimulation::EnclosureSim;
+
+namespace {
+
+constexpr int kLongMs = 60000;
+constexpr int kConnected = 1;
+
+/// An enclosure with a mirror on disks 1 and 2 and two free disks.
+std::unique_ptr<LoopbackController> mirrored(int number)
+{
+    auto enclosure = std::make_unique<LoopbackController>(LoopbackController::freeHdds(4), number);
+    enclosure->sim()->withState([](EnclosureSim &sim) {
+        sim.storage.taskMsPerPercent = 0;
+        sim.storage.addLun(sim.storage.addPool(1, { 1, 2 }), QStringLiteral("LUN_1"), 500);
+    });
+    return enclosure;
+}
+
+/// The selector's item for @p enclosure, its name and number ("KV-518CT-Office #1"); -1 without one.
+int itemOf(JourneyApp &app, const LoopbackController &enclosure)
+{
+    const QComboBox *selector = app.mainPage()->deviceSelector();
+    int found = -1;
+    for (int i = 0; i < selector->count(); ++i) {
+        if (selector->itemText(i).startsWith(enclosure.name() + QStringLiteral(" #")))
+            found = found < 0 ? i : -2;
+    }
+    return found;
+}
+
+/// The rows after the first @p from that name @p enclosure by its id (with @p code, or any).
+QVector<_EVENTLOG_DATA> rowsOf(JourneyApp &app, const LoopbackController &enclosure, int from, int code = -1)
+{
+    QVector<_EVENTLOG_DATA> rows;
+    for (const _EVENTLOG_DATA &row : app.loggedRows(from)) {
+        if (row.ControllerSN == enclosure.serial() && (code < 0 || row.MsgID == code))
+            rows << row;
+    }
+    return rows;
+}
+
+/// The window's place of @p enclosure in its table; -1 while it does not list it.
+int placeOf(JourneyApp &app, const LoopbackController &enclosure)
+{
+    for (int i = 0; i < app.window()->deviceCount(); ++i) {
+        if (QString::fromLatin1(app.window()->deviceInfo(i).deviceId) == enclosure.serial())
+            return i;
+    }
+    return -1;
+}
+
+/// Every row after the first @p from that names an enclosure's id shows that enclosure's own name.
+bool rowsNameTheirOwn(JourneyApp &app, const QList<const LoopbackController *> &enclosures, int from)
+{
+    for (const _EVENTLOG_DATA &row : app.loggedRows(from)) {
+        for (const LoopbackController *enclosure : enclosures) {
+            if (row.ControllerSN == enclosure->serial()
+                && !row.DeviceName.startsWith(enclosure->name() + QStringLiteral(" #"))) {
+                qWarning("a row of %s names %s", qPrintable(enclosure->serial()), qPrintable(row.DeviceName));
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+class TestJourneyCtTwoEnclosures : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void twoEnclosuresOnTwoLinks()
+    {
+        FreezeWatch watch("the window waited with two enclosures");
+        std::unique_ptr<LoopbackController> first = mirrored(0);
+        std::unique_ptr<LoopbackController> second = mirrored(1);
+        const QList<const LoopbackController *> both { first.get(), second.get() };
+        QElapsedTimer leaving;
+        {
+            JourneyApp app(JourneyApp::controllerOptions(both));
+            // Both listed, each under its own name and number.
+            QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(2), kLongMs);
+            QVERIFY(itemOf(app, *first) >= 0 && itemOf(app, *second) >= 0);
+            QVERIFY(placeOf(app, *first) >= 0 && placeOf(app, *second) >= 0);
+
+            // A disk pulled from the second is told under its name.
+            auto pull = [&app](LoopbackController &enclosure) {
+                BoxRecorder boxes(app);
+                const int before = app.loggedRows().size();
+                const bool told = tell(enclosure, { { QStringLiteral("pull"), QStringLiteral("1") } })
+                    && QTest::qWaitFor([&] { return !rowsOf(app, enclosure, before).isEmpty(); }, kLongMs)
+                    && QTest::qWaitFor([&] { return !boxes.saying(enclosure.name()).isEmpty(); }, kLongMs);
+                if (!told)
+                    qWarning("boxes: %s", qPrintable(boxes.boxes().join(QStringLiteral(" | "))));
+                app.answers().clearAnswers();
+                return told;
+            };
+            QVERIFY(pull(*second));
+
+            // The second's spare page is open when the first's link goes; Apply there is the second's.
+            QComboBox *selector = app.mainPage()->deviceSelector();
+            selector->setCurrentIndex(itemOf(app, *second));
+            QTRY_VERIFY_WITH_TIMEOUT(raidPageShown(app), kLongMs);
+            SpareSettingPage *spares = nullptr;
+            QTRY_VERIFY_WITH_TIMEOUT(
+                (app.mainPage()->tabButton(MainPage::PageSpare)->click(),
+                 spares = qobject_cast<SpareSettingPage *>(app.mainPage()->subPage(MainPage::PageSpare)))
+                    && app.mainPage()->currentSubPage() == spares && spares->raidBlocks().size() == 1,
+                kLongMs);
+            QAction *toGroup = nullptr;
+            QTRY_VERIFY_WITH_TIMEOUT(
+                (toGroup = spareChoice(spares, 3, QStringLiteral("Dedicated: RAID Group 1"))), kLongMs);
+            toGroup->trigger();
+            const int beforeLoss = app.loggedRows().size();
+            first->setPlugged(false);
+            QTRY_VERIFY_WITH_TIMEOUT(!app.api()->isDeviceExisted(first->serial()), kLongMs);
+            QCOMPARE(app.mainPage()->currentSubPage(), spares);
+            app.answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes")));
+            spares->applyButton()->click();
+            const QVector<_EVENTLOG_DATA> applied = rowsOf(app, *second, beforeLoss, 42);
+            QCOMPARE(applied.size(), 1);
+            QCOMPARE(applied.first().DeviceName, selector->itemText(itemOf(app, *second)));
+            QCOMPARE(int(applied.first().ControllerID), placeOf(app, *second));
+            app.answers().clearAnswers();
+
+            // The first is back: its arrival is logged once; then a disk pulled from it is told under its
+            // name.
+            first->setPlugged(true);
+            QTRY_VERIFY_WITH_TIMEOUT(app.api()->isDeviceExisted(first->serial()) && app.showsDashboard(2),
+                                     kLongMs);
+            QVERIFY(twoMorePasses(*first));
+            QCOMPARE(rowsOf(app, *first, beforeLoss, kConnected).size(), 1);
+            QVERIFY(rowsOf(app, *second, beforeLoss, kConnected).isEmpty());
+            QVERIFY(pull(*first));
+            QVERIFY(rowsNameTheirOwn(app, both, 0));
+
+            // Both links are searched when the window is closed: it ends at once, and so do both searches.
+            const int firstSeen = first->seenUnplugged();
+            const int secondSeen = second->seenUnplugged();
+            for (LoopbackController *enclosure : { first.get(), second.get() }) {
+                enclosure->setAnswering(false);
+                enclosure->setPlugged(false);
+            }
+            QTRY_VERIFY_WITH_TIMEOUT(app.window()->deviceCount() == 0 && first->seenUnplugged() > firstSeen
+                                         && second->seenUnplugged() > secondSeen,
+                                     kLongMs);
+            for (LoopbackController *enclosure : { first.get(), second.get() })
+                enclosure->setPlugged(true);
+            QTRY_VERIFY_WITH_TIMEOUT(LoopbackController::searches() == 2, kLongMs);
+            leaving.start();
+        }
+        QVERIFY(leaving.elapsed() < JourneyApp::kExitBoundMs);
+        QCOMPARE(LoopbackController::searches(), 0);
+    }
+};
+
+HALVDESK_TEST_MAIN(TestJourneyCtTwoEnclosures)
+#include "tst_journey_ct_two_enclosures.moc"
