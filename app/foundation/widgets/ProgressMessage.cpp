@@ -417,9 +417,9 @@ void ProgressMessage::followReachability()
         m_reachability.stop();
         return;
     }
-    if (m_progressType == FirmwareUpdate) {
-        if (m_enclosureLeft || !m_devices->leftHost(m_deviceSN))
-            return;
+    if (m_enclosureLeft)
+        return;
+    if (m_progressType == FirmwareUpdate && m_devices->leftHost(m_deviceSN)) {
         // Told when seen: the flashing gives up on its own, and its outcome follows.
         m_enclosureLeft = true;
         disconnectTicks();
