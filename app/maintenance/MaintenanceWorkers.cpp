@@ -100,7 +100,12 @@ bool UpdateSpareWorker::followUntilAnswered()
     CZELKRaidAPI *api = g_ZELKRaidAPI;
     Qcommon::Clock *clock = Qcommon::Clock::instance();
     const qint64 end = clock->monotonicMs() + kFollowMs;
+    bool awaited = false;
     while (api && !api->isReachable(deviceId())) {
+        if (!awaited) {
+            awaited = true;
+            emit enclosureAwaited(true);
+        }
         if (clock->monotonicMs() >= end) {
             QCOMMON_LOG(Error, "[RURIRer] UpdateSpareWorker::process %s never answered again",
                         qUtf8Printable(deviceId()));
@@ -108,6 +113,8 @@ bool UpdateSpareWorker::followUntilAnswered()
         }
         clock->sleepMs(kFollowStepMs);
     }
+    if (awaited)
+        emit enclosureAwaited(false);
     // A pass that starts now reads the roles the enclosure holds, whatever the answers said.
     if (MainWindowWidgetServices *host = MainWindowWidgetServices::instance())
         host->refreshDeviceNoWaiting();

@@ -126,14 +126,19 @@ class TestJourneyCtSpares : public QObject
         return nullptr;
     }
 
-    /// An answer for what follows Apply's question: the waiting dialog is waited out, a box's texts go to
-    /// @p texts.
-    static DialogAnswerer::Answer waitOrKeep(QStringList *texts)
+    /// An answer for what follows Apply's question: the waiting dialog is waited out (what it says under its
+    /// line goes to @p notes), a box's texts go to @p texts.
+    static DialogAnswerer::Answer waitOrKeep(QStringList *texts, QStringList *notes)
     {
-        return [texts](QDialog *dialog) {
+        return [texts, notes](QDialog *dialog) {
             if (auto *waiting = qobject_cast<ApplyWaitingDialog *>(dialog)) {
-                const bool released
-                    = QTest::qWaitFor([waiting] { return waiting->isReleased(); }, 5 * kLongMs);
+                const bool released = QTest::qWaitFor(
+                    [waiting, notes] {
+                        if (!waiting->note().isEmpty() && !notes->contains(waiting->note()))
+                            *notes << waiting->note();
+                        return waiting->isReleased();
+                    },
+                    5 * kLongMs);
                 return int(released ? QDialog::Rejected : QDialog::Accepted);
             }
             return JourneyApp::keepTexts(texts)(dialog);
@@ -186,9 +191,10 @@ private slots:
                     enclosure.setPlugged(false);
             });
         QStringList texts;
+        QStringList notes;
         app.answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes")));
-        app.answers().enqueue(waitOrKeep(&texts));
-        app.answers().enqueue(waitOrKeep(&texts));
+        app.answers().enqueue(waitOrKeep(&texts, &notes));
+        app.answers().enqueue(waitOrKeep(&texts, &notes));
         spares->applyButton()->click();
         QTRY_VERIFY_WITH_TIMEOUT(!texts.isEmpty(), kLongMs);
         QVERIFY2(texts.join(QLatin1Char(' ')).contains(told), qPrintable(texts.join(QLatin1Char('|'))));
@@ -196,6 +202,11 @@ private slots:
         const QList<int> codes = app.loggedCodes(from);
         QCOMPARE(codes.count(38), code == 38 ? 1 : 0);
         QCOMPARE(codes.count(40), code == 40 ? 1 : 0);
+        // The wait said what it waited for while the enclosure could not be reached.
+        const QString awaited
+            = QStringLiteral("KV-518CT-Office #1 cannot be reached. Zelk Halvenor waits for it "
+                             "to answer again and then tells what happened.");
+        QCOMPARE(notes, linkGoes ? QStringList { awaited } : QStringList {});
         if (linkGoes)
             QTRY_VERIFY_WITH_TIMEOUT(app.loggedCodes(from).contains(2), kLongMs);
         app.answers().clearAnswers();

@@ -432,15 +432,20 @@ void ProgressMessage::followReachability()
         adjustSize();
         return;
     }
-    const QString shown = m_devices->awaitedUnreachable(m_deviceSN) ? m_title + QStringLiteral("\n\n")
-            + tr("%1 cannot be reached. Zelk Halvenor waits for it to answer again and then tells what "
-                 "happened.")
-                  .arg(m_deviceName)
-                                                                    : m_title;
+    const QString shown = m_devices->awaitedUnreachable(m_deviceSN)
+        ? m_title + QStringLiteral("\n\n") + awaitedText(m_deviceName)
+        : m_title;
     if (m_titleLabel->text() != shown) {
         m_titleLabel->setText(shown);
         adjustSize();
     }
+}
+
+QString ProgressMessage::awaitedText(const QString &enclosure)
+{
+    return tr("%1 cannot be reached. Zelk Halvenor waits for it to answer again and then tells what "
+              "happened.")
+        .arg(enclosure);
 }
 
 void ProgressMessage::disconnectTicks()

@@ -115,6 +115,8 @@ public:
     static QString firmwareSuccessText(int code, const QString &enclosure, const QString &version);
     /// The reason logged for a firmware failure code.
     static QString firmwareFailureReason(int code);
+    /// What a wait for @p enclosure says while it cannot be reached (the enclosure's name as shown).
+    static QString awaitedText(const QString &enclosure);
 
 signals:
     void progressUpdate(int percent);
