@@ -429,7 +429,7 @@ void ProgressMessage::followReachability()
         m_titleLabel->setText(
             tr("%1 was disconnected while its firmware was being updated. The update has stopped.")
                 .arg(m_deviceName));
-        adjustSize();
+        fitToText();
         return;
     }
     const QString shown = m_devices->awaitedUnreachable(m_deviceSN)
@@ -437,7 +437,17 @@ void ProgressMessage::followReachability()
         : m_title;
     if (m_titleLabel->text() != shown) {
         m_titleLabel->setText(shown);
-        adjustSize();
+        fitToText();
+    }
+}
+
+void ProgressMessage::fitToText()
+{
+    // adjustSize() measures the layout at its preferred width: a title wrapped at the window's fixed width
+    // needs more lines than that, and its last ones were cut off.
+    if (QLayout *box = layout()) {
+        box->activate();
+        resize(width(), qMax(minimumHeight(), box->totalHeightForWidth(width())));
     }
 }
 

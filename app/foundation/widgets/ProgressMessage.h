@@ -166,6 +166,8 @@ private:
     /// answer, that the window waits for it. A firmware update's enclosure that left the host: the bar
     /// stops and the title says so.
     void followReachability();
+    /// Grows (or shrinks, to its minimum) the window to the height its texts need at its width.
+    void fitToText();
 
     ProgressDeviceAccess *m_devices;
     QRoundProgressBar *m_bar = nullptr;
