@@ -167,6 +167,9 @@ public:
     bool getRAIDModeInfo(QString id, RAID_MODE &mode);
     int getRAIDMode(QString id);
     bool checkIsAlive(QString id, int timeoutMs);
+    /// Whether enclosure @p id is registered, still on the host and answers within @p timeoutMs: why a
+    /// change it did not take failed (it could not be reached, or it refused). Blocks: off the GUI thread.
+    bool isReachable(QString id, int timeoutMs = 3000);
     bool abort(QString id);
     bool isDevEjectable(QString id);
     bool ejectDevice(QString id, bool force, bool &result);
@@ -265,7 +268,8 @@ public:
     /// Whether the enclosure left the host; false for one not registered.
     bool enclosureLeftHost(QString id);
     /// Whether a worker waits for controller enclosure @p id to answer again after its answer to a set-up
-    /// or a firmware update was lost, while it cannot be reached (not registered).
+    /// or a firmware update was lost, or for the answer to the firmware update it sends, while it cannot be
+    /// reached (not registered).
     bool isAwaitedUnreachable(const QString &id) const;
 
     // --- initialisation and maintenance ---
@@ -349,6 +353,8 @@ private:
                     const std::function<int(RuriRerManBase *)> &question);
     /// Waits until the worker holds the handle flag again (it lent it and someone else took it).
     void takeHandleBack();
+    /// Notes whether controller enclosure @p id's firmware update awaits its answer.
+    void setFirmwareSent(const QString &id, bool sent);
     /// Notes whether a wait for @p id's return finds it unreachable now.
     void setAwaitedUnreachable(const QString &id, bool unreachable);
     /// Removes @p id's entry from the registry (a rebuild registers the enclosure anew).
@@ -387,6 +393,7 @@ private:
     std::atomic<bool> m_diskAccessFailed { false };
     QStringList m_signInRefused; // under m_dataMutex; forgotten for addresses discovery no longer finds
     QStringList m_awaitedUnreachable; // under m_dataMutex: see isAwaitedUnreachable
+    QStringList m_firmwareSent; // under m_dataMutex: controller enclosures whose update awaits its answer
 
     std::atomic<MainWindowServices *> m_mainWindow { nullptr };
     std::atomic<HostVolumeLookup *> m_hostVolumes { nullptr };

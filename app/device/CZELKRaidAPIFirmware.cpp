@@ -59,12 +59,24 @@ int CZELKRaidAPI::updateFirmware(QString id, QList<_UPDATE_FW_FILE_INFO> *images
             return entry->manager->firmwareUpdate(images);
         expected.before = entry->manager->getFWVersion(nullptr);
         expected.image = imageVersion(entry->manager, productId, images);
+        // Its answer may take minutes to be lost: an enclosure that leaves the registry meanwhile is told
+        // unreachable from then on, not when the request gives up.
+        setFirmwareSent(id, true);
         result = entry->manager->firmwareUpdate(images);
+        setFirmwareSent(id, false);
     }
     // The wait lets go of the entry: it drops it from the registry and waits for a rebuild.
     if (result != 0 && result != FirmwareResult::AnswerLost)
         return result;
     return waitFirmwareRunning(id, expected, result == FirmwareResult::AnswerLost);
+}
+
+void CZELKRaidAPI::setFirmwareSent(const QString &id, bool sent)
+{
+    QMutexLocker data(&m_dataMutex);
+    m_firmwareSent.removeAll(id);
+    if (sent)
+        m_firmwareSent << id;
 }
 
 int CZELKRaidAPI::waitFirmwareRunning(const QString &id, const FirmwareExpectation &expected, bool answerLost)

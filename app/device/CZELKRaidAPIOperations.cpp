@@ -126,6 +126,10 @@ bool CZELKRaidAPI::checkIsAlive(QString id, int timeoutMs)
 {
     ROUTE(false, checkIsAlive(timeoutMs));
 }
+bool CZELKRaidAPI::isReachable(QString id, int timeoutMs)
+{
+    return isDeviceExisted(id) && !enclosureLeftHost(id) && checkIsAlive(id, timeoutMs);
+}
 bool CZELKRaidAPI::abort(QString id)
 {
     ROUTE(false, abort());

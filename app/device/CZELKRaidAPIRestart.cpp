@@ -194,8 +194,10 @@ void CZELKRaidAPI::takeHandleBack()
 
 bool CZELKRaidAPI::isAwaitedUnreachable(const QString &id) const
 {
+    // Asked first: the registry's lock comes before the data mutex.
+    const bool registered = isDeviceExisted(id);
     QMutexLocker data(&m_dataMutex);
-    return m_awaitedUnreachable.contains(id);
+    return m_awaitedUnreachable.contains(id) || (!registered && m_firmwareSent.contains(id));
 }
 
 void CZELKRaidAPI::setAwaitedUnreachable(const QString &id, bool unreachable)

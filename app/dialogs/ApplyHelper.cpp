@@ -3,6 +3,7 @@
 #include "DialogPresenter.h"
 #include "Logger.h"
 #include "MainWindowWidgetServices.h"
+#include "ProgressMessage.h"
 
 #include <QCoreApplication>
 
@@ -75,6 +76,12 @@ void ApplyHelper::runThread(QObject *worker, QThread *thread)
 {
     auto *waiting = new ApplyWaitingDialog;
     QObject::connect(thread, &QThread::finished, waiting, &ApplyWaitingDialog::release);
+    // It says what it waits for while the worker waits for its enclosure to answer again.
+    if (auto *apply = qobject_cast<ApplyWorker *>(worker))
+        QObject::connect(apply, &ApplyWorker::enclosureAwaited, waiting,
+                         [waiting, name = apply->displayName()](bool awaited) {
+                             waiting->setNote(awaited ? ProgressMessage::awaitedText(name) : QString());
+                         });
     thread->start(QThread::InheritPriority);
     // A quick answer needs no busy box; a slow one gets it until the thread has finished.
     if (!thread->wait(kQuietMs))

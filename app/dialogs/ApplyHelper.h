@@ -44,12 +44,17 @@ public:
     /// Written by the worker thread before finished(); read only after the thread has finished.
     bool isSuccess() const { return m_success.load(); }
     QString deviceId() const { return m_deviceId; }
+    /// The enclosure's name as the window showed it when the worker was made (bracketed workers only).
+    QString displayName() const { return m_displayName; }
 
 public slots:
     void process();
 
 signals:
     void finished();
+    /// From the worker's thread: the enclosure cannot be reached now, and the worker waits for it to
+    /// answer again (@p awaited), or it answers.
+    void enclosureAwaited(bool awaited);
 
 protected:
     /// @p logName heads the log lines ("[RURIRer] Class::process"). The display name is

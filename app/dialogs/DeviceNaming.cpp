@@ -3,7 +3,9 @@
 #include "ApplyHelper.h"
 #include "CZELKRaidAPI.h"
 #include "DialogStyles.h"
+#include "MainWindowWidgetServices.h"
 #include "OptionWorkers.h"
+#include "PlainText.h"
 #include "PushButton.h"
 #include "Retranslated.h"
 #include "RuriRerUtils.h"
@@ -78,13 +80,29 @@ void DeviceNaming::nameChanged()
     applyButton()->setEnabled(valid);
 }
 
+QString DeviceNaming::failureText(bool unreachable, const QString &enclosure)
+{
+    return Qcommon::richText(
+        (unreachable ? tr("The name of %1 was not changed because the enclosure could not be reached.")
+                     : tr("The name of %1 was not changed because the enclosure refused the new name."))
+            .arg(enclosure));
+}
+
 void DeviceNaming::applyClicked()
 {
     const QString name = m_nameField->text();
-    ApplyHelper::run(new UpdateModelNameWorker(m_deviceId, name));
+    auto *worker = new UpdateModelNameWorker(m_deviceId, name);
+    ApplyHelper::run(worker);
+    const bool unreachable = worker->unreachable();
     const QString readBack = g_ZELKRaidAPI ? g_ZELKRaidAPI->getEnclosureName(m_deviceId) : QString();
-    if (readBack == name)
+    if (readBack == name) {
         accept();
-    else
-        reject();
+        return;
+    }
+    // Not logged: the log tells what changed, and nothing did.
+    MainWindowWidgetServices *host = MainWindowWidgetServices::instance();
+    const QString enclosure = (host ? host->getDeviceName(m_deviceId) : m_deviceId).toHtmlEscaped();
+    RuriRerUtils::getInstance()->showMessageBox(tr("Rename Device"), failureText(unreachable, enclosure),
+                                                QMessageBox::Ok, QMessageBox::Critical);
+    reject();
 }

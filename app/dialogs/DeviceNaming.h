@@ -15,6 +15,9 @@ class DeviceNaming : public RuriRerFrameDialog
 
 public:
     static constexpr int kMaxLength = 14;
+    /// Why the name was not set: the enclosure @p unreachable, or it refused; @p enclosure its name as
+    /// markup.
+    static QString failureText(bool unreachable, const QString &enclosure);
 
     explicit DeviceNaming(const QString &deviceId, QWidget *parent = nullptr);
 

@@ -11,7 +11,11 @@ UpdateModelNameWorker::UpdateModelNameWorker(const QString &deviceId, const QStr
 
 bool UpdateModelNameWorker::apply()
 {
-    return g_ZELKRaidAPI && g_ZELKRaidAPI->setEnclosureName(deviceId(), m_name);
+    if (g_ZELKRaidAPI && g_ZELKRaidAPI->setEnclosureName(deviceId(), m_name))
+        return true;
+    // Asked here, off the GUI thread: the box tells a refusal from an enclosure out of reach.
+    m_unreachable.store(!g_ZELKRaidAPI || !g_ZELKRaidAPI->isReachable(deviceId()));
+    return false;
 }
 
 void UpdateModelNameWorker::logOutcome(bool success) const

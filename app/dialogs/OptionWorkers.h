@@ -15,12 +15,16 @@ class UpdateModelNameWorker : public ApplyWorker
 public:
     UpdateModelNameWorker(const QString &deviceId, const QString &name);
 
+    /// Read after the thread has finished: the name was not set and the enclosure could not be reached.
+    bool unreachable() const { return m_unreachable.load(); }
+
 protected:
     bool apply() override;
     void logOutcome(bool success) const override;
 
 private:
     const QString m_name;
+    std::atomic<bool> m_unreachable { false };
 };
 
 /// Switches the enclosure's audio alerts on or off (bracketed).

@@ -9,6 +9,11 @@
 #include <cstring>
 #include <memory>
 
+namespace {
+/// How often a spare change whose call failed looks whether its enclosure answers again.
+constexpr qint64 kFollowStepMs = 1000;
+} // namespace
+
 // ---------------------------------------------------------------------------
 
 int MaintenanceRecords::currentRaidSlot(const QString &deviceId, const QString &raidSerial, int shownSlot)
@@ -58,10 +63,62 @@ bool UpdateSpareWorker::apply()
         m_results.append(ok);
         any = any || ok;
     }
+    m_records = SpareChangePlan::records(m_lists, m_calls, m_results);
+    m_verdict = Verdict::Taken;
+    if (m_results.contains(false)) {
+        if (!followUntilAnswered()) {
+            // Not known either way: nothing is logged as done or failed.
+            m_verdict = Verdict::Unreachable;
+            m_records.erase(
+                std::remove_if(m_records.begin(), m_records.end(),
+                               [](const SpareRecord &r) { return SpareChangePlan::isFailure(r.code); }),
+                m_records.end());
+            return any;
+        }
+        m_verdict = Verdict::TakenOnceBack;
+        for (SpareRecord &record : m_records) {
+            if (!SpareChangePlan::isFailure(record.code))
+                continue;
+            RURIRER_DISKTYPE type = RURIRER_DISKTYPE_NONE;
+            uchar raidSlot = 0xff;
+            if (!api || !api->getDiskType(deviceId(), record.diskSlot, type, &raidSlot))
+                type = RURIRER_DISKTYPE_NONE;
+            record = SpareChangePlan::settled(record, type, raidSlot);
+            if (SpareChangePlan::isFailure(record.code))
+                m_verdict = Verdict::NotTaken;
+        }
+        return any;
+    }
     // Wait here, off the GUI thread, until the poller has read the new roles.
     if (MainWindowWidgetServices *host = MainWindowWidgetServices::instance())
         host->refreshDeviceNoWaiting();
     return any;
+}
+
+bool UpdateSpareWorker::followUntilAnswered()
+{
+    CZELKRaidAPI *api = g_ZELKRaidAPI;
+    Qcommon::Clock *clock = Qcommon::Clock::instance();
+    const qint64 end = clock->monotonicMs() + kFollowMs;
+    bool awaited = false;
+    while (api && !api->isReachable(deviceId())) {
+        if (!awaited) {
+            awaited = true;
+            emit enclosureAwaited(true);
+        }
+        if (clock->monotonicMs() >= end) {
+            QCOMMON_LOG(Error, "[RURIRer] UpdateSpareWorker::process %s never answered again",
+                        qUtf8Printable(deviceId()));
+            return false;
+        }
+        clock->sleepMs(kFollowStepMs);
+    }
+    if (awaited)
+        emit enclosureAwaited(false);
+    // A pass that starts now reads the roles the enclosure holds, whatever the answers said.
+    if (MainWindowWidgetServices *host = MainWindowWidgetServices::instance())
+        host->refreshDeviceNoWaiting();
+    return api && api->isDeviceExisted(deviceId());
 }
 
 // ---------------------------------------------------------------------------

@@ -13,12 +13,24 @@
  * spares before dedicated ones, one call per phase and target, then waits for
  * the poller's next pass. Bracketed: the tray's exit action is off meanwhile.
  * Keeps one result per call, so every event record takes its own call's outcome.
+ * A call that failed was refused or lost its answer on the way: its changes are
+ * read back from the enclosure once it answers again, and recorded as it turned out.
  */
 class UpdateSpareWorker : public ApplyWorker
 {
     Q_OBJECT
 
 public:
+    /// How an apply turned out, for the box that tells it.
+    enum class Verdict {
+        Taken, ///< every call was answered as done
+        TakenOnceBack, ///< a call failed, but the enclosure read back holds every change
+        NotTaken, ///< the enclosure read back lacks a change
+        Unreachable, ///< a call failed and the enclosure never answered again: what it holds is not known
+    };
+    /// How long a failed call's enclosure has to answer again before it counts as out of reach.
+    static constexpr qint64 kFollowMs = 120000;
+
     UpdateSpareWorker(const QString &deviceId, const QMap<int, QList<_SPARE_DISK_INFO>> &dedicated,
                       const QList<_SPARE_DISK_INFO> &enclosure);
 
@@ -26,15 +38,24 @@ public:
     const QList<SpareCall> &calls() const { return m_calls; }
     /// One result per call, in the order of calls(); read after the thread has finished.
     QList<bool> results() const { return m_results; }
+    /// Read after the thread has finished: the event records, settled by what the enclosure holds, none for
+    /// a change whose outcome is not known (the departure of its enclosure is logged instead).
+    QList<SpareRecord> records() const { return m_records; }
+    Verdict verdict() const { return m_verdict; }
 
 protected:
     bool apply() override;
     void logOutcome(bool) const override { }
 
 private:
+    /// Waits until the enclosure answers again (at most kFollowMs), then for the poller to read it anew.
+    bool followUntilAnswered();
+
     SpareChangeLists m_lists;
     QList<SpareCall> m_calls;
     QList<bool> m_results;
+    QList<SpareRecord> m_records;
+    Verdict m_verdict = Verdict::Taken;
 };
 
 /// Lowers the SSD over-provisioning percentage of a RAID group.

@@ -153,4 +153,20 @@ QList<SpareRecord> records(const SpareChangeLists &lists, const QList<SpareCall>
     return out;
 }
 
+bool isFailure(uint code)
+{
+    return code == 40 || code == 41 || code == 44 || code == 45;
+}
+
+SpareRecord settled(const SpareRecord &record, RURIRER_DISKTYPE type, int raidSlot)
+{
+    const bool dedicated = record.code >= 42;
+    const bool assign = record.code == 38 || record.code == 40 || record.code == 42 || record.code == 44;
+    const bool holds = dedicated ? type == RURIRER_DISKTYPE_DEDICATED_SPARE && raidSlot == record.raidSlot
+                                 : type == RURIRER_DISKTYPE_ENCLOSURE_SPARE;
+    SpareRecord out = record;
+    out.code = recordCode(dedicated, assign ? 1 : 2, holds == assign);
+    return out;
+}
+
 } // namespace SpareChangePlan

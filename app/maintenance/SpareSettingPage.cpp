@@ -3,9 +3,12 @@
 #include "ApplyHelper.h"
 #include "CZELKRaidAPI.h"
 #include "DarkTheme.h"
+#include "MainWindowPageServices.h"
 #include "MainWindowWidgetServices.h"
 #include "MaintenanceStyle.h"
 #include "MaintenanceWorkers.h"
+#include "OwnedQuestion.h"
+#include "PlainText.h"
 #include "PushButton.h"
 #include "Retranslated.h"
 #include "RuriRerUtils.h"
@@ -681,10 +684,13 @@ void SpareSettingPage::saveSettingCheck()
     const int current = m_pageType ? m_pageType() : kSubPageType;
     if (m_apply->isEnabled() && current == kSubPageType) {
         const auto chosenFrom = std::make_unique<_CONTROLLER_INFO>(m_model.record());
-        const int answer = RuriRerUtils::getInstance()->showMessageBox(
+        // Asked while its enclosure is listed: one that leaves meanwhile (the page goes with it) closes it,
+        // and nothing is sent.
+        const QString id = m_model.deviceId();
+        const int answer = OwnedQuestion::askWhile(
+            [id] { return g_ZELKRaidAPI && g_ZELKRaidAPI->isDeviceExisted(id); },
             tr("Apply Spare Disks Settings"),
-            tr("Are you sure you want to apply the new RAID spare disk settings?"),
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::Question);
+            tr("Are you sure you want to apply the new RAID spare disk settings?"), QMessageBox::Question);
         if (answer == QMessageBox::Yes)
             spareApply(*chosenFrom);
     }
@@ -717,12 +723,49 @@ void SpareSettingPage::spareApply(const _CONTROLLER_INFO &chosenFrom)
         }
         auto *worker = new UpdateSpareWorker(id, lists.dedicated, lists.enclosure);
         ApplyHelper::run(worker);
-        const QList<SpareRecord> records
-            = SpareChangePlan::records(worker->lists(), worker->calls(), worker->results());
-        for (const SpareRecord &record : records)
+        for (const SpareRecord &record : worker->records())
             ApplyHelper::writeLog(id, record.code, record.raidSlot, record.diskSlot);
+        tellOutcome(id, worker->verdict());
     }
     clearChange();
+}
+
+QString SpareSettingPage::outcomeText(UpdateSpareWorker::Verdict verdict, const QString &enclosure)
+{
+    switch (verdict) {
+    case UpdateSpareWorker::Verdict::TakenOnceBack:
+        return Qcommon::richText(
+            tr("The answer of %1 to the new spare disk settings was lost on its way. The "
+               "enclosure answers again: it took the new settings.")
+                .arg(enclosure));
+    case UpdateSpareWorker::Verdict::NotTaken:
+        return Qcommon::richText(tr("%1 did not take the new spare disk settings. The spare disks page shows "
+                                    "the settings the enclosure keeps.")
+                                     .arg(enclosure));
+    case UpdateSpareWorker::Verdict::Unreachable:
+        return Qcommon::richText(
+            tr("%1 could not be reached while the new spare disk settings were applied, so "
+               "whether the enclosure took them is not known. Make sure that it is "
+               "connected and turned on: the spare disks page shows its settings once it "
+               "answers again.")
+                .arg(enclosure));
+    case UpdateSpareWorker::Verdict::Taken:
+        break;
+    }
+    return QString();
+}
+
+void SpareSettingPage::tellOutcome(const QString &deviceId, UpdateSpareWorker::Verdict verdict)
+{
+    if (verdict == UpdateSpareWorker::Verdict::Taken)
+        return;
+    MainWindowPageServices *host = MainWindowPageServices::instance();
+    const QString enclosure = (host ? host->getDeviceName(deviceId) : deviceId).toHtmlEscaped();
+    // Told as every maintenance failure is; a change taken after all as the news it is.
+    RuriRerUtils::getInstance()->showMessageBox(
+        tr("Apply Spare Disks Settings"), outcomeText(verdict, enclosure), QMessageBox::Ok,
+        verdict == UpdateSpareWorker::Verdict::TakenOnceBack ? QMessageBox::Information
+                                                             : QMessageBox::Critical);
 }
 
 void SpareSettingPage::mouseButtonPress()

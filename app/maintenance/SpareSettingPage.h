@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MaintenanceWorkers.h"
 #include "SpareSettingModel.h"
 
 #include <QMap>
@@ -86,6 +87,14 @@ private:
     void clearChange();
     /// Sends the changes chosen on @p chosenFrom, the record shown when Apply was clicked.
     void spareApply(const _CONTROLLER_INFO &chosenFrom);
+
+public:
+    /// What the box of an apply that did not go as answered says; @p enclosure its name as markup.
+    static QString outcomeText(UpdateSpareWorker::Verdict verdict, const QString &enclosure);
+
+private:
+    /// The box of an apply that did not go as answered: taken after a lost answer, not taken, or not known.
+    void tellOutcome(const QString &deviceId, UpdateSpareWorker::Verdict verdict);
     void updateFreeSpareLayout();
     void updateGlobalSpareLayout();
     void updateRaidLayout(const QString &raidSerial);

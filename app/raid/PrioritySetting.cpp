@@ -4,7 +4,9 @@
 #include "Clock.h"
 #include "Logger.h"
 #include "MainWindowPageServices.h"
+#include "PlainText.h"
 #include "PushButton.h"
+#include "RuriRerSettings.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -41,7 +43,8 @@ void UpdatePrioritySettingThread::run()
         QCOMMON_LOG(Error, "[RURIRer] UpdatePrioritySettingThread::run failed(deviceSN=%s)(raidPort=%d)",
                     m_deviceId.toUtf8().constData(), int(m_slot));
     api->lockHandle(false);
-    emit UpdateFinish(ok ? 2 : 0);
+    // Asked here, off the GUI thread: whether it refused or could not be reached is what the box tells.
+    emit UpdateFinish(ok ? 2 : api->isReachable(m_deviceId) ? 0 : 4);
 }
 
 PrioritySetting::PrioritySetting(const QString &deviceSN, const QString &raidSN, int priority,
@@ -116,6 +119,18 @@ PrioritySetting::~PrioritySetting()
     m_thread.wait();
 }
 
+QString PrioritySetting::failureText(bool unreachable, const QString &group, const QString &enclosure)
+{
+    return Qcommon::richText(
+        unreachable
+            ? tr("The resync priority of RAID Group %1 on %2 was not changed because the enclosure could "
+                 "not be reached.")
+                  .arg(group, enclosure)
+            : tr("The resync priority of RAID Group %1 on %2 was not changed because the enclosure "
+                 "refused the change.")
+                  .arg(group, enclosure));
+}
+
 int PrioritySetting::mappedPriority(int stored)
 {
     return stored < 3 ? 2 : stored == 3 ? 3 : 4;
@@ -156,6 +171,7 @@ void PrioritySetting::applyClicked()
         return;
     }
     setBusy(true);
+    m_slot = slot;
     m_thread.setRequest(m_deviceId, uchar(slot), uchar(value));
     m_thread.start();
 }
@@ -164,10 +180,17 @@ void PrioritySetting::slotUpdateFinish(uchar nResult)
 {
     m_thread.wait();
     setBusy(false);
-    if (nResult & 2)
+    if (nResult & 2) {
         accept();
-    else
-        QDialog::reject();
+        return;
+    }
+    // Named as the RAID page names it: the user may have moved on to another enclosure meanwhile.
+    MainWindowPageServices *host = MainWindowPageServices::instance();
+    const QString enclosure = (host ? host->getDeviceName(m_deviceId) : m_deviceId).toHtmlEscaped();
+    const QString group = QString::number(
+        RuriRerSettings::getInstance()->shownRAIDGroupNumber(m_deviceId, m_raidSerial, m_slot));
+    m_failure = failureText(nResult & 4, group, enclosure);
+    QDialog::reject();
 }
 
 void PrioritySetting::reject()

@@ -18,7 +18,8 @@ public:
     void setRequest(const QString &deviceId, unsigned char raidSlot, unsigned char priority);
 
 signals:
-    /// Bit value 2 set: the enclosure took the priority.
+    /// Bit value 2 set: the enclosure took the priority; bit value 4 set: it did not and could not be
+    /// reached (else it refused).
     void UpdateFinish(uchar nResult);
 
 protected:
@@ -44,11 +45,16 @@ public:
     PrioritySetting(const QString &deviceSN, const QString &raidSN, int priority, QWidget *parent = nullptr);
     ~PrioritySetting() override;
 
+    /// Why a priority was not changed: the enclosure @p unreachable, or it refused; @p group is the group's
+    /// number, @p enclosure its enclosure's name as markup.
+    static QString failureText(bool unreachable, const QString &group, const QString &enclosure);
     /// The value a stored priority stands for: below 3 low (2), 3 medium, above 3 high (4).
     static int mappedPriority(int stored);
 
     QComboBox *priorityList() const { return m_list; }
     bool isUpdating() const { return m_thread.isRunning() || m_updating; }
+    /// Once ended: why the enclosure did not take the priority chosen, empty when it was not sent or taken.
+    QString failure() const { return m_failure; }
 
 public slots:
     void slotUpdateFinish(uchar nResult);
@@ -67,7 +73,9 @@ private:
     QString m_deviceId;
     QString m_raidSerial;
     int m_priority;
+    int m_slot = -1; ///< the group's RAID slot once sent
     QComboBox *m_list = nullptr;
     bool m_updating = false;
+    QString m_failure;
     UpdatePrioritySettingThread m_thread;
 };

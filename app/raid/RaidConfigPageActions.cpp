@@ -304,8 +304,12 @@ void RaidConfigPage::editPriority(int slot)
     const _RAID_PORT &raid = m_info.raidPorts[slot];
     PrioritySetting dialog(id, RuriRer::textOf(raid.serial, sizeof raid.serial).trimmed(),
                            raid.resyncPriority, nullptr);
-    if (Qcommon::DialogPresenter::exec(&dialog) != QDialog::Accepted)
+    if (Qcommon::DialogPresenter::exec(&dialog) != QDialog::Accepted) {
+        // Nothing is logged for a change not made; the box says why it was not.
+        if (!dialog.failure().isEmpty())
+            showBox(dialog.windowTitle(), dialog.failure(), QMessageBox::Ok, QMessageBox::Critical);
         return;
+    }
     // The enclosure took it: logged with the priority it now holds, or the one chosen when it can no longer
     // be read (it left as the change went through).
     int priority = dialog.priorityList()->currentData().toInt();

@@ -69,30 +69,50 @@ private slots:
         QTest::addColumn<QString>("device");
         QTest::addColumn<QString>("carried");
         QTest::addColumn<bool>("answer");
+        QTest::addColumn<bool>("alive");
         QTest::addColumn<int>("result");
+        QTest::addColumn<QString>("told"); ///< the box's words, empty: no box
+        const QString refused = QStringLiteral("was not changed because the enclosure refused the new name.");
         QTest::newRow("renamed") << "CT-1"
-                                 << "" << true << int(QDialog::Accepted);
+                                 << "" << true << true << int(QDialog::Accepted) << QString();
         QTest::newRow("refused") << "CT-1"
-                                 << "" << false << int(QDialog::Rejected);
-        QTest::newRow("refused, already carried") << "CT-1"
-                                                  << "NAS-01" << false << int(QDialog::Accepted);
+                                 << "" << false << true << int(QDialog::Rejected) << refused;
+        QTest::newRow("out of reach")
+            << "CT-1"
+            << "" << false << false << int(QDialog::Rejected)
+            << QStringLiteral("was not changed because the enclosure could not be reached.");
+        QTest::newRow("refused, already carried")
+            << "CT-1"
+            << "NAS-01" << false << true << int(QDialog::Accepted) << QString();
         QTest::newRow("bridge enclosure") << "BR-1"
-                                          << "" << true << int(QDialog::Rejected);
+                                          << "" << true << true << int(QDialog::Rejected) << refused;
     }
     void namingApply()
     {
         QFETCH(QString, device);
         QFETCH(QString, carried);
         QFETCH(bool, answer);
+        QFETCH(bool, alive);
         QFETCH(int, result);
+        QFETCH(QString, told);
         OptionFixture f;
         f.controller->options.setCustomName(carried);
         f.controller->maintenance.queueResults(QStringLiteral("setEnclosureName"), { answer });
+        f.controller->alive = alive;
+        QStringList texts;
+        f.answerer.enqueue([&](QDialog *box) {
+            for (const QLabel *label : box->findChildren<QLabel *>())
+                texts << label->text();
+            return int(QDialog::Accepted);
+        });
         DeviceNaming dialog(device);
         dialog.show();
         dialog.nameField()->setText(QStringLiteral("NAS-01"));
         dialog.applyButton()->click();
         QCOMPARE(dialog.result(), result);
+        // A name not set says so, and why; one set says nothing.
+        QCOMPARE(f.answerer.presented().size(), told.isEmpty() ? 0 : 1);
+        QVERIFY2(texts.join(QLatin1Char(' ')).contains(told), qPrintable(texts.join(QLatin1Char('|'))));
         const FakeEnclosurePtr enclosure = device == QLatin1String("CT-1") ? f.controller : f.bridge;
         QCOMPARE(OptionFixture::callsOf(enclosure, QStringLiteral("setEnclosureName")),
                  QStringList { QStringLiteral("setEnclosureName(NAS-01)") });

@@ -13,6 +13,7 @@
 #include "LocateNAS.h"
 #include "NoDevicePage.h"
 #include "OptionFixture.h"
+#include "ProgressMessage.h"
 #include "PushButton.h"
 #include "QuickStartWizard.h"
 #include "RURIRerMessageBox.h"
@@ -102,6 +103,8 @@ void dialogs()
         ApplyWaitingDialog waiting;
         waiting.resize(300, 70);
         save(&waiting, QStringLiteral("apply_waiting"));
+        waiting.setNote(ProgressMessage::awaitedText(QStringLiteral("KV-518CT-Office #1")));
+        save(&waiting, QStringLiteral("apply_waiting_unreachable"));
         waiting.release();
     }
     {

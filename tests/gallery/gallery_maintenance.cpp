@@ -1,12 +1,14 @@
 // Gallery scenes of the maintenance dialogs and the spare-disk page in every state.
 
 #include "CheckBox.h"
+#include "DeviceNaming.h"
 #include "DiskComboBox.h"
 #include "FakeClock.h"
 #include "FakeWidgetHost.h"
 #include "Gallery.h"
 #include "GroupChangeRule.h"
 #include "MaintenanceFixture.h"
+#include "PrioritySetting.h"
 #include "PushButton.h"
 #include "RURIRerMessageBox.h"
 #include "RaidScrubbing.h"
@@ -289,6 +291,39 @@ void outcomeBoxes()
     save(&bothGone, "disks_gone_box");
 }
 
+/// The boxes of a change an enclosure did not take, or whose answer was lost on its way.
+void changeNotTakenBoxes()
+{
+    const QString enclosure = QStringLiteral("KV-518CT-Office #1");
+    const QString spares = QCoreApplication::translate("SpareSettingPage", "Apply Spare Disks Settings");
+    const struct
+    {
+        UpdateSpareWorker::Verdict verdict;
+        QMessageBox::Icon icon;
+        const char *name;
+    } spareOutcomes[]
+        = { { UpdateSpareWorker::Verdict::TakenOnceBack, QMessageBox::Information,
+              "spare_taken_once_back_box" },
+            { UpdateSpareWorker::Verdict::NotTaken, QMessageBox::Critical, "spare_not_taken_box" },
+            { UpdateSpareWorker::Verdict::Unreachable, QMessageBox::Critical, "spare_unreachable_box" } };
+    for (const auto &outcome : spareOutcomes) {
+        RURIRerMessageBox box(spares, SpareSettingPage::outcomeText(outcome.verdict, enclosure),
+                              QMessageBox::Ok, outcome.icon);
+        save(&box, outcome.name);
+    }
+    for (bool unreachable : { false, true }) {
+        RURIRerMessageBox priority(
+            QCoreApplication::translate("PrioritySetting", "Resync Priority"),
+            PrioritySetting::failureText(unreachable, QStringLiteral("1"), QStringLiteral("KV-73 #1")),
+            QMessageBox::Ok, QMessageBox::Critical);
+        save(&priority, unreachable ? "priority_unreachable_box" : "priority_refused_box");
+        RURIRerMessageBox name(QCoreApplication::translate("DeviceNaming", "Rename Device"),
+                               DeviceNaming::failureText(unreachable, enclosure), QMessageBox::Ok,
+                               QMessageBox::Critical);
+        save(&name, unreachable ? "rename_unreachable_box" : "rename_refused_box");
+    }
+}
+
 void maintenance()
 {
     FakeClock clock;
@@ -304,6 +339,7 @@ void maintenance()
     scrubbing();
     failureBox();
     outcomeBoxes();
+    changeNotTakenBoxes();
     g_window = nullptr;
 }
 

@@ -10,11 +10,13 @@
 #include "CreateRAID.h"
 #include "JourneyApp.h"
 #include "MainPage.h"
+#include "PrioritySetting.h"
 #include "PushButton.h"
 #include "RaidConfigPage.h"
 #include "RaidPages.h"
 #include "RaidRows.h"
 
+#include <QComboBox>
 #include <QDeadlineTimer>
 #include <QTableWidget>
 
@@ -205,6 +207,46 @@ private slots:
                                       && !raidRows().contains(QLatin1String("(Disk ")),
                                   qPrintable(raidRows()), waitMs());
         m_app->answers().clearAnswers();
+    }
+
+    // The enclosure leaves as a new resync priority is sent: the dialog closes with a box saying that the
+    // priority was not changed, and why, naming the group and its enclosure; nothing is logged.
+    void priorityNotChangedIsBoxed()
+    {
+        const int reminders = m_app->answers().presented().filter(QLatin1Char(':') + kReminder).size();
+        QVERIFY2(create(int(RURIRER_RAIDTYPE_RAID1), { 0, 1 }, true), qPrintable(raidRows()));
+        QTRY_COMPARE_WITH_TIMEOUT(m_app->answers().presented().filter(QLatin1Char(':') + kReminder).size(),
+                                  reminders + 1, waitMs());
+        QVERIFY2(groupShows(QStringLiteral("Normal")), qPrintable(raidRows()));
+        const int from = m_app->loggedCodes().size();
+        bool unplugged = false;
+        m_app->answers().enqueue([&](QDialog *dialog) {
+            auto *priority = qobject_cast<PrioritySetting *>(dialog);
+            if (!priority)
+                return int(QDialog::Rejected);
+            priority->priorityList()->setCurrentIndex(2); // "Resync First (High speed)"
+            unplugged = m_enclosures->unplug(kKv73);
+            priority->applyButton()->click();
+            if (!QTest::qWaitFor([priority] { return !priority->isUpdating(); }, waitMs()))
+                return int(QDialog::Rejected);
+            return priority->result();
+        });
+        QStringList said;
+        m_app->answers().enqueue(JourneyApp::keepTexts(&said));
+        QVERIFY(chooseRaidAction(raidPage(), 0, QStringLiteral("Edit Resync Priority")));
+        QTRY_VERIFY_WITH_TIMEOUT(unplugged, waitMs());
+        QTRY_VERIFY_WITH_TIMEOUT(!said.isEmpty(), waitMs());
+        const QString text = said.join(QLatin1Char('\n'));
+        QVERIFY2(
+            text.contains(QStringLiteral("The resync priority of RAID Group 1 on KV-73 #1 was not changed "
+                                         "because the enclosure could not be reached.")),
+            qPrintable(text));
+        QVERIFY(!m_app->loggedCodes(from).contains(53));
+
+        // Back as it was, its group with it.
+        QVERIFY(m_enclosures->replug(kKv73));
+        QTRY_VERIFY2_WITH_TIMEOUT(raidPage() && raidRows().startsWith(QStringLiteral("RAID 1")),
+                                  qPrintable(raidRows()), waitMs());
     }
 
     // A group just made loses a member while the reminder to format it is open: its failed or degraded box

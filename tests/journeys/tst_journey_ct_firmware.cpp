@@ -298,8 +298,20 @@ private slots:
             QTest::qWait(500);
             QVERIFY2(said.isEmpty(), qPrintable(said.join(QLatin1Char('\n'))));
             QVERIFY(app.window()->isProgressWindowVisible());
-            if (meanwhile != QLatin1String("gone"))
+            // The progress says why it stands still, while the upload's answer is still awaited.
+            const auto progressText
+                = [&] { return app.window()->progressWindow()->progressMessage()->titleLabel()->text(); };
+            const QString awaited
+                = QStringLiteral("KV-518CT-Office #1 cannot be reached. Zelk Halvenor waits "
+                                 "for it to answer again and then tells what happened.");
+            QTRY_VERIFY2_WITH_TIMEOUT(progressText().endsWith(awaited), qPrintable(progressText()), 10000);
+            if (meanwhile != QLatin1String("gone")) {
                 enclosure.setPlugged(true);
+                // Back to the dial alone once the enclosure answers.
+                QTRY_VERIFY2_WITH_TIMEOUT(!app.window()->isProgressWindowVisible()
+                                              || progressText() == QStringLiteral("Updating Firmware..."),
+                                          qPrintable(progressText()), 60000);
+            }
         }
         QTRY_VERIFY_WITH_TIMEOUT(!said.isEmpty(), 120000);
         const QString text = said.join(QLatin1Char('\n'));

@@ -1,14 +1,17 @@
 // The spare-disk page of a controller enclosure on the real window: a group's members are shown
 // as its members, apart from its dedicated spares; the page fits the window with Apply and Cancel
-// in sight; a dedicated spare's event names the group as the pages do. And the window needs no
-// scroll bar of its own after a group was removed.
+// in sight; a dedicated spare's event names the group as the pages do. A change is logged and told as
+// it turned out, also when its answer was lost on the way; a question about an enclosure that left
+// closes, and nothing is sent. And the window needs no scroll bar of its own after a group was removed.
 #include "TestMain.h"
 
+#include "ApplyHelper.h"
 #include "CZELKRaidAPI.h"
 #include "JourneyApp.h"
 #include "LoopbackController.h"
 #include "MainPage.h"
 #include "PushButton.h"
+#include "RURIRerMessageBox.h"
 #include "RaidConfigPage.h"
 #include "RaidPages.h"
 #include "SpareSettingPage.h"
@@ -21,8 +24,11 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include <memory>
+
 using namespace halvdesk::test;
 using EnclosureSimulation::EnclosureSim;
+using EnclosureSimulation::Fault;
 
 namespace {
 
@@ -56,7 +62,31 @@ bool inSight(JourneyApp &app, const QWidget *widget)
         && !app.window()->scrollArea()->verticalScrollBar()->isVisible();
 }
 
+/// An enclosure with a RAID 5 on disks 1, 3 and 5; disks 2, 4, 6, 7 and 8 free.
+std::unique_ptr<LoopbackController> raid5Enclosure()
+{
+    auto enclosure = std::make_unique<LoopbackController>(hddEnclosure(false));
+    enclosure->sim()->withState([](EnclosureSim &sim) {
+        sim.storage.addPool(0, { 8 });
+        sim.storage.pools.removeFirst();
+        const int pool = sim.storage.addPool(5, { 1, 3, 5 });
+        sim.storage.addLun(pool, QStringLiteral("LUN_2"), 500);
+    });
+    return enclosure;
+}
+
+bool isEnclosureSpare(LoopbackController &enclosure, int disk)
+{
+    bool spare = false;
+    enclosure.sim()->withState([&](EnclosureSim &sim) { spare = sim.storage.disks.value(disk).globalSpare; });
+    return spare;
+}
+
+const QString kGlobalSpare = QStringLiteral("raid_enable_global_spare");
+
 } // namespace
+
+Q_DECLARE_METATYPE(EnclosureSimulation::Fault)
 
 class TestJourneyCtSpares : public QObject
 {
@@ -69,7 +99,146 @@ class TestJourneyCtSpares : public QObject
         return spares && app.mainPage()->currentSubPage() == spares ? spares : nullptr;
     }
 
+    /// Once the window shows the group, the spare page with "Enclosure Spare" chosen for free disk @p disk;
+    /// null when it is not ready for Apply.
+    static SpareSettingPage *enclosureSpareChosen(JourneyApp &app, int disk)
+    {
+        SpareSettingPage *spares = nullptr;
+        QWidget *card = nullptr;
+        if (!QTest::qWaitFor(
+                [&] {
+                    return raidPageShown(app) && (spares = showSpares(app))
+                        && spares->raidBlocks().size() == 1
+                        && (card = spares->availableBlock()->findChild<QWidget *>(
+                                QStringLiteral("card_%1").arg(disk - 1)));
+                },
+                kLongMs))
+            return nullptr;
+        auto *setAs = card->findChild<Qcommon::PushButton *>("setAs");
+        if (!setAs || !setAs->menu())
+            return nullptr;
+        for (QAction *action : setAs->menu()->actions()) {
+            if (action->text() == QLatin1String("Enclosure Spare")) {
+                action->trigger();
+                return spares->applyButton()->isEnabled() ? spares : nullptr;
+            }
+        }
+        return nullptr;
+    }
+
+    /// An answer for what follows Apply's question: the waiting dialog is waited out (what it says under its
+    /// line goes to @p notes), a box's texts go to @p texts.
+    static DialogAnswerer::Answer waitOrKeep(QStringList *texts, QStringList *notes)
+    {
+        return [texts, notes](QDialog *dialog) {
+            if (auto *waiting = qobject_cast<ApplyWaitingDialog *>(dialog)) {
+                const bool released = QTest::qWaitFor(
+                    [waiting, notes] {
+                        if (!waiting->note().isEmpty() && !notes->contains(waiting->note()))
+                            *notes << waiting->note();
+                        return waiting->isReleased();
+                    },
+                    5 * kLongMs);
+                return int(released ? QDialog::Rejected : QDialog::Accepted);
+            }
+            return JourneyApp::keepTexts(texts)(dialog);
+        };
+    }
+
 private slots:
+    void spareChangeIsToldAsItTurnedOut_data()
+    {
+        QTest::addColumn<Fault>("lost"); // how the answer is lost
+        QTest::addColumn<bool>("linkGoes"); // and the enclosure never answers again
+        QTest::addColumn<bool>("spare"); // what the enclosure holds in the end
+        QTest::addColumn<int>("code"); // the row logged, 0 none
+        QTest::addColumn<QString>("told");
+        // The connection closes after the enclosure made the change, or before (also the one the network
+        // stack opens to send it again); or the answer is held back and the link goes.
+        QTest::newRow("taken, its answer lost")
+            << Fault(Fault::Dropped, 1, kGlobalSpare) << false << true << 38
+            << QStringLiteral("The enclosure answers again: it took the new settings.");
+        QTest::newRow("not taken, its answer lost")
+            << Fault(Fault::Dropped, 0, kGlobalSpare, -1) << false << false << 40
+            << QStringLiteral("did not take the new spare disk settings.");
+        QTest::newRow("never answers again")
+            << Fault(Fault::Delay, 600000, kGlobalSpare) << true << true << 0
+            << QStringLiteral("could not be reached while the new spare disk settings were applied");
+    }
+
+    // Disk 4 becomes an enclosure spare and the answer of the enclosure is lost on its way: what it
+    // holds is read once it answers again, logged and told as it turned out; one that never answers again
+    // is told so, its departure logged, and nothing else.
+    void spareChangeIsToldAsItTurnedOut()
+    {
+        QFETCH(Fault, lost);
+        QFETCH(bool, linkGoes);
+        QFETCH(bool, spare);
+        QFETCH(int, code);
+        QFETCH(QString, told);
+        const auto held = raid5Enclosure();
+        LoopbackController &enclosure = *held;
+        JourneyApp app(JourneyApp::controllerOptions(enclosure));
+        SpareSettingPage *spares = enclosureSpareChosen(app, 4);
+        QVERIFY(spares);
+        const int from = app.loggedCodes().size();
+
+        enclosure.sim()->injectFault(lost);
+        QObject context;
+        if (linkGoes)
+            connect(enclosure.sim(), &EnclosureSim::requestReceived, &context, [&](const QString &key) {
+                if (key.contains(kGlobalSpare))
+                    enclosure.setPlugged(false);
+            });
+        QStringList texts;
+        QStringList notes;
+        app.answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes")));
+        app.answers().enqueue(waitOrKeep(&texts, &notes));
+        app.answers().enqueue(waitOrKeep(&texts, &notes));
+        spares->applyButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!texts.isEmpty(), kLongMs);
+        QVERIFY2(texts.join(QLatin1Char(' ')).contains(told), qPrintable(texts.join(QLatin1Char('|'))));
+        QCOMPARE(isEnclosureSpare(enclosure, 4), spare);
+        const QList<int> codes = app.loggedCodes(from);
+        QCOMPARE(codes.count(38), code == 38 ? 1 : 0);
+        QCOMPARE(codes.count(40), code == 40 ? 1 : 0);
+        // The wait said what it waited for while the enclosure could not be reached.
+        const QString awaited
+            = QStringLiteral("KV-518CT-Office #1 cannot be reached. Zelk Halvenor waits for it "
+                             "to answer again and then tells what happened.");
+        QCOMPARE(notes, linkGoes ? QStringList { awaited } : QStringList {});
+        if (linkGoes)
+            QTRY_VERIFY_WITH_TIMEOUT(app.loggedCodes(from).contains(2), kLongMs);
+        app.answers().clearAnswers();
+    }
+
+    // The question of Apply stands open when the enclosure's link goes: it closes as the page does, and
+    // whatever is clicked, nothing is sent nor logged.
+    void questionClosesWithItsEnclosure()
+    {
+        const auto held = raid5Enclosure();
+        LoopbackController &enclosure = *held;
+        JourneyApp app(JourneyApp::controllerOptions(enclosure));
+        SpareSettingPage *spares = enclosureSpareChosen(app, 4);
+        QVERIFY(spares);
+
+        bool closedItself = false;
+        app.answers().enqueue([&](QDialog *dialog) {
+            auto *box = qobject_cast<MessageBoxBase *>(dialog);
+            enclosure.setPlugged(false);
+            closedItself
+                = box && QTest::qWaitFor([box] { return box->clickedButton == QMessageBox::No; }, kLongMs);
+            // Yes, clicked the moment the enclosure left: nothing comes of it.
+            return JourneyApp::clickButton(QStringLiteral("Yes"))(dialog);
+        });
+        const int from = app.loggedCodes().size();
+        spares->applyButton()->click();
+        QVERIFY(closedItself);
+        QTRY_VERIFY_WITH_TIMEOUT(app.loggedCodes(from).contains(2), kLongMs);
+        QVERIFY(enclosure.sim()->requestsTo(kGlobalSpare).isEmpty());
+        QVERIFY(!app.loggedCodes(from).contains(40) && !app.loggedCodes(from).contains(38));
+    }
+
     void groupMembersAreNoDedicatedSpares()
     {
         LoopbackController enclosure(hddEnclosure(false));

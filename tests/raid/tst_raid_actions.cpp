@@ -12,6 +12,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QMenu>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -479,6 +480,51 @@ private slots:
         QCOMPARE(test.boxes.first()->callCount(QStringLiteral("setRebuildPriority")), 1);
         QCOMPARE(fixture.widgets.eventsWritten().first().code, 53u);
         QCOMPARE(int(fixture.widgets.eventsWritten().first().extra), 4);
+    }
+
+    void priorityChangeNotTakenIsBoxed_data()
+    {
+        QTest::addColumn<bool>("answers");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("refused") << true << QStringLiteral("because the enclosure refused the change.");
+        QTest::newRow("out of reach")
+            << false << QStringLiteral("because the enclosure could not be reached.");
+    }
+
+    // A change the enclosure did not take says so, and why, naming the group and its enclosure; nothing is
+    // logged.
+    void priorityChangeNotTakenIsBoxed()
+    {
+        QFETCH(bool, answers);
+        QFETCH(QString, why);
+        FakeClock clock;
+        RaidPageFixture fixture;
+        PageUnderTest test(fixture, Snapshots::kv73DegradedAndRebuilding());
+        test.boxes.first()->answer = false;
+        test.boxes.first()->alive = answers;
+        DialogAnswerer answerer;
+        answerer.enqueue([&](QDialog *dialog) -> int {
+            auto *priority = qobject_cast<PrioritySetting *>(dialog);
+            priority->priorityList()->setCurrentIndex(2); // high
+            priority->applyButton()->click();
+            for (int i = 0; i < 500 && priority->isUpdating(); ++i)
+                QTest::qWait(10);
+            return priority->result();
+        });
+        QStringList told;
+        answerer.enqueue([&](QDialog *box) {
+            for (const QLabel *label : box->findChildren<QLabel *>())
+                told << label->text();
+            return int(QDialog::Accepted);
+        });
+        test.page.actionMenu(0)->actions().at(0)->trigger(); // "Edit Resync Priority"
+        QTRY_COMPARE(answerer.presented().size(), 2);
+        QCOMPARE(test.boxes.first()->callCount(QStringLiteral("setRebuildPriority")), 1);
+        const QString text = told.join(QLatin1Char('\n'));
+        QVERIFY2(text.contains(QStringLiteral("The resync priority of RAID Group 1 on "))
+                     && text.contains(why),
+                 qPrintable(text));
+        QVERIFY(fixture.widgets.eventsWritten().isEmpty());
     }
 };
 

@@ -344,6 +344,14 @@ RAID 10 je doporučen pro aplikace a databáze. Přijdete o polovinu celkové ka
         <source>Name</source>
         <translation>Název</translation>
     </message>
+    <message>
+        <source>The name of %1 was not changed because the enclosure could not be reached.</source>
+        <translation>Název zařízení %1 nebyl změněn, protože skříň nebyla dostupná.</translation>
+    </message>
+    <message>
+        <source>The name of %1 was not changed because the enclosure refused the new name.</source>
+        <translation>Název zařízení %1 nebyl změněn, protože skříň nový název odmítla.</translation>
+    </message>
 </context>
 <context>
     <name>DiskComboBox</name>
@@ -1640,6 +1648,14 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Resync First (High speed)</source>
         <translation>Přednost resynchronizaci (vysoká rychlost)</translation>
+    </message>
+    <message>
+        <source>The resync priority of RAID Group %1 on %2 was not changed because the enclosure could not be reached.</source>
+        <translation>Priorita resynchronizace skupiny RAID %1 v zařízení %2 nebyla změněna, protože skříň nebyla dostupná.</translation>
+    </message>
+    <message>
+        <source>The resync priority of RAID Group %1 on %2 was not changed because the enclosure refused the change.</source>
+        <translation>Priorita resynchronizace skupiny RAID %1 v zařízení %2 nebyla změněna, protože skříň změnu odmítla.</translation>
     </message>
 </context>
 <context>
@@ -3765,6 +3781,18 @@ Disk může být plný nebo složka či některý soubor v ní může být jen p
     <message>
         <source>Member Disks</source>
         <translation>Členské disky</translation>
+    </message>
+    <message>
+        <source>The answer of %1 to the new spare disk settings was lost on its way. The enclosure answers again: it took the new settings.</source>
+        <translation>Odpověď zařízení %1 na nové nastavení náhradních disků se cestou ztratila. Skříň opět odpovídá: nové nastavení použila.</translation>
+    </message>
+    <message>
+        <source>%1 did not take the new spare disk settings. The spare disks page shows the settings the enclosure keeps.</source>
+        <translation>Zařízení %1 nové nastavení náhradních disků nepoužilo. Stránka náhradních disků ukazuje nastavení, které si skříň ponechala.</translation>
+    </message>
+    <message>
+        <source>%1 could not be reached while the new spare disk settings were applied, so whether the enclosure took them is not known. Make sure that it is connected and turned on: the spare disks page shows its settings once it answers again.</source>
+        <translation>Zařízení %1 nebylo dostupné během používání nového nastavení náhradních disků, proto není známo, zda je skříň použila. Ujistěte se, že je připojená a zapnutá: stránka náhradních disků ukáže její nastavení, jakmile opět odpoví.</translation>
     </message>
 </context>
 <context>

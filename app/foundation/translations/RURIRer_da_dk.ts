@@ -343,6 +343,14 @@ RAID 10 anbefales til program- eller databaselagring. Du mister halvdelen af den
         <source>Name</source>
         <translation>Navn</translation>
     </message>
+    <message>
+        <source>The name of %1 was not changed because the enclosure could not be reached.</source>
+        <translation>Navnet på %1 blev ikke ændret, fordi kabinettet ikke kunne nås.</translation>
+    </message>
+    <message>
+        <source>The name of %1 was not changed because the enclosure refused the new name.</source>
+        <translation>Navnet på %1 blev ikke ændret, fordi kabinettet afviste det nye navn.</translation>
+    </message>
 </context>
 <context>
     <name>DiskComboBox</name>
@@ -1636,6 +1644,14 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Resync First (High speed)</source>
         <translation>Gensynkronisering først (høj hastighed)</translation>
+    </message>
+    <message>
+        <source>The resync priority of RAID Group %1 on %2 was not changed because the enclosure could not be reached.</source>
+        <translation>Resynkroniseringsprioriteten for RAID-gruppe %1 på %2 blev ikke ændret, fordi kabinettet ikke kunne nås.</translation>
+    </message>
+    <message>
+        <source>The resync priority of RAID Group %1 on %2 was not changed because the enclosure refused the change.</source>
+        <translation>Resynkroniseringsprioriteten for RAID-gruppe %1 på %2 blev ikke ændret, fordi kabinettet afviste ændringen.</translation>
     </message>
 </context>
 <context>
@@ -3761,6 +3777,18 @@ Disken kan være fuld, eller mappen eller en fil i den kan være skrivebeskyttet
     <message>
         <source>Member Disks</source>
         <translation>Medlemsdiske</translation>
+    </message>
+    <message>
+        <source>The answer of %1 to the new spare disk settings was lost on its way. The enclosure answers again: it took the new settings.</source>
+        <translation>Svaret fra %1 på de nye indstillinger for reservediske gik tabt undervejs. Kabinettet svarer igen: det har anvendt de nye indstillinger.</translation>
+    </message>
+    <message>
+        <source>%1 did not take the new spare disk settings. The spare disks page shows the settings the enclosure keeps.</source>
+        <translation>%1 anvendte ikke de nye indstillinger for reservediske. Siden med reservediske viser de indstillinger, som kabinettet beholder.</translation>
+    </message>
+    <message>
+        <source>%1 could not be reached while the new spare disk settings were applied, so whether the enclosure took them is not known. Make sure that it is connected and turned on: the spare disks page shows its settings once it answers again.</source>
+        <translation>%1 kunne ikke nås, mens de nye indstillinger for reservediske blev anvendt, så det vides ikke, om kabinettet anvendte dem. Kontrollér, at det er tilsluttet og tændt: siden med reservediske viser dets indstillinger, så snart det svarer igen.</translation>
     </message>
 </context>
 <context>

@@ -343,6 +343,14 @@ RAID 10 wird für Anwendungs- und Datenbankspeicher empfohlen. Sie verlieren die
         <source>Name</source>
         <translation>Name</translation>
     </message>
+    <message>
+        <source>The name of %1 was not changed because the enclosure could not be reached.</source>
+        <translation>Der Name von %1 wurde nicht geändert, weil das Gehäuse nicht erreichbar war.</translation>
+    </message>
+    <message>
+        <source>The name of %1 was not changed because the enclosure refused the new name.</source>
+        <translation>Der Name von %1 wurde nicht geändert, weil das Gehäuse den neuen Namen abgelehnt hat.</translation>
+    </message>
 </context>
 <context>
     <name>DiskComboBox</name>
@@ -1636,6 +1644,14 @@ Das %1 setzt den RAID-Neuaufbau fort, sobald es den Ruhezustand verlässt.</tran
     <message>
         <source>Resync First (High speed)</source>
         <translation>Vorrang für Resynchronisierung (schnell)</translation>
+    </message>
+    <message>
+        <source>The resync priority of RAID Group %1 on %2 was not changed because the enclosure could not be reached.</source>
+        <translation>Die Resync-Priorität der RAID-Gruppe %1 auf %2 wurde nicht geändert, weil das Gehäuse nicht erreichbar war.</translation>
+    </message>
+    <message>
+        <source>The resync priority of RAID Group %1 on %2 was not changed because the enclosure refused the change.</source>
+        <translation>Die Resync-Priorität der RAID-Gruppe %1 auf %2 wurde nicht geändert, weil das Gehäuse die Änderung abgelehnt hat.</translation>
     </message>
 </context>
 <context>
@@ -3761,6 +3777,18 @@ Möglicherweise ist der Datenträger voll oder der Ordner bzw. eine Datei darin 
     <message>
         <source>Member Disks</source>
         <translation>Mitgliedslaufwerke</translation>
+    </message>
+    <message>
+        <source>The answer of %1 to the new spare disk settings was lost on its way. The enclosure answers again: it took the new settings.</source>
+        <translation>Die Antwort von %1 auf die neuen Ersatzlaufwerkeinstellungen ging unterwegs verloren. Das Gehäuse antwortet wieder: Es hat die neuen Einstellungen übernommen.</translation>
+    </message>
+    <message>
+        <source>%1 did not take the new spare disk settings. The spare disks page shows the settings the enclosure keeps.</source>
+        <translation>%1 hat die neuen Ersatzlaufwerkeinstellungen nicht übernommen. Die Seite der Ersatzlaufwerke zeigt die Einstellungen, die das Gehäuse behält.</translation>
+    </message>
+    <message>
+        <source>%1 could not be reached while the new spare disk settings were applied, so whether the enclosure took them is not known. Make sure that it is connected and turned on: the spare disks page shows its settings once it answers again.</source>
+        <translation>%1 war nicht erreichbar, während die neuen Ersatzlaufwerkeinstellungen übernommen wurden. Ob das Gehäuse sie übernommen hat, ist daher nicht bekannt. Stellen Sie sicher, dass es angeschlossen und eingeschaltet ist: Die Seite der Ersatzlaufwerke zeigt seine Einstellungen, sobald es wieder antwortet.</translation>
     </message>
 </context>
 <context>

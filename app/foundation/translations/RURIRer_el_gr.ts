@@ -343,6 +343,14 @@ RAID 10 is recommended for application or database storage. You will lose half o
         <source>Name</source>
         <translation>Όνομα</translation>
     </message>
+    <message>
+        <source>The name of %1 was not changed because the enclosure could not be reached.</source>
+        <translation>Το όνομα του %1 δεν άλλαξε, επειδή δεν ήταν δυνατή η επικοινωνία με το περίβλημα.</translation>
+    </message>
+    <message>
+        <source>The name of %1 was not changed because the enclosure refused the new name.</source>
+        <translation>Το όνομα του %1 δεν άλλαξε, επειδή το περίβλημα απέρριψε το νέο όνομα.</translation>
+    </message>
 </context>
 <context>
     <name>DiskComboBox</name>
@@ -1636,6 +1644,14 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Resync First (High speed)</source>
         <translation>Προτεραιότητα επανασυγχρονισμού (υψηλή ταχύτητα)</translation>
+    </message>
+    <message>
+        <source>The resync priority of RAID Group %1 on %2 was not changed because the enclosure could not be reached.</source>
+        <translation>Η προτεραιότητα επανασυγχρονισμού της ομάδας RAID %1 στο %2 δεν άλλαξε, επειδή δεν ήταν δυνατή η επικοινωνία με το περίβλημα.</translation>
+    </message>
+    <message>
+        <source>The resync priority of RAID Group %1 on %2 was not changed because the enclosure refused the change.</source>
+        <translation>Η προτεραιότητα επανασυγχρονισμού της ομάδας RAID %1 στο %2 δεν άλλαξε, επειδή το περίβλημα απέρριψε την αλλαγή.</translation>
     </message>
 </context>
 <context>
@@ -3761,6 +3777,18 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
     <message>
         <source>Member Disks</source>
         <translation>Δίσκοι-μέλη</translation>
+    </message>
+    <message>
+        <source>The answer of %1 to the new spare disk settings was lost on its way. The enclosure answers again: it took the new settings.</source>
+        <translation>Η απάντηση του %1 στις νέες ρυθμίσεις εφεδρικών δίσκων χάθηκε στη διαδρομή. Το περίβλημα απαντά ξανά: εφάρμοσε τις νέες ρυθμίσεις.</translation>
+    </message>
+    <message>
+        <source>%1 did not take the new spare disk settings. The spare disks page shows the settings the enclosure keeps.</source>
+        <translation>Το %1 δεν εφάρμοσε τις νέες ρυθμίσεις εφεδρικών δίσκων. Η σελίδα των εφεδρικών δίσκων δείχνει τις ρυθμίσεις που διατηρεί το περίβλημα.</translation>
+    </message>
+    <message>
+        <source>%1 could not be reached while the new spare disk settings were applied, so whether the enclosure took them is not known. Make sure that it is connected and turned on: the spare disks page shows its settings once it answers again.</source>
+        <translation>Δεν ήταν δυνατή η επικοινωνία με το %1 κατά την εφαρμογή των νέων ρυθμίσεων εφεδρικών δίσκων, οπότε δεν είναι γνωστό αν το περίβλημα τις εφάρμοσε. Βεβαιωθείτε ότι είναι συνδεδεμένο και ενεργοποιημένο: η σελίδα των εφεδρικών δίσκων θα δείξει τις ρυθμίσεις του μόλις απαντήσει ξανά.</translation>
     </message>
 </context>
 <context>

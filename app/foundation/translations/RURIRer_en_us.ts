@@ -343,6 +343,14 @@ RAID 10 is recommended for application or database storage. You will lose half o
         <source>Name</source>
         <translation>Name</translation>
     </message>
+    <message>
+        <source>The name of %1 was not changed because the enclosure could not be reached.</source>
+        <translation>The name of %1 was not changed because the enclosure could not be reached.</translation>
+    </message>
+    <message>
+        <source>The name of %1 was not changed because the enclosure refused the new name.</source>
+        <translation>The name of %1 was not changed because the enclosure refused the new name.</translation>
+    </message>
 </context>
 <context>
     <name>DiskComboBox</name>
@@ -1636,6 +1644,14 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</translation>
     <message>
         <source>Resync First (High speed)</source>
         <translation>Resync First (High speed)</translation>
+    </message>
+    <message>
+        <source>The resync priority of RAID Group %1 on %2 was not changed because the enclosure could not be reached.</source>
+        <translation>The resync priority of RAID Group %1 on %2 was not changed because the enclosure could not be reached.</translation>
+    </message>
+    <message>
+        <source>The resync priority of RAID Group %1 on %2 was not changed because the enclosure refused the change.</source>
+        <translation>The resync priority of RAID Group %1 on %2 was not changed because the enclosure refused the change.</translation>
     </message>
 </context>
 <context>
@@ -3761,6 +3777,18 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
     <message>
         <source>Member Disks</source>
         <translation>Member Disks</translation>
+    </message>
+    <message>
+        <source>The answer of %1 to the new spare disk settings was lost on its way. The enclosure answers again: it took the new settings.</source>
+        <translation>The answer of %1 to the new spare disk settings was lost on its way. The enclosure answers again: it took the new settings.</translation>
+    </message>
+    <message>
+        <source>%1 did not take the new spare disk settings. The spare disks page shows the settings the enclosure keeps.</source>
+        <translation>%1 did not take the new spare disk settings. The spare disks page shows the settings the enclosure keeps.</translation>
+    </message>
+    <message>
+        <source>%1 could not be reached while the new spare disk settings were applied, so whether the enclosure took them is not known. Make sure that it is connected and turned on: the spare disks page shows its settings once it answers again.</source>
+        <translation>%1 could not be reached while the new spare disk settings were applied, so whether the enclosure took them is not known. Make sure that it is connected and turned on: the spare disks page shows its settings once it answers again.</translation>
     </message>
 </context>
 <context>

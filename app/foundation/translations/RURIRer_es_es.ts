@@ -343,6 +343,14 @@ RAID 10 se recomienda para aplicaciones o bases de datos. Pierde la mitad del es
         <source>Name</source>
         <translation>Nombre</translation>
     </message>
+    <message>
+        <source>The name of %1 was not changed because the enclosure could not be reached.</source>
+        <translation>El nombre de %1 no se ha cambiado porque no se ha podido establecer contacto con el gabinete.</translation>
+    </message>
+    <message>
+        <source>The name of %1 was not changed because the enclosure refused the new name.</source>
+        <translation>El nombre de %1 no se ha cambiado porque el gabinete ha rechazado el nuevo nombre.</translation>
+    </message>
 </context>
 <context>
     <name>DiskComboBox</name>
@@ -1636,6 +1644,14 @@ El %1 reanudará la reconstrucción de RAID al salir del reposo.</translation>
     <message>
         <source>Resync First (High speed)</source>
         <translation>Prioridad a la resincronización (velocidad alta)</translation>
+    </message>
+    <message>
+        <source>The resync priority of RAID Group %1 on %2 was not changed because the enclosure could not be reached.</source>
+        <translation>La prioridad de resincronización del grupo RAID %1 en %2 no se ha cambiado porque no se ha podido establecer contacto con el gabinete.</translation>
+    </message>
+    <message>
+        <source>The resync priority of RAID Group %1 on %2 was not changed because the enclosure refused the change.</source>
+        <translation>La prioridad de resincronización del grupo RAID %1 en %2 no se ha cambiado porque el gabinete ha rechazado el cambio.</translation>
     </message>
 </context>
 <context>
@@ -3761,6 +3777,18 @@ Es posible que el disco esté lleno o que la carpeta o alguno de sus archivos se
     <message>
         <source>Member Disks</source>
         <translation>Discos miembros</translation>
+    </message>
+    <message>
+        <source>The answer of %1 to the new spare disk settings was lost on its way. The enclosure answers again: it took the new settings.</source>
+        <translation>La respuesta de %1 a la nueva configuración de discos de reserva se ha perdido por el camino. El gabinete vuelve a responder: ha aplicado la nueva configuración.</translation>
+    </message>
+    <message>
+        <source>%1 did not take the new spare disk settings. The spare disks page shows the settings the enclosure keeps.</source>
+        <translation>%1 no ha aplicado la nueva configuración de discos de reserva. La página de discos de reserva muestra la configuración que conserva el gabinete.</translation>
+    </message>
+    <message>
+        <source>%1 could not be reached while the new spare disk settings were applied, so whether the enclosure took them is not known. Make sure that it is connected and turned on: the spare disks page shows its settings once it answers again.</source>
+        <translation>No se ha podido establecer contacto con %1 mientras se aplicaba la nueva configuración de discos de reserva, por lo que no se sabe si el gabinete la ha aplicado. Asegúrese de que está conectado y encendido: la página de discos de reserva mostrará su configuración en cuanto vuelva a responder.</translation>
     </message>
 </context>
 <context>

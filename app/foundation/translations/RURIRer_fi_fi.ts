@@ -343,6 +343,14 @@ RAID 10:tä suositellaan sovellusten ja tietokantojen tallennukseen. Menetät pu
         <source>Name</source>
         <translation>Nimi</translation>
     </message>
+    <message>
+        <source>The name of %1 was not changed because the enclosure could not be reached.</source>
+        <translation>Kohteen %1 nimeä ei muutettu, koska koteloon ei saatu yhteyttä.</translation>
+    </message>
+    <message>
+        <source>The name of %1 was not changed because the enclosure refused the new name.</source>
+        <translation>Kohteen %1 nimeä ei muutettu, koska kotelo hylkäsi uuden nimen.</translation>
+    </message>
 </context>
 <context>
     <name>DiskComboBox</name>
@@ -1636,6 +1644,14 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Resync First (High speed)</source>
         <translation>Uudelleensynkronointi ensin (nopea)</translation>
+    </message>
+    <message>
+        <source>The resync priority of RAID Group %1 on %2 was not changed because the enclosure could not be reached.</source>
+        <translation>RAID-ryhmän %1 uudelleensynkronoinnin prioriteettia kohteessa %2 ei muutettu, koska koteloon ei saatu yhteyttä.</translation>
+    </message>
+    <message>
+        <source>The resync priority of RAID Group %1 on %2 was not changed because the enclosure refused the change.</source>
+        <translation>RAID-ryhmän %1 uudelleensynkronoinnin prioriteettia kohteessa %2 ei muutettu, koska kotelo hylkäsi muutoksen.</translation>
     </message>
 </context>
 <context>
@@ -3761,6 +3777,18 @@ Levy voi olla täynnä, tai kansio tai jokin sen tiedosto voi olla vain luku -ti
     <message>
         <source>Member Disks</source>
         <translation>Jäsenlevyt</translation>
+    </message>
+    <message>
+        <source>The answer of %1 to the new spare disk settings was lost on its way. The enclosure answers again: it took the new settings.</source>
+        <translation>Kohteen %1 vastaus uusiin varalevyasetuksiin katosi matkalla. Kotelo vastaa jälleen: se otti uudet asetukset käyttöön.</translation>
+    </message>
+    <message>
+        <source>%1 did not take the new spare disk settings. The spare disks page shows the settings the enclosure keeps.</source>
+        <translation>%1 ei ottanut uusia varalevyasetuksia käyttöön. Varalevysivulla näkyvät asetukset, jotka kotelo säilyttää.</translation>
+    </message>
+    <message>
+        <source>%1 could not be reached while the new spare disk settings were applied, so whether the enclosure took them is not known. Make sure that it is connected and turned on: the spare disks page shows its settings once it answers again.</source>
+        <translation>Kohteeseen %1 ei saatu yhteyttä uusien varalevyasetusten käyttöönoton aikana, joten ei tiedetä, ottiko kotelo ne käyttöön. Varmista, että kotelo on liitetty ja päällä: varalevysivu näyttää sen asetukset heti, kun se vastaa jälleen.</translation>
     </message>
 </context>
 <context>

@@ -343,6 +343,14 @@ Le RAID 10 est recommandé pour le stockage d&apos;applications ou de bases de d
         <source>Name</source>
         <translation>Nom</translation>
     </message>
+    <message>
+        <source>The name of %1 was not changed because the enclosure could not be reached.</source>
+        <translation>Le nom de %1 n'a pas été modifié, car le boîtier était injoignable.</translation>
+    </message>
+    <message>
+        <source>The name of %1 was not changed because the enclosure refused the new name.</source>
+        <translation>Le nom de %1 n'a pas été modifié, car le boîtier a refusé le nouveau nom.</translation>
+    </message>
 </context>
 <context>
     <name>DiskComboBox</name>
@@ -1636,6 +1644,14 @@ Le %1 reprend la reconstruction RAID à sa sortie de veille.</translation>
     <message>
         <source>Resync First (High speed)</source>
         <translation>Resynchronisation prioritaire (vitesse élevée)</translation>
+    </message>
+    <message>
+        <source>The resync priority of RAID Group %1 on %2 was not changed because the enclosure could not be reached.</source>
+        <translation>La priorité de resynchronisation du groupe RAID %1 sur %2 n'a pas été modifiée, car le boîtier était injoignable.</translation>
+    </message>
+    <message>
+        <source>The resync priority of RAID Group %1 on %2 was not changed because the enclosure refused the change.</source>
+        <translation>La priorité de resynchronisation du groupe RAID %1 sur %2 n'a pas été modifiée, car le boîtier a refusé la modification.</translation>
     </message>
 </context>
 <context>
@@ -3761,6 +3777,18 @@ Le disque est peut-être plein, ou le dossier ou l’un de ses fichiers est en l
     <message>
         <source>Member Disks</source>
         <translation>Disques membres</translation>
+    </message>
+    <message>
+        <source>The answer of %1 to the new spare disk settings was lost on its way. The enclosure answers again: it took the new settings.</source>
+        <translation>La réponse de %1 aux nouveaux réglages des disques de secours s'est perdue en chemin. Le boîtier répond de nouveau : il a appliqué les nouveaux réglages.</translation>
+    </message>
+    <message>
+        <source>%1 did not take the new spare disk settings. The spare disks page shows the settings the enclosure keeps.</source>
+        <translation>%1 n'a pas appliqué les nouveaux réglages des disques de secours. La page des disques de secours affiche les réglages que le boîtier conserve.</translation>
+    </message>
+    <message>
+        <source>%1 could not be reached while the new spare disk settings were applied, so whether the enclosure took them is not known. Make sure that it is connected and turned on: the spare disks page shows its settings once it answers again.</source>
+        <translation>%1 était injoignable pendant l'application des nouveaux réglages des disques de secours : on ne sait donc pas si le boîtier les a appliqués. Vérifiez qu'il est connecté et allumé : la page des disques de secours affiche ses réglages dès qu'il répond de nouveau.</translation>
     </message>
 </context>
 <context>

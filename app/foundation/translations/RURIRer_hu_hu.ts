@@ -342,6 +342,14 @@ A RAID 10 alkalmazás- vagy adatbázis-tároláshoz ajánlott. A teljes tárhely
         <source>Name</source>
         <translation>Név</translation>
     </message>
+    <message>
+        <source>The name of %1 was not changed because the enclosure could not be reached.</source>
+        <translation>A(z) %1 neve nem változott, mert a ház nem volt elérhető.</translation>
+    </message>
+    <message>
+        <source>The name of %1 was not changed because the enclosure refused the new name.</source>
+        <translation>A(z) %1 neve nem változott, mert a ház elutasította az új nevet.</translation>
+    </message>
 </context>
 <context>
     <name>DiskComboBox</name>
@@ -1632,6 +1640,14 @@ A(z) %1 az alvó módból kilépve folytatja a RAID újraépítését.</translat
     <message>
         <source>Resync First (High speed)</source>
         <translation>Újraszinkronizálás előnyben (nagy sebesség)</translation>
+    </message>
+    <message>
+        <source>The resync priority of RAID Group %1 on %2 was not changed because the enclosure could not be reached.</source>
+        <translation>A(z) %2 %1. RAID-csoportjának újraszinkronizálási prioritása nem változott, mert a ház nem volt elérhető.</translation>
+    </message>
+    <message>
+        <source>The resync priority of RAID Group %1 on %2 was not changed because the enclosure refused the change.</source>
+        <translation>A(z) %2 %1. RAID-csoportjának újraszinkronizálási prioritása nem változott, mert a ház elutasította a módosítást.</translation>
     </message>
 </context>
 <context>
@@ -3757,6 +3773,18 @@ Lehet, hogy a lemez megtelt, vagy a mappa, illetve egy benne lévő fájl csak o
     <message>
         <source>Member Disks</source>
         <translation>Taglemezek</translation>
+    </message>
+    <message>
+        <source>The answer of %1 to the new spare disk settings was lost on its way. The enclosure answers again: it took the new settings.</source>
+        <translation>A(z) %1 válasza az új tartaléklemez-beállításokra útközben elveszett. A ház ismét válaszol: alkalmazta az új beállításokat.</translation>
+    </message>
+    <message>
+        <source>%1 did not take the new spare disk settings. The spare disks page shows the settings the enclosure keeps.</source>
+        <translation>A(z) %1 nem alkalmazta az új tartaléklemez-beállításokat. A tartaléklemezek oldala a ház által megtartott beállításokat mutatja.</translation>
+    </message>
+    <message>
+        <source>%1 could not be reached while the new spare disk settings were applied, so whether the enclosure took them is not known. Make sure that it is connected and turned on: the spare disks page shows its settings once it answers again.</source>
+        <translation>A(z) %1 nem volt elérhető az új tartaléklemez-beállítások alkalmazása közben, ezért nem tudható, hogy a ház alkalmazta-e őket. Győződjön meg arról, hogy csatlakoztatva és bekapcsolva van: a tartaléklemezek oldala megjeleníti a beállításait, amint ismét válaszol.</translation>
     </message>
 </context>
 <context>

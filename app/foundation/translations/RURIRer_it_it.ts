@@ -343,6 +343,14 @@ RAID 10 è consigliato per applicazioni e database. Si perde metà dello spazio 
         <source>Name</source>
         <translation>Nome</translation>
     </message>
+    <message>
+        <source>The name of %1 was not changed because the enclosure could not be reached.</source>
+        <translation>Il nome di %1 non è stato modificato perché il contenitore non era raggiungibile.</translation>
+    </message>
+    <message>
+        <source>The name of %1 was not changed because the enclosure refused the new name.</source>
+        <translation>Il nome di %1 non è stato modificato perché il contenitore ha rifiutato il nuovo nome.</translation>
+    </message>
 </context>
 <context>
     <name>DiskComboBox</name>
@@ -1636,6 +1644,14 @@ Il %1 riprenderà la ricostruzione RAID all&apos;uscita dalla sospensione.</tran
     <message>
         <source>Resync First (High speed)</source>
         <translation>Priorità alla risincronizzazione (velocità alta)</translation>
+    </message>
+    <message>
+        <source>The resync priority of RAID Group %1 on %2 was not changed because the enclosure could not be reached.</source>
+        <translation>La priorità di risincronizzazione del gruppo RAID %1 su %2 non è stata modificata perché il contenitore non era raggiungibile.</translation>
+    </message>
+    <message>
+        <source>The resync priority of RAID Group %1 on %2 was not changed because the enclosure refused the change.</source>
+        <translation>La priorità di risincronizzazione del gruppo RAID %1 su %2 non è stata modificata perché il contenitore ha rifiutato la modifica.</translation>
     </message>
 </context>
 <context>
@@ -3761,6 +3777,18 @@ Il disco potrebbe essere pieno oppure la cartella o un file al suo interno potre
     <message>
         <source>Member Disks</source>
         <translation>Dischi membri</translation>
+    </message>
+    <message>
+        <source>The answer of %1 to the new spare disk settings was lost on its way. The enclosure answers again: it took the new settings.</source>
+        <translation>La risposta di %1 alle nuove impostazioni dei dischi di riserva è andata persa lungo il percorso. Il contenitore risponde di nuovo: ha applicato le nuove impostazioni.</translation>
+    </message>
+    <message>
+        <source>%1 did not take the new spare disk settings. The spare disks page shows the settings the enclosure keeps.</source>
+        <translation>%1 non ha applicato le nuove impostazioni dei dischi di riserva. La pagina dei dischi di riserva mostra le impostazioni che il contenitore mantiene.</translation>
+    </message>
+    <message>
+        <source>%1 could not be reached while the new spare disk settings were applied, so whether the enclosure took them is not known. Make sure that it is connected and turned on: the spare disks page shows its settings once it answers again.</source>
+        <translation>%1 non era raggiungibile mentre venivano applicate le nuove impostazioni dei dischi di riserva, quindi non è noto se il contenitore le abbia applicate. Verificare che sia collegato e acceso: la pagina dei dischi di riserva mostra le sue impostazioni non appena risponde di nuovo.</translation>
     </message>
 </context>
 <context>

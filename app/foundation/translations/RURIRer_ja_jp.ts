@@ -342,6 +342,14 @@ RAID 10 はアプリケーションやデータベースのストレージに推
         <source>Name</source>
         <translation>名前</translation>
     </message>
+    <message>
+        <source>The name of %1 was not changed because the enclosure could not be reached.</source>
+        <translation>エンクロージャーに接続できなかったため、%1 の名前は変更されませんでした。</translation>
+    </message>
+    <message>
+        <source>The name of %1 was not changed because the enclosure refused the new name.</source>
+        <translation>エンクロージャーが新しい名前を拒否したため、%1 の名前は変更されませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>DiskComboBox</name>
@@ -1632,6 +1640,14 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Resync First (High speed)</source>
         <translation>再同期優先 (高速)</translation>
+    </message>
+    <message>
+        <source>The resync priority of RAID Group %1 on %2 was not changed because the enclosure could not be reached.</source>
+        <translation>エンクロージャーに接続できなかったため、%2 の RAID グループ %1 の再同期の優先度は変更されませんでした。</translation>
+    </message>
+    <message>
+        <source>The resync priority of RAID Group %1 on %2 was not changed because the enclosure refused the change.</source>
+        <translation>エンクロージャーが変更を拒否したため、%2 の RAID グループ %1 の再同期の優先度は変更されませんでした。</translation>
     </message>
 </context>
 <context>
@@ -3757,6 +3773,18 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
     <message>
         <source>Member Disks</source>
         <translation>メンバーディスク</translation>
+    </message>
+    <message>
+        <source>The answer of %1 to the new spare disk settings was lost on its way. The enclosure answers again: it took the new settings.</source>
+        <translation>新しいスペアディスク設定に対する %1 の応答が途中で失われました。エンクロージャーは再び応答しています。新しい設定は適用されました。</translation>
+    </message>
+    <message>
+        <source>%1 did not take the new spare disk settings. The spare disks page shows the settings the enclosure keeps.</source>
+        <translation>%1 は新しいスペアディスク設定を適用しませんでした。スペアディスクのページには、エンクロージャーが保持している設定が表示されます。</translation>
+    </message>
+    <message>
+        <source>%1 could not be reached while the new spare disk settings were applied, so whether the enclosure took them is not known. Make sure that it is connected and turned on: the spare disks page shows its settings once it answers again.</source>
+        <translation>新しいスペアディスク設定の適用中に %1 に接続できなかったため、エンクロージャーに設定が適用されたかどうかは不明です。エンクロージャーが接続され、電源が入っていることを確認してください。再び応答すると、スペアディスクのページにその設定が表示されます。</translation>
     </message>
 </context>
 <context>

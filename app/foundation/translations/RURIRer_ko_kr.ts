@@ -342,6 +342,14 @@ RAID 10은 애플리케이션 또는 데이터베이스 스토리지용으로 �
         <source>Name</source>
         <translation>이름</translation>
     </message>
+    <message>
+        <source>The name of %1 was not changed because the enclosure could not be reached.</source>
+        <translation>인클로저에 연결할 수 없어 %1의 이름이 변경되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The name of %1 was not changed because the enclosure refused the new name.</source>
+        <translation>인클로저가 새 이름을 거부하여 %1의 이름이 변경되지 않았습니다.</translation>
+    </message>
 </context>
 <context>
     <name>DiskComboBox</name>
@@ -1632,6 +1640,14 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Resync First (High speed)</source>
         <translation>재동기화 우선(고속)</translation>
+    </message>
+    <message>
+        <source>The resync priority of RAID Group %1 on %2 was not changed because the enclosure could not be reached.</source>
+        <translation>인클로저에 연결할 수 없어 %2의 RAID 그룹 %1 재동기화 우선순위가 변경되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The resync priority of RAID Group %1 on %2 was not changed because the enclosure refused the change.</source>
+        <translation>인클로저가 변경을 거부하여 %2의 RAID 그룹 %1 재동기화 우선순위가 변경되지 않았습니다.</translation>
     </message>
 </context>
 <context>
@@ -3757,6 +3773,18 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
     <message>
         <source>Member Disks</source>
         <translation>구성 디스크</translation>
+    </message>
+    <message>
+        <source>The answer of %1 to the new spare disk settings was lost on its way. The enclosure answers again: it took the new settings.</source>
+        <translation>새 예비 디스크 설정에 대한 %1의 응답이 전달 도중 손실되었습니다. 인클로저가 다시 응답합니다. 새 설정이 적용되었습니다.</translation>
+    </message>
+    <message>
+        <source>%1 did not take the new spare disk settings. The spare disks page shows the settings the enclosure keeps.</source>
+        <translation>%1에 새 예비 디스크 설정이 적용되지 않았습니다. 예비 디스크 페이지에 인클로저가 유지하는 설정이 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>%1 could not be reached while the new spare disk settings were applied, so whether the enclosure took them is not known. Make sure that it is connected and turned on: the spare disks page shows its settings once it answers again.</source>
+        <translation>새 예비 디스크 설정을 적용하는 동안 %1에 연결할 수 없어 인클로저에 설정이 적용되었는지 알 수 없습니다. 인클로저가 연결되어 있고 전원이 켜져 있는지 확인하십시오. 다시 응답하면 예비 디스크 페이지에 설정이 표시됩니다.</translation>
     </message>
 </context>
 <context>

@@ -343,6 +343,14 @@ RAID 10 anbefales for program- eller databaselagring. Du mister halvparten av de
         <source>Name</source>
         <translation>Navn</translation>
     </message>
+    <message>
+        <source>The name of %1 was not changed because the enclosure could not be reached.</source>
+        <translation>Navnet på %1 ble ikke endret fordi kabinettet ikke kunne nås.</translation>
+    </message>
+    <message>
+        <source>The name of %1 was not changed because the enclosure refused the new name.</source>
+        <translation>Navnet på %1 ble ikke endret fordi kabinettet avviste det nye navnet.</translation>
+    </message>
 </context>
 <context>
     <name>DiskComboBox</name>
@@ -1636,6 +1644,14 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Resync First (High speed)</source>
         <translation>Resynkronisering først (høy hastighet)</translation>
+    </message>
+    <message>
+        <source>The resync priority of RAID Group %1 on %2 was not changed because the enclosure could not be reached.</source>
+        <translation>Resynkroniseringsprioriteten for RAID-gruppe %1 på %2 ble ikke endret fordi kabinettet ikke kunne nås.</translation>
+    </message>
+    <message>
+        <source>The resync priority of RAID Group %1 on %2 was not changed because the enclosure refused the change.</source>
+        <translation>Resynkroniseringsprioriteten for RAID-gruppe %1 på %2 ble ikke endret fordi kabinettet avviste endringen.</translation>
     </message>
 </context>
 <context>
@@ -3761,6 +3777,18 @@ Disken kan være full, eller mappen eller en fil i den kan være skrivebeskyttet
     <message>
         <source>Member Disks</source>
         <translation>Medlemsdisker</translation>
+    </message>
+    <message>
+        <source>The answer of %1 to the new spare disk settings was lost on its way. The enclosure answers again: it took the new settings.</source>
+        <translation>Svaret fra %1 på de nye innstillingene for reservedisker gikk tapt underveis. Kabinettet svarer igjen: det har tatt i bruk de nye innstillingene.</translation>
+    </message>
+    <message>
+        <source>%1 did not take the new spare disk settings. The spare disks page shows the settings the enclosure keeps.</source>
+        <translation>%1 tok ikke i bruk de nye innstillingene for reservedisker. Siden for reservedisker viser innstillingene kabinettet beholder.</translation>
+    </message>
+    <message>
+        <source>%1 could not be reached while the new spare disk settings were applied, so whether the enclosure took them is not known. Make sure that it is connected and turned on: the spare disks page shows its settings once it answers again.</source>
+        <translation>%1 kunne ikke nås mens de nye innstillingene for reservedisker ble tatt i bruk, så det er ikke kjent om kabinettet tok dem i bruk. Kontroller at det er tilkoblet og slått på: siden for reservedisker viser innstillingene så snart det svarer igjen.</translation>
     </message>
 </context>
 <context>

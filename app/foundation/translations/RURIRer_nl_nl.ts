@@ -343,6 +343,14 @@ RAID 10 wordt aanbevolen voor opslag van toepassingen of databases. U levert de 
         <source>Name</source>
         <translation>Naam</translation>
     </message>
+    <message>
+        <source>The name of %1 was not changed because the enclosure could not be reached.</source>
+        <translation>De naam van %1 is niet gewijzigd, omdat de behuizing niet bereikbaar was.</translation>
+    </message>
+    <message>
+        <source>The name of %1 was not changed because the enclosure refused the new name.</source>
+        <translation>De naam van %1 is niet gewijzigd, omdat de behuizing de nieuwe naam heeft geweigerd.</translation>
+    </message>
 </context>
 <context>
     <name>DiskComboBox</name>
@@ -1636,6 +1644,14 @@ De %1 hervat het opnieuw opbouwen van de RAID zodra de slaapstand eindigt.</tran
     <message>
         <source>Resync First (High speed)</source>
         <translation>Hersynchronisatie eerst (hoge snelheid)</translation>
+    </message>
+    <message>
+        <source>The resync priority of RAID Group %1 on %2 was not changed because the enclosure could not be reached.</source>
+        <translation>De resynchronisatieprioriteit van RAID-groep %1 op %2 is niet gewijzigd, omdat de behuizing niet bereikbaar was.</translation>
+    </message>
+    <message>
+        <source>The resync priority of RAID Group %1 on %2 was not changed because the enclosure refused the change.</source>
+        <translation>De resynchronisatieprioriteit van RAID-groep %1 op %2 is niet gewijzigd, omdat de behuizing de wijziging heeft geweigerd.</translation>
     </message>
 </context>
 <context>
@@ -3761,6 +3777,18 @@ Mogelijk is de schijf vol, of is de map of een bestand daarin alleen-lezen. Zola
     <message>
         <source>Member Disks</source>
         <translation>Lidschijven</translation>
+    </message>
+    <message>
+        <source>The answer of %1 to the new spare disk settings was lost on its way. The enclosure answers again: it took the new settings.</source>
+        <translation>Het antwoord van %1 op de nieuwe instellingen voor reserveschijven is onderweg verloren gegaan. De behuizing antwoordt weer: de nieuwe instellingen zijn toegepast.</translation>
+    </message>
+    <message>
+        <source>%1 did not take the new spare disk settings. The spare disks page shows the settings the enclosure keeps.</source>
+        <translation>%1 heeft de nieuwe instellingen voor reserveschijven niet toegepast. De pagina met reserveschijven toont de instellingen die de behuizing behoudt.</translation>
+    </message>
+    <message>
+        <source>%1 could not be reached while the new spare disk settings were applied, so whether the enclosure took them is not known. Make sure that it is connected and turned on: the spare disks page shows its settings once it answers again.</source>
+        <translation>%1 was niet bereikbaar terwijl de nieuwe instellingen voor reserveschijven werden toegepast. Of de behuizing ze heeft toegepast, is daarom niet bekend. Controleer of de behuizing is aangesloten en ingeschakeld: de pagina met reserveschijven toont de instellingen zodra ze weer antwoordt.</translation>
     </message>
 </context>
 <context>

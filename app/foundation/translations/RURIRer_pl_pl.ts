@@ -344,6 +344,14 @@ RAID 10 jest zalecany dla aplikacji i baz danych. Tracisz połowę całkowitej p
         <source>Name</source>
         <translation>Nazwa</translation>
     </message>
+    <message>
+        <source>The name of %1 was not changed because the enclosure could not be reached.</source>
+        <translation>Nazwa urządzenia %1 nie została zmieniona, ponieważ nie można było połączyć się z obudową.</translation>
+    </message>
+    <message>
+        <source>The name of %1 was not changed because the enclosure refused the new name.</source>
+        <translation>Nazwa urządzenia %1 nie została zmieniona, ponieważ obudowa odrzuciła nową nazwę.</translation>
+    </message>
 </context>
 <context>
     <name>DiskComboBox</name>
@@ -1640,6 +1648,14 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Resync First (High speed)</source>
         <translation>Najpierw synchronizacja (wysoka prędkość)</translation>
+    </message>
+    <message>
+        <source>The resync priority of RAID Group %1 on %2 was not changed because the enclosure could not be reached.</source>
+        <translation>Priorytet resynchronizacji grupy RAID %1 w urządzeniu %2 nie został zmieniony, ponieważ nie można było połączyć się z obudową.</translation>
+    </message>
+    <message>
+        <source>The resync priority of RAID Group %1 on %2 was not changed because the enclosure refused the change.</source>
+        <translation>Priorytet resynchronizacji grupy RAID %1 w urządzeniu %2 nie został zmieniony, ponieważ obudowa odrzuciła zmianę.</translation>
     </message>
 </context>
 <context>
@@ -3765,6 +3781,18 @@ Dysk może być pełny albo folder lub znajdujący się w nim plik może być ty
     <message>
         <source>Member Disks</source>
         <translation>Dyski członkowskie</translation>
+    </message>
+    <message>
+        <source>The answer of %1 to the new spare disk settings was lost on its way. The enclosure answers again: it took the new settings.</source>
+        <translation>Odpowiedź urządzenia %1 na nowe ustawienia dysków zapasowych zaginęła po drodze. Obudowa znów odpowiada: zastosowała nowe ustawienia.</translation>
+    </message>
+    <message>
+        <source>%1 did not take the new spare disk settings. The spare disks page shows the settings the enclosure keeps.</source>
+        <translation>Urządzenie %1 nie zastosowało nowych ustawień dysków zapasowych. Strona dysków zapasowych pokazuje ustawienia, które zachowała obudowa.</translation>
+    </message>
+    <message>
+        <source>%1 could not be reached while the new spare disk settings were applied, so whether the enclosure took them is not known. Make sure that it is connected and turned on: the spare disks page shows its settings once it answers again.</source>
+        <translation>Nie można było połączyć się z urządzeniem %1 podczas stosowania nowych ustawień dysków zapasowych, więc nie wiadomo, czy obudowa je zastosowała. Upewnij się, że jest podłączona i włączona: strona dysków zapasowych pokaże jej ustawienia, gdy tylko znów odpowie.</translation>
     </message>
 </context>
 <context>

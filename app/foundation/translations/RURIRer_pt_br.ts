@@ -343,6 +343,14 @@ RAID 10 é recomendado para aplicativos ou bancos de dados. Você perde metade d
         <source>Name</source>
         <translation>Nome</translation>
     </message>
+    <message>
+        <source>The name of %1 was not changed because the enclosure could not be reached.</source>
+        <translation>O nome de %1 não foi alterado porque não foi possível acessar o gabinete.</translation>
+    </message>
+    <message>
+        <source>The name of %1 was not changed because the enclosure refused the new name.</source>
+        <translation>O nome de %1 não foi alterado porque o gabinete recusou o novo nome.</translation>
+    </message>
 </context>
 <context>
     <name>DiskComboBox</name>
@@ -1636,6 +1644,14 @@ O %1 retomará a reconstrução do RAID ao sair da suspensão.</translation>
     <message>
         <source>Resync First (High speed)</source>
         <translation>Prioridade à ressincronização (velocidade alta)</translation>
+    </message>
+    <message>
+        <source>The resync priority of RAID Group %1 on %2 was not changed because the enclosure could not be reached.</source>
+        <translation>A prioridade de ressincronização do grupo RAID %1 em %2 não foi alterada porque não foi possível acessar o gabinete.</translation>
+    </message>
+    <message>
+        <source>The resync priority of RAID Group %1 on %2 was not changed because the enclosure refused the change.</source>
+        <translation>A prioridade de ressincronização do grupo RAID %1 em %2 não foi alterada porque o gabinete recusou a alteração.</translation>
     </message>
 </context>
 <context>
@@ -3761,6 +3777,18 @@ O disco pode estar cheio ou a pasta ou um arquivo nela pode estar somente leitur
     <message>
         <source>Member Disks</source>
         <translation>Discos membros</translation>
+    </message>
+    <message>
+        <source>The answer of %1 to the new spare disk settings was lost on its way. The enclosure answers again: it took the new settings.</source>
+        <translation>A resposta de %1 às novas configurações de discos reserva se perdeu no caminho. O gabinete responde novamente: ele aplicou as novas configurações.</translation>
+    </message>
+    <message>
+        <source>%1 did not take the new spare disk settings. The spare disks page shows the settings the enclosure keeps.</source>
+        <translation>%1 não aplicou as novas configurações de discos reserva. A página de discos reserva mostra as configurações que o gabinete mantém.</translation>
+    </message>
+    <message>
+        <source>%1 could not be reached while the new spare disk settings were applied, so whether the enclosure took them is not known. Make sure that it is connected and turned on: the spare disks page shows its settings once it answers again.</source>
+        <translation>Não foi possível acessar %1 enquanto as novas configurações de discos reserva eram aplicadas, portanto não se sabe se o gabinete as aplicou. Verifique se ele está conectado e ligado: a página de discos reserva mostrará as configurações dele assim que ele responder novamente.</translation>
     </message>
 </context>
 <context>

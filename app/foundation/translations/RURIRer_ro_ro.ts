@@ -344,6 +344,14 @@ RAID 10 este recomandat pentru stocarea aplicațiilor sau bazelor de date. Pierd
         <source>Name</source>
         <translation>Nume</translation>
     </message>
+    <message>
+        <source>The name of %1 was not changed because the enclosure could not be reached.</source>
+        <translation>Numele %1 nu a fost schimbat, deoarece carcasa nu a putut fi contactată.</translation>
+    </message>
+    <message>
+        <source>The name of %1 was not changed because the enclosure refused the new name.</source>
+        <translation>Numele %1 nu a fost schimbat, deoarece carcasa a refuzat noul nume.</translation>
+    </message>
 </context>
 <context>
     <name>DiskComboBox</name>
@@ -1640,6 +1648,14 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Resync First (High speed)</source>
         <translation>Prioritate resincronizare (viteză mare)</translation>
+    </message>
+    <message>
+        <source>The resync priority of RAID Group %1 on %2 was not changed because the enclosure could not be reached.</source>
+        <translation>Prioritatea de resincronizare a grupului RAID %1 de pe %2 nu a fost schimbată, deoarece carcasa nu a putut fi contactată.</translation>
+    </message>
+    <message>
+        <source>The resync priority of RAID Group %1 on %2 was not changed because the enclosure refused the change.</source>
+        <translation>Prioritatea de resincronizare a grupului RAID %1 de pe %2 nu a fost schimbată, deoarece carcasa a refuzat modificarea.</translation>
     </message>
 </context>
 <context>
@@ -3765,6 +3781,18 @@ Este posibil ca discul să fie plin sau ca folderul ori un fișier din el să fi
     <message>
         <source>Member Disks</source>
         <translation>Discuri membre</translation>
+    </message>
+    <message>
+        <source>The answer of %1 to the new spare disk settings was lost on its way. The enclosure answers again: it took the new settings.</source>
+        <translation>Răspunsul %1 la noile setări ale discurilor de rezervă s-a pierdut pe drum. Carcasa răspunde din nou: a aplicat noile setări.</translation>
+    </message>
+    <message>
+        <source>%1 did not take the new spare disk settings. The spare disks page shows the settings the enclosure keeps.</source>
+        <translation>%1 nu a aplicat noile setări ale discurilor de rezervă. Pagina discurilor de rezervă afișează setările pe care carcasa le păstrează.</translation>
+    </message>
+    <message>
+        <source>%1 could not be reached while the new spare disk settings were applied, so whether the enclosure took them is not known. Make sure that it is connected and turned on: the spare disks page shows its settings once it answers again.</source>
+        <translation>%1 nu a putut fi contactat în timp ce se aplicau noile setări ale discurilor de rezervă, deci nu se știe dacă carcasa le-a aplicat. Asigurați-vă că este conectată și pornită: pagina discurilor de rezervă îi afișează setările imediat ce răspunde din nou.</translation>
     </message>
 </context>
 <context>

@@ -344,6 +344,14 @@ RAID 10 рекомендуется для приложений и баз дан�
         <source>Name</source>
         <translation>Имя</translation>
     </message>
+    <message>
+        <source>The name of %1 was not changed because the enclosure could not be reached.</source>
+        <translation>Имя %1 не изменено: не удалось связаться с корпусом.</translation>
+    </message>
+    <message>
+        <source>The name of %1 was not changed because the enclosure refused the new name.</source>
+        <translation>Имя %1 не изменено: корпус отклонил новое имя.</translation>
+    </message>
 </context>
 <context>
     <name>DiskComboBox</name>
@@ -1640,6 +1648,14 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Resync First (High speed)</source>
         <translation>Приоритет ресинхронизации (высокая скорость)</translation>
+    </message>
+    <message>
+        <source>The resync priority of RAID Group %1 on %2 was not changed because the enclosure could not be reached.</source>
+        <translation>Приоритет ресинхронизации RAID-группы %1 на %2 не изменён: не удалось связаться с корпусом.</translation>
+    </message>
+    <message>
+        <source>The resync priority of RAID Group %1 on %2 was not changed because the enclosure refused the change.</source>
+        <translation>Приоритет ресинхронизации RAID-группы %1 на %2 не изменён: корпус отклонил изменение.</translation>
     </message>
 </context>
 <context>
@@ -3765,6 +3781,18 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
     <message>
         <source>Member Disks</source>
         <translation>Диски группы</translation>
+    </message>
+    <message>
+        <source>The answer of %1 to the new spare disk settings was lost on its way. The enclosure answers again: it took the new settings.</source>
+        <translation>Ответ %1 на новые настройки резервных дисков потерялся в пути. Корпус снова отвечает: новые настройки применены.</translation>
+    </message>
+    <message>
+        <source>%1 did not take the new spare disk settings. The spare disks page shows the settings the enclosure keeps.</source>
+        <translation>%1 не применил новые настройки резервных дисков. На странице резервных дисков показаны настройки, которые сохранил корпус.</translation>
+    </message>
+    <message>
+        <source>%1 could not be reached while the new spare disk settings were applied, so whether the enclosure took them is not known. Make sure that it is connected and turned on: the spare disks page shows its settings once it answers again.</source>
+        <translation>Не удалось связаться с %1 во время применения новых настроек резервных дисков, поэтому неизвестно, применил ли их корпус. Убедитесь, что он подключён и включён: страница резервных дисков покажет его настройки, как только он снова ответит.</translation>
     </message>
 </context>
 <context>

@@ -343,6 +343,14 @@ RAID 10 rekommenderas för program- eller databaslagring. Du förlorar halva lag
         <source>Name</source>
         <translation>Namn</translation>
     </message>
+    <message>
+        <source>The name of %1 was not changed because the enclosure could not be reached.</source>
+        <translation>Namnet på %1 ändrades inte eftersom kabinettet inte kunde nås.</translation>
+    </message>
+    <message>
+        <source>The name of %1 was not changed because the enclosure refused the new name.</source>
+        <translation>Namnet på %1 ändrades inte eftersom kabinettet avvisade det nya namnet.</translation>
+    </message>
 </context>
 <context>
     <name>DiskComboBox</name>
@@ -1636,6 +1644,14 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Resync First (High speed)</source>
         <translation>Omsynkronisering först (hög hastighet)</translation>
+    </message>
+    <message>
+        <source>The resync priority of RAID Group %1 on %2 was not changed because the enclosure could not be reached.</source>
+        <translation>Omsynkroniseringsprioriteten för RAID-grupp %1 på %2 ändrades inte eftersom kabinettet inte kunde nås.</translation>
+    </message>
+    <message>
+        <source>The resync priority of RAID Group %1 on %2 was not changed because the enclosure refused the change.</source>
+        <translation>Omsynkroniseringsprioriteten för RAID-grupp %1 på %2 ändrades inte eftersom kabinettet avvisade ändringen.</translation>
     </message>
 </context>
 <context>
@@ -3761,6 +3777,18 @@ Disken kan vara full, eller så är mappen eller en fil i den skrivskyddad. Till
     <message>
         <source>Member Disks</source>
         <translation>Medlemsdiskar</translation>
+    </message>
+    <message>
+        <source>The answer of %1 to the new spare disk settings was lost on its way. The enclosure answers again: it took the new settings.</source>
+        <translation>Svaret från %1 på de nya inställningarna för reservdiskar försvann på vägen. Kabinettet svarar igen: det har tillämpat de nya inställningarna.</translation>
+    </message>
+    <message>
+        <source>%1 did not take the new spare disk settings. The spare disks page shows the settings the enclosure keeps.</source>
+        <translation>%1 tillämpade inte de nya inställningarna för reservdiskar. Sidan för reservdiskar visar de inställningar som kabinettet behåller.</translation>
+    </message>
+    <message>
+        <source>%1 could not be reached while the new spare disk settings were applied, so whether the enclosure took them is not known. Make sure that it is connected and turned on: the spare disks page shows its settings once it answers again.</source>
+        <translation>%1 kunde inte nås medan de nya inställningarna för reservdiskar tillämpades, så det är inte känt om kabinettet tillämpade dem. Kontrollera att det är anslutet och påslaget: sidan för reservdiskar visar dess inställningar när det svarar igen.</translation>
     </message>
 </context>
 <context>

@@ -342,6 +342,14 @@ RAID 10 is recommended for application or database storage. You will lose half o
         <source>Name</source>
         <translation>ชื่อ</translation>
     </message>
+    <message>
+        <source>The name of %1 was not changed because the enclosure could not be reached.</source>
+        <translation>ไม่ได้เปลี่ยนชื่อของ %1 เนื่องจากไม่สามารถติดต่อกล่องได้</translation>
+    </message>
+    <message>
+        <source>The name of %1 was not changed because the enclosure refused the new name.</source>
+        <translation>ไม่ได้เปลี่ยนชื่อของ %1 เนื่องจากกล่องปฏิเสธชื่อใหม่</translation>
+    </message>
 </context>
 <context>
     <name>DiskComboBox</name>
@@ -1632,6 +1640,14 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Resync First (High speed)</source>
         <translation>เน้นการซิงค์ใหม่ (ความเร็วสูง)</translation>
+    </message>
+    <message>
+        <source>The resync priority of RAID Group %1 on %2 was not changed because the enclosure could not be reached.</source>
+        <translation>ไม่ได้เปลี่ยนลำดับความสำคัญการซิงค์ใหม่ของกลุ่ม RAID %1 บน %2 เนื่องจากไม่สามารถติดต่อกล่องได้</translation>
+    </message>
+    <message>
+        <source>The resync priority of RAID Group %1 on %2 was not changed because the enclosure refused the change.</source>
+        <translation>ไม่ได้เปลี่ยนลำดับความสำคัญการซิงค์ใหม่ของกลุ่ม RAID %1 บน %2 เนื่องจากกล่องปฏิเสธการเปลี่ยนแปลง</translation>
     </message>
 </context>
 <context>
@@ -3757,6 +3773,18 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
     <message>
         <source>Member Disks</source>
         <translation>ดิสก์สมาชิก</translation>
+    </message>
+    <message>
+        <source>The answer of %1 to the new spare disk settings was lost on its way. The enclosure answers again: it took the new settings.</source>
+        <translation>คำตอบของ %1 ต่อการตั้งค่าดิสก์สำรองใหม่สูญหายระหว่างทาง กล่องตอบสนองอีกครั้งแล้ว: กล่องใช้การตั้งค่าใหม่แล้ว</translation>
+    </message>
+    <message>
+        <source>%1 did not take the new spare disk settings. The spare disks page shows the settings the enclosure keeps.</source>
+        <translation>%1 ไม่ได้ใช้การตั้งค่าดิสก์สำรองใหม่ หน้าดิสก์สำรองแสดงการตั้งค่าที่กล่องเก็บไว้</translation>
+    </message>
+    <message>
+        <source>%1 could not be reached while the new spare disk settings were applied, so whether the enclosure took them is not known. Make sure that it is connected and turned on: the spare disks page shows its settings once it answers again.</source>
+        <translation>ไม่สามารถติดต่อ %1 ได้ระหว่างที่ใช้การตั้งค่าดิสก์สำรองใหม่ จึงไม่ทราบว่ากล่องใช้การตั้งค่านั้นหรือไม่ ตรวจสอบให้แน่ใจว่ากล่องเชื่อมต่ออยู่และเปิดอยู่: หน้าดิสก์สำรองจะแสดงการตั้งค่าของกล่องเมื่อกล่องตอบสนองอีกครั้ง</translation>
     </message>
 </context>
 <context>

@@ -342,6 +342,14 @@ RAID 10 uygulama veya veritabanı depolaması için önerilir. Yüksek arıza ko
         <source>Name</source>
         <translation>Ad</translation>
     </message>
+    <message>
+        <source>The name of %1 was not changed because the enclosure could not be reached.</source>
+        <translation>Kasaya ulaşılamadığı için %1 adı değiştirilmedi.</translation>
+    </message>
+    <message>
+        <source>The name of %1 was not changed because the enclosure refused the new name.</source>
+        <translation>Kasa yeni adı reddettiği için %1 adı değiştirilmedi.</translation>
+    </message>
 </context>
 <context>
     <name>DiskComboBox</name>
@@ -1632,6 +1640,14 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Resync First (High speed)</source>
         <translation>Önce yeniden eşitleme (yüksek hız)</translation>
+    </message>
+    <message>
+        <source>The resync priority of RAID Group %1 on %2 was not changed because the enclosure could not be reached.</source>
+        <translation>Kasaya ulaşılamadığı için %2 üzerindeki RAID Grubu %1 yeniden eşitleme önceliği değiştirilmedi.</translation>
+    </message>
+    <message>
+        <source>The resync priority of RAID Group %1 on %2 was not changed because the enclosure refused the change.</source>
+        <translation>Kasa değişikliği reddettiği için %2 üzerindeki RAID Grubu %1 yeniden eşitleme önceliği değiştirilmedi.</translation>
     </message>
 </context>
 <context>
@@ -3757,6 +3773,18 @@ Disk dolu olabilir ya da klasör veya içindeki bir dosya salt okunur olabilir. 
     <message>
         <source>Member Disks</source>
         <translation>Üye diskler</translation>
+    </message>
+    <message>
+        <source>The answer of %1 to the new spare disk settings was lost on its way. The enclosure answers again: it took the new settings.</source>
+        <translation>%1 aygıtının yeni yedek disk ayarlarına verdiği yanıt yolda kayboldu. Kasa yeniden yanıt veriyor: yeni ayarları uyguladı.</translation>
+    </message>
+    <message>
+        <source>%1 did not take the new spare disk settings. The spare disks page shows the settings the enclosure keeps.</source>
+        <translation>%1 yeni yedek disk ayarlarını uygulamadı. Yedek diskler sayfası, kasanın koruduğu ayarları gösterir.</translation>
+    </message>
+    <message>
+        <source>%1 could not be reached while the new spare disk settings were applied, so whether the enclosure took them is not known. Make sure that it is connected and turned on: the spare disks page shows its settings once it answers again.</source>
+        <translation>Yeni yedek disk ayarları uygulanırken %1 aygıtına ulaşılamadı; bu nedenle kasanın ayarları uygulayıp uygulamadığı bilinmiyor. Kasanın bağlı ve açık olduğundan emin olun: yedek diskler sayfası, kasa yeniden yanıt verdiğinde ayarlarını gösterir.</translation>
     </message>
 </context>
 <context>

@@ -342,6 +342,14 @@ RAID 10 is recommended for application or database storage. You will lose half o
         <source>Name</source>
         <translation>名称</translation>
     </message>
+    <message>
+        <source>The name of %1 was not changed because the enclosure could not be reached.</source>
+        <translation>由于无法连接到机箱，%1 的名称未更改。</translation>
+    </message>
+    <message>
+        <source>The name of %1 was not changed because the enclosure refused the new name.</source>
+        <translation>由于机箱拒绝了新名称，%1 的名称未更改。</translation>
+    </message>
 </context>
 <context>
     <name>DiskComboBox</name>
@@ -1632,6 +1640,14 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Resync First (High speed)</source>
         <translation>重新同步优先（高速）</translation>
+    </message>
+    <message>
+        <source>The resync priority of RAID Group %1 on %2 was not changed because the enclosure could not be reached.</source>
+        <translation>由于无法连接到机箱，%2 上 RAID 组 %1 的重新同步优先级未更改。</translation>
+    </message>
+    <message>
+        <source>The resync priority of RAID Group %1 on %2 was not changed because the enclosure refused the change.</source>
+        <translation>由于机箱拒绝了更改，%2 上 RAID 组 %1 的重新同步优先级未更改。</translation>
     </message>
 </context>
 <context>
@@ -3757,6 +3773,18 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
     <message>
         <source>Member Disks</source>
         <translation>成员磁盘</translation>
+    </message>
+    <message>
+        <source>The answer of %1 to the new spare disk settings was lost on its way. The enclosure answers again: it took the new settings.</source>
+        <translation>%1 对新备用磁盘设置的应答在途中丢失。机箱已再次应答：它已采用新设置。</translation>
+    </message>
+    <message>
+        <source>%1 did not take the new spare disk settings. The spare disks page shows the settings the enclosure keeps.</source>
+        <translation>%1 未采用新的备用磁盘设置。备用磁盘页面显示机箱保留的设置。</translation>
+    </message>
+    <message>
+        <source>%1 could not be reached while the new spare disk settings were applied, so whether the enclosure took them is not known. Make sure that it is connected and turned on: the spare disks page shows its settings once it answers again.</source>
+        <translation>应用新的备用磁盘设置时无法连接到 %1，因此不知道机箱是否已采用这些设置。请确保机箱已连接并已开启：机箱再次应答后，备用磁盘页面将显示其设置。</translation>
     </message>
 </context>
 <context>

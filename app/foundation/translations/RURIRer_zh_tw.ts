@@ -342,6 +342,14 @@ RAID 10 is recommended for application or database storage. You will lose half o
         <source>Name</source>
         <translation>名稱</translation>
     </message>
+    <message>
+        <source>The name of %1 was not changed because the enclosure could not be reached.</source>
+        <translation>由於無法連線到機箱，%1 的名稱未變更。</translation>
+    </message>
+    <message>
+        <source>The name of %1 was not changed because the enclosure refused the new name.</source>
+        <translation>由於機箱拒絕了新名稱，%1 的名稱未變更。</translation>
+    </message>
 </context>
 <context>
     <name>DiskComboBox</name>
@@ -1632,6 +1640,14 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Resync First (High speed)</source>
         <translation>重新同步優先（高速）</translation>
+    </message>
+    <message>
+        <source>The resync priority of RAID Group %1 on %2 was not changed because the enclosure could not be reached.</source>
+        <translation>由於無法連線到機箱，%2 上 RAID 群組 %1 的重新同步優先順序未變更。</translation>
+    </message>
+    <message>
+        <source>The resync priority of RAID Group %1 on %2 was not changed because the enclosure refused the change.</source>
+        <translation>由於機箱拒絕了變更，%2 上 RAID 群組 %1 的重新同步優先順序未變更。</translation>
     </message>
 </context>
 <context>
@@ -3757,6 +3773,18 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
     <message>
         <source>Member Disks</source>
         <translation>成員磁碟</translation>
+    </message>
+    <message>
+        <source>The answer of %1 to the new spare disk settings was lost on its way. The enclosure answers again: it took the new settings.</source>
+        <translation>%1 對新備用磁碟設定的回應在途中遺失。機箱已再次回應：它已套用新設定。</translation>
+    </message>
+    <message>
+        <source>%1 did not take the new spare disk settings. The spare disks page shows the settings the enclosure keeps.</source>
+        <translation>%1 未套用新的備用磁碟設定。備用磁碟頁面會顯示機箱保留的設定。</translation>
+    </message>
+    <message>
+        <source>%1 could not be reached while the new spare disk settings were applied, so whether the enclosure took them is not known. Make sure that it is connected and turned on: the spare disks page shows its settings once it answers again.</source>
+        <translation>套用新的備用磁碟設定時無法連線到 %1，因此不知道機箱是否已套用這些設定。請確認機箱已連接並已開啟：機箱再次回應後，備用磁碟頁面會顯示其設定。</translation>
     </message>
 </context>
 <context>

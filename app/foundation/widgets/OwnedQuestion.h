@@ -3,6 +3,8 @@
 #include <QMessageBox>
 #include <QString>
 
+#include <functional>
+
 class QDialog;
 
 /**
@@ -15,5 +17,11 @@ namespace OwnedQuestion {
 
 /// Asks @p text under @p title with Yes and No for @p owner; the button clicked, or No.
 int ask(QDialog *owner, const QString &title, const QString &text, QMessageBox::Icon icon);
+
+/// As ask(), for a page rather than a dialog: the question closes, answered as by No, once
+/// @p stillShown (asked every few hundred milliseconds) says that what it asks about has gone from view
+/// (its enclosure left).
+int askWhile(const std::function<bool()> &stillShown, const QString &title, const QString &text,
+             QMessageBox::Icon icon);
 
 } // namespace OwnedQuestion

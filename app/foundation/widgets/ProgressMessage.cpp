@@ -417,9 +417,9 @@ void ProgressMessage::followReachability()
         m_reachability.stop();
         return;
     }
-    if (m_progressType == FirmwareUpdate) {
-        if (m_enclosureLeft || !m_devices->leftHost(m_deviceSN))
-            return;
+    if (m_enclosureLeft)
+        return;
+    if (m_progressType == FirmwareUpdate && m_devices->leftHost(m_deviceSN)) {
         // Told when seen: the flashing gives up on its own, and its outcome follows.
         m_enclosureLeft = true;
         disconnectTicks();
@@ -429,18 +429,33 @@ void ProgressMessage::followReachability()
         m_titleLabel->setText(
             tr("%1 was disconnected while its firmware was being updated. The update has stopped.")
                 .arg(m_deviceName));
-        adjustSize();
+        fitToText();
         return;
     }
-    const QString shown = m_devices->awaitedUnreachable(m_deviceSN) ? m_title + QStringLiteral("\n\n")
-            + tr("%1 cannot be reached. Zelk Halvenor waits for it to answer again and then tells what "
-                 "happened.")
-                  .arg(m_deviceName)
-                                                                    : m_title;
+    const QString shown = m_devices->awaitedUnreachable(m_deviceSN)
+        ? m_title + QStringLiteral("\n\n") + awaitedText(m_deviceName)
+        : m_title;
     if (m_titleLabel->text() != shown) {
         m_titleLabel->setText(shown);
-        adjustSize();
+        fitToText();
     }
+}
+
+void ProgressMessage::fitToText()
+{
+    // adjustSize() measures the layout at its preferred width: a title wrapped at the window's fixed width
+    // needs more lines than that, and its last ones were cut off.
+    if (QLayout *box = layout()) {
+        box->activate();
+        resize(width(), qMax(minimumHeight(), box->totalHeightForWidth(width())));
+    }
+}
+
+QString ProgressMessage::awaitedText(const QString &enclosure)
+{
+    return tr("%1 cannot be reached. Zelk Halvenor waits for it to answer again and then tells what "
+              "happened.")
+        .arg(enclosure);
 }
 
 void ProgressMessage::disconnectTicks()

@@ -115,6 +115,8 @@ public:
     static QString firmwareSuccessText(int code, const QString &enclosure, const QString &version);
     /// The reason logged for a firmware failure code.
     static QString firmwareFailureReason(int code);
+    /// What a wait for @p enclosure says while it cannot be reached (the enclosure's name as shown).
+    static QString awaitedText(const QString &enclosure);
 
 signals:
     void progressUpdate(int percent);
@@ -164,6 +166,8 @@ private:
     /// answer, that the window waits for it. A firmware update's enclosure that left the host: the bar
     /// stops and the title says so.
     void followReachability();
+    /// Grows (or shrinks, to its minimum) the window to the height its texts need at its width.
+    void fitToText();
 
     ProgressDeviceAccess *m_devices;
     QRoundProgressBar *m_bar = nullptr;

@@ -9,6 +9,12 @@
 #include <QMovie>
 #include <QVBoxLayout>
 
+namespace {
+constexpr int kHeight = 70; ///< the box with its line alone
+constexpr int kNoteWidth = 420;
+constexpr int kNoteGap = 16;
+} // namespace
+
 WaitingDialog::WaitingDialog(WAITINGTYPE type, QWidget *parent)
     : QDialog(parent, Qt::CustomizeWindowHint | Qt::FramelessWindowHint)
     , m_type(type)
@@ -40,10 +46,26 @@ QString WaitingDialog::text() const
     return m_textLabel->text();
 }
 
+QString WaitingDialog::note() const
+{
+    return m_noteLabel->isHidden() ? QString() : m_noteLabel->text();
+}
+
+void WaitingDialog::setNote(const QString &note)
+{
+    if (note == this->note())
+        return;
+    m_noteLabel->setText(note);
+    m_noteLabel->setVisible(!note.isEmpty());
+    // The note wraps within the box's width; the box grows to hold it, and back.
+    setFixedHeight(note.isEmpty() ? kHeight : kHeight + m_noteLabel->heightForWidth(kNoteWidth) + kNoteGap);
+    adjustSize();
+}
+
 void WaitingDialog::updateLayout()
 {
     setMinimumWidth(300);
-    setFixedHeight(70);
+    setFixedHeight(kHeight);
     setStyleSheet(QStringLiteral("QDialog {border: 1px solid #626262; background-color:#262626;}"));
 
     auto *animation = new QLabel(this);
@@ -69,11 +91,21 @@ void WaitingDialog::updateLayout()
     row->addWidget(m_textLabel);
     row->addStretch();
 
+    m_noteLabel = new QLabel(this);
+    m_noteLabel->setObjectName(QStringLiteral("waitingNote"));
+    m_noteLabel->setTextFormat(Qt::PlainText);
+    m_noteLabel->setWordWrap(true);
+    m_noteLabel->setFixedWidth(kNoteWidth);
+    m_noteLabel->setStyleSheet(QStringLiteral("font-size: 13px;color: white"));
+    m_noteLabel->hide();
+
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
+    column->setContentsMargins(kNoteGap, 0, kNoteGap, 0);
     column->setSpacing(0);
     column->addStretch();
     column->addLayout(row);
+    column->addSpacing(kNoteGap / 2);
+    column->addWidget(m_noteLabel, 0, Qt::AlignHCenter);
     column->addStretch();
 
     m_movie->start();

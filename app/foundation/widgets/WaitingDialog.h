@@ -28,6 +28,9 @@ public:
 
     WAITINGTYPE waitingType() const { return m_type; }
     QString text() const;
+    /// Says under the line what the wait waits for now (plain text; empty: nothing, the note goes).
+    void setNote(const QString &note);
+    QString note() const;
     QMovie *movie() const { return m_movie; }
 
     /// The text shown for @p type.
@@ -44,5 +47,6 @@ private:
 
     WAITINGTYPE m_type;
     QLabel *m_textLabel = nullptr;
+    QLabel *m_noteLabel = nullptr;
     QMovie *m_movie = nullptr;
 };

@@ -814,24 +814,32 @@ private slots:
     void waitingTitleShowsTheNameAsItIs_data()
     {
         QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("bridge");
         QTest::addColumn<QString>("told");
-        QTest::newRow("a restore waits for its enclosure") << 4 << "Restoring...\n\n%1 cannot be reached.";
-        QTest::newRow("a flash loses its enclosure") << 0 << "%1 was disconnected while its firmware";
+        QTest::newRow("a restore waits for its enclosure")
+            << 4 << false << "Restoring...\n\n%1 cannot be reached.";
+        QTest::newRow("a firmware update waits for its enclosure")
+            << 0 << false << "Updating Firmware...\n\n%1 cannot be reached.";
+        QTest::newRow("a flash loses its enclosure") << 0 << true << "%1 was disconnected while its firmware";
     }
     void waitingTitleShowsTheNameAsItIs()
     {
         QFETCH(int, type);
+        QFETCH(bool, bridge);
         QFETCH(QString, told);
         const QString name = QStringLiteral("Q\"uo <b>2</b> & co");
         Fixture f(1);
-        f.devices.type = type == 0 ? RURIRER_CONTROLLERTYPE_BRIDGE : RURIRER_CONTROLLERTYPE_CONTROLLER;
+        f.devices.type = bridge ? RURIRER_CONTROLLERTYPE_BRIDGE : RURIRER_CONTROLLERTYPE_CONTROLLER;
         f.devices.unreachable = true;
-        f.devices.left = true;
+        f.devices.left = bridge;
         f.mainWindow.deviceNames.insert(f.devices.deviceId, name);
         f.show(type);
         QVERIFY(waitUntil([&] { return f.dialog()->titleLabel()->text().contains(name); }));
         const QString shown = shownText(f.dialog()->titleLabel());
         QVERIFY2(shown.startsWith(told.arg(name)), qPrintable(shown));
+        // Whole: the window grew to hold every line.
+        QLabel *title = f.dialog()->titleLabel();
+        QVERIFY(waitUntil([&] { return title->height() >= title->heightForWidth(title->width()); }));
         f.dialog()->slotCloseProgressMessage(false, 0);
     }
 
