@@ -354,7 +354,7 @@ private:
     /// Waits until the worker holds the handle flag again (it lent it and someone else took it).
     void takeHandleBack();
     /// Notes whether controller enclosure @p id's firmware update awaits its answer.
-    void setFirmwareSent(const QString &id, bool sent);
+    void setFirmwareSent(const QString &id, bool sent, const QString &address = QString());
     /// Notes whether a wait for @p id's return finds it unreachable now.
     void setAwaitedUnreachable(const QString &id, bool unreachable);
     /// Removes @p id's entry from the registry (a rebuild registers the enclosure anew).
@@ -393,7 +393,9 @@ private:
     std::atomic<bool> m_diskAccessFailed { false };
     QStringList m_signInRefused; // under m_dataMutex; forgotten for addresses discovery no longer finds
     QStringList m_awaitedUnreachable; // under m_dataMutex: see isAwaitedUnreachable
-    QStringList m_firmwareSent; // under m_dataMutex: controller enclosures whose update awaits its answer
+    /// Under m_dataMutex: controller enclosures whose update awaits its answer, each with the address
+    /// discovery found it at (empty where discovery did not list it).
+    QMap<QString, QString> m_firmwareSent;
 
     std::atomic<MainWindowServices *> m_mainWindow { nullptr };
     std::atomic<HostVolumeLookup *> m_hostVolumes { nullptr };

@@ -61,7 +61,7 @@ int CZELKRaidAPI::updateFirmware(QString id, QList<_UPDATE_FW_FILE_INFO> *images
         expected.image = imageVersion(entry->manager, productId, images);
         // Its answer may take minutes to be lost: an enclosure that leaves the registry meanwhile is told
         // unreachable from then on, not when the request gives up.
-        setFirmwareSent(id, true);
+        setFirmwareSent(id, true, expected.address);
         result = entry->manager->firmwareUpdate(images);
         setFirmwareSent(id, false);
     }
@@ -71,12 +71,19 @@ int CZELKRaidAPI::updateFirmware(QString id, QList<_UPDATE_FW_FILE_INFO> *images
     return waitFirmwareRunning(id, expected, result == FirmwareResult::AnswerLost);
 }
 
-void CZELKRaidAPI::setFirmwareSent(const QString &id, bool sent)
+void CZELKRaidAPI::setFirmwareSent(const QString &id, bool sent, const QString &address)
 {
+    // Only an address discovery found can be seen to leave the links; an enclosure registered otherwise
+    // counts as reachable for as long as it stays registered.
+    bool discovered = false;
+    {
+        RegistryReadLocker lock(this);
+        discovered = m_addresses.contains(address);
+    }
     QMutexLocker data(&m_dataMutex);
-    m_firmwareSent.removeAll(id);
+    m_firmwareSent.remove(id);
     if (sent)
-        m_firmwareSent << id;
+        m_firmwareSent.insert(id, discovered ? address : QString());
 }
 
 int CZELKRaidAPI::waitFirmwareRunning(const QString &id, const FirmwareExpectation &expected, bool answerLost)

@@ -194,10 +194,21 @@ void CZELKRaidAPI::takeHandleBack()
 
 bool CZELKRaidAPI::isAwaitedUnreachable(const QString &id) const
 {
-    // Asked first: the registry's lock comes before the data mutex.
-    const bool registered = isDeviceExisted(id);
-    QMutexLocker data(&m_dataMutex);
-    return m_awaitedUnreachable.contains(id) || (!registered && m_firmwareSent.contains(id));
+    QString sentTo;
+    {
+        QMutexLocker data(&m_dataMutex);
+        if (m_awaitedUnreachable.contains(id))
+            return true;
+        const auto sent = m_firmwareSent.constFind(id);
+        if (sent == m_firmwareSent.cend())
+            return false;
+        sentTo = *sent;
+    }
+    // An update's request keeps its enclosure registered until it gives up, a minute or more after the
+    // link went (the poller, which would drop it, waits for the update); its address leaves what discovery
+    // finds on the links within seconds.
+    RegistryReadLocker lock(this);
+    return !m_registry.contains(id) || (!sentTo.isEmpty() && !m_addresses.contains(sentTo));
 }
 
 void CZELKRaidAPI::setAwaitedUnreachable(const QString &id, bool unreachable)

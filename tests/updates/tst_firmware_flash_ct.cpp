@@ -406,6 +406,40 @@ private slots:
         QCOMPARE(installedVersion(), QStringLiteral("5.1.0.2301"));
     }
 
+    void enclosureWhoseLinkGoesDuringTheUploadIsToldUnreachable()
+    {
+        // The upload's answer is held (a silent link keeps the request open until it gives up, a minute or
+        // more); meanwhile the link goes, and discovery no longer finds the enclosure: the progress is to
+        // say at once that it cannot be reached, while the held request still keeps it registered.
+        const QString path = m_folder.filePath(QStringLiteral("KV-518CT_5.2.1.2402.img"));
+        QFile image(path);
+        QVERIFY(image.open(QIODevice::WriteOnly));
+        image.write(EnclosureSim::firmwareImage("KV-518CT", "5.2.1", "2402"));
+        image.close();
+        sim()->injectFault(Fault(Fault::Delay, 600000, QStringLiteral("upload")));
+        DialogAnswerer answers;
+        answers.enqueueFile(path);
+        _CONTROLLER_INFO info = record();
+        FWInfoPage page;
+        page.slotDeviceChanged(info);
+        page.browseTriggered();
+        page.updateButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(uploadedAnything(), 30000);
+        QVERIFY(!m_api->isAwaitedUnreachable(m_id));
+
+        const auto found = discoveredOnLoopback(m_server->port());
+        m_api->updateCTDevIPPortInfo({});
+        QVERIFY(m_api->isDeviceExisted(m_id));
+        QVERIFY(m_api->isAwaitedUnreachable(m_id));
+        // Found on its link again: the dial alone once more.
+        m_api->updateCTDevIPPortInfo(found);
+        QVERIFY(!m_api->isAwaitedUnreachable(m_id));
+
+        // The enclosure goes for good: the flashing ends, told as never back.
+        m_server.reset();
+        flashingEnds();
+    }
+
     void olderImageRefusedWithoutAgreement()
     {
         // The emulator's own rule, which the flow above relies on.
