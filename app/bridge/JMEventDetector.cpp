@@ -391,7 +391,7 @@ QVector<JMEventDetector::Event> JMEventDetector::detect(unsigned char &group, un
     }
     for (int k = 0; k < kPorts; ++k) {
         const _RAID_PORT &r = N.raidPorts[k];
-        if (r.valid == 0 || (r.status != 2 && r.status != 3))
+        if (r.valid == 0 || r.status < 1 || r.status > 3)
             continue;
         int m = k;
         if (!(O.raidPorts[k].valid != 0 && sameGroup(O.raidPorts[k], r))) {
@@ -406,6 +406,11 @@ QVector<JMEventDetector::Event> JMEventDetector::detect(unsigned char &group, un
         if (r.status == 2 && o.status == 2 && r.raidBytes[1] != 15 && r.raidBytes[1] == o.raidBytes[1])
             add(22, k, 0);
         else if (r.status == 3 && (o.status == 2 || o.status == 5) && sameGroup(O.raidPorts[k], r))
+            add(9, k, 0);
+        // Rebuilt, yet degraded still: it misses another disk (a RAID 10's other mirror), which its box
+        // names.
+        else if (r.status == 1 && (o.status == 2 || o.status == 5) && sameGroup(o, r)
+                 && RuriRer::rebuildRanToEnd(O, m, N))
             add(9, k, 0);
     }
     failedGroups();

@@ -8,6 +8,7 @@
 #include <QMap>
 #include <QSet>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -81,6 +82,17 @@ public:
     }
     void add(int code, int raidIndex, int port)
     {
+        // A member gone and a disk taken in to rebuild in its place, in one pass, are one change: the group
+        // degraded and rebuilding, told once by the disk taken in (20).
+        auto rebuildBegun = [raidIndex](const _EVENT_TYPE &event) {
+            return event.code == 21 && event.raidIndex == raidIndex;
+        };
+        if (code == 20)
+            events.erase(std::remove_if(events.begin(), events.end(), rebuildBegun), events.end());
+        else if (code == 21 && std::any_of(events.cbegin(), events.cend(), [raidIndex](const _EVENT_TYPE &e) {
+                     return e.code == 20 && e.raidIndex == raidIndex;
+                 }))
+            return;
         _EVENT_TYPE event;
         std::memset(&event, 0, sizeof event);
         event.code = code;
@@ -611,8 +623,11 @@ int ZELKRuriRerMan::controllerEvent(_CONTROLLER_INFO *previousOut, _CONTROLLER_I
             continue;
         const int old = matchingSlot(was, group);
         const int oldStatus = old < 0 ? -1 : was.raidPorts[old].status;
-        if (oldStatus == RURIRER_RAIDSTATUS_NORMAL || oldStatus == RURIRER_RAIDSTATUS_REBUILDING)
-            sink.group(oldStatus == RURIRER_RAIDSTATUS_REBUILDING ? 19 : 18, k);
+        // A rebuild that ran to its end leaves the group degraded where it misses another disk: finished.
+        if (oldStatus == RURIRER_RAIDSTATUS_NORMAL)
+            sink.group(18, k);
+        else if (oldStatus == RURIRER_RAIDSTATUS_REBUILDING)
+            sink.group(RuriRer::rebuildRanToEnd(was, old, now) ? 9 : 19, k);
     }
 
     // A pool that grew gives what it grew by to its LUN, as a lower over-provisioning does: the

@@ -91,6 +91,33 @@ bool isMadeFrom(const _CONTROLLER_INFO &info, int slot, const _RAID_VOLUME &requ
     return held > 0;
 }
 
+bool rebuildRanToEnd(const _CONTROLLER_INFO &was, int slot, const _CONTROLLER_INFO &now)
+{
+    if (slot < 0 || slot >= kRaidSlots || was.raidPorts[slot].valid == 0)
+        return false;
+    const _RAID_PORT &group = was.raidPorts[slot];
+    // A controller enclosure marks the disk it rebuilds (activity bit 1), a bridge none: where the record
+    // before marks none (its disk list read before the disk came), nothing tells that it was written whole.
+    bool rebuiltSeen = was.controllerType != RURIRER_CONTROLLERTYPE_CONTROLLER;
+    bool any = false;
+    for (int m = 0; m < std::min<int>(group.memberCount, kRaidMembers); ++m) {
+        const unsigned char port = group.members[m].port;
+        if (group.members[m].present != 1 || port >= kDiskSlots)
+            continue;
+        const _SATA_PORT &then = was.sataPorts[port];
+        const _SATA_PORT &disk = now.sataPorts[port];
+        if (!isDiskPresent(then.state))
+            continue; // missed already: the group misses it still
+        if (!isDiskPresent(disk.state)
+            || trimmedText(disk.serial, sizeof disk.serial) != trimmedText(then.serial, sizeof then.serial)
+            || (disk.errorBits & ~then.errorBits) != 0 || (disk.activity & 2) != 0)
+            return false;
+        rebuiltSeen = rebuiltSeen || (then.activity & 2) != 0;
+        any = true;
+    }
+    return any && rebuiltSeen;
+}
+
 std::uint32_t overProvisioningLimit(std::uint32_t plannedUnits)
 {
     constexpr std::int64_t kMaximum = 60;

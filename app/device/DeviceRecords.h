@@ -612,6 +612,15 @@ void setUnknownStatusValue(_RAID_PORT &group, const QString &value);
 bool isMadeFrom(const _CONTROLLER_INFO &info, int slot, const _RAID_VOLUME &request);
 
 /**
+ * Whether the rebuild of the group in RAID slot @p slot of @p was (rebuilding then) ran to its end by
+ * @p now, where the group is degraded still (it misses another disk): every member in its bay then is
+ * there still, the same disk, neither failed since nor marked as rebuilt any more (on a controller
+ * enclosure, one of them marked so then). One that stopped short lost a member (the disk it wrote to
+ * pulled) or saw one fail.
+ */
+bool rebuildRanToEnd(const _CONTROLLER_INFO &was, int slot, const _CONTROLLER_INFO &now);
+
+/**
  * Largest SSD over-provisioning percentage the controller-enclosure planner
  * allows for a planned capacity of @p plannedUnits 32 MiB units:
  * min(60, (N*100 - 460800) / N), 60 for N = 0, never below 0.

@@ -388,6 +388,15 @@ bool EventStore::clear()
     return m_table->DeleteAllRecord();
 }
 
+int EventStore::newestGroupEvent(const QString &deviceId, const QString &groupSerial, const QList<int> &codes)
+{
+    QReadLocker lock(&m_lock);
+    int msgId = 0;
+    if (!m_table || !m_table->NewestGroupEvent(deviceId, groupSerial, codes, msgId))
+        return -1;
+    return msgId;
+}
+
 unsigned int EventStore::count()
 {
     QReadLocker lock(&m_lock);

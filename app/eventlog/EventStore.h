@@ -101,6 +101,12 @@ public:
      */
     int getLogEvent(unsigned int first, unsigned int last, bool all, const QString &keyword, int type,
                     QVector<_EVENTLOG_DATA> &rows);
+    /**
+     * The code of the newest event among @p codes written of the RAID group @p groupSerial of the enclosure
+     * @p deviceId (0 when none), so that what the log already tells of it is not told again; -1 when the log
+     * cannot be read now (closed, or held by another program: this never waits for it).
+     */
+    int newestGroupEvent(const QString &deviceId, const QString &groupSerial, const QList<int> &codes);
     /// Deletes every event.
     bool clear();
     /// Number of rows, 0 when closed or on failure.

@@ -499,6 +499,31 @@ bool CRURIRerDBLogEventInfoTable::GetRecordNumber(const QString &countStatement,
     return true;
 }
 
+bool CRURIRerDBLogEventInfoTable::NewestGroupEvent(const QString &deviceId, const QString &groupSerial,
+                                                   const QList<int> &codes, int &msgId)
+{
+    msgId = 0;
+    if (!m_pDBHandle || codes.isEmpty())
+        return false;
+    QVariantList bindings { deviceId, groupSerial };
+    QStringList placeholders;
+    for (int code : codes) {
+        placeholders << QStringLiteral("?");
+        bindings << QVariant(static_cast<qlonglong>(code));
+    }
+    const QString query
+        = QStringLiteral("SELECT MsgID FROM %1 WHERE ControllerSN = ? AND RAIDName = ? AND MsgID IN "
+                         "(%2) ORDER BY File_ID DESC LIMIT 1")
+              .arg(kTableName, placeholders.join(QLatin1Char(',')));
+    eventlog::Statement statement(m_pDBHandle, query);
+    if (!statement || !bindValues(statement, bindings))
+        return false;
+    const int rc = sqlite3_step(statement);
+    if (rc == SQLITE_ROW)
+        msgId = sqlite3_column_int(statement, 0);
+    return rc == SQLITE_ROW || rc == SQLITE_DONE;
+}
+
 bool CRURIRerDBLogEventInfoTable::GetDataInfo(QVector<_EVENTLOG_DATA> &rows, int lower, int upper, bool all,
                                               const QString &keyword, int type, const QString &orderColumn,
                                               bool ascending, unsigned int &total)

@@ -50,6 +50,14 @@ public:
     bool GetDataInfo(QVector<_EVENTLOG_DATA> &rows, int lower, int upper, bool all, const QString &keyword,
                      int type, const QString &orderColumn, bool ascending, unsigned int &total);
 
+    /**
+     * The MsgID of the newest row among @p codes about the RAID group @p groupSerial (RAIDName) of the
+     * enclosure @p deviceId (ControllerSN): 0 when there is none. One read, never a wait: false when the
+     * file does not answer at once (another program holds it).
+     */
+    bool NewestGroupEvent(const QString &deviceId, const QString &groupSerial, const QList<int> &codes,
+                          int &msgId);
+
     /// The table's columns, in order.
     static const QStringList &columns();
     /// The columns a page can be ordered by through an index of its own.

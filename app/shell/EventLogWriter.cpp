@@ -392,14 +392,16 @@ EventLogWriter::Result EventLogWriter::build(const Context &context, uint code, 
     case 37: {
         const QString removed = code == 35 ? serial : raidSerial(previousEntry.raidPorts[raidSlot]);
         record.RAIDSlotID = quint8(groupNumber(removed, code != 35));
-        if (context.deleting && context.deleting->count > 0) {
-            const uchar first = context.deleting->raidIndexes[0] < RuriRer::kRaidSlots
-                ? context.deleting->raidIndexes[0]
-                : 0;
-            const _RAID_PORT &listed = (code == 35 ? entry : previousEntry).raidPorts[first];
+        // The group of this window's removal; else (another client removed it) the group as it was listed.
+        const bool asked = context.deleting && context.deleting->count > 0;
+        int first = raidSlot;
+        if (asked)
+            first = context.deleting->raidIndexes[0] < RuriRer::kRaidSlots ? context.deleting->raidIndexes[0]
+                                                                           : 0;
+        const _RAID_PORT &listed = (code == 35 ? entry : previousEntry).raidPorts[first];
+        if (asked || listed.valid == 1)
             record.RAIDType = utils->getRAIDNamebyType(RURIRER_CONTROLLERTYPE(entry.controllerType),
                                                        listed.raidType, listed.memberCount);
-        }
         if (code == 37)
             record.EventType = RURIRER_EVENT_ERROR;
         break;

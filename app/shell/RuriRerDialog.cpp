@@ -551,12 +551,8 @@ void RuriRerDialog::slotInitContinue()
 
     if (g_ZELKRaidAPI) {
         takeCurrentSelection();
-        for (int i = 0; i < m_deviceCount; ++i) {
-            _RURIRER_SYSTEM_INFO info {};
-            if (g_ZELKRaidAPI->getSystemInfo(EventLogWriter::deviceId(m_deviceTable[i]), info)
-                && info.valid != 0 && info.faultBits > 0)
-                slotShowSystemInfoFault(uchar(i), info.faultBits);
-        }
+        for (int i = 0; i < m_deviceCount; ++i)
+            tellFaultsFound(i);
     }
     connect(this, &RuriRerDialog::showKEXTAllowRemind, this, &RuriRerDialog::slotShowKEXTAllowRemind);
 
@@ -829,6 +825,10 @@ void RuriRerDialog::buildDeviceTable()
     updateRaidIndex(false);
     publishTable();
     followGroupStates();
+    // Once the window is up: the start it logs calls for attention, which would leave a window not shown
+    // yet minimized.
+    QMetaObject::invokeMethod(
+        this, [this] { tellRebuildsShown(); }, Qt::QueuedConnection);
 }
 
 void RuriRerDialog::publishTable()

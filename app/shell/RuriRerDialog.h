@@ -487,6 +487,9 @@ private:
     /// Ends the wait for a bridge enclosure's RAID creation or removal whose service went: its
     /// result is read from the enclosure once the service is back. False when none was waited for.
     bool endConfigurationOfLostService();
+    /// Whether the removal of @p group (as the enclosure @p deviceId listed it before) is still to be told;
+    /// it is told then.
+    bool removalNotToldYet(const QString &deviceId, const _RAID_PORT &group);
     /// Keeps a group told degraded by @p code (at table @p index, RAID slot @p slot).
     void noteDegradationTold(uint code, uchar index, uchar slot);
     /// Whether the group at table @p index, RAID slot @p slot, was told degraded and is degraded since.
@@ -511,9 +514,18 @@ private:
     /// Logs gone, once, the enclosure @p deviceId that left the table and is not back, as it was last listed.
     void tellLeftGone(const QString &deviceId);
     /// The window's first look at the enclosure at table @p index (at start, or as it arrives): the RAID
-    /// tasks and bad-block scans already under way are shown, not logged as starting. Back from away (@p
-    /// left, the record it left with), one that began meanwhile is logged as starting all the same.
+    /// tasks and bad-block scans already under way are shown, not logged as starting, except a rebuild whose
+    /// start the event log does not hold. Back from away (@p left, the record it left with), one that began
+    /// meanwhile is logged as starting all the same.
     void noteTasksFoundRunning(int index, const _CONTROLLER_INFO *left);
+    /// Whether the event log's newest row of the rebuilds of the group @p serial of the enclosure @p deviceId
+    /// is a start (11): a rebuild found running whose start was logged, by this run or one before.
+    bool rebuildStartInLog(const QString &deviceId, const QString &serial);
+    /// Logs started (11), once, each rebuild the table shows running whose start is not logged yet.
+    void tellRebuildsShown();
+    /// Logs the faults the enclosure at table @p index reports as the window first sees it (at start, or as
+    /// it arrives): the poller tells only those that come or go after.
+    void tellFaultsFound(int index);
     /// The key of a RAID slot's task or a disk slot's scan in the lists of those whose start is logged.
     static QString taskKey(const QString &deviceId, int slot);
     /// After a group created at table @p index, slot @p slot, is logged made: logs, and explains, that it is
@@ -527,9 +539,10 @@ private:
     /// now gone, unless one about the group is on screen (it follows the group).
     void tellDegradedAgain(const QString &deviceId, const QString &serial);
     /// A disk that left a group in event @p code of the report whose state was @p before: the code that
-    /// tells it. A member gone from a group told failed or degraded already, or whose group's state tells
-    /// nothing new (@p code 0), is a disk gone (28); any other event is told as it is, and one of a group
-    /// told already without a disk gone at @p port tells nothing (0).
+    /// tells it. A member gone from a group told failed, degraded or rebuilding already, or whose group's
+    /// state tells nothing new (@p code 0), is a disk gone (28); any other event is told as it is, and one of
+    /// a group told already without a disk gone at @p port (a disk taken in to a rebuild told) tells nothing
+    /// (0).
     uint departedMemberCode(int code, int index, uchar slot, uchar port,
                             const _CONTROLLER_INFO &before) const;
     /// Whether the enclosure at table @p index still lists @p group (a group of its record from before).
@@ -706,6 +719,12 @@ private:
     /// The groups told degraded (enclosure, group serial) and degraded since: a member that goes from a group
     /// degraded already (a RAID 6's second) is a disk gone, not a new degradation.
     QSet<QString> m_toldDegradedGroups;
+    /// The groups told removed (enclosure, group serial) and not listed since: a removal is told once,
+    /// whether the outcome of an operation or a pass that finds the group gone sees it first.
+    QSet<QString> m_toldRemovedGroups;
+    /// The groups told degraded and rebuilding (20, 21) and rebuilding since: its disks and groups may take
+    /// two reads to show the disk that went and the one taken in, and the rebuild they begin is told once.
+    QSet<QString> m_toldRebuildingGroups;
     /// The member disks of each group, so that one that lost disks names them.
     GroupMembersSeen m_membersSeen;
     /// The groups told degraded, with how many disks gone their degraded boxes told of: one that loses a

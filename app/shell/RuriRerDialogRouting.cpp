@@ -675,6 +675,14 @@ void RuriRerDialog::slotConfigureResult(bool success, int kind, int refusal)
 
 // --- faults and task progress ----------------------------------------------------------------
 
+void RuriRerDialog::tellFaultsFound(int index)
+{
+    _RURIRER_SYSTEM_INFO info {};
+    if (g_ZELKRaidAPI && g_ZELKRaidAPI->getSystemInfo(idOf(m_deviceTable[index]), info) && info.valid != 0
+        && info.faultBits > 0)
+        slotShowSystemInfoFault(uchar(index), info.faultBits);
+}
+
 void RuriRerDialog::slotShowSystemInfoFault(uchar index, uint faults)
 {
     Q_UNUSED(faults)

@@ -289,6 +289,8 @@ void RuriRerDialog::slotUpdateControllerState(bool update, RuriRerEventInfoList 
         = qBound(0, g_ZELKRaidAPI->getControllerInfoList(m_deviceTable.data(), kMaxDevices), kMaxDevices);
     // A group's box on screen follows what this report shows of its group, once the report is handled.
     const auto review = qScopeGuard([this] { reviewGroupBoxOnScreen(); });
+    // A rebuild shown running is logged started, after what the pass tells of how it came.
+    const auto rebuilds = qScopeGuard([this] { tellRebuildsShown(); });
     if (m_previousCount == 0 && m_deviceCount > 0 && m_checkEjectThread)
         m_checkEjectThread->setEvent();
 
@@ -309,6 +311,7 @@ void RuriRerDialog::slotUpdateControllerState(bool update, RuriRerEventInfoList 
         if (!m_awayWithTheService.remove(id) && !progressVisible) {
             writeLog(1, uchar(i), 0, 0);
             writeLog(3, uchar(i), uchar(m_deviceTable[i].busType), 0);
+            tellFaultsFound(i);
             logged = true;
         }
         for (auto waiting = m_explanationsAway.begin(); waiting != m_explanationsAway.end();) {
@@ -564,8 +567,10 @@ void RuriRerDialog::reportUnseenRaidOutcome()
                 m_unseenOutcome.deviceId(), EventLogWriter::raidSerial(m_deviceTable[index].raidPorts[slot]));
         }
     } else {
-        for (int slot : judgement.done)
-            writeUnseenOutcomeLog(36, index, slot);
+        for (int slot : judgement.done) {
+            if (removalNotToldYet(m_unseenOutcome.deviceId(), m_unseenOutcome.before().raidPorts[slot]))
+                writeUnseenOutcomeLog(36, index, slot);
+        }
         for (int slot : judgement.notDone)
             writeUnseenOutcomeLog(37, index, slot);
     }
@@ -639,7 +644,8 @@ void RuriRerDialog::tellGroupsWorseThanLeft(int index, const _CONTROLLER_INFO &l
         if (kind != Kind::Failed && kind != Kind::Degraded)
             continue;
         const QString serial = EventLogWriter::raidSerial(group);
-        for (const _RAID_PORT &before : left.raidPorts) {
+        for (int old = 0; old < RuriRer::kRaidSlots; ++old) {
+            const _RAID_PORT &before = left.raidPorts[old];
             if (before.valid != 1 || EventLogWriter::raidSerial(before) != serial)
                 continue;
             const Kind was = ExplanationTurn::kindOf(before.status);
@@ -648,10 +654,13 @@ void RuriRerDialog::tellGroupsWorseThanLeft(int index, const _CONTROLLER_INFO &l
                 writeLog(rebuilding ? 14 : 13, uchar(index), uchar(slot), 0);
             // Its return and the rescan that reads it again both compare it with what it left with: a
             // degradation is told once, as a failure is (writeLog).
-            // A rebuild that broke off (19) is news however the group was told before.
+            // A rebuild that broke off (19) is news however the group was told before; one that ran to its
+            // end finished (9), though the group misses another disk.
+            else if (kind == Kind::Degraded && rebuilding)
+                writeLog(RuriRer::rebuildRanToEnd(left, old, now) ? 9 : 19, uchar(index), uchar(slot), 0);
             else if (kind == Kind::Degraded && was != Kind::Failed && was != Kind::Degraded
-                     && (rebuilding || !degradationTold(index, slot)))
-                writeLog(rebuilding ? 19 : 18, uchar(index), uchar(slot), 0);
+                     && !degradationTold(index, slot))
+                writeLog(18, uchar(index), uchar(slot), 0);
             break;
         }
     }
@@ -676,6 +685,11 @@ void RuriRerDialog::noteTasksFoundRunning(int index, const _CONTROLLER_INFO *lef
         if (group.valid != 1 || !raidTaskRunning(group.status))
             continue;
         const QString serial = EventLogWriter::raidSerial(group);
+        // A rebuild whose start the log does not hold (begun while no window ran, or shown before its start
+        // was logged) is logged started as it is shown (tellRebuildsShown); the log is the memory across
+        // runs.
+        if (!left && group.status == RURIRER_RAIDSTATUS_REBUILDING && !rebuildStartInLog(id, serial))
+            continue;
         const bool runningWhenLeft = left
             && std::any_of(std::begin(left->raidPorts), std::end(left->raidPorts),
                            [&](const _RAID_PORT &was) {
@@ -694,6 +708,29 @@ void RuriRerDialog::noteTasksFoundRunning(int index, const _CONTROLLER_INFO *lef
                 == RuriRer::trimmedText(disk.serial, sizeof disk.serial);
         if (!left || scannedWhenLeft)
             note(m_loggedDiskScans, port);
+    }
+}
+
+bool RuriRerDialog::rebuildStartInLog(const QString &deviceId, const QString &serial)
+{
+    // Its start is the newest of its rebuild's rows: none of its ends came after it. A log that cannot be
+    // read now tells nothing: the rebuild shown is logged started.
+    return m_eventStore.newestGroupEvent(deviceId, serial, { 11, 9, 14, 16, 19 }) == 11;
+}
+
+void RuriRerDialog::tellRebuildsShown()
+{
+    for (int i = 0; i < m_deviceCount; ++i) {
+        const QString id = idOf(m_deviceTable[i]);
+        for (int slot = 0; slot < RuriRer::kRaidSlots; ++slot) {
+            const _RAID_PORT &group = m_deviceTable[i].raidPorts[slot];
+            const QString key = taskKey(id, slot);
+            if (group.valid != 1 || group.status != RURIRER_RAIDSTATUS_REBUILDING
+                || m_loggedRaidTasks.contains(key))
+                continue;
+            writeLog(11, uchar(i), uchar(slot), 0);
+            m_loggedRaidTasks << key;
+        }
     }
 }
 
@@ -723,6 +760,17 @@ bool RuriRerDialog::stillListed(const _RAID_PORT &group, int index) const
     return false;
 }
 
+bool RuriRerDialog::removalNotToldYet(const QString &deviceId, const _RAID_PORT &group)
+{
+    if (group.valid != 1)
+        return true;
+    const QString key = groupKey(deviceId, group);
+    if (m_toldRemovedGroups.contains(key))
+        return false;
+    m_toldRemovedGroups.insert(key);
+    return true;
+}
+
 bool RuriRerDialog::failureNotToldYet(uint code, uchar index, uchar slot)
 {
     if (!RuriRer::isGroupFailedEvent(int(code)) || int(index) >= m_deviceCount || slot >= RuriRer::kRaidSlots)
@@ -737,10 +785,14 @@ bool RuriRerDialog::failureNotToldYet(uint code, uchar index, uchar slot)
 
 void RuriRerDialog::noteDegradationTold(uint code, uchar index, uchar slot)
 {
-    if ((code != 18 && code != 19) || int(index) >= m_deviceCount || slot >= RuriRer::kRaidSlots)
+    if (int(index) >= m_deviceCount || slot >= RuriRer::kRaidSlots)
         return;
     const _RAID_PORT &group = m_deviceTable[index].raidPorts[slot];
     const QString key = groupKey(idOf(m_deviceTable[index]), group);
+    if (code == 20 || code == 21)
+        m_toldRebuildingGroups.insert(key);
+    if (code != 18 && code != 19)
+        return;
     m_toldDegradedGroups.insert(key);
     // It lost one disk at least, though a pass may read it degraded before the disk that went.
     m_disksToldGone.insert(key, qMax(1, m_membersSeen.gone(m_deviceTable[index], group).size()));
@@ -762,10 +814,14 @@ uint RuriRerDialog::departedMemberCode(int code, int index, uchar slot, uchar po
 {
     // A group told degraded already is not degraded anew (a RAID 6 losing its second member, a degradation
     // read before the disk that went), nor one told failed failed anew.
+    const bool rebuildTold = (code == 20 || code == 21) && groupAmong(m_toldRebuildingGroups, index, slot);
     const bool groupTold = code == 0 || (code == 18 && degradationTold(index, slot))
-        || ((code == 13 || code == 15) && groupAmong(m_toldFailedGroups, index, slot));
+        || ((code == 13 || code == 15) && groupAmong(m_toldFailedGroups, index, slot)) || rebuildTold;
     if (!groupTold)
         return uint(code);
+    // The disk taken in to rebuild is no disk gone.
+    if (code == 20)
+        return 0;
     // A disk the report saw in its bay that is no longer there.
     const _SATA_PORT &was = before.sataPorts[port];
     const _SATA_PORT &now = m_deviceTable[index].sataPorts[port];
@@ -782,11 +838,15 @@ void RuriRerDialog::followGroupStates()
     QSet<QString> unknown;
     QSet<QString> failed;
     QSet<QString> degraded;
+    QSet<QString> rebuilding;
+    QSet<QString> listed;
     for (int i = 0; i < m_deviceCount; ++i) {
         const QString id = idOf(m_deviceTable[i]);
         present.insert(id);
         for (int slot = 0; slot < RuriRer::kRaidSlots; ++slot) {
             const _RAID_PORT &group = m_deviceTable[i].raidPorts[slot];
+            if (group.valid == 1)
+                listed.insert(groupKey(id, group));
             if (group.valid == 1 && RuriRer::isFailedStatus(group.status))
                 failed.insert(groupKey(id, group));
             // Rebuilt, it is still the degradation told: a late report of it is nothing new.
@@ -794,6 +854,8 @@ void RuriRerDialog::followGroupStates()
                 && (group.status == RURIRER_RAIDSTATUS_DEGRADED
                     || group.status == RURIRER_RAIDSTATUS_REBUILDING))
                 degraded.insert(groupKey(id, group));
+            if (group.valid == 1 && group.status == RURIRER_RAIDSTATUS_REBUILDING)
+                rebuilding.insert(groupKey(id, group));
             if (group.valid != 1 || group.status != RURIRER_RAIDSTATUS_UNKNOWN)
                 continue;
             const QString key = groupKey(id, group) + QLatin1Char('\n') + RuriRer::unknownStatusValue(group);
@@ -816,6 +878,14 @@ void RuriRerDialog::followGroupStates()
     m_toldUnknownGroups.unite(unknown);
     forgetEnded(m_toldFailedGroups, failed);
     forgetEnded(m_toldDegradedGroups, degraded);
+    forgetEnded(m_toldRebuildingGroups, rebuilding);
+    // One listed again (made anew: a bridge's group takes its enclosure's serial) is told removed again.
+    for (auto it = m_toldRemovedGroups.begin(); it != m_toldRemovedGroups.end();) {
+        if (listed.contains(*it))
+            it = m_toldRemovedGroups.erase(it);
+        else
+            ++it;
+    }
     m_membersSeen.follow(m_deviceTable.data(), m_deviceCount);
     for (auto told = m_disksToldGone.begin(); told != m_disksToldGone.end();) {
         if (m_toldDegradedGroups.contains(told.key()))
@@ -997,7 +1067,8 @@ void RuriRerDialog::handleEvents(const RuriRerEventInfoList &reports)
                 g_ZELKRaidAPI->updateRaidPortInfo(id, rs);
                 break;
             case 20:
-                writeLog(20, uchar(d), rs, dp);
+                if (const uint told = departedMemberCode(code, d, rs, dp, state))
+                    writeLog(told, uchar(d), rs, dp);
                 break;
             case 31:
             case 33: {
@@ -1094,6 +1165,7 @@ void RuriRerDialog::handleEvents(const RuriRerEventInfoList &reports)
             case 13:
             case 15:
             case 18:
+            case 21:
                 m_previousTable[d] = state;
                 if (const uint told = departedMemberCode(code, d, rs, dp, state))
                     writeLog(told, uchar(d), rs, dp);
@@ -1162,8 +1234,11 @@ void RuriRerDialog::handleEvents(const RuriRerEventInfoList &reports)
         // Removed is said of a group gone from the enclosure's list, never of one a member left (a failed
         // group whose disk came back free, a disk taken out of a group still there).
         for (const Group &group : qAsConst(removed)) {
-            if (group.device >= m_deviceCount || group.slot >= RuriRer::kRaidSlots
-                || !stillListed(m_previousTable[group.device].raidPorts[group.slot], group.device))
+            if (group.device >= m_deviceCount || group.slot >= RuriRer::kRaidSlots)
+                writeLog(36, uchar(group.device), uchar(group.slot), 0);
+            else if (const _RAID_PORT &was = m_previousTable[group.device].raidPorts[group.slot];
+                     !stillListed(was, group.device)
+                     && removalNotToldYet(idOf(m_deviceTable[group.device]), was))
                 writeLog(36, uchar(group.device), uchar(group.slot), 0);
         }
         if (m_configureType == 2 && m_deletingRaidInfo.count != 0) {

@@ -122,6 +122,22 @@ class TestJourneyBridgeRebuildLog : public QObject
             kLongMs);
     }
 
+    /// A window as the user starts it, on the emulator's enclosures.
+    void startWindow()
+    {
+        m_app = std::make_unique<JourneyApp>(BridgeEnclosures::windowOptions());
+        m_app->clock().setRealWaitCapMs(5);
+    }
+
+    /// The starts (11) and ends (9, 14, 16, 19) of rebuilds the log holds after its first @p from rows.
+    QList<int> rebuilds(int from) const { return m_app->loggedCodesAmong({ 9, 11, 14, 16, 19 }, from); }
+
+    /// Whether the window's table lists a disk in bay @p bay of the first enclosure.
+    bool diskShown(int bay) const
+    {
+        return RuriRer::isDiskPresent(m_app->window()->deviceInfo(0).sataPorts[bay].state);
+    }
+
     bool take(const Step &step)
     {
         switch (step.action) {
@@ -287,6 +303,67 @@ private slots:
         QTRY_VERIFY2_WITH_TIMEOUT(m_app->loggedCodes(before).contains(9),
                                   qPrintable(codesText(m_app->loggedCodes(before))), kLongMs);
         QVERIFY2(!m_app->loggedCodes(before).contains(11), qPrintable(codesText(m_app->loggedCodes(before))));
+    }
+
+    // A RAID 10 that lost a disk of each mirror gets one back: its rebuild runs to its end and the group
+    // stays degraded, the other disk still out. That rebuild finished (not failed, nor left untold), and
+    // the second disk put back rebuilds and finishes in its turn: each start with its one end.
+    void rebuildOfAGroupStillDegradedIsLoggedFinished()
+    {
+        m_enclosures = std::make_unique<BridgeEnclosures>(QStringList { QStringLiteral("KV-73:4") });
+        QVERIFY(m_enclosures->isReady());
+        startWindow();
+        QTRY_VERIFY_WITH_TIMEOUT(m_app->showsDashboard(1), kLongMs);
+        QVERIFY2(create(int(RURIRER_RAIDTYPE_RAID10), { 0, 1, 2, 3 }, false), qPrintable(groupStatus()));
+        const int before = m_app->loggedCodes().size();
+        QVERIFY(m_enclosures->pullDisk(0, 0));
+        QTRY_VERIFY2_WITH_TIMEOUT(groupStatus().startsWith(QStringLiteral("Degraded")),
+                                  qPrintable(groupStatus()), kLongMs);
+        QVERIFY(m_enclosures->pullDisk(0, 2));
+        QTRY_VERIFY_WITH_TIMEOUT(!diskShown(2), kLongMs);
+
+        QVERIFY(m_enclosures->insertDisk(0, 0));
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            rebuilds(before) == (QList<int> { 11, 9 })
+                && groupStatus().startsWith(QStringLiteral("Degraded")),
+            qPrintable(groupStatus() + QStringLiteral(", logged: ") + codesText(m_app->loggedCodes(before))),
+            kLongMs);
+        QVERIFY(m_enclosures->insertDisk(0, 2));
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            groupStatus().startsWith(QStringLiteral("Normal")) && rebuilds(before).size() >= 4,
+            qPrintable(groupStatus() + QStringLiteral(", logged: ") + codesText(m_app->loggedCodes(before))),
+            kLongMs);
+        QCOMPARE(rebuilds(before), (QList<int> { 11, 9, 11, 9 }));
+    }
+
+    // The enclosure's spare takes a pulled member's place and its rebuild is held at its start: the window
+    // logs it started as it shows it, not at a progress that may be long to come. Quit and started again
+    // twice while it runs, the window finds its start in the log and tells it no more; its end comes once.
+    void rebuildShownIsLoggedStartedOnce()
+    {
+        m_enclosures = std::make_unique<BridgeEnclosures>(QStringList { QStringLiteral("KV-73:3") });
+        QVERIFY(m_enclosures->isReady());
+        startWindow();
+        QTRY_VERIFY_WITH_TIMEOUT(m_app->showsDashboard(1), kLongMs);
+        QVERIFY2(create(int(RURIRER_RAIDTYPE_RAID1), { 0, 1 }, true), qPrintable(groupStatus()));
+        QVERIFY(m_enclosures->setRebuildPace(0, BridgeEnclosures::RebuildPace::Held));
+        const int before = m_app->loggedCodes().size();
+        QVERIFY(m_enclosures->pullDisk(0, 1));
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            groupStatus().startsWith(QStringLiteral("Rebuilding")) && rebuilds(before) == QList<int> { 11 },
+            qPrintable(groupStatus() + QStringLiteral(", logged: ") + codesText(m_app->loggedCodes(before))),
+            kLongMs);
+        for (int restart = 0; restart < 2; ++restart) {
+            m_app.reset();
+            m_enclosures->programEnded();
+            startWindow();
+            QTRY_VERIFY2_WITH_TIMEOUT(groupStatus().startsWith(QStringLiteral("Rebuilding")),
+                                      qPrintable(groupStatus()), kLongMs);
+        }
+        QVERIFY(m_enclosures->setRebuildPace(0, BridgeEnclosures::RebuildPace::ByHost));
+        QTRY_VERIFY2_WITH_TIMEOUT(rebuilds(before).contains(9),
+                                  qPrintable(codesText(m_app->loggedCodes(before))), kLongMs);
+        QCOMPARE(rebuilds(before), (QList<int> { 11, 9 }));
     }
 };
 

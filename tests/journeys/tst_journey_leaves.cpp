@@ -17,6 +17,7 @@
 #include "PushButton.h"
 #include "RURIRerMessageBox.h"
 #include "RaidConfigPage.h"
+#include "RaidPages.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -60,6 +61,21 @@ class TestJourneyLeaves : public QObject
             &app.window()->configureRaidThread(),
             [result](bool accepted, int) { result->store(accepted ? 1 : 0); }, Qt::DirectConnection);
         return result;
+    }
+
+    /// The RAID page of the one enclosure the window shows, once a group can be created on it; null
+    /// otherwise.
+    static RaidConfigPage *emptyRaidPage(JourneyApp &app)
+    {
+        if (!QTest::qWaitFor([&app] { return app.showsDashboard(1); }, kLongMs))
+            return nullptr;
+        MainPage *page = app.mainPage();
+        page->tabButton(MainPage::PageRaid)->click();
+        auto *raid = qobject_cast<RaidConfigPage *>(page->subPage(MainPage::PageRaid));
+        const bool ready = QTest::qWaitFor(
+            [&] { return raid && page->currentSubPage() == raid && raid->createButton()->isEnabled(); },
+            kLongMs);
+        return ready ? raid : nullptr;
     }
 
     /// The box that ended the progress, once the window is free again. It names the enclosure that left,
@@ -155,12 +171,8 @@ private slots:
         QVERIFY(enclosures.isReady());
         JourneyApp app(BridgeEnclosures::windowOptions());
         app.clock().setRealWaitCapMs(5);
-        QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(1), kLongMs);
-        MainPage *page = app.mainPage();
-        page->tabButton(MainPage::PageRaid)->click();
-        auto *raid = qobject_cast<RaidConfigPage *>(page->subPage(MainPage::PageRaid));
-        QTRY_VERIFY_WITH_TIMEOUT(raid && page->currentSubPage() == raid && raid->createButton()->isEnabled(),
-                                 kLongMs);
+        RaidConfigPage *raid = emptyRaidPage(app);
+        QVERIFY(raid);
         const int before = app.loggedCodes().size();
 
         QVERIFY(enclosures.unplugWhenConfigured(0));
@@ -202,6 +214,47 @@ private slots:
         QFile blocks(enclosures.folder() + QStringLiteral("/configuration-blocks.txt"));
         QVERIFY(blocks.open(QIODevice::ReadOnly));
         QCOMPARE(blocks.readAll().count('\n'), 1);
+    }
+
+    // A RAID 0 removed, the cable pulled once the controller took the removal, and put back: the removal
+    // that began in the log ends there once, whichever look at the enclosure back sees it first (the
+    // outcome judged from its record, or the pass that finds the group gone), with the group's RAID type.
+    void bridgeCableGoesDuringRemovalAndComesBack()
+    {
+        if (geteuid() != 0)
+            QSKIP("the emulator's service runs as root, as halvdeskService does");
+        BridgeEnclosures enclosures({ QStringLiteral("KV-73:4") });
+        QVERIFY(enclosures.isReady());
+        JourneyApp app(BridgeEnclosures::windowOptions());
+        app.clock().setRealWaitCapMs(5);
+        RaidConfigPage *raid = emptyRaidPage(app);
+        QVERIFY(raid);
+        app.answers().enqueue(create(app, RURIRER_RAIDTYPE_RAID0, { 0, 1 }));
+        raid->createButton()->click();
+        // The reminder to format the new group follows its creation.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            raidPageShown(app) && !app.window()->isProgressWindowVisible()
+                && !app.answers().presented().filter(QStringLiteral(":Format RAID Group")).isEmpty(),
+            kLongMs);
+        const int before = app.loggedCodes().size();
+
+        QVERIFY(enclosures.unplugWhenConfigured(0));
+        app.answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes"), nullptr, true));
+        QStringList texts;
+        app.answers().enqueue(JourneyApp::keepTexts(&texts));
+        QVERIFY(chooseRaidAction(raidPageShown(app), 0, QStringLiteral("Remove RAID Group")));
+        expectEnded(app, texts, QStringLiteral("KV-73 #1"), QStringLiteral("removed"));
+        QVERIFY(enclosures.replug(0));
+        QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(1) && app.loggedCodes(before).contains(36), kLongMs);
+        // A free disk pulled next is told in a pass after those that saw the enclosure back.
+        QVERIFY(enclosures.pullDisk(0, 3));
+        QTRY_VERIFY_WITH_TIMEOUT(app.loggedCodes(before).contains(28), kLongMs);
+        QStringList removals;
+        for (const _EVENTLOG_DATA &row : app.loggedRows(before)) {
+            if (row.MsgID == 36)
+                removals << row.RAIDType;
+        }
+        QCOMPARE(removals, QStringList { QStringLiteral("RAID 0") });
     }
 
     void controllerLinkGoesDuringCreation()

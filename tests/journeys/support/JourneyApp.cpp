@@ -138,6 +138,16 @@ QList<int> JourneyApp::loggedCodes(int from) const
     return codes;
 }
 
+QList<int> JourneyApp::loggedCodesAmong(const QList<int> &kinds, int from) const
+{
+    QList<int> rows;
+    for (int code : loggedCodes(from)) {
+        if (kinds.contains(code))
+            rows << code;
+    }
+    return rows;
+}
+
 DialogAnswerer::Answer JourneyApp::clickButton(const QString &text, QStringList *texts, bool tick)
 {
     return [text, texts, tick](QDialog *dialog) {

@@ -53,6 +53,8 @@ public:
     static DialogAnswerer::Answer keepTexts(QStringList *texts);
     /// The event codes in the window's event log after its first @p from, oldest first.
     QList<int> loggedCodes(int from = 0) const;
+    /// Those of the codes that are among @p kinds, in their order.
+    QList<int> loggedCodesAmong(const QList<int> &kinds, int from = 0) const;
     /// The rows of the window's event log after its first @p from, oldest first.
     QVector<_EVENTLOG_DATA> loggedRows(int from = 0) const;
     /// The same as their codes, a disk gone (28) with the disk it names ("28/2").
