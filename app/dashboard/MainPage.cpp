@@ -47,6 +47,7 @@
 #include <QStackedWidget>
 
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -996,6 +997,20 @@ int MainPage::recordIndexOf(const QString &serial) const
     return -1;
 }
 
+int MainPage::currentIndexOf(const QString &serial) const
+{
+    const MainWindowPageServices *services = pageServices();
+    if (!services)
+        return recordIndexOf(serial);
+    const int count = qBound(0, services->deviceCount(), kMaxDevices);
+    auto record = std::make_unique<_CONTROLLER_INFO>();
+    for (int i = 0; i < count; ++i) {
+        if (services->deviceInfo(i, *record) && Dashboard::deviceIdOf(*record) == serial)
+            return i;
+    }
+    return -1;
+}
+
 _CONTROLLER_INFO *MainPage::selectedRecord()
 {
     const DeviceItem *item = selectedItem();
@@ -1014,13 +1029,12 @@ void MainPage::slotRefreshGUIData()
     const DeviceItem *item = selectedItem();
     MainPageHost *host = MainPageHost::instance();
     if (item && !item->serial.isEmpty() && host) {
-        const int i = recordIndexOf(item->serial);
-        if (i >= 0) {
-            uchar deviceIndex = uchar(i);
-            uchar raidSlot = 255;
-            g_ZELKRaidAPI->setCurrentControllerInfo(&deviceIndex, &raidSlot);
-            host->setRememberedSelection(deviceIndex, raidSlot);
-        }
+        // Its place in the table as it is now: one that came or went in front of it moved it, and its
+        // place in the old copy would select a neighbour. A vanished one falls back to the first entry.
+        uchar deviceIndex = uchar(qMax(0, currentIndexOf(item->serial)));
+        uchar raidSlot = 255;
+        g_ZELKRaidAPI->setCurrentControllerInfo(&deviceIndex, &raidSlot);
+        host->setRememberedSelection(deviceIndex, raidSlot);
     }
     m_key = keyFromRememberedSelection();
     deviceUpdate(m_key);

@@ -236,6 +236,9 @@ private:
     QString deviceName(const QString &deviceId) const;
     QByteArray keyFromRememberedSelection() const;
     int recordIndexOf(const QString &serial) const;
+    /// The enclosure's index in the main window's table as it is now (the page's copy may be older); -1 if
+    /// it is not listed.
+    int currentIndexOf(const QString &serial) const;
     _CONTROLLER_INFO *selectedRecord();
     void releaseItems(const QVector<DeviceItem *> &items);
     void applyHostVolumes(const QVector<_CONTROLLER_INFO> &fresh);

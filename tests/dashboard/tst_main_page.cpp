@@ -126,6 +126,31 @@ private slots:
         QCOMPARE(page.getSelDeviceSN(), QStringLiteral("A1"));
     }
 
+    // An enclosure that comes back in front of the selected one moves it down the list: the selection
+    // follows its enclosure, not its old place (where the newcomer now is).
+    void selectionFollowsItsEnclosureWhenOneReturnsInFront()
+    {
+        const _CONTROLLER_INFO first = SnapshotBuilder::kv73(QStringLiteral("A1")).disks({ 0, 1 }).build();
+        add(first);
+        add(SnapshotBuilder::kv73(QStringLiteral("B2")).disks({ 0 }).build());
+        publish();
+        MainPage page;
+        page.deviceSelector()->setCurrentIndex(1);
+        QCOMPARE(page.getSelDeviceSN(), QStringLiteral("B2"));
+
+        m_enclosures.removeFirst();
+        publish();
+        page.slotRefreshGUIData();
+        QCOMPARE(page.getSelDeviceSN(), QStringLiteral("B2"));
+
+        add(first);
+        publish();
+        page.slotRefreshGUIData();
+        QCOMPARE(page.deviceSelector()->count(), 2);
+        QCOMPARE(page.getSelDeviceSN(), QStringLiteral("B2"));
+        QCOMPARE(page.deviceSelector()->currentIndex(), 1);
+    }
+
     // A name too wide for the closed selector gives way: " #1", which tells two enclosures of one name apart,
     // stays in sight, and the tooltip holds the whole name.
     void longNameKeepsItsNumberInSight()
