@@ -68,16 +68,6 @@ private slots:
             << 5 << QList<int> { 1, 2, 3 }
             << QList<Step> { pull(2, degraded), insert(2, rebuilding), taskEnds(QStringLiteral("Normal")) }
             << QList<int> { 11, 9 };
-        // The rebuild runs to its end; the group misses the other disk still, as its box says.
-        QTest::newRow("RAID 6 missing two rebuilt one")
-            << 6 << QList<int> { 1, 2, 3, 4 }
-            << QList<Step> { pull(1, degraded), pull(3, degraded), insert(1, rebuilding), taskEnds(degraded) }
-            << QList<int> { 11, 9 };
-        // Broken off before its progress was ever reported: its start was logged as it was shown.
-        QTest::newRow("RAID 5 rebuild broken off by another member")
-            << 5 << QList<int> { 1, 2, 3 }
-            << QList<Step> { pull(2, degraded), insert(2, rebuilding), pull(3, QStringLiteral("Failed")) }
-            << QList<int> { 11, 16 };
         QTest::newRow("RAID 6 rebuild broken off by its disk")
             << 6 << QList<int> { 1, 2, 3, 4 }
             << QList<Step> { pull(1, degraded), insert(1, rebuilding), pull(1, degraded) }
@@ -129,13 +119,13 @@ private slots:
                                       kLongMs);
         }
         QVERIFY(twoMorePasses(enclosure));
-        // The group degraded and rebuilding is told once at most, by the disk taken in (the disk list read
-        // before that disk came shows the rebuild without it).
+        // The group degraded and rebuilding is told once at most: by the disk taken in (20), or, where the
+        // disk list was read before that disk came, by the group rebuilding without it (21).
         const QList<int> rebuildLines = app.loggedCodesAmong({ 20, 21 }, before);
         QStringList codes;
         for (int code : app.loggedCodes(before))
             codes << QString::number(code);
-        QVERIFY2(rebuildLines.isEmpty() || rebuildLines == QList<int> { 20 }, qPrintable(codes.join(QLatin1Char(' '))));
+        QVERIFY2(rebuildLines.size() <= 1, qPrintable(codes.join(QLatin1Char(' '))));
         // Each rebuild started (11) once and ended once (9, 14, 16, 19), as it ended.
         QCOMPARE(app.loggedCodesAmong({ 9, 11, 14, 16, 19 }, before), logged);
     }

@@ -165,15 +165,18 @@ private slots:
     }
 
     // A task under way when the window starts is shown, not logged as starting (its first progress report
-    // is no start the window saw); its end is logged as it comes.
+    // is no start the window saw); its end is logged as it comes. A rebuild is the exception: the log is
+    // the memory across runs, and one whose start it does not hold (here a new log) is logged started once,
+    // as it is shown, so that its end has its start.
     void taskFoundRunningIsNotLoggedAsStarting_data()
     {
         QTest::addColumn<QString>("task");
         QTest::addColumn<int>("started"); ///< the code of its start
         QTest::addColumn<int>("ended"); ///< the code of its end
-        QTest::newRow("rebuild") << QStringLiteral("rebuild") << 11 << 9;
-        QTest::newRow("scrubbing") << QStringLiteral("scrub") << 93 << 94;
-        QTest::newRow("bad-block scan") << QStringLiteral("scan") << 46 << 48;
+        QTest::addColumn<int>("startsLogged"); ///< how often its start is logged
+        QTest::newRow("rebuild") << QStringLiteral("rebuild") << 11 << 9 << 1;
+        QTest::newRow("scrubbing") << QStringLiteral("scrub") << 93 << 94 << 0;
+        QTest::newRow("bad-block scan") << QStringLiteral("scan") << 46 << 48 << 0;
     }
 
     void taskFoundRunningIsNotLoggedAsStarting()
@@ -181,6 +184,7 @@ private slots:
         QFETCH(QString, task);
         QFETCH(int, started);
         QFETCH(int, ended);
+        QFETCH(int, startsLogged);
         using EnclosureSimulation::EnclosureSim;
         using Model = StorageSim::StorageModel;
         LoopbackController enclosure { LoopbackController::freeHdds(4) };
@@ -215,8 +219,10 @@ private slots:
         });
         QTRY_VERIFY_WITH_TIMEOUT(app.loggedCodes(before).contains(ended), 60000);
         QVERIFY(twoMorePasses(enclosure));
-        QVERIFY(!app.loggedCodes(before).contains(started));
+        QCOMPARE(app.loggedCodes(before).count(started), startsLogged);
         QCOMPARE(app.loggedCodes(before).count(ended), 1);
+        if (startsLogged > 0)
+            QVERIFY(app.loggedCodes(before).indexOf(started) < app.loggedCodes(before).indexOf(ended));
     }
 
     // A task that began while the enclosure was away is news once it is back: its start is logged, once.
