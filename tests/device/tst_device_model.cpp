@@ -141,6 +141,63 @@ private slots:
         QCOMPARE(RuriRer::overProvisioningLimit(planned), limit);
     }
 
+    // Whether a rebuild that left its group no longer rebuilding ran to its end (finished, 9) or stopped
+    // short (19): judged from the group's members in the record before and the record now.
+    void rebuildRanToEnd_data()
+    {
+        QTest::addColumn<int>("kind"); ///< RURIRER_CONTROLLERTYPE
+        QTest::addColumn<int>("markedBefore"); ///< member whose disk was marked rebuilding before, -1: none
+        QTest::addColumn<QString>("change"); ///< what befell member 0's disk since
+        QTest::addColumn<bool>("ranToEnd");
+        const int controller = RURIRER_CONTROLLERTYPE_CONTROLLER;
+        const int bridge = RURIRER_CONTROLLERTYPE_BRIDGE;
+        QTest::newRow("controller, rebuilt disk done") << controller << 0 << "" << true;
+        QTest::newRow("controller, none marked before") << controller << -1 << "" << false;
+        QTest::newRow("controller, still marked") << controller << 0 << "marked" << false;
+        QTest::newRow("controller, rebuilt disk pulled") << controller << 0 << "pulled" << false;
+        QTest::newRow("controller, rebuilt disk swapped") << controller << 0 << "swapped" << false;
+        QTest::newRow("controller, rebuilt disk failing") << controller << 0 << "error" << false;
+        QTest::newRow("bridge, marks no disk") << bridge << -1 << "" << true;
+        QTest::newRow("bridge, rebuilt disk pulled") << bridge << -1 << "pulled" << false;
+    }
+
+    void rebuildRanToEnd()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, markedBefore);
+        QFETCH(QString, change);
+        QFETCH(bool, ranToEnd);
+        // A group of three whose third member is missing (still degraded once the rebuild ends).
+        _CONTROLLER_INFO was;
+        std::memset(&was, 0, sizeof was);
+        was.controllerType = RURIRER_CONTROLLERTYPE(kind);
+        _RAID_PORT &group = was.raidPorts[0];
+        group.valid = 1;
+        group.memberCount = 3;
+        for (int m = 0; m < 3; ++m) {
+            group.members[m].present = m < 2 ? 1 : 0;
+            group.members[m].port = static_cast<unsigned char>(m);
+            _SATA_PORT &disk = was.sataPorts[m];
+            disk.state = m < 2 ? 2 : 0;
+            qstrncpy(disk.serial, qPrintable(QStringLiteral("SN%1").arg(m)), sizeof disk.serial);
+        }
+        if (markedBefore >= 0)
+            was.sataPorts[markedBefore].activity = 2;
+        _CONTROLLER_INFO now = was;
+        now.sataPorts[0].activity = 0;
+        if (change == QLatin1String("marked"))
+            now.sataPorts[0].activity = 2;
+        else if (change == QLatin1String("pulled"))
+            now.sataPorts[0].state = 0;
+        else if (change == QLatin1String("swapped"))
+            qstrncpy(now.sataPorts[0].serial, "SN9", sizeof now.sataPorts[0].serial);
+        else if (change == QLatin1String("error"))
+            now.sataPorts[0].errorBits = 1;
+        QCOMPARE(RuriRer::rebuildRanToEnd(was, 0, now), ranToEnd);
+        QVERIFY(!RuriRer::rebuildRanToEnd(was, -1, now));
+        QVERIFY(!RuriRer::rebuildRanToEnd(was, 1, now)); // no group there
+    }
+
     void bridgeRaidSize_data()
     {
         QTest::addColumn<int>("raidType");

@@ -105,18 +105,17 @@ private slots:
                 const int bay = step.word.last().toInt();
                 enclosure.sim()->withState([bay](EnclosureSim &sim) {
                     sim.pullDisk(bay);
-                    sim.insertDisk(bay, QStringLiteral("ZNSWAP%1").arg(bay), 1000 * StorageSim::StorageModel::GiB,
-                                   QStringLiteral("HDD"));
+                    sim.insertDisk(bay, QStringLiteral("ZNSWAP%1").arg(bay),
+                                   1000 * StorageSim::StorageModel::GiB, QStringLiteral("HDD"));
                 });
             } else {
                 QVERIFY(tell(enclosure, { step.word }));
             }
             // The page shows what the pass that read the step told; the pass is over two passes on.
             QVERIFY(twoMorePasses(enclosure));
-            QTRY_VERIFY2_WITH_TIMEOUT(status().startsWith(step.shows),
-                                      qPrintable(step.word.join(QLatin1Char(' ')) + QStringLiteral(": ")
-                                                 + status()),
-                                      kLongMs);
+            QTRY_VERIFY2_WITH_TIMEOUT(
+                status().startsWith(step.shows),
+                qPrintable(step.word.join(QLatin1Char(' ')) + QStringLiteral(": ") + status()), kLongMs);
         }
         QVERIFY(twoMorePasses(enclosure));
         // The group degraded and rebuilding is told once at most: by the disk taken in (20), or, where the
