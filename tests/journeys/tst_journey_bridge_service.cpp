@@ -192,21 +192,31 @@ private slots:
     }
 
     // The enclosure is switched off and on while no pass runs (a long operation holds the enclosures):
-    // the pass after it finds the same enclosure, yet it left the bus and came back, and the log says so.
+    // the pass after it finds the same enclosure, yet it left the bus and came back, and the log says so,
+    // with the faults it reports (the emulated fan's) logged for that arrival as at start.
     void powerCycleBetweenTwoPassesIsLogged()
     {
         BridgeEnclosures enclosures({ QStringLiteral("KV-73:4") });
         QVERIFY(enclosures.isReady());
         JourneyApp app(BridgeEnclosures::windowOptions());
         QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(1), kLongMs);
+        QList<int> faultCodes;
+        for (int code = 101; code <= 118; ++code)
+            faultCodes << code;
+        // The emulated KV-73 reports a fan fault: logged once the start has told the enclosure.
+        QTRY_VERIFY_WITH_TIMEOUT(!app.loggedCodesAmong(faultCodes).isEmpty(), kLongMs);
+        const int passes0 = int(app.window()->stateMonitor().passesBegun());
+        QTRY_VERIFY_WITH_TIMEOUT(int(app.window()->stateMonitor().passesBegun()) >= passes0 + 2, kLongMs);
+        const QList<int> faultsAtStart = app.loggedCodesAmong(faultCodes);
         const int before = app.loggedCodes().size();
         QVERIFY(betweenTwoPasses(app, [&] { return enclosures.powerCycle(); }));
-        QTRY_VERIFY2_WITH_TIMEOUT(app.loggedCodes(before) == (QList<int> { 2, 1, 3 }),
+        const QList<int> expected = QList<int> { 2, 1, 3 } + faultsAtStart;
+        QTRY_VERIFY2_WITH_TIMEOUT(app.loggedCodes(before) == expected,
                                   qPrintable(joined(app.loggedCodes(before))), kLongMs);
         QVERIFY(app.showsDashboard(1));
         const quint64 passes = app.window()->stateMonitor().passesBegun();
         QTRY_VERIFY_WITH_TIMEOUT(app.window()->stateMonitor().passesBegun() >= passes + 2, kLongMs);
-        QCOMPARE(joined(app.loggedCodes(before)), QStringLiteral("2 1 3"));
+        QCOMPARE(app.loggedCodes(before), expected);
     }
 
     // A RAID 5's member is pulled and the enclosure switched off and on, both between two passes: the

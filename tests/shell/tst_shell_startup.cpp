@@ -312,6 +312,8 @@ private slots:
         // Another program holds the log's write lock (a careless script, a repair tool): the window goes on
         // as quick as ever, says once why events wait, and writes them in order once the lock goes.
         FakeClock clock;
+        // The window's workers wait on the clock: the window goes before it, whatever ends the test.
+        const auto closeWindow = qScopeGuard([this] { m_shell.window.reset(); });
         addEnclosure("A1", "KV-73");
         RuriRerDialog *window = makeWindow();
         QVERIFY(window->eventDBOpened());
