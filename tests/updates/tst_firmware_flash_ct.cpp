@@ -99,6 +99,20 @@ class TestFirmwareFlashCt : public QObject
                                  60000);
     }
 
+    /// A sound KV-518CT image of @p version and @p build in the test's folder; its path, empty when not
+    /// written.
+    QString writeImage(const QByteArray &version, const QByteArray &build)
+    {
+        const QString path
+            = m_folder.filePath(QStringLiteral("KV-518CT_%1.%2.img")
+                                    .arg(QString::fromLatin1(version), QString::fromLatin1(build)));
+        QFile image(path);
+        if (!image.open(QIODevice::WriteOnly)
+            || image.write(EnclosureSim::firmwareImage("KV-518CT", version, build)) < 0)
+            return QString();
+        return path;
+    }
+
     bool uploadedAnything()
     {
         bool uploaded = false;
@@ -411,11 +425,8 @@ private slots:
         // The upload's answer is held (a silent link keeps the request open until it gives up, a minute or
         // more); meanwhile the link goes, and discovery no longer finds the enclosure: the progress is to
         // say at once that it cannot be reached, while the held request still keeps it registered.
-        const QString path = m_folder.filePath(QStringLiteral("KV-518CT_5.2.1.2402.img"));
-        QFile image(path);
-        QVERIFY(image.open(QIODevice::WriteOnly));
-        image.write(EnclosureSim::firmwareImage("KV-518CT", "5.2.1", "2402"));
-        image.close();
+        const QString path = writeImage("5.2.1", "2402");
+        QVERIFY(!path.isEmpty());
         sim()->injectFault(Fault(Fault::Delay, 600000, QStringLiteral("upload")));
         DialogAnswerer answers;
         answers.enqueueFile(path);
@@ -443,11 +454,8 @@ private slots:
     void olderImageRefusedWithoutAgreement()
     {
         // The emulator's own rule, which the flow above relies on.
-        const QString path = m_folder.filePath(QStringLiteral("KV-518CT_5.0.3.2211.img"));
-        QFile image(path);
-        QVERIFY(image.open(QIODevice::WriteOnly));
-        image.write(EnclosureSim::firmwareImage("KV-518CT", "5.0.3", "2211"));
-        image.close();
+        const QString path = writeImage("5.0.3", "2211");
+        QVERIFY(!path.isEmpty());
         QList<_UPDATE_FW_FILE_INFO> list { { path, RURIRER_FWUPDATE_CONTROLLER_IMAGE } };
         QVERIFY(m_api->lockHandle(true));
         QCOMPARE(m_api->updateFirmware(m_id, &list), FirmwareResult::UploadRefused);
