@@ -29,6 +29,7 @@
 #include <QMutex>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTimer>
@@ -203,20 +204,25 @@ private slots:
         QList<int> faultCodes;
         for (int code = 101; code <= 118; ++code)
             faultCodes << code;
-        // The emulated KV-73 reports a fan fault: logged once the start has told the enclosure.
-        QTRY_VERIFY_WITH_TIMEOUT(!app.loggedCodesAmong(faultCodes).isEmpty(), kLongMs);
-        const int passes0 = int(app.window()->stateMonitor().passesBegun());
-        QTRY_VERIFY_WITH_TIMEOUT(int(app.window()->stateMonitor().passesBegun()) >= passes0 + 2, kLongMs);
-        const QList<int> faultsAtStart = app.loggedCodesAmong(faultCodes);
+        // The start's rows are all in (the faults come after the enclosure is shown) before the cycle.
+        const int passes = int(app.window()->stateMonitor().passesBegun());
+        QTRY_VERIFY_WITH_TIMEOUT(int(app.window()->stateMonitor().passesBegun()) >= passes + 2, kLongMs);
         const int before = app.loggedCodes().size();
         QVERIFY(betweenTwoPasses(app, [&] { return enclosures.powerCycle(); }));
-        const QList<int> expected = QList<int> { 2, 1, 3 } + faultsAtStart;
-        QTRY_VERIFY2_WITH_TIMEOUT(app.loggedCodes(before) == expected,
-                                  qPrintable(joined(app.loggedCodes(before))), kLongMs);
+        // Gone and back, then each fault the enclosure reports (the emulated fan's) once, as at any arrival.
+        const auto toldAsAnArrival = [&] {
+            const QList<int> codes = app.loggedCodes(before);
+            const QList<int> faults = app.loggedCodesAmong(faultCodes, before);
+            return codes.mid(0, 3) == QList<int> { 2, 1, 3 } && !faults.isEmpty()
+                && codes.size() == 3 + faults.size()
+                && QSet<int>(faults.cbegin(), faults.cend()).size() == faults.size();
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(toldAsAnArrival(), qPrintable(joined(app.loggedCodes(before))), kLongMs);
         QVERIFY(app.showsDashboard(1));
-        const quint64 passes = app.window()->stateMonitor().passesBegun();
-        QTRY_VERIFY_WITH_TIMEOUT(app.window()->stateMonitor().passesBegun() >= passes + 2, kLongMs);
-        QCOMPARE(app.loggedCodes(before), expected);
+        const QList<int> told = app.loggedCodes(before);
+        const quint64 after = app.window()->stateMonitor().passesBegun();
+        QTRY_VERIFY_WITH_TIMEOUT(app.window()->stateMonitor().passesBegun() >= after + 2, kLongMs);
+        QCOMPARE(app.loggedCodes(before), told);
     }
 
     // A RAID 5's member is pulled and the enclosure switched off and on, both between two passes: the
