@@ -9,6 +9,24 @@ function(halvdesk_warnings target)
     endif()
 endfunction()
 
+# Both builds compile the application, its library and its service: batches of their sources compile as
+# one unit (a unity build), each inline function of Qt's and ours generated once a batch instead of once a
+# source, in about a third of the time. HALVDESK_UNITY_BUILD=OFF compiles source by source.
+option(HALVDESK_UNITY_BUILD "Compile the application's libraries in batches of sources" ON)
+set(HALVDESK_UNITY_BATCH 8 CACHE STRING "Sources a unity batch takes")
+function(halvdesk_unity_build target)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ${HALVDESK_UNITY_BUILD}
+        UNITY_BUILD_BATCH_SIZE ${HALVDESK_UNITY_BATCH})
+endfunction()
+
+# halvdesk_compile_alone(SOURCES...): sources of this folder that stay out of the unity batches, as a
+# helper of theirs has the name of another source's helper (two anonymous namespaces meet in a batch).
+function(halvdesk_compile_alone)
+    foreach(source ${ARGN})
+        set_source_files_properties(${CMAKE_CURRENT_SOURCE_DIR}/${source} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endforeach()
+endfunction()
+
 # Adds every subdirectory of DIR that has a CMakeLists.txt, in name order, so that
 # subsystems land without touching a shared list.
 function(halvdesk_add_subdirectories dir)
@@ -35,6 +53,7 @@ function(halvdesk_static_library name)
     target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${ARG_INCLUDES})
     target_link_libraries(${name} PUBLIC ${ARG_LIBS})
     halvdesk_warnings(${name})
+    halvdesk_unity_build(${name})
 endfunction()
 
 # A ThreadSanitizer build (scripts/build --tsan) preloads Qt's lock annotations

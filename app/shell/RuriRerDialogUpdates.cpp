@@ -79,13 +79,6 @@ void onFirmwareResult(_FW_UPDTAE_NOTIFICATION_CTX_ *context)
         window, [window, copy] { window->takeFirmwareResult(copy); }, Qt::QueuedConnection);
 }
 
-void pause(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
 } // namespace
 
 QString RuriRerDialog::getFWLatestVersion(unsigned short productId) const
@@ -442,5 +435,4 @@ void RuriRerDialog::fwUpdateNotify()
     for (const QString &notice : qAsConst(notices))
         trayShowBalloonTip(QStringLiteral("Zelk Halvenor"), notice, QString(), 1, 5000);
     setFWUpdateCheckTimer(604800000);
-    Q_UNUSED(pause)
 }
