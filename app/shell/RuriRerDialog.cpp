@@ -349,6 +349,9 @@ bool RuriRerDialog::initEventLogDB()
     m_eventDBOpened = m_eventStore.open(m_eventDBPath);
     if (!m_eventDBOpened || m_eventStore.isReadOnly())
         reportStorageFault(QStringLiteral("EventLog.db"));
+    // What an earlier window left held waits for the log as this run's events do.
+    else if (m_eventStore.heldEvents() > 0)
+        eventsNotWritten();
     // A damaged log kept aside is told once the window runs (tellEventLogNotices).
     return m_eventDBOpened;
 }

@@ -135,6 +135,8 @@ public:
     void showStorageFaultNotice();
     /// The text of the box that tells that another program holds the event log at @p path.
     static QString eventLogInUseText(const QString &path);
+    /// The box of events lost for good: @p count of them, the first at or after @p since.
+    static QString eventsLostText(int count, const QDateTime &since);
     /// Writes what the event log held back while another program held it, every kHeldEventsRetryMs.
     QTimer *heldEventsTimer() const { return m_heldEventsTimer; }
     static constexpr int kHeldEventsRetryMs = 1000;
@@ -425,6 +427,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    /// A window brought back from the task bar tells what waited for it, as a shown one does.
+    void changeEvent(QEvent *event) override;
     // Tray hooks.
     int trayDeviceCount() const override { return m_deviceCount; }
     QStringList trayDeviceIds() const override;
