@@ -3378,6 +3378,10 @@ Ztracené události: %1
 První z nich: %2 nebo později</translation>
     </message>
     <message>
+        <source>Zelk Halvenor ended while it applied new settings to %1, which did not answer. Whether the enclosure took them is not known: look at its settings.</source>
+        <translation>Zelk Halvenor byl ukončen během použití nových nastavení na %1, které neodpovídalo. Není známo, zda je skříň přijala: zkontrolujte její nastavení.</translation>
+    </message>
+    <message>
         <source>Contact Zelk support</source>
         <translation>Kontaktovat podporu Zelk</translation>
     </message>

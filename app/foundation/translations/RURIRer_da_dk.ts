@@ -3374,6 +3374,10 @@ Mistede hændelser: %1
 Den første af dem: %2 eller senere</translation>
     </message>
     <message>
+        <source>Zelk Halvenor ended while it applied new settings to %1, which did not answer. Whether the enclosure took them is not known: look at its settings.</source>
+        <translation>Zelk Halvenor blev afsluttet, mens nye indstillinger blev anvendt på %1, som ikke svarede. Det vides ikke, om kabinettet modtog dem: se dets indstillinger.</translation>
+    </message>
+    <message>
         <source>Contact Zelk support</source>
         <translation>Kontakt Zelk-support</translation>
     </message>

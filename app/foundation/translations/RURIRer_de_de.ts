@@ -3374,6 +3374,10 @@ Verlorene Ereignisse: %1
 Das erste davon: %2 oder später</translation>
     </message>
     <message>
+        <source>Zelk Halvenor ended while it applied new settings to %1, which did not answer. Whether the enclosure took them is not known: look at its settings.</source>
+        <translation>Zelk Halvenor wurde beendet, während neue Einstellungen auf %1 angewendet wurden, das nicht antwortete. Ob das Gehäuse sie übernommen hat, ist nicht bekannt: Prüfen Sie seine Einstellungen.</translation>
+    </message>
+    <message>
         <source>Contact Zelk support</source>
         <translation>Zelk-Support kontaktieren</translation>
     </message>

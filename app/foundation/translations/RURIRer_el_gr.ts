@@ -3374,6 +3374,10 @@ The first of them: %2 or later</source>
 Το πρώτο από αυτά: %2 ή αργότερα</translation>
     </message>
     <message>
+        <source>Zelk Halvenor ended while it applied new settings to %1, which did not answer. Whether the enclosure took them is not known: look at its settings.</source>
+        <translation>Το Zelk Halvenor τερματίστηκε ενώ εφάρμοζε νέες ρυθμίσεις στο %1, το οποίο δεν απαντούσε. Δεν είναι γνωστό αν το περίβλημα τις δέχτηκε: ελέγξτε τις ρυθμίσεις του.</translation>
+    </message>
+    <message>
         <source>Contact Zelk support</source>
         <translation>Επικοινωνία με την υποστήριξη της Zelk</translation>
     </message>

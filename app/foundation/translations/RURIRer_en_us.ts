@@ -3374,6 +3374,10 @@ Events lost: %1
 The first of them: %2 or later</translation>
     </message>
     <message>
+        <source>Zelk Halvenor ended while it applied new settings to %1, which did not answer. Whether the enclosure took them is not known: look at its settings.</source>
+        <translation>Zelk Halvenor ended while it applied new settings to %1, which did not answer. Whether the enclosure took them is not known: look at its settings.</translation>
+    </message>
+    <message>
         <source>Contact Zelk support</source>
         <translation>Contact Zelk support</translation>
     </message>

@@ -3374,6 +3374,10 @@ Eventos perdidos: %1
 El primero de ellos: %2 o después</translation>
     </message>
     <message>
+        <source>Zelk Halvenor ended while it applied new settings to %1, which did not answer. Whether the enclosure took them is not known: look at its settings.</source>
+        <translation>Zelk Halvenor se cerró mientras aplicaba una nueva configuración a %1, que no respondía. No se sabe si el gabinete la aceptó: revise su configuración.</translation>
+    </message>
+    <message>
         <source>Contact Zelk support</source>
         <translation>Contactar con el soporte de Zelk</translation>
     </message>

@@ -3374,6 +3374,10 @@ Kadonneita tapahtumia: %1
 Ensimmäinen niistä: %2 tai myöhemmin</translation>
     </message>
     <message>
+        <source>Zelk Halvenor ended while it applied new settings to %1, which did not answer. Whether the enclosure took them is not known: look at its settings.</source>
+        <translation>Zelk Halvenor suljettiin, kun se otti uusia asetuksia käyttöön laitteessa %1, joka ei vastannut. Ei tiedetä, ottiko kotelo ne vastaan: tarkista sen asetukset.</translation>
+    </message>
+    <message>
         <source>Contact Zelk support</source>
         <translation>Ota yhteyttä Zelkin tukeen</translation>
     </message>

@@ -3374,6 +3374,10 @@ The first of them: %2 or later</source>
 Le premier d’entre eux : %2 ou plus tard</translation>
     </message>
     <message>
+        <source>Zelk Halvenor ended while it applied new settings to %1, which did not answer. Whether the enclosure took them is not known: look at its settings.</source>
+        <translation>Zelk Halvenor s’est arrêté pendant qu’il appliquait de nouveaux réglages à %1, qui ne répondait pas. On ne sait pas si le boîtier les a pris en compte : vérifiez ses réglages.</translation>
+    </message>
+    <message>
         <source>Contact Zelk support</source>
         <translation>Contacter l&apos;assistance Zelk</translation>
     </message>

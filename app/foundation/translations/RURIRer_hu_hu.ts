@@ -3370,6 +3370,10 @@ Elveszett események: %1
 Az első közülük: %2 vagy később</translation>
     </message>
     <message>
+        <source>Zelk Halvenor ended while it applied new settings to %1, which did not answer. Whether the enclosure took them is not known: look at its settings.</source>
+        <translation>A Zelk Halvenor bezárult, miközben új beállításokat alkalmazott erre: %1, amely nem válaszolt. Nem tudni, hogy a ház átvette-e őket: nézze meg a beállításait.</translation>
+    </message>
+    <message>
         <source>Contact Zelk support</source>
         <translation>Kapcsolatfelvétel a Zelk ügyfélszolgálattal</translation>
     </message>

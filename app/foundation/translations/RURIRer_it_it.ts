@@ -3374,6 +3374,10 @@ Eventi persi: %1
 Il primo di essi: %2 o dopo</translation>
     </message>
     <message>
+        <source>Zelk Halvenor ended while it applied new settings to %1, which did not answer. Whether the enclosure took them is not known: look at its settings.</source>
+        <translation>Zelk Halvenor è stato chiuso mentre applicava nuove impostazioni a %1, che non rispondeva. Non si sa se il contenitore le abbia accettate: controllarne le impostazioni.</translation>
+    </message>
+    <message>
         <source>Contact Zelk support</source>
         <translation>Contatta l&apos;assistenza Zelk</translation>
     </message>

@@ -3370,6 +3370,10 @@ The first of them: %2 or later</source>
 最初のイベント: %2 以降</translation>
     </message>
     <message>
+        <source>Zelk Halvenor ended while it applied new settings to %1, which did not answer. Whether the enclosure took them is not known: look at its settings.</source>
+        <translation>Zelk Halvenor は、応答しなくなった %1 に新しい設定を適用している間に終了しました。エンクロージャーが設定を受け入れたかどうかは不明です。設定を確認してください。</translation>
+    </message>
+    <message>
         <source>Contact Zelk support</source>
         <translation>Zelk サポートに問い合わせる</translation>
     </message>

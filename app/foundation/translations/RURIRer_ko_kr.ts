@@ -3370,6 +3370,10 @@ The first of them: %2 or later</source>
 첫 번째 이벤트: %2 이후</translation>
     </message>
     <message>
+        <source>Zelk Halvenor ended while it applied new settings to %1, which did not answer. Whether the enclosure took them is not known: look at its settings.</source>
+        <translation>Zelk Halvenor가 응답하지 않는 %1에 새 설정을 적용하는 동안 종료되었습니다. 인클로저가 설정을 받아들였는지는 알 수 없습니다. 설정을 확인하십시오.</translation>
+    </message>
+    <message>
         <source>Contact Zelk support</source>
         <translation>Zelk 지원팀에 문의</translation>
     </message>

@@ -3374,6 +3374,10 @@ Tapte hendelser: %1
 Den første av dem: %2 eller senere</translation>
     </message>
     <message>
+        <source>Zelk Halvenor ended while it applied new settings to %1, which did not answer. Whether the enclosure took them is not known: look at its settings.</source>
+        <translation>Zelk Halvenor ble avsluttet mens nye innstillinger ble brukt på %1, som ikke svarte. Det er ikke kjent om kabinettet tok imot dem: se innstillingene.</translation>
+    </message>
+    <message>
         <source>Contact Zelk support</source>
         <translation>Kontakt Zelk-støtte</translation>
     </message>

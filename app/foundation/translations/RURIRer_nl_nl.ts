@@ -3374,6 +3374,10 @@ Verloren gebeurtenissen: %1
 De eerste ervan: %2 of later</translation>
     </message>
     <message>
+        <source>Zelk Halvenor ended while it applied new settings to %1, which did not answer. Whether the enclosure took them is not known: look at its settings.</source>
+        <translation>Zelk Halvenor werd afgesloten terwijl het nieuwe instellingen toepaste op %1, dat niet antwoordde. Of de behuizing ze heeft overgenomen, is niet bekend: controleer de instellingen.</translation>
+    </message>
+    <message>
         <source>Contact Zelk support</source>
         <translation>Contact opnemen met Zelk-ondersteuning</translation>
     </message>

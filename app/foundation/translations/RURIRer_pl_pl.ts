@@ -3378,6 +3378,10 @@ Utracone zdarzenia: %1
 Pierwsze z nich: %2 lub później</translation>
     </message>
     <message>
+        <source>Zelk Halvenor ended while it applied new settings to %1, which did not answer. Whether the enclosure took them is not known: look at its settings.</source>
+        <translation>Zelk Halvenor zakończył działanie podczas stosowania nowych ustawień w %1, które nie odpowiadało. Nie wiadomo, czy obudowa je przyjęła: sprawdź jej ustawienia.</translation>
+    </message>
+    <message>
         <source>Contact Zelk support</source>
         <translation>Skontaktuj się z pomocą techniczną Zelk</translation>
     </message>

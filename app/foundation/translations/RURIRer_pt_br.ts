@@ -3374,6 +3374,10 @@ Eventos perdidos: %1
 O primeiro deles: %2 ou depois</translation>
     </message>
     <message>
+        <source>Zelk Halvenor ended while it applied new settings to %1, which did not answer. Whether the enclosure took them is not known: look at its settings.</source>
+        <translation>O Zelk Halvenor foi encerrado enquanto aplicava novas configurações a %1, que não respondia. Não se sabe se o gabinete as aceitou: verifique as configurações.</translation>
+    </message>
+    <message>
         <source>Contact Zelk support</source>
         <translation>Contatar o suporte da Zelk</translation>
     </message>

@@ -3378,6 +3378,10 @@ Evenimente pierdute: %1
 Primul dintre ele: %2 sau mai târziu</translation>
     </message>
     <message>
+        <source>Zelk Halvenor ended while it applied new settings to %1, which did not answer. Whether the enclosure took them is not known: look at its settings.</source>
+        <translation>Zelk Halvenor s-a închis în timp ce aplica setări noi pentru %1, care nu răspundea. Nu se știe dacă carcasa le-a preluat: verificați setările acesteia.</translation>
+    </message>
+    <message>
         <source>Contact Zelk support</source>
         <translation>Contactați asistența Zelk</translation>
     </message>

@@ -3378,6 +3378,10 @@ The first of them: %2 or later</source>
 Первое из них: %2 или позже</translation>
     </message>
     <message>
+        <source>Zelk Halvenor ended while it applied new settings to %1, which did not answer. Whether the enclosure took them is not known: look at its settings.</source>
+        <translation>Zelk Halvenor завершил работу, когда применял новые настройки к %1, которое не отвечало. Неизвестно, приняло ли их устройство: проверьте его настройки.</translation>
+    </message>
+    <message>
         <source>Contact Zelk support</source>
         <translation>Связаться с поддержкой Zelk</translation>
     </message>

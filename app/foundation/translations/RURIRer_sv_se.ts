@@ -3374,6 +3374,10 @@ Förlorade händelser: %1
 Den första av dem: %2 eller senare</translation>
     </message>
     <message>
+        <source>Zelk Halvenor ended while it applied new settings to %1, which did not answer. Whether the enclosure took them is not known: look at its settings.</source>
+        <translation>Zelk Halvenor avslutades medan nya inställningar tillämpades på %1, som inte svarade. Det är okänt om kabinettet tog emot dem: kontrollera dess inställningar.</translation>
+    </message>
+    <message>
         <source>Contact Zelk support</source>
         <translation>Kontakta Zelks support</translation>
     </message>

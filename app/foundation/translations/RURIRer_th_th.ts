@@ -3370,6 +3370,10 @@ The first of them: %2 or later</source>
 รายการแรก: %2 หรือหลังจากนั้น</translation>
     </message>
     <message>
+        <source>Zelk Halvenor ended while it applied new settings to %1, which did not answer. Whether the enclosure took them is not known: look at its settings.</source>
+        <translation>Zelk Halvenor ปิดลงขณะที่กำลังใช้การตั้งค่าใหม่กับ %1 ซึ่งไม่ตอบสนอง ไม่ทราบว่าตัวเครื่องรับการตั้งค่านั้นหรือไม่: โปรดตรวจสอบการตั้งค่า</translation>
+    </message>
+    <message>
         <source>Contact Zelk support</source>
         <translation>ติดต่อฝ่ายสนับสนุนของ Zelk</translation>
     </message>

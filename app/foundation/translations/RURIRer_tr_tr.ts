@@ -3370,6 +3370,10 @@ Kaybolan olaylar: %1
 İlki: %2 veya sonrası</translation>
     </message>
     <message>
+        <source>Zelk Halvenor ended while it applied new settings to %1, which did not answer. Whether the enclosure took them is not known: look at its settings.</source>
+        <translation>Zelk Halvenor, yanıt vermeyen %1 aygıtına yeni ayarları uygularken kapandı. Kasanın ayarları alıp almadığı bilinmiyor: ayarlarına bakın.</translation>
+    </message>
+    <message>
         <source>Contact Zelk support</source>
         <translation>Zelk destek ile iletişime geçin</translation>
     </message>

@@ -3370,6 +3370,10 @@ The first of them: %2 or later</source>
 其中第一个：%2 或之后</translation>
     </message>
     <message>
+        <source>Zelk Halvenor ended while it applied new settings to %1, which did not answer. Whether the enclosure took them is not known: look at its settings.</source>
+        <translation>Zelk Halvenor 在向 %1 应用新设置时结束，而该设备没有响应。不知道机箱是否已接受这些设置：请查看其设置。</translation>
+    </message>
+    <message>
         <source>Contact Zelk support</source>
         <translation>联系 Zelk 支持</translation>
     </message>

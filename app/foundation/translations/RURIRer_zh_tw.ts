@@ -3370,6 +3370,10 @@ The first of them: %2 or later</source>
 其中第一個：%2 或之後</translation>
     </message>
     <message>
+        <source>Zelk Halvenor ended while it applied new settings to %1, which did not answer. Whether the enclosure took them is not known: look at its settings.</source>
+        <translation>Zelk Halvenor 在向 %1 套用新設定時結束，而該裝置沒有回應。不確定機殼是否已接受這些設定：請查看其設定。</translation>
+    </message>
+    <message>
         <source>Contact Zelk support</source>
         <translation>聯絡 Zelk 支援</translation>
     </message>
