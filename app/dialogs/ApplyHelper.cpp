@@ -93,8 +93,17 @@ void ApplyHelper::runThread(QObject *worker, QThread *thread)
     // program, which does not wait for it, and the next start says that its outcome is not known.
     if (Qcommon::DialogPresenter::exitBegun() && !thread->isFinished()) {
         thread->requestInterruption();
+        // Whatever the worker makes of its stop, the window that would tell its outcome is gone.
+        auto *apply = qobject_cast<ApplyWorker *>(worker);
+        const QString name = apply ? apply->displayName() : QString();
+        QCOMMON_LOG(Error,
+                    "[RURIRer] ApplyHelper the program ends while a change to %s is applied: its outcome "
+                    "is not known",
+                    qUtf8Printable(name));
+        if (MainWindowWidgetServices *host = MainWindowWidgetServices::instance())
+            host->changeOutcomeUnknown(name);
         if (!thread->wait(kStopMs)) {
-            abandon(worker, thread);
+            abandon(thread);
             delete waiting;
             return;
         }
@@ -115,19 +124,13 @@ int ApplyHelper::abandonedRuns()
     return abandonedCount.load();
 }
 
-void ApplyHelper::abandon(QObject *worker, QThread *thread)
+void ApplyHelper::abandon(QThread *thread)
 {
-    auto *apply = qobject_cast<ApplyWorker *>(worker);
-    const QString name = apply ? apply->displayName() : QString();
     QCOMMON_LOG(Error,
-                "[RURIRer] ApplyHelper the program ends while a change to %s is applied: its outcome "
-                "is not known",
-                qUtf8Printable(name));
+                "[RURIRer] ApplyHelper the change's worker did not stop: the program does not wait for it");
     ++abandonedCount;
     // Worker and thread stay until the thread ends (or the program does): it still works with them.
     QObject::connect(thread, &QThread::finished, [] { --abandonedCount; });
-    if (MainWindowWidgetServices *host = MainWindowWidgetServices::instance())
-        host->changeOutcomeUnknown(name);
 }
 
 void ApplyHelper::writeLog(const QString &deviceId, uint code, quint8 value, quint8 extra)

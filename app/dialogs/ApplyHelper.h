@@ -127,6 +127,6 @@ public:
 private:
     static void handBack(QObject *worker, QThread *thread);
     /// Leaves a run the program's exit cannot wait for.
-    static void abandon(QObject *worker, QThread *thread);
+    static void abandon(QThread *thread);
     static void runThread(QObject *worker, QThread *thread);
 };
