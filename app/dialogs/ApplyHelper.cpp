@@ -7,6 +7,8 @@
 
 #include <QCoreApplication>
 
+#include <atomic>
+
 ApplyWaitingDialog::ApplyWaitingDialog(QWidget *parent)
     : WaitingDialog(WAITING_DEFAULT, parent)
 {
@@ -86,11 +88,49 @@ void ApplyHelper::runThread(QObject *worker, QThread *thread)
     // A quick answer needs no busy box; a slow one gets it until the thread has finished.
     if (!thread->wait(kQuietMs))
         Qcommon::DialogPresenter::exec(waiting);
+    // The program ends (its exit ended the box's loop): the worker is told to stop and given a moment,
+    // not the minutes an enclosure that does not answer takes. One still running is left to the end of the
+    // program, which does not wait for it, and the next start says that its outcome is not known.
+    if (Qcommon::DialogPresenter::exitBegun() && !thread->isFinished()) {
+        thread->requestInterruption();
+        // Whatever the worker makes of its stop, the window that would tell its outcome is gone.
+        auto *apply = qobject_cast<ApplyWorker *>(worker);
+        const QString name = apply ? apply->displayName() : QString();
+        QCOMMON_LOG(Error,
+                    "[RURIRer] ApplyHelper the program ends while a change to %s is applied: its outcome "
+                    "is not known",
+                    qUtf8Printable(name));
+        if (MainWindowWidgetServices *host = MainWindowWidgetServices::instance())
+            host->changeOutcomeUnknown(name);
+        if (!thread->wait(kStopMs)) {
+            abandon(thread);
+            delete waiting;
+            return;
+        }
+    }
     // Whatever ended the dialog, the result is read only after the thread has finished.
     thread->wait();
     delete waiting;
     worker->deleteLater();
     thread->deleteLater();
+}
+
+namespace {
+std::atomic<int> abandonedCount { 0 };
+} // namespace
+
+int ApplyHelper::abandonedRuns()
+{
+    return abandonedCount.load();
+}
+
+void ApplyHelper::abandon(QThread *thread)
+{
+    QCOMMON_LOG(Error,
+                "[RURIRer] ApplyHelper the change's worker did not stop: the program does not wait for it");
+    ++abandonedCount;
+    // Worker and thread stay until the thread ends (or the program does): it still works with them.
+    QObject::connect(thread, &QThread::finished, [] { --abandonedCount; });
 }
 
 void ApplyHelper::writeLog(const QString &deviceId, uint code, quint8 value, quint8 extra)

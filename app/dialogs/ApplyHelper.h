@@ -93,6 +93,12 @@ class ApplyHelper
 {
 public:
     static constexpr int kQuietMs = 250;
+    /// How long the program's exit waits for a worker told to stop.
+    static constexpr int kStopMs = 1000;
+
+    /// Runs whose threads still ran when the program had to end (their enclosure did not answer): the
+    /// facade they use must outlive the program's exit sequence. 0 once each has ended.
+    static int abandonedRuns();
 
     /// Runs @p worker (owned from here on) with its own start slot and end signal; returns when its thread
     /// has finished.
@@ -120,5 +126,7 @@ public:
 
 private:
     static void handBack(QObject *worker, QThread *thread);
+    /// Leaves a run the program's exit cannot wait for.
+    static void abandon(QThread *thread);
     static void runThread(QObject *worker, QThread *thread);
 };

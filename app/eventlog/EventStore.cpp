@@ -4,6 +4,7 @@
 #include "DureRavDB.h"
 #include "Logger.h"
 #include "RURIRerDBLogEventInfoTable.h"
+#include "SqliteStatement.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -100,7 +101,52 @@ QStringList EventStore::takeSetAsidePaths()
 
 bool EventStore::open(const QString &path)
 {
-    return openFile(path, Reopening::None);
+    QMutexLocker writers(&m_writersMutex);
+    const QString journal = path.isEmpty() ? QString() : HeldEventJournal::pathFor(path);
+    if (journal != m_journal.path())
+        loadJournal(journal);
+    const bool opened = openFile(path, Reopening::None);
+    // What a window that ended left held goes in now, before anything of this run.
+    if (opened && hasHeld())
+        writeHeldLocked(nullptr);
+    return opened;
+}
+
+void EventStore::loadJournal(const QString &path)
+{
+    m_journal.setPath(path);
+    m_unjournaled.clear();
+    m_journaled = 0;
+    m_nextNumber = 1;
+    const HeldEventJournal::Contents contents = m_journal.read();
+    if (contents.lost > 0) {
+        QCOMMON_LOG(Error, "[RURIRer] EventStore::open %d held event(s) lost from the damaged journal(%s)",
+                    contents.lost, qUtf8Printable(path));
+        addLost(contents.lost, contents.lostSince);
+        // What was sound is kept alone, so that what is appended next is not read as part of the damage.
+        if (contents.id.isEmpty())
+            m_journal.setAside();
+        else
+            m_journal.rewrite(contents.entries);
+    }
+    m_journaled = contents.entries.size();
+    if (!contents.entries.isEmpty())
+        m_nextNumber = contents.entries.last().number + 1;
+}
+
+void EventStore::addLost(int count, const QDateTime &since)
+{
+    if (count <= 0)
+        return;
+    if (m_lost.count == 0 || (since.isValid() && since < m_lost.since))
+        m_lost.since = since;
+    m_lost.count += count;
+}
+
+EventStore::LostEvents EventStore::takeLostEvents()
+{
+    QMutexLocker writers(&m_writersMutex);
+    return std::exchange(m_lost, {});
 }
 
 bool EventStore::openFile(const QString &path, Reopening reopening)
@@ -171,6 +217,18 @@ bool EventStore::openFile(const QString &path, Reopening reopening)
 
 void EventStore::close()
 {
+    {
+        QMutexLocker writers(&m_writersMutex);
+        // A last try; what stays held is in the journal, and the next start writes it.
+        if (hasHeld() && !path().isEmpty())
+            writeHeldLocked(nullptr);
+        if (!m_unjournaled.isEmpty())
+            QCOMMON_LOG(Error, "[RURIRer] EventStore::close %d held event(s) could not be kept and are lost",
+                        m_unjournaled.size());
+        m_unjournaled.clear();
+        m_journaled = 0;
+        m_journal.setPath(QString());
+    }
     QWriteLocker lock(&m_lock);
     m_path.clear(); // closed on purpose: writes no longer open it again
     if (m_table) {
@@ -202,26 +260,18 @@ qint64 EventStore::writeEvent(const _EVENTLOG_DATA &record)
     if (path().isEmpty())
         return -1; // never opened, or closed: nothing to keep the event for
     // Stamped now: an event held while the file takes no writes keeps the time it happened.
-    m_held.append(record);
-    if (!m_held.last().DateTime.isValid())
-        m_held.last().DateTime = Qcommon::Clock::instance()->currentDateTime();
-    if (m_held.size() > kMaxHeldEvents) {
-        // Said once per run of failures, not once per dropped event.
-        if (!m_dropLogged)
-            QCOMMON_LOG(Error,
-                        "[RURIRer] EventStore::writeEvent cannot write: the oldest held events are dropped");
-        m_dropLogged = true;
-        m_held.removeFirst();
-    }
-    return writeHeldLocked();
+    _EVENTLOG_DATA stamped = record;
+    if (!stamped.DateTime.isValid())
+        stamped.DateTime = Qcommon::Clock::instance()->currentDateTime();
+    return writeHeldLocked(&stamped);
 }
 
 qint64 EventStore::writeHeld()
 {
     QMutexLocker writers(&m_writersMutex);
-    if (m_held.isEmpty())
+    if (!hasHeld())
         return 0;
-    return writeHeldLocked();
+    return writeHeldLocked(nullptr);
 }
 
 EventStore::WriteFault EventStore::writeFault() const
@@ -230,7 +280,134 @@ EventStore::WriteFault EventStore::writeFault() const
     return m_writeFault;
 }
 
-qint64 EventStore::writeHeldLocked()
+void EventStore::hold(const _EVENTLOG_DATA &record)
+{
+    // In order: while one waits in memory, the later ones wait behind it.
+    while (!m_unjournaled.isEmpty()
+           && m_journal.append(m_unjournaled.first().number, m_unjournaled.first().record)) {
+        m_unjournaled.removeFirst();
+        ++m_journaled;
+    }
+    const quint64 number = m_nextNumber++;
+    if (m_unjournaled.isEmpty() && m_journal.append(number, record)) {
+        ++m_journaled;
+        m_journalFailLogged = false;
+        return;
+    }
+    // Said once per run of failures, not once per event.
+    if (!std::exchange(m_journalFailLogged, true))
+        QCOMMON_LOG(Error, "[RURIRer] EventStore::writeEvent held events cannot be kept on disk(%s)",
+                    qUtf8Printable(m_journal.path()));
+    m_unjournaled.append({ number, record });
+    if (m_unjournaled.size() > kMaxHeldEvents) {
+        if (!m_dropLogged)
+            QCOMMON_LOG(Error,
+                        "[RURIRer] EventStore::writeEvent cannot write: the oldest held events are dropped");
+        m_dropLogged = true;
+        addLost(1, m_unjournaled.first().record.DateTime);
+        m_unjournaled.removeFirst();
+    }
+}
+
+namespace {
+
+/// Runs @p sql once, never waiting for another program's lock; SQLite's primary result code.
+int runOnce(sqlite3 *connection, const char *sql)
+{
+    return sqlite3_exec(connection, sql, nullptr, nullptr, nullptr) & 0xff;
+}
+
+// Which held events of a journal the log has taken: written in the transaction that takes them, so that a
+// journal the window could not empty afterwards (it ended) is not written twice.
+const char kCreateHeldTable[]
+    = "CREATE TABLE IF NOT EXISTS HeldEventJournal(Journal BLOB PRIMARY KEY, Written INTEGER)";
+
+} // namespace
+
+int EventStore::writePending(const _EVENTLOG_DATA *fresh, qint64 &rowId, int &written)
+{
+    rowId = 0;
+    written = 0;
+    if (!hasHeld()) {
+        if (!fresh)
+            return SQLITE_OK;
+        rowId = insert(*fresh);
+        return rowId == -1 ? m_lastInsertFailure : SQLITE_OK;
+    }
+    QReadLocker lock(&m_lock);
+    if (!m_available || !m_table || m_readOnly)
+        return SQLITE_CANTOPEN;
+    QMutexLocker write(&m_writeMutex);
+    sqlite3 *connection = m_database->connection();
+    // All or nothing: a window that ends halfway leaves them held, none written.
+    int rc = runOnce(connection, "BEGIN IMMEDIATE");
+    if (rc != SQLITE_OK)
+        return rc;
+    const auto rollBack = [&](int failure) {
+        runOnce(connection, "ROLLBACK");
+        m_rowsKnown = false;
+        rowId = 0;
+        written = 0;
+        return failure;
+    };
+    const HeldEventJournal::Contents journal
+        = m_journaled > 0 ? m_journal.read() : HeldEventJournal::Contents();
+    quint64 taken = 0;
+    if (!journal.id.isEmpty()) {
+        if ((rc = runOnce(connection, kCreateHeldTable)) != SQLITE_OK)
+            return rollBack(rc);
+        eventlog::Statement select(connection,
+                                   QStringLiteral("SELECT Written FROM HeldEventJournal WHERE Journal = ?"));
+        if (!select)
+            return rollBack(sqlite3_errcode(connection) & 0xff);
+        sqlite3_bind_blob(select, 1, journal.id.constData(), journal.id.size(), SQLITE_TRANSIENT);
+        rc = sqlite3_step(select);
+        if (rc == SQLITE_ROW)
+            taken = quint64(sqlite3_column_int64(select, 0));
+        else if (rc != SQLITE_DONE)
+            return rollBack(rc & 0xff);
+    }
+    QList<const _EVENTLOG_DATA *> records;
+    quint64 last = taken;
+    for (const HeldEventJournal::Entry &entry : journal.entries) {
+        if (entry.number <= taken)
+            continue; // in the log already: the window ended before it emptied the journal
+        records << &entry.record;
+        last = entry.number;
+    }
+    for (const HeldEventJournal::Entry &entry : qAsConst(m_unjournaled))
+        records << &entry.record;
+    if (fresh)
+        records << fresh;
+    for (const _EVENTLOG_DATA *record : qAsConst(records)) {
+        rowId = insertLocked(*record);
+        if (rowId == -1)
+            return rollBack(m_lastInsertFailure);
+    }
+    if (!journal.id.isEmpty() && last > taken) {
+        eventlog::Statement mark(
+            connection,
+            QStringLiteral("INSERT OR REPLACE INTO HeldEventJournal(Journal, Written) VALUES(?, ?)"));
+        if (!mark)
+            return rollBack(sqlite3_errcode(connection) & 0xff);
+        sqlite3_bind_blob(mark, 1, journal.id.constData(), journal.id.size(), SQLITE_TRANSIENT);
+        sqlite3_bind_int64(mark, 2, qint64(last));
+        if ((rc = sqlite3_step(mark)) != SQLITE_DONE)
+            return rollBack(rc & 0xff);
+    }
+    if ((rc = runOnce(connection, "COMMIT")) != SQLITE_OK)
+        return rollBack(rc);
+    written = records.size() - (fresh ? 1 : 0);
+    m_unjournaled.clear();
+    m_journaled = 0;
+    m_dropLogged = false;
+    if (!m_journal.reset())
+        QCOMMON_LOG(Error, "[RURIRer] EventStore::writeEvent the held events' journal was not emptied(%s)",
+                    qUtf8Printable(m_journal.path()));
+    return SQLITE_OK;
+}
+
+qint64 EventStore::writeHeldLocked(const _EVENTLOG_DATA *fresh)
 {
     QString path;
     bool writable = false;
@@ -240,15 +417,19 @@ qint64 EventStore::writeHeldLocked()
         writable = m_available && m_table && !m_readOnly;
     }
     if (path.isEmpty()) {
-        m_held.clear(); // closed meanwhile: nothing to keep them for
         m_writeFault = WriteFault::None;
-        return -1;
+        return -1; // closed meanwhile: the journal keeps what is held for the next start
     }
+    const auto keepFresh = [&] {
+        if (fresh)
+            hold(*fresh);
+        return qint64(-1);
+    };
     // Whatever stops the events below, the file takes no writes; another program's lock says so itself.
     const WriteFault before = std::exchange(m_writeFault, WriteFault::CannotWrite);
     // A file that could not be opened or written (a full disk, a read-only folder) is tried
     // again whenever an event has to be written.
-    if (!writable && open(path) && !isReadOnly())
+    if (!writable && openFile(path, Reopening::None) && !isReadOnly())
         QCOMMON_LOG(Info, "[RURIRer] EventStore::writeEvent the event log can be written again(%s)",
                     qUtf8Printable(path));
     // A log overwritten under the open connection: SQLite writes on into it from what it holds in memory,
@@ -267,7 +448,7 @@ qint64 EventStore::writeHeldLocked()
             break;
         case DureRavDB::FileState::Overwritten:
             if (!startAgain())
-                return -1;
+                return keepFresh();
             break;
         case DureRavDB::FileState::Moved:
             // Another file under the log's name, or none: the connection's own is no longer the log that
@@ -276,32 +457,37 @@ qint64 EventStore::writeHeldLocked()
             QCOMMON_LOG(Error, "[RURIRer] EventStore::writeEvent the event log was replaced while open(%s)",
                         qUtf8Printable(path));
             if (!openFile(path, Reopening::Moved) || isReadOnly())
-                return -1;
+                return keepFresh();
             break;
         }
     }
     qint64 rowId = -1;
-    while (!m_held.isEmpty()) {
-        rowId = insert(m_held.first());
-        if (rowId == -1) {
-            // Another program in the middle of a write: the file is sound and no look at it would say
-            // more. A second connection's check would only meet the same lock.
-            if (m_lastInsertFailure == SQLITE_BUSY || m_lastInsertFailure == SQLITE_LOCKED) {
-                if (before != WriteFault::InUse)
-                    QCOMMON_LOG(Error,
-                                "[RURIRer] EventStore::writeEvent another program holds the event log: %d "
-                                "event(s) held(%s)",
-                                m_held.size(), qUtf8Printable(path));
-                m_writeFault = WriteFault::InUse;
-                return -1;
-            }
-            if (openedAgain || !isDamaged(path) || !startAgain())
-                return -1;
-            continue;
+    int written = 0;
+    for (;;) {
+        const int rc = writePending(fresh, rowId, written);
+        if (rc == SQLITE_OK)
+            break;
+        // Another program in the middle of a write: the file is sound and no look at it would say
+        // more. A second connection's check would only meet the same lock.
+        if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) {
+            keepFresh();
+            // Once when the spell begins, and once when it ends: not once per try.
+            if (before != WriteFault::InUse)
+                QCOMMON_LOG(Error,
+                            "[RURIRer] EventStore::writeEvent another program holds the event log: %d "
+                            "event(s) held(%s)",
+                            m_journaled + m_unjournaled.size(), qUtf8Printable(path));
+            m_writeFault = WriteFault::InUse;
+            return -1;
         }
-        m_held.removeFirst();
+        if (openedAgain || !isDamaged(path) || !startAgain())
+            return keepFresh();
     }
-    m_dropLogged = false;
+    if (before == WriteFault::InUse)
+        QCOMMON_LOG(
+            Info,
+            "[RURIRer] EventStore::writeEvent the event log takes writes again: %d held event(s) written(%s)",
+            written, qUtf8Printable(path));
     m_writeFault = WriteFault::None;
     return rowId;
 }
@@ -309,7 +495,7 @@ qint64 EventStore::writeHeldLocked()
 int EventStore::heldEvents() const
 {
     QMutexLocker writers(&m_writersMutex);
-    return m_held.size();
+    return m_journaled + m_unjournaled.size();
 }
 
 qint64 EventStore::insert(const _EVENTLOG_DATA &record)
@@ -319,6 +505,11 @@ qint64 EventStore::insert(const _EVENTLOG_DATA &record)
     if (!m_available || !m_table || m_readOnly)
         return -1;
     QMutexLocker write(&m_writeMutex);
+    return insertLocked(record);
+}
+
+qint64 EventStore::insertLocked(const _EVENTLOG_DATA &record)
+{
     syncRowCount();
     const qint64 rowId = m_table->InsertDataAtTail(record);
     m_lastInsertFailure = rowId == -1 ? m_table->lastWriteResult() & 0xff : SQLITE_OK;

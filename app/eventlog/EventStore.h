@@ -2,6 +2,7 @@
 
 #include "DureRavDB.h"
 #include "EventLogRecord.h"
+#include "HeldEventJournal.h"
 
 #include <QList>
 #include <QMutex>
@@ -75,12 +76,23 @@ public:
      */
     qint64 writeEvent(const _EVENTLOG_DATA &record);
     /**
-     * Events that could not be written yet (the file could not be opened or written, e.g. on a
-     * full disk), oldest first. Each later writeEvent() opens the file again when it has to and
-     * writes these first; past kMaxHeldEvents the oldest are dropped.
+     * Events that could not be written yet (another program holds the write lock, the file could not be
+     * opened or written), oldest first. Each is kept in the journal beside the log (HeldEventJournal) as
+     * it is held, so that it outlives the window; the next open() of the log writes what a window that
+     * ended left there. Each later writeEvent() opens the file again when it has to and writes these first,
+     * all in one transaction, each at its own time. Only those the journal could not take either (a full
+     * disk) wait in memory, and past kMaxHeldEvents of those the oldest are dropped (see takeLostEvents()).
      */
     int heldEvents() const;
     static constexpr int kMaxHeldEvents = 1000;
+    /// Events lost for good: their journal was found damaged, or they could be kept nowhere.
+    struct LostEvents
+    {
+        int count = 0;
+        QDateTime since; ///< about when the first of them happened
+    };
+    /// The events lost since the last call (found at open(), or dropped in this run); each told once.
+    LostEvents takeLostEvents();
     /// Why events are held.
     enum class WriteFault {
         None, ///< nothing is held
@@ -138,13 +150,32 @@ private:
     void syncRowCount();
     /// Inserts one record and trims; -1 when it was not stored, with m_lastInsertFailure saying why.
     qint64 insert(const _EVENTLOG_DATA &record);
-    /// Writes m_held in order (under m_writersMutex), opening the file again where it has to.
-    qint64 writeHeldLocked();
+    /// insert() with the store's lock and the write mutex already taken.
+    qint64 insertLocked(const _EVENTLOG_DATA &record);
+    /**
+     * Writes the held events and then @p fresh (if any) in order (under m_writersMutex), opening the file
+     * again where it has to; @p fresh is held when it could not be written.
+     */
+    qint64 writeHeldLocked(const _EVENTLOG_DATA *fresh);
+    /// One attempt: every held event and @p fresh in one transaction; SQLite's primary result code.
+    int writePending(const _EVENTLOG_DATA *fresh, qint64 &rowId, int &written);
+    /// Keeps @p record in the journal (or in memory when the journal takes nothing), in order.
+    void hold(const _EVENTLOG_DATA &record);
+    /// Reads the journal beside the log at @p path: what a window that ended left there is held.
+    void loadJournal(const QString &path);
+    void addLost(int count, const QDateTime &since);
+    bool hasHeld() const { return m_journaled > 0 || !m_unjournaled.isEmpty(); }
 
     mutable QReadWriteLock m_lock;
     /// One writeEvent() at a time: its held events and its reopening of the file. Taken before m_lock.
     mutable QMutex m_writersMutex;
-    QList<_EVENTLOG_DATA> m_held; ///< under m_writersMutex
+    // The held events, under m_writersMutex: m_journaled of them in m_journal, then those it did not take.
+    HeldEventJournal m_journal;
+    int m_journaled = 0;
+    QList<HeldEventJournal::Entry> m_unjournaled;
+    quint64 m_nextNumber = 1; ///< of the next event held
+    bool m_journalFailLogged = false;
+    LostEvents m_lost;
     bool m_dropLogged = false; ///< under m_writersMutex
     WriteFault m_writeFault = WriteFault::None; ///< under m_writersMutex
     int m_lastInsertFailure = 0; ///< SQLite's primary result code; under m_writersMutex

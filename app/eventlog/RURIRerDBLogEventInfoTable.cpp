@@ -467,7 +467,7 @@ qint64 CRURIRerDBLogEventInfoTable::InsertDataAtTail(const void *untyped)
     else
         QCOMMON_LOG(Error, "[RURIRer] CRURIRerDBLogEventInfoTable::InsertDataAtTail GetDBString failed");
     const qint64 rowId = CRURIRerDBTableBase::InsertDataAtTail(statement, values);
-    if (rowId == -1)
+    if (rowId == -1 && !callerTellsLock())
         QCOMMON_LOG(Error, "[RURIRer] CRURIRerDBLogEventInfoTable::InsertDataAtTail failed");
     return rowId;
 }

@@ -161,10 +161,17 @@ qint64 CRURIRerDBTableBase::InsertDataAtTail(const QString &statement, const QVa
             }
         }
     }
-    if (rowId <= 0)
+    // Another program's lock met by a single try is its caller's to hold and tell, once for the spell.
+    if (rowId <= 0 && !callerTellsLock())
         QCOMMON_LOG(Error, "[RURIRer] CRURIRerDBTableBase::InsertDataAtTail table (%s) failed(RowID=%lld)",
                     m_tableNameUtf8.constData(), static_cast<long long>(rowId));
     return rowId;
+}
+
+bool CRURIRerDBTableBase::refusedByLock() const
+{
+    const int primary = m_lastWriteResult & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
 bool CRURIRerDBTableBase::GetRecordNumber(unsigned int &count)
@@ -248,9 +255,11 @@ int CRURIRerDBTableBase::TrimOldestRecords(unsigned int count)
                 trim, SQLITE_DONE, m_writeSteps,
                 "[RURIRer] CRURIRerDBTableBase::DeleteRecordAtHead sqlite3_step (table=%s) failed (nRetry)"))
             != SQLITE_DONE) {
-        QCOMMON_LOG(Error, "[RURIRer] CRURIRerDBTableBase::DeleteRecordAtHead ExecuteSQL(%s)failed",
-                    m_tableNameUtf8.constData());
-        printError();
+        if (!callerTellsLock()) {
+            QCOMMON_LOG(Error, "[RURIRer] CRURIRerDBTableBase::DeleteRecordAtHead ExecuteSQL(%s)failed",
+                        m_tableNameUtf8.constData());
+            printError();
+        }
         return -1;
     }
     return sqlite3_changes(m_pDBHandle);

@@ -76,6 +76,10 @@ public:
     void setWriteSteps(int steps) { m_writeSteps = steps; }
     /// The result code of the last insert's or trim's final step (SQLITE_DONE when it went in).
     int lastWriteResult() const { return m_lastWriteResult; }
+    /// Whether the last insert or trim met another connection's lock (SQLITE_BUSY or SQLITE_LOCKED).
+    bool refusedByLock() const;
+    /// Whether a write refused by another program's lock is its caller's to tell (a single try).
+    bool callerTellsLock() const { return m_writeSteps == 1 && refusedByLock(); }
 
     /// Appends @p column and a placeholder for @p value (bound as text, never NULL).
     static bool MakeInsertDBString(QString &columns, QString &placeholders, QVariantList &values,

@@ -1,5 +1,7 @@
+#include "ApplyHelper.h"
 #include "DarkTheme.h"
 #include "Logger.h"
+#include "RuriRerSettings.h"
 #include "ShellAssembly.h"
 #include "ShellExit.h"
 #include "SingleAppServer.h"
@@ -16,6 +18,7 @@
 #include <QToolTip>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -113,5 +116,15 @@ int main(int argc, char *argv[])
     assembly.start();
 
     // The window's single-instance server goes first, then the assembly's exit sequence.
-    return app.exec();
+    const int code = app.exec();
+    // A change whose enclosure does not answer still runs on its thread: the exit sequence would wait for
+    // it, or free what it works with. The window closed its event log at its exit; the settings, which
+    // note the change's unknown outcome for the next start, are written now, and the program ends.
+    if (ApplyHelper::abandonedRuns() > 0) {
+        QCOMMON_LOG(Error, "[RURIRer] main a change still runs: the program ends without waiting for it");
+        RuriRerSettings::destroyInstance();
+        std::fflush(nullptr);
+        std::_Exit(code);
+    }
+    return code;
 }

@@ -5,6 +5,8 @@
 #include "Logger.h"
 #include "MainWindowWidgetServices.h"
 
+#include <QThread>
+
 #include <algorithm>
 #include <cstring>
 #include <memory>
@@ -111,6 +113,9 @@ bool UpdateSpareWorker::followUntilAnswered()
                         qUtf8Printable(deviceId()));
             return false;
         }
+        // The program ends: the outcome stays unknown, and the next start says so.
+        if (QThread::currentThread()->isInterruptionRequested())
+            return false;
         clock->sleepMs(kFollowStepMs);
     }
     if (awaited)

@@ -349,6 +349,9 @@ bool RuriRerDialog::initEventLogDB()
     m_eventDBOpened = m_eventStore.open(m_eventDBPath);
     if (!m_eventDBOpened || m_eventStore.isReadOnly())
         reportStorageFault(QStringLiteral("EventLog.db"));
+    // What an earlier window left held waits for the log as this run's events do.
+    else if (m_eventStore.heldEvents() > 0)
+        eventsNotWritten();
     // A damaged log kept aside is told once the window runs (tellEventLogNotices).
     return m_eventDBOpened;
 }
@@ -660,6 +663,7 @@ void RuriRerDialog::slotInitContinue()
     if (m_storageFaultReported)
         showStorageFaultNotice();
     tellEventLogNotices();
+    tellUnknownOutcomes();
 }
 
 void RuriRerDialog::loadLocalFirmwareRelease()
@@ -1328,11 +1332,18 @@ void RuriRerDialog::doExit()
     if (m_discovery)
         m_discovery->stop();
     m_stateMonitor.stop();
-    // A device operation or poll pass in progress ends first, however long it takes: what it reports
-    // is stored before the store closes. The loop keeps the workers' signals flowing meanwhile.
+    // A device operation or poll pass in progress ends first, for a few seconds at most: what it reports
+    // is stored before the store closes. The loop keeps the workers' signals flowing meanwhile. One whose
+    // enclosure does not answer is not waited for: the user asked the window to go.
     Qcommon::Clock *clock = Qcommon::Clock::instance();
     bool waited = false;
+    const qint64 deadline = clock->monotonicMs() + kExitWaitMs;
     while (g_ZELKRaidAPI && g_ZELKRaidAPI->isHandleLocked()) {
+        if (clock->monotonicMs() >= deadline) {
+            QCOMMON_LOG(Error,
+                        "[RURIRer] RuriRerDialog::doExit a device operation still runs: not waited for");
+            break;
+        }
         waited = true;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
         clock->sleepMs(1);
@@ -1408,6 +1419,38 @@ bool RuriRerDialog::joinWorker(const QPointer<QThread> &thread, qint64 timeoutMs
         clock->sleepMs(10);
     }
     return true;
+}
+
+namespace {
+const QString kUnknownOutcomesKey = QStringLiteral("UnknownOutcomes");
+} // namespace
+
+void RuriRerDialog::recordUnknownOutcome(const QString &name)
+{
+    QStringList names = RuriRerSettings::getInstance()->value(kUnknownOutcomesKey).toStringList();
+    names << name;
+    RuriRerSettings::getInstance()->setValue(kUnknownOutcomesKey, names);
+}
+
+void RuriRerDialog::tellUnknownOutcomes()
+{
+    const QStringList names = RuriRerSettings::getInstance()->value(kUnknownOutcomesKey).toStringList();
+    if (names.isEmpty())
+        return;
+    RuriRerSettings::getInstance()->remove(kUnknownOutcomesKey);
+    for (const QString &name : names) {
+        inTurn([this, name] {
+            showNotice(QStringLiteral("Zelk Halvenor"), unknownOutcomeText(name), QMessageBox::Warning,
+                       QString(), 0);
+        });
+    }
+}
+
+QString RuriRerDialog::unknownOutcomeText(const QString &name)
+{
+    return tr("Zelk Halvenor ended while it applied new settings to %1, which did not answer. Whether the "
+              "enclosure took them is not known: look at its settings.")
+        .arg(name.toHtmlEscaped());
 }
 
 void RuriRerDialog::closeEventStore()

@@ -135,6 +135,8 @@ public:
     void showStorageFaultNotice();
     /// The text of the box that tells that another program holds the event log at @p path.
     static QString eventLogInUseText(const QString &path);
+    /// The box of events lost for good: @p count of them, the first at or after @p since.
+    static QString eventsLostText(int count, const QDateTime &since);
     /// Writes what the event log held back while another program held it, every kHeldEventsRetryMs.
     QTimer *heldEventsTimer() const { return m_heldEventsTimer; }
     static constexpr int kHeldEventsRetryMs = 1000;
@@ -176,6 +178,12 @@ public:
     /// still running after it is waited for until it ends (the facade is freed after this).
     void stopWorkers();
     void closeEventStore();
+    /// The program ends while a change to the enclosure named @p name is applied: kept in the settings, so
+    /// that the next start says its outcome is not known.
+    void recordUnknownOutcome(const QString &name);
+    static QString unknownOutcomeText(const QString &name);
+    /// How long the exit waits for a device operation or a poll pass to end.
+    static constexpr int kExitWaitMs = 3000;
     /// Bound of each worker join at exit.
     static constexpr unsigned long kJoinTimeoutMs = 10000;
 
@@ -425,6 +433,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    /// A window brought back from the task bar tells what waited for it, as a shown one does.
+    void changeEvent(QEvent *event) override;
     // Tray hooks.
     int trayDeviceCount() const override { return m_deviceCount; }
     QStringList trayDeviceIds() const override;
@@ -594,6 +604,8 @@ private:
     /// Tells, once each, where damaged event logs were kept, and that another program holds the log, once
     /// the window runs and is on screen.
     void tellEventLogNotices();
+    /// Tells, once, of the changes a window that ended while they were applied did not see the outcome of.
+    void tellUnknownOutcomes();
     /// An event went unwritten: another program holds the log (it is written once that lets go, and the
     /// user told so once), or the file takes no writes (a storage fault).
     void eventsNotWritten();

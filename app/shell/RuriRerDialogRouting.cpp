@@ -39,6 +39,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QEventLoop>
+#include <QLocale>
 #include <QScreen>
 #include <QShowEvent>
 #include <QSignalMapper>
@@ -283,6 +284,12 @@ void RuriRerDialog::tellEventLogNotices()
             showNotice(eventLogKeptTitle(), eventLogKeptText(kept), QMessageBox::Warning, QString(), 0);
         });
     }
+    if (const EventStore::LostEvents lost = m_eventStore.takeLostEvents(); lost.count > 0) {
+        inTurn([this, lost] {
+            showNotice(eventLogKeptTitle(), eventsLostText(lost.count, lost.since), QMessageBox::Warning,
+                       QString(), 0);
+        });
+    }
     if (std::exchange(m_eventLogInUseUntold, false)) {
         // Its turn may come after the other program let go and the events went in: then it is not told.
         inTurn([this] {
@@ -330,6 +337,13 @@ QString RuriRerDialog::eventLogInUseText(const QString &path)
     return tr("Another program is using the event log\n%1\nand keeps Zelk Halvenor from writing to it. New "
               "events are kept and written to the log as soon as that program lets go of it.")
         .arg(QDir::toNativeSeparators(path).toHtmlEscaped());
+}
+
+QString RuriRerDialog::eventsLostText(int count, const QDateTime &since)
+{
+    return tr("Some events are not in the event log: the file that kept them while the log could not be "
+              "written was damaged, or the disk was full.\nEvents lost: %1\nThe first of them: %2 or later")
+        .arg(QLocale().toString(count), QLocale().toString(since.toLocalTime(), QLocale::ShortFormat));
 }
 
 QString RuriRerDialog::eventLogKeptTitle()
@@ -1041,6 +1055,13 @@ void RuriRerDialog::updateScrubbingTimer(QString deviceId, bool ok)
 }
 
 // --- reminders -------------------------------------------------------------------------------------
+
+void RuriRerDialog::changeEvent(QEvent *event)
+{
+    RuriRerTray::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && !isMinimized() && isVisible())
+        tellEventLogNotices();
+}
 
 void RuriRerDialog::showEvent(QShowEvent *event)
 {

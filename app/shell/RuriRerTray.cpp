@@ -213,8 +213,10 @@ void RuriRerTray::slotEnableCloseAction(bool enable, QString name)
 
 void RuriRerTray::setCloseActionEnable(bool enable, const QString &name)
 {
-    if (m_exitAction)
-        m_exitAction->setEnabled(enable);
+    // A device operation leaves Exit as it is: a quit ends the window within seconds whatever runs, and the
+    // next start tells of a change whose end it did not see. Only the device's own entry waits for it.
+    if (m_exitAction && enable)
+        m_exitAction->setEnabled(true);
     if (name.isEmpty())
         return;
     for (QAction *action : m_unmountMenu->actions()) {

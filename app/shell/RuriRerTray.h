@@ -41,7 +41,8 @@ public:
     void trayShowBalloonTip(const QString &title, const QString &message, const QString &context, int icon,
                             int timeout);
     bool trayIsVisible() const;
-    /// Enables the Exit entry again (@p enable) or disables it while @p name runs a device operation.
+    /// Disables the entry of @p name while it runs a device operation (@p enable false) and enables it again;
+    /// the Exit entry is enabled with it and never disabled by it.
     void setCloseActionEnable(bool enable, const QString &name);
     bool isCloseActionEnabled() const;
     void trayUpdateLanguage();

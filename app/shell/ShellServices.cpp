@@ -151,6 +151,11 @@ QString ShellServices::getApVersion(bool full) const
     return m_window->getApVersion(full);
 }
 
+void ShellServices::changeOutcomeUnknown(const QString &name)
+{
+    m_window->recordUnknownOutcome(name);
+}
+
 void ShellServices::enableCloseAction(bool enable, const QString &name)
 {
     emit m_window->enableCloseAction(enable, name);

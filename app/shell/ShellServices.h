@@ -53,6 +53,7 @@ public:
     QString getApVersion(bool full) const override;
     void enableCloseAction(bool enable, const QString &name) override;
     void refreshDevice() override;
+    void changeOutcomeUnknown(const QString &name) override;
     void refreshDeviceNoWaiting() override;
     void discoverCTDevice() override;
     void showWaitingDlg(int type) override;

@@ -4,6 +4,7 @@
 #include "EventLogFixture.h"
 #include "EventStore.h"
 #include "FakeClock.h"
+#include "HeldEventJournal.h"
 #include "Logger.h"
 #include "RURIRerDBLogEventInfoTable.h"
 #include "TestMain.h"
@@ -915,22 +916,187 @@ private slots:
 
     void heldEventsAreBounded()
     {
+        // Neither the log nor the journal beside it can be written (a full disk): the events wait in memory,
+        // a bounded number of them, and those dropped are counted as lost, from the time of the first.
         QVERIFY(QDir().mkpath(dbPath()));
+        QVERIFY(QDir().mkpath(HeldEventJournal::pathFor(dbPath())));
         EventStore store;
         QVERIFY(!store.open(dbPath()));
         const int written = EventStore::kMaxHeldEvents + 5;
-        for (int i = 1; i <= written; ++i)
-            QCOMPARE(store.writeEvent(makeEvent(i)), qint64(-1));
+        QDateTime firstTime;
+        for (int i = 1; i <= written; ++i) {
+            _EVENTLOG_DATA event = makeEvent(i);
+            event.DateTime = QDateTime::fromSecsSinceEpoch(1700000000 + i, Qt::UTC);
+            if (i == 1)
+                firstTime = event.DateTime;
+            QCOMPARE(store.writeEvent(event), qint64(-1));
+        }
         QCOMPARE(store.heldEvents(), EventStore::kMaxHeldEvents);
+        const EventStore::LostEvents lost = store.takeLostEvents();
+        QCOMPARE(lost.count, 5);
+        QCOMPARE(lost.since.toUTC(), firstTime);
+        QCOMPARE(store.takeLostEvents().count, 0); // told once
 
         QVERIFY(QDir(dbPath()).removeRecursively());
         QVERIFY(store.writeEvent(makeEvent(written + 1)) > 0);
         // The oldest went first: the newest are all there.
         RawConnection raw(dbPath());
-        QCOMPARE(store.count(), unsigned(EventStore::kMaxHeldEvents));
+        QCOMPARE(store.count(), unsigned(EventStore::kMaxHeldEvents + 1));
         QCOMPARE(raw.scalar(QStringLiteral("SELECT max(MsgID) FROM LogEventInfo")),
                  QString::number(written + 1));
-        QCOMPARE(raw.scalar(QStringLiteral("SELECT min(MsgID) FROM LogEventInfo")), QStringLiteral("7"));
+        QCOMPARE(raw.scalar(QStringLiteral("SELECT min(MsgID) FROM LogEventInfo")), QStringLiteral("6"));
+    }
+
+    void heldEventsOutliveTheWindow_data()
+    {
+        QTest::addColumn<bool>("closed");
+        // The window quits while the log is held, or is killed (its store never closes).
+        QTest::newRow("quit") << true;
+        QTest::newRow("killed") << false;
+    }
+
+    void heldEventsOutliveTheWindow()
+    {
+        // Another program holds the log; two events come; the window ends. The next start writes both, once,
+        // each at its own time, before its own events.
+        QFETCH(bool, closed);
+        auto first = std::make_unique<EventStore>();
+        QVERIFY(first->open(dbPath()));
+        QVERIFY(first->writeEvent(makeEvent(1)) > 0);
+        RawConnection other(dbPath());
+        QVERIFY(other.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        _EVENTLOG_DATA a = makeEvent(27);
+        a.DateTime = QDateTime::fromSecsSinceEpoch(1700000100, Qt::UTC);
+        _EVENTLOG_DATA b = makeEvent(28);
+        b.DateTime = QDateTime::fromSecsSinceEpoch(1700000200, Qt::UTC);
+        QCOMPARE(first->writeEvent(a), qint64(-1));
+        QCOMPARE(first->writeEvent(b), qint64(-1));
+        QCOMPARE(first->heldEvents(), 2);
+        QVERIFY(QFileInfo::exists(HeldEventJournal::pathFor(dbPath())));
+        if (closed)
+            first.reset(); // the lock still held: they stay in the journal
+        QVERIFY(other.exec(QStringLiteral("COMMIT")));
+
+        EventStore next;
+        QVERIFY(next.open(dbPath()));
+        QCOMPARE(next.heldEvents(), 0);
+        QVERIFY(next.writeEvent(makeEvent(2)) > 0);
+        QCOMPARE(other.scalar(QStringLiteral(
+                     "SELECT group_concat(MsgID) FROM (SELECT MsgID FROM LogEventInfo ORDER BY File_ID)")),
+                 QStringLiteral("1,27,28,2"));
+        QCOMPARE(other.scalar(QStringLiteral("SELECT DateTime FROM LogEventInfo WHERE MsgID = 27")),
+                 QStringLiteral("2023-11-14 22:15:00"));
+        QCOMPARE(other.scalar(QStringLiteral("SELECT DateTime FROM LogEventInfo WHERE MsgID = 28")),
+                 QStringLiteral("2023-11-14 22:16:40"));
+        QVERIFY(!QFileInfo::exists(HeldEventJournal::pathFor(dbPath())));
+        QCOMPARE(next.takeLostEvents().count, 0);
+        // A killed window's store, were it to come back to life, finds nothing left to write.
+        first.reset();
+        QCOMPARE(other.scalar(QStringLiteral("SELECT Count(*) FROM LogEventInfo")), QStringLiteral("4"));
+    }
+
+    void journalTakenButNotEmptiedIsNotWrittenTwice()
+    {
+        // The window ends between the transaction that took the held events and the journal's removal.
+        const QString journal = HeldEventJournal::pathFor(dbPath());
+        const QString copy = journal + QStringLiteral(".copy");
+        {
+            EventStore store;
+            QVERIFY(store.open(dbPath()));
+            RawConnection other(dbPath());
+            QVERIFY(other.exec(QStringLiteral("BEGIN IMMEDIATE")));
+            QCOMPARE(store.writeEvent(makeEvent(27)), qint64(-1));
+            QCOMPARE(store.writeEvent(makeEvent(28)), qint64(-1));
+            QVERIFY(QFile::copy(journal, copy));
+            QVERIFY(other.exec(QStringLiteral("COMMIT")));
+            QVERIFY(store.writeHeld() > 0);
+            // Held again, into a journal of its own, after what the copy holds.
+            QVERIFY(other.exec(QStringLiteral("BEGIN IMMEDIATE")));
+            QCOMPARE(store.writeEvent(makeEvent(29)), qint64(-1));
+            QVERIFY(other.exec(QStringLiteral("COMMIT")));
+        }
+        QVERIFY(QFile::rename(copy, journal));
+        EventStore next;
+        QVERIFY(next.open(dbPath()));
+        QCOMPARE(next.heldEvents(), 0);
+        RawConnection raw(dbPath());
+        QCOMPARE(raw.scalar(QStringLiteral(
+                     "SELECT group_concat(MsgID) FROM (SELECT MsgID FROM LogEventInfo ORDER BY File_ID)")),
+                 QStringLiteral("27,28,29"));
+        QVERIFY(!QFileInfo::exists(journal));
+    }
+
+    void damagedJournalIsToldHowManyAndFromWhen_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<int>("lost");
+        QTest::addColumn<int>("since"); ///< the MsgID whose time the loss is told from
+        // The window died while it appended the last event.
+        QTest::newRow("torn tail") << "tail"
+                                   << "27,28" << 1 << 28;
+        // One record's bytes changed on the disk: the others are read past it.
+        QTest::newRow("record garbled") << "middle"
+                                        << "27,29" << 1 << 27;
+        // Nothing of it can be read: its events are lost, at least one.
+        QTest::newRow("header garbled") << "header"
+                                        << "" << 1 << 0;
+    }
+
+    void damagedJournalIsToldHowManyAndFromWhen()
+    {
+        QFETCH(QString, damage);
+        QFETCH(QString, written);
+        QFETCH(int, lost);
+        QFETCH(int, since);
+        const QString journal = HeldEventJournal::pathFor(dbPath());
+        QMap<int, QDateTime> times;
+        {
+            EventStore store;
+            QVERIFY(store.open(dbPath()));
+            RawConnection other(dbPath());
+            QVERIFY(other.exec(QStringLiteral("BEGIN IMMEDIATE")));
+            for (int code : { 27, 28, 29 }) {
+                _EVENTLOG_DATA event = makeEvent(code);
+                event.DateTime = QDateTime::fromSecsSinceEpoch(1700000000 + code * 60, Qt::UTC);
+                times[code] = event.DateTime;
+                QCOMPARE(store.writeEvent(event), qint64(-1));
+            }
+            QFile file(journal);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QByteArray bytes = file.readAll();
+            if (damage == QLatin1String("tail"))
+                bytes.chop(7);
+            else if (damage == QLatin1String("middle"))
+                bytes[bytes.size() / 2] = char(bytes.at(bytes.size() / 2) ^ 0x5a);
+            else
+                bytes[2] = 'x';
+            QVERIFY(file.resize(0));
+            QCOMPARE(file.write(bytes), qint64(bytes.size()));
+            file.close();
+            QVERIFY(other.exec(QStringLiteral("COMMIT")));
+            // Killed: this store is never asked again. The next one reads the damaged file.
+            EventStore next;
+            QVERIFY(next.open(dbPath()));
+            const EventStore::LostEvents told = next.takeLostEvents();
+            QCOMPARE(told.count, lost);
+            if (since)
+                QCOMPARE(told.since.toUTC(), times.value(since));
+            else
+                QVERIFY(told.since.isValid());
+            QCOMPARE(next.heldEvents(), 0);
+            QCOMPARE(other.scalar(QStringLiteral("SELECT group_concat(MsgID) FROM (SELECT MsgID FROM "
+                                                 "LogEventInfo ORDER BY File_ID)")),
+                     written.isEmpty() ? QString() : written);
+            // A damaged file is moved aside, never deleted.
+            if (damage == QLatin1String("header"))
+                QCOMPARE(QDir(m_dir->path()).entryList({ QStringLiteral("EventLog.held.damaged-*") }).size(),
+                         1);
+            // The store of the killed window: what it held is in the log, not written again.
+            store.close();
+            QCOMPARE(other.scalar(QStringLiteral("SELECT Count(*) FROM LogEventInfo")),
+                     QString::number(written.isEmpty() ? 0 : written.count(QLatin1Char(',')) + 1));
+        }
     }
 
     void closedStoreKeepsNothing()

@@ -7,6 +7,7 @@
 
 #include "ApplyHelper.h"
 #include "CZELKRaidAPI.h"
+#include "DialogPresenter.h"
 #include "JourneyApp.h"
 #include "LoopbackController.h"
 #include "MainPage.h"
@@ -14,15 +15,19 @@
 #include "RURIRerMessageBox.h"
 #include "RaidConfigPage.h"
 #include "RaidPages.h"
+#include "RuriRerSettings.h"
 #include "SpareSettingPage.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 
 #include <memory>
 
@@ -319,6 +324,55 @@ private slots:
         QTest::qWait(300);
         QVERIFY(!bar->isVisible());
         QVERIFY(inSight(app, app.mainPage()->tabButton(MainPage::PageRaid)));
+    }
+
+    // The user quits while the window waits for an enclosure that took a spare change and no longer
+    // answers: the wait ends within seconds, not when the enclosure's minutes are up. A change still running
+    // then is noted for the next start. Last: the exit leaves this process's window ended.
+    void quitDuringTheWaitEndsItWithinSeconds()
+    {
+        const auto held = raid5Enclosure();
+        LoopbackController &enclosure = *held;
+        JourneyApp app(JourneyApp::controllerOptions(enclosure));
+        SpareSettingPage *spares = enclosureSpareChosen(app, 4);
+        QVERIFY(spares);
+        // Its answer held back, as by an enclosure whose link went without a word: the request waits for the
+        // client's time-out, a minute.
+        enclosure.sim()->injectFault(Fault(Fault::Delay, 600000, kGlobalSpare));
+        QElapsedTimer waited;
+        bool quit = false;
+        app.answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes")));
+        app.answers().enqueue([&](QDialog *dialog) {
+            auto *waiting = qobject_cast<ApplyWaitingDialog *>(dialog);
+            if (!waiting)
+                return int(QDialog::Rejected);
+            // The box's loop, as the real one runs it: it ends when its thread does, or the program ends.
+            QTimer::singleShot(500, app.window(), [&] {
+                waited.start();
+                app.window()->doExit();
+                quit = true;
+            });
+            const bool ended = QTest::qWaitFor([&] { return quit || waiting->isReleased(); }, 5 * kLongMs);
+            return int(ended ? QDialog::Rejected : QDialog::Accepted);
+        });
+        const auto restore = qScopeGuard([&] {
+            Qcommon::DialogPresenter::setExitBegun(false);
+            app.answers().clearAnswers();
+        });
+        spares->applyButton()->click();
+        QVERIFY(quit);
+        // Seconds, where the enclosure's answer would have been waited for two minutes or more.
+        QVERIFY2(waited.elapsed() < 30000, qPrintable(QString::number(waited.elapsed())));
+        QVERIFY(!app.window()->isVisible());
+        // The change still waits for its answer: the next start says that its outcome is not known.
+        QCOMPARE(ApplyHelper::abandonedRuns(), 1);
+        QCOMPARE(RuriRerSettings::getInstance()->value(QStringLiteral("UnknownOutcomes")).toStringList(),
+                 QStringList { QStringLiteral("KV-518CT-Office #1") });
+        // The link goes: the request fails, the abandoned change ends, and the window can be taken down.
+        enclosure.setPlugged(false);
+        QTRY_COMPARE_WITH_TIMEOUT(ApplyHelper::abandonedRuns(), 0, 5 * kLongMs);
+        enclosure.sim()->clearFaults();
+        enclosure.setPlugged(true);
     }
 };
 

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSocketNotifier>
 #include <QTemporaryDir>
 
@@ -81,14 +82,31 @@ private:
             say(QStringLiteral("boxes %1").arg(told ? m_boxes.saying(text).size() : 0));
             return;
         }
+        if (word == QLatin1String("quit")) {
+            // As the user quits: the window's close, which ends the program where no tray keeps it.
+            m_app.window()->close();
+            return;
+        }
         const int code = word == QLatin1String("insert") ? 27 : 28;
         const int before = m_app.loggedCodes().count(code);
+        EventStore &store = m_app.window()->eventStore();
+        const int heldBefore = store.heldEvents();
         QStringList told { word, words.value(1) };
         if (code == 27)
             told << QStringLiteral("1000");
-        if (tell(m_enclosure, { told })
-            && QTest::qWaitFor([&] { return m_app.loggedCodes().count(code) > before; }, kLongMs))
+        const bool sent = tell(m_enclosure, { told });
+        // Logged, or held while another program holds the log.
+        if (sent && QTest::qWaitFor([&] { return m_app.loggedCodes().count(code) > before; }, 0))
             say(QStringLiteral("logged %1").arg(code));
+        else if (sent
+                 && QTest::qWaitFor(
+                     [&] {
+                         return m_app.loggedCodes().count(code) > before || store.heldEvents() > heldBefore;
+                     },
+                     kLongMs))
+            say(QStringLiteral("%1 %2")
+                    .arg(store.heldEvents() > heldBefore ? QStringLiteral("held") : QStringLiteral("logged"))
+                    .arg(code));
         else
             say(QStringLiteral("not logged"));
     }
@@ -131,6 +149,13 @@ public:
     {
         m_process.kill();
         return m_process.waitForFinished(kLongMs) && m_process.exitStatus() == QProcess::CrashExit;
+    }
+    /// Quits it as the user does; true once it ended by itself.
+    bool quit()
+    {
+        m_process.write("quit\n");
+        return m_process.waitForFinished(kLongMs) && m_process.exitStatus() == QProcess::NormalExit
+            && m_process.exitCode() == 0;
     }
     QString logPath() const { return m_logPath; }
     /// The files it holds open that were deleted under it.
@@ -175,6 +200,17 @@ QString loggedCodes(const QString &path)
     return readLog(path, "SELECT group_concat(MsgID) FROM (SELECT MsgID FROM LogEventInfo ORDER BY File_ID)");
 }
 
+/// The time of the one row of @p code in the log at @p path, as stored (UTC).
+QDateTime loggedTime(const QString &path, int code)
+{
+    const QByteArray sql
+        = QStringLiteral("SELECT DateTime FROM LogEventInfo WHERE MsgID = %1").arg(code).toUtf8();
+    QDateTime time
+        = QDateTime::fromString(readLog(path, sql.constData()), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    time.setTimeSpec(Qt::UTC);
+    return time;
+}
+
 } // namespace
 
 class TestJourneyEventLog : public QObject
@@ -194,6 +230,48 @@ private slots:
         QCOMPARE(window.deletedFilesOpen(), QStringList());
         QVERIFY(QFileInfo::exists(window.logPath() + QLatin1String("-wal")));
 
+        QVERIFY(window.kill());
+        QCOMPARE(loggedCodes(window.logPath()), QStringLiteral("27,28"));
+    }
+
+    void heldEventsOutliveTheWindow_data()
+    {
+        QTest::addColumn<bool>("killed");
+        QTest::newRow("killed") << true;
+        QTest::newRow("quit") << false;
+    }
+
+    // Another program holds the log's write lock; a disk comes and goes; the window says once what holds the
+    // log, and is killed (or quits). The lock goes and the window starts again: both events are in the log,
+    // once, each at the time it happened.
+    void heldEventsOutliveTheWindow()
+    {
+        QFETCH(bool, killed);
+        Window window;
+        QVERIFY(window.start());
+        sqlite3 *other = nullptr;
+        QCOMPARE(sqlite3_open_v2(QFile::encodeName(window.logPath()).constData(), &other,
+                                 SQLITE_OPEN_READWRITE, nullptr),
+                 SQLITE_OK);
+        const auto closeOther = qScopeGuard([other] { sqlite3_close(other); });
+        QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+        const QDateTime from = QDateTime::currentDateTimeUtc().addSecs(-1);
+        QCOMPARE(window.ask(QStringLiteral("insert 8")), QStringLiteral("held 27"));
+        QCOMPARE(window.ask(QStringLiteral("pull 8")), QStringLiteral("held 28"));
+        QCOMPARE(window.ask(QStringLiteral("boxes Another program is using the event log")),
+                 QStringLiteral("boxes 1"));
+        const QDateTime to = QDateTime::currentDateTimeUtc().addSecs(1);
+        QVERIFY(killed ? window.kill() : window.quit());
+        QCOMPARE(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+        QCOMPARE(loggedCodes(window.logPath()), QString());
+
+        QVERIFY(window.start());
+        QCOMPARE(loggedCodes(window.logPath()), QStringLiteral("27,28"));
+        const QDateTime inserted = loggedTime(window.logPath(), 27);
+        const QDateTime pulled = loggedTime(window.logPath(), 28);
+        QVERIFY2(from <= inserted && inserted <= pulled && pulled <= to,
+                 qPrintable(QStringLiteral("%1 %2").arg(inserted.toString(Qt::ISODate),
+                                                        pulled.toString(Qt::ISODate))));
         QVERIFY(window.kill());
         QCOMPARE(loggedCodes(window.logPath()), QStringLiteral("27,28"));
     }

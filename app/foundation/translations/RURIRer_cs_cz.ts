@@ -3370,6 +3370,18 @@ and keeps Zelk Halvenor from writing to it. New events are kept and written to t
 a brání aplikaci Zelk Halvenor do něj zapisovat. Nové události se uchovávají a zapíší se do protokolu, jakmile jej tento program uvolní.</translation>
     </message>
     <message>
+        <source>Some events are not in the event log: the file that kept them while the log could not be written was damaged, or the disk was full.
+Events lost: %1
+The first of them: %2 or later</source>
+        <translation>Některé události nejsou v protokolu událostí: soubor, který je uchovával, když do protokolu nebylo možné zapisovat, byl poškozen, nebo byl disk plný.
+Ztracené události: %1
+První z nich: %2 nebo později</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while it applied new settings to %1, which did not answer. Whether the enclosure took them is not known: look at its settings.</source>
+        <translation>Zelk Halvenor byl ukončen během použití nových nastavení na %1, které neodpovídalo. Není známo, zda je skříň přijala: zkontrolujte její nastavení.</translation>
+    </message>
+    <message>
         <source>Contact Zelk support</source>
         <translation>Kontaktovat podporu Zelk</translation>
     </message>

@@ -3366,6 +3366,18 @@ and keeps Zelk Halvenor from writing to it. New events are kept and written to t
 og forhindrer Zelk Halvenor i at skrive i den. Nye hændelser gemmes og skrives i loggen, så snart programmet slipper den.</translation>
     </message>
     <message>
+        <source>Some events are not in the event log: the file that kept them while the log could not be written was damaged, or the disk was full.
+Events lost: %1
+The first of them: %2 or later</source>
+        <translation>Nogle hændelser er ikke i hændelsesloggen: filen, der gemte dem, mens der ikke kunne skrives til loggen, var beskadiget, eller disken var fuld.
+Mistede hændelser: %1
+Den første af dem: %2 eller senere</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while it applied new settings to %1, which did not answer. Whether the enclosure took them is not known: look at its settings.</source>
+        <translation>Zelk Halvenor blev afsluttet, mens nye indstillinger blev anvendt på %1, som ikke svarede. Det vides ikke, om kabinettet modtog dem: se dets indstillinger.</translation>
+    </message>
+    <message>
         <source>Contact Zelk support</source>
         <translation>Kontakt Zelk-support</translation>
     </message>

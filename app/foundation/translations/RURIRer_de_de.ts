@@ -3366,6 +3366,18 @@ and keeps Zelk Halvenor from writing to it. New events are kept and written to t
 und hindert Zelk Halvenor daran, hineinzuschreiben. Neue Ereignisse werden aufbewahrt und ins Protokoll geschrieben, sobald dieses Programm es freigibt.</translation>
     </message>
     <message>
+        <source>Some events are not in the event log: the file that kept them while the log could not be written was damaged, or the disk was full.
+Events lost: %1
+The first of them: %2 or later</source>
+        <translation>Einige Ereignisse fehlen im Ereignisprotokoll: Die Datei, die sie aufbewahrte, während nicht in das Protokoll geschrieben werden konnte, war beschädigt, oder der Datenträger war voll.
+Verlorene Ereignisse: %1
+Das erste davon: %2 oder später</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while it applied new settings to %1, which did not answer. Whether the enclosure took them is not known: look at its settings.</source>
+        <translation>Zelk Halvenor wurde beendet, während neue Einstellungen auf %1 angewendet wurden, das nicht antwortete. Ob das Gehäuse sie übernommen hat, ist nicht bekannt: Prüfen Sie seine Einstellungen.</translation>
+    </message>
+    <message>
         <source>Contact Zelk support</source>
         <translation>Zelk-Support kontaktieren</translation>
     </message>

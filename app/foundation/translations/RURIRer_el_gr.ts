@@ -3366,6 +3366,18 @@ and keeps Zelk Halvenor from writing to it. New events are kept and written to t
 και εμποδίζει το Zelk Halvenor να γράψει σε αυτό. Τα νέα συμβάντα φυλάσσονται και γράφονται στο αρχείο μόλις το πρόγραμμα αυτό το αποδεσμεύσει.</translation>
     </message>
     <message>
+        <source>Some events are not in the event log: the file that kept them while the log could not be written was damaged, or the disk was full.
+Events lost: %1
+The first of them: %2 or later</source>
+        <translation>Ορισμένα συμβάντα δεν υπάρχουν στο αρχείο καταγραφής συμβάντων: το αρχείο που τα κρατούσε όσο δεν ήταν δυνατή η εγγραφή στο αρχείο καταγραφής είχε καταστραφεί ή ο δίσκος ήταν γεμάτος.
+Συμβάντα που χάθηκαν: %1
+Το πρώτο από αυτά: %2 ή αργότερα</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while it applied new settings to %1, which did not answer. Whether the enclosure took them is not known: look at its settings.</source>
+        <translation>Το Zelk Halvenor τερματίστηκε ενώ εφάρμοζε νέες ρυθμίσεις στο %1, το οποίο δεν απαντούσε. Δεν είναι γνωστό αν το περίβλημα τις δέχτηκε: ελέγξτε τις ρυθμίσεις του.</translation>
+    </message>
+    <message>
         <source>Contact Zelk support</source>
         <translation>Επικοινωνία με την υποστήριξη της Zelk</translation>
     </message>

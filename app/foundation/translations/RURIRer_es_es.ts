@@ -3366,6 +3366,18 @@ and keeps Zelk Halvenor from writing to it. New events are kept and written to t
 e impide que Zelk Halvenor escriba en él. Los eventos nuevos se conservan y se escriben en el registro en cuanto ese programa lo libere.</translation>
     </message>
     <message>
+        <source>Some events are not in the event log: the file that kept them while the log could not be written was damaged, or the disk was full.
+Events lost: %1
+The first of them: %2 or later</source>
+        <translation>Algunos eventos no están en el registro de eventos: el archivo que los guardaba mientras no se podía escribir en el registro estaba dañado o el disco estaba lleno.
+Eventos perdidos: %1
+El primero de ellos: %2 o después</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while it applied new settings to %1, which did not answer. Whether the enclosure took them is not known: look at its settings.</source>
+        <translation>Zelk Halvenor se cerró mientras aplicaba una nueva configuración a %1, que no respondía. No se sabe si el gabinete la aceptó: revise su configuración.</translation>
+    </message>
+    <message>
         <source>Contact Zelk support</source>
         <translation>Contactar con el soporte de Zelk</translation>
     </message>

@@ -3366,6 +3366,18 @@ and keeps Zelk Halvenor from writing to it. New events are kept and written to t
 eikä Zelk Halvenor voi kirjoittaa siihen. Uudet tapahtumat säilytetään ja kirjoitetaan lokiin heti, kun ohjelma vapauttaa sen.</translation>
     </message>
     <message>
+        <source>Some events are not in the event log: the file that kept them while the log could not be written was damaged, or the disk was full.
+Events lost: %1
+The first of them: %2 or later</source>
+        <translation>Joitakin tapahtumia puuttuu tapahtumalokista: tiedosto, joka säilytti niitä, kun lokiin ei voitu kirjoittaa, oli vioittunut tai levy oli täynnä.
+Kadonneita tapahtumia: %1
+Ensimmäinen niistä: %2 tai myöhemmin</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while it applied new settings to %1, which did not answer. Whether the enclosure took them is not known: look at its settings.</source>
+        <translation>Zelk Halvenor suljettiin, kun se otti uusia asetuksia käyttöön laitteessa %1, joka ei vastannut. Ei tiedetä, ottiko kotelo ne vastaan: tarkista sen asetukset.</translation>
+    </message>
+    <message>
         <source>Contact Zelk support</source>
         <translation>Ota yhteyttä Zelkin tukeen</translation>
     </message>

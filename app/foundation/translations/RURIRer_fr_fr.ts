@@ -3366,6 +3366,18 @@ and keeps Zelk Halvenor from writing to it. New events are kept and written to t
 et empêche Zelk Halvenor d&apos;y écrire. Les nouveaux événements sont conservés et écrits dans le journal dès que ce programme le libère.</translation>
     </message>
     <message>
+        <source>Some events are not in the event log: the file that kept them while the log could not be written was damaged, or the disk was full.
+Events lost: %1
+The first of them: %2 or later</source>
+        <translation>Certains événements ne figurent pas dans le journal des événements : le fichier qui les conservait pendant que le journal ne pouvait pas être écrit était endommagé, ou le disque était plein.
+Événements perdus : %1
+Le premier d’entre eux : %2 ou plus tard</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while it applied new settings to %1, which did not answer. Whether the enclosure took them is not known: look at its settings.</source>
+        <translation>Zelk Halvenor s’est arrêté pendant qu’il appliquait de nouveaux réglages à %1, qui ne répondait pas. On ne sait pas si le boîtier les a pris en compte : vérifiez ses réglages.</translation>
+    </message>
+    <message>
         <source>Contact Zelk support</source>
         <translation>Contacter l&apos;assistance Zelk</translation>
     </message>

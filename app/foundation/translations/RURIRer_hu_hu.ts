@@ -3362,6 +3362,18 @@ and keeps Zelk Halvenor from writing to it. New events are kept and written to t
 és megakadályozza, hogy a Zelk Halvenor írjon bele. Az új eseményeket megőrizzük, és a naplóba írjuk, amint az a program felszabadítja.</translation>
     </message>
     <message>
+        <source>Some events are not in the event log: the file that kept them while the log could not be written was damaged, or the disk was full.
+Events lost: %1
+The first of them: %2 or later</source>
+        <translation>Néhány esemény hiányzik az eseménynaplóból: a fájl, amely megőrizte őket, amíg a naplóba nem lehetett írni, megsérült, vagy a lemez megtelt.
+Elveszett események: %1
+Az első közülük: %2 vagy később</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while it applied new settings to %1, which did not answer. Whether the enclosure took them is not known: look at its settings.</source>
+        <translation>A Zelk Halvenor bezárult, miközben új beállításokat alkalmazott erre: %1, amely nem válaszolt. Nem tudni, hogy a ház átvette-e őket: nézze meg a beállításait.</translation>
+    </message>
+    <message>
         <source>Contact Zelk support</source>
         <translation>Kapcsolatfelvétel a Zelk ügyfélszolgálattal</translation>
     </message>

@@ -3366,6 +3366,18 @@ and keeps Zelk Halvenor from writing to it. New events are kept and written to t
 e impedisce a Zelk Halvenor di scriverci. I nuovi eventi vengono conservati e scritti nel registro non appena quel programma lo rilascia.</translation>
     </message>
     <message>
+        <source>Some events are not in the event log: the file that kept them while the log could not be written was damaged, or the disk was full.
+Events lost: %1
+The first of them: %2 or later</source>
+        <translation>Alcuni eventi non sono nel registro eventi: il file che li conservava mentre non era possibile scrivere nel registro era danneggiato, oppure il disco era pieno.
+Eventi persi: %1
+Il primo di essi: %2 o dopo</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while it applied new settings to %1, which did not answer. Whether the enclosure took them is not known: look at its settings.</source>
+        <translation>Zelk Halvenor è stato chiuso mentre applicava nuove impostazioni a %1, che non rispondeva. Non si sa se il contenitore le abbia accettate: controllarne le impostazioni.</translation>
+    </message>
+    <message>
         <source>Contact Zelk support</source>
         <translation>Contatta l&apos;assistenza Zelk</translation>
     </message>

@@ -3362,6 +3362,18 @@ and keeps Zelk Halvenor from writing to it. New events are kept and written to t
 そのため Zelk Halvenor はログに書き込めません。新しいイベントは保持され、そのプログラムがログを解放するとすぐに書き込まれます。</translation>
     </message>
     <message>
+        <source>Some events are not in the event log: the file that kept them while the log could not be written was damaged, or the disk was full.
+Events lost: %1
+The first of them: %2 or later</source>
+        <translation>一部のイベントがイベントログにありません。ログに書き込めない間それらを保持していたファイルが破損しているか、ディスクがいっぱいでした。
+失われたイベント: %1
+最初のイベント: %2 以降</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while it applied new settings to %1, which did not answer. Whether the enclosure took them is not known: look at its settings.</source>
+        <translation>Zelk Halvenor は、応答しなくなった %1 に新しい設定を適用している間に終了しました。エンクロージャーが設定を受け入れたかどうかは不明です。設定を確認してください。</translation>
+    </message>
+    <message>
         <source>Contact Zelk support</source>
         <translation>Zelk サポートに問い合わせる</translation>
     </message>

@@ -3362,6 +3362,18 @@ and keeps Zelk Halvenor from writing to it. New events are kept and written to t
 그래서 Zelk Halvenor가 로그에 쓸 수 없습니다. 새 이벤트는 보관되며 해당 프로그램이 로그를 해제하는 즉시 기록됩니다.</translation>
     </message>
     <message>
+        <source>Some events are not in the event log: the file that kept them while the log could not be written was damaged, or the disk was full.
+Events lost: %1
+The first of them: %2 or later</source>
+        <translation>일부 이벤트가 이벤트 로그에 없습니다. 로그에 쓸 수 없는 동안 이벤트를 보관하던 파일이 손상되었거나 디스크가 가득 찼습니다.
+손실된 이벤트: %1
+첫 번째 이벤트: %2 이후</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while it applied new settings to %1, which did not answer. Whether the enclosure took them is not known: look at its settings.</source>
+        <translation>Zelk Halvenor가 응답하지 않는 %1에 새 설정을 적용하는 동안 종료되었습니다. 인클로저가 설정을 받아들였는지는 알 수 없습니다. 설정을 확인하십시오.</translation>
+    </message>
+    <message>
         <source>Contact Zelk support</source>
         <translation>Zelk 지원팀에 문의</translation>
     </message>

@@ -3366,6 +3366,18 @@ and keeps Zelk Halvenor from writing to it. New events are kept and written to t
 og hindrer Zelk Halvenor i å skrive til den. Nye hendelser tas vare på og skrives til loggen så snart programmet slipper den.</translation>
     </message>
     <message>
+        <source>Some events are not in the event log: the file that kept them while the log could not be written was damaged, or the disk was full.
+Events lost: %1
+The first of them: %2 or later</source>
+        <translation>Noen hendelser mangler i hendelsesloggen: filen som tok vare på dem mens loggen ikke kunne skrives til, var skadet, eller disken var full.
+Tapte hendelser: %1
+Den første av dem: %2 eller senere</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while it applied new settings to %1, which did not answer. Whether the enclosure took them is not known: look at its settings.</source>
+        <translation>Zelk Halvenor ble avsluttet mens nye innstillinger ble brukt på %1, som ikke svarte. Det er ikke kjent om kabinettet tok imot dem: se innstillingene.</translation>
+    </message>
+    <message>
         <source>Contact Zelk support</source>
         <translation>Kontakt Zelk-støtte</translation>
     </message>

@@ -3366,6 +3366,18 @@ and keeps Zelk Halvenor from writing to it. New events are kept and written to t
 en verhindert dat Zelk Halvenor erin schrijft. Nieuwe gebeurtenissen worden bewaard en in het logboek geschreven zodra dat programma het vrijgeeft.</translation>
     </message>
     <message>
+        <source>Some events are not in the event log: the file that kept them while the log could not be written was damaged, or the disk was full.
+Events lost: %1
+The first of them: %2 or later</source>
+        <translation>Sommige gebeurtenissen staan niet in het gebeurtenislogboek: het bestand dat ze bewaarde terwijl er niet naar het logboek kon worden geschreven, was beschadigd, of de schijf was vol.
+Verloren gebeurtenissen: %1
+De eerste ervan: %2 of later</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while it applied new settings to %1, which did not answer. Whether the enclosure took them is not known: look at its settings.</source>
+        <translation>Zelk Halvenor werd afgesloten terwijl het nieuwe instellingen toepaste op %1, dat niet antwoordde. Of de behuizing ze heeft overgenomen, is niet bekend: controleer de instellingen.</translation>
+    </message>
+    <message>
         <source>Contact Zelk support</source>
         <translation>Contact opnemen met Zelk-ondersteuning</translation>
     </message>

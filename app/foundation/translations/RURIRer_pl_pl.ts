@@ -3370,6 +3370,18 @@ and keeps Zelk Halvenor from writing to it. New events are kept and written to t
 i uniemożliwia programowi Zelk Halvenor zapisywanie w nim. Nowe zdarzenia są przechowywane i zostaną zapisane w dzienniku, gdy tylko tamten program go zwolni.</translation>
     </message>
     <message>
+        <source>Some events are not in the event log: the file that kept them while the log could not be written was damaged, or the disk was full.
+Events lost: %1
+The first of them: %2 or later</source>
+        <translation>Niektórych zdarzeń brak w dzienniku zdarzeń: plik, który je przechowywał, gdy nie można było zapisywać do dziennika, był uszkodzony lub dysk był pełny.
+Utracone zdarzenia: %1
+Pierwsze z nich: %2 lub później</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while it applied new settings to %1, which did not answer. Whether the enclosure took them is not known: look at its settings.</source>
+        <translation>Zelk Halvenor zakończył działanie podczas stosowania nowych ustawień w %1, które nie odpowiadało. Nie wiadomo, czy obudowa je przyjęła: sprawdź jej ustawienia.</translation>
+    </message>
+    <message>
         <source>Contact Zelk support</source>
         <translation>Skontaktuj się z pomocą techniczną Zelk</translation>
     </message>

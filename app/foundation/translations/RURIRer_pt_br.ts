@@ -3366,6 +3366,18 @@ and keeps Zelk Halvenor from writing to it. New events are kept and written to t
 e impede o Zelk Halvenor de gravar nele. Os novos eventos são guardados e gravados no log assim que esse programa o liberar.</translation>
     </message>
     <message>
+        <source>Some events are not in the event log: the file that kept them while the log could not be written was damaged, or the disk was full.
+Events lost: %1
+The first of them: %2 or later</source>
+        <translation>Alguns eventos não estão no log de eventos: o arquivo que os guardava enquanto não era possível gravar no log estava danificado, ou o disco estava cheio.
+Eventos perdidos: %1
+O primeiro deles: %2 ou depois</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while it applied new settings to %1, which did not answer. Whether the enclosure took them is not known: look at its settings.</source>
+        <translation>O Zelk Halvenor foi encerrado enquanto aplicava novas configurações a %1, que não respondia. Não se sabe se o gabinete as aceitou: verifique as configurações.</translation>
+    </message>
+    <message>
         <source>Contact Zelk support</source>
         <translation>Contatar o suporte da Zelk</translation>
     </message>

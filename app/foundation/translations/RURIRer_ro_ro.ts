@@ -3370,6 +3370,18 @@ and keeps Zelk Halvenor from writing to it. New events are kept and written to t
 și împiedică Zelk Halvenor să scrie în el. Evenimentele noi sunt păstrate și scrise în jurnal imediat ce acel program îl eliberează.</translation>
     </message>
     <message>
+        <source>Some events are not in the event log: the file that kept them while the log could not be written was damaged, or the disk was full.
+Events lost: %1
+The first of them: %2 or later</source>
+        <translation>Unele evenimente lipsesc din jurnalul de evenimente: fișierul care le păstra cât timp nu se putea scrie în jurnal era deteriorat sau discul era plin.
+Evenimente pierdute: %1
+Primul dintre ele: %2 sau mai târziu</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while it applied new settings to %1, which did not answer. Whether the enclosure took them is not known: look at its settings.</source>
+        <translation>Zelk Halvenor s-a închis în timp ce aplica setări noi pentru %1, care nu răspundea. Nu se știe dacă carcasa le-a preluat: verificați setările acesteia.</translation>
+    </message>
+    <message>
         <source>Contact Zelk support</source>
         <translation>Contactați asistența Zelk</translation>
     </message>

@@ -3370,6 +3370,18 @@ and keeps Zelk Halvenor from writing to it. New events are kept and written to t
 и не даёт Zelk Halvenor записывать в него. Новые события сохраняются и будут записаны в журнал, как только эта программа его освободит.</translation>
     </message>
     <message>
+        <source>Some events are not in the event log: the file that kept them while the log could not be written was damaged, or the disk was full.
+Events lost: %1
+The first of them: %2 or later</source>
+        <translation>Некоторых событий нет в журнале событий: файл, хранивший их, пока в журнал нельзя было писать, повреждён, или диск был заполнен.
+Потеряно событий: %1
+Первое из них: %2 или позже</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while it applied new settings to %1, which did not answer. Whether the enclosure took them is not known: look at its settings.</source>
+        <translation>Zelk Halvenor завершил работу, когда применял новые настройки к %1, которое не отвечало. Неизвестно, приняло ли их устройство: проверьте его настройки.</translation>
+    </message>
+    <message>
         <source>Contact Zelk support</source>
         <translation>Связаться с поддержкой Zelk</translation>
     </message>

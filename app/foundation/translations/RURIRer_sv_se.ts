@@ -3366,6 +3366,18 @@ and keeps Zelk Halvenor from writing to it. New events are kept and written to t
 och hindrar Zelk Halvenor från att skriva i den. Nya händelser sparas och skrivs till loggen så snart programmet släpper den.</translation>
     </message>
     <message>
+        <source>Some events are not in the event log: the file that kept them while the log could not be written was damaged, or the disk was full.
+Events lost: %1
+The first of them: %2 or later</source>
+        <translation>Vissa händelser saknas i händelseloggen: filen som sparade dem medan det inte gick att skriva till loggen var skadad, eller så var disken full.
+Förlorade händelser: %1
+Den första av dem: %2 eller senare</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while it applied new settings to %1, which did not answer. Whether the enclosure took them is not known: look at its settings.</source>
+        <translation>Zelk Halvenor avslutades medan nya inställningar tillämpades på %1, som inte svarade. Det är okänt om kabinettet tog emot dem: kontrollera dess inställningar.</translation>
+    </message>
+    <message>
         <source>Contact Zelk support</source>
         <translation>Kontakta Zelks support</translation>
     </message>

@@ -3362,6 +3362,18 @@ and keeps Zelk Halvenor from writing to it. New events are kept and written to t
 ทำให้ Zelk Halvenor เขียนลงไปไม่ได้ เหตุการณ์ใหม่จะถูกเก็บไว้และเขียนลงบันทึกทันทีที่โปรแกรมนั้นปล่อยบันทึก</translation>
     </message>
     <message>
+        <source>Some events are not in the event log: the file that kept them while the log could not be written was damaged, or the disk was full.
+Events lost: %1
+The first of them: %2 or later</source>
+        <translation>เหตุการณ์บางรายการไม่อยู่ในบันทึกเหตุการณ์: ไฟล์ที่เก็บเหตุการณ์ไว้ระหว่างที่เขียนบันทึกไม่ได้เสียหาย หรือดิสก์เต็ม
+เหตุการณ์ที่สูญหาย: %1
+รายการแรก: %2 หรือหลังจากนั้น</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while it applied new settings to %1, which did not answer. Whether the enclosure took them is not known: look at its settings.</source>
+        <translation>Zelk Halvenor ปิดลงขณะที่กำลังใช้การตั้งค่าใหม่กับ %1 ซึ่งไม่ตอบสนอง ไม่ทราบว่าตัวเครื่องรับการตั้งค่านั้นหรือไม่: โปรดตรวจสอบการตั้งค่า</translation>
+    </message>
+    <message>
         <source>Contact Zelk support</source>
         <translation>ติดต่อฝ่ายสนับสนุนของ Zelk</translation>
     </message>

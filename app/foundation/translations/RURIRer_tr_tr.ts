@@ -3362,6 +3362,18 @@ and keeps Zelk Halvenor from writing to it. New events are kept and written to t
 ve Zelk Halvenor&apos;un ona yazmasını engelliyor. Yeni olaylar saklanır ve o program günlüğü bırakır bırakmaz günlüğe yazılır.</translation>
     </message>
     <message>
+        <source>Some events are not in the event log: the file that kept them while the log could not be written was damaged, or the disk was full.
+Events lost: %1
+The first of them: %2 or later</source>
+        <translation>Bazı olaylar olay günlüğünde yok: günlüğe yazılamadığı sürece onları saklayan dosya hasar gördü ya da disk doluydu.
+Kaybolan olaylar: %1
+İlki: %2 veya sonrası</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while it applied new settings to %1, which did not answer. Whether the enclosure took them is not known: look at its settings.</source>
+        <translation>Zelk Halvenor, yanıt vermeyen %1 aygıtına yeni ayarları uygularken kapandı. Kasanın ayarları alıp almadığı bilinmiyor: ayarlarına bakın.</translation>
+    </message>
+    <message>
         <source>Contact Zelk support</source>
         <translation>Zelk destek ile iletişime geçin</translation>
     </message>

@@ -3362,6 +3362,18 @@ and keeps Zelk Halvenor from writing to it. New events are kept and written to t
 使 Zelk Halvenor 无法写入。新事件会被保留，并在该程序释放日志后立即写入。</translation>
     </message>
     <message>
+        <source>Some events are not in the event log: the file that kept them while the log could not be written was damaged, or the disk was full.
+Events lost: %1
+The first of them: %2 or later</source>
+        <translation>部分事件不在事件日志中：在无法写入日志期间保存这些事件的文件已损坏，或磁盘已满。
+丢失的事件：%1
+其中第一个：%2 或之后</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while it applied new settings to %1, which did not answer. Whether the enclosure took them is not known: look at its settings.</source>
+        <translation>Zelk Halvenor 在向 %1 应用新设置时结束，而该设备没有响应。不知道机箱是否已接受这些设置：请查看其设置。</translation>
+    </message>
+    <message>
         <source>Contact Zelk support</source>
         <translation>联系 Zelk 支持</translation>
     </message>

@@ -3362,6 +3362,18 @@ and keeps Zelk Halvenor from writing to it. New events are kept and written to t
 使 Zelk Halvenor 無法寫入。新事件會被保留，並在該程式釋放記錄後立即寫入。</translation>
     </message>
     <message>
+        <source>Some events are not in the event log: the file that kept them while the log could not be written was damaged, or the disk was full.
+Events lost: %1
+The first of them: %2 or later</source>
+        <translation>部分事件不在事件記錄中：在無法寫入記錄期間保存這些事件的檔案已損毀，或磁碟已滿。
+遺失的事件：%1
+其中第一個：%2 或之後</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while it applied new settings to %1, which did not answer. Whether the enclosure took them is not known: look at its settings.</source>
+        <translation>Zelk Halvenor 在向 %1 套用新設定時結束，而該裝置沒有回應。不確定機殼是否已接受這些設定：請查看其設定。</translation>
+    </message>
+    <message>
         <source>Contact Zelk support</source>
         <translation>聯絡 Zelk 支援</translation>
     </message>

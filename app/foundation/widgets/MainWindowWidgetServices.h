@@ -66,6 +66,9 @@ public:
     /// Asks the poller for a rescan, possibly behind "Refreshing..." (the default wakes it with
     /// deviceChange(true)).
     virtual void refreshDevice();
+    /// The program ended while a change to the enclosure named @p name was applied: the next start says that
+    /// its outcome is not known.
+    virtual void changeOutcomeUnknown(const QString &name) { Q_UNUSED(name) }
     /// Asks the poller for a full pass and returns when it is done; any thread.
     virtual void refreshDeviceNoWaiting() { }
     /// Forgets the known controller-enclosure addresses and starts a new discovery.
