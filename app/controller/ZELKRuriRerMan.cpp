@@ -327,6 +327,18 @@ bool ZELKRuriRerMan::record(CTControllerRecord *out) const
     return CTManagerTables::instance().controller(m_id, out);
 }
 
+int ZELKRuriRerMan::raidIdOf(int slot) const
+{
+    if (slot < 0 || slot >= RuriRer::kRaidSlots)
+        return slot + 1;
+    auto stored = std::make_unique<CTControllerRecord>();
+    std::memset(stored.get(), 0, sizeof *stored);
+    if (!record(stored.get()))
+        return slot + 1;
+    const _RAID_PORT &group = stored->info.raidPorts[slot];
+    return group.valid && group.slotWord != 0 ? int(group.slotWord) : slot + 1;
+}
+
 bool ZELKRuriRerMan::recordWithCapability(std::uint32_t bit, CTControllerRecord *out) const
 {
     std::unique_ptr<CTControllerRecord> local;

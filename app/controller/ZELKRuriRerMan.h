@@ -187,6 +187,9 @@ private:
     /// The cached snapshot of this enclosure; false when there is none.
     bool record(CTControllerRecord *out) const;
     bool recordWithCapability(std::uint32_t bit, CTControllerRecord *out = nullptr) const;
+    /// The enclosure's own number of the group in @p slot, by which every request about it goes: the
+    /// number the last record noted, else the slot's (a group numbered 1 to 8 sits in its own slot).
+    int raidIdOf(int slot) const;
     int waitRestart(int timeoutMs, unsigned int uptimeBefore, bool endOnAuthLoss);
     /// Polls the update of an image the enclosure took to its end, then restarts the enclosure: 0 once
     /// its restart was seen, FirmwareResult::AnswerLost when an answer was lost, 19 on a failure. The

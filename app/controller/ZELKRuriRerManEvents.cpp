@@ -636,9 +636,10 @@ int ZELKRuriRerMan::controllerEvent(_CONTROLLER_INFO *previousOut, _CONTROLLER_I
     if (!sink.grown.isEmpty()) {
         for (auto it = sink.grown.cbegin(); it != sink.grown.cend(); ++it) {
             const int k = it.key();
-            const int result = m_client->growPoolLun(k + 1, it.value());
+            const int result = m_client->growPoolLun(raidIdOf(k), it.value());
             if (result != zelkCTManager::Success)
-                QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan growPoolLun(%d) failed(%d)", k + 1, result);
+                QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan growPoolLun(%d) failed(%d)", raidIdOf(k),
+                            result);
         }
         auto grown = std::make_unique<CTControllerRecord>();
         std::memset(grown.get(), 0, sizeof *grown);

@@ -91,7 +91,7 @@ bool ZELKRuriRerMan::configRaid(bool &configuring, QString &, int groupCount, _R
     }
     for (int i = 0; i < groupCount; ++i) {
         const int result
-            = m_client->removeRaid(groups[i].raidIndex + 1, static_cast<unsigned char>(m_busType));
+            = m_client->removeRaid(raidIdOf(groups[i].raidIndex), static_cast<unsigned char>(m_busType));
         if (result == zelkCTManager::Success) {
             QCOMMON_LOG(Debug, "[RURIRer] ZELKRuriRerMan::configRaid removeRaid success");
             return true;
@@ -133,7 +133,7 @@ bool ZELKRuriRerMan::migrateRAID(QString raidSerial, int raidType, QList<unsigne
         slotNumbers.append(port + 1);
     return forReadyGroup(m_id, raidSerial, [&](int i, const QByteArray &group) {
         if (sendGroupTask(i, group, kMigrationStarted,
-                          [&] { return m_client->migrateRaid(i + 1, level, slotNumbers); })) {
+                          [&] { return m_client->migrateRaid(raidIdOf(i), level, slotNumbers); })) {
             QCOMMON_LOG(Debug, "[RURIRer] ZELKRuriRerMan::migrateRAID migrateRaid success");
             return true;
         }
@@ -152,7 +152,8 @@ bool ZELKRuriRerMan::expandRAID(QString raidSerial, QList<unsigned char> addedPo
     // One in place (no disk added) is told as the synchronisation it runs as.
     const int startCode = slotNumbers.isEmpty() ? 0 : kExpansionStarted;
     return forReadyGroup(m_id, raidSerial, [&](int i, const QByteArray &group) {
-        if (sendGroupTask(i, group, startCode, [&] { return m_client->expandRaid(i + 1, slotNumbers); })) {
+        if (sendGroupTask(i, group, startCode,
+                          [&] { return m_client->expandRaid(raidIdOf(i), slotNumbers); })) {
             QCOMMON_LOG(Debug, "[RURIRer] ZELKRuriRerMan::expandRAID expandRaid success");
             return true;
         }
@@ -164,7 +165,7 @@ bool ZELKRuriRerMan::expandRAID(QString raidSerial, QList<unsigned char> addedPo
 quint64 ZELKRuriRerMan::poolCapacity(int slot)
 {
     QPoolInfo pool;
-    if (!m_client || m_client->getPoolInfo(slot + 1, pool) != zelkCTManager::Success)
+    if (!m_client || m_client->getPoolInfo(raidIdOf(slot), pool) != zelkCTManager::Success)
         return 0;
     return pool.capacityBytes;
 }
@@ -237,7 +238,7 @@ bool ZELKRuriRerMan::setSpareDisk(unsigned char entries, _SPARE_DISK_INFO *spare
         }
         if (!changed)
             return false;
-        const int result = m_client->changeRaidSpareDisks(raidIndex + 1, list);
+        const int result = m_client->changeRaidSpareDisks(raidIdOf(raidIndex), list);
         if (result == zelkCTManager::Success)
             return true;
         QCOMMON_LOG(Error,
@@ -275,7 +276,8 @@ bool ZELKRuriRerMan::setRebuildPriority(unsigned char raidIndex, unsigned char p
         QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::setRebuildPriority no match(%d)", priority);
         return false;
     }
-    if (!m_client || m_client->changeRaidRebuildSpeed(raidIndex + 1, priority - 2) != zelkCTManager::Success)
+    if (!m_client
+        || m_client->changeRaidRebuildSpeed(raidIdOf(raidIndex), priority - 2) != zelkCTManager::Success)
         return false;
     if (raidIndex < RuriRer::kRaidSlots)
         CTManagerTables::instance().editController(m_id, [&](CTControllerRecord &record) {
@@ -288,7 +290,7 @@ bool ZELKRuriRerMan::scrubbingRAID(unsigned char raidIndex, bool start)
 {
     if (!m_client || !recordWithCapability(kCapScrubbing))
         return false;
-    const int result = m_client->scrubbingRaid(raidIndex + 1, start);
+    const int result = m_client->scrubbingRaid(raidIdOf(raidIndex), start);
     if (result != zelkCTManager::Success) {
         QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::scrubbingRAID scrubbingRaid(%d) failed", result);
         return false;
@@ -303,7 +305,7 @@ bool ZELKRuriRerMan::raidRecovery(unsigned char raidIndex)
     auto stored = std::make_unique<CTControllerRecord>();
     if (!m_client || !record(stored.get()) || stored->info.capabilities == 0)
         return false;
-    const int result = m_client->raidRecovery(raidIndex + 1);
+    const int result = m_client->raidRecovery(raidIdOf(raidIndex));
     if (result == zelkCTManager::Success)
         return true;
     QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::raidRecovery  failed(%d)", result);
@@ -328,7 +330,8 @@ bool ZELKRuriRerMan::udpateSSDOverPrivisionPercentage(STORAGE_TYPE type, unsigne
     if (!m_client || !getSSDOverPrivisionPercentage(type, index, current))
         return false;
     bool taken = false;
-    const int result = m_client->changeRaidOverProvisioning(index + 1, static_cast<int>(percent), &taken);
+    const int result
+        = m_client->changeRaidOverProvisioning(raidIdOf(index), static_cast<int>(percent), &taken);
     // The record holds what the enclosure holds: a percentage it took stands even where its LUN could
     // not take the space set free.
     if (taken)

@@ -275,23 +275,45 @@ bool ZELKRuriRerMan::updateControllerInfo(CTControllerRecord *record, zelkCTMana
         }
     }
 
-    // RAID groups, each in the slot of its id. A group is never left out for what the program does not
-    // know of it (its disks would read as taken out of a group): one whose status it does not know is
-    // shown of unknown state, and so is one whose id is out of range or no number, in a free slot (it
+    // RAID groups. A group numbered 1 to 8 takes the slot of its number; one the enclosure numbered higher
+    // (it never numbers a group again, so the ninth made on it is 10 or more) takes a free slot, the one it
+    // held before while that is free, and keeps its own number for the requests about it. A group is never
+    // left out for what the program does not know of it (its disks would read as taken out of a group):
+    // one whose status it does not know is shown of unknown state, and so is one whose id is no number (it
     // cannot be asked for anything by its id).
-    auto knownId = [](const RAIDInfo &raid) { return raid.id >= 1 && raid.id <= RuriRer::kRaidSlots; };
+    auto numbered = [](const RAIDInfo &raid) { return raid.id >= 1 && raid.id <= 0xFFFF; };
+    auto ownSlot = [](const RAIDInfo &raid) { return raid.id >= 1 && raid.id <= RuriRer::kRaidSlots; };
     QSet<int> claimed;
     for (const RAIDInfo &raid : qAsConst(enclosure.raids)) {
-        if (raid.status != 14 && knownId(raid))
+        if (raid.status != 14 && ownSlot(raid))
             claimed.insert(raid.id - 1);
+    }
+    QHash<int, int> heldSlot; // a group numbered above the slots: the slot it held in the last record
+    {
+        auto before = std::make_unique<CTControllerRecord>();
+        std::memset(before.get(), 0, sizeof *before);
+        if (CTManagerTables::instance().controller(enclosure.serialNumber.left(64), before.get())) {
+            for (const RAIDInfo &raid : qAsConst(enclosure.raids)) {
+                if (raid.status == 14 || !numbered(raid) || ownSlot(raid))
+                    continue;
+                for (int k = 0; k < RuriRer::kRaidSlots; ++k) {
+                    const _RAID_PORT &held = before->info.raidPorts[k];
+                    if (held.valid && held.slotWord == raid.id && !claimed.contains(k)) {
+                        heldSlot.insert(raid.id, k);
+                        claimed.insert(k);
+                        break;
+                    }
+                }
+            }
+        }
     }
     QHash<int, int> slotOfId;
     for (const RAIDInfo &raid : qAsConst(enclosure.raids)) {
         // A pool without a LUN is no group the program uses; one whose id is no number has none the
         // library could find, and is shown all the same.
-        if (raid.status == 14 && knownId(raid))
+        if (raid.status == 14 && numbered(raid))
             continue;
-        int index = knownId(raid) ? raid.id - 1 : -1;
+        int index = ownSlot(raid) ? raid.id - 1 : heldSlot.value(raid.id, -1);
         for (int free = 0; index < 0 && free < RuriRer::kRaidSlots; ++free) {
             if (!claimed.contains(free))
                 index = free;
@@ -310,10 +332,11 @@ bool ZELKRuriRerMan::updateControllerInfo(CTControllerRecord *record, zelkCTMana
         std::memset(&slot, 0, sizeof slot);
         slot.capacity = byteto32MBUnit(raid.lunBytes);
         slot.valid = 1;
-        slot.status = knownId(raid) ? convertRAIDStatus(raid.status, raid.level)
-                                    : static_cast<unsigned char>(RURIRER_RAIDSTATUS_UNKNOWN);
+        slot.slotWord = numbered(raid) ? static_cast<std::uint16_t>(raid.id) : 0;
+        slot.status = numbered(raid) ? convertRAIDStatus(raid.status, raid.level)
+                                     : static_cast<unsigned char>(RURIRER_RAIDSTATUS_UNKNOWN);
         if (slot.status == RURIRER_RAIDSTATUS_UNKNOWN) {
-            const QString value = unknownValueOf(raid, knownId(raid));
+            const QString value = unknownValueOf(raid, numbered(raid));
             RuriRer::setUnknownStatusValue(slot, value);
             logOnce(
                 QStringLiteral("%1 %2 %3").arg(enclosure.serialNumber, raid.idText, value),

@@ -284,7 +284,7 @@ struct _RAID_PORT
     _RAID_MEMBER members[RuriRer::kRaidMembers];
     unsigned char diskCount;
     _RAID_DISK disks[RuriRer::kRaidDiskEntries];
-    std::uint16_t slotWord;
+    std::uint16_t slotWord; ///< controller enclosures: the enclosure's own number of the group (0: none)
     std::int32_t hostDiskState;
     std::int32_t hostDiskNumber;
     std::uint64_t hostDiskUsed;

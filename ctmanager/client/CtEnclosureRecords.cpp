@@ -1,7 +1,10 @@
 // getEnclosureInfo: the enclosure, its disks and RAID groups as the application sees them.
 
+#include "CtLog.h"
 #include "smart.h"
 #include "zelkCTManager.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -124,14 +127,66 @@ void markDisks(QList<DiskInfo> &disks, const QList<int> &numbers, int flag, int 
     }
 }
 
+/// Whether two reads of the enclosure's page list the same disks in the same states and the same groups
+/// over the same disks: what the queries between them read belongs to one state of the enclosure.
+bool sameLayout(const QEnclosureInfo &a, const QEnclosureInfo &b)
+{
+    auto sameDisk = [](const QDiskInfo &x, const QDiskInfo &y) {
+        return x.hdNo == y.hdNo && x.hddType == y.hddType && x.vendorName == y.vendorName
+            && x.hdModelNumber == y.hdModelNumber && x.capacityBytes == y.capacityBytes
+            && x.hdStatus == y.hdStatus && x.hdGlobalSpare == y.hdGlobalSpare && x.scanstatus == y.scanstatus;
+    };
+    auto sameGroup = [](const QEnclosureRaidInfo &x, const QEnclosureRaidInfo &y) {
+        return x.raidIDText == y.raidIDText && x.raidLevel == y.raidLevel && x.pdList == y.pdList
+            && x.spareHdList == y.spareHdList;
+    };
+    return std::equal(a.disks.cbegin(), a.disks.cend(), b.disks.cbegin(), b.disks.cend(), sameDisk)
+        && std::equal(a.raids.cbegin(), a.raids.cend(), b.raids.cbegin(), b.raids.cend(), sameGroup);
+}
+
 } // namespace
 
+// The record is whole or not given: a disk, group or value whose own query failed is not known, which is
+// not the same as not there (a disk without its serial would read as one that left its bay). So the first
+// failed query fails the read, and the caller keeps what it knew; only the answers themselves say a bay
+// is empty or a group has no volume. Each query waits the read time-out, not an operation's minute: a
+// slow enclosure is read again on the next look. The disks and groups are many queries: where the
+// enclosure changed between them (a disk came or went, a rebuild ended), the record would be torn in
+// two, so the page is read once more at the end and the whole read made again until both agree.
 int zelkCTManager::getEnclosureInfo(EnclosureInfo &info)
 {
     OperationLock lock(&m_operationMutex);
     if (m_aborted)
         return Aborted;
-    QEnclosureInfo enclosure;
+    const ReadTimeoutScope quickReads(this);
+    constexpr int kAttempts = 3;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        EnclosureInfo read;
+        QEnclosureInfo first;
+        int result = readEnclosureRecord(read, first);
+        if (result != Success)
+            return result;
+        QEnclosureInfo after;
+        result = getEnclosureInformation(after, true);
+        if (result != Success)
+            return result;
+        if (sameLayout(first, after)) {
+            info = read;
+            return Success;
+        }
+        qCDebug(lcCtClient) << "the enclosure changed while it was read; read again";
+    }
+    return UnexpectedReply;
+}
+
+int zelkCTManager::readEnclosureRecord(EnclosureInfo &info, QEnclosureInfo &enclosure)
+{
+    int unread = Success;
+    auto readOk = [&unread](int result) {
+        if (result != Success && unread == Success)
+            unread = result;
+        return result == Success;
+    };
     int result = getEnclosureInformation(enclosure, true);
     if (result != Success)
         return result;
@@ -164,7 +219,7 @@ int zelkCTManager::getEnclosureInfo(EnclosureInfo &info)
         disk.slot = slotOf(row.hdNo);
         disk.model = row.vendorName + QLatin1Char(' ') + row.hdModelNumber;
         QDiskDeviceInfo device;
-        if (getDiskInformation(disk.slot, device) == Success) {
+        if (readOk(getDiskInformation(disk.slot, device))) {
             disk.serialNumber = device.serial;
             disk.firmwareVersion = device.firmVersion;
         }
@@ -181,7 +236,7 @@ int zelkCTManager::getEnclosureInfo(EnclosureInfo &info)
         disk.flags |= statusFlags(row.hdStatus);
 
         QSMARTDiskHealth health;
-        if (getDiskInHealth(disk.slot, health) == Success) {
+        if (readOk(getDiskInHealth(disk.slot, health))) {
             disk.health = getHealthFromStr(health.sumHealth);
             disk.ioHealth = getHealthFromStr(health.ioHealth);
             disk.smartHealth = getHealthFromStr(health.smartHealth);
@@ -199,22 +254,29 @@ int zelkCTManager::getEnclosureInfo(EnclosureInfo &info)
         disk.badBlocks = row.badblocks;
 
         QDiskSMARTInfo smart;
-        const int smartResult = getDiskSMARTInformation(disk.slot, smart);
+        const bool smartRead = readOk(getDiskSMARTInformation(disk.slot, smart));
         smart.model = disk.model;
         smart.isSsd = disk.mediaType == 2;
-        if (smartResult == Success) {
+        if (smartRead) {
             SMART::CheckSsdSupport(smart);
             disk.ssdWearValueB = smart.hostWritesGiB;
             disk.ssdWearValueA = smart.nandWritesGiB;
         }
         info.disks.append(disk);
+        if (unread != Success)
+            return unread;
     }
+    if (enclosure.raids.isEmpty())
+        return Success;
 
+    // Only what the enclosure presents of a group's volume tells whether it is presented.
     QList<nvmeSubsysInfo> subsystems;
-    nvmetGetSubsysInfoList(subsystems);
+    if (!readOk(nvmetGetSubsysInfoList(subsystems)))
+        return unread;
     QList<QLUNListInfo> luns;
     int lunError = 0;
-    result = getLUNList(luns, lunError);
+    if (!readOk(getLUNList(luns, lunError)))
+        return unread;
 
     for (const QEnclosureRaidInfo &group : qAsConst(enclosure.raids)) {
         RAIDInfo raid;
@@ -227,16 +289,15 @@ int zelkCTManager::getEnclosureInfo(EnclosureInfo &info)
         raid.level = (group.raidLevel == 1 && raid.dataDisks.size() == 1) ? -2 : group.raidLevel;
 
         QRAIDInfo details;
-        result = getRAIDInformation(raid.id, details);
-        if (result == Success) {
-            raid.rebuildPriority = rebuildPriorityOf(details.syncSpeedMinStr);
-            raid.status = raidStatusOf(details.status);
-            raid.statusText = details.statusText;
-            raid.overProvisioning = details.overProvisioning.trimmed().toInt();
-            raid.progress = float(int(getProgressFromStr(details.progress)));
-            raid.smartRebuild = details.smartRebuild == 1;
-            raid.mismatchCount = details.mismatchCnt;
-        }
+        if (!readOk(getRAIDInformation(raid.id, details)))
+            return unread;
+        raid.rebuildPriority = rebuildPriorityOf(details.syncSpeedMinStr);
+        raid.status = raidStatusOf(details.status);
+        raid.statusText = details.statusText;
+        raid.overProvisioning = details.overProvisioning.trimmed().toInt();
+        raid.progress = float(int(getProgressFromStr(details.progress)));
+        raid.smartRebuild = details.smartRebuild == 1;
+        raid.mismatchCount = details.mismatchCnt;
 
         const QLUNListInfo *lunRow = nullptr;
         for (const QLUNListInfo &row : qAsConst(luns)) {
@@ -249,31 +310,28 @@ int zelkCTManager::getEnclosureInfo(EnclosureInfo &info)
             raid.status = 14;
         } else {
             QLUNInfo lun;
-            result = getLUNInfo(lunRow->LUNIndex, lun);
-            if (result != Success) {
-                raid.status = 14;
-            } else {
-                raid.lunBytes = lun.capacityBytes;
-                raid.lunSerial = lun.LUNSerialNum;
-                bool presented = false;
-                for (const nvmeSubsysInfo &subsystem : qAsConst(subsystems)) {
-                    for (const nvmeNSInfo &ns : subsystem.nsList) {
-                        if (ns.devicePath == lun.LUNPath) {
-                            raid.nguid = ns.deviceNguid;
-                            presented = true;
-                            break;
-                        }
-                    }
-                    if (presented)
+            if (!readOk(getLUNInfo(lunRow->LUNIndex, lun)))
+                return unread;
+            raid.lunBytes = lun.capacityBytes;
+            raid.lunSerial = lun.LUNSerialNum;
+            bool presented = false;
+            for (const nvmeSubsysInfo &subsystem : qAsConst(subsystems)) {
+                for (const nvmeNSInfo &ns : subsystem.nsList) {
+                    if (ns.devicePath == lun.LUNPath) {
+                        raid.nguid = ns.deviceNguid;
+                        presented = true;
                         break;
+                    }
                 }
-                if (presented && lun.LUNStatus == -1)
-                    raid.status = 17;
-                else if (!presented && raid.status != 18)
-                    raid.status = 15;
+                if (presented)
+                    break;
             }
+            if (presented && lun.LUNStatus == -1)
+                raid.status = 17;
+            else if (!presented && raid.status != 18)
+                raid.status = 15;
         }
         info.raids.append(raid);
     }
-    return result;
+    return Success;
 }

@@ -29,6 +29,7 @@ void HttpRequestInput::initialize()
     file_elements.clear();
     event_loop = nullptr;
     timeout_msec = -1;
+    timeout_on_clock = false;
 }
 
 void HttpRequestInput::add_var(const QString &key, const QString &value)

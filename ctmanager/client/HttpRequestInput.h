@@ -61,6 +61,9 @@ public:
     QList<HttpRequestInputFileElement> file_elements;
     QEventLoop *event_loop = nullptr;
     int timeout_msec = -1;
+    /// The time-out is counted on the library clock (ZelkCT::CtClock), so a test's clock can let it pass;
+    /// never sooner than a little real time, so a fast clock cannot end a quick answer's own wait.
+    bool timeout_on_clock = false;
 };
 
 namespace ZelkCT {

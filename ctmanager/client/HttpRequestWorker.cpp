@@ -1,8 +1,11 @@
 #include "HttpRequestWorker.h"
+
+#include "CtClock.h"
 #include "CtLog.h"
 #include "ReplacingSaveFile.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -375,7 +378,7 @@ void HttpRequestWorker::limitReadBuffer(QNetworkReply *reply, qint64 bytes)
 }
 
 bool HttpRequestWorker::waitForReply(QNetworkReply *reply, int timeoutMs, bool inactivity, qint64 replyLimit,
-                                     const std::function<void(const QByteArray &)> &sink)
+                                     const std::function<void(const QByteArray &)> &sink, bool onClock)
 {
     QEventLoop loop;
     bool overLimit = false;
@@ -429,6 +432,22 @@ bool HttpRequestWorker::waitForReply(QNetworkReply *reply, int timeoutMs, bool i
     }
     if (timeoutMs > 0)
         timeout.start(timeoutMs);
+    // Counted on the library clock: looked at a few times a second; a quick answer is never cut short by
+    // a clock running faster than real time.
+    constexpr int kClockLookMs = 50;
+    constexpr qint64 kRealFloorMs = 2000;
+    ZelkCT::CtClock *clock = ZelkCT::CtClock::instance();
+    const qint64 clockDeadline = clock->monotonicMs() + timeoutMs;
+    QElapsedTimer realWait;
+    realWait.start();
+    QTimer clockLook;
+    connect(&clockLook, &QTimer::timeout, &loop, [&] {
+        if (clock->monotonicMs() >= clockDeadline
+            && realWait.elapsed() >= qMin<qint64>(timeoutMs, kRealFloorMs))
+            expire();
+    });
+    if (onClock && !inactivity && timeoutMs > 0)
+        clockLook.start(kClockLookMs);
     if (total_deadline_msec > 0)
         deadline.start(total_deadline_msec);
     m_watchdog.start();
@@ -437,6 +456,7 @@ bool HttpRequestWorker::waitForReply(QNetworkReply *reply, int timeoutMs, bool i
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     m_watchdog.stop();
     m_midnight.stop();
+    clockLook.stop();
     if (reply->isFinished())
         drain(); // what arrived with the end of the reply
     disconnect(reply, nullptr, &loop, nullptr);
@@ -526,8 +546,9 @@ int HttpRequestWorker::execute(HttpRequestInput *input)
     QNetworkReply *reply = send(input, body, nullptr);
     input->auth_basic = authBasic;
 
-    if (waitForReply(reply, input->timeout_msec, false, reply_limit,
-                     [this](const QByteArray &piece) { response_body += piece; }))
+    if (waitForReply(
+            reply, input->timeout_msec, false, reply_limit,
+            [this](const QByteArray &piece) { response_body += piece; }, input->timeout_on_clock))
         takeReplyResult(reply);
     else if (network_error == 0)
         cutShort(reply);

@@ -192,12 +192,13 @@ private:
     /// Runs the local loop until the reply finishes or a stop; true when it finished. The body
     /// goes to @p sink as it is read. A reply growing past @p replyLimit bytes (0: no bound) is
     /// aborted and fails with ReplyTooLarge before it fills the memory; one that outlasts its
-    /// time-out (of silence with @p inactivity) or the total deadline fails as a time-out.
+    /// time-out (of silence with @p inactivity) or the total deadline fails as a time-out. With
+    /// @p onClock the time-out is counted on the library clock as well (see HttpRequestInput).
     /// Holds at most @p bytes of @p reply's answer unread before the network stack stops
     /// reading, whether or not the request has started yet.
     static void limitReadBuffer(QNetworkReply *reply, qint64 bytes);
     bool waitForReply(QNetworkReply *reply, int timeoutMs, bool inactivity, qint64 replyLimit,
-                      const std::function<void(const QByteArray &)> &sink);
+                      const std::function<void(const QByteArray &)> &sink, bool onClock = false);
     void takeReplyResult(QNetworkReply *reply);
     void cutShort(QNetworkReply *reply);
     void resetResults();

@@ -138,7 +138,12 @@ int zelkCTManager::send(Request r, QByteArray &body)
     for (const auto &var : r.vars)
         input.add_var(var.first, var.second.isNull() ? m_sid : var.second);
     input.set_agent_name(m_agent);
-    input.set_timeout_msec(r.timeoutMs);
+    if (m_readTimeoutMs > 0 && (r.timeoutMs <= 0 || r.timeoutMs > m_readTimeoutMs)) {
+        input.set_timeout_msec(m_readTimeoutMs);
+        input.timeout_on_clock = true;
+    } else {
+        input.set_timeout_msec(r.timeoutMs);
+    }
     if (r.basicAuth)
         input.set_auth_basic(m_user, m_password);
     for (const auto &file : r.files)

@@ -148,7 +148,14 @@ public:
     // ---- enclosure information ----
     int getEnclosureInformation(QEnclosureInfo &info, bool withRaidInfo);
     int getEnclosureMaxDiskNum(int &count);
+    /// The enclosure, its disks and groups, whole and of one moment: the first query that fails (an
+    /// answer lost or late, a reply that delivered nothing) fails the read, and so does an enclosure
+    /// that changed under each of a few reads (UnexpectedReply); @p info is then left as it was.
+    /// Each query waits kReadTimeoutMs at most, counted on the library clock.
     int getEnclosureInfo(EnclosureInfo &info);
+    /// How long a query of a look at the enclosure waits for its answer: seconds, not an operation's
+    /// minute, so that one slow answer holds back no look for long (the next look asks again).
+    static constexpr int kReadTimeoutMs = 10000;
 
     // ---- hardware settings and naming ----
     int getEnclosureHardwareInformation(QEnclosureHardwareInfo &info);
@@ -348,6 +355,9 @@ private:
     int changeNvmetTarget(bool argumentsValid, const QList<QPair<QString, QString>> &vars);
 
     QVector<QPoolIDInfo> m_heldPoolList; ///< last pool list an enclosure reported
+    /// One read of the enclosure's record for getEnclosureInfo(); the page it began with goes to
+    /// @p enclosure. Fails at the first query that fails.
+    int readEnclosureRecord(EnclosureInfo &info, QEnclosureInfo &enclosure);
 
 public:
     // ---- end of storage provisioning ----
@@ -472,6 +482,26 @@ private:
     std::atomic<bool> m_signInRefused { false };
     QString m_sid;
     mutable QRecursiveMutex m_operationMutex;
+    int m_readTimeoutMs = 0; ///< under the operation mutex; > 0 while a look's queries run
+
+    /// While it lives (under the operation mutex), every request waits kReadTimeoutMs at most.
+    class ReadTimeoutScope
+    {
+    public:
+        explicit ReadTimeoutScope(zelkCTManager *client)
+            : m_client(client)
+            , m_saved(client->m_readTimeoutMs)
+        {
+            client->m_readTimeoutMs = kReadTimeoutMs;
+        }
+        ~ReadTimeoutScope() { m_client->m_readTimeoutMs = m_saved; }
+        ReadTimeoutScope(const ReadTimeoutScope &) = delete;
+        ReadTimeoutScope &operator=(const ReadTimeoutScope &) = delete;
+
+    private:
+        zelkCTManager *m_client;
+        int m_saved;
+    };
 };
 
 Q_DECLARE_METATYPE(EnclosureInfo)

@@ -165,6 +165,8 @@ private slots:
     void groupTaskEvents();
     void groupFailureIsToldOnce_data();
     void groupFailureIsToldOnce();
+    void degradedAndRebuildingIsOneEvent_data();
+    void degradedAndRebuildingIsOneEvent();
     void groupOfUnknownStateIsShownUnknown_data();
     void groupOfUnknownStateIsShownUnknown();
     void settingsMapOntoTheEnclosure();
@@ -866,6 +868,53 @@ void TestCtManager::groupFailureIsToldOnce()
         enclosure.manager()->controllerEvent(nullptr, nullptr, nullptr, events, &count, true);
         QCOMPARE(codesOf(events, count), steps.at(i).codes);
     }
+}
+
+// A member gone and a disk taken in to rebuild in its place, read in one pass, are one change: the group
+// degraded and rebuilding, told once by the disk taken in (20), never also as a group rebuilding without
+// it (21), whichever of the two disks the pass looks at first.
+void TestCtManager::degradedAndRebuildingIsOneEvent_data()
+{
+    QTest::addColumn<QList<int>>("members");
+    QTest::addColumn<int>("spare"); ///< the group's dedicated spare; 0: none
+    QTest::addColumn<int>("pulled");
+    QTest::addColumn<bool>("newDisk"); ///< a new disk put in the pulled one's bay in the same pass
+    QTest::newRow("a member swapped for a new disk") << QList<int> { 1, 2, 3 } << 0 << 1 << true;
+    QTest::newRow("a spare looked at after the member") << QList<int> { 1, 2, 3 } << 4 << 1 << false;
+    QTest::newRow("a spare looked at before the member") << QList<int> { 2, 3, 4 } << 1 << 2 << false;
+}
+
+void TestCtManager::degradedAndRebuildingIsOneEvent()
+{
+    QFETCH(QList<int>, members);
+    QFETCH(int, spare);
+    QFETCH(int, pulled);
+    QFETCH(bool, newDisk);
+    Registered enclosure(freeDisks(4), true, [&](EnclosureSim &sim) {
+        sim.storage.taskMsPerPercent = 0;
+        const int pool = sim.storage.addPool(5, members);
+        if (spare)
+            sim.storage.pools.last().members.first().spareSlots = { spare };
+        sim.storage.addLun(pool, QStringLiteral("LUN_1"), 100);
+    });
+    QVERIFY(enclosure.manager());
+    _EVENT_TYPE events[10];
+    int count = 0;
+    QCOMPARE(enclosure.manager()->controllerEvent(nullptr, nullptr, nullptr, events, &count, true), 0);
+    enclosure.sim()->withState([&](EnclosureSim &sim) {
+        sim.pullDisk(pulled);
+        if (newDisk)
+            sim.insertDisk(pulled, QStringLiteral("NEW%1").arg(pulled), 1000 * StorageSim::StorageModel::GiB,
+                           QStringLiteral("HDD"));
+    });
+    enclosure.manager()->controllerEvent(nullptr, nullptr, nullptr, events, &count, true);
+    // The rebuild's start (11) is the group's own row.
+    QList<int> rebuilding;
+    for (int code : codesOf(events, count)) {
+        if (code == 20 || code == 21)
+            rebuilding << code;
+    }
+    QCOMPARE(rebuilding, QList<int> { 20 });
 }
 
 // A group whose status or id the program does not know is shown of unknown state, with the value the

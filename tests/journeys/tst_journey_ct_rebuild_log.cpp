@@ -1,8 +1,8 @@
-// A controller enclosure's rebuilds on the real window: a group degraded and rebuilding is told once, each
-// rebuild the page shows is logged started once, as it is shown, and ended once, as it ended: finished where
-// it ran to its end (the group whole, or still degraded where it misses another disk), failed where it
-// stopped short. The enclosure's tasks move only
-// when the journey says so, whatever the machine's pace.
+// A controller enclosure's rebuilds on the real window: a group degraded and rebuilding is told once, by the
+// disk taken in; each rebuild the page shows is logged started once, as it is shown, and ended once, as it
+// ended: finished where it ran to its end (the group whole, or still degraded where it misses another disk),
+// failed where it stopped short. The enclosure's tasks move only when the journey says so, whatever the
+// machine's pace, and the verdicts hold wherever a change falls, also between two requests of one look.
 #include "TestMain.h"
 
 #include "ControlWords.h"
@@ -25,26 +25,36 @@ constexpr int kLongMs = 60000;
 /// One thing done to the enclosure and how the group's status then starts on the RAID page.
 struct Step
 {
-    QStringList word; ///< as the emulator's command line takes it; empty: the running task ends
+    QStringList word; ///< as the emulator's command line takes it
     QString shows;
+    /// Non-empty: the change comes as the next request whose key contains it arrives, in the middle of a
+    /// look.
+    QString between;
 };
 
 Step pull(int bay, const QString &shows)
 {
-    return { { QStringLiteral("pull"), QString::number(bay) }, shows };
+    return { { QStringLiteral("pull"), QString::number(bay) }, shows, {} };
 }
 Step insert(int bay, const QString &shows)
 {
-    return { { QStringLiteral("insert"), QString::number(bay) }, shows };
+    return { { QStringLiteral("insert"), QString::number(bay) }, shows, {} };
 }
 /// The disk in bay @p bay swapped for a new one at once, between two looks of the window.
 Step swapNew(int bay, const QString &shows)
 {
-    return { { QStringLiteral("swap"), QString::number(bay) }, shows };
+    return { { QStringLiteral("swap"), QString::number(bay) }, shows, {} };
 }
 Step taskEnds(const QString &shows)
 {
-    return { {}, shows };
+    return { { QStringLiteral("tasks-end") }, shows, {} };
+}
+/// @p step, made as the next request whose key contains @p key arrives: after the look read the disk list
+/// and before it read the rest (the disks' details, the volumes, the group's status).
+Step midLook(Step step, const QString &key)
+{
+    step.between = key;
+    return step;
 }
 
 } // namespace
@@ -68,6 +78,28 @@ private slots:
             << 5 << QList<int> { 1, 2, 3 }
             << QList<Step> { pull(2, degraded), insert(2, rebuilding), taskEnds(QStringLiteral("Normal")) }
             << QList<int> { 11, 9 };
+        // The rebuild runs to its end; the group misses the other disk still, as its box says.
+        QTest::newRow("RAID 6 missing two rebuilt one")
+            << 6 << QList<int> { 1, 2, 3, 4 }
+            << QList<Step> { pull(1, degraded), pull(3, degraded), insert(1, rebuilding), taskEnds(degraded) }
+            << QList<int> { 11, 9 };
+        const QString details = QStringLiteral("qsmart.cgi");
+        const QString volumes = QStringLiteral("iscsi_portal_setting.cgi");
+        QTest::newRow("RAID 6 missing two rebuilt one, each change in the middle of a look")
+            << 6 << QList<int> { 1, 2, 3, 4 }
+            << QList<Step> { midLook(pull(1, degraded), details), midLook(pull(3, degraded), volumes),
+                             midLook(insert(1, rebuilding), details), midLook(taskEnds(degraded), volumes) }
+            << QList<int> { 11, 9 };
+        // Broken off before its progress was ever reported: its start was logged as it was shown.
+        QTest::newRow("RAID 5 rebuild broken off by another member")
+            << 5 << QList<int> { 1, 2, 3 }
+            << QList<Step> { pull(2, degraded), insert(2, rebuilding), pull(3, QStringLiteral("Failed")) }
+            << QList<int> { 11, 16 };
+        QTest::newRow("RAID 5 rebuild broken off by another member in the middle of a look")
+            << 5 << QList<int> { 1, 2, 3 }
+            << QList<Step> { pull(2, degraded), midLook(insert(2, rebuilding), volumes),
+                             midLook(pull(3, QStringLiteral("Failed")), details) }
+            << QList<int> { 11, 16 };
         QTest::newRow("RAID 6 rebuild broken off by its disk")
             << 6 << QList<int> { 1, 2, 3, 4 }
             << QList<Step> { pull(1, degraded), insert(1, rebuilding), pull(1, degraded) }
@@ -99,15 +131,17 @@ private slots:
         };
         const int before = app.loggedCodes().size();
         for (const Step &step : qAsConst(steps)) {
-            if (step.word.isEmpty()) {
-                enclosure.sim()->withState([](EnclosureSim &sim) { sim.storage.advanceTasks(100); });
-            } else if (step.word.first() == QLatin1String("swap")) {
+            if (step.word.first() == QLatin1String("swap")) {
                 const int bay = step.word.last().toInt();
                 enclosure.sim()->withState([bay](EnclosureSim &sim) {
                     sim.pullDisk(bay);
                     sim.insertDisk(bay, QStringLiteral("ZNSWAP%1").arg(bay),
                                    1000 * StorageSim::StorageModel::GiB, QStringLiteral("HDD"));
                 });
+            } else if (!step.between.isEmpty()) {
+                QVERIFY(
+                    tell(enclosure, { QStringList { QStringLiteral("between"), step.between } + step.word }));
+                QTRY_COMPARE_WITH_TIMEOUT(enclosure.sim()->faultsLeft(), 0, kLongMs);
             } else {
                 QVERIFY(tell(enclosure, { step.word }));
             }
@@ -118,13 +152,13 @@ private slots:
                 qPrintable(step.word.join(QLatin1Char(' ')) + QStringLiteral(": ") + status()), kLongMs);
         }
         QVERIFY(twoMorePasses(enclosure));
-        // The group degraded and rebuilding is told once at most: by the disk taken in (20), or, where the
-        // disk list was read before that disk came, by the group rebuilding without it (21).
-        const QList<int> rebuildLines = app.loggedCodesAmong({ 20, 21 }, before);
+        // The group degraded and rebuilding is told once, by the disk taken in (20): no look reads the group
+        // rebuilding without its new disk.
         QStringList codes;
         for (int code : app.loggedCodes(before))
             codes << QString::number(code);
-        QVERIFY2(rebuildLines.size() <= 1, qPrintable(codes.join(QLatin1Char(' '))));
+        QVERIFY2(app.loggedCodesAmong({ 20, 21 }, before) == QList<int> { 20 },
+                 qPrintable(codes.join(QLatin1Char(' '))));
         // Each rebuild started (11) once and ended once (9, 14, 16, 19), as it ended.
         QCOMPARE(app.loggedCodesAmong({ 9, 11, 14, 16, 19 }, before), logged);
     }

@@ -137,6 +137,33 @@ class TestShellEvents : public QObject
         window.slotUpdateControllerState(true, reports, 1);
     }
 
+    /// A KV-71 with a mirror over its two disks in @p status.
+    static _CONTROLLER_INFO mirrorSnapshot(RURIRER_RAIDSTATUS status)
+    {
+        return SnapshotBuilder::kv71(QStringLiteral("MIRROR1"))
+            .disks({ 0, 1 })
+            .group(0, RURIRER_RAIDTYPE_RAID1, { 0, 1 }, status)
+            .build();
+    }
+
+    /// The back ends of a window whose one enclosure is mirrorSnapshot(@p status).
+    FakeEnclosurePtr addMirrorEnclosure(RURIRER_RAIDSTATUS status)
+    {
+        m_bridge = std::make_unique<FakeBridgeFamily>();
+        m_answerer = std::make_unique<DialogAnswerer>();
+        g_ZELKRaidAPI = new CZELKRaidAPI;
+        return addEnclosure(mirrorSnapshot(status));
+    }
+
+    /// The rows of @p window's event log whose code is among @p codes.
+    static int loggedAmong(RuriRerDialog &window, const QList<int> &codes)
+    {
+        QVector<_EVENTLOG_DATA> rows;
+        window.eventStore().getLogEvent(0, 0, true, QString(), 0, rows);
+        return int(std::count_if(rows.cbegin(), rows.cend(),
+                                 [&codes](const _EVENTLOG_DATA &row) { return codes.contains(row.MsgID); }));
+    }
+
     static RuriRerEventInfoList rescanReport()
     {
         RuriRerEventInfoList reports(1);
@@ -969,23 +996,10 @@ private slots:
     // told.
     void degradationIsToldOnceWhileTheGroupIsRebuilt()
     {
-        m_bridge = std::make_unique<FakeBridgeFamily>();
-        m_answerer = std::make_unique<DialogAnswerer>();
-        g_ZELKRaidAPI = new CZELKRaidAPI;
-        auto snapshot = [](RURIRER_RAIDSTATUS status) {
-            return SnapshotBuilder::kv71(QStringLiteral("MIRROR1"))
-                .disks({ 0, 1 })
-                .group(0, RURIRER_RAIDTYPE_RAID1, { 0, 1 }, status)
-                .build();
-        };
-        FakeEnclosurePtr enclosure = addEnclosure(snapshot(RURIRER_RAIDSTATUS_NORMAL));
+        const auto snapshot = mirrorSnapshot;
+        FakeEnclosurePtr enclosure = addMirrorEnclosure(RURIRER_RAIDSTATUS_NORMAL);
         auto window = makeWindow();
-        auto degradedRows = [&window] {
-            QVector<_EVENTLOG_DATA> rows;
-            window->eventStore().getLogEvent(0, 0, true, QString(), 0, rows);
-            return int(std::count_if(rows.cbegin(), rows.cend(),
-                                     [](const _EVENTLOG_DATA &row) { return row.MsgID == 18; }));
-        };
+        auto degradedRows = [&window] { return loggedAmong(*window, { 18 }); };
         report(*window, *enclosure, snapshot(RURIRER_RAIDSTATUS_DEGRADED), 18);
         QCOMPARE(degradedRows(), 1);
         report(*window, *enclosure, snapshot(RURIRER_RAIDSTATUS_REBUILDING), 0);
@@ -994,6 +1008,27 @@ private slots:
         report(*window, *enclosure, snapshot(RURIRER_RAIDSTATUS_NORMAL), 0);
         report(*window, *enclosure, snapshot(RURIRER_RAIDSTATUS_DEGRADED), 18);
         QCOMPARE(degradedRows(), 2);
+    }
+
+    // A group degraded and rebuilding is told once, whichever pass tells it: the group rebuilding without
+    // its new disk (21) and the disk taken in (20) told by two passes are one change, one row.
+    void rebuildingIsToldOnceWhicheverPassTellsIt_data()
+    {
+        QTest::addColumn<QList<uint>>("codes");
+        QTest::newRow("the group, then its new disk") << QList<uint> { 21, 20 };
+        QTest::newRow("the new disk, then the group") << QList<uint> { 20, 21 };
+        QTest::newRow("the new disk told twice") << QList<uint> { 20, 20 };
+    }
+
+    void rebuildingIsToldOnceWhicheverPassTellsIt()
+    {
+        QFETCH(QList<uint>, codes);
+        FakeEnclosurePtr enclosure = addMirrorEnclosure(RURIRER_RAIDSTATUS_DEGRADED);
+        auto window = makeWindow();
+        const int before = loggedAmong(*window, { 20, 21, 28 });
+        for (uint code : qAsConst(codes))
+            report(*window, *enclosure, mirrorSnapshot(RURIRER_RAIDSTATUS_REBUILDING), code);
+        QCOMPARE(loggedAmong(*window, { 20, 21, 28 }) - before, 1);
     }
 
     void badBlockScanStartIsLoggedOnce()

@@ -33,6 +33,12 @@ public:
         QMutexLocker lock(&m_mutex);
         return m_sleeps;
     }
+    /// Time passes without a sleep of the library (another thread's wait).
+    void advance(qint64 ms)
+    {
+        QMutexLocker lock(&m_mutex);
+        m_now += ms;
+    }
 
 private:
     mutable QMutex m_mutex;

@@ -1,5 +1,6 @@
 // The client library against the emulated controller enclosure.
 
+#include "ControlWords.h"
 #include "CtTestSupport.h"
 #include "TestMain.h"
 #include "Wait.h"
@@ -9,6 +10,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 
 #include <functional>
 
@@ -159,6 +161,11 @@ private slots:
     void emptyDiskListItemsAreSkipped();
     void groupStatusFromItsLun_data();
     void groupStatusFromItsLun();
+    void enclosureRecordNotGivenWhenAQueryFails_data();
+    void enclosureRecordNotGivenWhenAQueryFails();
+    void enclosureChangedWhileReadIsReadAgain_data();
+    void enclosureChangedWhileReadIsReadAgain();
+    void lateAnswerEndsTheReadOnTheLibraryClock();
     void firmwareUploadStatusAndRestart();
     void emptyFirmwareStatusIsAskedAgainAfterPause();
     void abortFromAnotherThread();
@@ -705,7 +712,7 @@ void TestCtClient::enclosureRecordOfFullEnclosure()
 
     EnclosureInfo info;
     QCOMPARE(f.client.getEnclosureInfo(info), int(zelkCTManager::Success));
-    QCOMPARE(f.sim()->requests().size(), 30); // 4 + 3 per disk + 2 for the group
+    QCOMPARE(f.sim()->requests().size(), 31); // 4 + 3 per disk + 2 for the group + the page again
 
     QCOMPARE(info.hostName, QStringLiteral("KV-518CT-Office"));
     QCOMPARE(info.modelName, QStringLiteral("KV-518CT"));
@@ -790,6 +797,91 @@ void TestCtClient::groupStatusFromItsLun()
     QCOMPARE(info.raids.first().status, status);
     QCOMPARE(!info.raids.first().nguid.isEmpty(), nguid);
     QCOMPARE(info.raids.first().lunBytes > 0, change != QLatin1String("drop luns"));
+}
+
+void TestCtClient::enclosureRecordNotGivenWhenAQueryFails_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::newRow("drive information") << "driveinfo";
+    QTest::newRow("summary") << "summary";
+    QTest::newRow("S.M.A.R.T.") << "smartinfo";
+    QTest::newRow("volumes") << "iscsi_portal_setting.cgi extra_get";
+    QTest::newRow("presentation") << "get_subsys_status";
+}
+
+// A disk, group or value whose own query failed is not known: the read fails and gives nothing, so that no
+// disk reads as one that left its bay (no serial), no group as one without a volume.
+void TestCtClient::enclosureRecordNotGivenWhenAQueryFails()
+{
+    QFETCH(QString, query);
+    EnclosureFixture f;
+    QCOMPARE(f.client.signInCT(), int(zelkCTManager::Success));
+    // The network stack may send a request left unanswered once more.
+    f.sim()->injectFault(Fault(Fault::Dropped, 0, query, 2));
+    EnclosureInfo info;
+    info.hostName = QStringLiteral("kept");
+    QVERIFY(f.client.getEnclosureInfo(info) != zelkCTManager::Success);
+    QCOMPARE(info.hostName, QStringLiteral("kept"));
+    QVERIFY(info.disks.isEmpty());
+    QVERIFY(info.raids.isEmpty());
+    // Read again, it is whole.
+    QCOMPARE(f.client.getEnclosureInfo(info), int(zelkCTManager::Success));
+    QCOMPARE(info.disks.size(), 8);
+}
+
+void TestCtClient::enclosureChangedWhileReadIsReadAgain_data()
+{
+    QTest::addColumn<QString>("between");
+    QTest::addColumn<int>("after");
+    QTest::addColumn<QStringList>("word");
+    QTest::addColumn<int>("disks");
+    QTest::newRow("a member pulled after the disk list")
+        << "driveinfo" << 1 << QStringList { "pull", "3" } << 7;
+    // The page, the bay count, then the group's status.
+    QTest::newRow("a member pulled before the group's status")
+        << "disk_manage.cgi extra_get" << 2 << QStringList { "pull", "3" } << 7;
+}
+
+// Where the enclosure changes between the queries of one read, the read is made again: the disks and the
+// group's status it gives are of one moment.
+void TestCtClient::enclosureChangedWhileReadIsReadAgain()
+{
+    QFETCH(QString, between);
+    QFETCH(int, after);
+    QFETCH(QStringList, word);
+    QFETCH(int, disks);
+    EnclosureFixture f;
+    QCOMPARE(f.client.signInCT(), int(zelkCTManager::Success));
+    EnclosureInfo before;
+    QCOMPARE(f.client.getEnclosureInfo(before), int(zelkCTManager::Success));
+    QCOMPARE(before.raids.size(), 1);
+    const int normal = before.raids.first().status;
+    // The change comes with the request after the first @p after of these: after the page was read.
+    f.sim()->injectFault(Fault(Fault::Delay, 0, between, after));
+    QCOMPARE(applyControlWords(*f.sim(), QStringList { "between", between } + word), QString());
+    EnclosureInfo info;
+    QCOMPARE(f.client.getEnclosureInfo(info), int(zelkCTManager::Success));
+    QCOMPARE(info.disks.size(), disks);
+    QCOMPARE(info.raids.size(), 1);
+    QVERIFY(info.raids.first().status != normal);
+    QCOMPARE(f.sim()->faultsLeft(), 0);
+}
+
+// A late answer ends the read after the read time-out on the library clock, not an operation's minute.
+void TestCtClient::lateAnswerEndsTheReadOnTheLibraryClock()
+{
+    halvdesk::test::RecordingCtClock clock;
+    EnclosureFixture f;
+    QCOMPARE(f.client.signInCT(), int(zelkCTManager::Success));
+    f.sim()->injectFault(Fault(Fault::Delay, 120000, QStringLiteral("summary"), 1));
+    QTimer::singleShot(100, [&clock] { clock.advance(zelkCTManager::kReadTimeoutMs); });
+    QElapsedTimer real;
+    real.start();
+    EnclosureInfo info;
+    QVERIFY(f.client.getEnclosureInfo(info) != zelkCTManager::Success);
+    // Ended by the clock (a short floor of real time), well before the time-out in real time.
+    QVERIFY2(real.elapsed() < zelkCTManager::kReadTimeoutMs / 2, qPrintable(QString::number(real.elapsed())));
+    QCOMPARE(f.client.getEnclosureInfo(info), int(zelkCTManager::Success));
 }
 
 void TestCtClient::firmwareUploadStatusAndRestart()

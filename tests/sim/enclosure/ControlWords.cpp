@@ -45,6 +45,8 @@ QString askAsAnotherClient(EnclosureSim &sim, const StorageSim::FormVars &vars)
     return code < 0 ? QStringLiteral("the enclosure refused it (%1)").arg(code) : QString();
 }
 
+const ControlWord *findWord(const QStringList &words, QString *refused);
+
 QList<ControlWord> makeWords()
 {
     QList<ControlWord> words;
@@ -87,6 +89,13 @@ QList<ControlWord> makeWords()
                        });
                        return QString();
                    } });
+    words.append(
+        { QStringLiteral("tasks-end"), QString(),
+          QStringLiteral("every task running (a rebuild, a scrub, an expansion) runs to its end now"), 0, 0,
+          [](EnclosureSim &sim, const QStringList &) {
+              sim.withState([](EnclosureSim &state) { state.storage.advanceTasks(100); });
+              return QString();
+          } });
     words.append(
         { QStringLiteral("raid-status"), QStringLiteral("N [VALUE]"),
           QStringLiteral("reports VALUE (a number or any text) as the status of the N-th RAID group, "
@@ -181,6 +190,26 @@ QList<ControlWord> makeWords()
               sim.injectFault(Fault(Fault::Dropped, done ? 1 : 0, arguments.at(0), count));
               return QString();
           } });
+    words.append({ QStringLiteral("between"), QStringLiteral("KEY WORD [ARGUMENTS]"),
+                   QStringLiteral("does WORD (any other word here, with its ARGUMENTS) as the next request "
+                                  "whose path or step contains KEY arrives, then answers it: a change that "
+                                  "falls between two requests of one look at the enclosure"),
+                   2, -1, [](EnclosureSim &sim, const QStringList &arguments) {
+                       const QStringList word = arguments.mid(1);
+                       QString refused;
+                       if (word.first() == QLatin1String("between") || !findWord(word, &refused))
+                           return refused.isEmpty() ? QStringLiteral("WORD is another word") : refused;
+                       Fault fault(Fault::Before, 0, arguments.at(0));
+                       EnclosureSim *enclosure = &sim;
+                       fault.action = [enclosure, word] {
+                           const QString late = applyControlWords(*enclosure, word);
+                           if (!late.isEmpty())
+                               qWarning("between: %s: %s", qPrintable(word.join(QLatin1Char(' '))),
+                                        qPrintable(late));
+                       };
+                       sim.injectFault(fault);
+                       return QString();
+                   } });
     words.append(
         { QStringLiteral("log"), QStringLiteral("MIB [KIB_PER_S]"),
           QStringLiteral("makes the device log MIB MiB long, sent at KIB_PER_S KiB a second when told"), 1, 2,

@@ -286,6 +286,12 @@ void EnclosureSim::clearFaults()
     m_faults.clear();
 }
 
+int EnclosureSim::faultsLeft() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_faults.size();
+}
+
 QList<RecordedRequest> EnclosureSim::requests() const
 {
     QMutexLocker lock(&m_mutex);
@@ -420,6 +426,7 @@ void EnclosureSim::serve(QTcpSocket *socket, RecordedRequest request)
     int sentBytes = -1;
     int trickleRate = 0;
     qint64 floodPadding = 0;
+    std::function<void()> actionFirst;
     {
         QMutexLocker lock(&m_mutex);
         m_requests.append(request);
@@ -463,6 +470,9 @@ void EnclosureSim::serve(QTcpSocket *socket, RecordedRequest request)
             case Fault::Silence:
                 --inFlight;
                 return;
+            case Fault::Before:
+                actionFirst = fault->action;
+                break;
             case Fault::Dropped:
                 if (fault->value == 1)
                     dispatch(request, status, contentType);
@@ -498,6 +508,11 @@ void EnclosureSim::serve(QTcpSocket *socket, RecordedRequest request)
                 break;
             }
         }
+    }
+    if (actionFirst) {
+        actionFirst();
+        QMutexLocker lock(&m_mutex);
+        body = dispatch(request, status, contentType);
     }
     emit requestReceived(request.key());
     if (delayMs > 0) {

@@ -60,6 +60,8 @@ struct Fault
         Slow, ///< the normal reply, trickled out at `value` bytes a second
         Flood, ///< status 200 with no length (chunked): the normal reply, then `value` MiB of blanks, each
                ///< piece written only once the one before has gone out (floodSent counts them)
+        Before, ///< `action` runs (outside the state lock) as the request arrives, then the normal reply:
+                ///< a change that falls between two requests of one look at the enclosure
     };
     Fault() = default;
     Fault(Kind kind_, int value_, const QString &match_ = QString(), int count_ = 1)
@@ -84,6 +86,7 @@ struct Fault
     int count = 1; ///< requests it applies to; -1: all
     QString pattern;
     QString replacement;
+    std::function<void()> action; ///< Before: what happens to the enclosure first
 };
 
 /// A disk as the enclosure describes it (the storage model holds its capacity and role).
@@ -145,6 +148,8 @@ public:
     // ---- state and faults (thread-safe) ----
     void injectFault(const Fault &fault);
     void clearFaults();
+    /// The faults not yet used up.
+    int faultsLeft() const;
     QList<RecordedRequest> requests() const;
     QList<RecordedRequest> requestsTo(const QString &keyPart) const;
     void clearRequests();

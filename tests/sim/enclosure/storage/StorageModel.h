@@ -207,6 +207,9 @@ public:
 
     /// Adds a pool with one RAID group directly (test set-up); returns its id.
     int addPool(int level, const QList<int> &dataSlots, int overProvisioning = 0);
+    /// Groups made and removed before (test set-up): the next pool's id is @p count higher, as the
+    /// enclosure never numbers a pool again.
+    void skipPoolIds(int count) { m_nextPoolId += count; }
     /// Adds a LUN of @p gib GiB to a pool, exported in the default subsystem.
     int addLun(int poolId, const QString &name, quint64 gib);
 
