@@ -46,9 +46,15 @@ public:
     /// The link goes down (the cable is pulled) or comes back.
     void setPlugged(bool plugged);
     /// Whether its finder answers (while plugged in); an enclosure that does not keeps its link searched.
+    /// The emulator's words finder-silent and finder-answer say the same.
     void setAnswering(bool answering);
+    /// Its link is named to the program, as --ct-link names one: searched from the start, also while it is
+    /// not there (unplugged).
+    void setNamed(bool named);
     /// The searches (link workers) of the detectors made here that still exist.
     static int searches();
+    /// How many listening periods of those searches have ended.
+    static int periodsEnded();
     /// How often a detector looked at the links while this one was unplugged.
     int seenUnplugged() const { return m_seenUnplugged->load(); }
 
@@ -61,7 +67,8 @@ private:
     EnclosureSimulation::FinderResponder m_finder;
     std::shared_ptr<std::atomic<bool>> m_plugged;
     std::shared_ptr<std::atomic<int>> m_seenUnplugged;
-    bool m_answering = true;
+    std::shared_ptr<std::atomic<bool>> m_named;
+    std::atomic<bool> m_answering { true };
     int m_number = 0;
     QString m_address;
     QString m_link;
