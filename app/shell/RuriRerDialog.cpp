@@ -214,14 +214,7 @@ RuriRerDialog::RuriRerDialog(QWidget *parent, const ShellOptions &options)
         m_discovery->setParent(this);
         connect(m_discovery, &ControllerDiscovery::enclosuresReported, this,
                 [this](int) { m_discoveryRunning.store(m_discovery->detector()->duringDiscovering()); });
-        // A device answering with an enclosure's identity from another link is told, in turn with the boxes.
-        connect(m_discovery->detector(), &CTDetector::identityClash, this,
-                [this](const QString &mac, const QString &owner, const QString &other) {
-                    inTurn([this, mac, owner, other] {
-                        showNotice(CTDetector::clashTitle(), CTDetector::clashText(mac, owner, other),
-                                   QMessageBox::Warning, QString(), 0);
-                    });
-                });
+        connect(m_discovery->detector(), &CTDetector::identityClash, this, &RuriRerDialog::tellIdentityClash);
         m_discovery->start();
         m_discoveryRunning.store(m_discovery->detector()->duringDiscovering());
     }

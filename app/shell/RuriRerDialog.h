@@ -594,6 +594,9 @@ private:
     /// Tells, once each, where damaged event logs were kept, and that another program holds the log, once
     /// the window runs and is on screen.
     void tellEventLogNotices();
+    /// Tells that a device on @p otherLink answers with the identity of the enclosure on @p ownerLink, in
+    /// turn with the boxes, once the window runs and is on screen.
+    void tellIdentityClash(const QString &enclosureMac, const QString &ownerLink, const QString &otherLink);
     /// An event went unwritten: another program holds the log (it is written once that lets go, and the
     /// user told so once), or the file takes no writes (a storage fault).
     void eventsNotWritten();

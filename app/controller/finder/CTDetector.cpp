@@ -298,7 +298,7 @@ bool CTDetector::takeFind(const QString &link, const CTDevInfo &info)
     if (m_toldClashes.contains(clash))
         return false;
     m_toldClashes.insert(clash);
-    QCOMMON_LOG(Warning,
+    QCOMMON_LOG(Error,
                 "[CTDetector] a device at %s on %s answers with the MAC %s of the enclosure on %s: not taken",
                 info.address.toUtf8().constData(), link.toUtf8().constData(),
                 info.enclosureMac.toUtf8().constData(), owner->interfaceName.toUtf8().constData());

@@ -54,6 +54,7 @@ LoopbackController::LoopbackController(const EnclosureSimulation::SimConfig &con
     , m_number(number)
     , m_address(addressOf(number))
     , m_link(number == 0 ? QStringLiteral("lo") : QStringLiteral("lo-%1").arg(number + 1))
+    , m_hostMac(macOf(number, 2))
     // A finder port of this process and enclosure: tests running side by side do not hear each other, nor
     // does one enclosure's search take another's replies.
     , m_finderPort(quint16(20000 + (::getpid() % 20000) + number))
@@ -138,9 +139,8 @@ CTDetector *LoopbackController::makeDetector(const QList<const LoopbackControlle
     };
     QList<Link> links;
     for (const LoopbackController *enclosure : enclosures)
-        links.append({ enclosure->m_link, macOf(enclosure->m_number, 2), enclosure->m_address,
-                       enclosure->m_finderPort, enclosure->m_plugged, enclosure->m_seenUnplugged,
-                       enclosure->m_named });
+        links.append({ enclosure->m_link, enclosure->m_hostMac, enclosure->m_address, enclosure->m_finderPort,
+                       enclosure->m_plugged, enclosure->m_seenUnplugged, enclosure->m_named });
     // A link as the host shows it: the loopback link's addresses, with its own MAC, there while plugged in.
     const auto lookup = [links](const QString &name) {
         CTLink link = CTLink::fromSystem(QStringLiteral("lo"));
@@ -209,6 +209,15 @@ void LoopbackController::setAnswering(bool answering)
     EnclosureSimulation::FinderResponder::Settings settings = m_finder.settings();
     settings.silent = !m_plugged->load() || !m_answering;
     m_finder.setSettings(settings);
+}
+
+void LoopbackController::copyIdentityOf(const LoopbackController &other)
+{
+    EnclosureSimulation::FinderResponder::Settings settings = m_finder.settings();
+    settings.mac = other.m_finder.settings().mac;
+    settings.adapterMac = settings.mac;
+    m_finder.setSettings(settings);
+    m_hostMac = other.m_hostMac;
 }
 
 void LoopbackController::setNamed(bool named)

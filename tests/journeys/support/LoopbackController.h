@@ -48,6 +48,9 @@ public:
     /// Whether its finder answers (while plugged in); an enclosure that does not keeps its link searched.
     /// The emulator's words finder-silent and finder-answer say the same.
     void setAnswering(bool answering);
+    /// It answers discovery with @p other's identity (MAC), as a device copying it would, its link pairing
+    /// with that MAC; its own serial and address stay. Before a detector is made.
+    void copyIdentityOf(const LoopbackController &other);
     /// Its link is named to the program, as --ct-link names one: searched from the start, also while it is
     /// not there (unplugged).
     void setNamed(bool named);
@@ -72,6 +75,7 @@ private:
     int m_number = 0;
     QString m_address;
     QString m_link;
+    QString m_hostMac; ///< its link's MAC, which pairs with the MAC its finder answers with
     quint16 m_finderPort = 0;
 };
 
