@@ -214,6 +214,7 @@ RuriRerDialog::RuriRerDialog(QWidget *parent, const ShellOptions &options)
         m_discovery->setParent(this);
         connect(m_discovery, &ControllerDiscovery::enclosuresReported, this,
                 [this](int) { m_discoveryRunning.store(m_discovery->detector()->duringDiscovering()); });
+        connect(m_discovery->detector(), &CTDetector::identityClash, this, &RuriRerDialog::tellIdentityClash);
         m_discovery->start();
         m_discoveryRunning.store(m_discovery->detector()->duringDiscovering());
     }

@@ -606,6 +606,9 @@ private:
     void tellEventLogNotices();
     /// Tells, once, of the changes a window that ended while they were applied did not see the outcome of.
     void tellUnknownOutcomes();
+    /// Tells that a device on @p otherLink answers with the identity of the enclosure on @p ownerLink, in
+    /// turn with the boxes, once the window runs and is on screen.
+    void tellIdentityClash(const QString &enclosureMac, const QString &ownerLink, const QString &otherLink);
     /// An event went unwritten: another program holds the log (it is written once that lets go, and the
     /// user told so once), or the file takes no writes (a storage fault).
     void eventsNotWritten();

@@ -274,6 +274,20 @@ void RuriRerDialog::setNoticeAside()
     shown.box->done(QDialog::Rejected);
 }
 
+void RuriRerDialog::tellIdentityClash(const QString &enclosureMac, const QString &ownerLink,
+                                      const QString &otherLink)
+{
+    // Over the window once it runs: a box during start-up would wait unseen behind the splash.
+    if (!m_phaseTwoDone || isHidden() || isMinimized()) {
+        QTimer::singleShot(1000, this, [=] { tellIdentityClash(enclosureMac, ownerLink, otherLink); });
+        return;
+    }
+    inTurn([this, enclosureMac, ownerLink, otherLink] {
+        showNotice(CTDetector::clashTitle(), CTDetector::clashText(enclosureMac, ownerLink, otherLink),
+                   QMessageBox::Warning, QString(), 0);
+    });
+}
+
 void RuriRerDialog::tellEventLogNotices()
 {
     // Over the window once it runs: a box during start-up lies behind the window as it shows.

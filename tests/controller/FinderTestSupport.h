@@ -16,11 +16,13 @@ inline QList<CTDevInfo> runWorker(FindCTWorker *worker, int waitMs = 15000)
     QSignalSpy found(worker, &FindCTWorker::CTProfileReceived);
     QSignalSpy finished(worker, &FindCTWorker::finished);
     QObject::connect(&thread, &QThread::started, worker, &FindCTWorker::startListen);
+    // After its period the worker goes on asking: it goes on its own thread, with the thread's last events.
+    QObject::connect(&thread, &QThread::finished, worker, &QObject::deleteLater);
     thread.start();
     const bool ended = QTest::qWaitFor([&finished] { return !finished.isEmpty(); }, waitMs);
+    worker->stopListen();
     thread.quit();
     thread.wait();
-    delete worker;
     QList<CTDevInfo> reported;
     for (const QList<QVariant> &arguments : qAsConst(found))
         reported.append(arguments.at(1).value<CTDevInfo>());

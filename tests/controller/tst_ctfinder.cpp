@@ -5,6 +5,7 @@
 #include "ControllerBackend.h"
 #include "ControllerDiscovery.h"
 #include "EnclosureSim.h"
+#include "FakeClock.h"
 #include "FindCT.h"
 #include "FinderResponder.h"
 #include "FinderTestSupport.h"
@@ -218,6 +219,8 @@ private slots:
     void workerFindsEnclosure();
     void workerIgnoresForeignReplies_data();
     void workerIgnoresForeignReplies();
+    void workerAsksOnlyTheSender_data();
+    void workerAsksOnlyTheSender();
     void delayedDuplicatesReportOnce();
     void stopListenEndsPromptly();
     void detectorReportsAndForgets();
@@ -225,7 +228,10 @@ private slots:
     void refoundEnclosureReportsOnlyNews_data();
     void refoundEnclosureReportsOnlyNews();
     void secondFindReportsBothAtOnce();
-    void idleSearchListensAgainWhenALinkComes();
+    void searchGoesOnAskingAfterItsPeriod();
+    void copiedIdentityOnAnotherLink();
+    void floodIsTakenInBoundedDeliveries();
+    void stopEndsASearchUnderAFlood();
     void searchesOnTwoLinksComeAndGoWhileAnswersArrive();
     void discoveryRegistersThroughTheFacade();
 };
@@ -845,7 +851,6 @@ void TestCtFinder::workerIgnoresForeignReplies_data()
     QTest::newRow("other model") << "model";
     QTest::newRow("unpaired mac") << "mac";
     QTest::newRow("command 5") << "command";
-    QTest::newRow("foreign address") << "address";
     QTest::newRow("silence") << "silence";
     QTest::newRow("other link") << "link";
     QTest::newRow("other subnet") << "subnet";
@@ -863,10 +868,7 @@ void TestCtFinder::workerIgnoresForeignReplies()
             settings.mac = QByteArray::fromHex("025a4c4b0009");
         else if (fault == QLatin1String("command"))
             settings.command = 5;
-        else if (fault == QLatin1String("address")) {
-            settings.listForm = true;
-            settings.adapterAddress = QByteArray::fromHex("c0a80114"); // 192.168.1.20, not on the link
-        } else if (fault == QLatin1String("subnet")) {
+        else if (fault == QLatin1String("subnet")) {
             settings.listForm = true;
             settings.adapterAddress = QByteArray::fromHex("7f00000a"); // on the link: only the sender is not
         } else if (fault == QLatin1String("silence"))
@@ -883,6 +885,29 @@ void TestCtFinder::workerIgnoresForeignReplies()
     }
     QCOMPARE(halvdesk::test::runWorker(loopbackWorker(2500, link), 10000).size(), 0);
     QVERIFY(enclosure.responder.queries() >= 2);
+}
+
+void TestCtFinder::workerAsksOnlyTheSender_data()
+{
+    QTest::addColumn<QByteArray>("named");
+    QTest::newRow("an address off the link") << QByteArray::fromHex("c0a80114"); // 192.168.1.20
+    QTest::newRow("another host on the link") << QByteArray::fromHex("7f000063"); // 127.0.0.99
+}
+
+void TestCtFinder::workerAsksOnlyTheSender()
+{
+    // A reply names an adapter address it did not answer from: the enclosure is where it answered from, and
+    // nothing (ARP, ping, probe) goes to the address named.
+    QFETCH(QByteArray, named);
+    LoopbackEnclosure enclosure;
+    QVERIFY(enclosure.listening);
+    enclosure.change([&](FinderResponder::Settings &settings) {
+        settings.listForm = true;
+        settings.adapterAddress = named;
+    });
+    const QList<CTDevInfo> found = halvdesk::test::runWorker(loopbackWorker(), 10000);
+    QCOMPARE(found.size(), 1);
+    QCOMPARE(found.first().address, kEnclosureAddress);
 }
 
 void TestCtFinder::delayedDuplicatesReportOnce()
@@ -994,11 +1019,14 @@ void TestCtFinder::refoundEnclosureReportsOnlyNews_data()
     QTest::addColumn<int>("port");
     QTest::addColumn<bool>("initialised");
     QTest::addColumn<bool>("reported");
-    QTest::newRow("the same") << "ct0" << kEnclosureAddress << 8080 << true << false;
-    QTest::newRow("new address") << "ct0" << QStringLiteral("127.0.0.3") << 8080 << true << true;
-    QTest::newRow("new port") << "ct0" << kEnclosureAddress << 8081 << true << true;
-    QTest::newRow("set up since") << "ct0" << kEnclosureAddress << 8080 << false << false;
-    QTest::newRow("through another link") << "ct1" << kEnclosureAddress << 8080 << true << false;
+    QTest::addColumn<bool>("taken"); ///< whether the list holds what it said then
+    QTest::newRow("the same") << "ct0" << kEnclosureAddress << 8080 << true << false << true;
+    QTest::newRow("new address") << "ct0" << QStringLiteral("127.0.0.3") << 8080 << true << true << true;
+    QTest::newRow("new port") << "ct0" << kEnclosureAddress << 8081 << true << true << true;
+    QTest::newRow("set up since") << "ct0" << kEnclosureAddress << 8080 << false << false << true;
+    // Its identity from another link while its own still holds it: not taken (see copiedIdentity...).
+    QTest::newRow("through another link")
+        << "ct1" << QStringLiteral("127.0.0.3") << 8081 << false << false << false;
 }
 
 void TestCtFinder::refoundEnclosureReportsOnlyNews()
@@ -1008,6 +1036,7 @@ void TestCtFinder::refoundEnclosureReportsOnlyNews()
     QFETCH(int, port);
     QFETCH(bool, initialised);
     QFETCH(bool, reported);
+    QFETCH(bool, taken);
     CTDetector detector([] { return QStringList { QStringLiteral("ct0") }; }, &waitingWorker);
     detector.setReportDelayMs(60000);
     QSignalSpy reports(&detector, &CTDetector::ruriRerDeviceChange);
@@ -1023,13 +1052,14 @@ void TestCtFinder::refoundEnclosureReportsOnlyNews()
     again.initialised = initialised;
     detector.slotCTProfileReceived(link, again);
     QCOMPARE(reports.size(), reported ? 2 : 1);
-    // Whatever was reported, the list holds what the enclosure said last.
+    // Whatever was reported, the list holds what the enclosure said last on its own link.
+    const CTDevInfo said = taken ? again : foundOn(QStringLiteral("ct0"));
     const QList<CTDevInfo> now = detector.getCurrentCTDev();
     QCOMPARE(now.size(), 1);
-    QCOMPARE(now.first().address, address);
-    QCOMPARE(now.first().port, port);
-    QCOMPARE(now.first().initialised, initialised);
-    QCOMPARE(now.first().interfaceName, link);
+    QCOMPARE(now.first().address, said.address);
+    QCOMPARE(now.first().port, said.port);
+    QCOMPARE(now.first().initialised, said.initialised);
+    QCOMPARE(now.first().interfaceName, said.interfaceName);
     if (reported)
         QCOMPARE(reportedList(reports).first().address, address);
 }
@@ -1063,20 +1093,17 @@ void TestCtFinder::secondFindReportsBothAtOnce()
     QCOMPARE(detector.getCurrentCTDev().first().address, kEnclosureAddress);
 }
 
-void TestCtFinder::idleSearchListensAgainWhenALinkComes()
+void TestCtFinder::searchGoesOnAskingAfterItsPeriod()
 {
+    // The enclosure starts answering long after the link's listening period (the program's five minutes, on
+    // the program's clock): nothing happens on the link, and it is found all the same, within seconds.
+    halvdesk::test::FakeClock clock;
     LoopbackEnclosure enclosure;
     enclosure.change([](FinderResponder::Settings &settings) { settings.silent = true; });
-    QStringList links { QStringLiteral("lo") };
-    // Whether the loopback link's first listening period has ended, however long a loaded machine takes.
     auto listened = std::make_shared<std::atomic<bool>>(false);
-    QPointer<FindCTWorker> loopback;
-    CTDetector detector([&links] { return links; },
-                        [listened, &loopback](const QString &link) {
-                            if (link != QLatin1String("lo"))
-                                return waitingWorker(link);
-                            FindCTWorker *worker = loopbackWorker(500);
-                            loopback = worker;
+    CTDetector detector([] { return QStringList { QStringLiteral("lo") }; },
+                        [listened](const QString &) {
+                            FindCTWorker *worker = loopbackWorker(300000);
                             QObject::connect(
                                 worker, &FindCTWorker::finished, worker, [listened] { *listened = true; },
                                 Qt::DirectConnection);
@@ -1085,36 +1112,162 @@ void TestCtFinder::idleSearchListensAgainWhenALinkComes()
     detector.setReportDelayMs(100);
     QSignalSpy reports(&detector, &CTDetector::ruriRerDeviceChange);
     detector.discoverCTDev();
+    QTRY_VERIFY_WITH_TIMEOUT(enclosure.responder.queries() >= 1, 60000);
+    clock.advance(301000);
     QTRY_VERIFY_WITH_TIMEOUT(listened->load(), 60000);
-    // The queries it sent are in the responder's socket: it takes them in before they are counted.
-    QMetaObject::invokeMethod(
-        &enclosure.responder, [] { QCoreApplication::processEvents(); }, Qt::BlockingQueuedConnection);
-    const int queries = enclosure.responder.queries();
-    QVERIFY(queries >= 1);
-    // The search stays (idle) and asks no more.
-    QVERIFY(detector.duringDiscovering());
-    QTest::qWait(1500);
-    QCOMPARE(enclosure.responder.queries(), queries);
-    QVERIFY(reports.isEmpty());
-    // The enclosure answers now; a new link starts every idle search again.
     enclosure.change([](FinderResponder::Settings &settings) { settings.silent = false; });
-    detector.slotConfigurationAdded(QStringLiteral("ct9")); // not an enclosure link
-    QTest::qWait(200);
-    QCOMPARE(enclosure.responder.queries(), queries);
-    // The first period was short, to see the search idle; the next ends at the find, this long only to
-    // tell a hang.
-    QVERIFY(loopback);
-    loopback->setListenTimeMs(60000);
-    links.append(QStringLiteral("ct9"));
-    detector.slotConfigurationAdded(QStringLiteral("ct9"));
     QTRY_VERIFY_WITH_TIMEOUT(!reports.isEmpty(), 60000);
     QCOMPARE(reportedList(reports).size(), 1);
     QCOMPARE(reportedList(reports).first().interfaceName, QStringLiteral("lo"));
-    // The link that yielded its enclosure is no longer searched; the other still is.
-    QVERIFY(detector.duringDiscovering());
-    detector.slotConfigurationRemoved(QStringLiteral("ct9"));
     QVERIFY(!detector.duringDiscovering());
     detector.stop();
+}
+
+void TestCtFinder::copiedIdentityOnAnotherLink()
+{
+    // A device on a second link answers with the MAC of the enclosure found on the first: the enclosure stays
+    // the first link's, the clash is told once, and an enclosure of its own there is listed beside it.
+    QStringList links { QStringLiteral("ct0"), QStringLiteral("ct1") };
+    CTDetector detector([&links] { return links; }, &waitingWorker);
+    detector.setLinkLookup([&links](const QString &name) {
+        CTLink link;
+        link.name = name;
+        link.running = links.contains(name);
+        return link;
+    });
+    detector.setReportDelayMs(60000);
+    QSignalSpy reports(&detector, &CTDetector::ruriRerDeviceChange);
+    QSignalSpy clashes(&detector, &CTDetector::identityClash);
+    detector.discoverCTDev();
+    const CTDevInfo real = foundOn(QStringLiteral("ct0"));
+    const CTDevInfo copy = foundOn(QStringLiteral("ct1"), QStringLiteral("127.0.0.3"), 8081);
+    detector.slotCTProfileReceived(QStringLiteral("ct0"), real);
+    detector.slotCTProfileReceived(QStringLiteral("ct1"), copy);
+    auto listed = [&detector](const QString &mac) {
+        for (const CTDevInfo &info : detector.getCurrentCTDev()) {
+            if (info.enclosureMac == mac)
+                return info;
+        }
+        return CTDevInfo();
+    };
+    QCOMPARE(detector.getCurrentCTDev().size(), 1);
+    QCOMPARE(listed(real.enclosureMac).interfaceName, QStringLiteral("ct0"));
+    QCOMPARE(listed(real.enclosureMac).address, real.address);
+    // The searches are over: the list goes out, the enclosure in it as its own link found it.
+    QCOMPARE(reports.size(), 1);
+    QCOMPARE(reportedList(reports).first().address, real.address);
+    QCOMPARE(clashes.size(), 1);
+    QCOMPARE(clashes.first(),
+             (QList<QVariant> { real.enclosureMac, QStringLiteral("ct0"), QStringLiteral("ct1") }));
+
+    // Searched again, the copy answers again: told once is enough.
+    detector.addCTNetworkInterface(QStringLiteral("ct1"));
+    detector.slotCTProfileReceived(QStringLiteral("ct1"), copy);
+    QCOMPARE(clashes.size(), 1);
+    QCOMPARE(listed(real.enclosureMac).interfaceName, QStringLiteral("ct0"));
+
+    // Two enclosures with their own MACs are two.
+    CTDevInfo own = foundOn(QStringLiteral("ct1"), QStringLiteral("127.0.0.4"));
+    own.enclosureMac = QStringLiteral("02-5A-4C-4B-00-11");
+    detector.addCTNetworkInterface(QStringLiteral("ct1"));
+    detector.slotCTProfileReceived(QStringLiteral("ct1"), own);
+    QCOMPARE(detector.getCurrentCTDev().size(), 2);
+    QCOMPARE(reportedList(reports).size(), 2);
+
+    // The first link goes: its enclosure with it, and the second link is searched again; what answers there
+    // with that MAC now is taken.
+    links.removeAll(QStringLiteral("ct0"));
+    detector.slotConfigurationRemoved(QStringLiteral("ct0"));
+    QVERIFY(listed(real.enclosureMac).enclosureMac.isEmpty());
+    QVERIFY(detector.duringDiscovering());
+    detector.slotCTProfileReceived(QStringLiteral("ct1"), copy);
+    QCOMPARE(listed(real.enclosureMac).interfaceName, QStringLiteral("ct1"));
+    QCOMPARE(listed(real.enclosureMac).address, copy.address);
+    QCOMPARE(detector.getCurrentCTDev().size(), 2);
+    QCOMPARE(clashes.size(), 1);
+    detector.stop();
+}
+
+void TestCtFinder::floodIsTakenInBoundedDeliveries()
+{
+    // Replies pile up faster than they are read: one delivery takes a bounded number, so the thread's loop
+    // (a stop, a quit) has its turn between them, and a stop is seen between two datagrams.
+    ServerSocket socket(false, ServerSocket::OneInterface);
+    socket.setLinkLookup([](const QString &) { return loopbackLink(); });
+    QVERIFY(socket.Open(testPort()));
+    socket.setNICName(QStringLiteral("lo"));
+    QUdpSocket flooder;
+    QVERIFY(flooder.bind(QHostAddress(kEnclosureAddress), 0));
+    const QByteArray reply = FinderResponder::reply(FinderResponder::Settings());
+    constexpr int kSent = 3 * ServerSocket::kDatagramsPerDelivery;
+    for (int i = 0; i < kSent; ++i)
+        QCOMPARE(flooder.writeDatagram(reply, QHostAddress::LocalHost, testPort()), qint64(reply.size()));
+    QSignalSpy arrived(&socket, &ServerSocket::DataArrival);
+    QCOMPARE(socket.processPendingDatagrams(), ServerSocket::kDatagramsPerDelivery);
+    QCOMPARE(arrived.size(), ServerSocket::kDatagramsPerDelivery);
+    bool keepReading = true;
+    socket.setKeepReading([&keepReading] { return keepReading; });
+    const QMetaObject::Connection stopper
+        = QObject::connect(&socket, &ServerSocket::DataArrival, &socket,
+                           [&] { keepReading = arrived.size() < ServerSocket::kDatagramsPerDelivery + 3; });
+    QCOMPARE(socket.processPendingDatagrams(), 3);
+    QObject::disconnect(stopper);
+    keepReading = true;
+    QCOMPARE(socket.processPendingDatagrams(), ServerSocket::kDatagramsPerDelivery);
+}
+
+void TestCtFinder::stopEndsASearchUnderAFlood()
+{
+    // A device on the link floods it with replies (of a MAC that does not pair): the search's thread still
+    // ends when the search is stopped, while the flood goes on.
+    LoopbackEnclosure enclosure;
+    enclosure.change([](FinderResponder::Settings &settings) { settings.silent = true; });
+    auto gone = std::make_shared<std::atomic<bool>>(false);
+    CTDetector detector(
+        [] { return QStringList { QStringLiteral("lo") }; },
+        [gone](const QString &) {
+            // The link looked up as the program looks it up, on a host with many links where
+            // a look-up takes its time.
+            auto *worker = new FindCTWorker(QStringLiteral("lo"), testPort(), [](const QString &) {
+                QThread::usleep(500);
+                CTLink link = CTLink::fromSystem(QStringLiteral("lo"));
+                link.hostMac = kHostMac;
+                link.running = true;
+                return link;
+            });
+            worker->setQueryTarget(QHostAddress(kEnclosureAddress));
+            worker->setListenTimeMs(3600000);
+            worker->setPingEnabled(false);
+            QObject::connect(
+                worker, &QObject::destroyed, worker, [gone] { *gone = true; }, Qt::DirectConnection);
+            return worker;
+        });
+    detector.discoverCTDev();
+    QTRY_VERIFY_WITH_TIMEOUT(enclosure.responder.queries() >= 1, 60000);
+    std::atomic<bool> flooding { true };
+    std::atomic<qint64> sent { 0 };
+    FinderResponder::Settings hostile;
+    hostile.mac = QByteArray::fromHex("025a4c4b0099");
+    const QByteArray reply = FinderResponder::reply(hostile);
+    std::unique_ptr<QThread> flooder(QThread::create([&] {
+        QUdpSocket socket;
+        if (!socket.bind(QHostAddress(QStringLiteral("127.0.0.3")), 0))
+            return;
+        while (flooding.load()) {
+            socket.writeDatagram(reply, QHostAddress::LocalHost, testPort());
+            ++sent;
+        }
+    }));
+    flooder->start();
+    // Well into the flood: far more replies sent than one delivery takes.
+    QTRY_VERIFY_WITH_TIMEOUT(sent.load() > 100 * ServerSocket::kDatagramsPerDelivery, 60000);
+    detector.stop();
+    QVERIFY(!detector.duringDiscovering());
+    // However long it took on this machine, the thread ended with the flood still on.
+    QTRY_VERIFY_WITH_TIMEOUT(gone->load(), 60000);
+    QVERIFY(flooding.load());
+    flooding = false;
+    flooder->wait();
 }
 
 void TestCtFinder::searchesOnTwoLinksComeAndGoWhileAnswersArrive()

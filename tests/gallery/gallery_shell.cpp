@@ -1,5 +1,6 @@
 // Gallery scenes of app/shell: the boxes the main window raises of its own, as it words them.
 
+#include "CTDetector.h"
 #include "DownloadManager.h"
 #include "EventLogWriter.h"
 #include "Gallery.h"
@@ -73,6 +74,17 @@ void eventLogInUse()
     Gallery::save(&box, QStringLiteral("shell_event_log_in_use"));
 }
 
+/// A device on a second link answering with the identity of the enclosure on the first.
+void identityClash()
+{
+    RURIRerMessageBox box(CTDetector::clashTitle(),
+                          CTDetector::clashText(QStringLiteral("02-5A-4C-4B-5C-01"),
+                                                QStringLiteral("enx00e04c680001"),
+                                                QStringLiteral("enx00e04c680002")),
+                          QMessageBox::Ok, QMessageBox::Warning);
+    Gallery::save(&box, QStringLiteral("shell_identity_clash"));
+}
+
 /// The application's package saved: verified against the release description's checksum, its size
 /// alone checked, or said unchecked.
 void packageDownloaded()
@@ -96,3 +108,4 @@ const Gallery::Registrar kPackageDownloaded("shell_package_downloaded", packageD
 const Gallery::Registrar kGroupBoxes("shell_group_boxes", groupBoxes);
 const Gallery::Registrar kEventLogKept("shell_event_log_kept", eventLogKept);
 const Gallery::Registrar kEventLogInUse("shell_event_log_in_use", eventLogInUse);
+const Gallery::Registrar kIdentityClash("shell_identity_clash", identityClash);

@@ -164,6 +164,44 @@ private slots:
         QCOMPARE(app.mainPage()->deviceSelector()->currentText(), QStringLiteral("KV-518CT-Office #1"));
     }
 
+    // The window has run for long when the enclosure comes: first its link, named to the program as --ct-link
+    // names one, appears only after the listening period; then the enclosure, back on its link, answers
+    // discovery only after the period. Each time it is listed within seconds, without a Reload.
+    void enclosureComingAfterTheListeningPeriodIsListed()
+    {
+        LoopbackController enclosure;
+        enclosure.setNamed(true);
+        enclosure.setPlugged(false);
+        JourneyApp app(JourneyApp::controllerOptions(enclosure));
+        // The period runs out on the program's clock, whenever the search began it.
+        const int ended = LoopbackController::periodsEnded();
+        QTRY_VERIFY_WITH_TIMEOUT((app.clock().advance(60000), LoopbackController::periodsEnded() > ended),
+                                 60000);
+        QVERIFY(!app.showsDashboard());
+        enclosure.setPlugged(true);
+        QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(), 60000);
+
+        enclosure.setPlugged(false);
+        QTRY_COMPARE_WITH_TIMEOUT(app.window()->getCurrentPageType(), int(RuriRerPage::NoDevicePageType),
+                                  60000);
+        QCOMPARE(
+            EnclosureSimulation::applyControlWords(*enclosure.sim(), { QStringLiteral("finder-silent") }),
+            QString());
+        const int queries = enclosure.finder().queries();
+        const int endedBefore = LoopbackController::periodsEnded();
+        enclosure.setPlugged(true);
+        // Its link is searched again, and asked until its period is over.
+        QTRY_VERIFY_WITH_TIMEOUT(enclosure.finder().queries() > queries, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (app.clock().advance(60000), LoopbackController::periodsEnded() > endedBefore), 60000);
+        QVERIFY(!app.showsDashboard());
+        QCOMPARE(
+            EnclosureSimulation::applyControlWords(*enclosure.sim(), { QStringLiteral("finder-answer") }),
+            QString());
+        QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(), 60000);
+        QCOMPARE(app.mainPage()->deviceSelector()->currentText(), QStringLiteral("KV-518CT-Office #1"));
+    }
+
     // A task under way when the window starts is shown, not logged as starting (its first progress report
     // is no start the window saw); its end is logged as it comes. A rebuild is the exception: the log is
     // the memory across runs, and one whose start it does not hold (here a new log) is logged started once,

@@ -180,6 +180,37 @@ private slots:
         QVERIFY(leaving.elapsed() < JourneyApp::kExitBoundMs);
         QCOMPARE(LoopbackController::searches(), 0);
     }
+
+    // A device on the second link starts answering with the first enclosure's identity: the window keeps to
+    // the enclosure on its own link, tells the clash once in a box naming both links, and what happens in
+    // the enclosure is still told under its name.
+    void copiedIdentityOnAnotherLink()
+    {
+        std::unique_ptr<LoopbackController> first = mirrored(0);
+        std::unique_ptr<LoopbackController> copy = mirrored(1);
+        copy->copyIdentityOf(*first);
+        copy->setAnswering(false);
+        JourneyApp app(JourneyApp::controllerOptions({ first.get(), copy.get() }));
+        BoxRecorder boxes(app);
+        QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(1) && placeOf(app, *first) >= 0, kLongMs);
+        copy->setAnswering(true);
+        const QString link = QStringLiteral("network link %1");
+        QTRY_VERIFY_WITH_TIMEOUT(!boxes.saying(link.arg(QStringLiteral("lo-2"))).isEmpty(), kLongMs);
+        QVERIFY(twoMorePasses(*first));
+        QVERIFY(twoMorePasses(*first));
+        const QStringList told = boxes.saying(link.arg(QStringLiteral("lo-2")));
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told.first().contains(link.arg(QStringLiteral("lo"))), qPrintable(told.first()));
+        QVERIFY(app.showsDashboard(1));
+        QCOMPARE(placeOf(app, *copy), -1);
+        QVERIFY(app.api()->getCTDevIPPortInfo().contains(first->address()));
+        QVERIFY(!app.api()->getCTDevIPPortInfo().contains(copy->address()));
+        const int before = app.loggedRows().size();
+        QVERIFY(tell(*first, { { QStringLiteral("pull"), QStringLiteral("1") } }));
+        QTRY_VERIFY_WITH_TIMEOUT(!rowsOf(app, *first, before).isEmpty(), kLongMs);
+        QVERIFY(rowsNameTheirOwn(app, { first.get() }, 0));
+        app.answers().clearAnswers();
+    }
 };
 
 HALVDESK_TEST_MAIN(TestJourneyCtTwoEnclosures)

@@ -2,14 +2,12 @@
 
 #include "FinderLog.h"
 #include "LinkWatcher.h"
+#include "Logger.h"
 #include "RuriRerUtilsMac.h"
 
+#include <QDeadlineTimer>
 #include <QThread>
 #include <QTimer>
-
-namespace {
-constexpr int kThreadStopWaitMs = 3000;
-}
 
 CTDetector::CTDetector(LinkProvider links, WorkerFactory factory, QObject *parent)
     : QObject(parent)
@@ -86,12 +84,17 @@ bool CTDetector::checkIsCTInterface(const QString &name) const
     return findCTUSBNetworkInterface().contains(name);
 }
 
-QStringList CTDetector::runningLinks() const
+QMap<QString, QString> CTDetector::runningLinks() const
 {
-    QStringList running;
-    for (const QString &link : findCTUSBNetworkInterface()) {
-        if (m_linkLookup(link).running)
-            running.append(link);
+    QMap<QString, QString> running;
+    for (const QString &name : findCTUSBNetworkInterface()) {
+        const CTLink link = m_linkLookup(name);
+        if (!link.running)
+            continue;
+        QStringList state { QString::number(link.index), link.hostMac };
+        for (const QNetworkAddressEntry &entry : link.ipv4)
+            state << entry.ip().toString() + QLatin1Char('/') + QString::number(entry.prefixLength());
+        running.insert(name, state.join(QLatin1Char(' ')));
     }
     return running;
 }
@@ -99,6 +102,7 @@ QStringList CTDetector::runningLinks() const
 void CTDetector::discoverCTDev()
 {
     clearWorkerThread();
+    m_heldOff.clear();
     const QStringList links = findCTUSBNetworkInterface();
     m_runningLinks = runningLinks();
     for (const QString &link : links)
@@ -108,8 +112,8 @@ void CTDetector::discoverCTDev()
 
 bool CTDetector::duringDiscovering() const
 {
-    for (QThread *thread : m_workers) {
-        if (thread && !thread->isFinished())
+    for (const Search &search : m_workers) {
+        if (search.thread && !search.thread->isFinished())
             return true;
     }
     return false;
@@ -123,7 +127,7 @@ QList<CTDevInfo> CTDetector::getCurrentCTDev() const
 FindCTWorker *CTDetector::workerOf(const QString &name) const
 {
     for (auto it = m_workers.cbegin(); it != m_workers.cend(); ++it) {
-        if (it.key()->linkName() == name)
+        if (it->link == name)
             return it.key();
     }
     return nullptr;
@@ -131,12 +135,15 @@ FindCTWorker *CTDetector::workerOf(const QString &name) const
 
 void CTDetector::addCTNetworkInterface(const QString &name)
 {
-    if (workerOf(name))
+    if (FindCTWorker *searching = workerOf(name)) {
+        // The link came (back) up or changed: its search asks a full period again, whatever it was doing.
+        QMetaObject::invokeMethod(searching, &FindCTWorker::startListen, Qt::QueuedConnection);
         return;
+    }
     FindCTWorker *worker = m_factory(name);
     auto *thread = new QThread;
     thread->setObjectName(QStringLiteral("zelk.finder.") + name);
-    m_workers.insert(worker, thread);
+    m_workers.insert(worker, { thread, name });
     worker->moveToThread(thread);
     // The worker goes with its thread's last events, also when the thread is left to end alone.
     connect(thread, &QThread::finished, worker, &QObject::deleteLater);
@@ -149,35 +156,44 @@ void CTDetector::addCTNetworkInterface(const QString &name)
         QMetaObject::invokeMethod(each, &FindCTWorker::startListen, Qt::QueuedConnection);
 }
 
-void CTDetector::teardown(FindCTWorker *worker)
+void CTDetector::teardown(const QList<FindCTWorker *> &workers)
 {
-    QThread *thread = m_workers.take(worker);
-    worker->stopListen();
-    disconnect(worker, &FindCTWorker::CTProfileReceived, this, &CTDetector::slotCTProfileReceived);
-    disconnect(thread, &QThread::finished, this, &CTDetector::slotRMFindCTWorker);
-    const QString link = worker->linkName();
-    thread->quit();
-    // The search's thread only waits in its own loop; its end waits for a probe in flight, which the stop
-    // cuts short (at most a ping's second), so exit never hangs.
-    if (thread->wait(kThreadStopWaitMs)) {
-        delete thread; // the worker went with the thread's last events
-        return;
+    // Every search is told at once and all are waited for together: a stop costs one bound, not one a
+    // link. The worker is not touched after its thread was told to quit: it goes with that thread's last
+    // events, on that thread.
+    QList<Search> ending;
+    for (FindCTWorker *worker : workers) {
+        const Search search = m_workers.take(worker);
+        worker->stopListen();
+        disconnect(worker, &FindCTWorker::CTProfileReceived, this, &CTDetector::slotCTProfileReceived);
+        disconnect(search.thread, &QThread::finished, this, &CTDetector::slotRMFindCTWorker);
+        ending.append(search);
     }
-    // Still busy: let it end on its own rather than destroy a running thread.
-    qWarning("finder thread of %s did not end in time", qPrintable(link));
-    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    for (const Search &search : qAsConst(ending))
+        search.thread->quit();
+    // A search's thread only waits in its own loop, which a flood of replies leaves between two deliveries;
+    // its end waits for a probe in flight, which the stop cuts short.
+    const QDeadlineTimer deadline(kStopWaitMs);
+    for (const Search &search : qAsConst(ending)) {
+        if (search.thread->wait(deadline)) {
+            delete search.thread; // the worker went with the thread's last events
+            continue;
+        }
+        // Still busy (a ping in flight): let it end on its own rather than destroy a running thread.
+        qWarning("finder thread of %s did not end in time", qPrintable(search.link));
+        connect(search.thread, &QThread::finished, search.thread, &QObject::deleteLater);
+    }
 }
 
 void CTDetector::rmFindCTWorker(const QString &name)
 {
     if (FindCTWorker *worker = workerOf(name))
-        teardown(worker);
+        teardown({ worker });
 }
 
 void CTDetector::clearWorkerThread()
 {
-    while (!m_workers.isEmpty())
-        teardown(m_workers.firstKey());
+    teardown(m_workers.keys());
     m_devices.clear();
 }
 
@@ -193,7 +209,7 @@ void CTDetector::slotRMFindCTWorker()
     // A thread that ended on its own took its worker with its last events: only the pair goes.
     auto *thread = qobject_cast<QThread *>(sender());
     for (auto it = m_workers.begin(); it != m_workers.end(); ++it) {
-        if (it.value() == thread) {
+        if (it->thread == thread) {
             m_workers.erase(it);
             thread->deleteLater();
             return;
@@ -230,8 +246,64 @@ void CTDetector::rmCTNetworkInterface(const QString &name)
             ++it;
         }
     }
+    forgetClashesOf(name);
     if (removed)
         emitDevChangeSig();
+}
+
+void CTDetector::forgetClashesOf(const QString &link)
+{
+    m_heldOff.remove(link);
+    for (auto it = m_toldClashes.begin(); it != m_toldClashes.end();) {
+        if (it->split(QLatin1Char(' ')).mid(1).contains(link))
+            it = m_toldClashes.erase(it);
+        else
+            ++it;
+    }
+    // A link held off for an enclosure this link held is searched again: what answers there now is its own.
+    const QStringList heldOff = m_heldOff.keys();
+    for (const QString &other : heldOff) {
+        const QString mac = m_heldOff.value(other);
+        if (m_devices.contains(mac))
+            continue;
+        m_heldOff.remove(other);
+        if (m_runningLinks.contains(other))
+            addCTNetworkInterface(other);
+    }
+}
+
+QString CTDetector::clashTitle()
+{
+    return tr("Two devices answer as one enclosure");
+}
+
+QString CTDetector::clashText(const QString &enclosureMac, const QString &ownerLink, const QString &otherLink)
+{
+    return tr("A device on the network link %1 answers with the identity (MAC address %2) of the enclosure "
+              "on "
+              "the network link %3. Zelk Halvenor keeps to the enclosure on %3 and does not take that device "
+              "for it. Check what is connected to %1.")
+        .arg(otherLink, enclosureMac, ownerLink);
+}
+
+bool CTDetector::takeFind(const QString &link, const CTDevInfo &info)
+{
+    const auto owner = m_devices.constFind(info.enclosureMac);
+    if (owner == m_devices.constEnd() || owner->interfaceName == link)
+        return true;
+    // The enclosure stays its link's until that link loses it; the other link is searched again then.
+    m_heldOff.insert(link, info.enclosureMac);
+    const QString clash
+        = QStringList { info.enclosureMac, owner->interfaceName, link }.join(QLatin1Char(' '));
+    if (m_toldClashes.contains(clash))
+        return false;
+    m_toldClashes.insert(clash);
+    QCOMMON_LOG(Error,
+                "[CTDetector] a device at %s on %s answers with the MAC %s of the enclosure on %s: not taken",
+                info.address.toUtf8().constData(), link.toUtf8().constData(),
+                info.enclosureMac.toUtf8().constData(), owner->interfaceName.toUtf8().constData());
+    emit identityClash(info.enclosureMac, owner->interfaceName, link);
+    return false;
 }
 
 void CTDetector::slotCTProfileReceived(const QString &networkInterfacename, const CTDevInfo &info)
@@ -241,6 +313,12 @@ void CTDetector::slotCTProfileReceived(const QString &networkInterfacename, cons
     if (!workerOf(networkInterfacename))
         return;
     rmFindCTWorker(networkInterfacename);
+    if (!takeFind(networkInterfacename, info)) {
+        // A list held back for the searches still goes out once none is left.
+        if (m_workers.isEmpty() && m_reportTimer->isActive())
+            emitDevChangeSig();
+        return;
+    }
     auto it = m_devices.find(info.enclosureMac);
     if (it == m_devices.end()) {
         CTDevInfo entry = info;
@@ -282,15 +360,17 @@ void CTDetector::pollLinks()
 {
     // The host's link list stands in for network configurations: a link counts while it is up and
     // running.
-    const QStringList now = runningLinks();
-    const QStringList before = m_runningLinks;
+    const QMap<QString, QString> now = runningLinks();
+    const QMap<QString, QString> before = m_runningLinks;
     m_runningLinks = now;
-    for (const QString &link : before) {
-        if (!now.contains(link))
-            slotConfigurationRemoved(link);
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        if (!now.contains(it.key()))
+            slotConfigurationRemoved(it.key());
     }
-    for (const QString &link : now) {
-        if (!before.contains(link))
-            slotConfigurationAdded(link);
+    // A link that came up, or came back under its name as another link, or with other addresses, is
+    // searched a full period again: whatever answers behind it may be new.
+    for (auto it = now.cbegin(); it != now.cend(); ++it) {
+        if (before.value(it.key()) != it.value())
+            slotConfigurationAdded(it.key());
     }
 }

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QSet>
 #include <QStringList>
 
 #include <functional>
@@ -24,9 +25,12 @@ class QTimer;
  * and the links named with --ct-link) and reports the controller enclosures
  * found on them: one FindCTWorker on its own thread per link still searched; a
  * link's worker goes once its enclosure is found, and one whose listening period
- * ended without a find waits for the next start. The complete list goes out a
- * settle time after the last change while links are still searched, and at once
- * when none is left. Lives on the GUI thread.
+ * ended without a find goes on asking slowly; a link that comes up or changes
+ * its address is given a new period. An enclosure stays its link's until that
+ * link loses it: the same MAC answering on another link is told once
+ * (identityClash) and not taken. The complete list goes out a settle time after
+ * the last change while links are still searched, and at once when none is left.
+ * Lives on the GUI thread.
  */
 class CTDetector : public QObject
 {
@@ -64,7 +68,8 @@ public:
     /// The enclosure links of the host.
     QStringList findCTUSBNetworkInterface() const;
     bool checkIsCTInterface(const QString &name) const;
-    /// Starts a search on @p name unless one runs there; every search listens (again) a full period.
+    /// Starts a search on @p name, or a new listening period of the one there; every search listens (again)
+    /// a full period.
     void addCTNetworkInterface(const QString &name);
     /// The link went away: its search ends and its enclosure leaves the list.
     void rmCTNetworkInterface(const QString &name);
@@ -76,6 +81,14 @@ public:
     /// Stops following the links and ends every search (exit).
     void stop();
 
+    /// Real time a stop waits, for all the searches together, before it leaves one still ending to end
+    /// alone.
+    static constexpr int kStopWaitMs = 1000;
+
+    /// The box that tells of @p otherLink answering with the identity of the enclosure on @p ownerLink.
+    static QString clashTitle();
+    static QString clashText(const QString &enclosureMac, const QString &ownerLink, const QString &otherLink);
+
 public slots:
     void slotConfigurationAdded(const QString &name);
     void slotConfigurationRemoved(const QString &name);
@@ -84,24 +97,42 @@ public slots:
 signals:
     /// The complete current list (not a difference), in enclosure-MAC order.
     void ruriRerDeviceChange(QList<CTDevInfo> currentCTDevInfo);
+    /// A device on @p otherLink answered with the MAC of the enclosure found on @p ownerLink: it is not
+    /// taken for it. Told once, until one of the links goes.
+    void identityClash(QString enclosureMac, QString ownerLink, QString otherLink);
 
 private slots:
     void slotDeviceChangeTimerTick();
     void slotRMFindCTWorker();
 
 private:
+    /// One link's search: its thread and the link, read here without touching the worker on its thread.
+    struct Search
+    {
+        QThread *thread = nullptr;
+        QString link;
+    };
+
     FindCTWorker *workerOf(const QString &name) const;
-    void teardown(FindCTWorker *worker);
-    /// The enclosure links that are up and running now.
-    QStringList runningLinks() const;
+    /// Ends the searches of @p workers: all are told to stop first, then waited for together.
+    void teardown(const QList<FindCTWorker *> &workers);
+    /// The enclosure links that are up and running now, each with what identifies its state (addresses,
+    /// MAC): a link whose state changed is searched anew.
+    QMap<QString, QString> runningLinks() const;
     void pollLinks();
+    /// Takes the find of @p info on @p link unless another link holds its identity (told then).
+    bool takeFind(const QString &link, const CTDevInfo &info);
+    /// The clashes that name @p link are over; a link held off for @p link's enclosure is searched again.
+    void forgetClashesOf(const QString &link);
 
     LinkProvider m_links;
     WorkerFactory m_factory;
     FindCT::LinkLookup m_linkLookup { &CTLink::fromSystem };
-    QMap<FindCTWorker *, QThread *> m_workers;
+    QMap<FindCTWorker *, Search> m_workers;
     QMap<QString, CTDevInfo> m_devices; ///< by enclosure MAC
-    QStringList m_runningLinks; ///< as the last look at the links saw them
+    QMap<QString, QString> m_runningLinks; ///< as the last look at the links saw them, with their states
+    QMap<QString, QString> m_heldOff; ///< link -> the MAC it answered with that another link holds
+    QSet<QString> m_toldClashes; ///< "MAC owner other", told once
     QTimer *m_reportTimer = nullptr;
     QTimer *m_linkTimer = nullptr;
     LinkWatcher *m_watcher = nullptr;

@@ -15,8 +15,11 @@
 #include <QTimer>
 #include <QWriteLocker>
 
+#include <utility>
+
 namespace {
 constexpr int kQueryIntervalMs = 1000;
+constexpr int kWatchIntervalMs = 4000; // once a period is over: one small query a link every few seconds
 constexpr int kAttempts = 10;
 constexpr int kPingPort = 8080; // the enclosure's management port, whatever HTTP port the reply names
 const QString kEnclosureModel = QStringLiteral("KV-XX");
@@ -72,14 +75,6 @@ int FindCT::getTimeElapsed() const
         - int(qBound<qint64>(0, m_deadline - Qcommon::Clock::instance()->monotonicMs(), m_timeoutMs));
 }
 
-void FindCT::lookUpHostMac()
-{
-    const CTLink link = m_lookup(m_nic);
-    if (link.running && !link.hostMac.isEmpty())
-        m_strHostMacAddr = link.hostMac;
-    qCDebug(lcFinder).noquote() << "[discover] m_strHostMacAddr " + m_strHostMacAddr;
-}
-
 bool FindCT::discover(const QString &nic, int timeoutMs)
 {
     {
@@ -87,13 +82,17 @@ bool FindCT::discover(const QString &nic, int timeoutMs)
         m_timeoutMs = timeoutMs;
         m_deadline = Qcommon::Clock::instance()->monotonicMs() + timeoutMs;
     }
-    if (m_listening)
-        return true; // the running period goes on, from its own socket
-    m_nic = nic;
-    m_listening = true;
-    m_cannotListen = false;
-    qCDebug(lcFinder).noquote() << "[discover] enter " + nic;
-    m_ticker->start();
+    const bool asking = m_listening;
+    m_inPeriod = true;
+    m_ticker->setInterval(kQueryIntervalMs);
+    if (!asking) {
+        m_nic = nic;
+        m_listening = true;
+        m_cannotListen = false;
+        qCDebug(lcFinder).noquote() << "[discover] enter " + nic;
+        m_ticker->start();
+    }
+    // A new period asks at once, also on a search that went on asking slowly from its own socket.
     tick();
     return !m_cannotListen;
 }
@@ -111,6 +110,7 @@ bool FindCT::openSocket()
     finderSocket->setMode(Qcommon::ServerSocket::OneInterface);
     finderSocket->setNICName(m_nic);
     finderSocket->setHostMacAddr(m_strHostMacAddr);
+    finderSocket->setKeepReading([this] { return !m_abort.load(); });
     return true;
 }
 
@@ -118,24 +118,38 @@ void FindCT::tick()
 {
     if (!m_listening)
         return;
-    if (m_abort.load() || remainingMs() < 0) {
+    if (m_abort.load()) {
         endListening();
         return;
     }
-    if (socket()) {
-        searchServer();
-        return;
+    if (m_inPeriod && remainingMs() < 0) {
+        // The period is over: the link is still asked, at a pace that costs nothing, for an enclosure that
+        // is switched on or starts answering later.
+        m_inPeriod = false;
+        m_ticker->setInterval(kWatchIntervalMs);
+        emit listeningEnded();
     }
-    // Waiting for the link to show its MAC; then the socket opens and the first query goes.
-    lookUpHostMac();
-    if (m_strHostMacAddr.isEmpty())
-        return;
-    if (!openSocket()) {
-        m_cannotListen = true;
-        endListening();
-        return;
+    if (!socket()) {
+        // Waiting for the link to show its MAC; then the socket opens and the first query goes.
+        m_link = m_lookup(m_nic);
+        if (m_link.running && !m_link.hostMac.isEmpty())
+            m_strHostMacAddr = m_link.hostMac;
+        qCDebug(lcFinder).noquote() << "[discover] m_strHostMacAddr " + m_strHostMacAddr;
+        if (m_strHostMacAddr.isEmpty())
+            return;
+        if (!openSocket()) {
+            m_cannotListen = true;
+            endListening();
+            return;
+        }
     }
+    // The query looks the link up; its replies are taken by that look-up until the next query.
     searchServer();
+    m_link = socket()->link();
+    if (m_link.running && !m_link.hostMac.isEmpty() && m_link.hostMac != m_strHostMacAddr) {
+        m_strHostMacAddr = m_link.hostMac; // another adapter under the link's name
+        socket()->setHostMacAddr(m_strHostMacAddr);
+    }
 }
 
 void FindCT::endListening()
@@ -144,7 +158,8 @@ void FindCT::endListening()
     m_listening = false;
     // The socket goes once the delivery that may have led here has returned.
     uninitNet();
-    emit listeningEnded();
+    if (std::exchange(m_inPeriod, false))
+        emit listeningEnded();
 }
 
 void FindCT::doTaskAndEmitEvent(Qcommon::ServerProfile *profile)
@@ -154,12 +169,22 @@ void FindCT::doTaskAndEmitEvent(Qcommon::ServerProfile *profile)
     profile->serverType = Qcommon::ServerTypeController;
     if (!macsPair(m_strHostMacAddr, profile->macText))
         return;
-    // The address to use must be on this link, whoever sent the reply.
-    if (!m_lookup(m_nic).holdsHost(QHostAddress(profile->addressText).toIPv4Address())) {
-        QCOMMON_LOG(Debug, "[FindCT] reply of %s names %s outside the link's subnet: dropped",
-                    profile->macText.toUtf8().constData(), profile->addressText.toUtf8().constData());
+    // Only the host that answered is asked anything further: an address a reply names without answering
+    // from it may be anyone's.
+    const quint32 sender = profile->sourceAddress;
+    if (!m_link.holdsHost(sender)) {
+        QCOMMON_LOG(Debug, "[FindCT] reply of %s from %s outside the link's subnet: dropped",
+                    profile->macText.toUtf8().constData(),
+                    QHostAddress(sender).toString().toUtf8().constData());
         return;
     }
+    if (profile->address != sender)
+        QCOMMON_LOG(Debug, "[FindCT] reply of %s from %s names %s: only its sender is asked",
+                    profile->macText.toUtf8().constData(),
+                    QHostAddress(sender).toString().toUtf8().constData(),
+                    profile->addressText.toUtf8().constData());
+    profile->address = sender;
+    profile->addressText = QHostAddress(sender).toString();
     if (profile->port == 0)
         return;
     emit serverProfileReceived(Qcommon::ServerTypeController, *profile);

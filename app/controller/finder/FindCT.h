@@ -29,9 +29,10 @@ Q_DECLARE_METATYPE(CTDevInfo)
 
 /**
  * The finder client on one host link: learns the link's MAC, broadcasts a query a second
- * from the link's IPv4 addresses for a bounded time and reports only replies that came in
- * on this link from a host of its subnet, name model "KV-XX", an address on the link and a
- * MAC that pairs with the link's own. A listening period is driven by its thread's own
+ * from the link's IPv4 addresses for a listening period, then one every few seconds until
+ * stopped, and reports only replies that came in on this link from a host of its subnet,
+ * name model "KV-XX" and a MAC that pairs with the link's own; the address reported is the
+ * sender's, whatever the reply names. A listening period is driven by its thread's own
  * event loop and a timer, never by a loop of its own, so nothing that thread runs can enter
  * it twice. Lives on its worker's thread; onAbortListen() may be called from any thread.
  */
@@ -45,12 +46,15 @@ public:
     ~FindCT() override;
 
     /**
-     * Starts a listening period on @p nic, or makes a running one last @p timeoutMs from now;
-     * listeningEnded() tells its end. False when the finder socket could not be opened (the period has ended
-     * then).
+     * Starts a listening period on @p nic (a query a second), or makes a running one last @p timeoutMs from
+     * now; listeningEnded() tells its end. After it the link is still asked, a query every few seconds,
+     * until onAbortListen(). False when the finder socket could not be opened (the search has ended then).
      */
     bool discover(const QString &nic, int timeoutMs);
+    /// Whether the link is asked (in a listening period or after one), until stopped.
     bool isListening() const { return m_listening; }
+    /// Whether a listening period runs (a query a second).
+    bool inPeriod() const { return m_inPeriod; }
     /// Milliseconds of the current (or last) listening period that have passed.
     int getTimeElapsed() const;
     QString hostMac() const { return m_strHostMacAddr; }
@@ -74,14 +78,15 @@ private:
     void tick();
     void endListening();
     bool openSocket();
-    void lookUpHostMac();
     int remainingMs() const;
 
     LinkLookup m_lookup;
     QTimer *m_ticker = nullptr;
     QString m_nic;
     QString m_strHostMacAddr;
-    bool m_listening = false;
+    CTLink m_link; ///< the link as the last query (or the wait for it) saw it
+    bool m_listening = false; ///< asking: in a period, or slowly after one, until stopped
+    bool m_inPeriod = false;
     bool m_cannotListen = false;
     int m_timeoutMs = 0;
     qint64 m_deadline = 0;

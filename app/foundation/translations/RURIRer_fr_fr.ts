@@ -57,6 +57,17 @@ sudo usermod -aG %3 %1</translation>
     </message>
 </context>
 <context>
+    <name>CTDetector</name>
+    <message>
+        <source>Two devices answer as one enclosure</source>
+        <translation>Deux appareils répondent comme un seul boîtier</translation>
+    </message>
+    <message>
+        <source>A device on the network link %1 answers with the identity (MAC address %2) of the enclosure on the network link %3. Zelk Halvenor keeps to the enclosure on %3 and does not take that device for it. Check what is connected to %1.</source>
+        <translation>Un appareil sur la liaison réseau %1 répond avec l&apos;identité (adresse MAC %2) du boîtier de la liaison réseau %3. Zelk Halvenor s&apos;en tient au boîtier de %3 et ne prend pas cet appareil pour lui. Vérifiez ce qui est connecté à %1.</translation>
+    </message>
+</context>
+<context>
     <name>CZELKRaidAPI</name>
     <message>
         <source>Disk</source>

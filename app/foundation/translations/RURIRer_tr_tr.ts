@@ -57,6 +57,17 @@ sudo usermod -aG %3 %1</translation>
     </message>
 </context>
 <context>
+    <name>CTDetector</name>
+    <message>
+        <source>Two devices answer as one enclosure</source>
+        <translation>İki aygıt tek bir kasa olarak yanıt veriyor</translation>
+    </message>
+    <message>
+        <source>A device on the network link %1 answers with the identity (MAC address %2) of the enclosure on the network link %3. Zelk Halvenor keeps to the enclosure on %3 and does not take that device for it. Check what is connected to %1.</source>
+        <translation>%1 ağ bağlantısındaki bir aygıt, %3 ağ bağlantısındaki kasanın kimliğiyle (MAC adresi %2) yanıt veriyor. Zelk Halvenor %3 üzerindeki kasayla çalışmayı sürdürür ve bu aygıtı o kasa olarak kabul etmez. %1 bağlantısına neyin bağlı olduğunu denetleyin.</translation>
+    </message>
+</context>
+<context>
     <name>CZELKRaidAPI</name>
     <message>
         <source>Disk</source>

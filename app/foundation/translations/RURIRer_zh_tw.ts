@@ -57,6 +57,17 @@ sudo usermod -aG %3 %1</translation>
     </message>
 </context>
 <context>
+    <name>CTDetector</name>
+    <message>
+        <source>Two devices answer as one enclosure</source>
+        <translation>兩台裝置以同一機殼的身分回應</translation>
+    </message>
+    <message>
+        <source>A device on the network link %1 answers with the identity (MAC address %2) of the enclosure on the network link %3. Zelk Halvenor keeps to the enclosure on %3 and does not take that device for it. Check what is connected to %1.</source>
+        <translation>網路連線 %1 上的一台裝置以網路連線 %3 上機殼的身分（MAC 位址 %2）回應。Zelk Halvenor 會繼續使用 %3 上的機殼，不會將該裝置視為此機殼。請檢查 %1 上連接了什麼。</translation>
+    </message>
+</context>
+<context>
     <name>CZELKRaidAPI</name>
     <message>
         <source>Disk</source>

@@ -14,6 +14,7 @@ const QString LoopbackController::Address = QStringLiteral("127.0.0.2");
 namespace {
 
 std::atomic<int> g_searches { 0 };
+std::atomic<int> g_periodsEnded { 0 };
 
 QString addressOf(int number)
 {
@@ -49,9 +50,11 @@ LoopbackController::LoopbackController(const EnclosureSimulation::SimConfig &con
     : m_http(onLoopback(config, number))
     , m_plugged(std::make_shared<std::atomic<bool>>(true))
     , m_seenUnplugged(std::make_shared<std::atomic<int>>(0))
+    , m_named(std::make_shared<std::atomic<bool>>(false))
     , m_number(number)
     , m_address(addressOf(number))
     , m_link(number == 0 ? QStringLiteral("lo") : QStringLiteral("lo-%1").arg(number + 1))
+    , m_hostMac(macOf(number, 2))
     // A finder port of this process and enclosure: tests running side by side do not hear each other, nor
     // does one enclosure's search take another's replies.
     , m_finderPort(quint16(20000 + (::getpid() % 20000) + number))
@@ -90,6 +93,9 @@ LoopbackController::LoopbackController(const EnclosureSimulation::SimConfig &con
             m_finder.setSettings(current);
         },
         Qt::DirectConnection);
+    QObject::connect(
+        sim(), &EnclosureSimulation::EnclosureSim::finderSilenceChanged, &m_finder,
+        [this](bool silent) { setAnswering(!silent); }, Qt::DirectConnection);
 }
 
 LoopbackController::~LoopbackController()
@@ -129,11 +135,12 @@ CTDetector *LoopbackController::makeDetector(const QList<const LoopbackControlle
         quint16 port;
         std::shared_ptr<std::atomic<bool>> plugged;
         std::shared_ptr<std::atomic<int>> seenUnplugged;
+        std::shared_ptr<std::atomic<bool>> named;
     };
     QList<Link> links;
     for (const LoopbackController *enclosure : enclosures)
-        links.append({ enclosure->m_link, macOf(enclosure->m_number, 2), enclosure->m_address,
-                       enclosure->m_finderPort, enclosure->m_plugged, enclosure->m_seenUnplugged });
+        links.append({ enclosure->m_link, enclosure->m_hostMac, enclosure->m_address, enclosure->m_finderPort,
+                       enclosure->m_plugged, enclosure->m_seenUnplugged, enclosure->m_named });
     // A link as the host shows it: the loopback link's addresses, with its own MAC, there while plugged in.
     const auto lookup = [links](const QString &name) {
         CTLink link = CTLink::fromSystem(QStringLiteral("lo"));
@@ -150,9 +157,9 @@ CTDetector *LoopbackController::makeDetector(const QList<const LoopbackControlle
         [links] {
             QStringList plugged;
             for (const Link &each : links) {
-                if (each.plugged->load())
+                if (each.plugged->load() || each.named->load())
                     plugged.append(each.name);
-                else
+                if (!each.plugged->load())
                     ++*each.seenUnplugged;
             }
             return plugged;
@@ -166,6 +173,8 @@ CTDetector *LoopbackController::makeDetector(const QList<const LoopbackControlle
             auto *worker = new FindCTWorker(name, found ? found->port : 0, lookup);
             ++g_searches;
             QObject::connect(worker, &QObject::destroyed, [] { --g_searches; });
+            QObject::connect(
+                worker, &FindCTWorker::finished, worker, [] { ++g_periodsEnded; }, Qt::DirectConnection);
             if (found)
                 worker->setQueryTarget(QHostAddress(found->address));
             // The program's own listening period (its default): it runs on the program's clock, which every
@@ -202,9 +211,28 @@ void LoopbackController::setAnswering(bool answering)
     m_finder.setSettings(settings);
 }
 
+void LoopbackController::copyIdentityOf(const LoopbackController &other)
+{
+    EnclosureSimulation::FinderResponder::Settings settings = m_finder.settings();
+    settings.mac = other.m_finder.settings().mac;
+    settings.adapterMac = settings.mac;
+    m_finder.setSettings(settings);
+    m_hostMac = other.m_hostMac;
+}
+
+void LoopbackController::setNamed(bool named)
+{
+    m_named->store(named);
+}
+
 int LoopbackController::searches()
 {
     return g_searches.load();
+}
+
+int LoopbackController::periodsEnded()
+{
+    return g_periodsEnded.load();
 }
 
 } // namespace halvdesk::test

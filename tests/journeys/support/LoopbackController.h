@@ -46,9 +46,18 @@ public:
     /// The link goes down (the cable is pulled) or comes back.
     void setPlugged(bool plugged);
     /// Whether its finder answers (while plugged in); an enclosure that does not keeps its link searched.
+    /// The emulator's words finder-silent and finder-answer say the same.
     void setAnswering(bool answering);
+    /// It answers discovery with @p other's identity (MAC), as a device copying it would, its link pairing
+    /// with that MAC; its own serial and address stay. Before a detector is made.
+    void copyIdentityOf(const LoopbackController &other);
+    /// Its link is named to the program, as --ct-link names one: searched from the start, also while it is
+    /// not there (unplugged).
+    void setNamed(bool named);
     /// The searches (link workers) of the detectors made here that still exist.
     static int searches();
+    /// How many listening periods of those searches have ended.
+    static int periodsEnded();
     /// How often a detector looked at the links while this one was unplugged.
     int seenUnplugged() const { return m_seenUnplugged->load(); }
 
@@ -61,10 +70,12 @@ private:
     EnclosureSimulation::FinderResponder m_finder;
     std::shared_ptr<std::atomic<bool>> m_plugged;
     std::shared_ptr<std::atomic<int>> m_seenUnplugged;
-    bool m_answering = true;
+    std::shared_ptr<std::atomic<bool>> m_named;
+    std::atomic<bool> m_answering { true };
     int m_number = 0;
     QString m_address;
     QString m_link;
+    QString m_hostMac; ///< its link's MAC, which pairs with the MAC its finder answers with
     quint16 m_finderPort = 0;
 };
 

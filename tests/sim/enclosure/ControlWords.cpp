@@ -279,6 +279,20 @@ QList<ControlWord> makeWords()
                     { QStringLiteral("diskID"), diskId(slot) },
                     { QStringLiteral("enable"), QStringLiteral("1") } });
           } });
+    words.append({ QStringLiteral("finder-silent"), QString(),
+                   QStringLiteral("stays silent to discovery (the finder's queries on UDP 8097) while its "
+                                  "HTTP interface answers, as an enclosure still starting up does; until "
+                                  "finder-answer"),
+                   0, 0, [](EnclosureSim &sim, const QStringList &) {
+                       sim.withState([](EnclosureSim &state) { state.setFinderSilent(true); });
+                       return QString();
+                   } });
+    words.append({ QStringLiteral("finder-answer"), QString(),
+                   QStringLiteral("answers discovery again (after finder-silent)"), 0, 0,
+                   [](EnclosureSim &sim, const QStringList &) {
+                       sim.withState([](EnclosureSim &state) { state.setFinderSilent(false); });
+                       return QString();
+                   } });
     words.append({ QStringLiteral("clear"), QString(),
                    QStringLiteral("ends every hold and drop not yet used"), 0, 0,
                    [](EnclosureSim &sim, const QStringList &) {

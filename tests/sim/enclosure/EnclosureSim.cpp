@@ -1327,3 +1327,13 @@ EnclosureSimThread::~EnclosureSimThread()
 }
 
 } // namespace EnclosureSimulation
+
+namespace EnclosureSimulation {
+
+void EnclosureSim::setFinderSilent(bool silent)
+{
+    finderSilent = silent;
+    emit finderSilenceChanged(silent);
+}
+
+} // namespace EnclosureSimulation

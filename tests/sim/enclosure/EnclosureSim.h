@@ -182,6 +182,9 @@ public:
     /// down), and the enclosure restarts running it. False when none is being installed (call through
     /// withState).
     bool finishInstall();
+    /// Its finder stays silent to discovery queries (@p silent) or answers them again, while its HTTP
+    /// interface answers as before (call through withState).
+    void setFinderSilent(bool silent);
 
     // ---- the enclosure's state (touch through withState from other threads) ----
     SimConfig config;
@@ -222,6 +225,7 @@ public:
     /// When set, the next restart takes it as the administrator password (the enclosure refuses the
     /// program's password after it), then it is cleared.
     QString passwordAtRestart;
+    bool finderSilent = false; ///< see setFinderSilent()
     qint64 uptimeBaseSecs = 2 * 86400 + 3 * 3600;
 
     // Reply shaping for the tests.
@@ -237,6 +241,9 @@ signals:
     void requestReceived(const QString &key);
     /// The set-up state changed (the enclosure restarts with it); emitted under the state lock.
     void setupStateChanged(bool initialised);
+    /// Its finder is to stay silent to discovery queries, or to answer them again; emitted under the state
+    /// lock.
+    void finderSilenceChanged(bool silent);
 
 private:
     struct Connection;

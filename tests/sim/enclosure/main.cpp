@@ -181,6 +181,11 @@ int main(int argc, char *argv[])
             current.initialised = initialised;
             finder.setSettings(current);
         });
+        QObject::connect(&sim, &EnclosureSim::finderSilenceChanged, &finder, [&finder](bool silent) {
+            FinderResponder::Settings current = finder.settings();
+            current.silent = silent;
+            finder.setSettings(current);
+        });
     }
     QObject::connect(&sim, &EnclosureSim::requestReceived, &app, [&sim, &out](const QString &) {
         const RecordedRequest request = sim.requests().constLast();

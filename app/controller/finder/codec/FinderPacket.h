@@ -118,6 +118,7 @@ struct ServerProfile
     quint8 tag617Present = 0;
     quint32 tag617Value = 0;
     QString addressText; ///< dotted IPv4 address to use
+    quint32 sourceAddress = 0; ///< the host the reply came from, host order
     quint32 availability = 0;
 
     bool isQuickConnection() const;

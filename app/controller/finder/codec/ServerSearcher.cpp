@@ -110,6 +110,7 @@ int ServerSearcher::onRecvAcquireServerData(quint32 IPv4Address, const QByteArra
     const int result = checkAndParseRecvServerData(IPv4Address, datagram, &profile, serverType());
     if (result == 1) {
         profile.hostMacText = hostMac;
+        profile.sourceAddress = IPv4Address;
         doTaskAndEmitEvent(&profile);
     } else {
         QCOMMON_LOG(Debug, "[ServerSearcher] ParseDatagram : ParseServerData error");

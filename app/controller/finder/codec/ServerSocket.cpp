@@ -149,7 +149,7 @@ bool ServerSocket::Open(const QHostAddress &group, unsigned short port)
         qCDebug(lcFinder) << "joinMulticastGroup result:"
                           << (m_socket->joinMulticastGroup(group) ? "true" : "false");
     }
-    connect(m_socket, &QUdpSocket::readyRead, this, &ServerSocket::processPendingDatagrams);
+    connect(m_socket, &QUdpSocket::readyRead, this, [this] { processPendingDatagrams(); });
     tieToLink();
     return true;
 }
@@ -160,7 +160,7 @@ void ServerSocket::Close()
         return;
     qCDebug(lcFinder) << "Close Socket";
     QCOMMON_LOG(Debug, "[ServerSocket]Close UDP socket");
-    disconnect(m_socket, &QUdpSocket::readyRead, this, &ServerSocket::processPendingDatagrams);
+    disconnect(m_socket, &QUdpSocket::readyRead, this, nullptr);
     m_socket->close();
     delete m_socket;
     m_socket = nullptr;
@@ -176,12 +176,28 @@ void ServerSocket::setMode(SOCKET_MODE mode)
 void ServerSocket::setNICName(const QString &name)
 {
     m_nicName = name;
+    lookUpLink();
     tieToLink();
 }
 
 void ServerSocket::setLinkLookup(LinkLookup lookup)
 {
     m_lookup = lookup ? std::move(lookup) : LinkLookup(&CTLink::fromSystem);
+    lookUpLink();
+}
+
+void ServerSocket::lookUpLink()
+{
+    m_link = m_nicName.isEmpty() ? CTLink() : m_lookup(m_nicName);
+}
+
+void ServerSocket::setLink(const CTLink &link)
+{
+    const bool madeAnew = link.index > 0 && m_link.index > 0 && link.index != m_link.index;
+    m_link = link;
+    // A tie holds the interface index it was made with: a link made anew under the name is another.
+    if (madeAnew)
+        tieToLink();
 }
 
 void ServerSocket::tieToLink()
@@ -212,8 +228,7 @@ QList<QNetworkAddressEntry> ServerSocket::sendingEntries() const
 {
     if (m_mode == AllInterfaces)
         return allSendingEntries();
-    const CTLink link = m_lookup(m_nicName);
-    return link.running ? link.ipv4 : QList<QNetworkAddressEntry>();
+    return m_link.running ? m_link.ipv4 : QList<QNetworkAddressEntry>();
 }
 
 qint64 ServerSocket::writeDatagram(const char *data, qint64 length, const QHostAddress &address,
@@ -226,6 +241,8 @@ qint64 ServerSocket::writeDatagram(const char *data, qint64 length, const QHostA
         qCDebug(lcFinder) << "Send data error to " << address;
         QCOMMON_LOG(Debug, "[ServerSocket] Send data error to %s", utf8(address).constData());
     }
+    if (m_mode == OneInterface)
+        setLink(m_lookup(m_nicName));
     const QList<QNetworkAddressEntry> entries = sendingEntries();
     // Bound to a link's address alone, a broadcast leaves through whichever link the kernel finds
     // holding that address first: a second link with the same address would take every query.
@@ -276,10 +293,15 @@ qint64 ServerSocket::writeMulticastDatagram(const char *data, qint64 length, con
     return 0;
 }
 
-void ServerSocket::processPendingDatagrams()
+int ServerSocket::processPendingDatagrams()
 {
-    while (m_socket && m_socket->hasPendingDatagrams()) {
+    // Bounded work: a flood leaves the rest to the next delivery, after the loop's other events; a stop
+    // is seen between two datagrams. The link is the one looked up with the last query.
+    int taken = 0;
+    while (taken < kDatagramsPerDelivery && m_socket && m_socket->hasPendingDatagrams()
+           && (!m_keepReading || m_keepReading())) {
         const QNetworkDatagram datagram = m_socket->receiveDatagram();
+        ++taken;
         bool ok = false;
         const quint32 sender = datagram.senderAddress().toIPv4Address(&ok);
         if (!ok)
@@ -293,7 +315,7 @@ void ServerSocket::processPendingDatagrams()
         if (m_nicName.isEmpty())
             continue;
         // Only datagrams that came in on the named link from a host of its subnet.
-        const CTLink link = m_lookup(m_nicName);
+        const CTLink &link = m_link;
         const int arrivedOn = datagram.interfaceIndex();
         if (!link.running || (arrivedOn > 0 && link.index > 0 && arrivedOn != link.index)
             || !link.holdsHost(sender))
@@ -302,6 +324,7 @@ void ServerSocket::processPendingDatagrams()
             qCDebug(lcFinder) << "get packet through multicast from " << datagram.senderAddress();
         emit DataArrival(sender, datagram.data(), m_hostMac.isEmpty() ? link.hostMac : m_hostMac);
     }
+    return taken;
 }
 
 } // namespace Qcommon

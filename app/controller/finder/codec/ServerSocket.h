@@ -65,12 +65,27 @@ public:
     bool isOpen() const { return m_socket != nullptr; }
 
     void setMode(SOCKET_MODE mode);
+    /// The link of mode 1; looked up at once, and again with every query, never per datagram.
     void setNICName(const QString &name);
+    /// Takes @p link as the named link's state (a query's own look-up); ties the socket anew when the
+    /// link was made anew under its name.
+    void setLink(const CTLink &link);
+    const CTLink &link() const { return m_link; }
     void setHostMacAddr(const QString &mac) { m_hostMac = mac; }
     /// How the named link is looked up (the system's interface list by default).
     void setLinkLookup(LinkLookup lookup);
     /// Whether the receiving socket is tied to the named link (false when the kernel refused it).
     bool isTiedToLink() const { return m_tied; }
+    /// Asked before each datagram is taken in: false stops the reading until it is true again (a stop
+    /// requested from any thread is honoured between two datagrams).
+    void setKeepReading(std::function<bool()> keepReading) { m_keepReading = std::move(keepReading); }
+
+    /// Datagrams one delivery takes in at most: under a flood the thread's loop gets its turn (a stop,
+    /// a quit) after as many.
+    static constexpr int kDatagramsPerDelivery = 64;
+
+    /// Takes in the datagrams waiting, kDatagramsPerDelivery at most; the number taken.
+    int processPendingDatagrams();
 
     /// Sends one datagram as the mode says; always 0.
     qint64 writeDatagram(const char *data, qint64 length, const QHostAddress &address, unsigned short port);
@@ -82,11 +97,9 @@ signals:
     /// One datagram passed on, from @p IPv4Address (host order), with the host link's MAC in mode 1.
     void DataArrival(quint32 IPv4Address, QByteArray datagram, QString hostMacAddr);
 
-protected slots:
-    void processPendingDatagrams();
-
 private:
     void tieToLink();
+    void lookUpLink();
     /// The address entries a query goes out from, in the system's order.
     QList<QNetworkAddressEntry> sendingEntries() const;
 
@@ -97,6 +110,8 @@ private:
     QString m_nicName;
     QString m_hostMac;
     LinkLookup m_lookup;
+    CTLink m_link; ///< the named link as its last look-up saw it
+    std::function<bool()> m_keepReading;
     bool m_tied = false;
 };
 
