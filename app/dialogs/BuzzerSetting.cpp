@@ -7,6 +7,7 @@
 #include "Logger.h"
 #include "OptionWorkers.h"
 #include "PushButton.h"
+#include "SnapshotGuard.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -74,6 +75,10 @@ void BuzzerSetting::slotUpdateClicked()
 
 void BuzzerSetting::applyClicked()
 {
+    if (!SnapshotGuard::enclosureStillThere(tr("Edit Audio Alert Settings"), m_deviceId)) {
+        reject();
+        return;
+    }
     const bool on = m_on->isChecked();
     auto *worker = new UpdateBuzzerWorker(m_deviceId, on);
     if (ApplyHelper::run(worker)) {

@@ -9,6 +9,7 @@
 #include "PushButton.h"
 #include "Retranslated.h"
 #include "RuriRerUtils.h"
+#include "SnapshotGuard.h"
 
 #include <QFormLayout>
 #include <QLabel>
@@ -90,6 +91,10 @@ QString DeviceNaming::failureText(bool unreachable, const QString &enclosure)
 
 void DeviceNaming::applyClicked()
 {
+    if (!SnapshotGuard::enclosureStillThere(tr("Rename Device"), m_deviceId)) {
+        reject();
+        return;
+    }
     const QString name = m_nameField->text();
     auto *worker = new UpdateModelNameWorker(m_deviceId, name);
     ApplyHelper::run(worker);

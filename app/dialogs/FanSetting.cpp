@@ -5,6 +5,7 @@
 #include "OptionWorkers.h"
 #include "PushButton.h"
 #include "RuriRerUtils.h"
+#include "SnapshotGuard.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -74,6 +75,10 @@ void FanSetting::slotFanSettingChanged(int index)
 
 void FanSetting::applyClicked()
 {
+    if (!SnapshotGuard::enclosureStillThere(tr("Configure Fan Mode"), m_deviceId)) {
+        reject();
+        return;
+    }
     const RURIRER_FAN_MODE mode = getFanMode();
     const bool ok = ApplyHelper::run(new UpdateFanModeWorker(m_deviceId, mode));
     if (ok) {

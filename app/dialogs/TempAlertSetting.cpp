@@ -6,6 +6,7 @@
 #include "OptionWorkers.h"
 #include "PushButton.h"
 #include "Retranslated.h"
+#include "SnapshotGuard.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -127,6 +128,10 @@ void TempAlertSetting::applyClicked()
     bool empty = true;
     m_value = parse(m_field->text(), &empty);
     if (empty || !inRange(m_value)) {
+        reject();
+        return;
+    }
+    if (!SnapshotGuard::enclosureStillThere(tr("Device Temperature Threshold"), m_deviceId)) {
         reject();
         return;
     }

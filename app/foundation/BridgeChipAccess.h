@@ -16,7 +16,7 @@ public:
     enum Cause {
         Reachable,
         NoDriver, ///< the SCSI generic driver is not loaded
-        NoNode, ///< a bridge disk has no SCSI generic node
+        NoNode, ///< a bridge disk's SCSI generic node is there but cannot be opened, not for want of leave
         NotAllowed, ///< a node is there, but this user may not open it for reading and writing
     };
     Cause cause = Reachable;

@@ -6,6 +6,7 @@
 #include "MaintenanceWorkers.h"
 #include "PushButton.h"
 #include "Retranslated.h"
+#include "SnapshotGuard.h"
 #include "Switch.h"
 
 #include <QComboBox>
@@ -223,6 +224,10 @@ _RAID_SCRUBBING_TIME RaidScrubbing::scheduleToSend() const
 
 void RaidScrubbing::applyClicked()
 {
+    if (!SnapshotGuard::enclosureStillThere(tr("Configure RAID Scrubbing Schedule"), deviceId())) {
+        reject();
+        return;
+    }
     auto *worker
         = new UpdateTimeWorker(deviceId(), UpdateTimeWorker::kModeScrubbingSchedule, scheduleToSend());
     if (ApplyHelper::run(worker)) {

@@ -691,7 +691,9 @@ void SpareSettingPage::saveSettingCheck()
             [id] { return g_ZELKRaidAPI && g_ZELKRaidAPI->isDeviceExisted(id); },
             tr("Apply Spare Disks Settings"),
             tr("Are you sure you want to apply the new RAID spare disk settings?"), QMessageBox::Question);
-        if (answer == QMessageBox::Yes)
+        // A question closed by its enclosure's departure says so: the user's Apply does not just vanish.
+        if (SnapshotGuard::enclosureStillThere(tr("Apply Spare Disks Settings"), id)
+            && answer == QMessageBox::Yes)
             spareApply(*chosenFrom);
     }
     clearChange();

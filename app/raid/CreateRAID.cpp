@@ -501,8 +501,12 @@ void CreateRAID::enclosureChanged(const _CONTROLLER_INFO &info)
     if (result() != 0)
         return;
     if (!SnapshotGuard::sameEnclosure(m_info, info)
-        || (g_ZELKRaidAPI && g_ZELKRaidAPI->isRAIDCntReachLimit(deviceId())))
+        || (g_ZELKRaidAPI && g_ZELKRaidAPI->isRAIDCntReachLimit(deviceId()))) {
         reject();
+        // Its enclosure left (the page behind shows another): said, so the user's choice does not just
+        // vanish.
+        SnapshotGuard::enclosureStillThere(tr("Create RAID Group"), deviceId());
+    }
 }
 
 bool CreateRAID::selectLevel(int level)

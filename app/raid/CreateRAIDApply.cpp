@@ -44,8 +44,10 @@ void CreateRAID::applyClicked()
     const int level = currentLevel();
     const QString id = deviceId();
     RuriRerUtils *utils = RuriRerUtils::getInstance();
-    if (!g_ZELKRaidAPI || !g_ZELKRaidAPI->isDeviceExisted(id))
+    if (!SnapshotGuard::enclosureStillThere(tr("Create RAID Group"), id)) {
+        reject();
         return;
+    }
     RAID_MODE mode = RAID_MODE_NOT_READ;
     if (g_ZELKRaidAPI->getRAIDModeInfo(id, mode) && mode == RAID_MODE_HARDWARE) {
         RaidCommon::showModeSwitchNotice(tr("Create RAID Group"), tr("Learn more: Mode Switch Positions"));
@@ -114,8 +116,9 @@ void CreateRAID::applyClicked()
     std::memset(&group, 0, sizeof group);
     std::memset(&spare, 0, sizeof spare);
     m_volume.raidType = uchar(qMax(level, 0));
-    if (!g_ZELKRaidAPI->isDeviceExisted(id)) {
-        accept();
+    // Left while the question was open: told, never closed as a group made.
+    if (!SnapshotGuard::enclosureStillThere(tr("Create RAID Group"), id)) {
+        reject();
         return;
     }
     group = m_volume;

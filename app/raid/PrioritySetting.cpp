@@ -7,6 +7,7 @@
 #include "PlainText.h"
 #include "PushButton.h"
 #include "RuriRerSettings.h"
+#include "SnapshotGuard.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -14,6 +15,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QVBoxLayout>
+
+#include <memory>
 
 UpdatePrioritySettingThread::UpdatePrioritySettingThread(QObject *parent)
     : QThread(parent)
@@ -148,25 +151,29 @@ void PrioritySetting::applyClicked()
 {
     if (isUpdating())
         return;
-    MainWindowPageServices *host = MainWindowPageServices::instance();
-    _CONTROLLER_INFO current;
-    if (!host || !host->deviceInfo(host->currentDeviceIndex(), current)
-        || RuriRer::textOf(current.deviceId, sizeof current.deviceId) != m_deviceId) {
+    // Read by its own id: the page behind may show another enclosure by now, which is never sent the change.
+    const auto current = std::make_unique<_CONTROLLER_INFO>();
+    if (!SnapshotGuard::enclosureStillThere(tr("Resync Priority"), m_deviceId)
+        || !g_ZELKRaidAPI->getControllerInfo(m_deviceId, *current)) {
         QDialog::reject();
         return;
     }
     int slot = -1;
     for (int i = 0; i < RuriRer::kRaidSlots && slot < 0; ++i) {
-        const _RAID_PORT &raid = current.raidPorts[i];
+        const _RAID_PORT &raid = current->raidPorts[i];
         if (raid.valid == 1 && RuriRer::textOf(raid.serial, sizeof raid.serial).trimmed() == m_raidSerial)
             slot = i;
     }
     if (slot < 0) {
+        SnapshotGuard::tellGroupGone(
+            tr("Resync Priority"), m_deviceId,
+            RuriRerSettings::getInstance()->shownRAIDGroupNumber(m_deviceId, m_raidSerial, -1));
         QDialog::reject();
         return;
     }
+    // Nothing to send when the user kept the priority the dialog opened with.
     const int value = m_list->currentData().toInt();
-    if (value == mappedPriority(current.raidPorts[slot].resyncPriority)) {
+    if (value == mappedPriority(m_priority)) {
         QDialog::reject();
         return;
     }

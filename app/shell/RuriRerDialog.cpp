@@ -959,14 +959,15 @@ QString RuriRerDialog::getDeviceName(const QString &deviceId)
         if (left != m_leftEnclosures.cend())
             return left->shownName;
     }
+    const auto known = m_deviceNameNumbers.constFind(deviceId);
+    // Renamed elsewhere: numbered again under its new name, as a rename here is, so that two enclosures
+    // given one name read "#1" and "#2". A name not read keeps the one it had.
+    if (known != m_deviceNameNumbers.cend() && !name.isEmpty() && name != known->name)
+        m_deviceNameNumbers.remove(deviceId);
     const int number = insertDeviceMap(deviceId);
-    const auto known = m_deviceNameNumbers.find(deviceId);
-    if (known == m_deviceNameNumbers.end())
-        return QStringLiteral("%1 #%2").arg(name, QString::number(number));
-    // Renamed elsewhere: its number stays while it is known, its name follows.
-    if (!name.isEmpty())
-        known->name = name;
-    return QStringLiteral("%1 #%2").arg(known->name, QString::number(number));
+    const auto entry = m_deviceNameNumbers.constFind(deviceId);
+    return QStringLiteral("%1 #%2").arg(entry == m_deviceNameNumbers.cend() ? name : entry->name,
+                                        QString::number(number));
 }
 
 int RuriRerDialog::insertDeviceMap(const QString &deviceId)

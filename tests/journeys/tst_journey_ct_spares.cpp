@@ -217,8 +217,8 @@ private slots:
         app.answers().clearAnswers();
     }
 
-    // The question of Apply stands open when the enclosure's link goes: it closes as the page does, and
-    // whatever is clicked, nothing is sent nor logged.
+    // The question of Apply stands open when the enclosure's link goes: it closes as the page does, says
+    // that the enclosure left, and whatever is clicked, nothing is sent nor logged.
     void questionClosesWithItsEnclosure()
     {
         const auto held = raid5Enclosure();
@@ -236,9 +236,15 @@ private slots:
             // Yes, clicked the moment the enclosure left: nothing comes of it.
             return JourneyApp::clickButton(QStringLiteral("Yes"))(dialog);
         });
+        QStringList texts;
+        app.answers().enqueue(JourneyApp::keepTexts(&texts));
         const int from = app.loggedCodes().size();
         spares->applyButton()->click();
         QVERIFY(closedItself);
+        QVERIFY2(texts.join(QLatin1Char(' '))
+                     .contains(QStringLiteral(
+                         "KV-518CT-Office #1 is no longer connected, so nothing was changed.")),
+                 qPrintable(texts.join(QLatin1Char('|'))));
         QTRY_VERIFY_WITH_TIMEOUT(app.loggedCodes(from).contains(2), kLongMs);
         QVERIFY(enclosure.sim()->requestsTo(kGlobalSpare).isEmpty());
         QVERIFY(!app.loggedCodes(from).contains(40) && !app.loggedCodes(from).contains(38));

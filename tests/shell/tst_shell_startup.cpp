@@ -549,6 +549,25 @@ private slots:
         QCOMPARE(window->getDeviceName("B2"), QStringLiteral("Office #2"));
     }
 
+    // Renamed by another client to one name, two enclosures are numbered again under it, each its own.
+    void enclosuresRenamedElsewhereToOneNameAreNumberedApart()
+    {
+        auto a = addEnclosure("A1", "KV-518CT");
+        auto b = addEnclosure("B2", "KV-516CT");
+        RuriRerDialog *window = makeWindow();
+        window->slotInitContinue();
+        QCOMPARE(window->getDeviceName("A1"), QStringLiteral("KV-518CT #1"));
+        QCOMPARE(window->getDeviceName("B2"), QStringLiteral("KV-516CT #1"));
+        a->options.setCustomName(QStringLiteral("SAME"));
+        b->options.setCustomName(QStringLiteral("SAME"));
+        g_ZELKRaidAPI->initializeAllControllerInfo();
+        QCOMPARE(window->getDeviceName("A1"), QStringLiteral("SAME #1"));
+        QCOMPARE(window->getDeviceName("B2"), QStringLiteral("SAME #2"));
+        // Each keeps its number while its name stays.
+        QCOMPARE(window->getDeviceName("A1"), QStringLiteral("SAME #1"));
+        QCOMPARE(window->getDeviceName("B2"), QStringLiteral("SAME #2"));
+    }
+
     void exitDuringTheFirstScanEndsPhaseTwo()
     {
         auto a = addEnclosure("A1", "KV-73");

@@ -3687,6 +3687,14 @@ Disk může být plný nebo složka či některý soubor v ní může být jen p
 <context>
     <name>SnapshotGuard</name>
     <message>
+        <source>%1 is no longer connected, so nothing was changed.</source>
+        <translation>%1 již není připojeno, a proto nebylo nic změněno.</translation>
+    </message>
+    <message>
+        <source>RAID Group %1 is no longer on %2, so nothing was changed.</source>
+        <translation>Skupina RAID %1 již na %2 není, a proto nebylo nic změněno.</translation>
+    </message>
+    <message>
         <source>The enclosure or RAID group shown changed while this was open. Nothing was done; please try again.</source>
         <translation>Zobrazená skříň nebo skupina RAID se během otevření změnila. Nic nebylo provedeno; zkuste to znovu.</translation>
     </message>

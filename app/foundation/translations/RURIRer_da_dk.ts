@@ -3683,6 +3683,14 @@ Disken kan være fuld, eller mappen eller en fil i den kan være skrivebeskyttet
 <context>
     <name>SnapshotGuard</name>
     <message>
+        <source>%1 is no longer connected, so nothing was changed.</source>
+        <translation>%1 er ikke længere tilsluttet, så intet blev ændret.</translation>
+    </message>
+    <message>
+        <source>RAID Group %1 is no longer on %2, so nothing was changed.</source>
+        <translation>RAID-gruppe %1 findes ikke længere på %2, så intet blev ændret.</translation>
+    </message>
+    <message>
         <source>The enclosure or RAID group shown changed while this was open. Nothing was done; please try again.</source>
         <translation>Det viste kabinet eller den viste RAID-gruppe blev ændret, mens dette var åbent. Intet blev udført; prøv igen.</translation>
     </message>

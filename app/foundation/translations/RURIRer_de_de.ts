@@ -3683,6 +3683,14 @@ Möglicherweise ist der Datenträger voll oder der Ordner bzw. eine Datei darin 
 <context>
     <name>SnapshotGuard</name>
     <message>
+        <source>%1 is no longer connected, so nothing was changed.</source>
+        <translation>%1 ist nicht mehr verbunden, daher wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>RAID Group %1 is no longer on %2, so nothing was changed.</source>
+        <translation>RAID-Gruppe %1 ist nicht mehr auf %2 vorhanden, daher wurde nichts geändert.</translation>
+    </message>
+    <message>
         <source>The enclosure or RAID group shown changed while this was open. Nothing was done; please try again.</source>
         <translation>Das angezeigte Gehäuse oder die RAID-Gruppe hat sich geändert, während dies geöffnet war. Es wurde nichts ausgeführt; bitte versuchen Sie es erneut.</translation>
     </message>

@@ -3683,6 +3683,14 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
 <context>
     <name>SnapshotGuard</name>
     <message>
+        <source>%1 is no longer connected, so nothing was changed.</source>
+        <translation>Το %1 δεν είναι πλέον συνδεδεμένο, οπότε δεν άλλαξε τίποτα.</translation>
+    </message>
+    <message>
+        <source>RAID Group %1 is no longer on %2, so nothing was changed.</source>
+        <translation>Η ομάδα RAID %1 δεν υπάρχει πλέον στο %2, οπότε δεν άλλαξε τίποτα.</translation>
+    </message>
+    <message>
         <source>The enclosure or RAID group shown changed while this was open. Nothing was done; please try again.</source>
         <translation>Το περίβλημα ή η ομάδα RAID που εμφανίζεται άλλαξε όσο ήταν ανοιχτό αυτό. Δεν έγινε τίποτα· δοκιμάστε ξανά.</translation>
     </message>

@@ -3683,6 +3683,14 @@ Es posible que el disco esté lleno o que la carpeta o alguno de sus archivos se
 <context>
     <name>SnapshotGuard</name>
     <message>
+        <source>%1 is no longer connected, so nothing was changed.</source>
+        <translation>%1 ya no está conectado, por lo que no se ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>RAID Group %1 is no longer on %2, so nothing was changed.</source>
+        <translation>El grupo RAID %1 ya no está en %2, por lo que no se ha cambiado nada.</translation>
+    </message>
+    <message>
         <source>The enclosure or RAID group shown changed while this was open. Nothing was done; please try again.</source>
         <translation>La caja o el grupo RAID mostrado cambió mientras esto estaba abierto. No se ha hecho nada; inténtelo de nuevo.</translation>
     </message>

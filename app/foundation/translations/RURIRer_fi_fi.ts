@@ -3683,6 +3683,14 @@ Levy voi olla täynnä, tai kansio tai jokin sen tiedosto voi olla vain luku -ti
 <context>
     <name>SnapshotGuard</name>
     <message>
+        <source>%1 is no longer connected, so nothing was changed.</source>
+        <translation>%1 ei ole enää yhdistettynä, joten mitään ei muutettu.</translation>
+    </message>
+    <message>
+        <source>RAID Group %1 is no longer on %2, so nothing was changed.</source>
+        <translation>RAID-ryhmää %1 ei ole enää kohteessa %2, joten mitään ei muutettu.</translation>
+    </message>
+    <message>
         <source>The enclosure or RAID group shown changed while this was open. Nothing was done; please try again.</source>
         <translation>Näytetty kotelo tai RAID-ryhmä muuttui tämän ollessa auki. Mitään ei tehty; yritä uudelleen.</translation>
     </message>

@@ -3683,6 +3683,14 @@ Le disque est peut-être plein, ou le dossier ou l’un de ses fichiers est en l
 <context>
     <name>SnapshotGuard</name>
     <message>
+        <source>%1 is no longer connected, so nothing was changed.</source>
+        <translation>%1 n&apos;est plus connecté, donc rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>RAID Group %1 is no longer on %2, so nothing was changed.</source>
+        <translation>Le groupe RAID %1 n&apos;existe plus sur %2, donc rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
         <source>The enclosure or RAID group shown changed while this was open. Nothing was done; please try again.</source>
         <translation>Le boîtier ou le groupe RAID affiché a changé pendant que cette fenêtre était ouverte. Rien n&apos;a été fait&#x202f;; veuillez réessayer.</translation>
     </message>

@@ -3679,6 +3679,14 @@ Lehet, hogy a lemez megtelt, vagy a mappa, illetve egy benne lévő fájl csak o
 <context>
     <name>SnapshotGuard</name>
     <message>
+        <source>%1 is no longer connected, so nothing was changed.</source>
+        <translation>A(z) %1 már nincs csatlakoztatva, ezért semmi sem változott.</translation>
+    </message>
+    <message>
+        <source>RAID Group %1 is no longer on %2, so nothing was changed.</source>
+        <translation>A(z) %1. RAID-csoport már nincs a(z) %2 eszközön, ezért semmi sem változott.</translation>
+    </message>
+    <message>
         <source>The enclosure or RAID group shown changed while this was open. Nothing was done; please try again.</source>
         <translation>A megjelenített ház vagy RAID-csoport megváltozott, amíg ez nyitva volt. Nem történt semmi; próbálja újra.</translation>
     </message>

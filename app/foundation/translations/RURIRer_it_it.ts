@@ -3683,6 +3683,14 @@ Il disco potrebbe essere pieno oppure la cartella o un file al suo interno potre
 <context>
     <name>SnapshotGuard</name>
     <message>
+        <source>%1 is no longer connected, so nothing was changed.</source>
+        <translation>%1 non è più collegato, quindi non è stato modificato nulla.</translation>
+    </message>
+    <message>
+        <source>RAID Group %1 is no longer on %2, so nothing was changed.</source>
+        <translation>Il gruppo RAID %1 non è più presente su %2, quindi non è stato modificato nulla.</translation>
+    </message>
+    <message>
         <source>The enclosure or RAID group shown changed while this was open. Nothing was done; please try again.</source>
         <translation>Il contenitore o il gruppo RAID visualizzato è cambiato mentre questa finestra era aperta. Non è stato eseguito nulla; riprovare.</translation>
     </message>

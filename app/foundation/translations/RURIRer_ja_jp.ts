@@ -3679,6 +3679,14 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
 <context>
     <name>SnapshotGuard</name>
     <message>
+        <source>%1 is no longer connected, so nothing was changed.</source>
+        <translation>%1 は接続されていないため、何も変更されていません。</translation>
+    </message>
+    <message>
+        <source>RAID Group %1 is no longer on %2, so nothing was changed.</source>
+        <translation>RAID グループ %1 は %2 に存在しないため、何も変更されていません。</translation>
+    </message>
+    <message>
         <source>The enclosure or RAID group shown changed while this was open. Nothing was done; please try again.</source>
         <translation>表示中のエンクロージャーまたは RAID グループが変更されました。何も実行されていません。もう一度お試しください。</translation>
     </message>

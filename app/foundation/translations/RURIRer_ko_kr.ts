@@ -3679,6 +3679,14 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
 <context>
     <name>SnapshotGuard</name>
     <message>
+        <source>%1 is no longer connected, so nothing was changed.</source>
+        <translation>%1이(가) 더 이상 연결되어 있지 않아 아무것도 변경하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>RAID Group %1 is no longer on %2, so nothing was changed.</source>
+        <translation>RAID 그룹 %1이(가) 더 이상 %2에 없어 아무것도 변경하지 않았습니다.</translation>
+    </message>
+    <message>
         <source>The enclosure or RAID group shown changed while this was open. Nothing was done; please try again.</source>
         <translation>이 창이 열려 있는 동안 표시된 인클로저 또는 RAID 그룹이 변경되었습니다. 아무 작업도 수행하지 않았습니다. 다시 시도하십시오.</translation>
     </message>

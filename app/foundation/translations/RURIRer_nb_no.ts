@@ -3683,6 +3683,14 @@ Disken kan være full, eller mappen eller en fil i den kan være skrivebeskyttet
 <context>
     <name>SnapshotGuard</name>
     <message>
+        <source>%1 is no longer connected, so nothing was changed.</source>
+        <translation>%1 er ikke lenger tilkoblet, så ingenting ble endret.</translation>
+    </message>
+    <message>
+        <source>RAID Group %1 is no longer on %2, so nothing was changed.</source>
+        <translation>RAID-gruppe %1 finnes ikke lenger på %2, så ingenting ble endret.</translation>
+    </message>
+    <message>
         <source>The enclosure or RAID group shown changed while this was open. Nothing was done; please try again.</source>
         <translation>Kabinettet eller RAID-gruppen som vises, ble endret mens dette var åpent. Ingenting ble gjort; prøv igjen.</translation>
     </message>

@@ -3683,6 +3683,14 @@ Mogelijk is de schijf vol, of is de map of een bestand daarin alleen-lezen. Zola
 <context>
     <name>SnapshotGuard</name>
     <message>
+        <source>%1 is no longer connected, so nothing was changed.</source>
+        <translation>%1 is niet meer verbonden, dus er is niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>RAID Group %1 is no longer on %2, so nothing was changed.</source>
+        <translation>RAID-groep %1 staat niet meer op %2, dus er is niets gewijzigd.</translation>
+    </message>
+    <message>
         <source>The enclosure or RAID group shown changed while this was open. Nothing was done; please try again.</source>
         <translation>De getoonde behuizing of RAID-groep is gewijzigd terwijl dit venster open was. Er is niets gedaan; probeer het opnieuw.</translation>
     </message>

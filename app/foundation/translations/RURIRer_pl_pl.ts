@@ -3687,6 +3687,14 @@ Dysk może być pełny albo folder lub znajdujący się w nim plik może być ty
 <context>
     <name>SnapshotGuard</name>
     <message>
+        <source>%1 is no longer connected, so nothing was changed.</source>
+        <translation>Urządzenie %1 nie jest już podłączone, więc nic nie zostało zmienione.</translation>
+    </message>
+    <message>
+        <source>RAID Group %1 is no longer on %2, so nothing was changed.</source>
+        <translation>Grupy RAID %1 nie ma już na %2, więc nic nie zostało zmienione.</translation>
+    </message>
+    <message>
         <source>The enclosure or RAID group shown changed while this was open. Nothing was done; please try again.</source>
         <translation>Wyświetlana obudowa lub grupa RAID zmieniła się, gdy to okno było otwarte. Nic nie zostało zrobione; spróbuj ponownie.</translation>
     </message>

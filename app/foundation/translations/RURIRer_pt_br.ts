@@ -3683,6 +3683,14 @@ O disco pode estar cheio ou a pasta ou um arquivo nela pode estar somente leitur
 <context>
     <name>SnapshotGuard</name>
     <message>
+        <source>%1 is no longer connected, so nothing was changed.</source>
+        <translation>%1 não está mais conectado, por isso nada foi alterado.</translation>
+    </message>
+    <message>
+        <source>RAID Group %1 is no longer on %2, so nothing was changed.</source>
+        <translation>O grupo RAID %1 não está mais em %2, por isso nada foi alterado.</translation>
+    </message>
+    <message>
         <source>The enclosure or RAID group shown changed while this was open. Nothing was done; please try again.</source>
         <translation>O gabinete ou grupo RAID exibido mudou enquanto isto estava aberto. Nada foi feito; tente novamente.</translation>
     </message>

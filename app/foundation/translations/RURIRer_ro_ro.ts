@@ -3687,6 +3687,14 @@ Este posibil ca discul să fie plin sau ca folderul ori un fișier din el să fi
 <context>
     <name>SnapshotGuard</name>
     <message>
+        <source>%1 is no longer connected, so nothing was changed.</source>
+        <translation>%1 nu mai este conectat, așa că nu s-a modificat nimic.</translation>
+    </message>
+    <message>
+        <source>RAID Group %1 is no longer on %2, so nothing was changed.</source>
+        <translation>Grupul RAID %1 nu mai există pe %2, așa că nu s-a modificat nimic.</translation>
+    </message>
+    <message>
         <source>The enclosure or RAID group shown changed while this was open. Nothing was done; please try again.</source>
         <translation>Carcasa sau grupul RAID afișat s-a schimbat cât timp aceasta era deschisă. Nu s-a făcut nimic; încercați din nou.</translation>
     </message>

@@ -3687,6 +3687,14 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
 <context>
     <name>SnapshotGuard</name>
     <message>
+        <source>%1 is no longer connected, so nothing was changed.</source>
+        <translation>Устройство %1 больше не подключено, поэтому ничего не изменено.</translation>
+    </message>
+    <message>
+        <source>RAID Group %1 is no longer on %2, so nothing was changed.</source>
+        <translation>RAID-группы %1 больше нет на %2, поэтому ничего не изменено.</translation>
+    </message>
+    <message>
         <source>The enclosure or RAID group shown changed while this was open. Nothing was done; please try again.</source>
         <translation>Показанный корпус или RAID-группа изменились, пока окно было открыто. Ничего не сделано; повторите попытку.</translation>
     </message>

@@ -3683,6 +3683,14 @@ Disken kan vara full, eller så är mappen eller en fil i den skrivskyddad. Till
 <context>
     <name>SnapshotGuard</name>
     <message>
+        <source>%1 is no longer connected, so nothing was changed.</source>
+        <translation>%1 är inte längre anslutet, så inget ändrades.</translation>
+    </message>
+    <message>
+        <source>RAID Group %1 is no longer on %2, so nothing was changed.</source>
+        <translation>RAID-grupp %1 finns inte längre på %2, så inget ändrades.</translation>
+    </message>
+    <message>
         <source>The enclosure or RAID group shown changed while this was open. Nothing was done; please try again.</source>
         <translation>Det visade kabinettet eller RAID-gruppen ändrades medan detta var öppet. Inget gjordes; försök igen.</translation>
     </message>

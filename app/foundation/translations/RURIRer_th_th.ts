@@ -3679,6 +3679,14 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
 <context>
     <name>SnapshotGuard</name>
     <message>
+        <source>%1 is no longer connected, so nothing was changed.</source>
+        <translation>%1 ไม่ได้เชื่อมต่ออยู่แล้ว จึงไม่มีการเปลี่ยนแปลงใด ๆ</translation>
+    </message>
+    <message>
+        <source>RAID Group %1 is no longer on %2, so nothing was changed.</source>
+        <translation>กลุ่ม RAID %1 ไม่อยู่บน %2 แล้ว จึงไม่มีการเปลี่ยนแปลงใด ๆ</translation>
+    </message>
+    <message>
         <source>The enclosure or RAID group shown changed while this was open. Nothing was done; please try again.</source>
         <translation>ตัวเครื่องหรือกลุ่ม RAID ที่แสดงเปลี่ยนไประหว่างที่เปิดหน้านี้ ยังไม่ได้ดำเนินการใด ๆ โปรดลองอีกครั้ง</translation>
     </message>

@@ -3679,6 +3679,14 @@ Disk dolu olabilir ya da klasör veya içindeki bir dosya salt okunur olabilir. 
 <context>
     <name>SnapshotGuard</name>
     <message>
+        <source>%1 is no longer connected, so nothing was changed.</source>
+        <translation>%1 artık bağlı değil, bu nedenle hiçbir şey değiştirilmedi.</translation>
+    </message>
+    <message>
+        <source>RAID Group %1 is no longer on %2, so nothing was changed.</source>
+        <translation>RAID grubu %1 artık %2 üzerinde değil, bu nedenle hiçbir şey değiştirilmedi.</translation>
+    </message>
+    <message>
         <source>The enclosure or RAID group shown changed while this was open. Nothing was done; please try again.</source>
         <translation>Bu açıkken gösterilen kasa veya RAID grubu değişti. Hiçbir işlem yapılmadı; lütfen yeniden deneyin.</translation>
     </message>

@@ -3679,6 +3679,14 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
 <context>
     <name>SnapshotGuard</name>
     <message>
+        <source>%1 is no longer connected, so nothing was changed.</source>
+        <translation>%1 已不再连接，因此未更改任何内容。</translation>
+    </message>
+    <message>
+        <source>RAID Group %1 is no longer on %2, so nothing was changed.</source>
+        <translation>RAID 组 %1 已不在 %2 上，因此未更改任何内容。</translation>
+    </message>
+    <message>
         <source>The enclosure or RAID group shown changed while this was open. Nothing was done; please try again.</source>
         <translation>打开期间所显示的机箱或 RAID 组已更改。未执行任何操作；请重试。</translation>
     </message>

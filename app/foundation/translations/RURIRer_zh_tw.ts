@@ -3679,6 +3679,14 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
 <context>
     <name>SnapshotGuard</name>
     <message>
+        <source>%1 is no longer connected, so nothing was changed.</source>
+        <translation>%1 已不再連線，因此未變更任何內容。</translation>
+    </message>
+    <message>
+        <source>RAID Group %1 is no longer on %2, so nothing was changed.</source>
+        <translation>RAID 群組 %1 已不在 %2 上，因此未變更任何內容。</translation>
+    </message>
+    <message>
         <source>The enclosure or RAID group shown changed while this was open. Nothing was done; please try again.</source>
         <translation>開啟期間顯示的機殼或 RAID 群組已變更。未執行任何動作；請再試一次。</translation>
     </message>

@@ -1,6 +1,9 @@
 #include "SnapshotGuard.h"
 
+#include "CZELKRaidAPI.h"
 #include "LanguageSupport.h"
+#include "MainWindowPageServices.h"
+#include "PlainText.h"
 #include "RuriRerUtils.h"
 
 #include <QCoreApplication>
@@ -37,6 +40,41 @@ void tellNothingDone(const QString &title, const QString &reason)
                                       "The RAID group changed while this was open, so nothing was done. %1")
               .arg(reason);
     RuriRerUtils::getInstance()->showMessageBox(title, text, QMessageBox::Ok, QMessageBox::Warning);
+}
+
+namespace {
+/// The enclosure's name as the pages show it (one that has just left keeps it), escaped for a box's markup.
+QString shownName(const QString &deviceId)
+{
+    MainWindowPageServices *host = MainWindowPageServices::instance();
+    const QString name = host ? host->getDeviceName(deviceId) : QString();
+    return (name.isEmpty() ? deviceId : name).toHtmlEscaped();
+}
+} // namespace
+
+QString enclosureGoneText(const QString &enclosure)
+{
+    return Qcommon::richText(
+        QCoreApplication::translate("SnapshotGuard", "%1 is no longer connected, so nothing was changed.")
+            .arg(enclosure));
+}
+
+bool enclosureStillThere(const QString &title, const QString &deviceId)
+{
+    if (g_ZELKRaidAPI && g_ZELKRaidAPI->isDeviceExisted(deviceId))
+        return true;
+    RuriRerUtils::getInstance()->showMessageBox(title, enclosureGoneText(shownName(deviceId)),
+                                                QMessageBox::Ok, QMessageBox::Warning);
+    return false;
+}
+
+void tellGroupGone(const QString &title, const QString &deviceId, int groupNumber)
+{
+    const QString text = QCoreApplication::translate(
+                             "SnapshotGuard", "RAID Group %1 is no longer on %2, so nothing was changed.")
+                             .arg(QString::number(groupNumber), shownName(deviceId));
+    RuriRerUtils::getInstance()->showMessageBox(title, Qcommon::richText(text), QMessageBox::Ok,
+                                                QMessageBox::Warning);
 }
 
 QList<unsigned char> disksGone(const _CONTROLLER_INFO &before, const _CONTROLLER_INFO &now,

@@ -22,6 +22,18 @@ bool sameGroup(const _CONTROLLER_INFO &before, const _CONTROLLER_INFO &now, int 
 void tellNothingDone(const QString &title, const QString &reason = QString());
 
 /**
+ * Whether enclosure @p deviceId is still connected. When it is not, tells the user under @p title that it
+ * left and that nothing was changed: an Apply whose enclosure went sends nothing, neither to it nor to the
+ * enclosure shown in its place, and does not close as a change made.
+ */
+bool enclosureStillThere(const QString &title, const QString &deviceId);
+/// What the box says when enclosure @p enclosure (its shown name, as markup) left before a change was sent.
+QString enclosureGoneText(const QString &enclosure);
+/// Tells the user, under @p title, that RAID group @p groupNumber of enclosure @p deviceId went before the
+/// change was sent, so nothing was changed.
+void tellGroupGone(const QString &title, const QString &deviceId, int groupNumber);
+
+/**
  * The disks of @p ports (bays) chosen from @p before that @p now, the enclosure's latest record, no
  * longer holds: the bay is empty or holds another disk. A change naming one of them is not sent.
  */

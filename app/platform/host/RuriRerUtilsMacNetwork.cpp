@@ -80,7 +80,9 @@ bool RuriRerUtilsMac::isKEXTLoaded()
 BridgeChipAccess RuriRerUtilsMac::bridgeChipAccess()
 {
     // The bridge chips are reached through SG_IO on the SCSI generic nodes: the driver must be present
-    // and each bridge disk's node readable and writable by this process.
+    // and each bridge disk's node readable and writable by this process. Only what stays is told: a disk
+    // whose node is not there (its cable pulled, its node gone with it, or not yet made) says nothing of
+    // the driver, and a box about the driver would go ahead of the one that tells the enclosure left.
     BridgeChipAccess access;
     if (!QFileInfo(HostRoot::path(QStringLiteral("/sys/class/scsi_generic"))).isDir()) {
         access.cause = BridgeChipAccess::NoDriver;
@@ -100,8 +102,9 @@ BridgeChipAccess RuriRerUtilsMac::bridgeChipAccess()
         struct stat info
         {
         };
-        if (node.isEmpty() || (refused != EACCES && refused != EPERM)
-            || ::stat(path.constData(), &info) != 0) {
+        if (node.isEmpty() || ::stat(path.constData(), &info) != 0)
+            continue;
+        if (refused != EACCES && refused != EPERM) {
             access.cause = BridgeChipAccess::NoNode;
             return access;
         }

@@ -115,10 +115,12 @@ void TestHostNetwork::vendorScsiLayer_data()
         << true << false << false << false << int(BridgeChipAccess::Reachable);
     QTest::newRow("bridge disk with its node")
         << true << true << true << true << int(BridgeChipAccess::Reachable);
+    // A node not there went with its disk (a cable pulled meanwhile) or is not yet made: nothing of the
+    // driver is told for it.
     QTest::newRow("bridge disk without generic device")
-        << true << true << false << false << int(BridgeChipAccess::NoNode);
-    QTest::newRow("bridge disk, node missing")
-        << true << true << true << false << int(BridgeChipAccess::NoNode);
+        << true << true << false << false << int(BridgeChipAccess::Reachable);
+    QTest::newRow("bridge disk, node gone with it")
+        << true << true << true << false << int(BridgeChipAccess::Reachable);
 }
 
 void TestHostNetwork::vendorScsiLayer()
