@@ -9,6 +9,8 @@
 #include "ShellExit.h"
 #include "ShellFixture.h"
 
+#include <QElapsedTimer>
+#include <QThread>
 #include <QTimer>
 
 #include <atomic>
@@ -92,9 +94,18 @@ private slots:
         QCOMPARE(window->isExiting(), ends);
     }
 
-    // A poll pass longer than any bound: the event store stays open until it has ended.
-    void exitWaitsForALongPollPass()
+    // A poll pass that ends while the exit waits for it is stored before the event store closes; one that
+    // outlasts the exit's bound is not waited for: the user asked the window to go.
+    void exitWaitsForAPollPassWithinItsBound_data()
     {
+        QTest::addColumn<bool>("endsInTime");
+        QTest::newRow("ends while the exit waits") << true;
+        QTest::newRow("outlasts the bound") << false;
+    }
+
+    void exitWaitsForAPollPassWithinItsBound()
+    {
+        QFETCH(bool, endsInTime);
         FakeClock clock;
         auto enclosure = m_shell.addEnclosure(QStringLiteral("KV1"), RURIRER_CONTROLLERTYPE_BRIDGE, 0x13);
         RuriRerDialog *window = startWindow();
@@ -104,21 +115,33 @@ private slots:
         enclosure->queueEvents(2, { enclosure->event(27, 0, 1) });
         QVERIFY(gate.waitHeld(10000));
 
-        std::atomic<bool> released { false };
-        std::thread releaser([&] {
-            while (!window->isExiting())
-                std::this_thread::yield();
-            // Far past what the exit once gave a pass; the exit's loop turns a while on that time.
-            clock.advance(5 * qint64(RuriRerDialog::kJoinTimeoutMs));
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
-            released.store(true);
-            gate.release();
-        });
+        // The exit's first wait for the pass lets it end, and goes on once it has (whatever the machine's
+        // speed); otherwise the pass is held until the exit is over.
+        bool released = false;
+        if (endsInTime) {
+            clock.watchThread(QThread::currentThread(), [&](qint64) {
+                if (released || !window->isExiting())
+                    return;
+                released = true;
+                gate.release();
+                QElapsedTimer spent;
+                spent.start();
+                while (g_ZELKRaidAPI->isHandleLocked() && spent.elapsed() < 60000)
+                    QThread::msleep(1);
+            });
+        }
+        QElapsedTimer exit;
+        exit.start();
         window->doExit();
-        const bool waitedForThePass = released.load();
-        releaser.join();
-        QVERIFY2(waitedForThePass, "the event store closed while the poll pass was still running");
+        clock.watchThread(QThread::currentThread(), nullptr);
         QVERIFY(!window->eventDBOpened());
+        if (endsInTime) {
+            QVERIFY2(released, "the exit did not wait for the pass");
+        } else {
+            QVERIFY2(g_ZELKRaidAPI->isHandleLocked(), "the exit waited for a pass past its bound");
+            gate.release();
+            QTRY_VERIFY_WITH_TIMEOUT(!g_ZELKRaidAPI->isHandleLocked(), 60000);
+        }
     }
 
     // The settings object goes with the last window; a window that outlives another keeps it.
