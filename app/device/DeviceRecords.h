@@ -566,6 +566,14 @@ constexpr bool isGroupFailedEvent(int code)
 {
     return code == 13 || code == 14 || code == 15 || code == 16;
 }
+/// A group running a task whose progress is reported: a rebuild, an expansion, a scrub, a migration or a
+/// synchronisation (which is how a controller enclosure shows an expansion under way).
+constexpr bool isTaskStatus(unsigned char status)
+{
+    return status == RURIRER_RAIDSTATUS_REBUILDING || status == RURIRER_RAIDSTATUS_EXPANDING
+        || status == RURIRER_RAIDSTATUS_SCRUBBING || status == RURIRER_RAIDSTATUS_MIGRATING
+        || status == RURIRER_RAIDSTATUS_SYNCHRONIZING;
+}
 /// A group that is one disk by its kind: its disk leaving is told as the disk's, not as the group's.
 constexpr bool isSingleDiskKind(unsigned char raidType)
 {

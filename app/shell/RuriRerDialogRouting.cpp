@@ -741,7 +741,10 @@ void RuriRerDialog::slotUpdateRaidProgress(QString deviceId, uchar raidSlot, int
         mainPage->raidProgressChanged(uchar(index), raidSlot, &m_deviceTable[index].raidPorts[raidSlot]);
     setTrayIcon(QString(), false);
     const QString key = taskKey(deviceId, raidSlot);
-    if (m_loggedRaidTasks.contains(key))
+    // A progress report queued behind the pass that saw its task end is no start: the group must run one
+    // still.
+    if (m_loggedRaidTasks.contains(key)
+        || !RuriRer::isTaskStatus(m_deviceTable[index].raidPorts[raidSlot].status))
         return;
     switch (code) {
     case 22:

@@ -56,11 +56,6 @@ void smartState(_CONTROLLER_INFO &info, int port, int &icon, int &flags)
     icon = smart;
 }
 
-bool raidTaskRunning(unsigned char status)
-{
-    return status == 2 || status == 4 || status == 7 || status == 9 || status == 10;
-}
-
 } // namespace
 
 // --- reconciliation -----------------------------------------------------------
@@ -393,7 +388,7 @@ void RuriRerDialog::slotUpdateControllerState(bool update, RuriRerEventInfoList 
                   }
               };
         prune(m_loggedRaidTasks, [](const _CONTROLLER_INFO &info, int slot) {
-            return raidTaskRunning(info.raidPorts[slot].status);
+            return RuriRer::isTaskStatus(info.raidPorts[slot].status);
         });
         prune(m_loggedDiskScans, [](const _CONTROLLER_INFO &info, int port) {
             return (info.sataPorts[port].activity & 1) != 0;
@@ -682,7 +677,7 @@ void RuriRerDialog::noteTasksFoundRunning(int index, const _CONTROLLER_INFO *lef
     };
     for (int slot = 0; slot < RuriRer::kRaidSlots; ++slot) {
         const _RAID_PORT &group = info.raidPorts[slot];
-        if (group.valid != 1 || !raidTaskRunning(group.status))
+        if (group.valid != 1 || !RuriRer::isTaskStatus(group.status))
             continue;
         const QString serial = EventLogWriter::raidSerial(group);
         // A rebuild whose start the log does not hold (begun while no window ran, or shown before its start

@@ -38,6 +38,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
+
 using namespace halvdesk::test;
 using HostPlatform::DiskNumbering;
 
@@ -989,6 +991,58 @@ private slots:
         QString message, copy;
         g_ZELKRaidAPI->translateEventMessage(&rows.first(), message, copy);
         QVERIFY2(message.contains(QStringLiteral("State: 77")), qPrintable(message));
+    }
+
+    void lateProgressOfAnEndedTaskLogsNoStart_data()
+    {
+        QTest::addColumn<int>("progress");
+        QTest::addColumn<int>("running");
+        QTest::addColumn<int>("start");
+        QTest::newRow("rebuild") << 22 << int(RURIRER_RAIDSTATUS_REBUILDING) << 11;
+        QTest::newRow("migration") << 82 << int(RURIRER_RAIDSTATUS_MIGRATING) << 83;
+        QTest::newRow("expansion") << 86 << int(RURIRER_RAIDSTATUS_EXPANDING) << 87;
+        QTest::newRow("scrubbing") << 92 << int(RURIRER_RAIDSTATUS_SCRUBBING) << 93;
+    }
+
+    // A task's first progress logs its start once. A progress report queued behind the pass that saw the task
+    // end finds the group no longer running it: it logs no second start. (A synchronisation's start is not
+    // logged at all.)
+    void lateProgressOfAnEndedTaskLogsNoStart()
+    {
+        QFETCH(int, progress);
+        QFETCH(int, running);
+        QFETCH(int, start);
+        m_bridge = std::make_unique<FakeBridgeFamily>();
+        m_answerer = std::make_unique<DialogAnswerer>();
+        g_ZELKRaidAPI = new CZELKRaidAPI;
+        const QString id = QStringLiteral("TASK1");
+        auto snapshot = [&id](int status) {
+            return SnapshotBuilder::kv71(id)
+                .disks({ 0, 1 })
+                .group(0, RURIRER_RAIDTYPE_RAID1, { 0, 1 }, RURIRER_RAIDSTATUS(status))
+                .build();
+        };
+        FakeEnclosurePtr enclosure = addEnclosure(snapshot(RURIRER_RAIDSTATUS_NORMAL));
+        auto window = makeWindow();
+        auto starts = [&window, start] {
+            QVector<_EVENTLOG_DATA> rows;
+            window->eventStore().getLogEvent(0, 0, true, QString(), 0, rows);
+            return int(std::count_if(rows.cbegin(), rows.cend(),
+                                     [start](const _EVENTLOG_DATA &row) { return int(row.MsgID) == start; }));
+        };
+        auto show = [&](int status) {
+            enclosure->setSnapshot(snapshot(status));
+            g_ZELKRaidAPI->initializeAllControllerInfo();
+        };
+        QCOMPARE(starts(), 0);
+        show(running);
+        window->slotUpdateRaidProgress(id, 0, progress);
+        window->slotUpdateRaidProgress(id, 0, progress);
+        QCOMPARE(starts(), 1);
+        show(RURIRER_RAIDSTATUS_NORMAL);
+        window->slotUpdateControllerState(true, rescanReport(), 1);
+        window->slotUpdateRaidProgress(id, 0, progress);
+        QCOMPARE(starts(), 1);
     }
 
     // A group told degraded is not told so again while it is rebuilt: a report of its degradation that comes
