@@ -574,6 +574,11 @@ constexpr bool isTaskStatus(unsigned char status)
         || status == RURIRER_RAIDSTATUS_SCRUBBING || status == RURIRER_RAIDSTATUS_MIGRATING
         || status == RURIRER_RAIDSTATUS_SYNCHRONIZING;
 }
+/// The events that end a rebuild: finished (9), failed while rebuilt (14, 16), broken off (19).
+constexpr bool isRebuildEndEvent(int code)
+{
+    return code == 9 || code == 14 || code == 16 || code == 19;
+}
 /// A group that is one disk by its kind: its disk leaving is told as the disk's, not as the group's.
 constexpr bool isSingleDiskKind(unsigned char raidType)
 {

@@ -502,6 +502,9 @@ private:
     bool removalNotToldYet(const QString &deviceId, const _RAID_PORT &group);
     /// Keeps a group told degraded by @p code (at table @p index, RAID slot @p slot).
     void noteDegradationTold(uint code, uchar index, uchar slot);
+    /// Keeps a rebuild logged started (11) until its end is logged, and logs the start of one whose end
+    /// (@p code 9, 14, 16 or 19) comes before its start was logged.
+    void noteRebuildStartOrEnd(uint code, uchar index, uchar slot);
     /// Whether the group at table @p index, RAID slot @p slot, was told degraded and is degraded since.
     bool degradationTold(int index, int slot) const;
     /// Whether the group at table @p index, RAID slot @p slot, is among @p groups (keyed as the told ones).
@@ -740,6 +743,9 @@ private:
     /// The groups told degraded and rebuilding (20, 21) and rebuilding since: its disks and groups may take
     /// two reads to show the disk that went and the one taken in, and the rebuild they begin is told once.
     QSet<QString> m_toldRebuildingGroups;
+    /// The groups (enclosure, group serial) whose rebuild is logged started and not ended: each end logged
+    /// comes with its start, though a short rebuild ran between two reads and was never shown running.
+    QSet<QString> m_rebuildsStarted;
     /// The member disks of each group, so that one that lost disks names them.
     GroupMembersSeen m_membersSeen;
     /// The groups told degraded, with how many disks gone their degraded boxes told of: one that loses a

@@ -691,8 +691,11 @@ void RuriRerDialog::noteTasksFoundRunning(int index, const _CONTROLLER_INFO *lef
                                return was.valid == 1 && was.status == group.status
                                    && EventLogWriter::raidSerial(was) == serial;
                            });
-        if (!left || runningWhenLeft)
+        if (!left || runningWhenLeft) {
             note(m_loggedRaidTasks, slot);
+            if (group.status == RURIRER_RAIDSTATUS_REBUILDING)
+                m_rebuildsStarted.insert(groupKey(id, serial));
+        }
     }
     for (int port = 0; port < RuriRer::kDiskSlots; ++port) {
         const _SATA_PORT &disk = info.sataPorts[port];
@@ -791,6 +794,22 @@ void RuriRerDialog::noteDegradationTold(uint code, uchar index, uchar slot)
     m_toldDegradedGroups.insert(key);
     // It lost one disk at least, though a pass may read it degraded before the disk that went.
     m_disksToldGone.insert(key, qMax(1, m_membersSeen.gone(m_deviceTable[index], group).size()));
+}
+
+void RuriRerDialog::noteRebuildStartOrEnd(uint code, uchar index, uchar slot)
+{
+    if (int(index) >= m_deviceCount || slot >= RuriRer::kRaidSlots)
+        return;
+    const QString key = groupKey(idOf(m_deviceTable[index]), m_deviceTable[index].raidPorts[slot]);
+    if (code == 11) {
+        m_rebuildsStarted.insert(key);
+    } else if (RuriRer::isRebuildEndEvent(int(code))) {
+        // A rebuild that began and ended between two of the window's reads was never shown running: its end
+        // comes with its start all the same.
+        if (!m_rebuildsStarted.contains(key))
+            writeLog(11, index, slot, 0);
+        m_rebuildsStarted.remove(key);
+    }
 }
 
 bool RuriRerDialog::degradationTold(int index, int slot) const

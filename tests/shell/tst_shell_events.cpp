@@ -902,6 +902,8 @@ private slots:
         addEnclosure(snapshot(left));
         auto window = makeWindow();
         window->show();
+        // The window's first turn, in which a rebuild it shows is logged started.
+        QCoreApplication::processEvents();
         QStringList said;
         std::function<int(QDialog *)> keep = [&](QDialog *dialog) {
             m_answerer->enqueue(keep);
@@ -1024,25 +1026,19 @@ private slots:
         };
         FakeEnclosurePtr enclosure = addEnclosure(snapshot(RURIRER_RAIDSTATUS_NORMAL));
         auto window = makeWindow();
-        auto starts = [&window, start] {
-            QVector<_EVENTLOG_DATA> rows;
-            window->eventStore().getLogEvent(0, 0, true, QString(), 0, rows);
-            return int(std::count_if(rows.cbegin(), rows.cend(),
-                                     [start](const _EVENTLOG_DATA &row) { return int(row.MsgID) == start; }));
-        };
+        const int before = loggedAmong(*window, { start });
         auto show = [&](int status) {
             enclosure->setSnapshot(snapshot(status));
             g_ZELKRaidAPI->initializeAllControllerInfo();
         };
-        QCOMPARE(starts(), 0);
         show(running);
         window->slotUpdateRaidProgress(id, 0, progress);
         window->slotUpdateRaidProgress(id, 0, progress);
-        QCOMPARE(starts(), 1);
+        QCOMPARE(loggedAmong(*window, { start }) - before, 1);
         show(RURIRER_RAIDSTATUS_NORMAL);
         window->slotUpdateControllerState(true, rescanReport(), 1);
         window->slotUpdateRaidProgress(id, 0, progress);
-        QCOMPARE(starts(), 1);
+        QCOMPARE(loggedAmong(*window, { start }) - before, 1);
     }
 
     // A group told degraded is not told so again while it is rebuilt: a report of its degradation that comes
@@ -1083,6 +1079,44 @@ private slots:
         for (uint code : qAsConst(codes))
             report(*window, *enclosure, mirrorSnapshot(RURIRER_RAIDSTATUS_REBUILDING), code);
         QCOMPARE(loggedAmong(*window, { 20, 21, 28 }) - before, 1);
+    }
+
+    void rebuildEndComesWithItsStart_data()
+    {
+        QTest::addColumn<int>("toldAt");
+        QTest::addColumn<int>("endedAt");
+        QTest::newRow("shown running")
+            << int(RURIRER_RAIDSTATUS_REBUILDING) << int(RURIRER_RAIDSTATUS_NORMAL);
+        QTest::newRow("ended before the table was read")
+            << int(RURIRER_RAIDSTATUS_NORMAL) << int(RURIRER_RAIDSTATUS_NORMAL);
+        QTest::newRow("ended degraded before the table was read")
+            << int(RURIRER_RAIDSTATUS_DEGRADED) << int(RURIRER_RAIDSTATUS_DEGRADED);
+    }
+
+    // The disk taken in to rebuild (20) and the rebuild's end (9) are told by two passes. A short rebuild may
+    // have ended by the time the window reads the table for the first: it was never shown running, yet it is
+    // logged started, once, before its end.
+    void rebuildEndComesWithItsStart()
+    {
+        QFETCH(int, toldAt);
+        QFETCH(int, endedAt);
+        FakeEnclosurePtr enclosure = addMirrorEnclosure(RURIRER_RAIDSTATUS_DEGRADED);
+        auto window = makeWindow();
+        auto rebuildRows = [&window] {
+            QVector<_EVENTLOG_DATA> rows;
+            window->eventStore().getLogEvent(0, 0, true, QString(), 0, rows);
+            QList<int> codes;
+            for (auto it = rows.crbegin(); it != rows.crend(); ++it) {
+                if (RuriRer::isRebuildEndEvent(int(it->MsgID)) || it->MsgID == 11)
+                    codes << int(it->MsgID);
+            }
+            return codes;
+        };
+        const int before = rebuildRows().size();
+        report(*window, *enclosure, mirrorSnapshot(RURIRER_RAIDSTATUS(toldAt)), 20);
+        report(*window, *enclosure, mirrorSnapshot(RURIRER_RAIDSTATUS(endedAt)), 9);
+        report(*window, *enclosure, mirrorSnapshot(RURIRER_RAIDSTATUS(endedAt)), 0);
+        QCOMPARE(rebuildRows().mid(before), (QList<int> { 11, 9 }));
     }
 
     void badBlockScanStartIsLoggedOnce()
