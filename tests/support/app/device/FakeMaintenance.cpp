@@ -268,7 +268,7 @@ int FakeDeviceManager::snapshotDisks(RURIRER_DISKTYPE wanted, int raidIndex, _DI
 }
 
 bool FakeDeviceManager::setSpareDisk(unsigned char entries, _SPARE_DISK_INFO *spares, unsigned char raidIndex,
-                                     RURIRER_DISKTYPE type)
+                                     RURIRER_DISKTYPE type, bool *)
 {
     FakeSpareCall call;
     call.raidIndex = raidIndex;
