@@ -111,7 +111,7 @@ public:
     bool expandRAID(QString raidSerial, QList<unsigned char> addedPorts) override;
     bool getMigrateRAIDType(unsigned char raidType, QVector<unsigned char> *types) override;
     bool setSpareDisk(unsigned char entries, _SPARE_DISK_INFO *spares, unsigned char raidIndex,
-                      RURIRER_DISKTYPE type) override;
+                      RURIRER_DISKTYPE type, bool *unanswered) override;
     bool setRebuildPriority(unsigned char raidIndex, unsigned char priority) override;
     bool scrubbingRAID(unsigned char raidIndex, bool start) override;
     bool raidRecovery(unsigned char raidIndex) override;

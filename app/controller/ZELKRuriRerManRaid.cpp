@@ -209,8 +209,13 @@ bool ZELKRuriRerMan::getMigrateRAIDType(unsigned char raidType, QVector<unsigned
 }
 
 bool ZELKRuriRerMan::setSpareDisk(unsigned char entries, _SPARE_DISK_INFO *spares, unsigned char raidIndex,
-                                  RURIRER_DISKTYPE type)
+                                  RURIRER_DISKTYPE type, bool *unanswered)
 {
+    // A refusal is the enclosure's answer; a call whose answer was lost may have been taken.
+    const auto noteLost = [unanswered](int result) {
+        if (unanswered && zelkCTManager::isAnswerLost(result))
+            *unanswered = true;
+    };
     auto stored = std::make_unique<CTControllerRecord>();
     if (!record(stored.get()) || !m_client)
         return false;
@@ -241,6 +246,7 @@ bool ZELKRuriRerMan::setSpareDisk(unsigned char entries, _SPARE_DISK_INFO *spare
         const int result = m_client->changeRaidSpareDisks(raidIdOf(raidIndex), list);
         if (result == zelkCTManager::Success)
             return true;
+        noteLost(result);
         QCOMMON_LOG(Error,
                     "[RURIRer] ZELKRuriRerMan::setSpareDisk changeRaidSpareDisks raidPort(%d) Dedicated "
                     "Spare failed(%d)",
@@ -256,14 +262,16 @@ bool ZELKRuriRerMan::setSpareDisk(unsigned char entries, _SPARE_DISK_INFO *spare
             if (action != 1 && action != 2)
                 continue;
             const int result = m_client->setGlobalSpareDisk(spares[i].port + 1, action == 1);
-            if (result == zelkCTManager::Success)
+            if (result == zelkCTManager::Success) {
                 any = true;
-            else
-                QCOMMON_LOG(Error,
-                            "[RURIRer] ZELKRuriRerMan::setSpareDisk setGlobalSpareDisk sataPort(%d) Global "
-                            "Spare (%d) "
-                            "failed(%d)",
-                            spares[i].port, action, result);
+                continue;
+            }
+            noteLost(result);
+            QCOMMON_LOG(Error,
+                        "[RURIRer] ZELKRuriRerMan::setSpareDisk setGlobalSpareDisk sataPort(%d) Global "
+                        "Spare (%d) "
+                        "failed(%d)",
+                        spares[i].port, action, result);
         }
         return any;
     }

@@ -200,8 +200,10 @@ public:
     bool isRAIDCntReachLimit(QString id);
     /// The same, as the enclosure answers now rather than as the last poll saw it (a request to it).
     bool isRAIDCntReachLimitNow(QString id);
+    /// @p unanswered, when given, tells a refusal from a change nobody answered: its answer lost on its
+    /// way, or its enclosure no longer registered (see RuriRerMan).
     bool setSpareDisk(QString id, uchar entries, _SPARE_DISK_INFO *spares, uchar raidIndex,
-                      RURIRER_DISKTYPE type);
+                      RURIRER_DISKTYPE type, bool *unanswered = nullptr);
     bool migrateRAID(QString id, QString raidSerial, int raidType, QList<uchar> addedPorts);
     /// The RAID types a group of type @p currentRaidType may be migrated or expanded to.
     int getMigrateRAIDType(QString id, uchar currentRaidType, QVector<uchar> *types);

@@ -370,9 +370,16 @@ bool CZELKRaidAPI::isRAIDCntReachLimitNow(QString id)
 }
 
 bool CZELKRaidAPI::setSpareDisk(QString id, uchar entries, _SPARE_DISK_INFO *spares, uchar raidIndex,
-                                RURIRER_DISKTYPE type)
+                                RURIRER_DISKTYPE type, bool *unanswered)
 {
-    ROUTE(false, setSpareDisk(entries, spares, raidIndex, type));
+    // Stays set for an enclosure no longer registered: nobody answered.
+    if (unanswered)
+        *unanswered = true;
+    return route(id, false, [&](const _RURIRER_CONTROLLER_INFO &entry) {
+        if (unanswered)
+            *unanswered = false;
+        return entry.manager->setSpareDisk(entries, spares, raidIndex, type, unanswered);
+    });
 }
 bool CZELKRaidAPI::migrateRAID(QString id, QString raidSerial, int raidType, QList<uchar> addedPorts)
 {

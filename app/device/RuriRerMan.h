@@ -43,8 +43,10 @@ public:
     virtual bool configRaid(bool &configuring, QString &configuringId, int groupCount, _RAID_VOLUME *groups,
                             int spareCount, _RAID_VOLUME *spares, unsigned char kind)
         = 0;
+    /// False when not done: refused, or, with @p unanswered set (when given), a call whose answer was
+    /// lost on its way, so whether the enclosure took it is not known.
     virtual bool setSpareDisk(unsigned char entries, _SPARE_DISK_INFO *spares, unsigned char raidIndex,
-                              RURIRER_DISKTYPE type)
+                              RURIRER_DISKTYPE type, bool *unanswered)
         = 0;
     virtual int getUnformattedRaidList(_CONTROLLER_INFO *info, char *indexes) = 0;
     virtual int getAvailableRaids(_CONTROLLER_INFO *info, char *indexes) = 0;
@@ -192,7 +194,7 @@ public:
     {
         return false;
     }
-    bool setSpareDisk(unsigned char, _SPARE_DISK_INFO *, unsigned char, RURIRER_DISKTYPE) override
+    bool setSpareDisk(unsigned char, _SPARE_DISK_INFO *, unsigned char, RURIRER_DISKTYPE, bool *) override
     {
         return false;
     }

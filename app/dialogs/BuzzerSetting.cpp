@@ -5,6 +5,7 @@
 #include "CheckBox.h"
 #include "DialogStyles.h"
 #include "Logger.h"
+#include "OptionFailure.h"
 #include "OptionWorkers.h"
 #include "PushButton.h"
 #include "SnapshotGuard.h"
@@ -87,5 +88,8 @@ void BuzzerSetting::applyClicked()
         return;
     }
     QCOMMON_LOG(Error, "[RURIRer] BuzzerSetting::applyClicked setBuzzerSetting failed");
+    // A dialog that just closed would read as done.
+    OptionFailure::tell(tr("Edit Audio Alert Settings"), m_deviceId, worker->unreachable(),
+                        tr("%1 refused the new audio alert setting."));
     reject();
 }

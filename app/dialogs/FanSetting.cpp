@@ -2,6 +2,7 @@
 
 #include "ApplyHelper.h"
 #include "DialogStyles.h"
+#include "OptionFailure.h"
 #include "OptionWorkers.h"
 #include "PushButton.h"
 #include "RuriRerUtils.h"
@@ -80,13 +81,16 @@ void FanSetting::applyClicked()
         return;
     }
     const RURIRER_FAN_MODE mode = getFanMode();
-    const bool ok = ApplyHelper::run(new UpdateFanModeWorker(m_deviceId, mode));
-    if (ok) {
+    auto *worker = new UpdateFanModeWorker(m_deviceId, mode);
+    if (ApplyHelper::run(worker)) {
         ApplyHelper::writeLog(m_deviceId, 62, quint8(mode));
         ApplyHelper::refreshDevice();
         accept();
-    } else {
-        ApplyHelper::writeLog(m_deviceId, 63);
-        reject();
+        return;
     }
+    ApplyHelper::writeLog(m_deviceId, 63);
+    // A dialog that just closed would read as done.
+    OptionFailure::tell(tr("Configure Fan Mode"), m_deviceId, worker->unreachable(),
+                        tr("%1 refused the new fan mode."));
+    reject();
 }

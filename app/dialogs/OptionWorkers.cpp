@@ -3,19 +3,29 @@
 #include "CZELKRaidAPI.h"
 #include "Logger.h"
 
+bool OptionWorker::unreachableNow(const QString &deviceId)
+{
+    return !g_ZELKRaidAPI || !g_ZELKRaidAPI->isReachable(deviceId);
+}
+
+bool OptionWorker::apply()
+{
+    if (change())
+        return true;
+    // Asked here, off the GUI thread: the box tells a refusal from an enclosure out of reach.
+    m_unreachable.store(unreachableNow(deviceId()));
+    return false;
+}
+
 UpdateModelNameWorker::UpdateModelNameWorker(const QString &deviceId, const QString &name)
-    : ApplyWorker(deviceId, true, "[RIZOVar] UpdateModelNameWorker::process setEnclosureName")
+    : OptionWorker(deviceId, true, "[RIZOVar] UpdateModelNameWorker::process setEnclosureName")
     , m_name(name)
 {
 }
 
-bool UpdateModelNameWorker::apply()
+bool UpdateModelNameWorker::change()
 {
-    if (g_ZELKRaidAPI && g_ZELKRaidAPI->setEnclosureName(deviceId(), m_name))
-        return true;
-    // Asked here, off the GUI thread: the box tells a refusal from an enclosure out of reach.
-    m_unreachable.store(!g_ZELKRaidAPI || !g_ZELKRaidAPI->isReachable(deviceId()));
-    return false;
+    return g_ZELKRaidAPI && g_ZELKRaidAPI->setEnclosureName(deviceId(), m_name);
 }
 
 void UpdateModelNameWorker::logOutcome(bool success) const
@@ -27,23 +37,23 @@ void UpdateModelNameWorker::logOutcome(bool success) const
 }
 
 UpdateBuzzerWorker::UpdateBuzzerWorker(const QString &deviceId, bool on)
-    : ApplyWorker(deviceId, true, "[RURIRer] UpdateBuzzerWorker::process setBuzzerSetting")
+    : OptionWorker(deviceId, true, "[RURIRer] UpdateBuzzerWorker::process setBuzzerSetting")
     , m_on(on)
 {
 }
 
-bool UpdateBuzzerWorker::apply()
+bool UpdateBuzzerWorker::change()
 {
     return g_ZELKRaidAPI && g_ZELKRaidAPI->setBuzzerSetting(deviceId(), m_on);
 }
 
 UpdateFanModeWorker::UpdateFanModeWorker(const QString &deviceId, RURIRER_FAN_MODE mode)
-    : ApplyWorker(deviceId, true, "[RIZOVar] UpdateFanModeWorker::process setEnclosureFanMode")
+    : OptionWorker(deviceId, true, "[RIZOVar] UpdateFanModeWorker::process setEnclosureFanMode")
     , m_mode(mode)
 {
 }
 
-bool UpdateFanModeWorker::apply()
+bool UpdateFanModeWorker::change()
 {
     return g_ZELKRaidAPI && g_ZELKRaidAPI->setEnclosureFanMode(deviceId(), m_mode);
 }
@@ -64,5 +74,7 @@ void TempAlertSettingWorker::startSetting()
 {
     const bool result = g_ZELKRaidAPI && g_ZELKRaidAPI->setTemperatureAlertValue(m_deviceId, uchar(m_value));
     m_result.store(result);
+    if (!result)
+        m_unreachable.store(OptionWorker::unreachableNow(m_deviceId));
     emit finishSetting(result);
 }

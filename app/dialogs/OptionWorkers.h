@@ -8,48 +8,65 @@
 
 #include <atomic>
 
-/// Renames a controller enclosure (bracketed).
-class UpdateModelNameWorker : public ApplyWorker
+/// An option's change (bracketed) that tells, when it was not made, a refusal from an enclosure out of reach.
+class OptionWorker : public ApplyWorker
+{
+    Q_OBJECT
+public:
+    /// Read after the thread has finished: the change was not made and the enclosure could not be reached.
+    bool unreachable() const { return m_unreachable.load(); }
+    /// Asked off the GUI thread after a change failed: whether @p deviceId cannot be reached now.
+    static bool unreachableNow(const QString &deviceId);
+
+protected:
+    using ApplyWorker::ApplyWorker;
+    /// The change's facade call; true on success.
+    virtual bool change() = 0;
+
+private:
+    bool apply() final;
+
+    std::atomic<bool> m_unreachable { false };
+};
+
+/// Renames a controller enclosure.
+class UpdateModelNameWorker : public OptionWorker
 {
     Q_OBJECT
 public:
     UpdateModelNameWorker(const QString &deviceId, const QString &name);
 
-    /// Read after the thread has finished: the name was not set and the enclosure could not be reached.
-    bool unreachable() const { return m_unreachable.load(); }
-
 protected:
-    bool apply() override;
+    bool change() override;
     void logOutcome(bool success) const override;
 
 private:
     const QString m_name;
-    std::atomic<bool> m_unreachable { false };
 };
 
-/// Switches the enclosure's audio alerts on or off (bracketed).
-class UpdateBuzzerWorker : public ApplyWorker
+/// Switches the enclosure's audio alerts on or off.
+class UpdateBuzzerWorker : public OptionWorker
 {
     Q_OBJECT
 public:
     UpdateBuzzerWorker(const QString &deviceId, bool on);
 
 protected:
-    bool apply() override;
+    bool change() override;
 
 private:
     const bool m_on;
 };
 
-/// Sets the enclosure's fan mode (bracketed).
-class UpdateFanModeWorker : public ApplyWorker
+/// Sets the enclosure's fan mode.
+class UpdateFanModeWorker : public OptionWorker
 {
     Q_OBJECT
 public:
     UpdateFanModeWorker(const QString &deviceId, RURIRER_FAN_MODE mode);
 
 protected:
-    bool apply() override;
+    bool change() override;
     void logOutcome(bool success) const override;
 
 private:
@@ -65,6 +82,8 @@ public:
 
     /// Read only after the thread has finished.
     bool getSettingResult() const { return m_result.load(); }
+    /// Read only after the thread has finished: the value was not set and the enclosure could not be reached.
+    bool unreachable() const { return m_unreachable.load(); }
 
 public slots:
     void startSetting();
@@ -76,4 +95,5 @@ private:
     const QString m_deviceId;
     const uint m_value;
     std::atomic<bool> m_result { false };
+    std::atomic<bool> m_unreachable { false };
 };

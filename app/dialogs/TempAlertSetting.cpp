@@ -3,6 +3,7 @@
 #include "ApplyHelper.h"
 #include "CZELKRaidAPI.h"
 #include "DialogStyles.h"
+#include "OptionFailure.h"
 #include "OptionWorkers.h"
 #include "PushButton.h"
 #include "Retranslated.h"
@@ -137,9 +138,14 @@ void TempAlertSetting::applyClicked()
     }
     auto *worker = new TempAlertSettingWorker(m_deviceId, uint(m_value));
     ApplyHelper::run(worker, &TempAlertSettingWorker::startSetting, &TempAlertSettingWorker::finishSetting);
-    if (worker->getSettingResult())
+    if (worker->getSettingResult()) {
         ApplyHelper::writeLog(m_deviceId, 60, quint8(m_value));
-    else
-        ApplyHelper::writeLog(m_deviceId, 61);
-    accept();
+        accept();
+        return;
+    }
+    ApplyHelper::writeLog(m_deviceId, 61);
+    // Not closed as done: the user is told that the threshold was not set.
+    OptionFailure::tell(tr("Device Temperature Threshold"), m_deviceId, worker->unreachable(),
+                        tr("%1 refused the new warning temperature threshold."));
+    reject();
 }

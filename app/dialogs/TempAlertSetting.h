@@ -7,8 +7,8 @@ class QLineEdit;
 
 /**
  * Sets a controller enclosure's warning temperature, 55 to 69 degrees Celsius,
- * showing the Fahrenheit equivalent. Writes event 60 or 61 and closes with
- * Accepted whether or not the enclosure took the value.
+ * showing the Fahrenheit equivalent. Writes event 60 and closes Accepted when the
+ * enclosure took the value; else writes 61, says why and closes Rejected.
  */
 class TempAlertSetting : public RuriRerFrameDialog
 {

@@ -12,7 +12,7 @@
 #include <memory>
 
 namespace {
-/// How often a spare change whose call failed looks whether its enclosure answers again.
+/// How often a spare change whose answer was lost looks whether its enclosure answers again.
 constexpr qint64 kFollowStepMs = 1000;
 } // namespace
 
@@ -51,6 +51,7 @@ bool UpdateSpareWorker::apply()
     CZELKRaidAPI *api = g_ZELKRaidAPI;
     bool any = false;
     m_results.clear();
+    QList<bool> unanswered;
     for (const SpareCall &call : qAsConst(m_calls)) {
         _SPARE_DISK_INFO buffer[RuriRer::kDiskSlots];
         std::memset(buffer, 0, sizeof buffer);
@@ -58,42 +59,56 @@ bool UpdateSpareWorker::apply()
         for (int i = 0; i < count; ++i)
             buffer[i] = call.entries.at(i);
         const bool enclosure = call.raidSlot < 0;
+        bool lost = false;
         const bool ok = api
-            && api->setSpareDisk(deviceId(), uchar(count), buffer, uchar(enclosure ? 0 : call.raidSlot),
-                                 enclosure ? RURIRER_DISKTYPE_ENCLOSURE_SPARE
-                                           : RURIRER_DISKTYPE_DEDICATED_SPARE);
+            && api->setSpareDisk(
+                deviceId(), uchar(count), buffer, uchar(enclosure ? 0 : call.raidSlot),
+                enclosure ? RURIRER_DISKTYPE_ENCLOSURE_SPARE : RURIRER_DISKTYPE_DEDICATED_SPARE, &lost);
         m_results.append(ok);
+        unanswered.append(!ok && lost);
         any = any || ok;
     }
     m_records = SpareChangePlan::records(m_lists, m_calls, m_results);
-    m_verdict = Verdict::Taken;
-    if (m_results.contains(false)) {
-        if (!followUntilAnswered()) {
-            // Not known either way: nothing is logged as done or failed.
-            m_verdict = Verdict::Unreachable;
-            m_records.erase(
-                std::remove_if(m_records.begin(), m_records.end(),
-                               [](const SpareRecord &r) { return SpareChangePlan::isFailure(r.code); }),
-                m_records.end());
-            return any;
-        }
-        m_verdict = Verdict::TakenOnceBack;
-        for (SpareRecord &record : m_records) {
-            if (!SpareChangePlan::isFailure(record.code))
-                continue;
-            RURIRER_DISKTYPE type = RURIRER_DISKTYPE_NONE;
-            uchar raidSlot = 0xff;
-            if (!api || !api->getDiskType(deviceId(), record.diskSlot, type, &raidSlot))
-                type = RURIRER_DISKTYPE_NONE;
-            record = SpareChangePlan::settled(record, type, raidSlot);
-            if (SpareChangePlan::isFailure(record.code))
-                m_verdict = Verdict::NotTaken;
-        }
+    bool refused = false;
+    for (int i = 0; i < m_results.size(); ++i)
+        refused = refused || (!m_results.at(i) && !unanswered.at(i));
+    const auto ofUnanswered = [&](const SpareRecord &record) {
+        const int call = SpareChangePlan::callOf(record, m_calls);
+        return call >= 0 && unanswered.at(call);
+    };
+    m_verdict = refused ? Verdict::NotTaken : Verdict::Taken;
+    if (!unanswered.contains(true)) {
+        // Answered, a refusal too: wait here, off the GUI thread, until the poller has read the roles the
+        // enclosure keeps.
+        if (MainWindowWidgetServices *host = MainWindowWidgetServices::instance())
+            host->refreshDeviceNoWaiting();
         return any;
     }
-    // Wait here, off the GUI thread, until the poller has read the new roles.
-    if (MainWindowWidgetServices *host = MainWindowWidgetServices::instance())
-        host->refreshDeviceNoWaiting();
+    // Only a call whose answer was lost is followed to its outcome: a refusal stays one, whatever role
+    // its disk holds meanwhile (another client may have given it).
+    if (!followUntilAnswered()) {
+        // Not known either way: nothing is logged as done or failed for it.
+        m_verdict = Verdict::Unreachable;
+        m_records.erase(std::remove_if(m_records.begin(), m_records.end(),
+                                       [&](const SpareRecord &r) {
+                                           return SpareChangePlan::isFailure(r.code) && ofUnanswered(r);
+                                       }),
+                        m_records.end());
+        return any;
+    }
+    if (!refused)
+        m_verdict = Verdict::TakenOnceBack;
+    for (SpareRecord &record : m_records) {
+        if (!SpareChangePlan::isFailure(record.code) || !ofUnanswered(record))
+            continue;
+        RURIRER_DISKTYPE type = RURIRER_DISKTYPE_NONE;
+        uchar raidSlot = 0xff;
+        if (!api || !api->getDiskType(deviceId(), record.diskSlot, type, &raidSlot))
+            type = RURIRER_DISKTYPE_NONE;
+        record = SpareChangePlan::settled(record, type, raidSlot);
+        if (SpareChangePlan::isFailure(record.code))
+            m_verdict = Verdict::NotTaken;
+    }
     return any;
 }
 

@@ -13,8 +13,9 @@
  * spares before dedicated ones, one call per phase and target, then waits for
  * the poller's next pass. Bracketed: the tray's exit action is off meanwhile.
  * Keeps one result per call, so every event record takes its own call's outcome.
- * A call that failed was refused or lost its answer on the way: its changes are
- * read back from the enclosure once it answers again, and recorded as it turned out.
+ * A refused call is recorded as failed. Only a call whose answer was lost on the
+ * way is followed: its changes are read back from the enclosure once it answers
+ * again, and recorded as they turned out.
  */
 class UpdateSpareWorker : public ApplyWorker
 {
@@ -24,11 +25,13 @@ public:
     /// How an apply turned out, for the box that tells it.
     enum class Verdict {
         Taken, ///< every call was answered as done
-        TakenOnceBack, ///< a call failed, but the enclosure read back holds every change
-        NotTaken, ///< the enclosure read back lacks a change
-        Unreachable, ///< a call failed and the enclosure never answered again: what it holds is not known
+        TakenOnceBack, ///< a call's answer was lost, but the enclosure read back holds every change
+        NotTaken, ///< the enclosure refused a change, or read back lacks one
+        Unreachable, ///< a call's answer was lost and the enclosure never answered again: what it holds is
+                     ///< not known
     };
-    /// How long a failed call's enclosure has to answer again before it counts as out of reach.
+    /// How long the enclosure of a call whose answer was lost has to answer again before it counts as out
+    /// of reach.
     static constexpr qint64 kFollowMs = 120000;
 
     UpdateSpareWorker(const QString &deviceId, const QMap<int, QList<_SPARE_DISK_INFO>> &dedicated,

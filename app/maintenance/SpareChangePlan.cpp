@@ -153,6 +153,18 @@ QList<SpareRecord> records(const SpareChangeLists &lists, const QList<SpareCall>
     return out;
 }
 
+int callOf(const SpareRecord &record, const QList<SpareCall> &calls)
+{
+    const bool dedicated = record.code >= 42;
+    const quint8 action = (record.code % 2 == 0) ? 1 : 2; // 38, 40, 42, 44 assign
+    const int raidSlot = dedicated ? int(record.raidSlot) : -1;
+    for (int i = 0; i < calls.size(); ++i) {
+        if (calls.at(i).action == action && calls.at(i).raidSlot == raidSlot)
+            return i;
+    }
+    return -1;
+}
+
 bool isFailure(uint code)
 {
     return code == 40 || code == 41 || code == 44 || code == 45;

@@ -60,12 +60,15 @@ QList<SpareCall> calls(const SpareChangeLists &lists);
 QList<SpareRecord> records(const SpareChangeLists &lists, const QList<SpareCall> &calls,
                            const QList<bool> &results);
 
+/// The index in @p calls of the call that carried @p record's change, -1 when none did.
+int callOf(const SpareRecord &record, const QList<SpareCall> &calls);
+
 /// Whether @p code is the record of a change the enclosure did not take.
 bool isFailure(uint code);
 
 /**
- * @p record as the enclosure turned out to hold its disk, read back after its call failed (refused, or its
- * answer lost on the way): the success code when the disk has the role the change asked for (@p type, and
+ * @p record as the enclosure turned out to hold its disk, read back after its call's answer was lost on the
+ * way: the success code when the disk has the role the change asked for (@p type, and
  * for a dedicated spare the RAID slot @p raidSlot of its group), else the failure code.
  */
 SpareRecord settled(const SpareRecord &record, RURIRER_DISKTYPE type, int raidSlot);

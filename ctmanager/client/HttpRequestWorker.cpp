@@ -47,6 +47,51 @@ bool readableRegularFile(const QString &path)
     return info.exists() && info.isFile() && info.isReadable();
 }
 
+/// The body of a plain request. The network stack rewinds it each time it sends the request again,
+/// and the rewinds are counted: not a QBuffer, whose bytes the stack reads past the device.
+class CountedBody : public QIODevice
+{
+public:
+    explicit CountedBody(const QByteArray &data)
+        : m_data(data)
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+
+    bool isSequential() const override { return false; }
+    qint64 size() const override { return m_data.size(); }
+    bool seek(qint64 pos) override
+    {
+        if (pos < 0 || pos > m_data.size() || !QIODevice::seek(pos))
+            return false;
+        m_position = pos;
+        return true;
+    }
+    bool reset() override
+    {
+        ++m_rewinds;
+        return seek(0);
+    }
+    int rewinds() const { return m_rewinds; }
+
+protected:
+    qint64 readData(char *data, qint64 maxlen) override
+    {
+        const qint64 count = qMin(maxlen, m_data.size() - m_position);
+        if (count <= 0)
+            return count < 0 ? -1 : 0;
+        memcpy(data, m_data.constData() + m_position, size_t(count));
+        m_position += count;
+        return count;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    const QByteArray m_data;
+    qint64 m_position = 0;
+    int m_rewinds = 0;
+};
+
 } // namespace
 
 // ---- QUpFile -----------------------------------------------------------------
@@ -262,6 +307,7 @@ void HttpRequestWorker::resetResults()
     network_error = 0;
     error_text.clear();
     http_status = 200;
+    resent = false;
 }
 
 int HttpRequestWorker::refuseTransfer(int code)
@@ -543,7 +589,12 @@ int HttpRequestWorker::execute(HttpRequestInput *input)
     // execute() never sends Basic credentials; only the download does.
     const QString authBasic = input->auth_basic;
     input->auth_basic.clear();
-    QNetworkReply *reply = send(input, body, nullptr);
+    // A body the stack reads through a device of ours, so that a repeat of the request is known.
+    const bool withBody = input->method == QLatin1String("POST") || input->method == QLatin1String("PUT");
+    auto *counted = withBody ? new CountedBody(body) : nullptr;
+    QNetworkReply *reply = send(input, body, counted);
+    if (counted)
+        counted->setParent(reply);
     input->auth_basic = authBasic;
 
     if (waitForReply(
@@ -552,6 +603,7 @@ int HttpRequestWorker::execute(HttpRequestInput *input)
         takeReplyResult(reply);
     else if (network_error == 0)
         cutShort(reply);
+    resent = counted && counted->rewinds() > 0;
     reply->deleteLater();
     return network_error;
 }

@@ -171,6 +171,10 @@ public:
     /// Stop reason of the last transfer: 0 none, 1 wait ended with the reply running,
     /// 2 part short, other: the callback's result.
     uint stop_reason = 0;
+    /// The network stack sent execute()'s request more than once: it sends a request again by itself
+    /// when the connection closed before any byte of the answer came. An answer is then the answer to
+    /// the repeat, and the first one may have taken effect. Known for a request with a body (POST, PUT).
+    bool resent = false;
 
     void startUpdateProgressThread();
     void stopUpdateProgressThread();

@@ -121,7 +121,7 @@ int zelkCTManager::mapStatus(int httpStatus, int networkError, bool strict) cons
     }
 }
 
-int zelkCTManager::send(Request r, QByteArray &body)
+int zelkCTManager::send(Request r, QByteArray &body, bool *resent)
 {
     OperationLock lock(&m_operationMutex);
     body.clear();
@@ -153,6 +153,8 @@ int zelkCTManager::send(Request r, QByteArray &body)
     const Exchange reply = exchange(input, r);
     if (reply.refused != Success)
         return reply.refused;
+    if (resent)
+        *resent = reply.resent;
     qCDebug(lcCtClient) << "reply" << reply.httpStatus << reply.networkError;
 
     if (m_aborted && reply.networkError == HttpRequestWorker::CancelledError)
@@ -196,6 +198,7 @@ zelkCTManager::Exchange zelkCTManager::exchange(HttpRequestInput &input, const R
     reply.httpStatus = worker->http_status;
     reply.networkError = worker->network_error;
     reply.body = worker->response_body;
+    reply.resent = worker->resent;
     return reply;
 }
 

@@ -115,6 +115,10 @@ public:
     /// Disk id on the wire: "0000" and the slot in four digits.
     static QString diskId(int slot);
     bool isAborted() const { return m_aborted.load(); }
+    /// Whether an operation that ended with @p result may still have taken effect: its request may have
+    /// reached the enclosure, but no answer to it came. Any other failure is the enclosure's refusal, or
+    /// a request never sent.
+    static bool isAnswerLost(int result) { return result == NetworkError || result == Aborted; }
     QString sessionId() const;
 
     // ---- session ----
@@ -327,7 +331,9 @@ private:
         bool configGuard = true;
     };
     /// One change request read by @p rule; failing "result" values go to
-    /// @p enclosureError (NonNegative: the negative ones only).
+    /// @p enclosureError (NonNegative: the negative ones only). A refusal that answers a repeat the
+    /// network stack sent is NetworkError: the first request may have taken effect before its connection
+    /// closed (the enclosure refuses to do it twice), so its own answer was lost.
     int sendChange(const ChangeRequest &change, ResultRule rule, int *enclosureError = nullptr);
     int waitPoolReady(int poolId, QPoolInfo &pool);
     /// Gives the pool's free space to its last LUN, bounded by what the pool grew past
@@ -393,10 +399,11 @@ protected:
     /**
      * Runs the guard, the sign-in on demand and one exchange. Returns Success
      * when the body (in @p body) is to be read, otherwise the mapped failure.
+     * @p resent: whether the network stack sent the request again (Exchange::resent).
      * Takes the operation mutex itself; operations of several requests take it
      * too (OperationLock) so that no other operation runs between them.
      */
-    int send(Request request, QByteArray &body);
+    int send(Request request, QByteArray &body, bool *resent = nullptr);
     /// Result of the common "result" check (last "result" decides: < 0 fails).
     int readResultCheck(const QByteArray &body, int *lastResult = nullptr);
     /**
@@ -434,6 +441,9 @@ protected:
         int httpStatus = 0;
         int networkError = 0;
         QByteArray body;
+        /// Sent again by the network stack after its connection closed unanswered: the answer is the
+        /// repeat's, and the first may have taken effect.
+        bool resent = false;
     };
     /**
      * Carries one prepared request to the enclosure and waits for its answer
@@ -453,7 +463,7 @@ private:
     int readSystemInfoPage(const std::function<bool(CtXmlReader &)> &onElement);
     /// Sends @p r and collects every "result" of the reply in order;
     /// NotAuthenticated when the reply ended the session.
-    int sendCollectingResults(const Request &r, QList<int> &results);
+    int sendCollectingResults(const Request &r, QList<int> &results, bool *resent = nullptr);
     /// Whether a device under @p sysfsDir is this enclosure's controller: an
     /// enclosure model (read from @p modelAttribute) whose serial starts with the MAC.
     bool enclosureDeviceUnder(const QString &sysfsDir, const char *modelAttribute);

@@ -85,10 +85,10 @@ int zelkCTManager::prepareStorageSession()
     return Success;
 }
 
-int zelkCTManager::sendCollectingResults(const Request &r, QList<int> &results)
+int zelkCTManager::sendCollectingResults(const Request &r, QList<int> &results, bool *resent)
 {
     QByteArray body;
-    const int sent = send(r, body);
+    const int sent = send(r, body, resent);
     if (sent != Success)
         return sent;
     const ZelkCT::Storage::ResultScan scan = ZelkCT::Storage::scanResults(body);
@@ -108,7 +108,8 @@ int zelkCTManager::sendChange(const ChangeRequest &change, ResultRule rule, int 
     for (const auto &var : change.vars)
         r.var(var.first, var.second);
     QList<int> results;
-    const int sent = sendCollectingResults(r, results);
+    bool resent = false;
+    const int sent = sendCollectingResults(r, results, &resent);
     if (sent != Success)
         return sent;
 
@@ -119,5 +120,6 @@ int zelkCTManager::sendChange(const ChangeRequest &change, ResultRule rule, int 
         if (!accepted && enclosureError)
             *enclosureError = value;
     }
-    return result;
+    // The enclosure refused the repeat: whether it took the first is not known.
+    return result == UnexpectedReply && resent ? NetworkError : result;
 }

@@ -221,8 +221,9 @@ private slots:
         QTest::addColumn<bool>("answer");
         QTest::addColumn<uint>("code");
         QTest::addColumn<int>("value");
-        QTest::newRow("taken") << true << 60u << 66;
-        QTest::newRow("refused") << false << 61u << 0;
+        QTest::addColumn<int>("result");
+        QTest::newRow("taken") << true << 60u << 66 << int(QDialog::Accepted);
+        QTest::newRow("refused") << false << 61u << 0 << int(QDialog::Rejected);
     }
     void temperatureApply()
     {
@@ -235,7 +236,7 @@ private slots:
         dialog.show();
         dialog.field()->setText(QStringLiteral("66"));
         dialog.applyButton()->click();
-        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QTEST(dialog.result(), "result");
         QCOMPARE(OptionFixture::callsOf(f.controller, QStringLiteral("setTemperatureAlertValue")),
                  QStringList { QStringLiteral("setTemperatureAlertValue(66)") });
         const quint8 index = quint8(f.api->getCurrentControllerID(QStringLiteral("CT-1")));
@@ -368,6 +369,75 @@ private slots:
             f.api->translateEventMessage(&record, message, copy);
             QVERIFY2(message.contains(QStringLiteral("Low")), qPrintable(message));
         }
+    }
+
+    // ---------------------------------------------------------------- a change not made
+    void optionNotMadeIsTold_data()
+    {
+        QTest::addColumn<QString>("operation"); // the facade call, refused
+        QTest::addColumn<bool>("alive"); // the enclosure answers afterwards
+        QTest::addColumn<QString>("told");
+        QTest::addColumn<QList<uint>>("codes");
+        const QString away = QStringLiteral(
+            "KV-516CT #1 could not be reached, so whether it took the new setting is not known.");
+        const QString temperature = QStringLiteral("setTemperatureAlertValue");
+        const QString fan = QStringLiteral("setEnclosureFanMode");
+        const QString buzzer = QStringLiteral("setBuzzerSetting");
+        QTest::newRow("temperature, refused")
+            << temperature << true
+            << QStringLiteral("KV-516CT #1 refused the new warning temperature threshold.")
+            << QList<uint> { 61 };
+        QTest::newRow("temperature, out of reach") << temperature << false << away << QList<uint> { 61 };
+        QTest::newRow("fan mode, refused")
+            << fan << true << QStringLiteral("KV-516CT #1 refused the new fan mode.") << QList<uint> { 63 };
+        QTest::newRow("fan mode, out of reach") << fan << false << away << QList<uint> { 63 };
+        QTest::newRow("audio alert, refused")
+            << buzzer << true << QStringLiteral("KV-516CT #1 refused the new audio alert setting.")
+            << QList<uint> {};
+        QTest::newRow("audio alert, out of reach") << buzzer << false << away << QList<uint> {};
+    }
+    // An option the enclosure did not take never closes its dialog as done: one box says why, the dialog
+    // closes Rejected, and the failure's event is written as before.
+    void optionNotMadeIsTold()
+    {
+        QFETCH(QString, operation);
+        QFETCH(bool, alive);
+        QFETCH(QString, told);
+        QFETCH(QList<uint>, codes);
+        OptionFixture f;
+        f.controller->maintenance.queueResults(operation, { false });
+        f.controller->alive = alive;
+        QStringList texts;
+        f.answerer.enqueue([&](QDialog *box) {
+            for (const QLabel *label : box->findChildren<QLabel *>())
+                texts << label->text();
+            return int(QDialog::Accepted);
+        });
+        std::unique_ptr<RuriRerFrameDialog> dialog;
+        if (operation == QLatin1String("setTemperatureAlertValue")) {
+            auto *temperature = new TempAlertSetting(QStringLiteral("CT-1"));
+            dialog.reset(temperature);
+            temperature->field()->setText(QStringLiteral("66"));
+        } else if (operation == QLatin1String("setEnclosureFanMode")) {
+            auto *fan = new FanSetting(QStringLiteral("CT-1"), RURIRER_FAN_MODE_MEDIUM);
+            dialog.reset(fan);
+            fan->modeList()->setCurrentIndex(3);
+        } else {
+            auto *buzzer = new BuzzerSetting(QStringLiteral("CT-1"));
+            dialog.reset(buzzer);
+            buzzer->offChoice()->click();
+        }
+        dialog->show();
+        QVERIFY(dialog->applyButton()->isEnabled());
+        dialog->applyButton()->click();
+        QCOMPARE(dialog->result(), int(QDialog::Rejected));
+        QCOMPARE(f.answerer.presented().size(), 1);
+        QVERIFY2(texts.join(QLatin1Char(' ')).contains(told), qPrintable(texts.join(QLatin1Char('|'))));
+        QCOMPARE(OptionFixture::callsOf(f.controller, operation).size(), 1);
+        QList<uint> written;
+        for (const WrittenEvent &event : f.host.eventsWritten())
+            written << event.code;
+        QCOMPARE(written, codes);
     }
 };
 

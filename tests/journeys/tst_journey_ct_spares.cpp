@@ -169,11 +169,17 @@ private slots:
         QTest::newRow("never answers again")
             << Fault(Fault::Delay, 600000, kGlobalSpare) << true << true << 0
             << QStringLiteral("could not be reached while the new spare disk settings were applied");
+        // Another client makes disk 4 a spare as the request arrives, link up: the enclosure refuses, and
+        // the refusal is told and logged as one, though the disk is a spare now.
+        QTest::newRow("refused, another client made it a spare")
+            << Fault(Fault::Before, 0, kGlobalSpare) << false << true << 40
+            << QStringLiteral("did not take the new spare disk settings.");
     }
 
     // Disk 4 becomes an enclosure spare and the answer of the enclosure is lost on its way: what it
     // holds is read once it answers again, logged and told as it turned out; one that never answers again
-    // is told so, its departure logged, and nothing else.
+    // is told so, its departure logged, and nothing else. A refusal is no lost answer: it is told and
+    // logged as refused, and the page shows what the enclosure keeps.
     void spareChangeIsToldAsItTurnedOut()
     {
         QFETCH(Fault, lost);
@@ -188,6 +194,11 @@ private slots:
         QVERIFY(spares);
         const int from = app.loggedCodes().size();
 
+        if (lost.kind == Fault::Before)
+            lost.action = [&enclosure] {
+                enclosure.sim()->withState(
+                    [](EnclosureSim &sim) { sim.storage.disks[4].globalSpare = true; });
+            };
         enclosure.sim()->injectFault(lost);
         QObject context;
         if (linkGoes)
@@ -214,6 +225,9 @@ private slots:
         QCOMPARE(notes, linkGoes ? QStringList { awaited } : QStringList {});
         if (linkGoes)
             QTRY_VERIFY_WITH_TIMEOUT(app.loggedCodes(from).contains(2), kLongMs);
+        else // the page shows the role the enclosure keeps
+            QTRY_COMPARE_WITH_TIMEOUT(cardDisks(spares->enclosureBlock()),
+                                      spare ? QList<int> { 4 } : QList<int> {}, kLongMs);
         app.answers().clearAnswers();
     }
 

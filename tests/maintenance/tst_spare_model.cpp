@@ -432,6 +432,12 @@ private slots:
         QCOMPARE(records.at(2).raidSlot, quint8(0));
         QCOMPARE(records.at(3).raidSlot, quint8(1));
         QCOMPARE(records.at(3).diskSlot, quint8(7));
+        // Each record leads back to the call that carried it, whatever came of it: only a call whose
+        // answer was lost has its records read back.
+        QList<int> carriers;
+        for (const SpareRecord &r : records)
+            carriers << SpareChangePlan::callOf(r, calls);
+        QCOMPARE(carriers, (QList<int> { 0, 2, 3, 1 }));
     }
 
     void modelBuildsListsFromItsPendingChanges()

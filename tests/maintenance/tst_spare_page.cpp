@@ -283,6 +283,39 @@ private slots:
         QVERIFY(!m_page->applyButton()->isEnabled());
     }
 
+    void refusalIsNoLostAnswer_data()
+    {
+        QTest::addColumn<bool>("unanswered");
+        QTest::addColumn<QList<uint>>("codes");
+        QTest::addColumn<QString>("told");
+        // Free disk 5 is made an enclosure spare, which another client has just done.
+        QTest::newRow("refused") << false << QList<uint> { 40 } << "did not take the new spare disk settings";
+        QTest::newRow("its answer lost") << true << QList<uint> { 38 } << "was lost on its way";
+    }
+    // A refused call is logged and told as refused, whatever role its disk holds by now; only one whose
+    // answer was lost is read back and logged as it turned out.
+    void refusalIsNoLostAnswer()
+    {
+        QFETCH(bool, unanswered);
+        m_page->triggerAction(QStringLiteral("5\t4\t-1\t") + portSerial(m_info, 5));
+        _CONTROLLER_INFO given = m_fixture->snapshot();
+        given.sataPorts[5].state = given.sataPorts[4].state;
+        given.sataPorts[5].role = given.sataPorts[4].role;
+        m_fixture->enclosure->setSnapshot(given);
+        m_fixture->enclosure->maintenance.queueResults(QStringLiteral("setSpareDisk"), { false });
+        m_fixture->enclosure->maintenance.queueResults(QStringLiteral("setSpareDiskUnanswered"),
+                                                       { unanswered });
+        QStringList seen;
+        answerBox(*m_answerer, QMessageBox::Yes);
+        answerBox(*m_answerer, QMessageBox::Ok, &seen);
+        m_page->applyButton()->click();
+        QCOMPARE(m_fixture->enclosure->maintenance.spareCalls().size(), 1);
+        QTEST(codes(), "codes");
+        QCOMPARE(seen.size(), 1);
+        QFETCH(QString, told);
+        QVERIFY2(seen.first().contains(told), qPrintable(seen.first()));
+    }
+
     void undoneChangeSendsNothing()
     {
         const QString disk = portSerial(m_info, 5);

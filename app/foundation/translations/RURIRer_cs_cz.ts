@@ -36,6 +36,10 @@ sudo usermod -aG %3 %1</translation>
 <context>
     <name>BuzzerSetting</name>
     <message>
+        <source>%1 refused the new audio alert setting.</source>
+        <translation>%1 odmítlo nové nastavení zvukových upozornění.</translation>
+    </message>
+    <message>
         <source>On</source>
         <translation>Zapnuto</translation>
     </message>
@@ -1031,6 +1035,10 @@ Před downgradem zálohujte všechna data v zařízení. Společnost Zelk neodpo
 <context>
     <name>FanSetting</name>
     <message>
+        <source>%1 refused the new fan mode.</source>
+        <translation>%1 odmítlo nový režim ventilátoru.</translation>
+    </message>
+    <message>
         <source>Fan mode:</source>
         <translation>Režim ventilátoru:</translation>
     </message>
@@ -1636,6 +1644,13 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Reading the enclosures connected by USB...</source>
         <translation>Načítají se skříně připojené přes USB...</translation>
+    </message>
+</context>
+<context>
+    <name>OptionFailure</name>
+    <message>
+        <source>%1 could not be reached, so whether it took the new setting is not known.</source>
+        <translation>%1 nebylo dosažitelné, a proto není známo, zda nové nastavení přijalo.</translation>
     </message>
 </context>
 <context>
@@ -3835,6 +3850,10 @@ Disk může být plný nebo složka či některý soubor v ní může být jen p
 </context>
 <context>
     <name>TempAlertSetting</name>
+    <message>
+        <source>%1 refused the new warning temperature threshold.</source>
+        <translation>%1 odmítlo novou prahovou hodnotu varovné teploty.</translation>
+    </message>
     <message>
         <source>Threshold must be between 55%1C and 69%1C.</source>
         <translation>Práh musí být mezi 55 %1C a 69 %1C.</translation>

@@ -36,6 +36,10 @@ sudo usermod -aG %3 %1</translation>
 <context>
     <name>BuzzerSetting</name>
     <message>
+        <source>%1 refused the new audio alert setting.</source>
+        <translation>%1 afviste den nye indstilling for lydalarmer.</translation>
+    </message>
+    <message>
         <source>On</source>
         <translation>Til</translation>
     </message>
@@ -1027,6 +1031,10 @@ Sikkerhedskopier alle data på enheden før nedgraderingen. Zelk er ikke ansvarl
 <context>
     <name>FanSetting</name>
     <message>
+        <source>%1 refused the new fan mode.</source>
+        <translation>%1 afviste den nye blæsertilstand.</translation>
+    </message>
+    <message>
         <source>Fan mode:</source>
         <translation>Blæsertilstand:</translation>
     </message>
@@ -1632,6 +1640,13 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Reading the enclosures connected by USB...</source>
         <translation>Læser kabinetterne, der er tilsluttet via USB...</translation>
+    </message>
+</context>
+<context>
+    <name>OptionFailure</name>
+    <message>
+        <source>%1 could not be reached, so whether it took the new setting is not known.</source>
+        <translation>%1 kunne ikke nås, så det vides ikke, om den har overtaget den nye indstilling.</translation>
     </message>
 </context>
 <context>
@@ -3831,6 +3846,10 @@ Disken kan være fuld, eller mappen eller en fil i den kan være skrivebeskyttet
 </context>
 <context>
     <name>TempAlertSetting</name>
+    <message>
+        <source>%1 refused the new warning temperature threshold.</source>
+        <translation>%1 afviste den nye advarselsgrænse for temperatur.</translation>
+    </message>
     <message>
         <source>Threshold must be between 55%1C and 69%1C.</source>
         <translation>Grænsen skal være mellem 55 %1C og 69 %1C.</translation>

@@ -36,6 +36,10 @@ sudo usermod -aG %3 %1</translation>
 <context>
     <name>BuzzerSetting</name>
     <message>
+        <source>%1 refused the new audio alert setting.</source>
+        <translation>%1 hat die neue Einstellung der Signaltöne abgelehnt.</translation>
+    </message>
+    <message>
         <source>On</source>
         <translation>Ein</translation>
     </message>
@@ -1027,6 +1031,10 @@ Sichern Sie vor dem Downgrade alle Daten auf dem Gerät. Zelk haftet nicht für 
 <context>
     <name>FanSetting</name>
     <message>
+        <source>%1 refused the new fan mode.</source>
+        <translation>%1 hat den neuen Lüftermodus abgelehnt.</translation>
+    </message>
+    <message>
         <source>Fan mode:</source>
         <translation>Lüftermodus:</translation>
     </message>
@@ -1632,6 +1640,13 @@ Das %1 setzt den RAID-Neuaufbau fort, sobald es den Ruhezustand verlässt.</tran
     <message>
         <source>Reading the enclosures connected by USB...</source>
         <translation>Per USB angeschlossene Gehäuse werden gelesen …</translation>
+    </message>
+</context>
+<context>
+    <name>OptionFailure</name>
+    <message>
+        <source>%1 could not be reached, so whether it took the new setting is not known.</source>
+        <translation>%1 war nicht erreichbar. Ob das Gehäuse die neue Einstellung übernommen hat, ist daher nicht bekannt.</translation>
     </message>
 </context>
 <context>
@@ -3831,6 +3846,10 @@ Möglicherweise ist der Datenträger voll oder der Ordner bzw. eine Datei darin 
 </context>
 <context>
     <name>TempAlertSetting</name>
+    <message>
+        <source>%1 refused the new warning temperature threshold.</source>
+        <translation>%1 hat den neuen Warnschwellenwert der Temperatur abgelehnt.</translation>
+    </message>
     <message>
         <source>Threshold must be between 55%1C and 69%1C.</source>
         <translation>Der Schwellenwert muss zwischen 55 %1C und 69 %1C liegen.</translation>

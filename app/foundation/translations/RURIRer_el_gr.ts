@@ -36,6 +36,10 @@ sudo usermod -aG %3 %1</translation>
 <context>
     <name>BuzzerSetting</name>
     <message>
+        <source>%1 refused the new audio alert setting.</source>
+        <translation>Το %1 απέρριψε τη νέα ρύθμιση των ηχητικών ειδοποιήσεων.</translation>
+    </message>
+    <message>
         <source>On</source>
         <translation>Ενεργό</translation>
     </message>
@@ -1027,6 +1031,10 @@ Ensure to back up all data on the device before downgrading. Zelk is not respons
 <context>
     <name>FanSetting</name>
     <message>
+        <source>%1 refused the new fan mode.</source>
+        <translation>Το %1 απέρριψε τη νέα λειτουργία ανεμιστήρα.</translation>
+    </message>
+    <message>
         <source>Fan mode:</source>
         <translation>Λειτουργία ανεμιστήρα:</translation>
     </message>
@@ -1632,6 +1640,13 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Reading the enclosures connected by USB...</source>
         <translation>Ανάγνωση των περιβλημάτων που συνδέονται μέσω USB...</translation>
+    </message>
+</context>
+<context>
+    <name>OptionFailure</name>
+    <message>
+        <source>%1 could not be reached, so whether it took the new setting is not known.</source>
+        <translation>Δεν ήταν δυνατή η επικοινωνία με το %1, επομένως δεν είναι γνωστό αν εφάρμοσε τη νέα ρύθμιση.</translation>
     </message>
 </context>
 <context>
@@ -3831,6 +3846,10 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
 </context>
 <context>
     <name>TempAlertSetting</name>
+    <message>
+        <source>%1 refused the new warning temperature threshold.</source>
+        <translation>Το %1 απέρριψε το νέο όριο προειδοποίησης θερμοκρασίας.</translation>
+    </message>
     <message>
         <source>Threshold must be between 55%1C and 69%1C.</source>
         <translation>Το όριο πρέπει να είναι μεταξύ 55%1C και 69%1C.</translation>

@@ -36,6 +36,10 @@ sudo usermod -aG %3 %1</translation>
 <context>
     <name>BuzzerSetting</name>
     <message>
+        <source>%1 refused the new audio alert setting.</source>
+        <translation>%1 rechazó el nuevo ajuste de las alertas sonoras.</translation>
+    </message>
+    <message>
         <source>On</source>
         <translation>Activado</translation>
     </message>
@@ -1027,6 +1031,10 @@ Haga una copia de seguridad de todos los datos del dispositivo antes de continua
 <context>
     <name>FanSetting</name>
     <message>
+        <source>%1 refused the new fan mode.</source>
+        <translation>%1 rechazó el nuevo modo del ventilador.</translation>
+    </message>
+    <message>
         <source>Fan mode:</source>
         <translation>Modo del ventilador:</translation>
     </message>
@@ -1632,6 +1640,13 @@ El %1 reanudará la reconstrucción de RAID al salir del reposo.</translation>
     <message>
         <source>Reading the enclosures connected by USB...</source>
         <translation>Leyendo las cajas conectadas por USB...</translation>
+    </message>
+</context>
+<context>
+    <name>OptionFailure</name>
+    <message>
+        <source>%1 could not be reached, so whether it took the new setting is not known.</source>
+        <translation>No se pudo contactar con %1, por lo que no se sabe si aplicó el nuevo ajuste.</translation>
     </message>
 </context>
 <context>
@@ -3831,6 +3846,10 @@ Es posible que el disco esté lleno o que la carpeta o alguno de sus archivos se
 </context>
 <context>
     <name>TempAlertSetting</name>
+    <message>
+        <source>%1 refused the new warning temperature threshold.</source>
+        <translation>%1 rechazó el nuevo umbral de advertencia de temperatura.</translation>
+    </message>
     <message>
         <source>Threshold must be between 55%1C and 69%1C.</source>
         <translation>El umbral debe estar entre 55 %1C y 69 %1C.</translation>

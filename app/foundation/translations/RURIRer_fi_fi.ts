@@ -36,6 +36,10 @@ sudo usermod -aG %3 %1</translation>
 <context>
     <name>BuzzerSetting</name>
     <message>
+        <source>%1 refused the new audio alert setting.</source>
+        <translation>%1 hylkäsi uuden äänihälytysten asetuksen.</translation>
+    </message>
+    <message>
         <source>On</source>
         <translation>Päällä</translation>
     </message>
@@ -1027,6 +1031,10 @@ Varmuuskopioi kaikki laitteen tiedot ennen vanhempaan versioon palaamista. Zelk 
 <context>
     <name>FanSetting</name>
     <message>
+        <source>%1 refused the new fan mode.</source>
+        <translation>%1 hylkäsi uuden tuuletintilan.</translation>
+    </message>
+    <message>
         <source>Fan mode:</source>
         <translation>Tuuletintila:</translation>
     </message>
@@ -1632,6 +1640,13 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Reading the enclosures connected by USB...</source>
         <translation>Luetaan USB:llä liitettyjä koteloita...</translation>
+    </message>
+</context>
+<context>
+    <name>OptionFailure</name>
+    <message>
+        <source>%1 could not be reached, so whether it took the new setting is not known.</source>
+        <translation>Laitteeseen %1 ei saatu yhteyttä, joten ei tiedetä, ottiko se uuden asetuksen käyttöön.</translation>
     </message>
 </context>
 <context>
@@ -3831,6 +3846,10 @@ Levy voi olla täynnä, tai kansio tai jokin sen tiedosto voi olla vain luku -ti
 </context>
 <context>
     <name>TempAlertSetting</name>
+    <message>
+        <source>%1 refused the new warning temperature threshold.</source>
+        <translation>%1 hylkäsi uuden lämpötilan varoitusrajan.</translation>
+    </message>
     <message>
         <source>Threshold must be between 55%1C and 69%1C.</source>
         <translation>Rajan on oltava välillä 55 %1C–69 %1C.</translation>

@@ -36,6 +36,10 @@ sudo usermod -aG %3 %1</translation>
 <context>
     <name>BuzzerSetting</name>
     <message>
+        <source>%1 refused the new audio alert setting.</source>
+        <translation>%1 a refusé le nouveau réglage des alertes sonores.</translation>
+    </message>
+    <message>
         <source>On</source>
         <translation>Activé</translation>
     </message>
@@ -1027,6 +1031,10 @@ Sauvegardez toutes les données de l&apos;appareil avant de rétrograder. Zelk n
 <context>
     <name>FanSetting</name>
     <message>
+        <source>%1 refused the new fan mode.</source>
+        <translation>%1 a refusé le nouveau mode du ventilateur.</translation>
+    </message>
+    <message>
         <source>Fan mode:</source>
         <translation>Mode du ventilateur&#x202f;:</translation>
     </message>
@@ -1632,6 +1640,13 @@ Le %1 reprend la reconstruction RAID à sa sortie de veille.</translation>
     <message>
         <source>Reading the enclosures connected by USB...</source>
         <translation>Lecture des boîtiers connectés en USB...</translation>
+    </message>
+</context>
+<context>
+    <name>OptionFailure</name>
+    <message>
+        <source>%1 could not be reached, so whether it took the new setting is not known.</source>
+        <translation>%1 était injoignable, on ne sait donc pas s&apos;il a appliqué le nouveau réglage.</translation>
     </message>
 </context>
 <context>
@@ -3831,6 +3846,10 @@ Le disque est peut-être plein, ou le dossier ou l’un de ses fichiers est en l
 </context>
 <context>
     <name>TempAlertSetting</name>
+    <message>
+        <source>%1 refused the new warning temperature threshold.</source>
+        <translation>%1 a refusé le nouveau seuil d&apos;avertissement de température.</translation>
+    </message>
     <message>
         <source>Threshold must be between 55%1C and 69%1C.</source>
         <translation>Le seuil doit être compris entre 55 %1C et 69 %1C.</translation>

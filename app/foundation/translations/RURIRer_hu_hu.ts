@@ -36,6 +36,10 @@ sudo usermod -aG %3 %1</translation>
 <context>
     <name>BuzzerSetting</name>
     <message>
+        <source>%1 refused the new audio alert setting.</source>
+        <translation>%1 elutasította a hangjelzések új beállítását.</translation>
+    </message>
+    <message>
         <source>On</source>
         <translation>Be</translation>
     </message>
@@ -1023,6 +1027,10 @@ A visszaállítás előtt mentse az eszköz összes adatát. A Zelk nem felel a 
 <context>
     <name>FanSetting</name>
     <message>
+        <source>%1 refused the new fan mode.</source>
+        <translation>%1 elutasította az új ventilátormódot.</translation>
+    </message>
+    <message>
         <source>Fan mode:</source>
         <translation>Ventilátor módja:</translation>
     </message>
@@ -1628,6 +1636,13 @@ A(z) %1 az alvó módból kilépve folytatja a RAID újraépítését.</translat
     <message>
         <source>Reading the enclosures connected by USB...</source>
         <translation>Az USB-n csatlakoztatott házak beolvasása...</translation>
+    </message>
+</context>
+<context>
+    <name>OptionFailure</name>
+    <message>
+        <source>%1 could not be reached, so whether it took the new setting is not known.</source>
+        <translation>%1 nem volt elérhető, ezért nem ismert, hogy átvette-e az új beállítást.</translation>
     </message>
 </context>
 <context>
@@ -3827,6 +3842,10 @@ Lehet, hogy a lemez megtelt, vagy a mappa, illetve egy benne lévő fájl csak o
 </context>
 <context>
     <name>TempAlertSetting</name>
+    <message>
+        <source>%1 refused the new warning temperature threshold.</source>
+        <translation>%1 elutasította az új figyelmeztetési hőmérséklet-küszöböt.</translation>
+    </message>
     <message>
         <source>Threshold must be between 55%1C and 69%1C.</source>
         <translation>A küszöbnek 55%1C és 69%1C között kell lennie.</translation>

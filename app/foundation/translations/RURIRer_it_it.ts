@@ -36,6 +36,10 @@ sudo usermod -aG %3 %1</translation>
 <context>
     <name>BuzzerSetting</name>
     <message>
+        <source>%1 refused the new audio alert setting.</source>
+        <translation>%1 ha rifiutato la nuova impostazione degli avvisi acustici.</translation>
+    </message>
+    <message>
         <source>On</source>
         <translation>Attivato</translation>
     </message>
@@ -1027,6 +1031,10 @@ Eseguire il backup di tutti i dati del dispositivo prima del downgrade. Zelk non
 <context>
     <name>FanSetting</name>
     <message>
+        <source>%1 refused the new fan mode.</source>
+        <translation>%1 ha rifiutato la nuova modalità della ventola.</translation>
+    </message>
+    <message>
         <source>Fan mode:</source>
         <translation>Modalità ventola:</translation>
     </message>
@@ -1632,6 +1640,13 @@ Il %1 riprenderà la ricostruzione RAID all&apos;uscita dalla sospensione.</tran
     <message>
         <source>Reading the enclosures connected by USB...</source>
         <translation>Lettura dei contenitori collegati via USB...</translation>
+    </message>
+</context>
+<context>
+    <name>OptionFailure</name>
+    <message>
+        <source>%1 could not be reached, so whether it took the new setting is not known.</source>
+        <translation>Impossibile raggiungere %1, quindi non è noto se abbia applicato la nuova impostazione.</translation>
     </message>
 </context>
 <context>
@@ -3831,6 +3846,10 @@ Il disco potrebbe essere pieno oppure la cartella o un file al suo interno potre
 </context>
 <context>
     <name>TempAlertSetting</name>
+    <message>
+        <source>%1 refused the new warning temperature threshold.</source>
+        <translation>%1 ha rifiutato la nuova soglia di avviso della temperatura.</translation>
+    </message>
     <message>
         <source>Threshold must be between 55%1C and 69%1C.</source>
         <translation>La soglia deve essere compresa tra 55%1C e 69%1C.</translation>

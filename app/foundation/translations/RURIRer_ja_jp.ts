@@ -36,6 +36,10 @@ sudo usermod -aG %3 %1</translation>
 <context>
     <name>BuzzerSetting</name>
     <message>
+        <source>%1 refused the new audio alert setting.</source>
+        <translation>%1 は新しい警告音の設定を拒否しました。</translation>
+    </message>
+    <message>
         <source>On</source>
         <translation>オン</translation>
     </message>
@@ -1023,6 +1027,10 @@ Ensure to back up all data on the device before downgrading. Zelk is not respons
 <context>
     <name>FanSetting</name>
     <message>
+        <source>%1 refused the new fan mode.</source>
+        <translation>%1 は新しいファンモードを拒否しました。</translation>
+    </message>
+    <message>
         <source>Fan mode:</source>
         <translation>ファンモード:</translation>
     </message>
@@ -1628,6 +1636,13 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Reading the enclosures connected by USB...</source>
         <translation>USB で接続されたエンクロージャーを読み込んでいます...</translation>
+    </message>
+</context>
+<context>
+    <name>OptionFailure</name>
+    <message>
+        <source>%1 could not be reached, so whether it took the new setting is not known.</source>
+        <translation>%1 に接続できなかったため、新しい設定が適用されたかどうかは不明です。</translation>
     </message>
 </context>
 <context>
@@ -3827,6 +3842,10 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
 </context>
 <context>
     <name>TempAlertSetting</name>
+    <message>
+        <source>%1 refused the new warning temperature threshold.</source>
+        <translation>%1 は新しい警告温度のしきい値を拒否しました。</translation>
+    </message>
     <message>
         <source>Threshold must be between 55%1C and 69%1C.</source>
         <translation>しきい値は 55%1C～69%1C の範囲で指定してください。</translation>

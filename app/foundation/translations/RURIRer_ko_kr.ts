@@ -36,6 +36,10 @@ sudo usermod -aG %3 %1</translation>
 <context>
     <name>BuzzerSetting</name>
     <message>
+        <source>%1 refused the new audio alert setting.</source>
+        <translation>%1이(가) 새 경고음 설정을 거부했습니다.</translation>
+    </message>
+    <message>
         <source>On</source>
         <translation>켜기</translation>
     </message>
@@ -1023,6 +1027,10 @@ Ensure to back up all data on the device before downgrading. Zelk is not respons
 <context>
     <name>FanSetting</name>
     <message>
+        <source>%1 refused the new fan mode.</source>
+        <translation>%1이(가) 새 팬 모드를 거부했습니다.</translation>
+    </message>
+    <message>
         <source>Fan mode:</source>
         <translation>팬 모드:</translation>
     </message>
@@ -1628,6 +1636,13 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Reading the enclosures connected by USB...</source>
         <translation>USB로 연결된 인클로저를 읽는 중...</translation>
+    </message>
+</context>
+<context>
+    <name>OptionFailure</name>
+    <message>
+        <source>%1 could not be reached, so whether it took the new setting is not known.</source>
+        <translation>%1에 연결할 수 없어 새 설정이 적용되었는지 알 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -3827,6 +3842,10 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
 </context>
 <context>
     <name>TempAlertSetting</name>
+    <message>
+        <source>%1 refused the new warning temperature threshold.</source>
+        <translation>%1이(가) 새 경고 온도 임계값을 거부했습니다.</translation>
+    </message>
     <message>
         <source>Threshold must be between 55%1C and 69%1C.</source>
         <translation>임계값은 55%1C에서 69%1C 사이여야 합니다.</translation>

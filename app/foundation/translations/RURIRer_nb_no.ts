@@ -36,6 +36,10 @@ sudo usermod -aG %3 %1</translation>
 <context>
     <name>BuzzerSetting</name>
     <message>
+        <source>%1 refused the new audio alert setting.</source>
+        <translation>%1 avviste den nye innstillingen for lydvarsler.</translation>
+    </message>
+    <message>
         <source>On</source>
         <translation>På</translation>
     </message>
@@ -1027,6 +1031,10 @@ Sikkerhetskopier alle data på enheten før nedgraderingen. Zelk er ikke ansvarl
 <context>
     <name>FanSetting</name>
     <message>
+        <source>%1 refused the new fan mode.</source>
+        <translation>%1 avviste den nye viftemodusen.</translation>
+    </message>
+    <message>
         <source>Fan mode:</source>
         <translation>Viftemodus:</translation>
     </message>
@@ -1632,6 +1640,13 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Reading the enclosures connected by USB...</source>
         <translation>Leser kabinettene som er koblet til via USB...</translation>
+    </message>
+</context>
+<context>
+    <name>OptionFailure</name>
+    <message>
+        <source>%1 could not be reached, so whether it took the new setting is not known.</source>
+        <translation>%1 kunne ikke nås, så det er ikke kjent om den tok i bruk den nye innstillingen.</translation>
     </message>
 </context>
 <context>
@@ -3831,6 +3846,10 @@ Disken kan være full, eller mappen eller en fil i den kan være skrivebeskyttet
 </context>
 <context>
     <name>TempAlertSetting</name>
+    <message>
+        <source>%1 refused the new warning temperature threshold.</source>
+        <translation>%1 avviste den nye varslingsgrensen for temperatur.</translation>
+    </message>
     <message>
         <source>Threshold must be between 55%1C and 69%1C.</source>
         <translation>Grensen må være mellom 55 %1C og 69 %1C.</translation>

@@ -36,6 +36,10 @@ sudo usermod -aG %3 %1</translation>
 <context>
     <name>BuzzerSetting</name>
     <message>
+        <source>%1 refused the new audio alert setting.</source>
+        <translation>%1 heeft de nieuwe instelling voor geluidssignalen geweigerd.</translation>
+    </message>
+    <message>
         <source>On</source>
         <translation>Aan</translation>
     </message>
@@ -1027,6 +1031,10 @@ Maak vóór het downgraden een back-up van alle gegevens op het apparaat. Zelk i
 <context>
     <name>FanSetting</name>
     <message>
+        <source>%1 refused the new fan mode.</source>
+        <translation>%1 heeft de nieuwe ventilatormodus geweigerd.</translation>
+    </message>
+    <message>
         <source>Fan mode:</source>
         <translation>Ventilatormodus:</translation>
     </message>
@@ -1632,6 +1640,13 @@ De %1 hervat het opnieuw opbouwen van de RAID zodra de slaapstand eindigt.</tran
     <message>
         <source>Reading the enclosures connected by USB...</source>
         <translation>Via USB aangesloten behuizingen worden gelezen...</translation>
+    </message>
+</context>
+<context>
+    <name>OptionFailure</name>
+    <message>
+        <source>%1 could not be reached, so whether it took the new setting is not known.</source>
+        <translation>%1 kon niet worden bereikt, dus het is niet bekend of de nieuwe instelling is overgenomen.</translation>
     </message>
 </context>
 <context>
@@ -3831,6 +3846,10 @@ Mogelijk is de schijf vol, of is de map of een bestand daarin alleen-lezen. Zola
 </context>
 <context>
     <name>TempAlertSetting</name>
+    <message>
+        <source>%1 refused the new warning temperature threshold.</source>
+        <translation>%1 heeft de nieuwe waarschuwingsdrempel voor de temperatuur geweigerd.</translation>
+    </message>
     <message>
         <source>Threshold must be between 55%1C and 69%1C.</source>
         <translation>De drempel moet tussen 55%1C en 69%1C liggen.</translation>

@@ -36,6 +36,10 @@ sudo usermod -aG %3 %1</translation>
 <context>
     <name>BuzzerSetting</name>
     <message>
+        <source>%1 refused the new audio alert setting.</source>
+        <translation>%1 odrzuciło nowe ustawienie alertów dźwiękowych.</translation>
+    </message>
+    <message>
         <source>On</source>
         <translation>Wł.</translation>
     </message>
@@ -1031,6 +1035,10 @@ Przed obniżeniem wersji wykonaj kopię zapasową wszystkich danych z urządzeni
 <context>
     <name>FanSetting</name>
     <message>
+        <source>%1 refused the new fan mode.</source>
+        <translation>%1 odrzuciło nowy tryb wentylatora.</translation>
+    </message>
+    <message>
         <source>Fan mode:</source>
         <translation>Tryb wentylatora:</translation>
     </message>
@@ -1636,6 +1644,13 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Reading the enclosures connected by USB...</source>
         <translation>Odczytywanie obudów podłączonych przez USB...</translation>
+    </message>
+</context>
+<context>
+    <name>OptionFailure</name>
+    <message>
+        <source>%1 could not be reached, so whether it took the new setting is not known.</source>
+        <translation>Nie można było połączyć się z %1, dlatego nie wiadomo, czy przyjęło nowe ustawienie.</translation>
     </message>
 </context>
 <context>
@@ -3835,6 +3850,10 @@ Dysk może być pełny albo folder lub znajdujący się w nim plik może być ty
 </context>
 <context>
     <name>TempAlertSetting</name>
+    <message>
+        <source>%1 refused the new warning temperature threshold.</source>
+        <translation>%1 odrzuciło nowy próg ostrzegawczy temperatury.</translation>
+    </message>
     <message>
         <source>Threshold must be between 55%1C and 69%1C.</source>
         <translation>Próg musi mieścić się w zakresie od 55%1C do 69%1C.</translation>

@@ -36,6 +36,10 @@ sudo usermod -aG %3 %1</translation>
 <context>
     <name>BuzzerSetting</name>
     <message>
+        <source>%1 refused the new audio alert setting.</source>
+        <translation>%1 recusou a nova configuração dos alertas sonoros.</translation>
+    </message>
+    <message>
         <source>On</source>
         <translation>Ligado</translation>
     </message>
@@ -1027,6 +1031,10 @@ Faça backup de todos os dados do dispositivo antes do downgrade. A Zelk não se
 <context>
     <name>FanSetting</name>
     <message>
+        <source>%1 refused the new fan mode.</source>
+        <translation>%1 recusou o novo modo do ventilador.</translation>
+    </message>
+    <message>
         <source>Fan mode:</source>
         <translation>Modo do ventilador:</translation>
     </message>
@@ -1632,6 +1640,13 @@ O %1 retomará a reconstrução do RAID ao sair da suspensão.</translation>
     <message>
         <source>Reading the enclosures connected by USB...</source>
         <translation>Lendo os gabinetes conectados por USB...</translation>
+    </message>
+</context>
+<context>
+    <name>OptionFailure</name>
+    <message>
+        <source>%1 could not be reached, so whether it took the new setting is not known.</source>
+        <translation>Não foi possível contatar %1, portanto não se sabe se ele aplicou a nova configuração.</translation>
     </message>
 </context>
 <context>
@@ -3831,6 +3846,10 @@ O disco pode estar cheio ou a pasta ou um arquivo nela pode estar somente leitur
 </context>
 <context>
     <name>TempAlertSetting</name>
+    <message>
+        <source>%1 refused the new warning temperature threshold.</source>
+        <translation>%1 recusou o novo limite de aviso de temperatura.</translation>
+    </message>
     <message>
         <source>Threshold must be between 55%1C and 69%1C.</source>
         <translation>O limite deve estar entre 55%1C e 69%1C.</translation>

@@ -36,6 +36,10 @@ sudo usermod -aG %3 %1</translation>
 <context>
     <name>BuzzerSetting</name>
     <message>
+        <source>%1 refused the new audio alert setting.</source>
+        <translation>%1 a refuzat noua setare a alertelor sonore.</translation>
+    </message>
+    <message>
         <source>On</source>
         <translation>Activat</translation>
     </message>
@@ -1031,6 +1035,10 @@ Faceți backup tuturor datelor de pe dispozitiv înainte de retrogradare. Zelk n
 <context>
     <name>FanSetting</name>
     <message>
+        <source>%1 refused the new fan mode.</source>
+        <translation>%1 a refuzat noul mod al ventilatorului.</translation>
+    </message>
+    <message>
         <source>Fan mode:</source>
         <translation>Mod ventilator:</translation>
     </message>
@@ -1636,6 +1644,13 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Reading the enclosures connected by USB...</source>
         <translation>Se citesc carcasele conectate prin USB...</translation>
+    </message>
+</context>
+<context>
+    <name>OptionFailure</name>
+    <message>
+        <source>%1 could not be reached, so whether it took the new setting is not known.</source>
+        <translation>%1 nu a putut fi contactat, așa că nu se știe dacă a preluat noua setare.</translation>
     </message>
 </context>
 <context>
@@ -3835,6 +3850,10 @@ Este posibil ca discul să fie plin sau ca folderul ori un fișier din el să fi
 </context>
 <context>
     <name>TempAlertSetting</name>
+    <message>
+        <source>%1 refused the new warning temperature threshold.</source>
+        <translation>%1 a refuzat noul prag de avertizare pentru temperatură.</translation>
+    </message>
     <message>
         <source>Threshold must be between 55%1C and 69%1C.</source>
         <translation>Pragul trebuie să fie între 55%1C și 69%1C.</translation>

@@ -36,6 +36,10 @@ sudo usermod -aG %3 %1</translation>
 <context>
     <name>BuzzerSetting</name>
     <message>
+        <source>%1 refused the new audio alert setting.</source>
+        <translation>%1 отклонил новую настройку звуковых сигналов.</translation>
+    </message>
+    <message>
         <source>On</source>
         <translation>Вкл.</translation>
     </message>
@@ -1031,6 +1035,10 @@ Ensure to back up all data on the device before downgrading. Zelk is not respons
 <context>
     <name>FanSetting</name>
     <message>
+        <source>%1 refused the new fan mode.</source>
+        <translation>%1 отклонил новый режим вентилятора.</translation>
+    </message>
+    <message>
         <source>Fan mode:</source>
         <translation>Режим вентилятора:</translation>
     </message>
@@ -1636,6 +1644,13 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Reading the enclosures connected by USB...</source>
         <translation>Чтение корпусов, подключённых по USB...</translation>
+    </message>
+</context>
+<context>
+    <name>OptionFailure</name>
+    <message>
+        <source>%1 could not be reached, so whether it took the new setting is not known.</source>
+        <translation>Не удалось связаться с %1, поэтому неизвестно, применил ли он новую настройку.</translation>
     </message>
 </context>
 <context>
@@ -3835,6 +3850,10 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
 </context>
 <context>
     <name>TempAlertSetting</name>
+    <message>
+        <source>%1 refused the new warning temperature threshold.</source>
+        <translation>%1 отклонил новый порог предупреждения о температуре.</translation>
+    </message>
     <message>
         <source>Threshold must be between 55%1C and 69%1C.</source>
         <translation>Порог должен быть от 55 %1C до 69 %1C.</translation>

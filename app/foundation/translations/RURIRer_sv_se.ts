@@ -36,6 +36,10 @@ sudo usermod -aG %3 %1</translation>
 <context>
     <name>BuzzerSetting</name>
     <message>
+        <source>%1 refused the new audio alert setting.</source>
+        <translation>%1 avvisade den nya inställningen för ljudlarm.</translation>
+    </message>
+    <message>
         <source>On</source>
         <translation>På</translation>
     </message>
@@ -1027,6 +1031,10 @@ Säkerhetskopiera alla data på enheten före nedgraderingen. Zelk ansvarar inte
 <context>
     <name>FanSetting</name>
     <message>
+        <source>%1 refused the new fan mode.</source>
+        <translation>%1 avvisade det nya fläktläget.</translation>
+    </message>
+    <message>
         <source>Fan mode:</source>
         <translation>Fläktläge:</translation>
     </message>
@@ -1632,6 +1640,13 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Reading the enclosures connected by USB...</source>
         <translation>Läser kabinetten som är anslutna via USB...</translation>
+    </message>
+</context>
+<context>
+    <name>OptionFailure</name>
+    <message>
+        <source>%1 could not be reached, so whether it took the new setting is not known.</source>
+        <translation>%1 kunde inte nås, så det är inte känt om den tog emot den nya inställningen.</translation>
     </message>
 </context>
 <context>
@@ -3831,6 +3846,10 @@ Disken kan vara full, eller så är mappen eller en fil i den skrivskyddad. Till
 </context>
 <context>
     <name>TempAlertSetting</name>
+    <message>
+        <source>%1 refused the new warning temperature threshold.</source>
+        <translation>%1 avvisade den nya varningsgränsen för temperatur.</translation>
+    </message>
     <message>
         <source>Threshold must be between 55%1C and 69%1C.</source>
         <translation>Gränsen måste vara mellan 55 %1C och 69 %1C.</translation>

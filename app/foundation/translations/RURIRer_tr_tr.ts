@@ -36,6 +36,10 @@ sudo usermod -aG %3 %1</translation>
 <context>
     <name>BuzzerSetting</name>
     <message>
+        <source>%1 refused the new audio alert setting.</source>
+        <translation>%1 yeni sesli uyarı ayarını reddetti.</translation>
+    </message>
+    <message>
         <source>On</source>
         <translation>Açık</translation>
     </message>
@@ -1023,6 +1027,10 @@ Eski sürüme düşürmeden önce cihazdaki tüm verileri yedekleyin. Zelk, bu i
 <context>
     <name>FanSetting</name>
     <message>
+        <source>%1 refused the new fan mode.</source>
+        <translation>%1 yeni fan modunu reddetti.</translation>
+    </message>
+    <message>
         <source>Fan mode:</source>
         <translation>Fan modu:</translation>
     </message>
@@ -1628,6 +1636,13 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Reading the enclosures connected by USB...</source>
         <translation>USB ile bağlı kasalar okunuyor...</translation>
+    </message>
+</context>
+<context>
+    <name>OptionFailure</name>
+    <message>
+        <source>%1 could not be reached, so whether it took the new setting is not known.</source>
+        <translation>%1 ile bağlantı kurulamadı, bu nedenle yeni ayarı uygulayıp uygulamadığı bilinmiyor.</translation>
     </message>
 </context>
 <context>
@@ -3827,6 +3842,10 @@ Disk dolu olabilir ya da klasör veya içindeki bir dosya salt okunur olabilir. 
 </context>
 <context>
     <name>TempAlertSetting</name>
+    <message>
+        <source>%1 refused the new warning temperature threshold.</source>
+        <translation>%1 yeni sıcaklık uyarı eşiğini reddetti.</translation>
+    </message>
     <message>
         <source>Threshold must be between 55%1C and 69%1C.</source>
         <translation>Eşik 55%1C ile 69%1C arasında olmalıdır.</translation>

@@ -36,6 +36,10 @@ sudo usermod -aG %3 %1</translation>
 <context>
     <name>BuzzerSetting</name>
     <message>
+        <source>%1 refused the new audio alert setting.</source>
+        <translation>%1 拒绝了新的警报音设置。</translation>
+    </message>
+    <message>
         <source>On</source>
         <translation>开</translation>
     </message>
@@ -1023,6 +1027,10 @@ Ensure to back up all data on the device before downgrading. Zelk is not respons
 <context>
     <name>FanSetting</name>
     <message>
+        <source>%1 refused the new fan mode.</source>
+        <translation>%1 拒绝了新的风扇模式。</translation>
+    </message>
+    <message>
         <source>Fan mode:</source>
         <translation>风扇模式：</translation>
     </message>
@@ -1628,6 +1636,13 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Reading the enclosures connected by USB...</source>
         <translation>正在读取通过 USB 连接的机箱...</translation>
+    </message>
+</context>
+<context>
+    <name>OptionFailure</name>
+    <message>
+        <source>%1 could not be reached, so whether it took the new setting is not known.</source>
+        <translation>无法连接到 %1，因此不知道它是否已应用新设置。</translation>
     </message>
 </context>
 <context>
@@ -3827,6 +3842,10 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
 </context>
 <context>
     <name>TempAlertSetting</name>
+    <message>
+        <source>%1 refused the new warning temperature threshold.</source>
+        <translation>%1 拒绝了新的警告温度阈值。</translation>
+    </message>
     <message>
         <source>Threshold must be between 55%1C and 69%1C.</source>
         <translation>阈值必须介于 55%1C 和 69%1C 之间。</translation>

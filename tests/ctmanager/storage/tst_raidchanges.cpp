@@ -56,6 +56,8 @@ private slots:
     void overProvisioningPoolWait();
     void poolInfoReply();
     void globalSpareAndBadBlockScan();
+    void refusalOfARepeatIsNoRefusal_data();
+    void refusalOfARepeatIsNoRefusal();
     void abortedClientSendsNothing();
 };
 
@@ -499,6 +501,36 @@ void TestRaidChanges::poolInfoReply()
     QCOMPARE(live.capacityBytes, 90 * GiB);
     QCOMPARE(live.freesizeBytes, 90 * GiB);
     QCOMPARE(live.opReserveRows.first().overProvisioning, 10);
+}
+
+void TestRaidChanges::refusalOfARepeatIsNoRefusal_data()
+{
+    QTest::addColumn<bool>("spareBefore"); // disk 3 already is a spare (another client made it one)
+    QTest::addColumn<int>("dropped"); // connections closed unanswered: 1 after the change took effect
+    QTest::addColumn<int>("result");
+    QTest::addColumn<int>("sent"); // requests that reached the enclosure
+    QTest::newRow("answered") << false << 0 << 0 << 1;
+    QTest::newRow("refused") << true << 0 << 20 << 1;
+    // The network stack sends the request again by itself; the enclosure refuses the repeat (the disk
+    // already is a spare), which answers nothing of the first: its answer was lost.
+    QTest::newRow("taken, the repeat refused") << false << 1 << 8 << 2;
+    QTest::newRow("refused, the repeat refused") << true << 1 << 8 << 2;
+}
+
+// Only a refusal of the request sent once is a refusal; one of a repeat the network stack sent after its
+// connection closed unanswered says nothing of the first, which may have been taken.
+void TestRaidChanges::refusalOfARepeatIsNoRefusal()
+{
+    QFETCH(bool, spareBefore);
+    QFETCH(int, dropped);
+    Bench bench;
+    bench.storage([&](Model &m) { m.disks[3].globalSpare = spareBefore; });
+    if (dropped)
+        bench.sim().injectFault(EnclosureSimulation::Fault(EnclosureSimulation::Fault::Dropped, 1,
+                                                           QStringLiteral("raid_enable_global_spare")));
+    QTEST(bench.client.setGlobalSpareDisk(3, true), "result");
+    QTEST(int(bench.requests(QStringLiteral("raid_enable_global_spare")).size()), "sent");
+    QVERIFY(bench.read<bool>([](const Model &m) { return m.disks.value(3).globalSpare; }));
 }
 
 void TestRaidChanges::globalSpareAndBadBlockScan()

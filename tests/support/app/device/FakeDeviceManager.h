@@ -237,7 +237,7 @@ public:
     // RAID maintenance (FakeMaintenance.cpp): spares, planner, expansion, migration, over-provisioning,
     // scrubbing schedule, clock, locate and the one-by-one flag.
     bool setSpareDisk(unsigned char entries, _SPARE_DISK_INFO *spares, unsigned char raidIndex,
-                      RURIRER_DISKTYPE type) override;
+                      RURIRER_DISKTYPE type, bool *unanswered) override;
     void updateCreateRAIDInfo(int *currentPorts, int currentCount, int *newPorts, int newCount,
                               _RAID_VOLUME &volume, int currentPercentage, int newPercentage,
                               RURIRER_DISK_CALLBACK diskCallback, RURIRER_VOLUME_CALLBACK volumeCallback,

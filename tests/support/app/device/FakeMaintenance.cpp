@@ -268,8 +268,11 @@ int FakeDeviceManager::snapshotDisks(RURIRER_DISKTYPE wanted, int raidIndex, _DI
 }
 
 bool FakeDeviceManager::setSpareDisk(unsigned char entries, _SPARE_DISK_INFO *spares, unsigned char raidIndex,
-                                     RURIRER_DISKTYPE type)
+                                     RURIRER_DISKTYPE type, bool *unanswered)
 {
+    // A failed call's answer lost on its way, when so queued ("setSpareDiskUnanswered").
+    if (unanswered)
+        *unanswered = m_enclosure->maintenance.takeResult(QStringLiteral("setSpareDiskUnanswered"), false);
     FakeSpareCall call;
     call.raidIndex = raidIndex;
     call.type = type;
