@@ -5,6 +5,7 @@
 #include "MainWindowWidgetServices.h"
 #include "ProgressMessage.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 
 #include <atomic>
@@ -25,6 +26,18 @@ void ApplyWaitingDialog::reject()
     // Escape and close requests land here; the apply ends only with its thread.
     if (m_released)
         WaitingDialog::reject();
+}
+
+void ApplyWaitingDialog::closeEvent(QCloseEvent *event)
+{
+    if (m_released) {
+        WaitingDialog::closeEvent(event);
+        return;
+    }
+    // The box stays while its thread runs; the user who closes it wants the window to go.
+    event->ignore();
+    if (MainWindowWidgetServices *host = MainWindowWidgetServices::instance())
+        host->closeWindow();
 }
 
 ApplyWorker::ApplyWorker(const QString &deviceId, bool bracketed, const char *logName)

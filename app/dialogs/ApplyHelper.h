@@ -10,7 +10,10 @@
 
 /**
  * The waiting dialog of an apply: "Waiting..." that neither Escape nor a close
- * request ends; only release() (the worker thread has finished) does.
+ * request ends; only release() (the worker thread has finished) does. A close
+ * asked of it (the window manager's close) is the main window's close: the
+ * window hides into the tray, or the program ends and the change's outcome is
+ * told at the next start.
  */
 class ApplyWaitingDialog : public WaitingDialog
 {
@@ -25,6 +28,9 @@ public slots:
     /// Ends the dialog; later reject() calls end it too.
     void release();
     void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     bool m_released = false;

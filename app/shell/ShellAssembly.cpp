@@ -1,5 +1,7 @@
 #include "ShellAssembly.h"
 
+#include "ApplyHelper.h"
+#include "BlockedWindowClose.h"
 #include "CZELKRaidAPI.h"
 #include "ControllerBackend.h"
 #include "HostDiskVolumes.h"
@@ -8,6 +10,8 @@
 #include "QIPCRAIDHelper.h"
 #include "ShellExit.h"
 #include "WindowPositionGuard.h"
+
+#include "Logger.h"
 
 #include <QCoreApplication>
 
@@ -34,16 +38,25 @@ ShellAssembly::ShellAssembly(const Options &options)
     m_window = std::make_unique<RuriRerDialog>(nullptr, options.shell);
     g_ruriRerDlg = m_window.get();
     ShellExit::connectWindow(m_window.get());
+    RuriRerDialog *window = m_window.get();
+    m_blockedClose = BlockedWindowClose::forPlatform(window, [window] { window->closeByUser(); });
     QObject::connect(m_window.get(), &RuriRerDialog::initContinue, m_window.get(),
                      &RuriRerDialog::slotInitContinue, Qt::QueuedConnection);
 }
 
 ShellAssembly::~ShellAssembly()
 {
-    // Workers are stopped and joined before the enclosures are put to rest.
-    m_window->stopWorkers();
-    ShellExit::switchOffEnclosures(m_api.get());
-    m_window->closeEventStore();
+    if (!shutDown()) {
+        // A thread still works with them: they stay until the process is gone.
+        QCOMMON_LOG(Error, "[RURIRer] ShellAssembly work still runs: the window and the facade are kept");
+        m_blockedClose.reset();
+        (void)m_window.release();
+        (void)m_api.release();
+        (void)m_hostVolumes.release();
+        (void)m_service.release();
+        return;
+    }
+    m_blockedClose.reset();
     m_window.reset();
     m_api->setHostVolumeLookup(nullptr);
     g_ZELKRaidAPI = nullptr;
@@ -51,6 +64,22 @@ ShellAssembly::~ShellAssembly()
     if (pIPCHelper == m_service.get())
         pIPCHelper = nullptr;
     m_service.reset();
+}
+
+bool ShellAssembly::shutDown()
+{
+    if (m_shutDownRun)
+        return m_mayTearDown;
+    m_shutDownRun = true;
+    // A change whose enclosure does not answer still runs: its worker uses the facade and its caller.
+    bool mayTearDown = ApplyHelper::abandonedRuns() == 0;
+    // Workers are stopped and joined before the enclosures are put to rest.
+    mayTearDown = m_window->stopWorkers() && mayTearDown;
+    if (mayTearDown)
+        mayTearDown = ShellExit::switchOffEnclosures(m_api.get(), ShellExit::kSwitchOffMs);
+    m_window->closeEventStore();
+    m_mayTearDown = mayTearDown && ShellExit::leftRunning() == 0 && ApplyHelper::abandonedRuns() == 0;
+    return m_mayTearDown;
 }
 
 void ShellAssembly::start()

@@ -111,6 +111,7 @@ public:
         ++refreshes;
         record(QStringLiteral("refreshDevice"));
     }
+    void closeWindow() override { record(QStringLiteral("closeWindow")); }
     void refreshDeviceNoWaiting() override { record(QStringLiteral("refreshDeviceNoWaiting")); }
     void discoverCTDevice() override { record(QStringLiteral("discoverCTDevice")); }
     void showWaitingDlg(int type) override { record(QStringLiteral("showWaitingDlg(%1)").arg(type)); }
