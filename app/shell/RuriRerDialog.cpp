@@ -1378,6 +1378,7 @@ bool RuriRerDialog::stopWorkers()
     m_checkEjectThread->stop();
     m_smartInfoThread->stop();
     m_scrubbingThread->requestStop();
+    m_configRaidThread.requestInterruption();
     if (m_archiveThread)
         m_archiveThread->requestStop();
     if (m_discovery)
