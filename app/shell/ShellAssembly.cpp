@@ -71,14 +71,14 @@ bool ShellAssembly::shutDown()
     if (m_shutDownRun)
         return m_mayTearDown;
     m_shutDownRun = true;
-    // A change whose enclosure does not answer still runs: its worker uses the facade and its caller.
-    bool mayTearDown = ApplyHelper::abandonedRuns() == 0;
-    // Workers are stopped and joined before the enclosures are put to rest.
-    mayTearDown = m_window->stopWorkers() && mayTearDown;
-    if (mayTearDown)
-        mayTearDown = ShellExit::switchOffEnclosures(m_api.get(), ShellExit::kSwitchOffMs);
+    // Workers are stopped and joined before the enclosures are put to rest. A worker that outlasts its
+    // bound, or a change whose enclosure does not answer, still uses the facade (and the change its
+    // caller): the enclosures are put to rest all the same, and nothing is taken down.
+    const bool stopped = m_window->stopWorkers();
+    const bool switchedOff = ShellExit::switchOffEnclosures(m_api.get(), ShellExit::kSwitchOffMs);
     m_window->closeEventStore();
-    m_mayTearDown = mayTearDown && ShellExit::leftRunning() == 0 && ApplyHelper::abandonedRuns() == 0;
+    m_mayTearDown
+        = stopped && switchedOff && ShellExit::leftRunning() == 0 && ApplyHelper::abandonedRuns() == 0;
     return m_mayTearDown;
 }
 
