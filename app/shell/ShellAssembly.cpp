@@ -3,7 +3,9 @@
 #include "ApplyHelper.h"
 #include "BlockedWindowClose.h"
 #include "CZELKRaidAPI.h"
+#include "Clock.h"
 #include "ControllerBackend.h"
+#include "FirmwareThread.h"
 #include "HostDiskVolumes.h"
 #include "JMBridgeFamily.h"
 #include "MaintenanceDialogs.h"
@@ -66,6 +68,11 @@ ShellAssembly::~ShellAssembly()
     m_service.reset();
 }
 
+namespace {
+/// How often the program's end looks whether a firmware update it waits for is over.
+constexpr qint64 kFlashStepMs = 100;
+} // namespace
+
 bool ShellAssembly::shutDown()
 {
     if (m_shutDownRun)
@@ -79,6 +86,13 @@ bool ShellAssembly::shutDown()
     m_window->closeEventStore();
     m_mayTearDown
         = stopped && switchedOff && ShellExit::leftRunning() == 0 && ApplyHelper::abandonedRuns() == 0;
+    // A flash is never cut, whatever else is left running: the window is gone, the program waits for it.
+    if (!m_mayTearDown && FirmwareThread::flashesRunning() > 0) {
+        QCOMMON_LOG(Error,
+                    "[RURIRer] ShellAssembly a firmware update is under way: the program ends after it");
+        while (FirmwareThread::flashesRunning() > 0)
+            Qcommon::Clock::instance()->sleepMs(kFlashStepMs);
+    }
     return m_mayTearDown;
 }
 
