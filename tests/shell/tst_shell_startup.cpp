@@ -60,6 +60,20 @@ class TestShellStartup : public QObject
 
     RuriRerDialog *makeWindow() { return m_shell.makeWindow(); }
 
+    /// Another program's connection to @p window's event log, holding its write lock; null when it cannot.
+    static sqlite3 *holdEventLog(RuriRerDialog *window)
+    {
+        sqlite3 *other = nullptr;
+        if (sqlite3_open_v2(window->eventDBPath().toUtf8().constData(), &other, SQLITE_OPEN_READWRITE,
+                            nullptr)
+                != SQLITE_OK
+            || sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+            sqlite3_close(other);
+            return nullptr;
+        }
+        return other;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -334,12 +348,8 @@ private slots:
         const auto forgetAnswer = qScopeGuard([this] { m_shell.answerer->clearAnswers(); });
         window->slotInitContinue();
         const unsigned int before = window->eventStore().count();
-        sqlite3 *other = nullptr;
-        QCOMPARE(sqlite3_open_v2(window->eventDBPath().toUtf8().constData(), &other, SQLITE_OPEN_READWRITE,
-                                 nullptr),
-                 SQLITE_OK);
-        const auto closeOther = qScopeGuard([other] { sqlite3_close(other); });
-        QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+        const std::unique_ptr<sqlite3, int (*)(sqlite3 *)> other(holdEventLog(window), sqlite3_close);
+        QVERIFY(other);
 
         qint64 windowSlept = 0; // the window's thread's own waits (the workers' go on meanwhile)
         clock.watchThread(QThread::currentThread(), [&windowSlept](qint64 ms) { windowSlept += ms; });
@@ -361,7 +371,7 @@ private slots:
         QVERIFY(!window->storageFaultReported());
         QCOMPARE(window->eventStore().count(), before);
 
-        QCOMPARE(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(other.get(), "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
         QTRY_VERIFY_WITH_TIMEOUT(!window->heldEventsTimer()->isActive(), 20000);
         QCOMPARE(window->eventStore().count(), before + 3);
         QVector<_EVENTLOG_DATA> rows;
@@ -372,11 +382,11 @@ private slots:
         QCOMPARE(rows.at(2).MsgID, 1);
 
         // Held again later: told again, once.
-        QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(other.get(), "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
         window->writeLog(1, 0, 0, 0);
         window->writeLog(1, 0, 0, 0);
         QTRY_COMPARE_WITH_TIMEOUT(told.size(), 2, 20000);
-        QCOMPARE(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(other.get(), "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
         QTRY_VERIFY_WITH_TIMEOUT(!window->heldEventsTimer()->isActive(), 20000);
         QCOMPARE(window->eventStore().count(), before + 5);
         QCOMPARE(told.size(), 2);
@@ -407,12 +417,8 @@ private slots:
         QVERIFY(window->isMinimized());
 
         CapturedMessages messages;
-        sqlite3 *other = nullptr;
-        QCOMPARE(sqlite3_open_v2(window->eventDBPath().toUtf8().constData(), &other, SQLITE_OPEN_READWRITE,
-                                 nullptr),
-                 SQLITE_OK);
-        const auto closeOther = qScopeGuard([other] { sqlite3_close(other); });
-        QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+        const std::unique_ptr<sqlite3, int (*)(sqlite3 *)> other(holdEventLog(window), sqlite3_close);
+        QVERIFY(other);
         window->writeLog(1, 0, 0, 0);
         window->writeLog(2, 0, 0, 0);
         QVERIFY(window->heldEventsTimer()->isActive());
@@ -426,7 +432,7 @@ private slots:
         window->setWindowState(Qt::WindowNoState);
         QTRY_COMPARE_WITH_TIMEOUT(told.size(), 1, 20000);
 
-        QCOMPARE(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(other.get(), "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
         QTRY_VERIFY_WITH_TIMEOUT(!window->heldEventsTimer()->isActive(), 20000);
         Qcommon::Logger::getInstance()->flush();
         const QStringList begun
