@@ -57,6 +57,9 @@ void ConfigureRaidThread::run()
         for (;;) {
             if (!api->isHandleLocked() && api->lockHandle(true))
                 break;
+            // The program ends before the configuration began: nothing is changed.
+            if (isInterruptionRequested())
+                return;
             Qcommon::Clock::instance()->sleepMs(10);
         }
     }

@@ -5,6 +5,7 @@
 #include "MainWindowWidgetServices.h"
 #include "ProgressMessage.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 
 #include <atomic>
@@ -25,6 +26,18 @@ void ApplyWaitingDialog::reject()
     // Escape and close requests land here; the apply ends only with its thread.
     if (m_released)
         WaitingDialog::reject();
+}
+
+void ApplyWaitingDialog::closeEvent(QCloseEvent *event)
+{
+    if (m_released) {
+        WaitingDialog::closeEvent(event);
+        return;
+    }
+    // The box stays while its thread runs; the user who closes it wants the window to go.
+    event->ignore();
+    if (MainWindowWidgetServices *host = MainWindowWidgetServices::instance())
+        host->closeWindow();
 }
 
 ApplyWorker::ApplyWorker(const QString &deviceId, bool bracketed, const char *logName)
@@ -92,16 +105,10 @@ void ApplyHelper::runThread(QObject *worker, QThread *thread)
     // not the minutes an enclosure that does not answer takes. One still running is left to the end of the
     // program, which does not wait for it, and the next start says that its outcome is not known.
     if (Qcommon::DialogPresenter::exitBegun() && !thread->isFinished()) {
-        thread->requestInterruption();
         // Whatever the worker makes of its stop, the window that would tell its outcome is gone.
         auto *apply = qobject_cast<ApplyWorker *>(worker);
-        const QString name = apply ? apply->displayName() : QString();
-        QCOMMON_LOG(Error,
-                    "[RURIRer] ApplyHelper the program ends while a change to %s is applied: its outcome "
-                    "is not known",
-                    qUtf8Printable(name));
-        if (MainWindowWidgetServices *host = MainWindowWidgetServices::instance())
-            host->changeOutcomeUnknown(name);
+        noteUnknownOutcome(apply ? apply->displayName() : QString());
+        thread->requestInterruption();
         if (!thread->wait(kStopMs)) {
             abandon(thread);
             delete waiting;
@@ -118,6 +125,28 @@ void ApplyHelper::runThread(QObject *worker, QThread *thread)
 namespace {
 std::atomic<int> abandonedCount { 0 };
 } // namespace
+
+void ApplyHelper::noteUnknownOutcome(const QString &name)
+{
+    QCOMMON_LOG(
+        Error,
+        "[RURIRer] ApplyHelper the program ends while a change to %s is applied: its outcome is not known",
+        qUtf8Printable(name));
+    if (MainWindowWidgetServices *host = MainWindowWidgetServices::instance())
+        host->changeOutcomeUnknown(name);
+}
+
+bool ApplyHelper::stopAtExit(QThread *thread, const QString &name)
+{
+    if (thread->isFinished() || !thread->isRunning())
+        return true;
+    noteUnknownOutcome(name);
+    thread->requestInterruption();
+    if (thread->wait(kStopMs))
+        return true;
+    abandon(thread);
+    return false;
+}
 
 int ApplyHelper::abandonedRuns()
 {

@@ -10,7 +10,10 @@
 
 /**
  * The waiting dialog of an apply: "Waiting..." that neither Escape nor a close
- * request ends; only release() (the worker thread has finished) does.
+ * request ends; only release() (the worker thread has finished) does. A close
+ * asked of it (the window manager's close) is the main window's close: the
+ * window hides into the tray, or the program ends and the change's outcome is
+ * told at the next start.
  */
 class ApplyWaitingDialog : public WaitingDialog
 {
@@ -25,6 +28,9 @@ public slots:
     /// Ends the dialog; later reject() calls end it too.
     void release();
     void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     bool m_released = false;
@@ -100,6 +106,11 @@ public:
     /// facade they use must outlive the program's exit sequence. 0 once each has ended.
     static int abandonedRuns();
 
+    /// At the program's exit, for a thread that applies a change to the enclosure named @p name: it is told
+    /// to stop and given kStopMs. True when it ended; otherwise the change's outcome is noted as not known
+    /// and the thread (and what it works with) is left to the program's end, counted in abandonedRuns().
+    static bool stopAtExit(QThread *thread, const QString &name);
+
     /// Runs @p worker (owned from here on) with its own start slot and end signal; returns when its thread
     /// has finished.
     template<class Worker, class StartSlot, class EndSignal>
@@ -128,5 +139,7 @@ private:
     static void handBack(QObject *worker, QThread *thread);
     /// Leaves a run the program's exit cannot wait for.
     static void abandon(QThread *thread);
+    /// The program ends while a change to @p name is applied: noted for the next start.
+    static void noteUnknownOutcome(const QString &name);
     static void runThread(QObject *worker, QThread *thread);
 };

@@ -1,4 +1,3 @@
-#include "ApplyHelper.h"
 #include "DarkTheme.h"
 #include "Logger.h"
 #include "RuriRerSettings.h"
@@ -117,12 +116,14 @@ int main(int argc, char *argv[])
 
     // The window's single-instance server goes first, then the assembly's exit sequence.
     const int code = app.exec();
-    // A change whose enclosure does not answer still runs on its thread: the exit sequence would wait for
-    // it, or free what it works with. The window closed its event log at its exit; the settings, which
-    // note the change's unknown outcome for the next start, are written now, and the program ends.
-    if (ApplyHelper::abandonedRuns() > 0) {
-        QCOMMON_LOG(Error, "[RURIRer] main a change still runs: the program ends without waiting for it");
+    // A change or a request whose enclosure does not answer may still run on its thread: the teardown would
+    // wait for it, or free what it works with. The window closed its event log at its exit; the settings,
+    // which note a change's unknown outcome for the next start, are written now, and the program ends.
+    if (!assembly.shutDown()) {
+        QCOMMON_LOG(Error, "[RURIRer] main work still runs: the program ends without waiting for it");
+        server.reset();
         RuriRerSettings::destroyInstance();
+        Qcommon::Logger::getInstance()->flush();
         std::fflush(nullptr);
         std::_Exit(code);
     }

@@ -221,8 +221,8 @@ void raidExpandWorker::startExpand()
     const int slot = MaintenanceRecords::currentRaidSlot(m_deviceId, m_raidSerial, m_shownSlot);
     if (slot >= 0)
         ApplyHelper::writeLog(m_deviceId, ok ? 89 : 90, quint8(slot), 0);
-    // The enclosure needs a moment before the poller sees the expansion start.
-    for (int i = 0; i < kPauseSteps; ++i)
+    // The enclosure needs a moment before the poller sees the expansion start; the program's exit does not.
+    for (int i = 0; i < kPauseSteps && !QThread::currentThread()->isInterruptionRequested(); ++i)
         Qcommon::Clock::instance()->sleepMs(kPauseStepMs);
     m_result.store(ok);
     emit finishExpand(ok);

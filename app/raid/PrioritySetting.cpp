@@ -1,9 +1,12 @@
 #include "PrioritySetting.h"
 
+#include "ApplyHelper.h"
 #include "CZELKRaidAPI.h"
 #include "Clock.h"
+#include "DialogPresenter.h"
 #include "Logger.h"
 #include "MainWindowPageServices.h"
+#include "MainWindowWidgetServices.h"
 #include "PlainText.h"
 #include "PushButton.h"
 #include "RuriRerSettings.h"
@@ -38,9 +41,13 @@ void UpdatePrioritySettingThread::run()
         emit UpdateFinish(0);
         return;
     }
-    // The busy token keeps the poller and other device operations out while the priority is set.
-    while (api->isHandleLocked() || !api->lockHandle(true))
+    // The busy token keeps the poller and other device operations out while the priority is set; the
+    // program's exit does not wait for it.
+    while (api->isHandleLocked() || !api->lockHandle(true)) {
+        if (isInterruptionRequested())
+            return;
         Qcommon::Clock::instance()->sleepMs(10);
+    }
     const bool ok = api->setRebuildPriority(m_deviceId, m_slot, m_priority);
     if (!ok)
         QCOMMON_LOG(Error, "[RURIRer] UpdatePrioritySettingThread::run failed(deviceSN=%s)(raidPort=%d)",
@@ -56,6 +63,7 @@ PrioritySetting::PrioritySetting(const QString &deviceSN, const QString &raidSN,
     , m_deviceId(deviceSN)
     , m_raidSerial(raidSN)
     , m_priority(priority)
+    , m_thread(*new UpdatePrioritySettingThread)
 {
     setObjectName(QStringLiteral("Resync Priority"));
     setWindowTitle(tr("Resync Priority"));
@@ -118,8 +126,13 @@ PrioritySetting::PrioritySetting(const QString &deviceSN, const QString &raidSN,
 
 PrioritySetting::~PrioritySetting()
 {
-    // The thread is a member: it must have ended before it is destroyed.
+    // The thread must have ended before it is destroyed. The program's exit gives it a moment: one that
+    // still waits for its enclosure then is left running, and the change's outcome is told at the next start.
+    if (Qcommon::DialogPresenter::exitBegun()
+        && !ApplyHelper::stopAtExit(&m_thread, MainWindowWidgetServices::deviceNameOf(m_deviceId)))
+        return;
     m_thread.wait();
+    delete &m_thread;
 }
 
 QString PrioritySetting::failureText(bool unreachable, const QString &group, const QString &enclosure)
@@ -219,7 +232,10 @@ void PrioritySetting::keyPressEvent(QKeyEvent *event)
 void PrioritySetting::closeEvent(QCloseEvent *event)
 {
     if (isUpdating()) {
+        // The box stays while the change is sent; the user who closes it wants the window to go.
         event->ignore();
+        if (MainWindowWidgetServices *host = MainWindowWidgetServices::instance())
+            host->closeWindow();
         return;
     }
     RuriRerFrameDialog::closeEvent(event);

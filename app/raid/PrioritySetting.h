@@ -77,5 +77,6 @@ private:
     QComboBox *m_list = nullptr;
     bool m_updating = false;
     QString m_failure;
-    UpdatePrioritySettingThread m_thread;
+    /// Owned; left to the program's end when it still waits for its enclosure then.
+    UpdatePrioritySettingThread &m_thread;
 };

@@ -928,8 +928,10 @@ bool RuriRerDialog::stopArchiveDebugLogThread()
     if (!m_archiveThread)
         return false;
     m_archiveThread->requestStop();
-    // It wakes at once; a zip in progress is finished first.
-    joinWorker(m_archiveThread, -1);
+    // It wakes at once; a zip in progress is finished first, for a few seconds at most. One that takes
+    // longer is left running (the exit's wait for the workers reports it).
+    if (!joinWorker(m_archiveThread, kJoinTimeoutMs))
+        return false;
     delete m_archiveThread;
     m_archiveThread = nullptr;
     return true;
@@ -1368,7 +1370,7 @@ void RuriRerDialog::abandonUpdateChecks()
     }
 }
 
-void RuriRerDialog::stopWorkers()
+bool RuriRerDialog::stopWorkers()
 {
     beginExit();
     abandonUpdateChecks();
@@ -1376,7 +1378,9 @@ void RuriRerDialog::stopWorkers()
     m_checkEjectThread->stop();
     m_smartInfoThread->stop();
     m_scrubbingThread->requestStop();
-    stopArchiveDebugLogThread();
+    m_configRaidThread.requestInterruption();
+    if (m_archiveThread)
+        m_archiveThread->requestStop();
     if (m_discovery)
         m_discovery->stop();
     // An initialisation or restore ends at its next check; it reports nothing any more.
@@ -1384,8 +1388,9 @@ void RuriRerDialog::stopWorkers()
         = mainPage && mainPage->initPage() ? mainPage->initPage()->worker() : nullptr;
     if (initWorker)
         initWorker->requestStop();
-    // Each thread gets its bounded wait first; one still running after it is waited for until it ends,
-    // because what follows frees the facade and the window it works with.
+    // Each was told to stop and does within a second, unless it waits for an enclosure that does not
+    // answer, or a device operation it must not cut runs: the exit waits for them all together, a few
+    // seconds at most, then leaves those still running to the program's end.
     const QList<QPair<QPointer<QThread>, const char *>> workers = {
         { &m_stateMonitor, "the poller" },
         { &m_configRaidThread, "the RAID configuration" },
@@ -1396,16 +1401,22 @@ void RuriRerDialog::stopWorkers()
         { m_appCheckThread, "the application update check" },
         { m_fwCheckThread, "the firmware update check" },
         { initWorker, "the initialisation" },
+        { m_archiveThread, "the debug log archiver" },
     };
-    QList<QPair<QPointer<QThread>, const char *>> late;
+    Qcommon::Clock *clock = Qcommon::Clock::instance();
+    const qint64 deadline = clock->monotonicMs() + qint64(kJoinTimeoutMs);
+    bool allEnded = true;
     for (const auto &worker : workers) {
-        if (!joinWorker(worker.first, kJoinTimeoutMs))
-            late << worker;
+        if (joinWorker(worker.first, qMax<qint64>(0, deadline - clock->monotonicMs())))
+            continue;
+        QCOMMON_LOG(Error,
+                    "[RURIRer] RuriRerDialog::stopWorkers %s did not end: the program does not wait for it",
+                    worker.second);
+        allEnded = false;
     }
-    for (const auto &worker : qAsConst(late)) {
-        QCOMMON_LOG(Error, "[RURIRer] RuriRerDialog::stopWorkers waiting for %s to end", worker.second);
-        joinWorker(worker.first, -1);
-    }
+    if (allEnded)
+        stopArchiveDebugLogThread();
+    return allEnded;
 }
 
 bool RuriRerDialog::joinWorker(const QPointer<QThread> &thread, qint64 timeoutMs)
@@ -1464,5 +1475,6 @@ void RuriRerDialog::closeEventStore()
 void RuriRerDialog::commitData(QSessionManager &manager)
 {
     Q_UNUSED(manager)
-    ShellExit::switchOffEnclosures(g_ZELKRaidAPI);
+    // The session waits for this: an enclosure that does not answer is not waited for.
+    ShellExit::switchOffEnclosures(g_ZELKRaidAPI, ShellExit::kSwitchOffMs);
 }

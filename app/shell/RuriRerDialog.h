@@ -171,12 +171,16 @@ public:
     bool isDeletingBrokenRaid() const;
 
     // --- exit ---
+    /// The user closed the window (or a box that blocks it): hidden while the tray icon can bring it back,
+    /// else the program ends.
+    void closeByUser();
     /// The Exit command: stops discovery and the archiver, waits for the handle flag, closes the store,
     /// quits.
     void doExit();
-    /// Sets the exit flag and joins the poller and the window's workers: each gets a bounded wait, one
-    /// still running after it is waited for until it ends (the facade is freed after this).
-    void stopWorkers();
+    /// Sets the exit flag, tells the poller and the window's workers to stop and waits for them, all
+    /// together for kJoinTimeoutMs at most. False when one still runs then: it works with the window and
+    /// the facade, which must then outlive the program.
+    bool stopWorkers();
     void closeEventStore();
     /// The program ends while a change to the enclosure named @p name is applied: kept in the settings, so
     /// that the next start says its outcome is not known.
@@ -184,8 +188,8 @@ public:
     static QString unknownOutcomeText(const QString &name);
     /// How long the exit waits for a device operation or a poll pass to end.
     static constexpr int kExitWaitMs = 3000;
-    /// Bound of each worker join at exit.
-    static constexpr unsigned long kJoinTimeoutMs = 10000;
+    /// How long the exit waits for the workers told to stop, all together.
+    static constexpr unsigned long kJoinTimeoutMs = 2000;
 
     // --- events ---
     /// Writes one event-log record (GUI thread; calls from other threads are posted to it).
@@ -448,8 +452,6 @@ protected:
 private:
     friend class ShellServices;
 
-    /// The user closed the window: hidden while the tray icon can bring it back, else the program ends.
-    void closeByUser();
     /// Waits on the application clock for @p thread to end, at most @p timeoutMs (none when negative),
     /// processing events meanwhile. True when it ended.
     static bool joinWorker(const QPointer<QThread> &thread, qint64 timeoutMs);

@@ -9,6 +9,7 @@
 #include "DialogPresenter.h"
 #include "FWSwitch.h"
 #include "InFrontWatch.h"
+#include "LanguageSupport.h"
 #include "Logger.h"
 #include "MainPage.h"
 #include "NoDevicePage.h"
@@ -358,7 +359,8 @@ QString RuriRerDialog::eventsLostText(int count, const QDateTime &since)
 {
     return tr("Some events are not in the event log: the file that kept them while the log could not be "
               "written was damaged, or the disk was full.\nEvents lost: %1\nThe first of them: %2 or later")
-        .arg(QLocale().toString(count), QLocale().toString(since.toLocalTime(), QLocale::ShortFormat));
+        .arg(LanguageSupport::localeInForce().toString(count),
+             LanguageSupport::localeInForce().toString(since.toLocalTime(), QLocale::ShortFormat));
 }
 
 QString RuriRerDialog::eventLogKeptTitle()

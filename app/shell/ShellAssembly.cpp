@@ -1,13 +1,19 @@
 #include "ShellAssembly.h"
 
+#include "ApplyHelper.h"
+#include "BlockedWindowClose.h"
 #include "CZELKRaidAPI.h"
+#include "Clock.h"
 #include "ControllerBackend.h"
+#include "FirmwareThread.h"
 #include "HostDiskVolumes.h"
 #include "JMBridgeFamily.h"
 #include "MaintenanceDialogs.h"
 #include "QIPCRAIDHelper.h"
 #include "ShellExit.h"
 #include "WindowPositionGuard.h"
+
+#include "Logger.h"
 
 #include <QCoreApplication>
 
@@ -34,16 +40,25 @@ ShellAssembly::ShellAssembly(const Options &options)
     m_window = std::make_unique<RuriRerDialog>(nullptr, options.shell);
     g_ruriRerDlg = m_window.get();
     ShellExit::connectWindow(m_window.get());
+    RuriRerDialog *window = m_window.get();
+    m_blockedClose = BlockedWindowClose::forPlatform(window, [window] { window->closeByUser(); });
     QObject::connect(m_window.get(), &RuriRerDialog::initContinue, m_window.get(),
                      &RuriRerDialog::slotInitContinue, Qt::QueuedConnection);
 }
 
 ShellAssembly::~ShellAssembly()
 {
-    // Workers are stopped and joined before the enclosures are put to rest.
-    m_window->stopWorkers();
-    ShellExit::switchOffEnclosures(m_api.get());
-    m_window->closeEventStore();
+    if (!shutDown()) {
+        // A thread still works with them: they stay until the process is gone.
+        QCOMMON_LOG(Error, "[RURIRer] ShellAssembly work still runs: the window and the facade are kept");
+        m_blockedClose.reset();
+        (void)m_window.release();
+        (void)m_api.release();
+        (void)m_hostVolumes.release();
+        (void)m_service.release();
+        return;
+    }
+    m_blockedClose.reset();
     m_window.reset();
     m_api->setHostVolumeLookup(nullptr);
     g_ZELKRaidAPI = nullptr;
@@ -51,6 +66,34 @@ ShellAssembly::~ShellAssembly()
     if (pIPCHelper == m_service.get())
         pIPCHelper = nullptr;
     m_service.reset();
+}
+
+namespace {
+/// How often the program's end looks whether a firmware update it waits for is over.
+constexpr qint64 kFlashStepMs = 100;
+} // namespace
+
+bool ShellAssembly::shutDown()
+{
+    if (m_shutDownRun)
+        return m_mayTearDown;
+    m_shutDownRun = true;
+    // Workers are stopped and joined before the enclosures are put to rest. A worker that outlasts its
+    // bound, or a change whose enclosure does not answer, still uses the facade (and the change its
+    // caller): the enclosures are put to rest all the same, and nothing is taken down.
+    const bool stopped = m_window->stopWorkers();
+    const bool switchedOff = ShellExit::switchOffEnclosures(m_api.get(), ShellExit::kSwitchOffMs);
+    m_window->closeEventStore();
+    m_mayTearDown
+        = stopped && switchedOff && ShellExit::leftRunning() == 0 && ApplyHelper::abandonedRuns() == 0;
+    // A flash is never cut, whatever else is left running: the window is gone, the program waits for it.
+    if (!m_mayTearDown && FirmwareThread::flashesRunning() > 0) {
+        QCOMMON_LOG(Error,
+                    "[RURIRer] ShellAssembly a firmware update is under way: the program ends after it");
+        while (FirmwareThread::flashesRunning() > 0)
+            Qcommon::Clock::instance()->sleepMs(kFlashStepMs);
+    }
+    return m_mayTearDown;
 }
 
 void ShellAssembly::start()

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class BlockedWindowClose;
 class HostDiskVolumes;
 class QIPCRAIDHelper;
 class WindowPositionGuard;
@@ -33,7 +34,8 @@ public:
     };
 
     explicit ShellAssembly(const Options &options);
-    /// The exit sequence: workers joined, enclosures put to rest, event store closed.
+    /// The exit sequence (shutDown()), then the window, the facade and the service channel go, unless
+    /// something still works with them.
     ~ShellAssembly();
     ShellAssembly(const ShellAssembly &) = delete;
     ShellAssembly &operator=(const ShellAssembly &) = delete;
@@ -42,6 +44,11 @@ public:
     CZELKRaidAPI *api() const { return m_api.get(); }
     /// Queues the window's second start-up phase and reports the program running.
     void start();
+    /// The exit sequence, a few seconds at most whatever the enclosures do: workers told to stop and
+    /// waited for, enclosures put to rest, event store closed. False when work that uses the window or the
+    /// facade still runs (a change or a request whose enclosure does not answer): the program must then end
+    /// without taking them down. Runs once; later calls give the first one's answer.
+    bool shutDown();
 
 private:
     std::unique_ptr<WindowPositionGuard> m_positionGuard;
@@ -49,4 +56,7 @@ private:
     std::unique_ptr<HostDiskVolumes> m_hostVolumes;
     std::unique_ptr<CZELKRaidAPI> m_api;
     std::unique_ptr<RuriRerDialog> m_window;
+    std::unique_ptr<BlockedWindowClose> m_blockedClose;
+    bool m_shutDownRun = false;
+    bool m_mayTearDown = false;
 };

@@ -1,20 +1,37 @@
 #pragma once
 
+#include <QtGlobal>
+
+#include <functional>
+
 class CZELKRaidAPI;
 class RuriRerDialog;
 
 /**
  * Ending the application: SIGTERM and SIGHUP (log-out, systemd, kill) run the
  * window's Exit like the tray's Exit, and after the event loop every enclosure's
- * locate LED and sounding buzzer are switched off.
+ * locate LED and sounding buzzer are switched off. Nothing here waits for an
+ * enclosure longer than its bound: one that does not answer is left to the
+ * program's end.
  */
 namespace ShellExit {
+
+/// How long the log-out and the exit wait for the enclosures' LEDs and buzzers to be switched off.
+constexpr qint64 kSwitchOffMs = 2000;
 
 /// Routes SIGTERM and SIGHUP into the event loop (a self-pipe); call once before the window exists.
 void installSignalHandlers();
 /// Runs @p window's doExit() when one of the signals arrives.
 void connectWindow(RuriRerDialog *window);
-/// Locate LED off and a sounding buzzer silenced, for each enclosure with a device id.
-void switchOffEnclosures(CZELKRaidAPI *api);
+/// Locate LED off and a sounding buzzer silenced, for each enclosure with a device id, on a thread of its
+/// own for @p boundMs at most; true when done within it. A switch-off still running (from an earlier
+/// call too) is not started again.
+bool switchOffEnclosures(CZELKRaidAPI *api, qint64 boundMs = kSwitchOffMs);
+/// Runs @p work on a thread of its own and waits for it on the application clock for @p boundMs at most
+/// (the caller's thread does nothing else meanwhile); true when it ended. One still running then is left
+/// to the program's end and counted by leftRunning(): what it works with must outlive the program.
+bool runBounded(const char *what, std::function<void()> work, qint64 boundMs);
+/// Runs of runBounded() still going after their bound; 0 once each has ended.
+int leftRunning();
 
 } // namespace ShellExit

@@ -156,6 +156,11 @@ void ShellServices::changeOutcomeUnknown(const QString &name)
     m_window->recordUnknownOutcome(name);
 }
 
+void ShellServices::closeWindow()
+{
+    m_window->closeByUser();
+}
+
 void ShellServices::enableCloseAction(bool enable, const QString &name)
 {
     emit m_window->enableCloseAction(enable, name);

@@ -54,6 +54,7 @@ public:
     void enableCloseAction(bool enable, const QString &name) override;
     void refreshDevice() override;
     void changeOutcomeUnknown(const QString &name) override;
+    void closeWindow() override;
     void refreshDeviceNoWaiting() override;
     void discoverCTDevice() override;
     void showWaitingDlg(int type) override;

@@ -3,6 +3,17 @@
 #include "CZELKRaidAPI.h"
 #include "Clock.h"
 
+#include <atomic>
+
+namespace {
+std::atomic<int> flashes { 0 };
+} // namespace
+
+int FirmwareThread::flashesRunning()
+{
+    return flashes.load();
+}
+
 FirmwareThread::FirmwareThread(QObject *parent)
     : QThread(parent)
 {
@@ -37,7 +48,9 @@ void FirmwareThread::run()
         }
         Qcommon::Clock::instance()->sleepMs(10);
     }
+    ++flashes;
     const int code = g_ZELKRaidAPI->updateFirmware(m_deviceId, &m_list);
+    --flashes;
     g_ZELKRaidAPI->lockHandle(false);
     emit UpdateFinish(code);
 }

@@ -22,6 +22,8 @@ public:
     void doUpdate(QList<_UPDATE_FW_FILE_INFO> *list, const QString &deviceId);
     /// Ends a wait for the busy token (application exit); the result is then -1.
     void stop() { m_stop.store(true); }
+    /// Flashes under way in the process: the program's end waits for them, never cutting one.
+    static int flashesRunning();
 
 signals:
     void UpdateFinish(int bResult);

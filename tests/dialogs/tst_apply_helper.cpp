@@ -1,7 +1,7 @@
 // The one apply path: a slow call shows "Waiting..." that Escape and close do not
-// end, the result is read only after the worker thread has finished, a quick call
-// shows no dialog, the tray's exit action is held off around a bracketed call
-// even when it fails, and worker and thread are released afterwards.
+// end (a close is the main window's close), the result is read only after the worker thread has finished, a
+// quick call shows no dialog, the tray's exit action is held off around a bracketed call even when it fails,
+// and worker and thread are released afterwards.
 
 #include "ApplyHelper.h"
 #include "DialogAnswerer.h"
@@ -113,7 +113,9 @@ private slots:
             waiting->show();
             QTest::keyClick(waiting, Qt::Key_Escape);
             ignoredEscape = waiting->isVisible() && !waiting->isReleased();
-            ignoredClose = !waiting->close() && waiting->isVisible();
+            // The window manager's close of the box: the box stays, the main window's close is asked.
+            ignoredClose = !waiting->close() && waiting->isVisible()
+                && host.calls() == QStringList { QStringLiteral("closeWindow") };
             heldOff = host.closeActions()
                 == QList<QPair<bool, QString>> { { false, QStringLiteral("KV-516CT #1") } };
             gate.release();

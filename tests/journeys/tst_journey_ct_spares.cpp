@@ -6,6 +6,7 @@
 #include "TestMain.h"
 
 #include "ApplyHelper.h"
+#include "BlockedWindowClose.h"
 #include "CZELKRaidAPI.h"
 #include "DialogPresenter.h"
 #include "JourneyApp.h"
@@ -18,6 +19,7 @@
 #include "RuriRerSettings.h"
 #include "SpareSettingPage.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -30,6 +32,8 @@
 #include <QTimer>
 
 #include <memory>
+
+#include <xcb/xcb.h>
 
 using namespace halvdesk::test;
 using EnclosureSimulation::EnclosureSim;
@@ -348,9 +352,22 @@ private slots:
 
     // The user quits while the window waits for an enclosure that took a spare change and no longer
     // answers: the wait ends within seconds, not when the enclosure's minutes are up. A change still running
-    // then is noted for the next start. Last: the exit leaves this process's window ended.
+    // then is noted for the next start. Whichever way the user asks: the Exit, a close of the box or of the
+    // window.
+    void quitDuringTheWaitEndsItWithinSeconds_data()
+    {
+        QTest::addColumn<QString>("quitBy");
+        // The tray's Exit, SIGTERM, log-out.
+        QTest::newRow("exit") << "exit";
+        // The window manager's close of the box (no tray icon here: the program ends).
+        QTest::newRow("box closed") << "box";
+        // The window manager's close of the window the box blocks, which Qt drops on its own.
+        QTest::newRow("window closed") << "window";
+    }
+
     void quitDuringTheWaitEndsItWithinSeconds()
     {
+        QFETCH(QString, quitBy);
         const auto held = raid5Enclosure();
         LoopbackController &enclosure = *held;
         JourneyApp app(JourneyApp::controllerOptions(enclosure));
@@ -367,10 +384,32 @@ private slots:
             if (!waiting)
                 return int(QDialog::Rejected);
             // The box's loop, as the real one runs it: it ends when its thread does, or the program ends.
-            QTimer::singleShot(500, app.window(), [&] {
+            waiting->setWindowModality(Qt::ApplicationModal);
+            waiting->show();
+            QTimer::singleShot(500, app.window(), [&, waiting] {
                 waited.start();
-                app.window()->doExit();
-                quit = true;
+                if (quitBy == QLatin1String("exit")) {
+                    app.window()->doExit();
+                } else if (quitBy == QLatin1String("box")) {
+                    waiting->close();
+                } else {
+                    // As the X server hands it over: the window's close, while the box blocks it.
+                    const quint32 protocols = 301, deletion = 302;
+                    RuriRerDialog *window = app.window();
+                    BlockedWindowClose filter(
+                        window, [window] { window->closeByUser(); }, protocols, deletion);
+                    xcb_client_message_event_t request {};
+                    request.response_type = XCB_CLIENT_MESSAGE;
+                    request.format = 32;
+                    request.window = quint32(window->winId());
+                    request.type = protocols;
+                    request.data.data32[0] = deletion;
+                    long result = 0;
+                    QAbstractEventDispatcher::instance()->filterNativeEvent(
+                        QByteArrayLiteral("xcb_generic_event_t"), &request, &result);
+                    QCoreApplication::sendPostedEvents(window, QEvent::MetaCall);
+                }
+                quit = Qcommon::DialogPresenter::exitBegun();
             });
             const bool ended = QTest::qWaitFor([&] { return quit || waiting->isReleased(); }, 5 * kLongMs);
             return int(ended ? QDialog::Rejected : QDialog::Accepted);
@@ -378,6 +417,10 @@ private slots:
         const auto restore = qScopeGuard([&] {
             Qcommon::DialogPresenter::setExitBegun(false);
             app.answers().clearAnswers();
+            // The exit quit the application: without a turn of its loop every later event loop, the next
+            // row's too, would end at once.
+            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+            QCoreApplication::exec();
         });
         spares->applyButton()->click();
         QVERIFY(quit);

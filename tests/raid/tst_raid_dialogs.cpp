@@ -6,14 +6,17 @@
 #include "Wait.h"
 #include "device/RaidPageFixture.h"
 
+#include "ApplyHelper.h"
 #include "ConfigureRaidThread.h"
 #include "CreateRAID.h"
+#include "DialogPresenter.h"
 #include "PrioritySetting.h"
 #include "ProgressMessage.h"
 #include "RaidConfigPage.h"
 #include "RaidRecoveryDialog.h"
 
 #include <QComboBox>
+#include <QScopeGuard>
 #include <QTableWidget>
 
 #include <memory>
@@ -210,6 +213,56 @@ private slots:
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(boxes.first()->calls().filter(QStringLiteral("setRebuildPriority")).first(),
                  QStringLiteral("setRebuildPriority(0,2)"));
+    }
+
+    // The program's exit takes the dialog down while its change is sent: it does not wait for the busy token,
+    // nor longer than a moment for an enclosure that does not answer (that thread is left to the program's
+    // end); either way the change's outcome is told at the next start.
+    void priorityDialogGoesAtTheExit_data()
+    {
+        QTest::addColumn<bool>("sent");
+        QTest::addColumn<int>("leftRunning");
+        QTest::newRow("waiting for the busy token") << false << 0;
+        QTest::newRow("enclosure does not answer") << true << 1;
+    }
+
+    void priorityDialogGoesAtTheExit()
+    {
+        QFETCH(bool, sent);
+        QFETCH(int, leftRunning);
+        FakeClock clock;
+        RaidPageFixture fixture;
+        const _CONTROLLER_INFO info = Snapshots::kv71Normal();
+        QList<FakeEnclosurePtr> boxes = fixture.registerSnapshots({ info });
+        FakeCallGate &gate = boxes.first()->maintenance.gate;
+        gate.hold(QStringLiteral("setRebuildPriority"));
+        if (!sent)
+            QVERIFY(fixture.api->lockHandle(true)); // the poller holds it
+        const auto restore = qScopeGuard([&] {
+            Qcommon::DialogPresenter::setExitBegun(false);
+            gate.release();
+            if (!sent)
+                fixture.api->lockHandle(false);
+            QTRY_COMPARE(ApplyHelper::abandonedRuns(), 0);
+        });
+        auto dialog
+            = std::make_unique<PrioritySetting>(idOf(info), RuriRer::textOf(info.raidPorts[0].serial, 21), 3);
+        dialog->priorityList()->setCurrentIndex(0);
+        dialog->applyButton()->click();
+        if (sent)
+            QVERIFY(gate.waitHeld(10000));
+        else
+            QVERIFY(waitUntil([&] { return clock.sleptMs() >= 30; }));
+        QVERIFY(dialog->isUpdating());
+        // A close of the box is the window's close.
+        dialog->close();
+        QVERIFY(dialog->isUpdating());
+        QCOMPARE(fixture.widgets.callCount(QStringLiteral("closeWindow")), 1);
+
+        Qcommon::DialogPresenter::setExitBegun(true);
+        dialog.reset();
+        QCOMPARE(ApplyHelper::abandonedRuns(), leftRunning);
+        QCOMPARE(fixture.widgets.calls().filter(QStringLiteral("changeOutcomeUnknown")).size(), 1);
     }
 
     void refusedRemovalShowsTheFailureAtOnce()

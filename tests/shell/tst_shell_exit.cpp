@@ -1,6 +1,6 @@
 // Leaving the program: what a close, Escape and SIGTERM do with and without a
-// tray icon, and an exit during a running RAID configuration, which must not
-// free the facade while the configuration thread is still inside it.
+// tray icon, and an exit during a device operation that outlasts its bound: it
+// is not waited for, and the facade is not freed while the operation is inside it.
 #include "TestMain.h"
 
 #include "FakeClock.h"
@@ -10,6 +10,7 @@
 #include "ShellFixture.h"
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QThread>
 #include <QTimer>
 
@@ -185,8 +186,20 @@ private slots:
         QVERIFY(window->isVisible());
     }
 
-    void exitWaitsForARunningConfiguration()
+    // A device operation that outlasts the exit's bound (an enclosure that does not answer) is not waited
+    // for: the exit reports it, and what it works with stays for the program's end, which the shell then
+    // takes without a teardown. Once it ends, the teardown may go on.
+    void exitLeavesWorkThatOutlastsItsBound_data()
     {
+        QTest::addColumn<QString>("held");
+        QTest::newRow("RAID configuration") << "configRaid";
+        // The exit's and the log-out's switch-off of the locate LEDs and buzzers.
+        QTest::newRow("LED switch-off") << "setVendorLEDSettings";
+    }
+
+    void exitLeavesWorkThatOutlastsItsBound()
+    {
+        QFETCH(QString, held);
         FakeClock clock;
         auto enclosure
             = m_shell.addEnclosure(QStringLiteral("CT1"), RURIRER_CONTROLLERTYPE_CONTROLLER, 0x202);
@@ -194,30 +207,31 @@ private slots:
         QCOMPARE(window->deviceCount(), 1);
 
         FakeCallGate &gate = enclosure->maintenance.gate;
-        gate.hold(QStringLiteral("configRaid"));
-        _CONTROLLER_INFO info = window->deviceInfo(0);
-        _RAID_VOLUME group {};
-        window->runConfigRAIDThread(info, &group, 1, nullptr, 0, 1, 3);
-        QVERIFY(gate.waitHeld(10000));
-        window->doExit();
-        // From here on only the exit's own waits move the clock.
-        QTRY_VERIFY_WITH_TIMEOUT(!window->stateMonitor().isRunning(), 10000);
-
-        // The configuration ends only after the exit has waited longer than its bound for it.
-        const qint64 releaseAt = clock.monotonicMs() + 3 * qint64(RuriRerDialog::kJoinTimeoutMs);
-        std::atomic<bool> released { false };
-        std::atomic<bool> giveUp { false };
-        std::thread releaser([&] {
-            while (!giveUp.load() && clock.monotonicMs() < releaseAt)
-                std::this_thread::yield();
-            released.store(true);
+        gate.hold(held);
+        const auto release = qScopeGuard([&] { gate.release(); });
+        if (held == QLatin1String("configRaid")) {
+            _CONTROLLER_INFO info = window->deviceInfo(0);
+            _RAID_VOLUME group {};
+            window->runConfigRAIDThread(info, &group, 1, nullptr, 0, 1, 3);
+            QVERIFY(gate.waitHeld(10000));
+            window->doExit();
+            // Held, it would keep the exit here for good: the bound, on the application's clock, ends the
+            // wait.
+            QVERIFY(!window->stopWorkers());
             gate.release();
-        });
-        window->stopWorkers();
-        const bool waitedForIt = released.load();
-        giveUp.store(true);
-        releaser.join();
-        QVERIFY2(waitedForIt, "the exit went on while the configuration was inside the facade");
+            QTRY_VERIFY_WITH_TIMEOUT(window->stopWorkers(), 10000);
+        } else {
+            window->doExit();
+            QVERIFY(window->stopWorkers());
+            QVERIFY(!ShellExit::switchOffEnclosures(g_ZELKRaidAPI, ShellExit::kSwitchOffMs));
+            QCOMPARE(ShellExit::leftRunning(), 1);
+            // A second request (the exit after the log-out's) does not start another one.
+            QVERIFY(!ShellExit::switchOffEnclosures(g_ZELKRaidAPI, ShellExit::kSwitchOffMs));
+            QCOMPARE(ShellExit::leftRunning(), 1);
+            gate.release();
+            QTRY_COMPARE_WITH_TIMEOUT(ShellExit::leftRunning(), 0, 10000);
+            QVERIFY(ShellExit::switchOffEnclosures(g_ZELKRaidAPI, ShellExit::kSwitchOffMs));
+        }
         // What the exit does next: the facade goes; the sanitized build reports any later use.
         delete g_ZELKRaidAPI;
         g_ZELKRaidAPI = nullptr;

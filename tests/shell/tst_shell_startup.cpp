@@ -3,12 +3,14 @@
 #include "TestMain.h"
 
 #include "CZELKRaidAPI.h"
+#include "CapturedMessages.h"
 #include "DialogAnswerer.h"
 #include "DialogPresenter.h"
 #include "FakeClock.h"
 #include "LanguageSupport.h"
 #include "Logger.h"
 #include "MainPage.h"
+#include "OneTextTranslator.h"
 #include "RuriRerDialog.h"
 #include "RuriRerSettings.h"
 #include "RuriRerUtilsServices.h"
@@ -57,6 +59,20 @@ class TestShellStartup : public QObject
     }
 
     RuriRerDialog *makeWindow() { return m_shell.makeWindow(); }
+
+    /// Another program's connection to @p window's event log, holding its write lock; null when it cannot.
+    static sqlite3 *holdEventLog(RuriRerDialog *window)
+    {
+        sqlite3 *other = nullptr;
+        if (sqlite3_open_v2(window->eventDBPath().toUtf8().constData(), &other, SQLITE_OPEN_READWRITE,
+                            nullptr)
+                != SQLITE_OK
+            || sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+            sqlite3_close(other);
+            return nullptr;
+        }
+        return other;
+    }
 
 private slots:
     void initTestCase()
@@ -332,12 +348,8 @@ private slots:
         const auto forgetAnswer = qScopeGuard([this] { m_shell.answerer->clearAnswers(); });
         window->slotInitContinue();
         const unsigned int before = window->eventStore().count();
-        sqlite3 *other = nullptr;
-        QCOMPARE(sqlite3_open_v2(window->eventDBPath().toUtf8().constData(), &other, SQLITE_OPEN_READWRITE,
-                                 nullptr),
-                 SQLITE_OK);
-        const auto closeOther = qScopeGuard([other] { sqlite3_close(other); });
-        QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+        const std::unique_ptr<sqlite3, int (*)(sqlite3 *)> other(holdEventLog(window), sqlite3_close);
+        QVERIFY(other);
 
         qint64 windowSlept = 0; // the window's thread's own waits (the workers' go on meanwhile)
         clock.watchThread(QThread::currentThread(), [&windowSlept](qint64 ms) { windowSlept += ms; });
@@ -359,7 +371,7 @@ private slots:
         QVERIFY(!window->storageFaultReported());
         QCOMPARE(window->eventStore().count(), before);
 
-        QCOMPARE(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(other.get(), "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
         QTRY_VERIFY_WITH_TIMEOUT(!window->heldEventsTimer()->isActive(), 20000);
         QCOMPARE(window->eventStore().count(), before + 3);
         QVector<_EVENTLOG_DATA> rows;
@@ -370,15 +382,89 @@ private slots:
         QCOMPARE(rows.at(2).MsgID, 1);
 
         // Held again later: told again, once.
-        QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(other.get(), "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
         window->writeLog(1, 0, 0, 0);
         window->writeLog(1, 0, 0, 0);
         QTRY_COMPARE_WITH_TIMEOUT(told.size(), 2, 20000);
-        QCOMPARE(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(other.get(), "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
         QTRY_VERIFY_WITH_TIMEOUT(!window->heldEventsTimer()->isActive(), 20000);
         QCOMPARE(window->eventStore().count(), before + 5);
         QCOMPARE(told.size(), 2);
         QVERIFY(!window->storageFaultReported());
+    }
+
+    void heldLogIsToldWhenTheMinimisedWindowComesBack()
+    {
+        // The log is held while the window lies minimised in the task bar: nobody would see the box, so it
+        // waits, and comes once the window is brought back. The debug log has one line when the spell
+        // begins and one when it ends, however often the window tries meanwhile.
+        FakeClock clock;
+        const auto closeWindow = qScopeGuard([this] { m_shell.window.reset(); });
+        addEnclosure("A1", "KV-73");
+        RuriRerDialog *window = makeWindow();
+        QStringList told;
+        std::function<int(QDialog *)> answer = [&](QDialog *box) {
+            m_shell.answerer->enqueue(answer);
+            if (box->windowTitle() == QLatin1String("Event Log"))
+                told << box->windowTitle();
+            return 0;
+        };
+        m_shell.answerer->enqueue(answer);
+        const auto forgetAnswer = qScopeGuard([this] { m_shell.answerer->clearAnswers(); });
+        window->slotInitContinue();
+        QVERIFY(window->isVisible());
+        window->setWindowState(Qt::WindowMinimized);
+        QVERIFY(window->isMinimized());
+
+        CapturedMessages messages;
+        const std::unique_ptr<sqlite3, int (*)(sqlite3 *)> other(holdEventLog(window), sqlite3_close);
+        QVERIFY(other);
+        window->writeLog(1, 0, 0, 0);
+        window->writeLog(2, 0, 0, 0);
+        QVERIFY(window->heldEventsTimer()->isActive());
+        // Several retries find the log still held.
+        for (int retry = 0; retry < 5; ++retry)
+            QMetaObject::invokeMethod(window->heldEventsTimer(), "timeout", Qt::DirectConnection);
+        QTest::qWait(50);
+        QCoreApplication::processEvents();
+        QCOMPARE(told.size(), 0);
+
+        window->setWindowState(Qt::WindowNoState);
+        QTRY_COMPARE_WITH_TIMEOUT(told.size(), 1, 20000);
+
+        QCOMPARE(sqlite3_exec(other.get(), "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->heldEventsTimer()->isActive(), 20000);
+        Qcommon::Logger::getInstance()->flush();
+        const QStringList begun
+            = messages.lines().filter(QStringLiteral("another program holds the event log"));
+        const QStringList ended = messages.lines().filter(QStringLiteral("the event log takes writes again"));
+        QCOMPARE(begun.size(), 1);
+        QVERIFY2(begun.first().contains(QStringLiteral(": 1 event")), qPrintable(begun.first()));
+        QCOMPARE(ended.size(), 1);
+        QVERIFY2(ended.first().contains(QStringLiteral(": 2 held event")), qPrintable(ended.first()));
+    }
+
+    void lostEventsAreToldInTheLanguageInForce_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("English") << QString();
+        QTest::newRow("German") << "de_DE";
+        QTest::newRow("Russian") << "ru_RU";
+    }
+
+    void lostEventsAreToldInTheLanguageInForce()
+    {
+        // The count and the time of the lost-events box read as the rest of the window in its language.
+        QFETCH(QString, locale);
+        OneTextTranslator translator("en_US", locale);
+        QCoreApplication::installTranslator(&translator);
+        const auto remove = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+        const QDateTime since(QDate(2026, 12, 16), QTime(7, 45, 58), Qt::UTC);
+        const QLocale expected(locale.isEmpty() ? QStringLiteral("en_US") : locale);
+        const QString text = RuriRerDialog::eventsLostText(1234, since);
+        QVERIFY2(text.contains(expected.toString(1234)), qPrintable(text));
+        QVERIFY2(text.contains(expected.toString(since.toLocalTime(), QLocale::ShortFormat)),
+                 qPrintable(text));
     }
 
     void noBoxOpensOnceTheExitHasBegun()

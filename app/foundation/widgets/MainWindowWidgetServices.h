@@ -69,6 +69,9 @@ public:
     /// The program ended while a change to the enclosure named @p name was applied: the next start says that
     /// its outcome is not known.
     virtual void changeOutcomeUnknown(const QString &name) { Q_UNUSED(name) }
+    /// The user asked for a close of a box that cannot be dismissed: the main window's own close (hidden
+    /// while the tray icon can bring it back, else the program ends).
+    virtual void closeWindow() { }
     /// Asks the poller for a full pass and returns when it is done; any thread.
     virtual void refreshDeviceNoWaiting() { }
     /// Forgets the known controller-enclosure addresses and starts a new discovery.

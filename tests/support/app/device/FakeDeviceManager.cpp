@@ -379,6 +379,7 @@ bool FakeDeviceManager::getSataPortInfo(unsigned char port, _SATA_PORT *info)
 bool FakeDeviceManager::setRebuildPriority(unsigned char raidIndex, unsigned char priority)
 {
     m_enclosure->record(QStringLiteral("setRebuildPriority(%1,%2)").arg(raidIndex).arg(priority));
+    m_enclosure->maintenance.gate.pass(QStringLiteral("setRebuildPriority"));
     return m_enclosure->answer.load();
 }
 
