@@ -523,6 +523,12 @@ QStringList CZELKRaidAPI::signInRefusedAddresses() const
     return m_signInRefused;
 }
 
+QList<IdentityClash> CZELKRaidAPI::takeIdentityClashes()
+{
+    ControllerFamily *controller = DeviceFamilies::controller();
+    return controller ? controller->takeIdentityClashes() : QList<IdentityClash>();
+}
+
 bool CZELKRaidAPI::getIsDiskAccessFailed() const
 {
     return m_diskAccessFailed.load();

@@ -190,7 +190,12 @@ private slots:
         std::unique_ptr<LoopbackController> copy = mirrored(1);
         copy->copyIdentityOf(*first);
         copy->setAnswering(false);
-        JourneyApp app(JourneyApp::controllerOptions({ first.get(), copy.get() }));
+        // A third answers with the first's serial number, with a MAC of its own.
+        std::unique_ptr<LoopbackController> twin = mirrored(2);
+        const QString serial = first->serial();
+        twin->sim()->withState([serial](EnclosureSim &sim) { sim.serialNumber = serial; });
+        twin->setAnswering(false);
+        JourneyApp app(JourneyApp::controllerOptions({ first.get(), copy.get(), twin.get() }));
         BoxRecorder boxes(app);
         QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(1) && placeOf(app, *first) >= 0, kLongMs);
         copy->setAnswering(true);
@@ -205,6 +210,24 @@ private slots:
         QCOMPARE(placeOf(app, *copy), -1);
         QVERIFY(app.api()->getCTDevIPPortInfo().contains(first->address()));
         QVERIFY(!app.api()->getCTDevIPPortInfo().contains(copy->address()));
+
+        // The twin is found beside it (its own MAC), but the window keeps to the first under that serial,
+        // and says so once, naming both links.
+        twin->setAnswering(true);
+        QTRY_VERIFY_WITH_TIMEOUT(app.api()->getCTDevIPPortInfo().contains(twin->address()), kLongMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!boxes.saying(link.arg(QStringLiteral("lo-3"))).isEmpty(), kLongMs);
+        QVERIFY(twoMorePasses(*first));
+        QVERIFY(twoMorePasses(*first));
+        const QStringList twinTold = boxes.saying(link.arg(QStringLiteral("lo-3")));
+        QCOMPARE(twinTold.size(), 1);
+        QVERIFY2(twinTold.first().contains(link.arg(QStringLiteral("lo")))
+                     && twinTold.first().contains(QStringLiteral("serial number %1").arg(serial)),
+                 qPrintable(twinTold.first()));
+        _CONTROLLER_INFO shown {};
+        QVERIFY(app.api()->getControllerInfo(serial, shown));
+        QCOMPARE(RuriRer::textOf(shown.ipAddress, sizeof shown.ipAddress), first->address());
+        QVERIFY(app.showsDashboard(1));
+
         const int before = app.loggedRows().size();
         QVERIFY(tell(*first, { { QStringLiteral("pull"), QStringLiteral("1") } }));
         QTRY_VERIFY_WITH_TIMEOUT(!rowsOf(app, *first, before).isEmpty(), kLongMs);
