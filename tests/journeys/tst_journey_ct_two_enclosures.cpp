@@ -11,7 +11,9 @@
 #include "JourneyApp.h"
 #include "LoopbackController.h"
 #include "MainPage.h"
+#include "PrioritySetting.h"
 #include "PushButton.h"
+#include "RaidConfigPage.h"
 #include "RaidPages.h"
 #include "RuriRerDialog.h"
 #include "SpareSettingPage.h"
@@ -30,6 +32,8 @@ namespace {
 
 constexpr int kLongMs = 60000;
 constexpr int kConnected = 1;
+/// The request that sets a group's resync priority.
+const QString kRebuildSpeed = QStringLiteral("raid_set_config_parameters");
 
 /// An enclosure with a mirror on disks 1 and 2 and two free disks.
 std::unique_ptr<LoopbackController> mirrored(int number)
@@ -159,6 +163,48 @@ private slots:
             QVERIFY(twoMorePasses(*first));
             QCOMPARE(rowsOf(app, *first, beforeLoss, kConnected).size(), 1);
             QVERIFY(rowsOf(app, *second, beforeLoss, kConnected).isEmpty());
+
+            // The first's resync priority is open when the first leaves again (the page behind moves to the
+            // second): Apply says that the first left and nothing was changed, and sends nothing to either.
+            selector->setCurrentIndex(itemOf(app, *first));
+            RaidConfigPage *raid = nullptr;
+            QTRY_VERIFY_WITH_TIMEOUT(
+                (app.mainPage()->tabButton(MainPage::PageRaid)->click(),
+                 (raid = raidPageShown(app))
+                     && app.mainPage()->deviceSelector()->currentIndex() == itemOf(app, *first)),
+                kLongMs);
+            const QString firstName = selector->itemText(itemOf(app, *first));
+            const int speedsBefore = first->sim()->requestsTo(kRebuildSpeed).size()
+                + second->sim()->requestsTo(kRebuildSpeed).size();
+            bool priorityApplied = false;
+            QStringList told;
+            app.answers().enqueue([&](QDialog *dialog) {
+                auto *priority = qobject_cast<PrioritySetting *>(dialog);
+                if (!priority)
+                    return int(QDialog::Rejected);
+                first->setPlugged(false);
+                if (!QTest::qWaitFor([&] { return !app.api()->isDeviceExisted(first->serial()); }, kLongMs))
+                    return int(QDialog::Rejected);
+                priority->priorityList()->setCurrentIndex(priority->priorityList()->currentIndex() == 0 ? 1
+                                                                                                        : 0);
+                priority->applyButton()->click();
+                priorityApplied = true;
+                return priority->result();
+            });
+            app.answers().enqueue(JourneyApp::keepTexts(&told));
+            QVERIFY(chooseRaidAction(raid, 0, QStringLiteral("Edit Resync Priority")));
+            QTRY_VERIFY_WITH_TIMEOUT(priorityApplied && !told.isEmpty(), kLongMs);
+            QVERIFY2(told.join(QLatin1Char(' '))
+                         .contains(firstName.toHtmlEscaped()
+                                   + QStringLiteral(" is no longer connected, so nothing was changed.")),
+                     qPrintable(told.join(QLatin1Char('|'))));
+            QCOMPARE(first->sim()->requestsTo(kRebuildSpeed).size()
+                         + second->sim()->requestsTo(kRebuildSpeed).size(),
+                     speedsBefore);
+            app.answers().clearAnswers();
+            first->setPlugged(true);
+            QTRY_VERIFY_WITH_TIMEOUT(app.api()->isDeviceExisted(first->serial()) && app.showsDashboard(2),
+                                     kLongMs);
             QVERIFY(pull(*first));
             QVERIFY(rowsNameTheirOwn(app, both, 0));
 
