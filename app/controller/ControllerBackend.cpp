@@ -34,7 +34,7 @@ int ControllerBackend::initAllController(QMap<QString, _RURIRER_CONTROLLER_INFO>
 {
     const int before = map.size();
     QStringList refused;
-    ZELKRuriRerMan::initAllController(map, addresses, &refused, &m_pacer);
+    ZELKRuriRerMan::initAllController(map, addresses, &refused, &m_pacer, &m_serials);
     {
         QMutexLocker lock(&m_refusedMutex);
         m_refused = refused;
@@ -51,6 +51,16 @@ QStringList ControllerBackend::signInRefused() const
 void ControllerBackend::askRefusedAgain()
 {
     m_pacer.askAgain();
+}
+
+QList<IdentityClash> ControllerBackend::takeIdentityClashes()
+{
+    return m_serials.takeNews();
+}
+
+QStringList ControllerBackend::identityHeldOff() const
+{
+    return m_serials.heldOff();
 }
 
 bool ControllerBackend::getControllerChanged()

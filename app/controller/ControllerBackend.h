@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DeviceFamilies.h"
+#include "SerialHolders.h"
 #include "SignInPacer.h"
 
 #include <QMutex>
@@ -30,6 +31,8 @@ public:
     bool getControllerChanged() override;
     QStringList signInRefused() const override;
     void askRefusedAgain() override;
+    QList<IdentityClash> takeIdentityClashes() override;
+    QStringList identityHeldOff() const override;
 
     /// Installs the back end once for the process (later calls only update the options).
     static void install(const Options &options);
@@ -48,4 +51,5 @@ private:
     mutable QMutex m_refusedMutex;
     QStringList m_refused;
     SignInPacer m_pacer;
+    SerialHolders m_serials;
 };

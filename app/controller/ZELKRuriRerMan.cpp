@@ -6,6 +6,7 @@
 #include "LibraryClock.h"
 #include "Logger.h"
 #include "RuriRerSettings.h"
+#include "SerialHolders.h"
 #include "SignInPacer.h"
 #include "zelkCTManager.h"
 
@@ -124,8 +125,10 @@ bool ZELKRuriRerMan::setEnclosureHostName(const QString &hostName)
 
 int ZELKRuriRerMan::initAllController(QMap<QString, _RURIRER_CONTROLLER_INFO> &registry,
                                       QMap<QString, CTDEVICEINFO> discovered, QStringList *refused,
-                                      SignInPacer *pacer)
+                                      SignInPacer *pacer, SerialHolders *holders)
 {
+    if (holders)
+        holders->beginPass(discovered);
     const QByteArray cause = SignInPacer::causeOf(RuriRerSettings::getInstance()->enclosureAdminPassword());
     // The records stay readable while the enclosures are asked again: the registry in use
     // answers from them until the facade swaps in the new one. Each registration
@@ -153,7 +156,7 @@ int ZELKRuriRerMan::initAllController(QMap<QString, _RURIRER_CONTROLLER_INFO> &r
         auto *client = new zelkCTManager(address, device.port, device.hostInterfaceMac, false, QString());
         applyPassword(client);
         const bool taken = registerOne(registry, client, device.initialised, address, device.port,
-                                       device.enclosureMac, device.interfaceName);
+                                       device.enclosureMac, device.interfaceName, holders);
         if (!taken && refused)
             refused->append(address);
         if (pacer) {
@@ -170,6 +173,8 @@ int ZELKRuriRerMan::initAllController(QMap<QString, _RURIRER_CONTROLLER_INFO> &r
         }
     }
 
+    if (holders)
+        holders->endPass();
     QSet<QString> registered;
     for (auto it = registry.cbegin(); it != registry.cend(); ++it)
         registered.insert(it.key());
@@ -185,7 +190,7 @@ int ZELKRuriRerMan::initAllController(QMap<QString, _RURIRER_CONTROLLER_INFO> &r
 
 bool ZELKRuriRerMan::registerOne(QMap<QString, _RURIRER_CONTROLLER_INFO> &registry, zelkCTManager *client,
                                  bool initialised, const QString &address, int port, const QString &mac,
-                                 const QString &interfaceName)
+                                 const QString &interfaceName, SerialHolders *holders)
 {
     if (!client) {
         QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::updateCTControllerInfo failed(not alive)");
@@ -266,6 +271,9 @@ bool ZELKRuriRerMan::registerOne(QMap<QString, _RURIRER_CONTROLLER_INFO> &regist
                     address.toUtf8().constData());
         return true;
     }
+    // Another device listed with this serial holds it: this one does not replace it.
+    if (holders && !holders->take(id, address))
+        return true;
 
     auto manager = std::make_unique<ZELKRuriRerMan>(owned.release(), state, interfaceName);
     manager->setEnclosureHostName(QSysInfo::machineHostName());

@@ -19,6 +19,7 @@ struct InitStatus;
  * libzelkCTManager client, which it owns and signs out of when it is destroyed.
  * Made by initAllController at every registry rebuild; the facade owns it.
  */
+class SerialHolders;
 class SignInPacer;
 
 class ZELKRuriRerMan : public RuriRerManBase
@@ -36,9 +37,11 @@ public:
     /// of set-up enclosures that answer but refuse this program's password go to @p refused.
     /// With @p pacer, an enclosure that refused the sign-in is asked again only once its pause is over
     /// (until then it counts as refusing), and each refusal is logged once per password.
+    /// With @p holders, a device answering with the serial of an enclosure another address holds is not
+    /// registered in its place (the holders note the clash).
     static int initAllController(QMap<QString, _RURIRER_CONTROLLER_INFO> &registry,
                                  QMap<QString, CTDEVICEINFO> discovered, QStringList *refused = nullptr,
-                                 SignInPacer *pacer = nullptr);
+                                 SignInPacer *pacer = nullptr, SerialHolders *holders = nullptr);
     static bool getControllerChanged() { return false; }
     static bool checkIsAlive(zelkCTManager *client, int milliseconds);
     static std::uint16_t getProductIDbyName(const QString &model);
@@ -219,7 +222,7 @@ private:
     /// False when the enclosure answered but refused the sign-in.
     static bool registerOne(QMap<QString, _RURIRER_CONTROLLER_INFO> &registry, zelkCTManager *client,
                             bool initialised, const QString &address, int port, const QString &mac,
-                            const QString &interfaceName);
+                            const QString &interfaceName, SerialHolders *holders);
     /// Events held back when one pass found more than the caller's ten.
     QList<_EVENT_TYPE> m_pendingEvents;
     QMutex m_pendingMutex;

@@ -523,6 +523,37 @@ QStringList CZELKRaidAPI::signInRefusedAddresses() const
     return m_signInRefused;
 }
 
+QList<IdentityClash> CZELKRaidAPI::takeIdentityClashes()
+{
+    ControllerFamily *controller = DeviceFamilies::controller();
+    return controller ? controller->takeIdentityClashes() : QList<IdentityClash>();
+}
+
+QStringList CZELKRaidAPI::unregisteredControllerAddresses() const
+{
+    QStringList listed;
+    {
+        RegistryReadLocker lock(this);
+        listed = m_addresses.keys();
+    }
+    QSet<QString> registered;
+    for (const auto &[id, entry] : entryRefs()) {
+        Q_UNUSED(id)
+        QMutexLocker data(&m_dataMutex);
+        registered.insert(RuriRer::textOf(entry->info->ipAddress, sizeof entry->info->ipAddress));
+    }
+    ControllerFamily *controller = DeviceFamilies::controller();
+    const QStringList heldOff = controller ? controller->identityHeldOff() : QStringList();
+    const QStringList refused = signInRefusedAddresses();
+    QStringList missing;
+    for (const QString &address : qAsConst(listed)) {
+        if (!address.isEmpty() && !registered.contains(address) && !refused.contains(address)
+            && !heldOff.contains(address))
+            missing.append(address);
+    }
+    return missing;
+}
+
 bool CZELKRaidAPI::getIsDiskAccessFailed() const
 {
     return m_diskAccessFailed.load();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DeviceFamilies.h"
 #include "DeviceRecords.h"
 #include "EventLogData.h"
 #include "RuriRerMan.h"
@@ -101,6 +102,13 @@ public:
     /// The addresses of set-up controller enclosures that answered the last rebuild but refused
     /// this program's password.
     QStringList signInRefusedAddresses() const;
+    /// The devices found since the last call that answer with the serial number of an enclosure listed
+    /// on another link and so were not taken, each clash once.
+    QList<IdentityClash> takeIdentityClashes();
+    /// The addresses discovery lists whose controller enclosure is not registered: it did not answer its
+    /// last registration. Those refusing the sign-in (paced on their own) and those held off as another
+    /// enclosure's copy are not among them.
+    QStringList unregisteredControllerAddresses() const;
     bool setDeviceSerialNumwithUSB(RURIRER_PRODUCTTYPE type, QString current, QString serial);
     QString getDeviceSerialNumwithUSB(RURIRER_PRODUCTTYPE type, QString current);
 

@@ -6,6 +6,15 @@
 #include <QString>
 #include <QStringList>
 
+/// Two devices on two links answering as one enclosure (@p identity: its serial number): the one on
+/// @p ownerLink, found first, keeps it; the one on @p otherLink is not taken.
+struct IdentityClash
+{
+    QString identity;
+    QString ownerLink;
+    QString otherLink;
+};
+
 /**
  * The discovery routines of the two manager families. The bridge-enclosure and
  * controller-enclosure back ends implement these and install them once at
@@ -65,6 +74,12 @@ public:
     virtual QStringList signInRefused() const { return {}; }
     /// The enclosures are searched anew (Reload): those that refused the password are asked at once.
     virtual void askRefusedAgain() { }
+    /// The devices found since the last call that answer with the serial number of an enclosure listed on
+    /// another link, and so were not taken; each clash once.
+    virtual QList<IdentityClash> takeIdentityClashes() { return {}; }
+    /// The addresses the last initAllController() did not take because another address holds their
+    /// enclosure's serial number.
+    virtual QStringList identityHeldOff() const { return {}; }
 };
 
 /// Where the facade finds the installed discovery routines (not owned).

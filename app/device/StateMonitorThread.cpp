@@ -435,6 +435,21 @@ StateMonitorThread::PassEnd StateMonitorThread::runPass(bool event, bool rescanD
             m_refusalsLookedFor = refused;
             m_interval.store(kIdleIntervalMs);
         }
+    } else if (!api->unregisteredControllerAddresses().isEmpty()) {
+        // Beside others, an enclosure discovery still lists that did not answer its registration (busy
+        // for a moment, or its cable out too briefly for its link to be seen going) is asked again at the
+        // idle pace, as one alone is above: no link change would ever bring it back.
+        const qint64 now = Qcommon::Clock::instance()->monotonicMs();
+        if (now - m_unregisteredLookedFor >= kIdleIntervalMs) {
+            m_unregisteredLookedFor = now;
+            const int before = api->getControllerNumber();
+            api->setNotificationFlag(true);
+            if (api->initializeAllControllerInfo() != before) {
+                emitControllerChange(true, STATE_CONTROLLERCHANGED);
+                sleepMs(kSecondMs);
+                m_rescanDone.store(true);
+            }
+        }
     }
     return PassEnd::Continue;
 }

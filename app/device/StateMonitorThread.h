@@ -8,6 +8,7 @@
 #include <QWaitCondition>
 
 #include <atomic>
+#include <limits>
 
 class CZELKRaidAPI;
 class MainWindowServices;
@@ -106,4 +107,7 @@ private:
     bool m_holdingHandle = false;
     /// The enclosures refusing the sign-in that a discovery was last asked for (poller thread only).
     QStringList m_refusalsLookedFor;
+    /// When the enclosures discovery lists but the registry lacks were last asked again (Clock ms; poller
+    /// thread only).
+    qint64 m_unregisteredLookedFor = std::numeric_limits<qint64>::min() / 2;
 };

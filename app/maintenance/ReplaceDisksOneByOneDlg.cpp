@@ -617,11 +617,20 @@ void ReplaceDisksOneByOneDlg::updateExpandEnabled()
 void ReplaceDisksOneByOneDlg::expandClickedSlot()
 {
     const _CONTROLLER_INFO shown = *m_info; // what the question is about
+    // The page behind may show another enclosure by now: this one's records no longer reach the dialog.
+    if (!SnapshotGuard::groupStillThere(tr("Expand Capacity"), shown, m_raidIndex)) {
+        reject();
+        return;
+    }
     const int answer = RuriRerUtils::getInstance()->showMessageBox(
         tr("Expand Capacity"), tr("Expand the capacity of the RAID group might take a long time. Continue?"),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::Warning);
     if (answer != QMessageBox::Yes)
         return;
+    if (!SnapshotGuard::groupStillThere(tr("Expand Capacity"), shown, m_raidIndex)) {
+        reject();
+        return;
+    }
     if (!SnapshotGuard::sameGroup(shown, *m_info, m_raidIndex)) {
         SnapshotGuard::tellNothingDone(tr("Expand Capacity"));
         return;

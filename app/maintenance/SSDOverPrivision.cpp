@@ -266,6 +266,11 @@ void SSDOverPrivision::applyClicked()
         m_field->setFocus();
         return;
     }
+    // The page behind may show another enclosure by now: its records no longer reach this dialog.
+    if (!SnapshotGuard::groupStillThere(tr("Edit SSD Over-Provisioning"), *m_info, m_index)) {
+        reject();
+        return;
+    }
     m_applying = true;
     // Named now: the outcome may come after the group changed.
     const QString id = deviceId();

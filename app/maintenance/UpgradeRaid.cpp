@@ -557,6 +557,11 @@ void UpgradeRaid::applyClicked()
     const int current = group().raidType;
     const bool expansion = level == current;
     const QString title = expansion ? tr("RAID Expansion") : tr("RAID Migration");
+    // Gone while the dialog was open, with the page behind showing another enclosure: not asked about.
+    if (!SnapshotGuard::groupStillThere(title, *m_info, m_raidIndex)) {
+        reject();
+        return;
+    }
     const auto chosenFrom = std::make_unique<_CONTROLLER_INFO>(*m_info);
     // Goes with the dialog should the group change meanwhile.
     const int answer = OwnedQuestion::ask(
@@ -567,6 +572,11 @@ void UpgradeRaid::applyClicked()
         QMessageBox::Question);
     if (answer != QMessageBox::Yes)
         return;
+    // Left while the question was open: the question closed with the dialog or was answered first.
+    if (!SnapshotGuard::groupStillThere(title, *chosenFrom, m_raidIndex)) {
+        reject();
+        return;
+    }
     // A disk pulled while the question was open is named to no enclosure, and the box names it.
     const auto latest = std::make_unique<_CONTROLLER_INFO>();
     if (result() == 0 && g_ZELKRaidAPI && g_ZELKRaidAPI->getControllerInfo(deviceId(), *latest)) {

@@ -235,6 +235,9 @@ void RaidConfigPage::removeGroup(int slot, int tableRow)
                 tr("I have read the above and understand that all data on the disks will be deleted."))
         != QMessageBox::Yes)
         return;
+    // Left while the question was open (the page may show another enclosure by now): told by name.
+    if (!SnapshotGuard::enclosureStillThere(tr("Remove RAID Group"), id))
+        return;
     if (deviceId() != id || !SnapshotGuard::sameGroup(shown, m_info, slot)) {
         SnapshotGuard::tellNothingDone(tr("Remove RAID Group"));
         return;

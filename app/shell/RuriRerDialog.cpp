@@ -847,6 +847,7 @@ void RuriRerDialog::publishTable()
         page->setControllerEnclosureGone(m_controllerEnclosureSeen && !controllerShown);
         page->setSignInRefused(g_ZELKRaidAPI ? g_ZELKRaidAPI->signInRefusedAddresses() : QStringList());
     }
+    tellSerialClashes();
     QMap<QString, QString> names;
     bool asksForEject = false;
     for (const _CONTROLLER_INFO &info : qAsConst(copy)) {

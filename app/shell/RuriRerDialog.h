@@ -614,6 +614,11 @@ private:
     /// Tells that a device on @p otherLink answers with the identity of the enclosure on @p ownerLink, in
     /// turn with the boxes, once the window runs and is on screen.
     void tellIdentityClash(const QString &enclosureMac, const QString &ownerLink, const QString &otherLink);
+    /// The same for the devices the registry did not take because another link's enclosure has their
+    /// serial number.
+    void tellSerialClashes();
+    /// Shows @p text under the clash box's title, as tellIdentityClash() does.
+    void tellClash(const QString &text);
     /// An event went unwritten: another program holds the log (it is written once that lets go, and the
     /// user told so once), or the file takes no writes (a storage fault).
     void eventsNotWritten();

@@ -279,15 +279,25 @@ void RuriRerDialog::setNoticeAside()
 void RuriRerDialog::tellIdentityClash(const QString &enclosureMac, const QString &ownerLink,
                                       const QString &otherLink)
 {
+    tellClash(CTDetector::clashText(enclosureMac, ownerLink, otherLink));
+}
+
+void RuriRerDialog::tellSerialClashes()
+{
+    if (!g_ZELKRaidAPI)
+        return;
+    for (const IdentityClash &clash : g_ZELKRaidAPI->takeIdentityClashes())
+        tellClash(CTDetector::serialClashText(clash.identity, clash.ownerLink, clash.otherLink));
+}
+
+void RuriRerDialog::tellClash(const QString &text)
+{
     // Over the window once it runs: a box during start-up would wait unseen behind the splash.
     if (!m_phaseTwoDone || isHidden() || isMinimized()) {
-        QTimer::singleShot(1000, this, [=] { tellIdentityClash(enclosureMac, ownerLink, otherLink); });
+        QTimer::singleShot(1000, this, [this, text] { tellClash(text); });
         return;
     }
-    inTurn([this, enclosureMac, ownerLink, otherLink] {
-        showNotice(CTDetector::clashTitle(), CTDetector::clashText(enclosureMac, ownerLink, otherLink),
-                   QMessageBox::Warning, QString(), 0);
-    });
+    inTurn([this, text] { showNotice(CTDetector::clashTitle(), text, QMessageBox::Warning, QString(), 0); });
 }
 
 void RuriRerDialog::tellEventLogNotices()

@@ -690,7 +690,9 @@ void FWInfoPage::slotUpdateFWTriggered()
     const auto stillShown = [&] {
         if (deviceId() == id && SnapshotGuard::sameEnclosure(shown, m_info))
             return true;
-        SnapshotGuard::tellNothingDone(tr("Firmware Update"));
+        // One that left is named; one still there but no longer shown is only "changed".
+        if (SnapshotGuard::enclosureStillThere(tr("Firmware Update"), id))
+            SnapshotGuard::tellNothingDone(tr("Firmware Update"));
         return false;
     };
     QString downloadFailure;
@@ -795,7 +797,7 @@ void FWInfoPage::slotUpdateFWTriggered()
     }
 
     g_ZELKRaidAPI->setFirmwareUpdateState(true);
-    if (!g_ZELKRaidAPI->isDeviceExisted(id)) {
+    if (!SnapshotGuard::enclosureStillThere(tr("Firmware Update"), id)) {
         g_ZELKRaidAPI->setFirmwareUpdateState(false);
         return;
     }

@@ -7,6 +7,7 @@
 #include "FakeClock.h"
 #include "FirmwareResult.h"
 #include "RuriRerUtilsServices.h"
+#include "SerialHolders.h"
 #include "SetUpResult.h"
 #include "TestMain.h"
 #include "ZELKRuriRerMan.h"
@@ -152,6 +153,7 @@ private slots:
     void uninitialisedEnclosureRegistersIdentity();
     void setUpLosesNoGroupItNeverShowed();
     void reprobedEnclosureKeepsItsLink();
+    void sameSerialOnAnotherLinkIsNotTaken();
     void recordStaysReadableDuringARebuild();
     void previousSnapshotsFollowTheRegistry();
     void snapshotMapsGroupAndDisks();
@@ -449,6 +451,67 @@ void TestCtManager::reprobedEnclosureKeepsItsLink()
     QCOMPARE(enclosure.registry.size(), 1);
     QCOMPARE(enclosure.info()->busType, int(RURIRER_BUS_USB));
     QVERIFY(enclosure.manager()->isEjectable());
+}
+
+void TestCtManager::sameSerialOnAnotherLinkIsNotTaken()
+{
+    // Two devices answer with one serial, each with its own MAC on its own link: discovery lists both.
+    SimConfig ownerConfig;
+    ownerConfig.listenAddress = QStringLiteral("127.0.0.2");
+    SimConfig copyConfig;
+    copyConfig.listenAddress = QStringLiteral("127.0.0.3");
+    EnclosureSimThread owner(ownerConfig);
+    EnclosureSimThread copy(copyConfig);
+    const auto device = [](quint16 port, const QString &link, const QString &mac) {
+        CTDEVICEINFO found;
+        found.port = port;
+        found.initialised = true;
+        found.interfaceName = link;
+        found.enclosureMac = mac;
+        found.hostInterfaceMac = kHostMac;
+        return found;
+    };
+    const QMap<QString, CTDEVICEINFO> ownerOnly { { ownerConfig.listenAddress,
+                                                    device(owner.port(), QStringLiteral("ct0"), kMac) } };
+    QMap<QString, CTDEVICEINFO> both = ownerOnly;
+    both.insert(copyConfig.listenAddress,
+                device(copy.port(), QStringLiteral("ct1"), QStringLiteral("02-5A-4C-4B-00-09")));
+    const QString id = QStringLiteral("Q23CT0001");
+    const auto addressOf = [&id](const Registry &registry) {
+        const _CONTROLLER_INFO *info = registry.value(id).info;
+        return info ? RuriRer::textOf(info->ipAddress, sizeof info->ipAddress) : QString();
+    };
+    const auto pass = [&](const QMap<QString, CTDEVICEINFO> &discovered, SerialHolders &holders) {
+        Registry registry;
+        ZELKRuriRerMan::initAllController(registry, discovered, nullptr, nullptr, &holders);
+        const QString address = addressOf(registry);
+        freeRegistry(registry);
+        return address;
+    };
+    CTManagerTables::instance().reset();
+    SerialHolders holders;
+
+    // Found first, the enclosure keeps its serial while it is listed: the copy, listed first in the
+    // same pass or later, never replaces it, and the clash is handed on once, naming both links.
+    QCOMPARE(pass(ownerOnly, holders), ownerConfig.listenAddress);
+    QVERIFY(holders.takeNews().isEmpty());
+    QCOMPARE(pass(both, holders), ownerConfig.listenAddress);
+    const QList<IdentityClash> told = holders.takeNews();
+    QCOMPARE(told.size(), 1);
+    QCOMPARE(told.first().identity, id);
+    QCOMPARE(told.first().ownerLink, QStringLiteral("ct0"));
+    QCOMPARE(told.first().otherLink, QStringLiteral("ct1"));
+    QCOMPARE(pass(both, holders), ownerConfig.listenAddress);
+    QVERIFY(holders.takeNews().isEmpty());
+
+    // Its link loses it: the other device is listed, and holds the serial in turn.
+    QCOMPARE(pass({ { copyConfig.listenAddress, both.value(copyConfig.listenAddress) } }, holders),
+             copyConfig.listenAddress);
+    QCOMPARE(pass(both, holders), copyConfig.listenAddress);
+    const QList<IdentityClash> again = holders.takeNews();
+    QCOMPARE(again.size(), 1);
+    QCOMPARE(again.first().ownerLink, QStringLiteral("ct1"));
+    QCOMPARE(again.first().otherLink, QStringLiteral("ct0"));
 }
 
 void TestCtManager::previousSnapshotsFollowTheRegistry()

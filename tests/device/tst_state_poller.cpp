@@ -350,6 +350,40 @@ private slots:
         QCOMPARE(m_api->getControllerNumber(), 0);
     }
 
+    // Beside another, an enclosure dropped because it stopped answering is listed again once it answers,
+    // though discovery never saw it go (its link stayed up, or was out too briefly to be seen): no
+    // discovery change would ever bring it back.
+    void anEnclosureThatAnswersAgainBesideAnotherIsListedAgain()
+    {
+        const QString firstAddress = QStringLiteral("10.0.0.5");
+        const QString secondAddress = QStringLiteral("10.0.0.6");
+        auto first
+            = FakeEnclosurePtr::create(QStringLiteral("CT1"), RURIRER_CONTROLLERTYPE_CONTROLLER, 0x0200);
+        auto second
+            = FakeEnclosurePtr::create(QStringLiteral("CT2"), RURIRER_CONTROLLERTYPE_CONTROLLER, 0x0200);
+        m_controller->addEnclosure(firstAddress, first);
+        m_controller->addEnclosure(secondAddress, second);
+        CTDEVICEINFO device;
+        device.port = 80;
+        m_api->updateCTDevIPPortInfo({ { firstAddress, device }, { secondAddress, device } });
+        startPoller();
+        QVERIFY(waitUntil([&] { return m_api->getControllerNumber() == 2; }));
+        QVERIFY(m_api->unregisteredControllerAddresses().isEmpty());
+
+        first->alive = false;
+        QVERIFY(waitUntil([&] { return m_api->getControllerNumber() == 1; }));
+        QCOMPARE(m_api->unregisteredControllerAddresses(), QStringList { firstAddress });
+        const int reports = m_recorder->states.size();
+        first->alive = true;
+        // Only a hang fails: the look comes a number of passes later on the fake clock.
+        QVERIFY(waitUntil([&] { return m_api->isDeviceExisted(QStringLiteral("CT1")); }, 60000));
+        QVERIFY(waitUntil([&] {
+            return m_recorder->states.size() > reports && m_recorder->states.last().update
+                && m_recorder->states.last().firstCode() == 51;
+        }));
+        QVERIFY(m_api->unregisteredControllerAddresses().isEmpty());
+    }
+
     void retriedRescans_data()
     {
         QTest::addColumn<bool>("configuring");

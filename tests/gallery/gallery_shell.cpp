@@ -74,7 +74,8 @@ void eventLogInUse()
     Gallery::save(&box, QStringLiteral("shell_event_log_in_use"));
 }
 
-/// A device on a second link answering with the identity of the enclosure on the first.
+/// A device on a second link answering with the identity of the enclosure on the first: its MAC, or its
+/// serial number with a MAC of its own.
 void identityClash()
 {
     RURIRerMessageBox box(CTDetector::clashTitle(),
@@ -83,6 +84,12 @@ void identityClash()
                                                 QStringLiteral("enx00e04c680002")),
                           QMessageBox::Ok, QMessageBox::Warning);
     Gallery::save(&box, QStringLiteral("shell_identity_clash"));
+    RURIRerMessageBox serial(CTDetector::clashTitle(),
+                             CTDetector::serialClashText(QStringLiteral("Q23CT0001"),
+                                                         QStringLiteral("enx00e04c680001"),
+                                                         QStringLiteral("enx00e04c680002")),
+                             QMessageBox::Ok, QMessageBox::Warning);
+    Gallery::save(&serial, QStringLiteral("shell_identity_clash_serial"));
 }
 
 /// The application's package saved: verified against the release description's checksum, its size

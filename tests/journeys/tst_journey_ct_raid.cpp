@@ -549,8 +549,8 @@ private slots:
     // Every over-provisioning change the window sends ends in one event-log row that tells its outcome,
     // with the group and the percentage, also when the group fails while the enclosure holds its answer:
     // then the group's own failure rows come beside it, and the outcome is the one the box tells. One
-    // applied after the enclosure's link went (the window no longer lists it) is logged all the same,
-    // under the enclosure's name as the user saw it.
+    // applied after the enclosure's link went (the window no longer lists it) is not sent: the box names
+    // the enclosure as the user saw it and says nothing was changed, and no outcome is logged.
     void overProvisioningOutcomeIsLogged_data()
     {
         QTest::addColumn<QStringList>("fault");
@@ -564,7 +564,7 @@ private slots:
         QTest::newRow("held while the group fails")
             << QStringList { "hold", "raid_set_over_provisioning", "8000", "1" } << true << false
             << QList<int> { 121, 122, 123 };
-        QTest::newRow("link down") << QStringList() << false << true << QList<int> { 122 };
+        QTest::newRow("link down") << QStringList() << false << true << QList<int>();
     }
 
     void overProvisioningOutcomeIsLogged()
@@ -625,6 +625,20 @@ private slots:
         });
         QVERIFY(chooseRaidAction(raidPageShown(app), 0, QStringLiteral("Edit SSD Over-Provisioning")));
         QTRY_VERIFY_WITH_TIMEOUT(applied, 60000);
+        if (linkDown) {
+            QTRY_VERIFY_WITH_TIMEOUT(!boxes.isEmpty(), 60000);
+            QVERIFY2(boxes.join(QLatin1Char('|'))
+                         .contains(QStringLiteral("KV-518CT-Office #1 is no longer connected, so nothing was "
+                                                  "changed.")),
+                     qPrintable(boxes.join(QLatin1Char('|'))));
+            QVERIFY(enclosure.sim()->requestsTo(QStringLiteral("raid_set_over_provisioning")).isEmpty());
+            enclosure.setPlugged(true);
+            QVERIFY(twoMorePasses(enclosure));
+            const QList<int> logged = app.loggedCodes(loggedBefore);
+            QVERIFY2(!logged.contains(121) && !logged.contains(122) && !logged.contains(123),
+                     qPrintable(toText(logged)));
+            return;
+        }
         // The rows written since, oldest first; the log keeps those of the rows run before.
         const auto outcomeRows = [&] {
             QVector<_EVENTLOG_DATA> rows;
@@ -643,8 +657,6 @@ private slots:
                                   60000);
         if (groupFails)
             QTRY_VERIFY2_WITH_TIMEOUT(pulled, qPrintable(toText(app.loggedCodes(loggedBefore))), 60000);
-        if (linkDown)
-            enclosure.setPlugged(true);
         QVERIFY(twoMorePasses(enclosure));
 
         const QList<int> logged = app.loggedCodes(loggedBefore);

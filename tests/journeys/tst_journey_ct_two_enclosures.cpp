@@ -11,7 +11,9 @@
 #include "JourneyApp.h"
 #include "LoopbackController.h"
 #include "MainPage.h"
+#include "PrioritySetting.h"
 #include "PushButton.h"
+#include "RaidConfigPage.h"
 #include "RaidPages.h"
 #include "RuriRerDialog.h"
 #include "SpareSettingPage.h"
@@ -30,6 +32,8 @@ namespace {
 
 constexpr int kLongMs = 60000;
 constexpr int kConnected = 1;
+/// The request that sets a group's resync priority.
+const QString kRebuildSpeed = QStringLiteral("raid_set_config_parameters");
 
 /// An enclosure with a mirror on disks 1 and 2 and two free disks.
 std::unique_ptr<LoopbackController> mirrored(int number)
@@ -159,6 +163,48 @@ private slots:
             QVERIFY(twoMorePasses(*first));
             QCOMPARE(rowsOf(app, *first, beforeLoss, kConnected).size(), 1);
             QVERIFY(rowsOf(app, *second, beforeLoss, kConnected).isEmpty());
+
+            // The first's resync priority is open when the first leaves again (the page behind moves to the
+            // second): Apply says that the first left and nothing was changed, and sends nothing to either.
+            selector->setCurrentIndex(itemOf(app, *first));
+            RaidConfigPage *raid = nullptr;
+            QTRY_VERIFY_WITH_TIMEOUT(
+                (app.mainPage()->tabButton(MainPage::PageRaid)->click(),
+                 (raid = raidPageShown(app))
+                     && app.mainPage()->deviceSelector()->currentIndex() == itemOf(app, *first)),
+                kLongMs);
+            const QString firstName = selector->itemText(itemOf(app, *first));
+            const int speedsBefore = first->sim()->requestsTo(kRebuildSpeed).size()
+                + second->sim()->requestsTo(kRebuildSpeed).size();
+            bool priorityApplied = false;
+            QStringList told;
+            app.answers().enqueue([&](QDialog *dialog) {
+                auto *priority = qobject_cast<PrioritySetting *>(dialog);
+                if (!priority)
+                    return int(QDialog::Rejected);
+                first->setPlugged(false);
+                if (!QTest::qWaitFor([&] { return !app.api()->isDeviceExisted(first->serial()); }, kLongMs))
+                    return int(QDialog::Rejected);
+                priority->priorityList()->setCurrentIndex(priority->priorityList()->currentIndex() == 0 ? 1
+                                                                                                        : 0);
+                priority->applyButton()->click();
+                priorityApplied = true;
+                return priority->result();
+            });
+            app.answers().enqueue(JourneyApp::keepTexts(&told));
+            QVERIFY(chooseRaidAction(raid, 0, QStringLiteral("Edit Resync Priority")));
+            QTRY_VERIFY_WITH_TIMEOUT(priorityApplied && !told.isEmpty(), kLongMs);
+            QVERIFY2(told.join(QLatin1Char(' '))
+                         .contains(firstName.toHtmlEscaped()
+                                   + QStringLiteral(" is no longer connected, so nothing was changed.")),
+                     qPrintable(told.join(QLatin1Char('|'))));
+            QCOMPARE(first->sim()->requestsTo(kRebuildSpeed).size()
+                         + second->sim()->requestsTo(kRebuildSpeed).size(),
+                     speedsBefore);
+            app.answers().clearAnswers();
+            first->setPlugged(true);
+            QTRY_VERIFY_WITH_TIMEOUT(app.api()->isDeviceExisted(first->serial()) && app.showsDashboard(2),
+                                     kLongMs);
             QVERIFY(pull(*first));
             QVERIFY(rowsNameTheirOwn(app, both, 0));
 
@@ -190,7 +236,12 @@ private slots:
         std::unique_ptr<LoopbackController> copy = mirrored(1);
         copy->copyIdentityOf(*first);
         copy->setAnswering(false);
-        JourneyApp app(JourneyApp::controllerOptions({ first.get(), copy.get() }));
+        // A third answers with the first's serial number, with a MAC of its own.
+        std::unique_ptr<LoopbackController> twin = mirrored(2);
+        const QString serial = first->serial();
+        twin->sim()->withState([serial](EnclosureSim &sim) { sim.serialNumber = serial; });
+        twin->setAnswering(false);
+        JourneyApp app(JourneyApp::controllerOptions({ first.get(), copy.get(), twin.get() }));
         BoxRecorder boxes(app);
         QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(1) && placeOf(app, *first) >= 0, kLongMs);
         copy->setAnswering(true);
@@ -205,6 +256,24 @@ private slots:
         QCOMPARE(placeOf(app, *copy), -1);
         QVERIFY(app.api()->getCTDevIPPortInfo().contains(first->address()));
         QVERIFY(!app.api()->getCTDevIPPortInfo().contains(copy->address()));
+
+        // The twin is found beside it (its own MAC), but the window keeps to the first under that serial,
+        // and says so once, naming both links.
+        twin->setAnswering(true);
+        QTRY_VERIFY_WITH_TIMEOUT(app.api()->getCTDevIPPortInfo().contains(twin->address()), kLongMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!boxes.saying(link.arg(QStringLiteral("lo-3"))).isEmpty(), kLongMs);
+        QVERIFY(twoMorePasses(*first));
+        QVERIFY(twoMorePasses(*first));
+        const QStringList twinTold = boxes.saying(link.arg(QStringLiteral("lo-3")));
+        QCOMPARE(twinTold.size(), 1);
+        QVERIFY2(twinTold.first().contains(link.arg(QStringLiteral("lo")))
+                     && twinTold.first().contains(QStringLiteral("serial number %1").arg(serial)),
+                 qPrintable(twinTold.first()));
+        _CONTROLLER_INFO shown {};
+        QVERIFY(app.api()->getControllerInfo(serial, shown));
+        QCOMPARE(RuriRer::textOf(shown.ipAddress, sizeof shown.ipAddress), first->address());
+        QVERIFY(app.showsDashboard(1));
+
         const int before = app.loggedRows().size();
         QVERIFY(tell(*first, { { QStringLiteral("pull"), QStringLiteral("1") } }));
         QTRY_VERIFY_WITH_TIMEOUT(!rowsOf(app, *first, before).isEmpty(), kLongMs);

@@ -286,6 +286,14 @@ QString CTDetector::clashText(const QString &enclosureMac, const QString &ownerL
         .arg(otherLink, enclosureMac, ownerLink);
 }
 
+QString CTDetector::serialClashText(const QString &serial, const QString &ownerLink, const QString &otherLink)
+{
+    return tr("A device on the network link %1 answers with the identity (serial number %2) of the enclosure "
+              "on the network link %3. Zelk Halvenor keeps to the enclosure on %3 and does not take that "
+              "device for it. Check what is connected to %1.")
+        .arg(otherLink, serial, ownerLink);
+}
+
 bool CTDetector::takeFind(const QString &link, const CTDevInfo &info)
 {
     const auto owner = m_devices.constFind(info.enclosureMac);

@@ -88,6 +88,9 @@ public:
     /// The box that tells of @p otherLink answering with the identity of the enclosure on @p ownerLink.
     static QString clashTitle();
     static QString clashText(const QString &enclosureMac, const QString &ownerLink, const QString &otherLink);
+    /// The same for a device with its own MAC that answers with the serial number @p serial of the enclosure
+    /// on @p ownerLink.
+    static QString serialClashText(const QString &serial, const QString &ownerLink, const QString &otherLink);
 
 public slots:
     void slotConfigurationAdded(const QString &name);

@@ -70,6 +70,10 @@ sudo usermod -aG %3 %1</translation>
         <source>A device on the network link %1 answers with the identity (MAC address %2) of the enclosure on the network link %3. Zelk Halvenor keeps to the enclosure on %3 and does not take that device for it. Check what is connected to %1.</source>
         <translation>En enhed på netværksforbindelsen %1 svarer med identiteten (MAC-adresse %2) for kabinettet på netværksforbindelsen %3. Zelk Halvenor holder sig til kabinettet på %3 og tager ikke enheden for at være det. Kontrollér, hvad der er tilsluttet %1.</translation>
     </message>
+    <message>
+        <source>A device on the network link %1 answers with the identity (serial number %2) of the enclosure on the network link %3. Zelk Halvenor keeps to the enclosure on %3 and does not take that device for it. Check what is connected to %1.</source>
+        <translation>En enhed på netværksforbindelsen %1 svarer med identiteten (serienummer %2) for kabinettet på netværksforbindelsen %3. Zelk Halvenor holder sig til kabinettet på %3 og tager ikke enheden for at være det. Kontrollér, hvad der er tilsluttet %1.</translation>
+    </message>
 </context>
 <context>
     <name>CZELKRaidAPI</name>

@@ -70,6 +70,10 @@ sudo usermod -aG %3 %1</translation>
         <source>A device on the network link %1 answers with the identity (MAC address %2) of the enclosure on the network link %3. Zelk Halvenor keeps to the enclosure on %3 and does not take that device for it. Check what is connected to %1.</source>
         <translation>Ein Gerät an der Netzwerkverbindung %1 antwortet mit der Identität (MAC-Adresse %2) des Gehäuses an der Netzwerkverbindung %3. Zelk Halvenor bleibt beim Gehäuse an %3 und hält dieses Gerät nicht dafür. Prüfen Sie, was an %1 angeschlossen ist.</translation>
     </message>
+    <message>
+        <source>A device on the network link %1 answers with the identity (serial number %2) of the enclosure on the network link %3. Zelk Halvenor keeps to the enclosure on %3 and does not take that device for it. Check what is connected to %1.</source>
+        <translation>Ein Gerät an der Netzwerkverbindung %1 antwortet mit der Identität (Seriennummer %2) des Gehäuses an der Netzwerkverbindung %3. Zelk Halvenor bleibt beim Gehäuse an %3 und hält dieses Gerät nicht dafür. Prüfen Sie, was an %1 angeschlossen ist.</translation>
+    </message>
 </context>
 <context>
     <name>CZELKRaidAPI</name>

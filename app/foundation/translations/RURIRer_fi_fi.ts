@@ -70,6 +70,10 @@ sudo usermod -aG %3 %1</translation>
         <source>A device on the network link %1 answers with the identity (MAC address %2) of the enclosure on the network link %3. Zelk Halvenor keeps to the enclosure on %3 and does not take that device for it. Check what is connected to %1.</source>
         <translation>Verkkoyhteydellä %1 oleva laite vastaa verkkoyhteydellä %3 olevan kotelon tunnisteella (MAC-osoite %2). Zelk Halvenor pysyy yhteyden %3 kotelossa eikä pidä tätä laitetta sinä. Tarkista, mitä yhteyteen %1 on kytketty.</translation>
     </message>
+    <message>
+        <source>A device on the network link %1 answers with the identity (serial number %2) of the enclosure on the network link %3. Zelk Halvenor keeps to the enclosure on %3 and does not take that device for it. Check what is connected to %1.</source>
+        <translation>Verkkoyhteydellä %1 oleva laite vastaa verkkoyhteydellä %3 olevan kotelon tunnisteella (sarjanumero %2). Zelk Halvenor pysyy yhteyden %3 kotelossa eikä pidä tätä laitetta sinä. Tarkista, mitä yhteyteen %1 on kytketty.</translation>
+    </message>
 </context>
 <context>
     <name>CZELKRaidAPI</name>

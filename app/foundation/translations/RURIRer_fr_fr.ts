@@ -70,6 +70,10 @@ sudo usermod -aG %3 %1</translation>
         <source>A device on the network link %1 answers with the identity (MAC address %2) of the enclosure on the network link %3. Zelk Halvenor keeps to the enclosure on %3 and does not take that device for it. Check what is connected to %1.</source>
         <translation>Un appareil sur la liaison réseau %1 répond avec l&apos;identité (adresse MAC %2) du boîtier de la liaison réseau %3. Zelk Halvenor s&apos;en tient au boîtier de %3 et ne prend pas cet appareil pour lui. Vérifiez ce qui est connecté à %1.</translation>
     </message>
+    <message>
+        <source>A device on the network link %1 answers with the identity (serial number %2) of the enclosure on the network link %3. Zelk Halvenor keeps to the enclosure on %3 and does not take that device for it. Check what is connected to %1.</source>
+        <translation>Un appareil sur la liaison réseau %1 répond avec l&apos;identité (numéro de série %2) du boîtier de la liaison réseau %3. Zelk Halvenor s&apos;en tient au boîtier de %3 et ne prend pas cet appareil pour lui. Vérifiez ce qui est connecté à %1.</translation>
+    </message>
 </context>
 <context>
     <name>CZELKRaidAPI</name>

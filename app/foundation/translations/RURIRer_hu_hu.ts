@@ -70,6 +70,10 @@ sudo usermod -aG %3 %1</translation>
         <source>A device on the network link %1 answers with the identity (MAC address %2) of the enclosure on the network link %3. Zelk Halvenor keeps to the enclosure on %3 and does not take that device for it. Check what is connected to %1.</source>
         <translation>A(z) %1 hálózati kapcsolaton lévő eszköz a(z) %3 hálózati kapcsolaton lévő ház azonosítójával (MAC-cím: %2) válaszol. A Zelk Halvenor a(z) %3 kapcsolaton lévő háznál marad, és ezt az eszközt nem tekinti annak. Ellenőrizze, mi csatlakozik a(z) %1 kapcsolathoz.</translation>
     </message>
+    <message>
+        <source>A device on the network link %1 answers with the identity (serial number %2) of the enclosure on the network link %3. Zelk Halvenor keeps to the enclosure on %3 and does not take that device for it. Check what is connected to %1.</source>
+        <translation>A(z) %1 hálózati kapcsolaton lévő eszköz a(z) %3 hálózati kapcsolaton lévő ház azonosítójával (sorozatszám: %2) válaszol. A Zelk Halvenor a(z) %3 kapcsolaton lévő háznál marad, és ezt az eszközt nem tekinti annak. Ellenőrizze, mi csatlakozik a(z) %1 kapcsolathoz.</translation>
+    </message>
 </context>
 <context>
     <name>CZELKRaidAPI</name>

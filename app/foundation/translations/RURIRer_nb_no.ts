@@ -70,6 +70,10 @@ sudo usermod -aG %3 %1</translation>
         <source>A device on the network link %1 answers with the identity (MAC address %2) of the enclosure on the network link %3. Zelk Halvenor keeps to the enclosure on %3 and does not take that device for it. Check what is connected to %1.</source>
         <translation>En enhet på nettverkstilkoblingen %1 svarer med identiteten (MAC-adresse %2) til kabinettet på nettverkstilkoblingen %3. Zelk Halvenor holder seg til kabinettet på %3 og tar ikke enheten for å være det. Kontroller hva som er koblet til %1.</translation>
     </message>
+    <message>
+        <source>A device on the network link %1 answers with the identity (serial number %2) of the enclosure on the network link %3. Zelk Halvenor keeps to the enclosure on %3 and does not take that device for it. Check what is connected to %1.</source>
+        <translation>En enhet på nettverkstilkoblingen %1 svarer med identiteten (serienummer %2) til kabinettet på nettverkstilkoblingen %3. Zelk Halvenor holder seg til kabinettet på %3 og tar ikke enheten for å være det. Kontroller hva som er koblet til %1.</translation>
+    </message>
 </context>
 <context>
     <name>CZELKRaidAPI</name>

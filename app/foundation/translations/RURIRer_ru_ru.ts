@@ -70,6 +70,10 @@ sudo usermod -aG %3 %1</translation>
         <source>A device on the network link %1 answers with the identity (MAC address %2) of the enclosure on the network link %3. Zelk Halvenor keeps to the enclosure on %3 and does not take that device for it. Check what is connected to %1.</source>
         <translation>Устройство на сетевом подключении %1 отвечает с идентификатором (MAC-адрес %2) корпуса на сетевом подключении %3. Zelk Halvenor продолжает работать с корпусом на %3 и не принимает это устройство за него. Проверьте, что подключено к %1.</translation>
     </message>
+    <message>
+        <source>A device on the network link %1 answers with the identity (serial number %2) of the enclosure on the network link %3. Zelk Halvenor keeps to the enclosure on %3 and does not take that device for it. Check what is connected to %1.</source>
+        <translation>Устройство на сетевом подключении %1 отвечает с идентификатором (серийный номер %2) корпуса на сетевом подключении %3. Zelk Halvenor продолжает работать с корпусом на %3 и не принимает это устройство за него. Проверьте, что подключено к %1.</translation>
+    </message>
 </context>
 <context>
     <name>CZELKRaidAPI</name>

@@ -70,6 +70,10 @@ sudo usermod -aG %3 %1</translation>
         <source>A device on the network link %1 answers with the identity (MAC address %2) of the enclosure on the network link %3. Zelk Halvenor keeps to the enclosure on %3 and does not take that device for it. Check what is connected to %1.</source>
         <translation>%1 ağ bağlantısındaki bir aygıt, %3 ağ bağlantısındaki kasanın kimliğiyle (MAC adresi %2) yanıt veriyor. Zelk Halvenor %3 üzerindeki kasayla çalışmayı sürdürür ve bu aygıtı o kasa olarak kabul etmez. %1 bağlantısına neyin bağlı olduğunu denetleyin.</translation>
     </message>
+    <message>
+        <source>A device on the network link %1 answers with the identity (serial number %2) of the enclosure on the network link %3. Zelk Halvenor keeps to the enclosure on %3 and does not take that device for it. Check what is connected to %1.</source>
+        <translation>%1 ağ bağlantısındaki bir aygıt, %3 ağ bağlantısındaki kasanın kimliğiyle (seri numarası %2) yanıt veriyor. Zelk Halvenor %3 üzerindeki kasayla çalışmayı sürdürür ve bu aygıtı o kasa olarak kabul etmez. %1 bağlantısına neyin bağlı olduğunu denetleyin.</translation>
+    </message>
 </context>
 <context>
     <name>CZELKRaidAPI</name>

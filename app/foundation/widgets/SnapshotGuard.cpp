@@ -4,12 +4,14 @@
 #include "LanguageSupport.h"
 #include "MainWindowPageServices.h"
 #include "PlainText.h"
+#include "RuriRerSettings.h"
 #include "RuriRerUtils.h"
 
 #include <QCoreApplication>
 #include <QStringList>
 
 #include <cstring>
+#include <memory>
 
 namespace SnapshotGuard {
 
@@ -75,6 +77,27 @@ void tellGroupGone(const QString &title, const QString &deviceId, int groupNumbe
                              .arg(QString::number(groupNumber), shownName(deviceId));
     RuriRerUtils::getInstance()->showMessageBox(title, Qcommon::richText(text), QMessageBox::Ok,
                                                 QMessageBox::Warning);
+}
+
+bool groupStillThere(const QString &title, const _CONTROLLER_INFO &before, int slot)
+{
+    const QString id = RuriRer::textOf(before.deviceId, sizeof before.deviceId);
+    if (!enclosureStillThere(title, id))
+        return false;
+    const auto now = std::make_unique<_CONTROLLER_INFO>();
+    if (!g_ZELKRaidAPI->getControllerInfo(id, *now)) {
+        // Left between the two reads.
+        RuriRerUtils::getInstance()->showMessageBox(title, enclosureGoneText(shownName(id)), QMessageBox::Ok,
+                                                    QMessageBox::Warning);
+        return false;
+    }
+    if (sameGroup(before, *now, slot))
+        return true;
+    const QString serial = slot >= 0 && slot < RuriRer::kRaidSlots
+        ? RuriRer::textOf(before.raidPorts[slot].serial, sizeof before.raidPorts[slot].serial).trimmed()
+        : QString();
+    tellGroupGone(title, id, RuriRerSettings::getInstance()->shownRAIDGroupNumber(id, serial, slot));
+    return false;
 }
 
 QList<unsigned char> disksGone(const _CONTROLLER_INFO &before, const _CONTROLLER_INFO &now,

@@ -32,6 +32,12 @@ QString enclosureGoneText(const QString &enclosure);
 /// Tells the user, under @p title, that RAID group @p groupNumber of enclosure @p deviceId went before the
 /// change was sent, so nothing was changed.
 void tellGroupGone(const QString &title, const QString &deviceId, int groupNumber);
+/**
+ * Whether the enclosure of @p before, and its RAID group at @p slot as @p before shows it, are still there,
+ * read by the enclosure's own id: the page behind may show another enclosure by now, whose records never
+ * reach the dialog. When not, tells under @p title which of them went and that nothing was changed.
+ */
+bool groupStillThere(const QString &title, const _CONTROLLER_INFO &before, int slot);
 
 /**
  * The disks of @p ports (bays) chosen from @p before that @p now, the enclosure's latest record, no
