@@ -203,6 +203,7 @@ private slots:
     void enclosureWithoutAddressIsNeverReprobed()
     {
         auto ct = controllerEnclosure(QStringLiteral("CT2"), QString());
+        ct->registeredAtItsAddress = false;
         m_controller->addEnclosure(QStringLiteral("10.0.0.9"), ct);
         m_api->updateCTDevIPPortInfo({ { QStringLiteral("10.0.0.9"), device(80) } });
         QCOMPARE(m_api->initializeAllControllerInfo(), 1);

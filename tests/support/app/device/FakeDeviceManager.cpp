@@ -758,8 +758,10 @@ int FakeControllerFamily::initAllController(QMap<QString, _RURIRER_CONTROLLER_IN
         }
         addEntry(map, enclosure);
         // Registered under the address it answered at, as the controller back end registers one.
-        _CONTROLLER_INFO *info = map.value(enclosure->deviceId()).info;
-        RuriRer::setText(info->ipAddress, sizeof info->ipAddress, it.key());
+        if (enclosure->registeredAtItsAddress) {
+            _CONTROLLER_INFO *info = map.value(enclosure->deviceId()).info;
+            RuriRer::setText(info->ipAddress, sizeof info->ipAddress, it.key());
+        }
         ++added;
     }
     return added;

@@ -53,6 +53,9 @@ public:
     // What the enclosure answers.
     std::atomic<bool> alive { true };
     std::atomic<bool> answer { true }; ///< the result of routed bool operations
+    /// A controller enclosure's record is registered under the address it answered at, as the back end does;
+    /// false keeps the address its snapshot holds (none, for a record that names no address).
+    std::atomic<bool> registeredAtItsAddress { true };
     std::atomic<int> intAnswer { 0 }; ///< the result of routed int operations
     std::atomic<int> raidPercent { 0 };
     std::atomic<int> patrolPercent { 0 };
