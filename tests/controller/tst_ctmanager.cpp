@@ -40,16 +40,22 @@ void freeRegistry(Registry &registry)
     registry.clear();
 }
 
-QMap<QString, CTDEVICEINFO> discovered(quint16 port, bool initialised = true,
-                                       const QString &link = QStringLiteral("ct0"))
+/// What discovery found of an enclosure answering on @p port over @p link with @p mac.
+CTDEVICEINFO discoveredDevice(quint16 port, const QString &link, const QString &mac, bool initialised = true)
 {
     CTDEVICEINFO device;
     device.port = port;
     device.initialised = initialised;
     device.interfaceName = link;
-    device.enclosureMac = kMac;
+    device.enclosureMac = mac;
     device.hostInterfaceMac = kHostMac;
-    return { { kLoopback, device } };
+    return device;
+}
+
+QMap<QString, CTDEVICEINFO> discovered(quint16 port, bool initialised = true,
+                                       const QString &link = QStringLiteral("ct0"))
+{
+    return { { kLoopback, discoveredDevice(port, link, kMac, initialised) } };
 }
 
 /// One registered enclosure: the emulator, the registry built for it and its manager.
@@ -462,20 +468,12 @@ void TestCtManager::sameSerialOnAnotherLinkIsNotTaken()
     copyConfig.listenAddress = QStringLiteral("127.0.0.3");
     EnclosureSimThread owner(ownerConfig);
     EnclosureSimThread copy(copyConfig);
-    const auto device = [](quint16 port, const QString &link, const QString &mac) {
-        CTDEVICEINFO found;
-        found.port = port;
-        found.initialised = true;
-        found.interfaceName = link;
-        found.enclosureMac = mac;
-        found.hostInterfaceMac = kHostMac;
-        return found;
+    const QMap<QString, CTDEVICEINFO> ownerOnly {
+        { ownerConfig.listenAddress, discoveredDevice(owner.port(), QStringLiteral("ct0"), kMac) }
     };
-    const QMap<QString, CTDEVICEINFO> ownerOnly { { ownerConfig.listenAddress,
-                                                    device(owner.port(), QStringLiteral("ct0"), kMac) } };
     QMap<QString, CTDEVICEINFO> both = ownerOnly;
     both.insert(copyConfig.listenAddress,
-                device(copy.port(), QStringLiteral("ct1"), QStringLiteral("02-5A-4C-4B-00-09")));
+                discoveredDevice(copy.port(), QStringLiteral("ct1"), QStringLiteral("02-5A-4C-4B-00-09")));
     const QString id = QStringLiteral("Q23CT0001");
     const auto addressOf = [&id](const Registry &registry) {
         const _CONTROLLER_INFO *info = registry.value(id).info;
