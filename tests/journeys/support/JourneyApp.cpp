@@ -5,6 +5,7 @@
 #include "LoopbackController.h"
 #include "MainPage.h"
 #include "NoDevicePage.h"
+#include "ProgressMessage.h"
 #include "RURIRerMessageBox.h"
 #include "RestartSearchHold.h"
 #include "RuriRerMan.h"
@@ -34,11 +35,25 @@ JourneyApp::JourneyApp(const ShellAssembly::Options &options, bool startHidden)
     // The progress window gives up on a RAID change after a number of its 100 ms ticks: they keep their
     // real pace, so that its minutes, not the few seconds its ticks would cost at the cap, stand against
     // the real work of the enclosure, its service and the poller on a loaded machine.
-    m_clock->setRealWaitCapFor("ProgressMessageTimerThread", 100);
+    paceProgressTicks(true);
     // A program of its own: the progress all managers share lives in the process, and an earlier journey
     // may have left it full, which the progress dialog takes for the end of an earlier operation.
     RuriRerManBase::resetSharedProgress();
     m_assembly = std::make_unique<ShellAssembly>(options);
+    // Once the window tells a change's success, the ticks only run the bar on to its end (a percent a
+    // tick): no give-up is left to stand against, and at their real pace that run would cost each creation
+    // and removal ten seconds. Connected before the dialog's own slot, so that the run starts unpaced.
+    QObject::connect(window(), &RuriRerDialog::closeProgressMessage, window(), [this](bool success, int) {
+        ProgressMessageBK *shown = window()->progressWindow();
+        if (!success || !shown || !shown->progressMessage()->isOpen())
+            return;
+        paceProgressTicks(false);
+        if (!m_progressCloseHooked) {
+            m_progressCloseHooked = true;
+            QObject::connect(shown->progressMessage(), &ProgressMessage::closeProgressWindowBK, window(),
+                             [this] { paceProgressTicks(true); });
+        }
+    });
     if (startHidden)
         window()->setHideOnStart(true);
     else
@@ -60,6 +75,11 @@ JourneyApp::~JourneyApp()
     m_searchHold.reset();
     m_answers.reset();
     m_clock.reset();
+}
+
+void JourneyApp::paceProgressTicks(bool paced)
+{
+    m_clock->setRealWaitCapFor(paced ? QByteArray("ProgressMessageTimerThread") : QByteArray(), 100);
 }
 
 void JourneyApp::holdRestartSearchesUntil(std::function<bool()> answered)

@@ -78,10 +78,14 @@ public:
     static int restartWaitSeconds(const QStringList &log, const QString &operation, const QString &id);
 
 private:
+    /// Whether the progress window's ticks keep their real pace (see the constructor).
+    void paceProgressTicks(bool paced);
+
     std::unique_ptr<FakeClock> m_clock;
     std::unique_ptr<DialogAnswerer> m_answers;
     std::unique_ptr<ShellAssembly> m_assembly;
     std::unique_ptr<RestartSearchHold> m_searchHold;
+    bool m_progressCloseHooked = false;
 };
 
 } // namespace halvdesk::test
