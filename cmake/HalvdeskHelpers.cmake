@@ -86,6 +86,54 @@ function(halvdesk_reuse_test_headers target)
         PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
 endfunction()
 
+# A test's own moc output (the "tst_NAME.moc" its source includes), made without AUTOMOC. moc reads the
+# headers a source includes for the metatypes they declare; reading Qt's, which declare none a test's own
+# signals carry, cost every test a second or two of its build, so it reads the project's folders only.
+# A target with nothing else to moc goes without AUTOMOC altogether.
+function(halvdesk_moc_test_source target source)
+    get_filename_component(path ${source} ABSOLUTE)
+    get_filename_component(base ${source} NAME_WE)
+    set(dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_moc)
+    set(output ${dir}/${base}.moc)
+    set(project_dirs "^(${HALVDESK_SOURCE_DIR_PATTERN}|${HALVDESK_BINARY_DIR_PATTERN})/")
+    # Not the folder of its own output, which the source includes at its end.
+    set(includes "$<FILTER:$<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>,INCLUDE,${project_dirs}>")
+    set(includes "$<FILTER:${includes},EXCLUDE,/${target}_moc$>")
+    set(definitions "$<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>")
+    add_custom_command(OUTPUT ${output}
+        COMMAND Qt5::moc --include ${HALVDESK_MOC_PREDEFS}
+            "$<$<BOOL:${definitions}>:-D$<JOIN:${definitions},;-D>>"
+            "$<$<BOOL:${includes}>:-I$<JOIN:${includes},;-I>>"
+            --output-dep-file --dep-file-path ${output}.d -o ${output} ${path}
+        DEPENDS ${path} Qt5::moc
+        DEPFILE ${output}.d
+        COMMENT "moc of ${target}'s ${base}.cpp"
+        COMMAND_EXPAND_LISTS VERBATIM)
+    set_source_files_properties(${path} PROPERTIES SKIP_AUTOMOC ON)
+    target_sources(${target} PRIVATE ${output})
+    target_include_directories(${target} BEFORE PRIVATE ${dir})
+endfunction()
+
+# Whether any of SOURCES (other than a test's own), or a header beside one of them, declares a class that
+# moc makes code for.
+function(halvdesk_any_moc_input result)
+    set(found OFF)
+    foreach(source ${ARGN})
+        get_filename_component(path ${source} ABSOLUTE)
+        get_filename_component(stem ${path} NAME_WE)
+        get_filename_component(folder ${path} DIRECTORY)
+        foreach(file ${path} ${folder}/${stem}.h)
+            if(EXISTS ${file})
+                file(STRINGS ${file} declared REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE")
+                if(declared)
+                    set(found ON)
+                endif()
+            endif()
+        endforeach()
+    endforeach()
+    set(${result} ${found} PARENT_SCOPE)
+endfunction()
+
 # halvdesk_add_test(NAME SOURCES ... [LIBS ...] [TIMEOUT s] [LABELS ...])
 # A Qt Test executable registered with CTest. Every test runs offscreen with its
 # own HOME and XDG folders (the test main also makes a fresh temporary home).
@@ -93,6 +141,13 @@ function(halvdesk_add_test name)
     cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE hd_test_support Qt5::Test ${ARG_LIBS})
+    set(others ${ARG_SOURCES})
+    list(REMOVE_ITEM others ${name}.cpp)
+    if(NOT others STREQUAL ARG_SOURCES)
+        halvdesk_moc_test_source(${name} ${name}.cpp)
+        halvdesk_any_moc_input(automoc ${others})
+        set_target_properties(${name} PROPERTIES AUTOMOC ${automoc})
+    endif()
     halvdesk_warnings(${name})
     halvdesk_test_code(${name})
     # A test over the whole application compiles as its support library does, so it takes that
