@@ -558,8 +558,9 @@ private slots:
         QTest::addColumn<bool>("linkDown");
         QTest::addColumn<QList<int>>("outcomes"); ///< the codes the row may have
         QTest::newRow("applied") << QStringList() << false << false << QList<int> { 121 };
-        // Unanswered twice: a client's network stack may send a request left unanswered once more.
-        QTest::newRow("answer lost") << QStringList { "drop", "raid_set_over_provisioning", "2" } << false
+        // Unanswered as often as it is sent: Qt sends a request whose connection closed unanswered up to
+        // three times more, as many as the timing of the close gives it reasons to.
+        QTest::newRow("answer lost") << QStringList { "drop", "raid_set_over_provisioning", "4" } << false
                                      << false << QList<int> { 122 };
         QTest::newRow("held while the group fails")
             << QStringList { "hold", "raid_set_over_provisioning", "8000", "1" } << true << false
