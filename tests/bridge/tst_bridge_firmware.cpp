@@ -128,7 +128,13 @@ private:
     }
 
 private slots:
-    void init() { bench = std::make_unique<BridgeBench>(); }
+    void init()
+    {
+        bench = std::make_unique<BridgeBench>();
+        // The emulated chip answers at once: the flashing's pauses between its status reads (thousands,
+        // where an erase never ends) need no real time.
+        bench->clock.setRealWaitCapMs(0);
+    }
     void cleanup() { bench.reset(); }
 
     void controllerImageOnOneFlash()
