@@ -43,14 +43,16 @@ JourneyApp::JourneyApp(const ShellAssembly::Options &options, bool startHidden)
     // Once the window tells a change's success, the ticks only run the bar on to its end (a percent a
     // tick): no give-up is left to stand against, and at their real pace that run would cost each creation
     // and removal ten seconds. Connected before the dialog's own slot, so that the run starts unpaced.
-    QObject::connect(window(), &RuriRerDialog::closeProgressMessage, window(), [this](bool success, int) {
-        ProgressMessageBK *shown = window()->progressWindow();
+    // The window, not the assembly: an outcome told while the assembly shuts down comes here too.
+    RuriRerDialog *shell = window();
+    QObject::connect(shell, &RuriRerDialog::closeProgressMessage, shell, [this, shell](bool success, int) {
+        ProgressMessageBK *shown = shell->progressWindow();
         if (!success || !shown || !shown->progressMessage()->isOpen())
             return;
         paceProgressTicks(false);
         if (!m_progressCloseHooked) {
             m_progressCloseHooked = true;
-            QObject::connect(shown->progressMessage(), &ProgressMessage::closeProgressWindowBK, window(),
+            QObject::connect(shown->progressMessage(), &ProgressMessage::closeProgressWindowBK, shell,
                              [this] { paceProgressTicks(true); });
         }
     });
