@@ -4,6 +4,7 @@
 #include "EventLogFixture.h"
 #include "EventStore.h"
 #include "OpenFiles.h"
+#include "Sanitizers.h"
 #include "Seed.h"
 #include "TestMain.h"
 
@@ -192,7 +193,7 @@ class TestEventLogDurability : public QObject
 private slots:
     void init()
     {
-#if defined(__SANITIZE_THREAD__)
+#if defined(HALVDESK_UNDER_TSAN)
         // The writer is forked from this multi-threaded process and starts threads of its
         // own, which ThreadSanitizer cannot follow.
         QSKIP("ThreadSanitizer does not follow threads started after fork");

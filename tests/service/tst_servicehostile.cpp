@@ -1,6 +1,7 @@
 // The real halvdeskService under a hostile peer: a burst of requests, frames cut off by a
 // disconnect, corrupt frames and a long stream of random ones. The service answers or
 // refuses every well-formed request, drops a corrupt stream, comes back, and stays small.
+#include "Sanitizers.h"
 #include "Seed.h"
 #include "TestMain.h"
 
@@ -20,11 +21,11 @@ namespace {
 
 constexpr qint64 RandomStreamBytes = 64 << 20;
 constexpr qint64 Unbounded = std::numeric_limits<qint64>::max();
-#if defined(__SANITIZE_THREAD__)
+#if defined(HALVDESK_UNDER_TSAN)
 // ThreadSanitizer's shadow memory dwarfs the service's own use: only reported.
 constexpr qint64 RssLimitKiB = Unbounded;
 constexpr qint64 GrowthLimitKiB = Unbounded;
-#elif defined(__SANITIZE_ADDRESS__)
+#elif defined(HALVDESK_UNDER_ASAN)
 // The sanitized service's size says little (shadow memory, a quarantine of freed blocks,
 // kept small for the service below), but its growth while it reads the stream stays far
 // below the stream (about 6.5 MiB measured): a service that kept a third of what it read
@@ -208,7 +209,7 @@ private slots:
 
     void randomFramesKeepMemoryBounded()
     {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(HALVDESK_UNDER_ASAN)
         qputenv("ASAN_OPTIONS", qgetenv("ASAN_OPTIONS") + ":quarantine_size_mb=4");
 #endif
         ServiceHarness service;

@@ -2,6 +2,7 @@
 // finished thread and a posted event is not reported, and an unguarded race still is.
 // In other builds the hand-overs simply run.
 
+#include "Sanitizers.h"
 #include "TestMain.h"
 
 #include <QMutex>
@@ -14,10 +15,6 @@
 
 #include <atomic>
 #include <functional>
-
-#if defined(__SANITIZE_THREAD__)
-#define HALVDESK_UNDER_TSAN 1
-#endif
 
 namespace {
 

@@ -587,7 +587,7 @@ void EnclosureSim::flood(QTcpSocket *socket, const QByteArray &body, qint64 padd
     auto left = std::make_shared<qint64>(padding);
     // Only a little waits in the socket's own buffer: what goes out is what the client's side
     // of the connection takes, so floodSent shows how much the client let in.
-    auto pump = [this, socket, left, piece, pieceBytes] {
+    auto pump = [this, socket, left, piece] {
         while (*left > 0 && socket->bytesToWrite() < piece.size()) {
             socket->write(piece);
             *left -= pieceBytes;

@@ -80,7 +80,6 @@ std::uint32_t SnapshotBuilder::groupCapacity(RURIRER_RAIDTYPE type, int members,
 }
 
 SnapshotBuilder::SnapshotBuilder(Model model, const QString &deviceId)
-    : m_model(model)
 {
     const bool controller = isController(model);
     m_info = makeSnapshot(deviceId.isEmpty() ? defaultDeviceId(model) : deviceId,

@@ -103,7 +103,6 @@ private:
     _SATA_PORT &port(int index);
     _RAID_PORT &raid(int index);
 
-    Model m_model;
     _CONTROLLER_INFO m_info;
 };
 
