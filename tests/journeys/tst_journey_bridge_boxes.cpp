@@ -191,7 +191,10 @@ private slots:
         if (raidPage() && !raidRows().startsWith(QLatin1String("-"))) {
             m_app->answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes"), nullptr, true));
             QVERIFY(chooseRaidAction(raidPage(), 0, QStringLiteral("Remove RAID Group")));
-            QTRY_VERIFY2_WITH_TIMEOUT(!raidRows().contains(QLatin1String("(Disk ")), qPrintable(raidRows()),
+            // Seen on the page itself: while the window rebuilds its pages there is no row to read at all.
+            QTRY_VERIFY2_WITH_TIMEOUT(raidPage() && !raidRows().contains(QLatin1String("(Disk ")),
+                                      qPrintable(raidRows() + QStringLiteral("; boxes: ")
+                                                 + m_app->answers().presented().join(QStringLiteral(" | "))),
                                       waitMs());
         }
         for (auto it = m_lost.cbegin(); it != m_lost.cend(); ++it) {
