@@ -816,15 +816,17 @@ void TestCtClient::enclosureRecordNotGivenWhenAQueryFails()
     QFETCH(QString, query);
     EnclosureFixture f;
     QCOMPARE(f.client.signInCT(), int(zelkCTManager::Success));
-    // The network stack may send a request left unanswered once more.
-    f.sim()->injectFault(Fault(Fault::Dropped, 0, query, 2));
+    // Unanswered however often it is sent: Qt sends a request whose connection closed unanswered up to three
+    // times more, as many as the timing of the close gives it reasons to.
+    f.sim()->injectFault(Fault(Fault::Dropped, 0, query, -1));
     EnclosureInfo info;
     info.hostName = QStringLiteral("kept");
     QVERIFY(f.client.getEnclosureInfo(info) != zelkCTManager::Success);
     QCOMPARE(info.hostName, QStringLiteral("kept"));
     QVERIFY(info.disks.isEmpty());
     QVERIFY(info.raids.isEmpty());
-    // Read again, it is whole.
+    // Answered again, it is read whole.
+    f.sim()->clearFaults();
     QCOMPARE(f.client.getEnclosureInfo(info), int(zelkCTManager::Success));
     QCOMPARE(info.disks.size(), 8);
 }
