@@ -153,6 +153,29 @@ class TestJourneyBridgeBoxes : public QObject
             waitMs());
     }
 
+    /// Removes the group the page shows, as a user does. Just after its enclosure came back the page can show
+    /// the group before the program has taken the enclosure in again: the action then does nothing (it finds
+    /// no such enclosure), and the user chooses it once more. True once the shown page has no group.
+    bool removeShownGroup()
+    {
+        const auto questions = [this] {
+            return m_app->answers().presented().filter(QStringLiteral(":Remove RAID Group")).size();
+        };
+        // On the page itself: while the window rebuilds its pages there is no row to read at all.
+        const auto gone = [this] { return raidPage() && !raidRows().contains(QLatin1String("(Disk ")); };
+        while (waitMs() > 0) {
+            const int asked = questions();
+            m_app->answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes"), nullptr, true));
+            if (!raidPage() || !chooseRaidAction(raidPage(), 0, QStringLiteral("Remove RAID Group")))
+                return false;
+            // The action runs queued. This wait only decides whether to choose it again, never the outcome.
+            if (QTest::qWaitFor([&] { return questions() > asked || gone(); }, 1000))
+                return QTest::qWaitFor(gone, waitMs());
+            m_app->answers().clearAnswers();
+        }
+        return false;
+    }
+
     bool lose(int bay, Loss loss)
     {
         m_lost.insert(bay, loss);
@@ -189,13 +212,9 @@ private slots:
         m_budget.setRemainingTime(kFunctionBudgetMs);
         QVERIFY(m_enclosures->setRebuildPace(kKv73, BridgeEnclosures::RebuildPace::ByHost));
         if (raidPage() && !raidRows().startsWith(QLatin1String("-"))) {
-            m_app->answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes"), nullptr, true));
-            QVERIFY(chooseRaidAction(raidPage(), 0, QStringLiteral("Remove RAID Group")));
-            // Seen on the page itself: while the window rebuilds its pages there is no row to read at all.
-            QTRY_VERIFY2_WITH_TIMEOUT(raidPage() && !raidRows().contains(QLatin1String("(Disk ")),
-                                      qPrintable(raidRows() + QStringLiteral("; boxes: ")
-                                                 + m_app->answers().presented().join(QStringLiteral(" | "))),
-                                      waitMs());
+            QVERIFY2(removeShownGroup(),
+                     qPrintable(raidRows() + QStringLiteral("; boxes: ")
+                                + m_app->answers().presented().join(QStringLiteral(" | "))));
         }
         for (auto it = m_lost.cbegin(); it != m_lost.cend(); ++it) {
             // A failed disk is thrown away once the window has seen its bay empty; a new one goes in.
