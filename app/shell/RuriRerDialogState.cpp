@@ -569,15 +569,21 @@ void RuriRerDialog::reportUnseenRaidOutcome()
         for (int slot : judgement.notDone)
             writeUnseenOutcomeLog(37, index, slot);
     }
-    const RaidChangeOutcome box = RaidChangeOutcome::serviceWent(
-        creation ? RaidChangeOutcome::Change::Creation : RaidChangeOutcome::Change::Removal,
-        getDeviceName(m_unseenOutcome.deviceId()), judgement.tookEffect());
+    const RaidChangeOutcome::Change change
+        = creation ? RaidChangeOutcome::Change::Creation : RaidChangeOutcome::Change::Removal;
+    const QString enclosure = getDeviceName(m_unseenOutcome.deviceId());
+    const RaidChangeOutcome box = serviceWent
+        ? RaidChangeOutcome::serviceWent(change, enclosure, judgement.tookEffect())
+        : RaidChangeOutcome::enclosureBack(change, enclosure, judgement.tookEffect());
+    // An enclosure that left said so when it left; what it shows once back ends the change in a box too,
+    // but for a group it made: the reminder to format it says so.
+    const bool boxed = serviceWent || !(creation && judgement.tookEffect());
     m_unseenOutcome = UnseenRaidOutcome();
     emit EventLogChanged();
-    // The box waits for the user once this pass is over (an enclosure that left said so when it left).
-    // The reminder of a group created meanwhile follows it.
-    m_afterPass.add([this, box, serviceWent] {
-        if (serviceWent)
+    // The box waits for the user once this pass is over. The reminder of a group created meanwhile follows
+    // it.
+    m_afterPass.add([this, box, boxed] {
+        if (boxed)
             showNotice(box.title, box.text, box.icon, QString(), 0);
         if (!m_pendingFormatReminders.isEmpty() && !isProgressWindowVisible())
             showFormatReminders();

@@ -9,6 +9,7 @@
 #include "FWUpdateNotification.h"
 #include "Logger.h"
 #include "MainPage.h"
+#include "PlainText.h"
 #include "RuriRerLinks.h"
 #include "RuriRerUtils.h"
 #include "UpdateDialog.h"
@@ -96,7 +97,10 @@ void RuriRerDialog::resetLatestFWVersion()
 void RuriRerDialog::addUpdatedFWDevice(const QString &deviceId, const QString &version,
                                        const FlashedFirmware::Versions &written)
 {
-    if (deviceId.isEmpty() || m_updatedFWDevices.contains(deviceId))
+    if (deviceId.isEmpty())
+        return;
+    m_flashesFinished.insert(deviceId, m_stateMonitor.passesBegun());
+    if (m_updatedFWDevices.contains(deviceId))
         return; // the first flash's version stays
     m_updatedFWDevices.insert(deviceId,
                               FlashedFirmware(version, written,
@@ -104,11 +108,39 @@ void RuriRerDialog::addUpdatedFWDevice(const QString &deviceId, const QString &v
                                                             : FlashedFirmware::Versions()));
 }
 
+void RuriRerDialog::forgetUpdatedFWDevice(const QString &deviceId)
+{
+    m_updatedFWDevices.remove(deviceId);
+    m_flashesFinished.remove(deviceId);
+}
+
 void RuriRerDialog::enclosureSeenAway(const QString &deviceId)
 {
+    // A finish the page showed only a moment before the enclosure left was never read there.
+    const auto finished = m_flashesFinished.constFind(deviceId);
+    if (finished != m_flashesFinished.cend()) {
+        // Not while a later flash runs: its own outcome tells how that one ended.
+        const bool unread = m_stateMonitor.passesBegun() <= *finished + kPassesToReadAFinish
+            && !(g_ZELKRaidAPI && g_ZELKRaidAPI->isFirmwareUpdate());
+        m_flashesFinished.erase(finished);
+        if (unread)
+            tellFinishBeforeDeparture(deviceId);
+    }
     const auto flashed = m_updatedFWDevices.constFind(deviceId);
     if (flashed != m_updatedFWDevices.cend() && flashed->restartShownByDeparture())
         m_updatedFWDevices.remove(deviceId);
+}
+
+void RuriRerDialog::tellFinishBeforeDeparture(const QString &deviceId)
+{
+    const QString text = Qcommon::richText(
+        tr("The firmware update of %1 finished just before the enclosure was disconnected. The new firmware "
+           "runs once the enclosure has been restarted.")
+            .arg(getDeviceName(deviceId).toHtmlEscaped()));
+    m_afterPass.add([this, text] {
+        showNotice(QCoreApplication::translate("FWInfoPage", "Firmware Update"), text,
+                   QMessageBox::Information, QString(), 0);
+    });
 }
 
 void RuriRerDialog::writeDepartureDuringFirmwareUpdate(const QString &deviceId)

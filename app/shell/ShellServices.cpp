@@ -370,6 +370,11 @@ void ShellServices::addUpdatedFWDevice(const QString &deviceId, const QString &p
     m_window->addUpdatedFWDevice(deviceId, packageVersion, written);
 }
 
+void ShellServices::forgetUpdatedFWDevice(const QString &deviceId)
+{
+    m_window->forgetUpdatedFWDevice(deviceId);
+}
+
 void ShellServices::setFirmwareEventVersions(const QString &oldVersion, const QString &newVersion)
 {
     m_window->setFirmwareVersions(oldVersion, newVersion);

@@ -102,6 +102,7 @@ public:
     bool deviceFWUpdated(const QString &deviceId) const override;
     void addUpdatedFWDevice(const QString &deviceId, const QString &packageVersion,
                             const QMap<_FW_FILE_TYPE_, QString> &written) override;
+    void forgetUpdatedFWDevice(const QString &deviceId) override;
     void setFirmwareEventVersions(const QString &oldVersion, const QString &newVersion) override;
     void closeProgressMessage(bool success, int code) override;
 

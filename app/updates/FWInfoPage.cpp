@@ -445,12 +445,13 @@ void FWInfoPage::updateFWLabelStatus(FWSTATUS requested)
     emit setRefreshBtnEnabled(!checking);
 
     FWSTATUS effective = requested;
+    // The last flashing decides: one that stopped part way is said so, whatever an earlier one left.
     if (checking && net)
         effective = FWSTATUS_CHECKING;
-    else if (flashed)
-        effective = FWSTATUS_RESTART_NEEDED;
     else if (m_unfinished.contains(deviceId()))
         effective = FWSTATUS_UPDATE_UNFINISHED;
+    else if (flashed)
+        effective = FWSTATUS_RESTART_NEEDED;
     else if (!net)
         effective = FWSTATUS_NO_NETWORK;
 
@@ -840,6 +841,10 @@ void FWInfoPage::slotUpdateFinish(int code)
         m_unfinished.insert(flashed, m_startedPackagePath);
     else if (installed)
         m_unfinished.remove(flashed);
+    // A flashing that stopped part way may have overwritten what an earlier one wrote: a restart no
+    // longer finishes that update. Forgotten before the outcome writes the departure that cut it.
+    if (!installed && !FirmwareResult::nothingWritten(code))
+        MainWindowUpdateServices::instance()->forgetUpdatedFWDevice(flashed);
     MainWindowUpdateServices::instance()->closeProgressMessage(installed, code);
     g_ZELKRaidAPI->setFirmwareUpdateState(false);
     if (!installed)

@@ -32,6 +32,11 @@ void MainWindowUpdateServices::addUpdatedFWDevice(const QString &deviceId, const
     Q_UNUSED(written)
 }
 
+void MainWindowUpdateServices::forgetUpdatedFWDevice(const QString &deviceId)
+{
+    Q_UNUSED(deviceId)
+}
+
 void MainWindowUpdateServices::setFirmwareEventVersions(const QString &oldVersion, const QString &newVersion)
 {
     Q_UNUSED(oldVersion)

@@ -27,6 +27,9 @@ public:
     /// A bridge enclosure flashed with a package: its version, and its versions of the components written.
     virtual void addUpdatedFWDevice(const QString &deviceId, const QString &packageVersion,
                                     const QMap<_FW_FILE_TYPE_, QString> &written);
+    /// A later flash of @p deviceId stopped after it may have written part of its image: what an earlier
+    /// flash left waiting for a restart is no longer what the enclosure holds.
+    virtual void forgetUpdatedFWDevice(const QString &deviceId);
     /// The versions the firmware events of the update under way name.
     virtual void setFirmwareEventVersions(const QString &oldVersion, const QString &newVersion);
     /// Closes the firmware progress dialog with the flashing's result.

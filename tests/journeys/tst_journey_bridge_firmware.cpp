@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 
+#include <atomic>
 #include <memory>
 
 #include <unistd.h>
@@ -220,6 +221,72 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(app.api()->isDeviceExisted(kDevice), kLongMs);
         firmware->updateButton()->click();
         QTRY_COMPARE_WITH_TIMEOUT(int(firmware->status()), int(FWSTATUS_RESTART_NEEDED), kLongMs);
+    }
+
+    // A flash finished and waits for the restart; a second one is cut by the cable part way. What the first
+    // wrote may be overwritten: once back, the page says the last update did not finish and offers it again,
+    // never that a restart finishes it.
+    void flashCutAfterAFinishedOneIsOfferedAgain()
+    {
+        JourneyApp &app = *m_app;
+        FWInfoPage *firmware = m_firmware;
+        QVERIFY(flashPackage());
+        QTRY_COMPARE_WITH_TIMEOUT(int(firmware->status()), int(FWSTATUS_RESTART_NEEDED), kLongMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!app.window()->isProgressWindowVisible(), kLongMs);
+
+        QStringList box;
+        QVERIFY(flashUntilAFifthIsWritten(&box));
+        QVERIFY(m_enclosures->unplug(0));
+        QTRY_VERIFY_WITH_TIMEOUT(!box.isEmpty(), kLongMs);
+        QVERIFY2(box.join(QLatin1Char('\n')).contains(QStringLiteral("did not finish")),
+                 qPrintable(box.join(QLatin1Char('\n'))));
+        QVERIFY(!app.window()->deviceFWUpdated(kDevice));
+
+        QVERIFY(m_enclosures->replug(0));
+        QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(1), kLongMs);
+        app.mainPage()->tabButton(MainPage::PageFirmware)->click();
+        QTRY_COMPARE_WITH_TIMEOUT(firmware->currentVersionLabel()->text(), kVersionsBefore, kLongMs);
+        QTRY_COMPARE_WITH_TIMEOUT(int(firmware->status()), int(FWSTATUS_UPDATE_UNFINISHED), kLongMs);
+        QVERIFY2(firmware->statusLabel()->text().contains(QStringLiteral("did not finish")),
+                 qPrintable(firmware->statusLabel()->text()));
+        QCOMPARE(firmware->pathField()->text(), m_package);
+        QTRY_VERIFY_WITH_TIMEOUT(firmware->updateButton()->isEnabled(), kLongMs);
+    }
+
+    // The cable goes the moment a flash finished, before the page saying so can be read: the finish is told
+    // in a box, once, and the page says what holds once the enclosure is back.
+    void finishFollowedAtOnceByAnUnplugIsBoxedOnce()
+    {
+        JourneyApp &app = *m_app;
+        BridgeEnclosures &enclosures = *m_enclosures;
+        FWInfoPage *firmware = m_firmware;
+        const int loggedBefore = app.loggedCodes().size();
+        QStringList texts;
+        app.answers().enqueue(JourneyApp::keepTexts(&texts));
+        app.answers().enqueue(JourneyApp::keepTexts(&texts));
+        // Pulled as the flashing thread reports its end, before the window has handled it.
+        std::atomic<bool> pulled { false };
+        QObject::connect(
+            &firmware->firmwareThread(), &FirmwareThread::UpdateFinish, &firmware->firmwareThread(),
+            [&](int code) {
+                if (code == 0 && !pulled.exchange(true))
+                    enclosures.unplug(0);
+            },
+            Qt::DirectConnection);
+        QVERIFY(flashPackage());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            app.loggedCodes(loggedBefore).contains(5) && app.loggedCodes(loggedBefore).contains(2), kLongMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!texts.isEmpty(), kLongMs);
+        const auto finishes
+            = [&texts] { return texts.filter(QStringLiteral("finished just before")).size(); };
+        QTRY_COMPARE_WITH_TIMEOUT(finishes(), 1, kLongMs);
+
+        QVERIFY(enclosures.replug(0));
+        QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(1), kLongMs);
+        app.mainPage()->tabButton(MainPage::PageFirmware)->click();
+        QTRY_COMPARE_WITH_TIMEOUT(int(firmware->status()), int(FWSTATUS_RESTART_NEEDED), kLongMs);
+        QCOMPARE(finishes(), 1);
+        QCOMPARE(texts.filter(QStringLiteral("did not finish")).size(), 0);
     }
 
     // A disk pulled from its bay while the flashing runs is no departure of the enclosure, whichever disk

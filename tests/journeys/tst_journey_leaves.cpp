@@ -15,6 +15,7 @@
 #include "MainPage.h"
 #include "ProgressMessage.h"
 #include "PushButton.h"
+#include "QRoundProgressBar.h"
 #include "RURIRerMessageBox.h"
 #include "RaidConfigPage.h"
 #include "RaidPages.h"
@@ -239,13 +240,33 @@ private slots:
         const int before = app.loggedCodes().size();
 
         QVERIFY(enclosures.unplugWhenConfigured(0));
+        // What the progress showed whenever the log changed: a removal logged must not stand beside a
+        // dial still running.
+        QStringList progressAtRows;
+        QObject::connect(app.window(), &RuriRerDialog::EventLogChanged, app.window(), [&] {
+            ProgressMessageBK *window = app.window()->progressWindow();
+            const bool running = window && window->progressMessage()->isVisible()
+                && window->progressMessage()->progressBar()->value() < 100;
+            if (app.loggedCodes(before).contains(36) && running)
+                progressAtRows << QString::number(window->progressMessage()->progressBar()->value());
+        });
         app.answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes"), nullptr, true));
         QStringList texts;
         app.answers().enqueue(JourneyApp::keepTexts(&texts));
         QVERIFY(chooseRaidAction(raidPageShown(app), 0, QStringLiteral("Remove RAID Group")));
         expectEnded(app, texts, QStringLiteral("KV-73 #1"), QStringLiteral("removed"));
+        // Back: the removal is concluded once, in the log and in a box, as the enclosure shows it.
+        QStringList concluded;
+        app.answers().enqueue(JourneyApp::keepTexts(&concluded));
         QVERIFY(enclosures.replug(0));
         QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(1) && app.loggedCodes(before).contains(36), kLongMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!concluded.isEmpty(), kLongMs);
+        QVERIFY2(concluded.join(QLatin1Char('\n'))
+                     .contains(QStringLiteral("KV-73 #1 is connected again, and it shows that the RAID group "
+                                              "was removed.")),
+                 qPrintable(concluded.join(QLatin1Char('\n'))));
+        QVERIFY2(progressAtRows.isEmpty(), qPrintable(progressAtRows.join(QLatin1Char(' '))));
+        const int presentedAfterConclusion = app.answers().presented().size();
         // A free disk pulled next is told in a pass after those that saw the enclosure back.
         QVERIFY(enclosures.pullDisk(0, 3));
         QTRY_VERIFY_WITH_TIMEOUT(app.loggedCodes(before).contains(28), kLongMs);
@@ -255,6 +276,10 @@ private slots:
                 removals << row.RAIDType;
         }
         QCOMPARE(removals, QStringList { QStringLiteral("RAID 0") });
+        // Concluded once: no later box about the removal.
+        const QStringList later = app.answers().presented().mid(presentedAfterConclusion);
+        QVERIFY2(later.filter(QStringLiteral("Remove RAID Group")).isEmpty(),
+                 qPrintable(later.join(QLatin1Char('|'))));
     }
 
     void controllerLinkGoesDuringCreation()

@@ -110,11 +110,9 @@ RaidChangeOutcome RaidChangeOutcome::removalNotSeen(const QString &enclosure)
 
 RaidChangeOutcome RaidChangeOutcome::serviceWent(Change change, const QString &enclosure, bool tookEffect)
 {
-    RaidChangeOutcome outcome;
-    outcome.title = titleOf(change);
-    outcome.icon = tookEffect ? QMessageBox::Information : QMessageBox::Warning;
+    QString text;
     if (change == Change::Removal)
-        outcome.text = tookEffect
+        text = tookEffect
             ? tr(
                 "The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it "
                 "runs again, the enclosure shows that the RAID group was removed.")
@@ -122,14 +120,34 @@ RaidChangeOutcome RaidChangeOutcome::serviceWent(Change change, const QString &e
                 "The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it "
                 "runs again, the enclosure still shows the RAID group. Please try again.");
     else
-        outcome.text = tookEffect
+        text = tookEffect
             ? tr(
                 "The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it "
                 "runs again, the enclosure shows the new RAID group.")
             : tr(
                 "The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it "
                 "runs again, the enclosure shows no new RAID group. Please try again.");
-    outcome.text = Qcommon::richText(outcome.text.arg(named(enclosure)));
+    return seenAgain(change, text.arg(named(enclosure)), tookEffect);
+}
+
+RaidChangeOutcome RaidChangeOutcome::enclosureBack(Change change, const QString &enclosure, bool tookEffect)
+{
+    QString text;
+    if (change == Change::Removal)
+        text = tookEffect ? tr("%1 is connected again, and it shows that the RAID group was removed.")
+                          : tr("%1 is connected again, and it still shows the RAID group. Please try again.");
+    else
+        text = tookEffect ? tr("%1 is connected again, and it shows the new RAID group.")
+                          : tr("%1 is connected again, and it shows no new RAID group. Please try again.");
+    return seenAgain(change, text.arg(named(enclosure)), tookEffect);
+}
+
+RaidChangeOutcome RaidChangeOutcome::seenAgain(Change change, const QString &markup, bool tookEffect)
+{
+    RaidChangeOutcome outcome;
+    outcome.title = titleOf(change);
+    outcome.icon = tookEffect ? QMessageBox::Information : QMessageBox::Warning;
+    outcome.text = Qcommon::richText(markup);
     return outcome;
 }
 

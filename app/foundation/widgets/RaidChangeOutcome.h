@@ -39,6 +39,9 @@ public:
     /// The disk-access service went during the change; now that it is back, the enclosure shows
     /// whether it took effect.
     static RaidChangeOutcome serviceWent(Change change, const QString &enclosure, bool tookEffect);
+    /// What @p enclosure, disconnected during the change and connected again, shows of it. A creation that
+    /// took effect is told by the reminder to format its group instead.
+    static RaidChangeOutcome enclosureBack(Change change, const QString &enclosure, bool tookEffect);
     /// The reminder to format the group @p group the user created on @p enclosure: rich text with a
     /// link to the desktop's disk tool.
     static RaidChangeOutcome created(const QString &enclosure, const QString &group);
@@ -47,5 +50,7 @@ public:
     void show() const;
 
 private:
+    /// The outcome of a change whose end was not seen, read once the enclosure could be read again.
+    static RaidChangeOutcome seenAgain(Change change, const QString &markup, bool tookEffect);
     static QString titleOf(Change change);
 };
