@@ -220,8 +220,15 @@ private slots:
     // A RAID 0 removed, the cable pulled once the controller took the removal, and put back: the removal
     // that began in the log ends there once, whichever look at the enclosure back sees it first (the
     // outcome judged from its record, or the pass that finds the group gone), with the group's RAID type.
+    void bridgeCableGoesDuringRemovalAndComesBack_data()
+    {
+        QTest::addColumn<bool>("backWhileTold"); // plugged in again while the departure's box is read
+        QTest::newRow("after the box") << false;
+        QTest::newRow("while the box is read") << true;
+    }
     void bridgeCableGoesDuringRemovalAndComesBack()
     {
+        QFETCH(bool, backWhileTold);
         if (geteuid() != 0)
             QSKIP("the emulator's service runs as root, as halvdeskService does");
         BridgeEnclosures enclosures({ QStringLiteral("KV-73:4") });
@@ -252,13 +259,24 @@ private slots:
         });
         app.answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes"), nullptr, true));
         QStringList texts;
-        app.answers().enqueue(JourneyApp::keepTexts(&texts));
-        QVERIFY(chooseRaidAction(raidPageShown(app), 0, QStringLiteral("Remove RAID Group")));
-        expectEnded(app, texts, QStringLiteral("KV-73 #1"), QStringLiteral("removed"));
+        bool replugged = false;
+        app.answers().enqueue([&](QDialog *dialog) {
+            const int answer = JourneyApp::keepTexts(&texts)(dialog);
+            // The user reads the box while the enclosure comes back and the window reads it again.
+            if (backWhileTold)
+                replugged = enclosures.replug(0)
+                    && QTest::qWaitFor([&] { return app.loggedCodes(before).contains(36); }, kLongMs);
+            return answer;
+        });
         // Back: the removal is concluded once, in the log and in a box, as the enclosure shows it.
         QStringList concluded;
         app.answers().enqueue(JourneyApp::keepTexts(&concluded));
-        QVERIFY(enclosures.replug(0));
+        QVERIFY(chooseRaidAction(raidPageShown(app), 0, QStringLiteral("Remove RAID Group")));
+        expectEnded(app, texts, QStringLiteral("KV-73 #1"), QStringLiteral("removed"));
+        if (!backWhileTold)
+            QVERIFY(enclosures.replug(0));
+        else
+            QVERIFY(replugged);
         QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(1) && app.loggedCodes(before).contains(36), kLongMs);
         QTRY_VERIFY_WITH_TIMEOUT(!concluded.isEmpty(), kLongMs);
         QVERIFY2(concluded.join(QLatin1Char('\n'))
