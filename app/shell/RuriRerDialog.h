@@ -9,6 +9,7 @@
 #include "EventStore.h"
 #include "FlashedFirmware.h"
 #include "GroupMembersSeen.h"
+#include "InputSinceWatch.h"
 #include "LanguageSupport.h"
 #include "ProgressMessage.h"
 #include "StateMonitorThread.h"
@@ -283,9 +284,6 @@ public:
                             const FlashedFirmware::Versions &written = {});
     /// A later flash of @p deviceId stopped part way: nothing written earlier waits for a restart now.
     void forgetUpdatedFWDevice(const QString &deviceId);
-    /// Poller passes begun after a bridge flash's finish within which its page cannot have been read (about
-    /// ten seconds at the poller's pace): an enclosure seen leaving sooner has its finish boxed.
-    static constexpr quint64 kPassesToReadAFinish = 3;
     void tellFinishBeforeDeparture(const QString &deviceId);
     /// The window saw the enclosure leave or come back (in its list or in the event log): a flashed one
     /// whose package's versions do not tell its restart has restarted (see FlashedFirmware).
@@ -774,9 +772,10 @@ private:
     bool m_freedMarks[RuriRer::kRaidSlots][RuriRer::kRaidMembers] {};
     QMap<QString, FlashedFirmware> m_updatedFWDevices; ///< bridge enclosures waiting for their restart
     QSet<QString> m_departedDuringFlash; ///< enclosures whose departure their firmware update wrote
-    /// Bridge enclosures whose flash finished lately, with the poller's passes begun by then: one that
+    /// Bridge enclosures whose flash finished while the user has not touched the window since: one that
     /// leaves before its page could be read has the finish told in a box (tellFinishBeforeDeparture).
-    QHash<QString, quint64> m_flashesFinished;
+    QSet<QString> m_finishesUnread;
+    InputSinceWatch *m_finishesRead = nullptr;
     /// Ends the restart notice of the enclosure at table index @p index once it has restarted.
     void followFlashedFirmware(int index);
     QList<QPair<QString, QString>> m_pendingFormatReminders; ///< (device id, RAID serial)

@@ -99,7 +99,11 @@ void RuriRerDialog::addUpdatedFWDevice(const QString &deviceId, const QString &v
 {
     if (deviceId.isEmpty())
         return;
-    m_flashesFinished.insert(deviceId, m_stateMonitor.passesBegun());
+    // Told by the page's header, unless the enclosure leaves before the user did anything in the window.
+    m_finishesUnread.insert(deviceId);
+    if (!m_finishesRead)
+        m_finishesRead = new InputSinceWatch(this);
+    m_finishesRead->arm([this] { m_finishesUnread.clear(); });
     if (m_updatedFWDevices.contains(deviceId))
         return; // the first flash's version stays
     m_updatedFWDevices.insert(deviceId,
@@ -111,21 +115,15 @@ void RuriRerDialog::addUpdatedFWDevice(const QString &deviceId, const QString &v
 void RuriRerDialog::forgetUpdatedFWDevice(const QString &deviceId)
 {
     m_updatedFWDevices.remove(deviceId);
-    m_flashesFinished.remove(deviceId);
+    m_finishesUnread.remove(deviceId);
 }
 
 void RuriRerDialog::enclosureSeenAway(const QString &deviceId)
 {
-    // A finish the page showed only a moment before the enclosure left was never read there.
-    const auto finished = m_flashesFinished.constFind(deviceId);
-    if (finished != m_flashesFinished.cend()) {
-        // Not while a later flash runs: its own outcome tells how that one ended.
-        const bool unread = m_stateMonitor.passesBegun() <= *finished + kPassesToReadAFinish
-            && !(g_ZELKRaidAPI && g_ZELKRaidAPI->isFirmwareUpdate());
-        m_flashesFinished.erase(finished);
-        if (unread)
-            tellFinishBeforeDeparture(deviceId);
-    }
+    // A finish the page showed while nobody touched the window was not read there. Not while a later flash
+    // runs: its own outcome tells how that one ended.
+    if (m_finishesUnread.remove(deviceId) && !(g_ZELKRaidAPI && g_ZELKRaidAPI->isFirmwareUpdate()))
+        tellFinishBeforeDeparture(deviceId);
     const auto flashed = m_updatedFWDevices.constFind(deviceId);
     if (flashed != m_updatedFWDevices.cend() && flashed->restartShownByDeparture())
         m_updatedFWDevices.remove(deviceId);
