@@ -84,7 +84,8 @@ private slots:
         m_enclosure.reset();
     }
 
-    // Before a disk is pulled: every disk stays in its bay while the answers about some are lost.
+    // Before a disk is pulled: every disk stays in its bay while the answers about some are lost. Looks lost
+    // long enough have the enclosure logged not answering (124), and answering again (125) once they come.
     void lostDiskAnswersTellNothing_data()
     {
         QTest::addColumn<QString>("query");
@@ -102,7 +103,8 @@ private slots:
         QVERIFY(tell(*m_enclosure, { { QStringLiteral("drop"), query, QStringLiteral("16") } }));
         QTRY_COMPARE_WITH_TIMEOUT(m_enclosure->sim()->faultsLeft(), 0, kLongMs);
         QVERIFY(twoMorePasses(*m_enclosure));
-        QVERIFY2(m_app->loggedCodes(before).isEmpty(), qPrintable(codesText(m_app->loggedCodes(before))));
+        const QList<int> logged = m_app->loggedCodes(before);
+        QVERIFY2(logged.isEmpty() || logged == (QList<int> { 124, 125 }), qPrintable(codesText(logged)));
         QCOMPARE(pageRows(),
                  (QStringList { QStringLiteral("RAID 1 (Disk 1, 2): Normal"),
                                 QStringLiteral("RAID 5 (Disk 3, 4, 5): Normal") }));
