@@ -1224,6 +1224,16 @@ void MainPage::slotDeviceChanged(int index)
     m_serialLabel->show();
     m_selectedSerial = item->serial;
     showConnection(item->busType);
+    // One whose looks fail says so where its link is named: what the page shows of it is not current.
+    const bool answering = g_ZELKRaidAPI->isAnswering(item->serial);
+    m_connectionLabel->setStyleSheet(
+        QStringLiteral("font-size: 12px;color:%1")
+            .arg(answering ? QStringLiteral("white") : QStringLiteral("#FF4545")));
+    if (!answering) {
+        m_connectionLabel->setText(tr("Not answering"));
+        m_connectionLabel->show();
+        m_connectionIcon->hide();
+    }
     emit deviceChange(record);
     updateActionMenu(int(record.capabilities), record.mountedCount >= 1);
     updateActionStyle(int(item->pageFlags), item->initState);

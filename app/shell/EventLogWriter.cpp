@@ -511,9 +511,11 @@ EventLogWriter::Result EventLogWriter::build(const Context &context, uint code, 
         record.EventType = RURIRER_EVENT_WARNING;
         record.RAIDName = QString::number(system.cpuFanSpeed);
         break;
+    case 124:
+        record.EventType = RURIRER_EVENT_WARNING;
+        break;
     case 118:
     case 119:
-    case 124:
         record.EventType = RURIRER_EVENT_WARNING;
         record.threshold = temperatureThreshold(limits);
         break;
