@@ -209,6 +209,7 @@ private slots:
         QTRY_VERIFY2_WITH_TIMEOUT(firstGroupStatus(app).startsWith(QStringLiteral("Unknown")),
                                   qPrintable(firstGroupStatus(app)), kLongMs);
         QVERIFY(app.api()->isDeviceExisted(enclosure.serial()));
+        QTRY_COMPARE_WITH_TIMEOUT(app.window()->trayState(), int(RuriRerTray::TrayUnknown), kLongMs);
 
         QVERIFY(tell(enclosure, { { QStringLiteral("pull"), QStringLiteral("2") } }));
         QVERIFY(twoMorePasses(enclosure));
@@ -218,6 +219,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(firstGroupStatus(app).startsWith(QStringLiteral("Degraded")), kLongMs);
         QTRY_VERIFY_WITH_TIMEOUT(
             !selectorText(app, enclosure.serial()).contains(QStringLiteral("Not answering")), kLongMs);
+        QTRY_COMPARE_WITH_TIMEOUT(app.window()->trayState(), int(RuriRerTray::TrayDegraded), kLongMs);
         QVERIFY(twoMorePasses(enclosure));
         const QList<int> told
             = app.loggedCodesAmong({ kNotAnswering, kAnsweringAgain, 18, 28, kDisconnected }, before);
