@@ -236,7 +236,9 @@ bool ZELKRuriRerMan::registerOne(QMap<QString, _RURIRER_CONTROLLER_INFO> &regist
         // the record last read (the next look that succeeds tells what changed meanwhile). One never read
         // is asked again at the next rebuild.
         if (!updateControllerInfo(record.get(), client, interfaceName, &name)) {
-            if (!tables.controllerAt(address, record.get()))
+            // The same enclosure as last read there: another device now at the address is not taken for it.
+            if (!tables.controllerAt(address, record.get())
+                || RuriRer::textOf(info.macAddress, sizeof info.macAddress) != mac)
                 return true;
             name = tables.controllerName(RuriRer::textOf(info.deviceId, sizeof info.deviceId));
             QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::updateCTControllerInfo %s kept as last read",
