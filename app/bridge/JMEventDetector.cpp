@@ -2,6 +2,7 @@
 
 #include "Logger.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -316,9 +317,16 @@ void JMEventDetector::left(int j)
         if (RuriRer::isGroupFailedEvent(code) && toldFailed(b))
             code = 28;
         // The disk that took this one's place in the same pass (in its bay, or a spare) told already,
-        // in the same words, that the group rebuilds: one change, told once.
-        if (code == 21 && toldRebuildBegun(a))
-            return;
+        // in the same words, that the group rebuilds: one change, told once. Each disk stands for one member:
+        // any other left before it came, the group degraded (the window tells a further one as a disk gone).
+        if (code == 21 && rebuildsBegun(a) > 0) {
+            int &taken = m_placesTaken[a];
+            if (taken < rebuildsBegun(a)) {
+                ++taken;
+                return;
+            }
+            code = 18;
+        }
         add(code, b, j);
         return;
     }
@@ -338,9 +346,10 @@ bool JMEventDetector::toldFailed(int raid) const
     return told(raid, RuriRer::isGroupFailedEvent);
 }
 
-bool JMEventDetector::toldRebuildBegun(int raid) const
+int JMEventDetector::rebuildsBegun(int raid) const
 {
-    return told(raid, [](int code) { return code == 20; });
+    return int(std::count_if(m_events.cbegin(), m_events.cend(),
+                             [raid](const Event &event) { return event.raid == raid && event.code == 20; }));
 }
 
 QVector<JMEventDetector::Event> JMEventDetector::detect(unsigned char &group, unsigned char &failedSlots)

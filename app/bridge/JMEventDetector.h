@@ -2,6 +2,7 @@
 
 #include "DeviceRecords.h"
 
+#include <QHash>
 #include <QVector>
 
 /**
@@ -45,12 +46,14 @@ private:
     bool told(int raid, bool (*tells)(int code)) const;
     /// Whether a record of this pass tells that the group in RAID slot @p raid failed.
     bool toldFailed(int raid) const;
-    /// Whether a record of this pass tells that the group in N's RAID slot @p raid began rebuilding with a
+    /// How many records of this pass tell that the group in N's RAID slot @p raid began rebuilding with a
     /// disk.
-    bool toldRebuildBegun(int raid) const;
+    int rebuildsBegun(int raid) const;
     void add(int code, int raid, int port);
 
     const _CONTROLLER_INFO &O;
     const _CONTROLLER_INFO &N;
     QVector<Event> m_events;
+    /// By N's RAID slot: the members that left whose place a disk told rebuilding took.
+    QHash<int, int> m_placesTaken;
 };

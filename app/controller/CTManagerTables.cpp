@@ -80,6 +80,37 @@ void CTManagerTables::retainControllers(const QSet<QString> &keep)
         else
             it = m_controllers.erase(it);
     }
+    for (auto it = m_names.begin(); it != m_names.end();) {
+        if (keep.contains(it.key()))
+            ++it;
+        else
+            it = m_names.erase(it);
+    }
+}
+
+bool CTManagerTables::controllerAt(const QString &address, CTControllerRecord *record) const
+{
+    QMutexLocker lock(&m_mutex);
+    for (const CTControllerRecord &stored : m_controllers) {
+        if (RuriRer::textOf(stored.info.ipAddress, sizeof stored.info.ipAddress) != address)
+            continue;
+        if (record)
+            *record = stored;
+        return true;
+    }
+    return false;
+}
+
+void CTManagerTables::setControllerName(const QString &id, const QString &name)
+{
+    QMutexLocker lock(&m_mutex);
+    m_names.insert(id, name);
+}
+
+QString CTManagerTables::controllerName(const QString &id) const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_names.value(id);
 }
 
 void CTManagerTables::setController(const QString &id, const CTControllerRecord &record)
@@ -229,6 +260,7 @@ void CTManagerTables::reset()
     m_interfaces.clear();
     m_hostMacs.clear();
     m_controllers.clear();
+    m_names.clear();
     m_previous.clear();
     m_oneByOne.clear();
 }

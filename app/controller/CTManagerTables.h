@@ -67,6 +67,11 @@ public:
     bool controller(const QString &id, CTControllerRecord *record) const;
     bool hasController(const QString &id) const;
     QStringList controllerIds() const;
+    /// The record of the enclosure last read at @p address; false when none is kept.
+    bool controllerAt(const QString &address, CTControllerRecord *record) const;
+    /// The name the enclosure @p id is shown by, as last read or given (kept with its record).
+    void setControllerName(const QString &id, const QString &name);
+    QString controllerName(const QString &id) const;
     /// Runs @p edit on the stored record under the lock; false when there is none.
     bool editController(const QString &id, const std::function<void(CTControllerRecord &)> &edit);
 
@@ -119,6 +124,7 @@ private:
     QMap<QString, CTInterfaceIPInfo> m_interfaces;
     QMap<QString, QString> m_hostMacs;
     QMap<QString, CTControllerRecord> m_controllers;
+    QMap<QString, QString> m_names;
     QMap<QString, CTControllerRecord> m_previous;
     QMap<QString, bool> m_oneByOne;
     QMap<QString, QHash<QByteArray, GroupTask>> m_groupTasks;

@@ -232,8 +232,18 @@ bool ZELKRuriRerMan::registerOne(QMap<QString, _RURIRER_CONTROLLER_INFO> &regist
                         signedIn);
             return true;
         }
-        if (!updateControllerInfo(record.get(), client, interfaceName, &name))
-            return true;
+        // One that answers and takes the sign-in is there, even when its look fails: it stays listed with
+        // the record last read (the next look that succeeds tells what changed meanwhile). One never read
+        // is asked again at the next rebuild.
+        if (!updateControllerInfo(record.get(), client, interfaceName, &name)) {
+            // The same enclosure as last read there: another device now at the address is not taken for it.
+            if (!tables.controllerAt(address, record.get())
+                || RuriRer::textOf(info.macAddress, sizeof info.macAddress) != mac)
+                return true;
+            name = tables.controllerName(RuriRer::textOf(info.deviceId, sizeof info.deviceId));
+            QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::updateCTControllerInfo %s kept as last read",
+                        qUtf8Printable(address));
+        }
     } else {
         InitStatus status;
         if (client->getCTInitStatus(status) != zelkCTManager::Success)
@@ -307,6 +317,7 @@ void ZELKRuriRerMan::setName(const QString &name)
     QMutexLocker lock(&m_nameMutex);
     m_enclosureName = name;
     ++m_namesGiven;
+    CTManagerTables::instance().setControllerName(m_id, name);
 }
 
 quint64 ZELKRuriRerMan::namesGiven() const
@@ -321,6 +332,7 @@ bool ZELKRuriRerMan::takeReportedName(const QString &reported, quint64 givenBefo
     if (reported.isEmpty() || reported == m_enclosureName || m_namesGiven != givenBefore)
         return false;
     m_enclosureName = reported;
+    CTManagerTables::instance().setControllerName(m_id, reported);
     return true;
 }
 

@@ -82,17 +82,6 @@ public:
     }
     void add(int code, int raidIndex, int port)
     {
-        // A member gone and a disk taken in to rebuild in its place, in one pass, are one change: the group
-        // degraded and rebuilding, told once by the disk taken in (20).
-        auto rebuildBegun = [raidIndex](const _EVENT_TYPE &event) {
-            return event.code == 21 && event.raidIndex == raidIndex;
-        };
-        if (code == 20)
-            events.erase(std::remove_if(events.begin(), events.end(), rebuildBegun), events.end());
-        else if (code == 21 && std::any_of(events.cbegin(), events.cend(), [raidIndex](const _EVENT_TYPE &e) {
-                     return e.code == 20 && e.raidIndex == raidIndex;
-                 }))
-            return;
         _EVENT_TYPE event;
         std::memset(&event, 0, sizeof event);
         event.code = code;
@@ -103,6 +92,40 @@ public:
         events.append(event);
     }
     void group(int code, int raidIndex) { add(code, raidIndex, 0); }
+    /// A member left the group in @p slot, which rebuilds now; told by settleDepartures().
+    void departed(int slot, int port, bool wasRebuilding)
+    {
+        m_departures.append({ slot, port, wasRebuilding });
+    }
+    /// A disk taken in to rebuild the group in @p slot: a spare it held before, or a disk new to the
+    /// enclosure.
+    void takenIn(int slot, int port, bool spare)
+    {
+        add(20, slot, port);
+        if (spare)
+            ++m_sparesTakenIn[slot];
+        m_rebuildsOntoNewDisks[slot] |= !spare;
+    }
+    /**
+     * Tells the members that left groups now rebuilding, beside the disks taken in, as passes a change apart
+     * would have: a spare the group held is taken in the moment a member leaves, one change told by the
+     * spare (20); any other member left before what it rebuilds onto came, and is told as leaving a degraded
+     * group (18, or 19 where its rebuild broke off; the window tells a further one as a disk gone). A member
+     * gone from a group rebuilding onto nothing this pass saw come is the group degraded and rebuilding (21).
+     */
+    void settleDepartures()
+    {
+        for (const Departure &gone : qAsConst(m_departures)) {
+            const auto spares = m_sparesTakenIn.find(gone.slot);
+            if (spares != m_sparesTakenIn.end() && *spares > 0)
+                --*spares;
+            else if (spares != m_sparesTakenIn.end() || m_rebuildsOntoNewDisks.value(gone.slot))
+                add(gone.wasRebuilding ? 19 : 18, gone.slot, gone.port);
+            else
+                add(21, gone.slot, gone.port);
+        }
+        m_departures.clear();
+    }
     /// Whether an event of this pass already tells that the group in @p slot failed.
     bool toldFailed(int slot) const
     {
@@ -140,7 +163,16 @@ public:
     bool refreshArgument = false;
 
 private:
+    struct Departure
+    {
+        int slot;
+        int port;
+        bool wasRebuilding;
+    };
     QByteArray m_id;
+    QList<Departure> m_departures;
+    QMap<int, int> m_sparesTakenIn;
+    QMap<int, bool> m_rebuildsOntoNewDisks;
 };
 } // namespace
 
@@ -324,7 +356,9 @@ int ZELKRuriRerMan::controllerEvent(_CONTROLLER_INFO *previousOut, _CONTROLLER_I
                         break;
                     }
                     // A group whose failure this pass told already: this member went with it.
-                    if (RuriRer::isGroupFailedEvent(code) && sink.toldFailed(slot))
+                    if (code == 21)
+                        sink.departed(slot, port, wasRebuilding);
+                    else if (RuriRer::isGroupFailedEvent(code) && sink.toldFailed(slot))
                         sink.add(28, k, port);
                     else if (code)
                         sink.add(code, slot, port);
@@ -365,7 +399,7 @@ int ZELKRuriRerMan::controllerEvent(_CONTROLLER_INFO *previousOut, _CONTROLLER_I
             if (status == 1) {
                 sink.add(17, disk.raidIndex, port);
             } else if (status == 2) {
-                sink.add(20, disk.raidIndex, port);
+                sink.takenIn(disk.raidIndex, port, true);
             } else if (status == 3 && disk.role != 3) {
                 sink.add(33, 1, port);
             } else if (disk.role == 3) {
@@ -391,7 +425,9 @@ int ZELKRuriRerMan::controllerEvent(_CONTROLLER_INFO *previousOut, _CONTROLLER_I
             unsigned char slot = 0;
             unsigned char code = 0;
             if (isRaidUpdate(&now, port, &was, oldPort, &slot, &code)) {
-                if (code == 20 || code == 38) {
+                if (code == 20) {
+                    sink.takenIn(slot, port, true);
+                } else if (code == 38) {
                     sink.add(code, slot, port);
                 } else if (code == 31 || code == 36 || code == 39) {
                     sink.add(code, 1, port);
@@ -434,14 +470,13 @@ int ZELKRuriRerMan::controllerEvent(_CONTROLLER_INFO *previousOut, _CONTROLLER_I
                     continue;
                 if (group.memberCount == 1) {
                     sink.add(27, 0, port);
+                } else if (group.status == 2) {
+                    sink.takenIn(k, port, false);
                 } else {
                     int code = 12;
                     switch (group.status) {
                     case 1:
                         code = 17;
-                        break;
-                    case 2:
-                        code = 20;
                         break;
                     case 3:
                         code = 7;
@@ -464,6 +499,8 @@ int ZELKRuriRerMan::controllerEvent(_CONTROLLER_INFO *previousOut, _CONTROLLER_I
         if (disk.errorBits != 0)
             sink.add(27, 0, port);
     }
+
+    sink.settleDepartures();
 
     // Pass D: RAID groups. The enclosure runs an expansion or a migration that adds disks as a
     // synchronisation (status 10) or as its own expanding or migrating state; the task is known

@@ -1113,6 +1113,8 @@ void MainPage::deviceUpdate(const QByteArray &key)
             std::memset(m_table, 0, sizeof m_table);
             m_count = qBound(0, g_ZELKRaidAPI->getControllerInfoList(m_table, kMaxDevices), kMaxDevices);
         }
+        for (int i = 0; i < m_count; ++i)
+            g_ZELKRaidAPI->markStatesUnread(m_table[i]);
     }
     m_refreshing = true;
     int position = 0;
@@ -1133,7 +1135,12 @@ void MainPage::deviceUpdate(const QByteArray &key)
         item->pageFlags = Dashboard::pageFlagsOf(record);
         item->busType = record.busType;
         QString healthIcon, healthText;
-        RuriRerUtils::getInstance()->getDeviceHealth(record, healthIcon, healthText);
+        if (g_ZELKRaidAPI->isAnswering(item->serial)) {
+            RuriRerUtils::getInstance()->getDeviceHealth(record, healthIcon, healthText);
+        } else {
+            healthIcon = QStringLiteral(":/images/ic_unknown_20.png");
+            healthText = tr("Not answering");
+        }
         item->setDisplay(item->name + QLatin1Char('\n') + healthText, healthIcon);
         m_items << item;
         m_selector->addItem(QIcon(healthIcon), item->name,
@@ -1217,6 +1224,16 @@ void MainPage::slotDeviceChanged(int index)
     m_serialLabel->show();
     m_selectedSerial = item->serial;
     showConnection(item->busType);
+    // One whose looks fail says so where its link is named: what the page shows of it is not current.
+    const bool answering = g_ZELKRaidAPI->isAnswering(item->serial);
+    m_connectionLabel->setStyleSheet(
+        QStringLiteral("font-size: 12px;color:%1")
+            .arg(answering ? QStringLiteral("white") : QStringLiteral("#FF4545")));
+    if (!answering) {
+        m_connectionLabel->setText(tr("Not answering"));
+        m_connectionLabel->show();
+        m_connectionIcon->hide();
+    }
     emit deviceChange(record);
     updateActionMenu(int(record.capabilities), record.mountedCount >= 1);
     updateActionStyle(int(item->pageFlags), item->initState);

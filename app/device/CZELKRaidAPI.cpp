@@ -248,6 +248,7 @@ int CZELKRaidAPI::initializeAllControllerInfo()
     }
     registry.clear(); // the old entries, retired once no call holds them
     freeRetiredEntries();
+    m_looks.retain(getDeviceSNList());
     updateSystemInfo();
     return count;
 }

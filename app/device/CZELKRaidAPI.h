@@ -3,6 +3,7 @@
 #include "DeviceFamilies.h"
 #include "DeviceRecords.h"
 #include "EventLogData.h"
+#include "LookWatch.h"
 #include "RuriRerMan.h"
 
 #include <QList>
@@ -94,6 +95,12 @@ public:
     QString getDeviceSN(int deviceIndex) const;
     QStringList getDeviceSNList() const;
     bool isDeviceExisted(QString id) const;
+    /// False once the poller's looks at the enclosure @p id have failed past LookWatch's bound, until one is
+    /// answered: what the window shows of it is then only as it was last read. Any thread.
+    bool isAnswering(const QString &id) const { return m_looks.isAnswering(id); }
+    /// A page's copy @p record of an enclosure that is not answering: its groups' states, read before it
+    /// stopped, become not known (RURIRER_RAIDSTATUS_UNKNOWN) rather than shown as current.
+    void markStatesUnread(_CONTROLLER_INFO &record) const;
     int getCurrentControllerID(QString id) const;
     int getControllerInfoList(_CONTROLLER_INFO *infos, int capacity) const;
     bool getControllerInfo(QString id, _CONTROLLER_INFO &info) const;
@@ -409,6 +416,7 @@ private:
 
     std::atomic<MainWindowServices *> m_mainWindow { nullptr };
     std::atomic<HostVolumeLookup *> m_hostVolumes { nullptr };
+    LookWatch m_looks;
 };
 
 /// The one facade, created by main before the main window.

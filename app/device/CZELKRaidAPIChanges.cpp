@@ -219,20 +219,46 @@ int CZELKRaidAPI::getControllerEvent(QString id, _CONTROLLER_INFO *snapshot, _NO
         // state all the same. A pass that read nothing leaves the record as it was.
         // A pass without events gives its disks and groups only: the rest of the record (its address, its
         // set-up state) is the registration's, and the host's volumes are the volume scan's.
+        LookWatch::Change answering = LookWatch::Change::None;
         if (fresh->deviceId[0] != '\0') {
-            QMutexLocker data(&m_dataMutex);
-            if (stateChanged)
-                *stateChanged = !sameStateShown(*entry.info, *fresh);
-            if (result > 0) {
-                std::memcpy(entry.info, fresh.get(), RuriRer::kSnapshotHeadBytes);
-            } else {
-                copyVolumeFields(*fresh, *entry.info);
-                std::memcpy(entry.info->sataPorts, fresh->sataPorts, sizeof fresh->sataPorts);
-                std::memcpy(entry.info->raidPorts, fresh->raidPorts, sizeof fresh->raidPorts);
+            {
+                QMutexLocker data(&m_dataMutex);
+                if (stateChanged)
+                    *stateChanged = !sameStateShown(*entry.info, *fresh);
+                if (result > 0) {
+                    std::memcpy(entry.info, fresh.get(), RuriRer::kSnapshotHeadBytes);
+                } else {
+                    copyVolumeFields(*fresh, *entry.info);
+                    std::memcpy(entry.info->sataPorts, fresh->sataPorts, sizeof fresh->sataPorts);
+                    std::memcpy(entry.info->raidPorts, fresh->raidPorts, sizeof fresh->raidPorts);
+                }
+            }
+            answering = m_looks.lookAnswered(id);
+        } else if (!isFirmwareUpdate()) {
+            // A look that failed is no news of the enclosure; once they fail past the bound, the window is
+            // told that it does not answer, with the record as last read.
+            answering = m_looks.lookFailed(id);
+            if (answering != LookWatch::Change::None && snapshot) {
+                QMutexLocker data(&m_dataMutex);
+                std::memcpy(snapshot, entry.info, sizeof(_CONTROLLER_INFO));
             }
         }
+        if (answering != LookWatch::Change::None && stateChanged)
+            *stateChanged = true;
         return result;
     });
+}
+
+void CZELKRaidAPI::markStatesUnread(_CONTROLLER_INFO &record) const
+{
+    if (isAnswering(RuriRer::textOf(record.deviceId, sizeof record.deviceId)))
+        return;
+    for (_RAID_PORT &group : record.raidPorts) {
+        if (group.valid != 1)
+            continue;
+        group.status = RURIRER_RAIDSTATUS_UNKNOWN;
+        RuriRer::setUnknownStatusValue(group, QString());
+    }
 }
 
 bool CZELKRaidAPI::setNotificationFlag(bool on)

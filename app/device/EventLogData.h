@@ -22,7 +22,7 @@ struct _EVENTLOG_DATA
 {
     QDateTime DateTime; ///< when the event happened
     std::uint8_t EventType = 0; ///< RURIRER_EVENT_LEVEL
-    std::int32_t MsgID = 0; ///< event code: 1-118 from the devices, 119-123 the program's own
+    std::int32_t MsgID = 0; ///< event code: 1-118 from the devices, 119-125 the program's own
     std::uint8_t SlotID = 0; ///< 0-based disk slot; for code 53 the new resync priority
     std::uint8_t RAIDSlotID = 0; ///< the RAID group number as the user sees it
     QString RAIDName; ///< old firmware version, error bits, or "current:threshold"

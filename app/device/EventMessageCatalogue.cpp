@@ -464,6 +464,14 @@ QString messageOf(const _EVENTLOG_DATA &r)
                                             "External RAID device refused the password of Zelk Halvenor. "
                                             "Device: %1."),
                           p);
+    case 124:
+        return deviceOnly(QT_TRANSLATE_NOOP("QObject",
+                                            "External RAID device is not answering. Its state is not known "
+                                            "until it answers again. Device: %1."),
+                          p);
+    case 125:
+        return deviceOnly(
+            QT_TRANSLATE_NOOP("QObject", "External RAID device is answering again. Device: %1."), p);
     case 120:
         return groupDeviceAndValue(QT_TRANSLATE_NOOP("QObject",
                                                      "External RAID group reports a state that Zelk Halvenor "
@@ -501,7 +509,7 @@ Source sourceOf(int code)
     if (code == 7 || (code >= 27 && code <= 30) || (code >= 38 && code <= 49) || (code >= 54 && code <= 58))
         return Source::Disk;
     if ((code >= 1 && code <= 6) || (code >= 60 && code <= 71) || code == 76 || code == 77
-        || (code >= 100 && code <= 115) || code == 118 || code == 119)
+        || (code >= 100 && code <= 115) || code == 118 || code == 119 || code == 124 || code == 125)
         return Source::Device;
     return Source::None;
 }

@@ -387,6 +387,7 @@ void RaidConfigPage::slotDeviceChanged(CONTROLLER_INFO &info)
     }
     m_scrubbingButton->hide();
     m_info = record;
+    g_ZELKRaidAPI->markStatesUnread(m_info);
     RaidRowBuilder builder(m_info);
     RaidPageModel model = builder.build();
     m_createButton->setVisible(model.showCreateButton);

@@ -10,9 +10,9 @@
 namespace {
 
 /// The last event code: 119, an enclosure that refuses the program's password, 120, a group of a state
-/// the program does not know, and 121 to 123, the outcomes of an over-provisioning change, follow the
-/// device events.
-constexpr uint kLastEventCode = 123;
+/// the program does not know, 121 to 123, the outcomes of an over-provisioning change, and 124 and 125, an
+/// enclosure that no longer answers and answers again, follow the device events.
+constexpr uint kLastEventCode = 125;
 
 QString text(const char *field, int size)
 {
@@ -248,6 +248,7 @@ EventLogWriter::Result EventLogWriter::build(const Context &context, uint code, 
     case 70:
     case 4:
     case 76:
+    case 125:
         break;
     case 2:
         record.EventType = RURIRER_EVENT_WARNING;
@@ -509,6 +510,9 @@ EventLogWriter::Result EventLogWriter::build(const Context &context, uint code, 
     case 104:
         record.EventType = RURIRER_EVENT_WARNING;
         record.RAIDName = QString::number(system.cpuFanSpeed);
+        break;
+    case 124:
+        record.EventType = RURIRER_EVENT_WARNING;
         break;
     case 118:
     case 119:

@@ -1098,6 +1098,11 @@ void RuriRerDialog::setTrayIcon(const QString &devices, bool stayHidden)
         _RURIRER_AVAIL_RAID_INFO raids {};
         const int count = qBound(0, g_ZELKRaidAPI->getAvailRaids(id, &raids), int(RuriRer::kRaidSlots));
         raidCount += count;
+        // Its groups' states are as last read, not as they are now.
+        if (!g_ZELKRaidAPI->isAnswering(id)) {
+            ++unknown;
+            continue;
+        }
         for (int r = 0; r < count; ++r) {
             const _RAID_PORT &raid = raids.raidPorts[r];
             switch (raid.status) {

@@ -198,6 +198,9 @@ public:
     /// Events of an enclosure that left the table: it went away, or it answers but refuses the password.
     static constexpr uint kEventDisconnected = 2;
     static constexpr uint kEventSignInRefused = 119;
+    /// An enclosure whose looks fail past the poller's bound, and one answered again after.
+    static constexpr uint kEventNotAnswering = 124;
+    static constexpr uint kEventAnsweringAgain = 125;
     /// The event that tells why the enclosure of @p entry left the table.
     static uint departureEvent(const _CONTROLLER_INFO &entry);
     /// Whether the enclosure of @p entry left the table only as the disk-access service went: a USB
@@ -572,8 +575,14 @@ private:
     UnseenRaidOutcome unseenOutcomeOfProgress(UnseenRaidOutcome::Cause cause) const;
     /// Once the enclosure of an unseen RAID outcome is in the table again: says and records what it holds.
     void reportUnseenRaidOutcome();
-    /// Writes @p code of an unseen RAID outcome's enclosure at table @p index, with its record from before.
-    void writeUnseenOutcomeLog(uint code, int index, int slot);
+    /// Writes @p code of @p outcome's enclosure at table @p index, with its record from before.
+    void writeOutcomeLog(const UnseenRaidOutcome &outcome, uint code, int index, int slot);
+    /// Logs each enclosure of the table that stopped answering the poller's looks (its state is shown as last
+    /// read), and each answering again (what changed meanwhile is told by the same pass).
+    void tellAnswering();
+    /// Ends the removal the progress window follows once the enclosure lists none of the groups removed,
+    /// whatever their disks serve by then (another client's new group): the groups' own list tells it.
+    void endRemovalGoneFromTheList();
     void wakePoller(bool rescan);
     void finishRefresh();
     void showProgress(int type, const QString &name);
@@ -751,6 +760,8 @@ private:
     /// The groups told removed (enclosure, group serial) and not listed since: a removal is told once,
     /// whether the outcome of an operation or a pass that finds the group gone sees it first.
     QSet<QString> m_toldRemovedGroups;
+    /// The enclosures of the table logged as not answering and not answering since.
+    QSet<QString> m_notAnswering;
     /// The groups told degraded and rebuilding (20, 21) and rebuilding since: its disks and groups may take
     /// two reads to show the disk that went and the one taken in, and the rebuild they begin is told once.
     QSet<QString> m_toldRebuildingGroups;

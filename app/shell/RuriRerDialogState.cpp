@@ -237,6 +237,7 @@ void RuriRerDialog::slotUpdateControllerState(bool update, RuriRerEventInfoList 
         m_deviceNameNumbers.clear();
         m_loggedRaidTasks.clear();
         m_loggedDiskScans.clear();
+        m_notAnswering.clear();
         publishTable();
         updateRaidScrubTimer();
         RuriRerSettings::getInstance()->removeRAIDGroupDiskID(QStringLiteral("*"), QStringLiteral("*"));
@@ -329,6 +330,7 @@ void RuriRerDialog::slotUpdateControllerState(bool update, RuriRerEventInfoList 
         arrived = true;
     }
     publishTable();
+    tellAnswering();
     followGroupStates();
     if (logged)
         updateRaidScrubTimer();
@@ -457,6 +459,7 @@ void RuriRerDialog::slotUpdateControllerState(bool update, RuriRerEventInfoList 
         return;
     }
     handleEvents(reports);
+    endRemovalGoneFromTheList();
     m_rememberedRaidNumbers.clear();
     updateRaidIndex(false);
     setTrayIcon(newIds, false);
@@ -520,18 +523,60 @@ UnseenRaidOutcome RuriRerDialog::unseenOutcomeOfProgress(UnseenRaidOutcome::Caus
                                 : UnseenRaidOutcome::removal(m_progressRecord, m_deletingRaidInfo, cause);
 }
 
-void RuriRerDialog::writeUnseenOutcomeLog(uint code, int index, int slot)
+void RuriRerDialog::writeOutcomeLog(const UnseenRaidOutcome &outcome, uint code, int index, int slot)
 {
     // The groups before the change, as the enclosure's record held them when its progress was shown.
     std::vector<_CONTROLLER_INFO> previous(m_previousTable.begin(), m_previousTable.end());
-    previous[std::size_t(index)] = m_unseenOutcome.before();
-    const _RAID_VOLUME creating = m_unseenOutcome.creationRequest();
-    const _RAID_DELETEINFO deleting = m_unseenOutcome.removalRequest();
+    previous[std::size_t(index)] = outcome.before();
+    const _RAID_VOLUME creating = outcome.creationRequest();
+    const _RAID_DELETEINFO deleting = outcome.removalRequest();
     EventLogWriter::Context context = writerContext();
     context.previous = previous.data();
     context.creating = &creating;
     context.deleting = &deleting;
     storeEvent(EventLogWriter::build(context, code, uchar(index), uchar(slot), 0));
+}
+
+void RuriRerDialog::tellAnswering()
+{
+    QSet<QString> listed;
+    for (int i = 0; i < m_deviceCount; ++i) {
+        const QString id = idOf(m_deviceTable[i]);
+        listed.insert(id);
+        const bool answering = g_ZELKRaidAPI->isAnswering(id);
+        if (!answering && !m_notAnswering.contains(id)) {
+            m_notAnswering.insert(id);
+            writeLog(kEventNotAnswering, uchar(i), 0, 0);
+        } else if (answering && m_notAnswering.remove(id)) {
+            writeLog(kEventAnsweringAgain, uchar(i), 0, 0);
+        }
+    }
+    m_notAnswering.intersect(listed);
+}
+
+void RuriRerDialog::endRemovalGoneFromTheList()
+{
+    const QString configuring = enclosureUnderConfiguration();
+    if (m_configureType != 2 || m_deletingRaidInfo.count == 0 || configuring.isEmpty()
+        || EventLogWriter::deviceId(m_progressRecord) != configuring
+        || !g_ZELKRaidAPI->isDeviceConfigCompleted(configuring))
+        return;
+    const int index = getControllerIndex(configuring);
+    if (index < 0)
+        return;
+    const UnseenRaidOutcome removal = UnseenRaidOutcome::removal(m_progressRecord, m_deletingRaidInfo);
+    const UnseenRaidOutcome::Judgement judgement = removal.judge(m_deviceTable[index]);
+    if (!judgement.tookEffect())
+        return;
+    for (int slot : judgement.done) {
+        if (removalNotToldYet(configuring, removal.before().raidPorts[slot]))
+            writeOutcomeLog(removal, 36, index, slot);
+    }
+    m_afterPass.add([this] { emit closeProgressMessage(true, 0); });
+    m_deletingRaidInfo = _RAID_DELETEINFO {};
+    std::memset(m_freedMarks, 0, sizeof m_freedMarks);
+    m_configureType = 0;
+    publishTable();
 }
 
 void RuriRerDialog::reportUnseenRaidOutcome()
@@ -554,9 +599,9 @@ void RuriRerDialog::reportUnseenRaidOutcome()
                 serviceWent ? "the service was away" : "the enclosure was away");
     if (creation) {
         if (judgement.done.isEmpty())
-            writeUnseenOutcomeLog(34, index, 0);
+            writeOutcomeLog(m_unseenOutcome, 34, index, 0);
         for (int slot : judgement.done) {
-            writeUnseenOutcomeLog(33, index, slot);
+            writeOutcomeLog(m_unseenOutcome, 33, index, slot);
             tellStateOfMadeGroup(index, slot);
             m_pendingFormatReminders << qMakePair(
                 m_unseenOutcome.deviceId(), EventLogWriter::raidSerial(m_deviceTable[index].raidPorts[slot]));
@@ -564,10 +609,10 @@ void RuriRerDialog::reportUnseenRaidOutcome()
     } else {
         for (int slot : judgement.done) {
             if (removalNotToldYet(m_unseenOutcome.deviceId(), m_unseenOutcome.before().raidPorts[slot]))
-                writeUnseenOutcomeLog(36, index, slot);
+                writeOutcomeLog(m_unseenOutcome, 36, index, slot);
         }
         for (int slot : judgement.notDone)
-            writeUnseenOutcomeLog(37, index, slot);
+            writeOutcomeLog(m_unseenOutcome, 37, index, slot);
     }
     const RaidChangeOutcome::Change change
         = creation ? RaidChangeOutcome::Change::Creation : RaidChangeOutcome::Change::Removal;

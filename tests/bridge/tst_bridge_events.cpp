@@ -190,43 +190,67 @@ private slots:
         QCOMPARE(got, expected);
     }
 
-    // A RAID 5 of bays 0 to 2 loses the disk in bay 2 and rebuilds: the disk that left is told, unless a
-    // disk that took its place in the same pass (a new one in its bay, or the spare) tells the rebuild in
-    // the same words. Records as "code raid port".
+    // A group of bays 0 to 3 loses the disks in @p pulled and rebuilds: each disk that left is told, unless a
+    // disk that took its place in the same pass (a new one in its bay, or the spare) tells the rebuild in the
+    // same words; each such disk stands for one member only, any other is told as leaving the group degraded.
+    // Records as "code raid port"; "18 0 *": the degraded row names one of the bays pulled.
     void aRebuildIsToldOnce_data()
     {
-        QTest::addColumn<QString>("newInBay"); ///< the disk in bay 2 now; empty for none
-        QTest::addColumn<bool>("spare"); ///< bay 3 holds a spare, which takes bay 2's place
+        QTest::addColumn<QList<int>>("pulled");
+        QTest::addColumn<QString>("newInBay"); ///< the disk in the last pulled bay now; empty for none
+        QTest::addColumn<bool>("spare"); ///< bay 4 holds a spare, which takes the last pulled bay's place
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("member left, the group rebuilds") << QString() << false << QStringList { "21 0 2" };
-        QTest::newRow("a new disk in its bay") << QStringLiteral("N2") << false << QStringList { "20 0 2" };
-        QTest::newRow("the spare takes its place") << QString() << true << QStringList { "20 0 3" };
+        QTest::newRow("member left, the group rebuilds")
+            << QList<int> { 2 } << QString() << false << QStringList { "21 0 2" };
+        QTest::newRow("a new disk in its bay")
+            << QList<int> { 2 } << QStringLiteral("N2") << false << QStringList { "20 0 2" };
+        QTest::newRow("the spare takes its place")
+            << QList<int> { 2 } << QString() << true << QStringList { "20 0 4" };
+        QTest::newRow("two members left, a new disk in one's bay")
+            << QList<int> { 1, 2 } << QStringLiteral("N2") << false << QStringList { "18 0 *", "20 0 2" };
+        QTest::newRow("two members left, the spare takes one's place")
+            << QList<int> { 1, 2 } << QString() << true << QStringList { "18 0 *", "20 0 4" };
     }
 
     void aRebuildIsToldOnce()
     {
+        QFETCH(QList<int>, pulled);
         QFETCH(QString, newInBay);
         QFETCH(bool, spare);
         QFETCH(QStringList, expected);
         Info o = emptyInfo(), n = emptyInfo();
-        for (int p = 0; p < 3; ++p) {
+        for (int p = 0; p < 4; ++p) {
             const QByteArray serial = QByteArray("M").append(char('0' + p));
             putDisk(*o, p, serial.constData(), 2);
-            if (p < 2)
+            if (!pulled.contains(p))
                 putDisk(*n, p, serial.constData(), 2);
         }
-        putGroup(*o, 0, "G0", 3, { 0, 1, 2 });
+        putGroup(*o, 0, "G0", 3, { 0, 1, 2, 3 });
         if (spare) {
-            putDisk(*o, 3, "S3", 1, 3);
-            putDisk(*n, 3, "S3", 2);
+            putDisk(*o, 4, "S4", 1, 3);
+            putDisk(*n, 4, "S4", 2);
         }
+        const int last = pulled.last();
         if (!newInBay.isEmpty())
-            putDisk(*n, 2, newInBay.toLatin1().constData(), 2);
-        putGroup(*n, 0, "G0", 2, { 0, 1, spare ? 3 : 2 });
+            putDisk(*n, last, newInBay.toLatin1().constData(), 2);
+        QList<int> members;
+        for (int p = 0; p < 4; ++p) {
+            if (!pulled.contains(p) || (p == last && !newInBay.isEmpty()))
+                members << p;
+        }
+        if (spare)
+            members << 4;
+        putGroup(*n, 0, "G0", 2, members);
         unsigned char group = 4, failed = 0;
         QStringList got;
-        for (const auto &e : JMEventDetector(*o, *n).detect(group, failed))
-            got << QStringLiteral("%1 %2 %3").arg(e.code).arg(int(e.raid)).arg(int(e.port));
+        for (const auto &e : JMEventDetector(*o, *n).detect(group, failed)) {
+            const bool degraded = e.code == 18 && pulled.contains(int(e.port));
+            got << QStringLiteral("%1 %2 %3")
+                       .arg(e.code)
+                       .arg(int(e.raid))
+                       .arg(degraded ? QStringLiteral("*") : QString::number(e.port));
+        }
+        got.sort();
         QCOMPARE(got, expected);
     }
 

@@ -931,29 +931,43 @@ void TestCtManager::groupFailureIsToldOnce()
     }
 }
 
-// A member gone and a disk taken in to rebuild in its place, read in one pass, are one change: the group
-// degraded and rebuilding, told once by the disk taken in (20), never also as a group rebuilding without
-// it (21), whichever of the two disks the pass looks at first.
+// A member gone and a spare its group held taken in to rebuild in its place, read in one pass, are one
+// change: the group degraded and rebuilding, told once by the disk taken in (20), never also as a group
+// rebuilding without it (21), whichever of the two disks the pass looks at first. Every other member that
+// left in the same pass is told as one leaving a degraded group (18, which the window tells as a disk gone
+// once the group was told degraded), by its bay: however many changes one pass reads, none is lost.
 void TestCtManager::degradedAndRebuildingIsOneEvent_data()
 {
+    QTest::addColumn<int>("level");
     QTest::addColumn<QList<int>>("members");
     QTest::addColumn<int>("spare"); ///< the group's dedicated spare; 0: none
-    QTest::addColumn<int>("pulled");
-    QTest::addColumn<bool>("newDisk"); ///< a new disk put in the pulled one's bay in the same pass
-    QTest::newRow("a member swapped for a new disk") << QList<int> { 1, 2, 3 } << 0 << 1 << true;
-    QTest::newRow("a spare looked at after the member") << QList<int> { 1, 2, 3 } << 4 << 1 << false;
-    QTest::newRow("a spare looked at before the member") << QList<int> { 2, 3, 4 } << 1 << 2 << false;
+    QTest::addColumn<QList<int>>("pulled");
+    QTest::addColumn<int>("newDisk"); ///< the bay a new disk is put in in the same pass; 0: none
+    QTest::addColumn<QStringList>("told"); ///< "code/bay" of the group's rows, in their order
+    QTest::newRow("a member swapped for a new disk")
+        << 5 << QList<int> { 1, 2, 3 } << 0 << QList<int> { 1 } << 1 << QStringList { "20/1", "18/1" };
+    QTest::newRow("a spare looked at after the member")
+        << 5 << QList<int> { 1, 2, 3 } << 4 << QList<int> { 1 } << 0 << QStringList { "20/4" };
+    QTest::newRow("a spare looked at before the member")
+        << 5 << QList<int> { 2, 3, 4 } << 1 << QList<int> { 2 } << 0 << QStringList { "20/1" };
+    QTest::newRow("RAID 6: two members pulled and a new disk in the first's bay")
+        << 6 << QList<int> { 1, 2, 3, 4 } << 0 << QList<int> { 1, 3 } << 1
+        << QStringList { "20/1", "18/1", "18/3" };
+    QTest::newRow("RAID 6: two members pulled, a spare taken in")
+        << 6 << QList<int> { 1, 2, 3, 4 } << 5 << QList<int> { 1, 3 } << 0 << QStringList { "20/5", "18/3" };
 }
 
 void TestCtManager::degradedAndRebuildingIsOneEvent()
 {
+    QFETCH(int, level);
     QFETCH(QList<int>, members);
     QFETCH(int, spare);
-    QFETCH(int, pulled);
-    QFETCH(bool, newDisk);
-    Registered enclosure(freeDisks(4), true, [&](EnclosureSim &sim) {
+    QFETCH(QList<int>, pulled);
+    QFETCH(int, newDisk);
+    QFETCH(QStringList, told);
+    Registered enclosure(freeDisks(5), true, [&](EnclosureSim &sim) {
         sim.storage.taskMsPerPercent = 0;
-        const int pool = sim.storage.addPool(5, members);
+        const int pool = sim.storage.addPool(level, members);
         if (spare)
             sim.storage.pools.last().members.first().spareSlots = { spare };
         sim.storage.addLun(pool, QStringLiteral("LUN_1"), 100);
@@ -963,19 +977,20 @@ void TestCtManager::degradedAndRebuildingIsOneEvent()
     int count = 0;
     QCOMPARE(enclosure.manager()->controllerEvent(nullptr, nullptr, nullptr, events, &count, true), 0);
     enclosure.sim()->withState([&](EnclosureSim &sim) {
-        sim.pullDisk(pulled);
+        for (int bay : qAsConst(pulled))
+            sim.pullDisk(bay);
         if (newDisk)
-            sim.insertDisk(pulled, QStringLiteral("NEW%1").arg(pulled), 1000 * StorageSim::StorageModel::GiB,
-                           QStringLiteral("HDD"));
+            sim.insertDisk(newDisk, QStringLiteral("NEW%1").arg(newDisk),
+                           1000 * StorageSim::StorageModel::GiB, QStringLiteral("HDD"));
     });
     enclosure.manager()->controllerEvent(nullptr, nullptr, nullptr, events, &count, true);
     // The rebuild's start (11) is the group's own row.
-    QList<int> rebuilding;
-    for (int code : codesOf(events, count)) {
-        if (code == 20 || code == 21)
-            rebuilding << code;
+    QStringList rows;
+    for (int i = 0; i < count; ++i) {
+        if (events[i].code >= 18 && events[i].code <= 21)
+            rows << QStringLiteral("%1/%2").arg(events[i].code).arg(events[i].port + 1);
     }
-    QCOMPARE(rebuilding, QList<int> { 20 });
+    QCOMPARE(rows, told);
 }
 
 // A group whose status or id the program does not know is shown of unknown state, with the value the

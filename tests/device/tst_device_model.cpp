@@ -6,6 +6,7 @@
 #include "ConfigureRaidThread.h"
 #include "FakeClock.h"
 #include "JBODRuriRerMan.h"
+#include "LookWatch.h"
 #include "MVLRuriRerMan.h"
 #include "Wait.h"
 #include "device/FakeDeviceManager.h"
@@ -558,6 +559,43 @@ private slots:
         QCOMPARE(box->callCount(QStringLiteral("configRaid")), 0);
         QVERIFY(!api.isRaidConfigure());
         QVERIFY(!api.isHandleLocked());
+    }
+
+    // A failed look tells nothing: the enclosure counts as not answering only past the bound, a few looks in
+    // a row or seconds on the clock since the first, told once; one answered look ends it, told once too.
+    void lookWatchBound_data()
+    {
+        QTest::addColumn<QList<int>>("gapsMs"); ///< before each failed look, from the first
+        QTest::addColumn<int>("toldAt"); ///< the failed look (from 1) that crosses the bound; 0: none
+        QTest::newRow("one failed look") << QList<int> { 0 } << 0;
+        QTest::newRow("two quick failed looks") << QList<int> { 0, 5000 } << 0;
+        QTest::newRow("three quick failed looks") << QList<int> { 0, 10, 10, 10 } << 3;
+        QTest::newRow("two failed looks far apart") << QList<int> { 0, 30000, 5000 } << 2;
+    }
+
+    void lookWatchBound()
+    {
+        QFETCH(QList<int>, gapsMs);
+        QFETCH(int, toldAt);
+        FakeClock clock;
+        LookWatch looks;
+        const QString id = QStringLiteral("Q23CT0001");
+        int told = 0;
+        for (int look = 1; look <= gapsMs.size(); ++look) {
+            clock.advance(gapsMs.at(look - 1));
+            if (looks.lookFailed(id) == LookWatch::Change::NotAnswering) {
+                QCOMPARE(told, 0);
+                told = look;
+            }
+        }
+        QCOMPARE(told, toldAt);
+        QCOMPARE(looks.isAnswering(id), toldAt == 0);
+        QCOMPARE(looks.isAnswering(QStringLiteral("Q23CT0002")), true);
+        QCOMPARE(looks.lookAnswered(id),
+                 toldAt == 0 ? LookWatch::Change::None : LookWatch::Change::AnsweringAgain);
+        QVERIFY(looks.isAnswering(id));
+        // Counted anew after an answered look.
+        QCOMPARE(looks.lookFailed(id), LookWatch::Change::None);
     }
 };
 

@@ -344,6 +344,12 @@ private slots:
         addRow("code 119", 119, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
                QString::fromUtf8(
                    "External RAID device refused the password of Zelk Halvenor. Device: [Box: SN1]."));
+        addRow("code 124", 124, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
+               QString::fromUtf8(
+                   "External RAID device is not answering. Its state is not known until it answers "
+                   "again. Device: [Box: SN1]."));
+        addRow("code 125", 125, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
+               QString::fromUtf8("External RAID device is answering again. Device: [Box: SN1]."));
         // A group whose state the program does not know, with the value the enclosure reported.
         addRow("code 120", 120, QStringLiteral(""), QStringLiteral("77"), 4, 2, 7,
                QString::fromUtf8("External RAID group reports a state that Zelk Halvenor does not know. RAID "
@@ -359,7 +365,7 @@ private slots:
                QString::fromUtf8(
                    "Changed SSD over-provisioning of external RAID group to 2%, but the space it "
                    "set free could not be added to its volume. RAID group: 4, Device: [Box: SN1]."));
-        addRow("code 124", 124, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
+        addRow("code 126", 126, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
         addRow("code -1", -1, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
     }
 
@@ -430,9 +436,9 @@ private slots:
             QTest::addRow("group %d", code) << code << group;
         for (int code : { 7, 27, 30, 38, 49, 54, 58 })
             QTest::addRow("disk %d", code) << code << disk;
-        for (int code : { 1, 6, 60, 71, 76, 77, 100, 115, 118, 119 })
+        for (int code : { 1, 6, 60, 71, 76, 77, 100, 115, 118, 119, 124, 125 })
             QTest::addRow("device %d", code) << code << device;
-        for (int code : { 0, 8, 10, 22, 24, 26, 31, 50, 52, 59, 72, 75, 78, 80, 92, 116, 117, 124, -3 })
+        for (int code : { 0, 8, 10, 22, 24, 26, 31, 50, 52, 59, 72, 75, 78, 80, 92, 116, 117, 126, -3 })
             QTest::addRow("none %d", code) << code << QString();
     }
 

@@ -84,7 +84,8 @@ private slots:
         m_enclosure.reset();
     }
 
-    // Before a disk is pulled: every disk stays in its bay while the answers about some are lost.
+    // Before a disk is pulled: every disk stays in its bay while the answers about some are lost. Looks lost
+    // long enough have the enclosure logged not answering (124), and answering again (125) once they come.
     void lostDiskAnswersTellNothing_data()
     {
         QTest::addColumn<QString>("query");
@@ -101,8 +102,14 @@ private slots:
         const int before = m_app->loggedCodes().size();
         QVERIFY(tell(*m_enclosure, { { QStringLiteral("drop"), query, QStringLiteral("16") } }));
         QTRY_COMPARE_WITH_TIMEOUT(m_enclosure->sim()->faultsLeft(), 0, kLongMs);
+        QTRY_VERIFY_WITH_TIMEOUT(m_app->api()->isAnswering(m_enclosure->serial()), kLongMs);
         QVERIFY(twoMorePasses(*m_enclosure));
-        QVERIFY2(m_app->loggedCodes(before).isEmpty(), qPrintable(codesText(m_app->loggedCodes(before))));
+        // Nothing of the disks or groups; each spell of lost looks told, and told over.
+        QList<int> logged = m_app->loggedCodes(before);
+        const int spells = logged.count(124);
+        QVERIFY2(logged.count(125) == spells && logged.removeAll(124) + logged.removeAll(125) == 2 * spells
+                     && logged.isEmpty(),
+                 qPrintable(codesText(m_app->loggedCodes(before))));
         QCOMPARE(pageRows(),
                  (QStringList { QStringLiteral("RAID 1 (Disk 1, 2): Normal"),
                                 QStringLiteral("RAID 5 (Disk 3, 4, 5): Normal") }));

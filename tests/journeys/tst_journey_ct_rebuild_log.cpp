@@ -104,8 +104,8 @@ private slots:
             << 6 << QList<int> { 1, 2, 3, 4 }
             << QList<Step> { pull(1, degraded), insert(1, rebuilding), pull(1, degraded) }
             << QList<int> { 11, 19 };
-        // A member replaced in one look (as replacing disks one by one does): the disk gone and the new one
-        // rebuilt are one change, told once.
+        // A member replaced in one look (as replacing disks one by one does): the disk gone is told as a look
+        // between would have told it, and the rebuild onto the new one once.
         QTest::newRow("RAID 5 member swapped for a new disk between two looks")
             << 5 << QList<int> { 1, 2, 3 }
             << QList<Step> { swapNew(1, rebuilding), taskEnds(QStringLiteral("Normal")) }

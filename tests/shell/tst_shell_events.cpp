@@ -210,7 +210,7 @@ private slots:
         QTest::addColumn<int>("index");
         QTest::newRow("index 12") << 1u << 12;
         QTest::newRow("code 0") << 0u << 0;
-        QTest::newRow("code 124") << 124u << 0;
+        QTest::newRow("code 126") << 126u << 0;
         QTest::newRow("settings report 24") << 24u << 0;
         QTest::newRow("rescan report 51") << 51u << 0;
         QTest::newRow("fault 112") << 112u << 0;
@@ -236,6 +236,8 @@ private slots:
         QTest::newRow("over-provisioning changed") << 121u << 0;
         QTest::newRow("over-provisioning not changed") << 122u << 2;
         QTest::newRow("over-provisioning changed, volume not grown") << 123u << 1;
+        QTest::newRow("not answering") << 124u << 1;
+        QTest::newRow("answering again") << 125u << 0;
     }
 
     void levelsAndFields()

@@ -22,6 +22,11 @@ int FacadeProgressDeviceAccess::validRaidCount(const QString &deviceId)
     return RuriRerUtils::getInstance()->getRAIDCount(info);
 }
 
+bool FacadeProgressDeviceAccess::isAnswering(const QString &deviceId)
+{
+    return !g_ZELKRaidAPI || g_ZELKRaidAPI->isAnswering(deviceId);
+}
+
 int FacadeProgressDeviceAccess::controllerType(const QString &deviceId)
 {
     RURIRER_CONTROLLERTYPE type = RURIRER_CONTROLLERTYPE_UNKNOWN;

@@ -33,6 +33,12 @@ public:
         Q_UNUSED(deviceId)
         return false;
     }
+    /// False while the enclosure's looks fail past the poller's bound: what it lists is not known.
+    virtual bool isAnswering(const QString &deviceId)
+    {
+        Q_UNUSED(deviceId)
+        return true;
+    }
 };
 
 /// The product's answers: the facade g_ZELKRaidAPI (nothing known while it does not exist).
@@ -48,4 +54,5 @@ public:
     QString firmwareVersion(const QString &deviceId) override;
     bool awaitedUnreachable(const QString &deviceId) override;
     bool leftHost(const QString &deviceId) override;
+    bool isAnswering(const QString &deviceId) override;
 };

@@ -905,6 +905,14 @@ bool ProgressMessage::writeTimeoutEvent()
     if (deviceIndex == -1)
         return true;
     if (m_progressType == RemoveRaid) {
+        if (!m_devices->isAnswering(m_deviceSN)) {
+            QCOMMON_LOG(
+                Error,
+                "[RURIRer] ProgressMessage::slotConfigFail the removal was not seen to end; the enclosure "
+                "%s is not answering",
+                qUtf8Printable(m_deviceSN));
+            return false;
+        }
         const int groups = m_devices->validRaidCount(m_deviceSN);
         if (groups != m_raidCountAtStart) {
             QCOMMON_LOG(

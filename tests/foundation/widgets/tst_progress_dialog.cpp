@@ -39,6 +39,7 @@ public:
     QString firmwareVersion(const QString &id) override { return id == deviceId ? version : QString(); }
     bool awaitedUnreachable(const QString &id) override { return id == deviceId && unreachable.load(); }
     bool leftHost(const QString &id) override { return id == deviceId && left.load(); }
+    bool isAnswering(const QString &id) override { return id != deviceId || answering.load(); }
     int progressPercentage(const QString &) override
     {
         QMutexLocker lock(&mutex);
@@ -78,6 +79,7 @@ public:
     int type = 1;
     QString version = QStringLiteral("5.2.0.2402");
     std::atomic<int> raidCount { 2 };
+    std::atomic<bool> answering { true };
     std::atomic<bool> unreachable { false };
     std::atomic<bool> left { false };
     bool followWrites = false;
@@ -412,28 +414,33 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<int>("controllerType");
         QTest::addColumn<bool>("groupsGone");
+        QTest::addColumn<bool>("answering"); // the enclosure's looks are answered
         QTest::addColumn<int>("rescans");
         QTest::addColumn<qint64>("timeoutMs");
         QTest::addColumn<uint>("failEvent"); // 0: none
         QTest::addColumn<QString>("box"); // empty: none
         QTest::newRow("bridge removal")
-            << 1 << 1 << false << 20 << qint64(300100) << 37u << "Remove RAID Group";
+            << 1 << 1 << false << true << 20 << qint64(300100) << 37u << "Remove RAID Group";
         // The group count changed but the removal was never seen to end: no failure is written, and
         // the user is told to check the groups rather than left with nothing.
         QTest::newRow("removal not seen to end, groups changed")
-            << 1 << 1 << true << 20 << qint64(300100) << 0u << "Remove RAID Group";
+            << 1 << 1 << true << true << 20 << qint64(300100) << 0u << "Remove RAID Group";
+        // Nor when the enclosure no longer answers the looks: what it lists is not known.
+        QTest::newRow("removal not seen to end, enclosure not answering")
+            << 1 << 3 << false << false << 20 << qint64(300100) << 0u << "Remove RAID Group";
         QTest::newRow("bridge creation")
-            << 2 << 1 << false << 20 << qint64(300100) << 34u << "Create RAID Group";
+            << 2 << 1 << false << true << 20 << qint64(300100) << 34u << "Create RAID Group";
         QTest::newRow("controller creation")
-            << 2 << 3 << false << 8 << qint64(200100) << 34u << "Create RAID Group";
+            << 2 << 3 << false << true << 8 << qint64(200100) << 34u << "Create RAID Group";
         QTest::newRow("controller removal")
-            << 1 << 3 << false << 20 << qint64(300100) << 37u << "Remove RAID Group";
+            << 1 << 3 << false << true << 20 << qint64(300100) << 37u << "Remove RAID Group";
     }
     void raidTimeoutReportsTheFailureOnce()
     {
         QFETCH(int, type);
         QFETCH(int, controllerType);
         QFETCH(bool, groupsGone);
+        QFETCH(bool, answering);
         QFETCH(int, rescans);
         QFETCH(qint64, timeoutMs);
         QFETCH(uint, failEvent);
@@ -465,6 +472,7 @@ private slots:
         f.show(type);
         if (groupsGone)
             f.devices.raidCount = 1;
+        f.devices.answering = answering;
         QVERIFY(waitUntil([&] { return !closed.isEmpty(); }, 20000));
         QCOMPARE(rescansAtTimeout.load(), rescans);
         QVERIFY(qAbs(timeAtTimeout.load() - timeoutMs) <= 100);

@@ -1,0 +1,42 @@
+#include "LookWatch.h"
+
+#include "Clock.h"
+
+#include <QMutexLocker>
+
+LookWatch::Change LookWatch::lookFailed(const QString &id)
+{
+    const qint64 now = Qcommon::Clock::instance()->monotonicMs();
+    QMutexLocker lock(&m_mutex);
+    Failures &failures = m_failures[id];
+    if (failures.looks++ == 0)
+        failures.firstMs = now;
+    if (failures.unanswered || (failures.looks < kFailedLooks && now - failures.firstMs < kUnansweredMs))
+        return Change::None;
+    failures.unanswered = true;
+    return Change::NotAnswering;
+}
+
+LookWatch::Change LookWatch::lookAnswered(const QString &id)
+{
+    QMutexLocker lock(&m_mutex);
+    const Failures failures = m_failures.take(id);
+    return failures.unanswered ? Change::AnsweringAgain : Change::None;
+}
+
+bool LookWatch::isAnswering(const QString &id) const
+{
+    QMutexLocker lock(&m_mutex);
+    return !m_failures.value(id).unanswered;
+}
+
+void LookWatch::retain(const QStringList &ids)
+{
+    QMutexLocker lock(&m_mutex);
+    for (auto it = m_failures.begin(); it != m_failures.end();) {
+        if (ids.contains(it.key()))
+            ++it;
+        else
+            it = m_failures.erase(it);
+    }
+}

@@ -1,0 +1,280 @@
+// A controller enclosure whose answers are slow or lost, on the real window: however many changes one look
+// reads, each is told (every member that left a group has its row); a removal is told done once the enclosure
+// no longer lists the group, whatever its disks serve by then; an enclosure whose looks keep failing is said
+// not to answer, its groups shown of unknown state, and what changed meanwhile is told once it answers again;
+// and one whose looks fail while the registry is built anew stays listed, never told gone.
+#include "TestMain.h"
+
+#include "CZELKRaidAPI.h"
+#include "ControlWords.h"
+#include "DeviceItem.h"
+#include "EnclosureRequests.h"
+#include "JourneyApp.h"
+#include "LoopbackController.h"
+#include "MainPage.h"
+#include "RaidConfigPage.h"
+#include "RaidPages.h"
+#include "RaidRows.h"
+#include "RuriRerDialog.h"
+
+#include <QComboBox>
+#include <QTableWidget>
+#include <QTimer>
+
+#include <algorithm>
+
+#include <atomic>
+#include <memory>
+
+using namespace halvdesk::test;
+using EnclosureSimulation::EnclosureSim;
+
+namespace {
+
+constexpr int kLongMs = 60000;
+constexpr int kDisconnected = 2;
+constexpr int kNotAnswering = 124;
+constexpr int kAnsweringAgain = 125;
+
+/// Each disk's answer held back a while, as a busy or distant enclosure's: a look takes seconds.
+const QStringList kSlowDisks { QStringLiteral("hold"), QStringLiteral("driveinfo"), QStringLiteral("150") };
+/// Every answer of the enclosure's summary lost from now on: each look fails.
+const QStringList kLostSummaries { QStringLiteral("drop"), QStringLiteral("summary"),
+                                   QStringLiteral("100000") };
+
+/// The status cell of the RAID page's first row; empty while the dashboard shows no group on it (a group
+/// of unknown state offers no action, so the page counts as shown by its rows).
+QString firstGroupStatus(JourneyApp &app)
+{
+    MainPage *main = app.mainPage();
+    if (!main || app.window()->getCurrentPageType() != RuriRerPage::MainPageType)
+        return QString();
+    auto *page = qobject_cast<RaidConfigPage *>(main->subPage(MainPage::PageRaid));
+    return page && main->currentSubPage() == page && page->table()->rowCount() > 0
+        ? shownCellText(page->table(), 0, RaidColumn::Status)
+        : QString();
+}
+
+/// What the selector shows of the enclosure @p serial: its name and, below it, its state.
+QString selectorText(JourneyApp &app, const QString &serial)
+{
+    MainPage *page = app.mainPage();
+    for (int i = 0; page && i < page->deviceSelector()->count(); ++i) {
+        const auto *item = reinterpret_cast<const DeviceItem *>(
+            page->deviceSelector()->itemData(i, Qt::UserRole).toULongLong());
+        if (item && item->serial == serial)
+            return QString::fromUtf8(item->displayText);
+    }
+    return QString();
+}
+
+/// The window's place of @p enclosure in its table; -1 while it does not list it.
+int placeOf(JourneyApp &app, const LoopbackController &enclosure)
+{
+    for (int i = 0; i < app.window()->deviceCount(); ++i) {
+        if (QString::fromLatin1(app.window()->deviceInfo(i).deviceId) == enclosure.serial())
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
+
+class TestJourneyCtSlowAnswers : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // RAID 6 on bays 1 to 4: bays 1 and 3 pulled and a new disk put in bay 1, all between two looks. Each
+    // member that left has its row (the group degraded, then a disk gone), then the rebuild onto the new disk
+    // starts and ends, as when each change falls into a look of its own.
+    void pullsReadInOneLookAreEachTold()
+    {
+        LoopbackController enclosure { LoopbackController::freeHdds(4) };
+        enclosure.sim()->withState([](EnclosureSim &sim) {
+            sim.storage.taskMsPerPercent = 0;
+            sim.storage.addLun(sim.storage.addPool(6, { 1, 2, 3, 4 }), QStringLiteral("LUN_1"), 500);
+        });
+        JourneyApp app { JourneyApp::controllerOptions(enclosure) };
+        QTRY_VERIFY_WITH_TIMEOUT(firstGroupStatus(app).startsWith(QStringLiteral("Normal")), kLongMs);
+        QVERIFY(tell(enclosure, { kSlowDisks }));
+        QVERIFY(twoMorePasses(enclosure));
+        const int before = app.loggedCodes().size();
+        enclosure.sim()->withState([](EnclosureSim &sim) {
+            sim.pullDisk(1);
+            sim.pullDisk(3);
+            sim.insertDisk(1, QStringLiteral("ZNNEW001"), 1000 * StorageSim::StorageModel::GiB,
+                           QStringLiteral("HDD"));
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(firstGroupStatus(app).startsWith(QStringLiteral("Rebuilding")), kLongMs);
+        QVERIFY(twoMorePasses(enclosure));
+        QVERIFY(tell(enclosure, { { QStringLiteral("tasks-end") } }));
+        QTRY_VERIFY_WITH_TIMEOUT(firstGroupStatus(app).startsWith(QStringLiteral("Degraded")), kLongMs);
+        QVERIFY(twoMorePasses(enclosure));
+
+        const QList<int> told = app.loggedCodesAmong({ 9, 11, 18, 19, 20, 21, 28 }, before);
+        QVERIFY2(told == (QList<int> { 18, 28, 20, 11, 9 }),
+                 qPrintable(app.loggedDisksGone(before).join(QLatin1Char(' '))));
+        // The degraded row names one bay that went, the disk gone the other.
+        QList<int> bays;
+        for (const _EVENTLOG_DATA &row : app.loggedRows(before)) {
+            if (row.MsgID == 18 || row.MsgID == 28)
+                bays << row.SlotID + 1;
+        }
+        std::sort(bays.begin(), bays.end());
+        QCOMPARE(bays, (QList<int> { 1, 3 }));
+    }
+
+    // The group removed in the window; as the enclosure takes the removal, another client makes a new group
+    // of the same disks, so that no look ever sees them free. The removal is told done (36) and its progress
+    // closes at once, never failed (37).
+    void removalSeenInTheListThoughItsDisksServeAnotherGroup()
+    {
+        EnclosureSimulation::SimConfig config = LoopbackController::freeHdds(4);
+        LoopbackController enclosure { config };
+        enclosure.sim()->withState([](EnclosureSim &sim) {
+            sim.storage.addLun(sim.storage.addPool(6, { 1, 2, 3, 4 }), QStringLiteral("LUN_1"), 500);
+        });
+        JourneyApp app { JourneyApp::controllerOptions(enclosure) };
+        // The progress window's time-out is 300 s of the fake clock: at 20 ms of real time each of its waits,
+        // a minute of real time, far beyond what the removal takes to be seen.
+        app.clock().setRealWaitCapMs(20);
+        QTRY_VERIFY_WITH_TIMEOUT(firstGroupStatus(app).startsWith(QStringLiteral("Normal")), kLongMs);
+        QVERIFY(tell(enclosure, { kSlowDisks }));
+        const QString oldLun = [&] {
+            QString serial;
+            enclosure.sim()->withState([&](EnclosureSim &sim) { serial = sim.storage.luns.first().serial; });
+            return serial;
+        }();
+
+        // Another client's group, made as the removal's request is answered.
+        QObject receiver;
+        std::atomic<bool> made { false };
+        EnclosureSim *sim = enclosure.sim();
+        QObject::connect(
+            sim, &EnclosureSim::requestReceived, &receiver,
+            [&made, sim](const QString &) {
+                bool removed = false;
+                sim->withState([&](EnclosureSim &state) { removed = state.storage.pools.isEmpty(); });
+                if (!removed || made.exchange(true))
+                    return;
+                const QString refused = EnclosureSimulation::applyControlWords(
+                    *sim,
+                    { QStringLiteral("group"), QStringLiteral("6"), QStringLiteral("1"), QStringLiteral("2"),
+                      QStringLiteral("3"), QStringLiteral("4") });
+                if (!refused.isEmpty())
+                    qWarning("group: %s", qPrintable(refused));
+            },
+            Qt::DirectConnection);
+
+        const int before = app.loggedCodes().size();
+        app.answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes"), nullptr, true));
+        QVERIFY(chooseRaidAction(raidPageShown(app), 0, QStringLiteral("Remove RAID Group")));
+        QTRY_VERIFY_WITH_TIMEOUT(made.load(), kLongMs);
+        QTRY_VERIFY_WITH_TIMEOUT(app.loggedCodes(before).contains(36), kLongMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!app.window()->isProgressWindowVisible(), kLongMs);
+        QVERIFY(twoMorePasses(enclosure));
+        QVERIFY2(app.loggedCodesAmong({ 35, 36, 37 }, before) == (QList<int> { 35, 36 }),
+                 qPrintable(app.loggedDisksGone(before).join(QLatin1Char(' '))));
+        // Its confirmation alone: no box of a failure or a time-out.
+        QVERIFY2(app.answers().presented().filter(QStringLiteral(":Remove RAID Group")).size() == 1,
+                 qPrintable(app.answers().presented().join(QLatin1String(" | "))));
+        // The enclosure holds the other client's group, which the page shows.
+        enclosure.sim()->withState([&](EnclosureSim &state) {
+            QCOMPARE(state.storage.pools.size(), 1);
+            QVERIFY(state.storage.luns.isEmpty() || state.storage.luns.first().serial != oldLun);
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(firstGroupStatus(app).startsWith(QStringLiteral("Normal")), kLongMs);
+    }
+
+    // Every look at the enclosure fails while its HTTP interface still answers: within a few looks the
+    // selector says it is not answering, its group is shown of unknown state, and the log says so once. A
+    // member pulled meanwhile is told once the looks are answered again, after the log says so.
+    void lastingLostLooksAreToldNotAnswering()
+    {
+        LoopbackController enclosure { LoopbackController::freeHdds(4) };
+        enclosure.sim()->withState([](EnclosureSim &sim) {
+            sim.storage.taskMsPerPercent = 0;
+            sim.storage.addLun(sim.storage.addPool(5, { 1, 2, 3 }), QStringLiteral("LUN_1"), 500);
+        });
+        JourneyApp app { JourneyApp::controllerOptions(enclosure) };
+        QTRY_VERIFY_WITH_TIMEOUT(firstGroupStatus(app).startsWith(QStringLiteral("Normal")), kLongMs);
+        QVERIFY(tell(enclosure, { kSlowDisks }));
+        const int before = app.loggedCodes().size();
+        Requests lost(enclosure, QStringLiteral("summary"));
+        QVERIFY(tell(enclosure, { kLostSummaries }));
+        QTRY_VERIFY_WITH_TIMEOUT(app.loggedCodes(before).contains(kNotAnswering), kLongMs);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            selectorText(app, enclosure.serial()).contains(QStringLiteral("Not answering")), kLongMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(firstGroupStatus(app).startsWith(QStringLiteral("Unknown")),
+                                  qPrintable(firstGroupStatus(app)), kLongMs);
+        QVERIFY(app.api()->isDeviceExisted(enclosure.serial()));
+        QTRY_COMPARE_WITH_TIMEOUT(app.window()->trayState(), int(RuriRerTray::TrayUnknown), kLongMs);
+
+        QVERIFY(tell(enclosure, { { QStringLiteral("pull"), QStringLiteral("2") } }));
+        QVERIFY(twoMorePasses(enclosure));
+        QVERIFY2(app.loggedCodesAmong({ 18, 28 }, before).isEmpty(),
+                 qPrintable(app.loggedDisksGone(before).join(QLatin1Char(' '))));
+        QVERIFY(tell(enclosure, { { QStringLiteral("clear") } }));
+        QTRY_VERIFY_WITH_TIMEOUT(firstGroupStatus(app).startsWith(QStringLiteral("Degraded")), kLongMs);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !selectorText(app, enclosure.serial()).contains(QStringLiteral("Not answering")), kLongMs);
+        QTRY_COMPARE_WITH_TIMEOUT(app.window()->trayState(), int(RuriRerTray::TrayDegraded), kLongMs);
+        QVERIFY(twoMorePasses(enclosure));
+        const QList<int> told
+            = app.loggedCodesAmong({ kNotAnswering, kAnsweringAgain, 18, 28, kDisconnected }, before);
+        QVERIFY2(told == (QList<int> { kNotAnswering, kAnsweringAgain, 18 }),
+                 qPrintable(app.loggedDisksGone(before).join(QLatin1Char(' '))));
+    }
+
+    // Two enclosures on two links; every look at the first fails while its HTTP interface answers, and the
+    // second's link goes and comes back, which builds the registry anew twice. The first stays listed all
+    // along with its last record and is never logged gone; the second is logged gone and back.
+    void enclosureWhoseLooksFailStaysListedAcrossARebuild()
+    {
+        LoopbackController first { LoopbackController::freeHdds(4), 0 };
+        LoopbackController second { LoopbackController::freeHdds(4), 1 };
+        for (LoopbackController *enclosure : { &first, &second }) {
+            enclosure->sim()->withState([](EnclosureSim &sim) {
+                sim.storage.addLun(sim.storage.addPool(1, { 1, 2 }), QStringLiteral("LUN_1"), 500);
+            });
+        }
+        JourneyApp app { JourneyApp::controllerOptions({ &first, &second }) };
+        QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(2), kLongMs);
+        QVERIFY(twoMorePasses(first));
+        const int before = app.loggedCodes().size();
+        // Watched on every turn of the window's loop: listed all along.
+        QObject watcher;
+        bool firstLeft = false;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, &watcher,
+                         [&] { firstLeft = firstLeft || placeOf(app, first) < 0; });
+        watch.start(0);
+
+        QVERIFY(tell(first, { kLostSummaries }));
+        QTRY_VERIFY_WITH_TIMEOUT(app.loggedCodes(before).contains(kNotAnswering), kLongMs);
+        second.setPlugged(false);
+        QTRY_VERIFY_WITH_TIMEOUT(placeOf(app, second) < 0, kLongMs);
+        second.setPlugged(true);
+        QTRY_VERIFY_WITH_TIMEOUT(placeOf(app, second) >= 0, kLongMs);
+        QVERIFY(twoMorePasses(first));
+        watch.stop();
+
+        QVERIFY(!firstLeft);
+        QVERIFY(placeOf(app, first) >= 0);
+        QVERIFY(app.showsDashboard(2));
+        int firstGone = 0;
+        int secondGone = 0;
+        for (const _EVENTLOG_DATA &row : app.loggedRows(before)) {
+            if (row.MsgID != kDisconnected)
+                continue;
+            firstGone += row.ControllerSN == first.serial() ? 1 : 0;
+            secondGone += row.ControllerSN == second.serial() ? 1 : 0;
+        }
+        QCOMPARE(firstGone, 0);
+        QCOMPARE(secondGone, 1);
+    }
+};
+
+HALVDESK_TEST_MAIN(TestJourneyCtSlowAnswers)
+#include "tst_journey_ct_slow_answers.moc"
