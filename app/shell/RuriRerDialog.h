@@ -179,9 +179,9 @@ public:
     /// The Exit command: stops discovery and the archiver, waits for the handle flag, closes the store,
     /// quits. Every wait of the exit ends by its one deadline (Qcommon::ExitDeadline).
     void doExit();
-    /// Sets the exit flag, tells the poller and the window's workers to stop and waits for them, all
-    /// together until the exit's deadline at most. False when one still runs then: it works with the window
-    /// and the facade, which must then outlive the program.
+    /// Sets the exit flag, tells the poller and the window's workers to stop and waits for them and for the
+    /// exit's switch-off of the LEDs, all together until the exit's deadline at most. False when one still
+    /// runs then: it works with the window and the facade, which must then outlive the program.
     bool stopWorkers();
     void closeEventStore();
     /// While a firmware update runs at the exit, a note over the desktop says the program ends after it.
