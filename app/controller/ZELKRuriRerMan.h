@@ -167,6 +167,7 @@ public:
     void finishProgress() override;
     bool reboot() override;
     bool abort() override;
+    void serveOnlyCallingThread() override;
     bool downloadLog(const QString &file) override;
     int NVMeRefresh(bool withUsb, bool delay);
     bool isFirmwareUpdating() const { return m_firmwareUpdating.load(); }

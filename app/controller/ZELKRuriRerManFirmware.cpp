@@ -358,6 +358,13 @@ bool ZELKRuriRerMan::abort()
     return true;
 }
 
+void ZELKRuriRerMan::serveOnlyCallingThread()
+{
+    // The one thing the exit waits for: the enclosure would be left with half an image.
+    if (m_client && !m_firmwareUpdating.load())
+        m_client->serveOnlyCallingThread();
+}
+
 bool ZELKRuriRerMan::downloadLog(const QString &file)
 {
     if (!checkIsAlive(kAliveMs))

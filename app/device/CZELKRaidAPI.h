@@ -186,6 +186,10 @@ public:
     /// change it did not take failed (it could not be reached, or it refused). Blocks: off the GUI thread.
     bool isReachable(QString id, int timeoutMs = 3000);
     bool abort(QString id);
+    /// At the program's exit, on the thread that makes its last requests (the LEDs' and buzzers'
+    /// switch-off): every enclosure's requests in flight on other threads end at once and later ones fail,
+    /// so that none keeps the enclosure from that thread; a firmware being sent is left alone.
+    void serveOnlyCallingThread();
     bool isDevEjectable(QString id);
     bool ejectDevice(QString id, bool force, bool &result);
     bool getSpecificControllerInfo(QString id);

@@ -134,6 +134,11 @@ bool CZELKRaidAPI::abort(QString id)
 {
     ROUTE(false, abort());
 }
+void CZELKRaidAPI::serveOnlyCallingThread()
+{
+    for (const auto &[id, entry] : entryRefs())
+        entry->manager->serveOnlyCallingThread();
+}
 bool CZELKRaidAPI::ejectDevice(QString id, bool force, bool &result)
 {
     ROUTE(false, ejectDevice(force, result));

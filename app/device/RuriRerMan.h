@@ -170,6 +170,9 @@ public:
     virtual bool getOnebyOneStatus() = 0;
     virtual bool reboot() = 0;
     virtual bool abort() = 0;
+    /// At the program's exit: from now on the enclosure serves the calling thread alone, and the requests
+    /// of others in flight end at once. A firmware being sent is never cut.
+    virtual void serveOnlyCallingThread() { }
     virtual bool downloadLog(const QString &file) = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "ApplyHelper.h"
 
 #include "DialogPresenter.h"
+#include "ExitDeadline.h"
 #include "Logger.h"
 #include "MainWindowWidgetServices.h"
 #include "ProgressMessage.h"
@@ -101,15 +102,16 @@ void ApplyHelper::runThread(QObject *worker, QThread *thread)
     // A quick answer needs no busy box; a slow one gets it until the thread has finished.
     if (!thread->wait(kQuietMs))
         Qcommon::DialogPresenter::exec(waiting);
-    // The program ends (its exit ended the box's loop): the worker is told to stop and given a moment,
-    // not the minutes an enclosure that does not answer takes. One still running is left to the end of the
-    // program, which does not wait for it, and the next start says that its outcome is not known.
+    // The program ends (its exit ended the box's loop): the worker is told to stop (its request in flight
+    // is cut by the exit) and waited for until the exit's deadline, not the minutes an enclosure that does
+    // not answer takes. One still running is left to the end of the program, which does not wait for it,
+    // and the next start says that its outcome is not known.
     if (Qcommon::DialogPresenter::exitBegun() && !thread->isFinished()) {
         // Whatever the worker makes of its stop, the window that would tell its outcome is gone.
         auto *apply = qobject_cast<ApplyWorker *>(worker);
         noteUnknownOutcome(apply ? apply->displayName() : QString());
         thread->requestInterruption();
-        if (!thread->wait(kStopMs)) {
+        if (!Qcommon::ExitDeadline::waitFor([thread] { return thread->isFinished(); })) {
             abandon(thread);
             delete waiting;
             return;
@@ -142,8 +144,10 @@ bool ApplyHelper::stopAtExit(QThread *thread, const QString &name)
         return true;
     noteUnknownOutcome(name);
     thread->requestInterruption();
-    if (thread->wait(kStopMs))
+    if (Qcommon::ExitDeadline::waitFor([thread] { return thread->isFinished(); })) {
+        thread->wait();
         return true;
+    }
     abandon(thread);
     return false;
 }

@@ -99,16 +99,15 @@ class ApplyHelper
 {
 public:
     static constexpr int kQuietMs = 250;
-    /// How long the program's exit waits for a worker told to stop.
-    static constexpr int kStopMs = 1000;
 
     /// Runs whose threads still ran when the program had to end (their enclosure did not answer): the
     /// facade they use must outlive the program's exit sequence. 0 once each has ended.
     static int abandonedRuns();
 
     /// At the program's exit, for a thread that applies a change to the enclosure named @p name: it is told
-    /// to stop and given kStopMs. True when it ended; otherwise the change's outcome is noted as not known
-    /// and the thread (and what it works with) is left to the program's end, counted in abandonedRuns().
+    /// to stop and waited for until the exit's deadline (Qcommon::ExitDeadline), with the exit's other
+    /// waits. True when it ended; otherwise the change's outcome is noted as not known and the thread (and
+    /// what it works with) is left to the program's end, counted in abandonedRuns().
     static bool stopAtExit(QThread *thread, const QString &name);
 
     /// Runs @p worker (owned from here on) with its own start slot and end signal; returns when its thread

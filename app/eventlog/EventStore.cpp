@@ -115,6 +115,8 @@ bool EventStore::open(const QString &path)
 void EventStore::loadJournal(const QString &path)
 {
     m_journal.setPath(path);
+    m_refusalNoted = false;
+    noteRefusal();
     m_unjournaled.clear();
     m_journaled = 0;
     m_nextNumber = 1;
@@ -147,6 +149,18 @@ EventStore::LostEvents EventStore::takeLostEvents()
 {
     QMutexLocker writers(&m_writersMutex);
     return std::exchange(m_lost, {});
+}
+
+void EventStore::noteRefusal()
+{
+    if (m_journal.refused() && !std::exchange(m_refusalNoted, true))
+        m_refusalUntold = m_journal.path();
+}
+
+QString EventStore::takeRefusedJournal()
+{
+    QMutexLocker writers(&m_writersMutex);
+    return std::exchange(m_refusalUntold, {});
 }
 
 bool EventStore::openFile(const QString &path, Reopening reopening)
@@ -294,6 +308,7 @@ void EventStore::hold(const _EVENTLOG_DATA &record)
         m_journalFailLogged = false;
         return;
     }
+    noteRefusal();
     // Said once per run of failures, not once per event.
     if (!std::exchange(m_journalFailLogged, true))
         QCOMMON_LOG(Error, "[RURIRer] EventStore::writeEvent held events cannot be kept on disk(%s)",
@@ -397,6 +412,17 @@ int EventStore::writePending(const _EVENTLOG_DATA *fresh, qint64 &rowId, int &wr
     }
     if ((rc = runOnce(connection, "COMMIT")) != SQLITE_OK)
         return rollBack(rc);
+    // What the journal should have held and did not is lost: told now, as a damaged journal at start is.
+    if (const int missing = m_journaled - journal.entries.size(); missing > 0) {
+        QCOMMON_LOG(Error,
+                    "[RURIRer] EventStore::writeEvent %d held event(s) lost from the damaged journal(%s)",
+                    missing, qUtf8Printable(m_journal.path()));
+        QDateTime since = journal.lostSince;
+        if (!since.isValid())
+            since = journal.entries.isEmpty() ? Qcommon::Clock::instance()->currentDateTime()
+                                              : journal.entries.last().record.DateTime;
+        addLost(missing, since);
+    }
     written = records.size() - (fresh ? 1 : 0);
     m_unjournaled.clear();
     m_journaled = 0;

@@ -93,6 +93,9 @@ public:
     };
     /// The events lost since the last call (found at open(), or dropped in this run); each told once.
     LostEvents takeLostEvents();
+    /// The journal's path, once, when something under its name is not a regular file of this user: it is
+    /// not used, and held events wait in memory only (see HeldEventJournal::refused()).
+    QString takeRefusedJournal();
     /// Why events are held.
     enum class WriteFault {
         None, ///< nothing is held
@@ -164,6 +167,8 @@ private:
     /// Reads the journal beside the log at @p path: what a window that ended left there is held.
     void loadJournal(const QString &path);
     void addLost(int count, const QDateTime &since);
+    /// Notes a journal refused since the last loadJournal(), to be told once.
+    void noteRefusal();
     bool hasHeld() const { return m_journaled > 0 || !m_unjournaled.isEmpty(); }
 
     mutable QReadWriteLock m_lock;
@@ -176,6 +181,8 @@ private:
     quint64 m_nextNumber = 1; ///< of the next event held
     bool m_journalFailLogged = false;
     LostEvents m_lost;
+    bool m_refusalNoted = false; ///< under m_writersMutex
+    QString m_refusalUntold; ///< under m_writersMutex
     bool m_dropLogged = false; ///< under m_writersMutex
     WriteFault m_writeFault = WriteFault::None; ///< under m_writersMutex
     int m_lastInsertFailure = 0; ///< SQLite's primary result code; under m_writersMutex

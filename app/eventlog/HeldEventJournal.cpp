@@ -8,11 +8,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QUuid>
 #include <QtEndian>
 
+#include <cerrno>
+#include <climits>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -23,6 +27,8 @@ constexpr int kHeaderBytes = 8 + kIdBytes;
 constexpr int kFrameBytes = 8;
 /// Far above any event's size: a length beyond it is damage, not a record.
 constexpr quint32 kMaxRecordBytes = 64 * 1024;
+/// How much of the file one read takes.
+constexpr qint64 kPieceBytes = 64 * 1024;
 
 quint32 checksum(const QByteArray &payload)
 {
@@ -71,7 +77,53 @@ bool decode(const QByteArray &payload, HeldEventJournal::Entry &entry)
     return true;
 }
 
+/// The length of the sound record at @p at in @p bytes, decoded into @p entry; 0 when none starts there.
+int soundRecordAt(const QByteArray &bytes, int at, HeldEventJournal::Entry &entry)
+{
+    if (bytes.size() - at < kFrameBytes)
+        return 0;
+    const quint32 length = qFromLittleEndian<quint32>(bytes.constData() + at);
+    if (length == 0 || length > kMaxRecordBytes || quint64(bytes.size() - at - kFrameBytes) < length)
+        return 0;
+    const quint32 sum = qFromLittleEndian<quint32>(bytes.constData() + at + 4);
+    const QByteArray payload = QByteArray::fromRawData(bytes.constData() + at + kFrameBytes, int(length));
+    if (checksum(payload) != sum || !decode(payload, entry))
+        return 0;
+    return kFrameBytes + int(length);
+}
+
+/// Writes all of @p bytes at @p offset; false when the disk took less.
+bool writeAt(int fd, const QByteArray &bytes, qint64 offset)
+{
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n
+            = ::pwrite(fd, bytes.constData() + done, size_t(bytes.size() - done), off_t(offset + done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return true;
+}
+
+QDateTime modified(int fd)
+{
+    struct stat st
+    {
+    };
+    if (::fstat(fd, &st) != 0)
+        return QDateTime();
+    return QDateTime::fromSecsSinceEpoch(st.st_mtim.tv_sec);
+}
+
 } // namespace
+
+HeldEventJournal::~HeldEventJournal()
+{
+    closeFile();
+}
 
 QString HeldEventJournal::pathFor(const QString &logPath)
 {
@@ -79,30 +131,113 @@ QString HeldEventJournal::pathFor(const QString &logPath)
     return info.dir().filePath(info.completeBaseName() + QStringLiteral(".held"));
 }
 
+void HeldEventJournal::closeFile()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+}
+
 void HeldEventJournal::setPath(const QString &path)
 {
+    closeFile();
     m_path = path;
+    m_id.clear();
+    m_refused = false;
+    if (m_path.isEmpty())
+        return;
+    openExisting();
     m_id = read().id;
+}
+
+void HeldEventJournal::openExisting()
+{
+    closeFile();
+    m_refused = false;
+    const QByteArray name = QFile::encodeName(m_path);
+    // Never through a link, and never blocking on a pipe someone put there.
+    const int flags = O_CLOEXEC | O_NOCTTY | O_NOFOLLOW | O_NONBLOCK;
+    int fd = ::open(name.constData(), O_RDWR | flags);
+    if (fd < 0 && (errno == EACCES || errno == EROFS))
+        fd = ::open(name.constData(), O_RDONLY | flags); // its events are still read
+    if (fd < 0) {
+        m_refused = errno != ENOENT;
+    } else {
+        struct stat st
+        {
+        };
+        m_refused = ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid();
+        if (m_refused)
+            ::close(fd);
+        else
+            m_fd = fd;
+    }
+    if (m_refused)
+        QCOMMON_LOG(Error,
+                    "[RURIRer] HeldEventJournal the journal is not a regular file of this user: not used(%s)",
+                    qUtf8Printable(m_path));
+}
+
+int HeldEventJournal::createWith(const QString &path, const QByteArray &bytes)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0600);
+    if (fd < 0)
+        return -1;
+    if (!writeAt(fd, bytes, 0) || ::fsync(fd) != 0) {
+        ::close(fd);
+        ::unlink(QFile::encodeName(path).constData());
+        return -1;
+    }
+    return fd;
+}
+
+bool HeldEventJournal::nameIsOurs() const
+{
+    struct stat ours
+    {
+    };
+    struct stat named
+    {
+    };
+    return m_fd >= 0 && ::fstat(m_fd, &ours) == 0
+        && ::lstat(QFile::encodeName(m_path).constData(), &named) == 0 && ours.st_dev == named.st_dev
+        && ours.st_ino == named.st_ino;
 }
 
 HeldEventJournal::Contents HeldEventJournal::read() const
 {
     Contents contents;
-    QFile file(m_path);
-    // Something else under its name (a folder) holds no events: the journal just cannot be written.
-    if (m_path.isEmpty() || !QFileInfo(m_path).isFile())
+    if (m_fd < 0)
         return contents;
-    if (!file.open(QIODevice::ReadOnly)) {
-        contents.lost = 1; // there, but nothing of it can be told
-        contents.lostSince = QFileInfo(file).lastModified();
-        return contents;
+    // In pieces, and no further than the journal ever grows: a file blown up by another program costs
+    // no more memory than a full journal.
+    QByteArray bytes;
+    struct stat st
+    {
+    };
+    const qint64 size = ::fstat(m_fd, &st) == 0 ? qMin<qint64>(st.st_size, kMaxBytes) : 0;
+    bytes.reserve(int(size));
+    QByteArray piece(int(kPieceBytes), Qt::Uninitialized);
+    while (bytes.size() < size) {
+        const ssize_t n = ::pread(m_fd, piece.data(), size_t(qMin<qint64>(kPieceBytes, size - bytes.size())),
+                                  off_t(bytes.size()));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            contents.lost = 1; // there, but nothing of it can be told
+            contents.lostSince = modified(m_fd);
+            return contents;
+        }
+        if (n == 0)
+            break;
+        bytes.append(piece.constData(), int(n));
     }
-    const QByteArray bytes = file.readAll();
     if (bytes.size() < kHeaderBytes || !bytes.startsWith(kMagic)) {
         // An empty file is one whose header never reached the disk: nothing was kept in it.
         if (!bytes.isEmpty()) {
             contents.lost = 1;
-            contents.lostSince = QFileInfo(file).lastModified();
+            contents.lostSince = modified(m_fd);
         }
         return contents;
     }
@@ -120,27 +255,22 @@ HeldEventJournal::Contents HeldEventJournal::read() const
         }
         contents.lost += count;
     };
+    // A damaged stretch costs only the records it took: the reading goes on at the next sound record,
+    // and the numbers missing before it tell how many were lost.
+    bool damaged = false;
     int at = kHeaderBytes;
     while (at < bytes.size()) {
-        if (bytes.size() - at < kFrameBytes) {
-            lose(1); // cut short in its frame
-            break;
-        }
-        const quint32 length = qFromLittleEndian<quint32>(bytes.constData() + at);
-        const quint32 sum = qFromLittleEndian<quint32>(bytes.constData() + at + 4);
-        if (length == 0 || length > kMaxRecordBytes || quint64(bytes.size() - at - kFrameBytes) < length) {
-            lose(1); // cut short, or its length damaged: nothing after it can be found
-            break;
-        }
-        const QByteArray payload = bytes.mid(at + kFrameBytes, int(length));
-        at += kFrameBytes + int(length);
         Entry entry;
-        if (checksum(payload) != sum || !decode(payload, entry)) {
-            lose(1);
-            if (expected != 0)
-                ++expected;
+        const int length = soundRecordAt(bytes, at, entry);
+        if (length == 0) {
+            damaged = true;
+            ++at;
             continue;
         }
+        at += length;
+        // Without a number before it, the stretch held at least one record.
+        if (std::exchange(damaged, false) && expected == 0)
+            lose(1);
         if (expected != 0 && entry.number > expected)
             lose(int(qMin<quint64>(entry.number - expected, quint64(INT_MAX / 2))));
         if (expected != 0 && entry.number < expected)
@@ -148,62 +278,95 @@ HeldEventJournal::Contents HeldEventJournal::read() const
         expected = entry.number + 1;
         contents.entries.append(entry);
     }
+    if (damaged)
+        lose(1); // cut short at its end
     if (lostBeforeAnyTime)
-        contents.lostSince = contents.entries.isEmpty() ? QFileInfo(file).lastModified()
-                                                        : contents.entries.first().record.DateTime;
+        contents.lostSince
+            = contents.entries.isEmpty() ? modified(m_fd) : contents.entries.first().record.DateTime;
     return contents;
-}
-
-bool HeldEventJournal::writeHeader(const QByteArray &id)
-{
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(kMagic + id) != kHeaderBytes || !file.commit())
-        return false;
-    m_id = id;
-    return true;
 }
 
 bool HeldEventJournal::append(quint64 number, const _EVENTLOG_DATA &record)
 {
-    if (m_path.isEmpty())
+    if (m_path.isEmpty() || m_refused)
         return false;
-    if (m_id.isEmpty() && !writeHeader(QUuid::createUuid().toRfc4122()))
+    if (m_fd < 0) {
+        openExisting();
+        if (m_refused)
+            return false;
+    }
+    if (m_fd < 0) {
+        const QByteArray id = QUuid::createUuid().toRfc4122();
+        m_fd = createWith(m_path, kMagic + id);
+        if (m_fd < 0) {
+            // Something came under the name meanwhile: it is judged as one found there.
+            if (QFileInfo(m_path).exists() || QFileInfo(m_path).isSymLink())
+                openExisting();
+            return false;
+        }
+        m_id = id;
+    }
+    struct stat st
+    {
+    };
+    if (::fstat(m_fd, &st) != 0)
         return false;
-    QFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
-        return false;
+    qint64 start = st.st_size;
+    // A file emptied by someone else gets its header back, with its id: the log knows it by that.
+    if (m_id.isEmpty() || start < kHeaderBytes) {
+        if (m_id.isEmpty())
+            m_id = QUuid::createUuid().toRfc4122();
+        if (::ftruncate(m_fd, 0) != 0 || !writeAt(m_fd, kMagic + m_id, 0))
+            return false;
+        start = kHeaderBytes;
+    }
     const QByteArray bytes = encode(number, record);
-    const qint64 start = file.size();
-    // Flushed and synced: the event outlives a crash or a power cut from here on.
-    if (file.write(bytes) == bytes.size() && file.flush() && ::fsync(file.handle()) == 0)
+    if (start + bytes.size() > kMaxBytes)
+        return false;
+    // Synced: the event outlives a crash or a power cut from here on.
+    if (writeAt(m_fd, bytes, start) && ::fsync(m_fd) == 0)
         return true;
     // Nothing half-written stays behind to hide the records that follow it.
-    file.resize(start);
+    const int ignored = ::ftruncate(m_fd, start);
+    (void)ignored;
     return false;
 }
 
 bool HeldEventJournal::rewrite(const QList<Entry> &entries)
 {
-    if (m_path.isEmpty() || m_id.isEmpty())
-        return false;
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (m_path.isEmpty() || m_id.isEmpty() || m_fd < 0)
         return false;
     QByteArray bytes = kMagic + m_id;
     for (const Entry &entry : entries)
         bytes += encode(entry.number, entry.record);
-    return file.write(bytes) == bytes.size() && file.commit();
+    // A new file of its own, renamed over the name: whole or not at all.
+    const QString fresh = m_path + QStringLiteral(".new");
+    ::unlink(QFile::encodeName(fresh).constData());
+    const int fd = createWith(fresh, bytes);
+    if (fd < 0)
+        return false;
+    if (::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(m_path).constData()) != 0) {
+        ::close(fd);
+        ::unlink(QFile::encodeName(fresh).constData());
+        return false;
+    }
+    closeFile();
+    m_fd = fd;
+    return true;
 }
 
 bool HeldEventJournal::reset()
 {
     if (m_path.isEmpty())
         return false;
-    if (m_id.isEmpty() && !QFileInfo::exists(m_path))
-        return true;
+    bool removed = true;
+    // Removed rather than rewritten: nothing is held, and the next hold starts a journal of its own. What
+    // another program put under the name is not this journal's to remove.
+    if (nameIsOurs())
+        removed = ::unlink(QFile::encodeName(m_path).constData()) == 0;
+    closeFile();
     m_id.clear();
-    // Removed rather than rewritten: nothing is held, and the next hold starts a journal of its own.
-    return QFile::remove(m_path) || !QFileInfo::exists(m_path);
+    return removed;
 }
 
 QString HeldEventJournal::setAside()
@@ -211,13 +374,15 @@ QString HeldEventJournal::setAside()
     const QString stamp
         = Qcommon::Clock::instance()->currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString aside = m_path + QStringLiteral(".damaged-") + stamp;
-    for (int n = 2; QFileInfo::exists(aside); ++n)
+    for (int n = 2; QFileInfo::exists(aside) || QFileInfo(aside).isSymLink(); ++n)
         aside = m_path + QStringLiteral(".damaged-%1-%2").arg(stamp).arg(n);
-    if (!QFile::rename(m_path, aside)) {
+    if (!nameIsOurs()
+        || ::rename(QFile::encodeName(m_path).constData(), QFile::encodeName(aside).constData()) != 0) {
         QCOMMON_LOG(Error, "[RURIRer] HeldEventJournal could not move the damaged journal aside(%s)",
                     qUtf8Printable(m_path));
         return QString();
     }
+    closeFile();
     m_id.clear();
     return aside;
 }

@@ -14,15 +14,24 @@
  *
  * The file is a header (a mark and the journal's id) and one record per event: its length, a checksum and
  * the event with its number. A record cut short by a crash or damaged later is found by its length or its
- * checksum and counted as lost; so are numbers missing between two records (an event the disk had no room
- * for). The log keeps, in the same transaction as the events it takes, the journal's id and the number of
- * the last event taken: a journal read again after the window ended halfway is never written twice.
+ * checksum and costs only itself: the reading resumes at the next sound record, and the numbers missing
+ * before it are counted as lost. The log keeps, in the same transaction as the events it takes, the journal's
+ * id and the number of the last event taken: a journal read again after the window ended halfway is never
+ * written twice.
+ *
+ * The file is the window's own: opened once, never through a link, and only when it is a regular file of
+ * this user (else it is refused and left alone, see refused()). What another program does to the name
+ * afterwards (a link put in its place, the file renamed) changes nothing of what is written or read. It is
+ * read in pieces and never past kMaxBytes, and takes no record beyond that size.
  *
  * Not thread-safe: the event store calls it under its writers' lock.
  */
 class HeldEventJournal
 {
 public:
+    /// The size the journal does not grow past (some thousands of events); beyond it append() refuses.
+    static constexpr qint64 kMaxBytes = 4 * 1024 * 1024;
+
     struct Entry
     {
         quint64 number = 0; ///< 1, 2, ... in the order the events came, per journal id
@@ -36,19 +45,29 @@ public:
         QDateTime lostSince; ///< the time of the event before the first lost one (or after it, or the file's)
     };
 
+    HeldEventJournal() = default;
+    ~HeldEventJournal();
+    HeldEventJournal(const HeldEventJournal &) = delete;
+    HeldEventJournal &operator=(const HeldEventJournal &) = delete;
+
     /// The journal of the event log at @p logPath: "EventLog.held" beside "EventLog.db".
     static QString pathFor(const QString &logPath);
 
-    /// Uses @p path from now on; its id is read from the file when it has a sound header.
+    /// Uses @p path from now on: the file there is opened (when it is one this journal may use) and its id
+    /// read from a sound header.
     void setPath(const QString &path);
     QString path() const { return m_path; }
     QByteArray id() const { return m_id; }
+    /// Something stands under the journal's name that is not a regular file of this user (a link, a
+    /// folder, another user's file): it is neither read nor written, and events are kept elsewhere.
+    bool refused() const { return m_refused; }
 
-    /// What the file holds now.
+    /// What the file holds now (its first kMaxBytes).
     Contents read() const;
     /**
      * Appends @p number with @p record and flushes it to the disk; false when it could not (the disk is
-     * full, the folder read-only): the event is then not kept beyond the window.
+     * full, the folder read-only, the journal refused or at its size bound): the event is then not kept
+     * beyond the window.
      */
     bool append(quint64 number, const _EVENTLOG_DATA &record);
     /// Writes @p entries under the journal's id again, dropping what was damaged (atomically).
@@ -59,8 +78,16 @@ public:
     QString setAside();
 
 private:
-    bool writeHeader(const QByteArray &id);
+    /// Opens the file under the name when it is a regular file of this user; sets m_refused otherwise.
+    void openExisting();
+    /// Makes a new file at @p path (never over anything there) holding @p bytes, synced; -1 on failure.
+    static int createWith(const QString &path, const QByteArray &bytes);
+    /// Whether the name still leads to the open file.
+    bool nameIsOurs() const;
+    void closeFile();
 
     QString m_path;
     QByteArray m_id;
+    int m_fd = -1;
+    bool m_refused = false;
 };

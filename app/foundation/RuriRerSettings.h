@@ -63,6 +63,8 @@ public:
     virtual bool remove(const QString &key, Qcommon::Settings::SettingsType type = Qcommon::Settings::TypeKey)
         = 0;
     virtual void getAvailRAIDGroupIndex(const QString &deviceId, int *groupNumber) = 0;
+    /// Writes what was changed to the file now (the program may end without destroying the object).
+    virtual void sync() { }
     virtual int getRAIDGroupDiskID(const QString &deviceId, const QString &raidSerial) = 0;
     /// The number a RAID group is shown under everywhere: its stored number, else its slot + 1
     /// (0 for no slot).
@@ -111,6 +113,7 @@ public:
                 Qcommon::Settings::SettingsType type = Qcommon::Settings::TypeKey) override;
     void getAvailRAIDGroupIndex(const QString &deviceId, int *groupNumber) override;
     int getRAIDGroupDiskID(const QString &deviceId, const QString &raidSerial) override;
+    void sync() override { settingsStore.sync(); }
 
     /**
      * Administrator password with which the application signs in to controller

@@ -118,11 +118,12 @@ int main(int argc, char *argv[])
     const int code = app.exec();
     // A change or a request whose enclosure does not answer may still run on its thread: the teardown would
     // wait for it, or free what it works with. The window closed its event log at its exit; the settings,
-    // which note a change's unknown outcome for the next start, are written now, and the program ends.
+    // which note a change's unknown outcome for the next start, are written now (never freed: that thread
+    // may still read them), and the program ends.
     if (!assembly.shutDown()) {
         QCOMMON_LOG(Error, "[RURIRer] main work still runs: the program ends without waiting for it");
         server.reset();
-        RuriRerSettings::destroyInstance();
+        RuriRerSettings::getInstance()->sync();
         Qcommon::Logger::getInstance()->flush();
         std::fflush(nullptr);
         std::_Exit(code);

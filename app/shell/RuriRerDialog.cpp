@@ -9,7 +9,9 @@
 #include "DesktopLauncher.h"
 #include "DialogPresenter.h"
 #include "EventLog.h"
+#include "ExitDeadline.h"
 #include "FWUpdateNotification.h"
+#include "FirmwareThread.h"
 #include "HalvdeskResources.h"
 #include "InitDeviceWorker.h"
 #include "InitInfoPage.h"
@@ -120,6 +122,7 @@ RuriRerDialog::RuriRerDialog(QWidget *parent, const ShellOptions &options)
     Q_UNUSED(parent)
     ++s_liveWindows;
     Qcommon::DialogPresenter::setExitBegun(false);
+    Qcommon::ExitDeadline::clear();
     Qcommon::initResources();
     m_apShortVersion = m_apVersion.section(QLatin1Char('.'), 0, 2);
 
@@ -929,9 +932,9 @@ bool RuriRerDialog::stopArchiveDebugLogThread()
     if (!m_archiveThread)
         return false;
     m_archiveThread->requestStop();
-    // It wakes at once; a zip in progress is finished first, for a few seconds at most. One that takes
-    // longer is left running (the exit's wait for the workers reports it).
-    if (!joinWorker(m_archiveThread, kJoinTimeoutMs))
+    // It wakes at once; a zip in progress is finished first, until the exit's deadline at most. One that
+    // takes longer is left running (the exit's wait for the workers reports it).
+    if (!joinWorker(m_archiveThread, Qcommon::ExitDeadline::msLeft()))
         return false;
     delete m_archiveThread;
     m_archiveThread = nullptr;
@@ -1328,39 +1331,44 @@ bool RuriRerDialog::beginExit()
     Qcommon::DialogPresenter::setExitBegun(true);
     // No box opens from here on; the events they would explain are in the event log already.
     m_afterPass.clear();
-    return !m_exiting.exchange(true);
+    if (m_exiting.exchange(true))
+        return false;
+    // Every wait from here on ends by one deadline, however the exit began.
+    Qcommon::ExitDeadline::begin();
+    // A RAID configuration under way is cut: the window that would show its outcome goes.
+    if (m_configRaidThread.isRunning()) {
+        QCOMMON_LOG(Error, "[RURIRer] RuriRerDialog the program ends while a RAID configuration of %s runs",
+                    qUtf8Printable(m_configuringName));
+        recordUnknownOutcome(m_configuringName, CutChange::RaidGroups);
+    }
+    return true;
 }
 
 void RuriRerDialog::doExit()
 {
     if (!beginExit())
         return;
+    // At once, beside the exit's other waits: it takes the enclosures, so the requests in flight of the
+    // poller and of a change end now, not at their time-outs.
+    ShellExit::beginSwitchOff(g_ZELKRaidAPI);
     closeSplash();
     hide();
     notifier()->setVisible(false);
+    showFlashWait();
     abandonUpdateChecks();
     if (m_discovery)
         m_discovery->stop();
     m_stateMonitor.stop();
-    // A device operation or poll pass in progress ends first, for a few seconds at most: what it reports
-    // is stored before the store closes. The loop keeps the workers' signals flowing meanwhile. One whose
-    // enclosure does not answer is not waited for: the user asked the window to go.
-    Qcommon::Clock *clock = Qcommon::Clock::instance();
-    bool waited = false;
-    const qint64 deadline = clock->monotonicMs() + kExitWaitMs;
-    while (g_ZELKRaidAPI && g_ZELKRaidAPI->isHandleLocked()) {
-        if (clock->monotonicMs() >= deadline) {
-            QCOMMON_LOG(Error,
-                        "[RURIRer] RuriRerDialog::doExit a device operation still runs: not waited for");
-            break;
-        }
-        waited = true;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
-        clock->sleepMs(1);
-    }
+    // A device operation or poll pass in progress ends first (its requests were cut): what it reports is
+    // stored before the store closes. The loop keeps the workers' signals flowing meanwhile. One that does
+    // not end by the exit's deadline is not waited for: the user asked the window to go.
+    const bool held = g_ZELKRaidAPI && g_ZELKRaidAPI->isHandleLocked();
+    if (!Qcommon::ExitDeadline::waitFor([] { return !g_ZELKRaidAPI || !g_ZELKRaidAPI->isHandleLocked(); },
+                                        true))
+        QCOMMON_LOG(Error, "[RURIRer] RuriRerDialog::doExit a device operation still runs: not waited for");
     // The report the pass posted before it let the flag go.
-    if (waited)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
+    if (held)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     stopArchiveDebugLogThread();
     closeEventStore();
     m_initLoop.quit();
@@ -1409,17 +1417,18 @@ bool RuriRerDialog::stopWorkers()
         { initWorker, "the initialisation" },
         { m_archiveThread, "the debug log archiver" },
     };
-    Qcommon::Clock *clock = Qcommon::Clock::instance();
-    const qint64 deadline = clock->monotonicMs() + qint64(kJoinTimeoutMs);
     bool allEnded = true;
     for (const auto &worker : workers) {
-        if (joinWorker(worker.first, qMax<qint64>(0, deadline - clock->monotonicMs())))
+        if (joinWorker(worker.first, Qcommon::ExitDeadline::msLeft()))
             continue;
         QCOMMON_LOG(Error,
                     "[RURIRer] RuriRerDialog::stopWorkers %s did not end: the program does not wait for it",
                     worker.second);
         allEnded = false;
     }
+    // The exit's switch-off of the enclosures' LEDs and buzzers, by the same deadline.
+    if (!ShellExit::switchedOff())
+        allEnded = false;
     if (allEnded)
         stopArchiveDebugLogThread();
     return allEnded;
@@ -1442,27 +1451,59 @@ bool RuriRerDialog::joinWorker(const QPointer<QThread> &thread, qint64 timeoutMs
 
 namespace {
 const QString kUnknownOutcomesKey = QStringLiteral("UnknownOutcomes");
+const QString kUnknownRaidOutcomesKey = QStringLiteral("UnknownRaidOutcomes");
 } // namespace
 
-void RuriRerDialog::recordUnknownOutcome(const QString &name)
+void RuriRerDialog::recordUnknownOutcome(const QString &name, CutChange change)
 {
-    QStringList names = RuriRerSettings::getInstance()->value(kUnknownOutcomesKey).toStringList();
+    const QString key = change == CutChange::RaidGroups ? kUnknownRaidOutcomesKey : kUnknownOutcomesKey;
+    QStringList names = RuriRerSettings::getInstance()->value(key).toStringList();
     names << name;
-    RuriRerSettings::getInstance()->setValue(kUnknownOutcomesKey, names);
+    RuriRerSettings::getInstance()->setValue(key, names);
 }
 
 void RuriRerDialog::tellUnknownOutcomes()
 {
-    const QStringList names = RuriRerSettings::getInstance()->value(kUnknownOutcomesKey).toStringList();
-    if (names.isEmpty())
+    // Over the window once it shows: a box mapped before it would lie behind it, unseen until a click.
+    if (!m_phaseTwoDone || isHidden() || isMinimized())
         return;
-    RuriRerSettings::getInstance()->remove(kUnknownOutcomesKey);
-    for (const QString &name : names) {
-        inTurn([this, name] {
-            showNotice(QStringLiteral("Zelk Halvenor"), unknownOutcomeText(name), QMessageBox::Warning,
-                       QString(), 0);
-        });
+    for (const auto &[key, text] :
+         { qMakePair(kUnknownOutcomesKey, &RuriRerDialog::unknownOutcomeText),
+           qMakePair(kUnknownRaidOutcomesKey, &RuriRerDialog::unknownRaidOutcomeText) }) {
+        const QStringList names = RuriRerSettings::getInstance()->value(key).toStringList();
+        if (names.isEmpty())
+            continue;
+        RuriRerSettings::getInstance()->remove(key);
+        for (const QString &name : names) {
+            inTurn([this, name, text = text] {
+                showNotice(QStringLiteral("Zelk Halvenor"), text(name), QMessageBox::Warning, QString(), 0);
+            });
+        }
     }
+}
+
+QString RuriRerDialog::unknownRaidOutcomeText(const QString &name)
+{
+    return tr("Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the "
+              "change is not known: look at its RAID groups.")
+        .arg(name.toHtmlEscaped());
+}
+
+QString RuriRerDialog::exitAfterFlashText()
+{
+    return tr("Zelk Halvenor closes once the firmware update under way is over. Do not switch off or unplug "
+              "the enclosure meanwhile.");
+}
+
+void RuriRerDialog::showFlashWait()
+{
+    // The one thing the exit waits for: the window goes, and says why the program is still there.
+    if (FirmwareThread::flashesRunning() == 0 || m_flashWait)
+        return;
+    m_flashWait = new WaitingDialog(WAITING_DEFAULT);
+    m_flashWait->setAttribute(Qt::WA_DeleteOnClose);
+    m_flashWait->setNote(exitAfterFlashText());
+    Qcommon::DialogPresenter::show(m_flashWait);
 }
 
 QString RuriRerDialog::unknownOutcomeText(const QString &name)

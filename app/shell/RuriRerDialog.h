@@ -138,6 +138,8 @@ public:
     static QString eventLogInUseText(const QString &path);
     /// The box of events lost for good: @p count of them, the first at or after @p since.
     static QString eventsLostText(int count, const QDateTime &since);
+    /// The box of a journal of held events that is not a regular file of the user's, at @p path.
+    static QString journalRefusedText(const QString &path);
     /// Writes what the event log held back while another program held it, every kHeldEventsRetryMs.
     QTimer *heldEventsTimer() const { return m_heldEventsTimer; }
     static constexpr int kHeldEventsRetryMs = 1000;
@@ -176,21 +178,24 @@ public:
     /// else the program ends.
     void closeByUser();
     /// The Exit command: stops discovery and the archiver, waits for the handle flag, closes the store,
-    /// quits.
+    /// quits. Every wait of the exit ends by its one deadline (Qcommon::ExitDeadline).
     void doExit();
-    /// Sets the exit flag, tells the poller and the window's workers to stop and waits for them, all
-    /// together for kJoinTimeoutMs at most. False when one still runs then: it works with the window and
-    /// the facade, which must then outlive the program.
+    /// Sets the exit flag, tells the poller and the window's workers to stop and waits for them and for the
+    /// exit's switch-off of the LEDs, all together until the exit's deadline at most. False when one still
+    /// runs then: it works with the window and the facade, which must then outlive the program.
     bool stopWorkers();
     void closeEventStore();
+    /// While a firmware update runs at the exit, a note over the desktop says the program ends after it.
+    void showFlashWait();
+    /// What a change cut by the program's exit was.
+    enum class CutChange { Settings, RaidGroups };
     /// The program ends while a change to the enclosure named @p name is applied: kept in the settings, so
     /// that the next start says its outcome is not known.
-    void recordUnknownOutcome(const QString &name);
+    void recordUnknownOutcome(const QString &name, CutChange change = CutChange::Settings);
     static QString unknownOutcomeText(const QString &name);
-    /// How long the exit waits for a device operation or a poll pass to end.
-    static constexpr int kExitWaitMs = 3000;
-    /// How long the exit waits for the workers told to stop, all together.
-    static constexpr unsigned long kJoinTimeoutMs = 2000;
+    static QString unknownRaidOutcomeText(const QString &name);
+    /// The window's note while the exit waits for a firmware update under way, which is never cut.
+    static QString exitAfterFlashText();
 
     // --- events ---
     /// Writes one event-log record (GUI thread; calls from other threads are posted to it).
@@ -689,6 +694,10 @@ private:
 
     bool m_hideOnStart = false;
     std::atomic<bool> m_exiting { false };
+    /// The enclosure of the RAID configuration last started, as the window named it.
+    QString m_configuringName;
+    /// Says, while the exit waits for a firmware update, that the program ends after it.
+    QPointer<WaitingDialog> m_flashWait;
     bool m_firstScanDone = false;
     bool m_pendingRescan = false;
     std::atomic<bool> m_ejectedFlag { false };

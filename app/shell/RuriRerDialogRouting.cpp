@@ -310,6 +310,11 @@ void RuriRerDialog::tellEventLogNotices()
             showNotice(eventLogKeptTitle(), eventLogKeptText(kept), QMessageBox::Warning, QString(), 0);
         });
     }
+    if (const QString refused = m_eventStore.takeRefusedJournal(); !refused.isEmpty()) {
+        inTurn([this, refused] {
+            showNotice(eventLogKeptTitle(), journalRefusedText(refused), QMessageBox::Warning, QString(), 0);
+        });
+    }
     if (const EventStore::LostEvents lost = m_eventStore.takeLostEvents(); lost.count > 0) {
         inTurn([this, lost] {
             showNotice(eventLogKeptTitle(), eventsLostText(lost.count, lost.since), QMessageBox::Warning,
@@ -371,6 +376,13 @@ QString RuriRerDialog::eventsLostText(int count, const QDateTime &since)
               "written was damaged, or the disk was full.\nEvents lost: %1\nThe first of them: %2 or later")
         .arg(LanguageSupport::localeInForce().toString(count),
              LanguageSupport::localeInForce().toString(since.toLocalTime(), QLocale::ShortFormat));
+}
+
+QString RuriRerDialog::journalRefusedText(const QString &path)
+{
+    return tr("Zelk Halvenor does not use\n%1\nto keep events while the event log cannot be written: it is "
+              "not a file of yours. Until it is removed, such events are kept only while Zelk Halvenor runs.")
+        .arg(QDir::toNativeSeparators(path).toHtmlEscaped());
 }
 
 QString RuriRerDialog::eventLogKeptTitle()
@@ -691,6 +703,7 @@ void RuriRerDialog::runConfigRAIDThread(_CONTROLLER_INFO &info, _RAID_VOLUME *vo
         return;
     }
     m_resyncPriority = priority;
+    m_configuringName = getDeviceName(idOf(info));
     m_configRaidThread.doConfigure(info, volumes, volumeCount, spares, spareCount, configType);
     m_configRaidThread.start(QThread::InheritPriority);
 }
@@ -1089,8 +1102,10 @@ void RuriRerDialog::updateScrubbingTimer(QString deviceId, bool ok)
 void RuriRerDialog::changeEvent(QEvent *event)
 {
     RuriRerTray::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && !isMinimized() && isVisible())
+    if (event->type() == QEvent::WindowStateChange && !isMinimized() && isVisible()) {
         tellEventLogNotices();
+        tellUnknownOutcomes();
+    }
 }
 
 void RuriRerDialog::showEvent(QShowEvent *event)
@@ -1101,6 +1116,11 @@ void RuriRerDialog::showEvent(QShowEvent *event)
     // The window follows the splash: left mapped, it would stay behind the window, and alone on the
     // desktop once the window closes.
     closeSplash();
+    // What waited for the window to show comes over it, once it is mapped.
+    QTimer::singleShot(0, this, [this] {
+        tellEventLogNotices();
+        tellUnknownOutcomes();
+    });
     if (!firstShowHandled) {
         firstShowHandled = true;
         if (QScreen *screen = QGuiApplication::primaryScreen()) {

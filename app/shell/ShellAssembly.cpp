@@ -78,20 +78,22 @@ bool ShellAssembly::shutDown()
     if (m_shutDownRun)
         return m_mayTearDown;
     m_shutDownRun = true;
-    // Workers are stopped and joined before the enclosures are put to rest. A worker that outlasts its
-    // bound, or a change whose enclosure does not answer, still uses the facade (and the change its
-    // caller): the enclosures are put to rest all the same, and nothing is taken down.
+    // The workers end and the enclosures are put to rest at once (the switch-off began with the exit), all
+    // by the exit's one deadline. A worker that outlasts it, or a change whose enclosure does not answer,
+    // still uses the facade (and the change its caller): nothing is taken down.
+    ShellExit::beginSwitchOff(m_api.get());
     const bool stopped = m_window->stopWorkers();
-    const bool switchedOff = ShellExit::switchOffEnclosures(m_api.get(), ShellExit::kSwitchOffMs);
     m_window->closeEventStore();
-    m_mayTearDown
-        = stopped && switchedOff && ShellExit::leftRunning() == 0 && ApplyHelper::abandonedRuns() == 0;
-    // A flash is never cut, whatever else is left running: the window is gone, the program waits for it.
+    m_mayTearDown = stopped && ShellExit::leftRunning() == 0 && ApplyHelper::abandonedRuns() == 0;
+    // A flash is never cut, whatever else is left running: the window's note says the program waits for it.
     if (!m_mayTearDown && FirmwareThread::flashesRunning() > 0) {
         QCOMMON_LOG(Error,
                     "[RURIRer] ShellAssembly a firmware update is under way: the program ends after it");
-        while (FirmwareThread::flashesRunning() > 0)
+        m_window->showFlashWait();
+        while (FirmwareThread::flashesRunning() > 0) {
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, int(kFlashStepMs));
             Qcommon::Clock::instance()->sleepMs(kFlashStepMs);
+        }
     }
     return m_mayTearDown;
 }

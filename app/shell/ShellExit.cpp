@@ -2,6 +2,7 @@
 
 #include "CZELKRaidAPI.h"
 #include "Clock.h"
+#include "ExitDeadline.h"
 #include "Logger.h"
 #include "RuriRerDialog.h"
 
@@ -63,35 +64,79 @@ void connectWindow(RuriRerDialog *window)
     });
 }
 
+namespace {
+
+/// A piece of work on a thread of its own, which the caller waits for as it likes, then ends().
+class BoundedRun
+{
+public:
+    BoundedRun(const char *what, std::function<void()> work)
+        : m_what(what)
+        , m_state(std::make_shared<std::atomic<int>>(Running))
+    {
+        m_thread = QThread::create([work = std::move(work), state = m_state] {
+            work();
+            if (state->exchange(Done) == Left)
+                --leftCount;
+        });
+        m_thread->start();
+    }
+
+    bool done() const { return m_state->load() != Running; }
+
+    /// True when the run has ended; one still running is left to the program's end and counted.
+    bool end(qint64 boundMs)
+    {
+        int running = Running;
+        ++leftCount;
+        if (m_state->compare_exchange_strong(running, Left)) {
+            // The thread still works: its object goes when it ends, if the program is still there.
+            QObject::connect(m_thread, &QThread::finished, m_thread, &QObject::deleteLater);
+            QCOMMON_LOG(Error,
+                        "[RURIRer] ShellExit %s did not end within %lld ms: the program does not wait for it",
+                        m_what, static_cast<long long>(boundMs));
+            return false;
+        }
+        --leftCount;
+        m_thread->wait();
+        delete m_thread;
+        return true;
+    }
+
+private:
+    // Running, done, or left: whichever of the run's end and the caller's giving up comes first decides.
+    enum State { Running, Done, Left };
+    const char *m_what;
+    std::shared_ptr<std::atomic<int>> m_state;
+    QThread *m_thread = nullptr;
+};
+
+std::unique_ptr<BoundedRun> exitSwitchOff;
+
+/// Locate LED off and a sounding buzzer silenced on every enclosure of @p ids, then the switch-off is over.
+void switchOff(CZELKRaidAPI *api, const QStringList &ids)
+{
+    for (const QString &id : ids) {
+        if (id.isEmpty())
+            continue;
+        api->setVendorLED(id, LED_OFF);
+        BUZZER_STATUS status = BUZZER_SILENT;
+        if (api->getBuzzer(id, status) && status == BUZZER_SOUNDING)
+            api->setBuzzer(id, BUZZER_SILENT);
+    }
+    switchingOff.store(false);
+}
+
+} // namespace
+
 bool runBounded(const char *what, std::function<void()> work, qint64 boundMs)
 {
-    // Running, done, or left: whichever of the run's end and the bound comes first decides.
-    enum State { Running, Done, Left };
-    auto state = std::make_shared<std::atomic<int>>(Running);
-    QThread *thread = QThread::create([work = std::move(work), state] {
-        work();
-        if (state->exchange(Done) == Left)
-            --leftCount;
-    });
-    thread->start();
+    BoundedRun run(what, std::move(work));
     Qcommon::Clock *clock = Qcommon::Clock::instance();
     const qint64 deadline = clock->monotonicMs() + boundMs;
-    while (state->load() == Running && clock->monotonicMs() < deadline)
+    while (!run.done() && clock->monotonicMs() < deadline)
         clock->sleepMs(kBoundedStepMs);
-    int running = Running;
-    ++leftCount;
-    if (state->compare_exchange_strong(running, Left)) {
-        // The thread still works: its object goes when it ends, if the program is still there.
-        QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-        QCOMMON_LOG(Error,
-                    "[RURIRer] ShellExit %s did not end within %lld ms: the program does not wait for it",
-                    what, static_cast<long long>(boundMs));
-        return false;
-    }
-    --leftCount;
-    thread->wait();
-    delete thread;
-    return true;
+    return run.end(boundMs);
 }
 
 int leftRunning()
@@ -106,21 +151,31 @@ bool switchOffEnclosures(CZELKRaidAPI *api, qint64 boundMs)
     // The log-out's switch-off may still wait for an enclosure when the exit comes.
     if (switchingOff.exchange(true))
         return false;
-    const QStringList ids = api->getDeviceSNList();
     return runBounded(
         "switching off the enclosures' LEDs and buzzers",
-        [api, ids] {
-            for (const QString &id : ids) {
-                if (id.isEmpty())
-                    continue;
-                api->setVendorLED(id, LED_OFF);
-                BUZZER_STATUS status = BUZZER_SILENT;
-                if (api->getBuzzer(id, status) && status == BUZZER_SOUNDING)
-                    api->setBuzzer(id, BUZZER_SILENT);
-            }
-            switchingOff.store(false);
-        },
-        boundMs);
+        [api, ids = api->getDeviceSNList()] { switchOff(api, ids); }, boundMs);
+}
+
+void beginSwitchOff(CZELKRaidAPI *api)
+{
+    if (!api || exitSwitchOff || switchingOff.exchange(true))
+        return;
+    exitSwitchOff = std::make_unique<BoundedRun>("switching off the enclosures' LEDs and buzzers",
+                                                 [api, ids = api->getDeviceSNList()] {
+                                                     api->serveOnlyCallingThread();
+                                                     switchOff(api, ids);
+                                                 });
+}
+
+bool switchedOff()
+{
+    // Begun by the exit, or still running from the log-out: either ends by the exit's deadline or is left.
+    if (!exitSwitchOff)
+        return Qcommon::ExitDeadline::waitFor([] { return !switchingOff.load(); });
+    Qcommon::ExitDeadline::waitFor([] { return exitSwitchOff->done(); });
+    const bool ended = exitSwitchOff->end(Qcommon::ExitDeadline::kBoundMs);
+    exitSwitchOff.reset();
+    return ended;
 }
 
 } // namespace ShellExit

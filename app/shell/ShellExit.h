@@ -16,7 +16,7 @@ class RuriRerDialog;
  */
 namespace ShellExit {
 
-/// How long the log-out and the exit wait for the enclosures' LEDs and buzzers to be switched off.
+/// How long the log-out waits for the enclosures' LEDs and buzzers to be switched off.
 constexpr qint64 kSwitchOffMs = 2000;
 
 /// Routes SIGTERM and SIGHUP into the event loop (a self-pipe); call once before the window exists.
@@ -27,11 +27,21 @@ void connectWindow(RuriRerDialog *window);
 /// own for @p boundMs at most; true when done within it. A switch-off still running (from an earlier
 /// call too) is not started again.
 bool switchOffEnclosures(CZELKRaidAPI *api, qint64 boundMs = kSwitchOffMs);
+/**
+ * The exit's switch-off, as switchOffEnclosures() but begun at once and waited for by switchedOff(),
+ * while the exit's other waits run. Its thread first takes the enclosures for itself
+ * (CZELKRaidAPI::serveOnlyCallingThread()): a request of the poller or a change in flight would otherwise
+ * keep it from them until their time-outs.
+ */
+void beginSwitchOff(CZELKRaidAPI *api);
+/// Waits for the switch-off begun by beginSwitchOff() until the exit's deadline (Qcommon::ExitDeadline);
+/// true when it has ended, or none was begun.
+bool switchedOff();
 /// Runs @p work on a thread of its own and waits for it on the application clock for @p boundMs at most
 /// (the caller's thread does nothing else meanwhile); true when it ended. One still running then is left
 /// to the program's end and counted by leftRunning(): what it works with must outlive the program.
 bool runBounded(const char *what, std::function<void()> work, qint64 boundMs);
-/// Runs of runBounded() still going after their bound; 0 once each has ended.
+/// Runs of runBounded() and switch-offs still going after their bound; 0 once each has ended.
 int leftRunning();
 
 } // namespace ShellExit

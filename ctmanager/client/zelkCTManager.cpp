@@ -125,13 +125,13 @@ int zelkCTManager::send(Request r, QByteArray &body, bool *resent)
 {
     OperationLock lock(&m_operationMutex);
     body.clear();
-    if (m_aborted)
+    if (cutOff())
         return Aborted;
     if (r.configGuard && !isConfigured())
         return NotConfigured;
     if (r.signInOnDemand && m_sid.isEmpty() && !m_signInRefused)
         signInLocked();
-    if (m_aborted)
+    if (cutOff())
         return Aborted;
 
     HttpRequestInput input(getURL(r.pathFormat), r.method, m_https);
@@ -157,7 +157,7 @@ int zelkCTManager::send(Request r, QByteArray &body, bool *resent)
         *resent = reply.resent;
     qCDebug(lcCtClient) << "reply" << reply.httpStatus << reply.networkError;
 
-    if (m_aborted && reply.networkError == HttpRequestWorker::CancelledError)
+    if (cutOff() && reply.networkError == HttpRequestWorker::CancelledError)
         return Aborted;
     const int result = mapStatus(reply.httpStatus, reply.networkError, r.strict);
     if (result == Success)
@@ -177,7 +177,7 @@ zelkCTManager::Exchange zelkCTManager::exchange(HttpRequestInput &input, const R
     if (r.abortLink) {
         connect(this, &zelkCTManager::abortHTTP, worker.get(), &HttpRequestWorker::abort);
         // abort() may have run between the first test and the link.
-        if (m_aborted) {
+        if (cutOff()) {
             reply.refused = Aborted;
             return reply;
         }
@@ -457,4 +457,16 @@ void zelkCTManager::abort()
 {
     m_aborted = true;
     emit abortHTTP();
+}
+
+void zelkCTManager::serveOnlyCallingThread()
+{
+    m_onlyThread.store(QThread::currentThread());
+    emit abortHTTP();
+}
+
+bool zelkCTManager::cutOff() const
+{
+    const QThread *only = m_onlyThread.load();
+    return m_aborted.load() || (only && only != QThread::currentThread());
 }

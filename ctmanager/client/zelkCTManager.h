@@ -135,6 +135,12 @@ public:
     bool testLoginNAS();
     /// Not serialised: sets the aborted flag and ends the exchange in flight.
     void abort();
+    /**
+     * Not serialised: from now on the client serves the calling thread alone (the program's last requests,
+     * at its exit). The exchange in flight on another thread ends at once, and every request of another
+     * thread fails as Aborted, so its operation lets go of the client.
+     */
+    void serveOnlyCallingThread();
 
     // ---- locate ----
     int locateEnclosure(bool on);
@@ -404,6 +410,9 @@ protected:
      * too (OperationLock) so that no other operation runs between them.
      */
     int send(Request request, QByteArray &body, bool *resent = nullptr);
+    /// Whether requests of the calling thread fail as Aborted: abort() was called, or another thread was
+    /// given the client alone.
+    bool cutOff() const;
     /// Result of the common "result" check (last "result" decides: < 0 fails).
     int readResultCheck(const QByteArray &body, int *lastResult = nullptr);
     /**
@@ -489,6 +498,7 @@ private:
     int m_port = 0;
     bool m_https = false;
     std::atomic<bool> m_aborted { false };
+    std::atomic<QThread *> m_onlyThread { nullptr }; ///< see serveOnlyCallingThread()
     std::atomic<bool> m_signInRefused { false };
     QString m_sid;
     mutable QRecursiveMutex m_operationMutex;

@@ -1099,6 +1099,121 @@ private slots:
         }
     }
 
+    void disturbedJournalCostsOnlyWhatItTook_data()
+    {
+        QTest::addColumn<QString>("disturbance");
+        QTest::addColumn<QString>("written"); ///< the events in the log at the lock's end, in order
+        QTest::addColumn<int>("lost");
+        QTest::addColumn<int>("since"); ///< the event whose time the loss is told from
+        QTest::addColumn<bool>("refused"); ///< the journal's name is told not to be the window's own
+        // Another program holds the log while eight events come; after the fourth, something else acts on
+        // the journal beside the log. Whatever it did, the sound events go in once, at their times, and
+        // what it took is counted and told.
+        QTest::newRow("truncated") << "truncate"
+                                   << "1,2,3,5,6,7,8" << 1 << 3 << false;
+        QTest::newRow("garbage in one record") << "garbage"
+                                               << "1,3,4,5,6,7,8" << 1 << 1 << false;
+        // The window's own file is written and read: the link and the file it leads to are left alone.
+        QTest::newRow("symlink") << "symlink"
+                                 << "1,2,3,4,5,6,7,8" << 0 << 0 << true;
+        // Blown up to 4 GiB: read no further than the journal grows, the events past its bound kept in
+        // memory.
+        QTest::newRow("huge") << "huge"
+                              << "1,2,3,4,5,6,7,8" << 0 << 0 << false;
+        // Its name holds something no event can be written to: told, and the events kept in memory.
+        QTest::newRow("not writable") << "folder"
+                                      << "1,2,3,4,5,6,7,8" << 0 << 0 << true;
+    }
+
+    void disturbedJournalCostsOnlyWhatItTook()
+    {
+        QFETCH(QString, disturbance);
+        QFETCH(QString, written);
+        QFETCH(int, lost);
+        QFETCH(int, since);
+        QFETCH(bool, refused);
+        const QString journal = HeldEventJournal::pathFor(dbPath());
+        // Another folder of the user's, which a link may point into: nothing of the window lands there.
+        QTemporaryDir elsewhere;
+        QVERIFY(elsewhere.isValid());
+        const QString victim = elsewhere.filePath(QStringLiteral("notes.txt"));
+        {
+            QFile file(victim);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("the user's own notes\n");
+        }
+        if (disturbance == QLatin1String("folder"))
+            QVERIFY(QDir().mkpath(journal));
+
+        EventStore store;
+        QVERIFY(store.open(dbPath()));
+        RawConnection other(dbPath());
+        QVERIFY(other.exec(QStringLiteral("BEGIN IMMEDIATE")));
+        QMap<int, QDateTime> times;
+        QList<qint64> ends; // the journal's size after each event
+        const auto hold = [&](int code) {
+            _EVENTLOG_DATA event = makeEvent(code);
+            event.DateTime = QDateTime::fromSecsSinceEpoch(1700000000 + code * 60, Qt::UTC);
+            times[code] = event.DateTime;
+            const qint64 rowId = store.writeEvent(event);
+            ends << QFileInfo(journal).size();
+            return rowId;
+        };
+        for (int code = 1; code <= 4; ++code)
+            QCOMPARE(hold(code), qint64(-1));
+        if (disturbance == QLatin1String("truncate")) {
+            // Cut in the middle of the fourth record, as a crashed copy or a full disk leaves it.
+            QVERIFY(QFile::resize(journal, ends.at(2) + (ends.at(3) - ends.at(2)) / 2));
+        } else if (disturbance == QLatin1String("garbage")) {
+            // The second record's length and checksum overwritten.
+            QFile file(journal);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.seek(ends.at(0)));
+            QCOMPARE(file.write(QByteArray(8, char(0xff))), qint64(8));
+        } else if (disturbance == QLatin1String("symlink")) {
+            QVERIFY(QFile::remove(journal));
+            QVERIFY(QFile::link(victim, journal));
+        } else if (disturbance == QLatin1String("huge")) {
+            QVERIFY(QFile::resize(journal, qint64(4) << 30));
+        }
+        for (int code = 5; code <= 8; ++code)
+            QCOMPARE(hold(code), qint64(-1));
+        QCOMPARE(store.heldEvents(), 8);
+
+        QVERIFY(other.exec(QStringLiteral("COMMIT")));
+        QVERIFY(store.writeHeld() > 0);
+        QCOMPARE(store.heldEvents(), 0);
+        QStringList expected;
+        for (const QString &code : written.split(QLatin1Char(',')))
+            expected << code + QLatin1Char('@')
+                    + times.value(code.toInt()).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        QCOMPARE(
+            other.scalar(QStringLiteral("SELECT group_concat(MsgID || '@' || DateTime) FROM (SELECT MsgID, "
+                                        "DateTime FROM LogEventInfo ORDER BY File_ID)")),
+            expected.join(QLatin1Char(',')));
+        // Told as the lock ends, not at some later start.
+        const EventStore::LostEvents told = store.takeLostEvents();
+        QCOMPARE(told.count, lost);
+        if (lost > 0)
+            QCOMPARE(told.since.toUTC(), times.value(since));
+
+        // Held again after the lock's end: a name that is not the window's own is refused and told, never
+        // written through.
+        QVERIFY(other.exec(QStringLiteral("BEGIN IMMEDIATE")));
+        QCOMPARE(hold(9), qint64(-1));
+        QCOMPARE(store.takeRefusedJournal(), refused ? journal : QString());
+        QCOMPARE(store.takeRefusedJournal(), QString()); // told once
+        QVERIFY(other.exec(QStringLiteral("COMMIT")));
+        QVERIFY(store.writeHeld() > 0);
+        QCOMPARE(other.scalar(QStringLiteral("SELECT count(*) FROM LogEventInfo WHERE MsgID = 9")),
+                 QStringLiteral("1"));
+        QFile file(victim);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("the user's own notes\n"));
+        QCOMPARE(QDir(elsewhere.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+                 QStringList { QStringLiteral("notes.txt") });
+    }
+
     void closedStoreKeepsNothing()
     {
         EventStore store;

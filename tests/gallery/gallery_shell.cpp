@@ -6,6 +6,7 @@
 #include "Gallery.h"
 #include "RURIRerMessageBox.h"
 #include "RuriRerDialog.h"
+#include "WaitingDialog.h"
 #include "device/SnapshotBuilder.h"
 
 #include <QList>
@@ -55,23 +56,45 @@ void groupBoxes()
     groupBox(20, group(RURIRER_RAIDSTATUS_REBUILDING, false), QStringLiteral("group_rebuilding"));
 }
 
+/// A box of the event log's own, titled as the window titles them.
+void eventLogBox(const QString &text, QMessageBox::Icon icon, const QString &name)
+{
+    RURIRerMessageBox box(RuriRerDialog::eventLogKeptTitle(), text, QMessageBox::Ok, icon);
+    Gallery::save(&box, name);
+}
+
+const QString kDataFolder = QStringLiteral("/home/alice/.local/share/Zelk/Zelk Halvenor/");
+
 void eventLogKept()
 {
-    RURIRerMessageBox box(
-        RuriRerDialog::eventLogKeptTitle(),
-        RuriRerDialog::eventLogKeptText(QStringLiteral(
-            "/home/alice/.local/share/Zelk/Zelk Halvenor/EventLog.damaged-20261215-060629.db")),
-        QMessageBox::Ok, QMessageBox::Warning);
-    Gallery::save(&box, QStringLiteral("shell_event_log_kept"));
+    eventLogBox(
+        RuriRerDialog::eventLogKeptText(kDataFolder + QStringLiteral("EventLog.damaged-20261215-060629.db")),
+        QMessageBox::Warning, QStringLiteral("shell_event_log_kept"));
 }
 
 void eventLogInUse()
 {
-    RURIRerMessageBox box(RuriRerDialog::eventLogKeptTitle(),
-                          RuriRerDialog::eventLogInUseText(
-                              QStringLiteral("/home/alice/.local/share/Zelk/Zelk Halvenor/EventLog.db")),
-                          QMessageBox::Ok, QMessageBox::Information);
-    Gallery::save(&box, QStringLiteral("shell_event_log_in_use"));
+    eventLogBox(RuriRerDialog::eventLogInUseText(kDataFolder + QStringLiteral("EventLog.db")),
+                QMessageBox::Information, QStringLiteral("shell_event_log_in_use"));
+}
+
+/// Something under the journal's name that is not the user's own file: it is not used, and the user is told.
+void journalRefused()
+{
+    eventLogBox(RuriRerDialog::journalRefusedText(kDataFolder + QStringLiteral("EventLog.held")),
+                QMessageBox::Warning, QStringLiteral("shell_journal_refused"));
+}
+
+/// What the next start says of a change the exit cut, and the note while the exit waits for a flash.
+void exitNotices()
+{
+    RURIRerMessageBox raid(QStringLiteral("Zelk Halvenor"),
+                           RuriRerDialog::unknownRaidOutcomeText(QStringLiteral("KV-518CT-Office #1")),
+                           QMessageBox::Ok, QMessageBox::Warning);
+    Gallery::save(&raid, QStringLiteral("shell_raid_outcome_unknown"));
+    WaitingDialog waiting(WAITING_DEFAULT);
+    waiting.setNote(RuriRerDialog::exitAfterFlashText());
+    Gallery::save(&waiting, QStringLiteral("shell_exit_after_flash"));
 }
 
 /// A device on a second link answering with the identity of the enclosure on the first: its MAC, or its
@@ -115,4 +138,6 @@ const Gallery::Registrar kPackageDownloaded("shell_package_downloaded", packageD
 const Gallery::Registrar kGroupBoxes("shell_group_boxes", groupBoxes);
 const Gallery::Registrar kEventLogKept("shell_event_log_kept", eventLogKept);
 const Gallery::Registrar kEventLogInUse("shell_event_log_in_use", eventLogInUse);
+const Gallery::Registrar kJournalRefused("shell_journal_refused", journalRefused);
+const Gallery::Registrar kExitNotices("shell_exit_notices", exitNotices);
 const Gallery::Registrar kIdentityClash("shell_identity_clash", identityClash);

@@ -29,6 +29,7 @@
 #include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QThread>
 #include <QTimer>
 
 #include <memory>
@@ -377,6 +378,7 @@ private slots:
         // client's time-out, a minute.
         enclosure.sim()->injectFault(Fault(Fault::Delay, 600000, kGlobalSpare));
         QElapsedTimer waited;
+        qint64 quitAt = -1; // on the application's clock
         bool quit = false;
         app.answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes")));
         app.answers().enqueue([&](QDialog *dialog) {
@@ -388,6 +390,9 @@ private slots:
             waiting->show();
             QTimer::singleShot(500, app.window(), [&, waiting] {
                 waited.start();
+                // Each thread's step at most 10 ms from here on, so that the clock tells the exit's own time.
+                app.clock().setMaxStepMs(10);
+                quitAt = app.clock().monotonicMs();
                 if (quitBy == QLatin1String("exit")) {
                     app.window()->doExit();
                 } else if (quitBy == QLatin1String("box")) {
@@ -423,19 +428,21 @@ private slots:
             QCoreApplication::exec();
         });
         spares->applyButton()->click();
+        const qint64 took = app.clock().monotonicMs() - quitAt;
         QVERIFY(quit);
         // Seconds, where the enclosure's answer would have been waited for two minutes or more.
         QVERIFY2(waited.elapsed() < 30000, qPrintable(QString::number(waited.elapsed())));
+        // The exit's waits ran against its one deadline: two seconds at most (and the last step of each
+        // thread that waited meanwhile), whatever its bounds.
+        QVERIFY2(took <= 2000 + 100, qPrintable(QString::number(took)));
         QVERIFY(!app.window()->isVisible());
-        // The change still waits for its answer: the next start says that its outcome is not known.
-        QCOMPARE(ApplyHelper::abandonedRuns(), 1);
+        // The change was cut as it waited for its answer: the next start says that its outcome is not known.
         QCOMPARE(RuriRerSettings::getInstance()->value(QStringLiteral("UnknownOutcomes")).toStringList(),
                  QStringList { QStringLiteral("KV-518CT-Office #1") });
-        // The link goes: the request fails, the abandoned change ends, and the window can be taken down.
-        enclosure.setPlugged(false);
-        QTRY_COMPARE_WITH_TIMEOUT(ApplyHelper::abandonedRuns(), 0, 5 * kLongMs);
+        // Its request was cut by the exit, not left to its minute's time-out: the change's thread ends now,
+        // and the window can be taken down.
+        QTRY_COMPARE_WITH_TIMEOUT(ApplyHelper::abandonedRuns(), 0, 20000);
         enclosure.sim()->clearFaults();
-        enclosure.setPlugged(true);
     }
 };
 

@@ -1,7 +1,11 @@
 // Leaving the program while an update check waits for a slow update server: the checks are
-// abandoned, no new one starts, and the program ends at once.
+// abandoned, no new one starts, and the program ends at once. Leaving it while the enclosure holds its
+// answers: the program ends within two seconds, and the enclosure's LEDs are switched off all the same.
 #include "TestMain.h"
 
+#include "CZELKRaidAPI.h"
+#include "Clock.h"
+#include "EnclosureSim.h"
 #include "JourneyApp.h"
 #include "LoopbackController.h"
 #include "RuriRerDialog.h"
@@ -9,6 +13,8 @@
 #include "UpdateServerSim.h"
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
+#include <QTimer>
 
 using namespace halvdesk::test;
 
@@ -77,6 +83,55 @@ private slots:
         QTest::qWait(1000);
         QCOMPARE(server->requestCount(kAppPath), appRequests);
         QCOMPARE(server->requestCount(kFwPath), firmwareRequests);
+    }
+
+    // Every answer about the disks held back for ten minutes, as by an enclosure that stopped answering:
+    // the poller always waits in a request, and holds the enclosure's client. The quit cuts that request:
+    // the exit's waits (the device handle, the workers, the LEDs' switch-off) run at once and end within two
+    // seconds, and the switch-off reaches the enclosure. On the system's clock from the quit on: the waits
+    // one after another took seven seconds, the request's own time-out ten.
+    void quitWhileTheEnclosureHoldsItsAnswersEndsWithinTwoSeconds()
+    {
+        LoopbackController enclosure;
+        QElapsedTimer leaving;
+        {
+            JourneyApp app(JourneyApp::controllerOptions(enclosure));
+            QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(), 60000);
+            // The user located the enclosure: its LED blinks.
+            QVERIFY(app.api()->setVendorLED(enclosure.serial(), LED_LOCATE_1));
+            enclosure.sim()->injectFault(EnclosureSimulation::Fault(EnclosureSimulation::Fault::Delay, 600000,
+                                                                    QStringLiteral("driveinfo"), -1));
+            // A pass is in the request now.
+            QTRY_VERIFY_WITH_TIMEOUT(!enclosure.sim()->requestsTo(QStringLiteral("driveinfo")).isEmpty(),
+                                     60000);
+            enclosure.sim()->clearRequests();
+            const auto loopsAgain = qScopeGuard([] {
+                // The exit quit the application: without a turn of its loop every later event loop would
+                // end at once.
+                QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+                QCoreApplication::exec();
+            });
+            Qcommon::Clock::setInstance(nullptr);
+            leaving.start();
+            app.window()->doExit();
+            // What main() does next, as the assembly goes: the workers and the switch-off waited for.
+            QVERIFY(!app.window()->isVisible());
+            app.window()->stopWorkers();
+            const qint64 took = leaving.elapsed();
+            // Two seconds, with room for a loaded machine's own work.
+            QVERIFY2(took < 3500, qPrintable(QString::number(took)));
+        }
+        QVERIFY2(leaving.elapsed() < JourneyApp::kExitBoundMs,
+                 qPrintable(QString::number(leaving.elapsed())));
+        // The locate LED was switched off, though the poller's request was never answered.
+        bool ledOff = false;
+        for (const EnclosureSimulation::RecordedRequest &request : enclosure.sim()->requests()) {
+            ledOff = ledOff
+                || (request.var(QStringLiteral("action")) == QLatin1String("locate_nas")
+                    && request.var(QStringLiteral("hd_led_locate")).isEmpty());
+        }
+        QVERIFY(ledOff);
+        enclosure.sim()->clearFaults();
     }
 };
 

@@ -186,6 +186,49 @@ private slots:
         QVERIFY(window->isVisible());
     }
 
+    // Quit ends the program within two seconds whatever runs: a device operation that keeps the handle, a
+    // RAID configuration and a switch-off of the LEDs whose enclosures do not answer are waited for at
+    // once, against one deadline, not one after another. Counted on the application's clock, each thread's
+    // step at most 10 ms: any wait with a bound of its own beyond two seconds fails it.
+    void exitEndsWithinTwoSecondsWhateverRuns()
+    {
+        FakeClock clock;
+        auto configured
+            = m_shell.addEnclosure(QStringLiteral("CT1"), RURIRER_CONTROLLERTYPE_CONTROLLER, 0x202);
+        auto located = m_shell.addEnclosure(QStringLiteral("CT2"), RURIRER_CONTROLLERTYPE_CONTROLLER, 0x202);
+        RuriRerDialog *window = startWindow();
+        QCOMPARE(window->deviceCount(), 2);
+        configured->maintenance.gate.hold(QStringLiteral("configRaid"));
+        located->maintenance.gate.hold(QStringLiteral("setVendorLEDSettings"));
+        bool handleTaken = false;
+        const auto release = qScopeGuard([&] {
+            configured->maintenance.gate.release();
+            located->maintenance.gate.release();
+            if (handleTaken)
+                g_ZELKRaidAPI->lockHandle(false);
+            QTRY_COMPARE_WITH_TIMEOUT(ShellExit::leftRunning(), 0, 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(window->stopWorkers(), 10000);
+            RuriRerSettings::getInstance()->remove(QStringLiteral("UnknownRaidOutcomes"));
+        });
+        _CONTROLLER_INFO info = window->deviceInfo(window->getControllerIndex(QStringLiteral("CT1")));
+        _RAID_VOLUME group {};
+        window->runConfigRAIDThread(info, &group, 1, nullptr, 0, 1, 3);
+        QVERIFY(configured->maintenance.gate.waitHeld(10000));
+        // A worker's device operation under way, which keeps the handle (once a poll pass let it go).
+        QVERIFY(QTest::qWaitFor([&] { return handleTaken = g_ZELKRaidAPI->lockHandle(true); }, 10000));
+
+        clock.setMaxStepMs(10);
+        const qint64 quit = clock.monotonicMs();
+        window->doExit();
+        const bool ended = window->stopWorkers();
+        const qint64 took = clock.monotonicMs() - quit;
+        QVERIFY(!ended);
+        // Two seconds, and the last step of each thread that waited meanwhile.
+        QVERIFY2(took <= 2000 + 100, qPrintable(QString::number(took)));
+        QVERIFY(located->maintenance.gate.waitHeld(10000));
+        QCOMPARE(ShellExit::leftRunning(), 1);
+    }
+
     // A device operation that outlasts the exit's bound (an enclosure that does not answer) is not waited
     // for: the exit reports it, and what it works with stays for the program's end, which the shell then
     // takes without a teardown. Once it ends, the teardown may go on.
@@ -218,12 +261,17 @@ private slots:
             // Held, it would keep the exit here for good: the bound, on the application's clock, ends the
             // wait.
             QVERIFY(!window->stopWorkers());
+            // Cut by the exit: the next start tells that its outcome is not known.
+            QCOMPARE(
+                RuriRerSettings::getInstance()->value(QStringLiteral("UnknownRaidOutcomes")).toStringList(),
+                QStringList { window->getDeviceName(QStringLiteral("CT1")) });
+            RuriRerSettings::getInstance()->remove(QStringLiteral("UnknownRaidOutcomes"));
             gate.release();
             QTRY_VERIFY_WITH_TIMEOUT(window->stopWorkers(), 10000);
         } else {
+            // The exit's switch-off begins with it and ends by its deadline, or is left.
             window->doExit();
-            QVERIFY(window->stopWorkers());
-            QVERIFY(!ShellExit::switchOffEnclosures(g_ZELKRaidAPI, ShellExit::kSwitchOffMs));
+            QVERIFY(!window->stopWorkers());
             QCOMPARE(ShellExit::leftRunning(), 1);
             // A second request (the exit after the log-out's) does not start another one.
             QVERIFY(!ShellExit::switchOffEnclosures(g_ZELKRaidAPI, ShellExit::kSwitchOffMs));
