@@ -1,6 +1,6 @@
 // Two controller enclosures: what the user chose for one never happens to the other. A page or dialog holding
 // a choice for the first whose enclosure leaves drops it and says so as it leaves, and nothing reaches the
-// second, which the page behind shows by then.
+// second, which the page behind shows by then; and the numbers in the enclosures' names follow their names.
 #include "TestMain.h"
 
 #include "BuzzerSetting.h"
@@ -347,6 +347,71 @@ private slots:
         QCOMPARE(rowsOf(app, *m_second, rowsBefore), 0);
         QCOMPARE(told->boxes.filter(leftWords(firstName)).size(), 1);
         QVERIFY(bothListed());
+    }
+
+    void numbersFollowNames_data()
+    {
+        QTest::addColumn<bool>("renamedHere");
+        QTest::newRow("renamed at the enclosure") << false;
+        QTest::newRow("renamed in the window") << true;
+    }
+
+    // Named alike at the enclosures, the two are told apart by their numbers; once the first takes another
+    // name (at the enclosure, or through the window's Rename), the second no longer carries a number it does
+    // not need, in the selector and wherever the window names it.
+    void numbersFollowNames()
+    {
+        QFETCH(bool, renamedHere);
+        JourneyApp &app = *m_app;
+        QVERIFY(bothListed());
+        const QString same = QStringLiteral("SAME");
+        const QString other = QStringLiteral("Desk-A");
+        const auto restore = qScopeGuard([this] {
+            tell(*m_first, { { QStringLiteral("name"), m_first->name() } });
+            tell(*m_second, { { QStringLiteral("name"), m_second->name() } });
+        });
+        QVERIFY(tell(*m_first, { { QStringLiteral("name"), same } }));
+        QVERIFY(tell(*m_second, { { QStringLiteral("name"), same } }));
+        const auto shown = [&app] {
+            QStringList names;
+            const QComboBox *selector = app.mainPage()->deviceSelector();
+            for (int i = 0; i < selector->count(); ++i)
+                names << selector->itemText(i);
+            names.sort();
+            return names;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(shown(), QStringList({ same + " #1", same + " #2" }), kLongMs);
+        // The one numbered 1 takes another name: the other's "#2" is then a number it does not need.
+        LoopbackController *renamed
+            = app.window()->getDeviceName(m_first->serial()) == same + " #1" ? m_first.get() : m_second.get();
+        LoopbackController *kept = renamed == m_first.get() ? m_second.get() : m_first.get();
+        if (renamedHere) {
+            QComboBox *selector = app.mainPage()->deviceSelector();
+            QTRY_VERIFY_WITH_TIMEOUT((selector->setCurrentIndex(selector->findText(same + " #1")),
+                                      app.mainPage()->getSelDeviceSN() == renamed->serial()),
+                                     kLongMs);
+            const auto clear = qScopeGuard([&app] { app.answers().clearAnswers(); });
+            app.answers().enqueue([&other](QDialog *dialog) {
+                auto *naming = qobject_cast<DeviceNaming *>(dialog);
+                if (!naming)
+                    return int(QDialog::Rejected);
+                naming->nameField()->setText(other);
+                naming->applyClicked();
+                return naming->result();
+            });
+            QAction *rename = nullptr;
+            for (QAction *action : app.mainPage()->actionMenu()->actions())
+                rename = action->text() == QStringLiteral("Rename") ? action : rename;
+            QVERIFY(rename);
+            rename->trigger();
+        } else {
+            QVERIFY(tell(*renamed, { { QStringLiteral("name"), other } }));
+        }
+        QStringList apart { same + " #1", other + " #1" };
+        apart.sort();
+        QTRY_COMPARE_WITH_TIMEOUT(shown(), apart, kLongMs);
+        QCOMPARE(app.window()->getDeviceName(kept->serial()), same + " #1");
+        QCOMPARE(app.window()->getDeviceName(renamed->serial()), other + " #1");
     }
 };
 
