@@ -690,19 +690,17 @@ void SpareSettingPage::dropClaimedChanges(EnclosureClaim::When when)
 {
     if (!m_claim.isHeld())
         return;
-    const QString title = tr("Apply Spare Disks Settings");
     // Told even when the page's refreshes have pruned the changes since: their disks went with the enclosure.
-    if (!m_claim.isConnected()) {
-        m_claim.tellLeft(title, when);
-    } else {
-        EnclosureClaim::tell(
-            title,
-            Qcommon::richText(
-                tr("The new spare disk settings for %1 were not applied: another enclosure was selected.")
-                    .arg(m_claim.shownName().toHtmlEscaped())),
-            QMessageBox::Information, when);
-    }
+    const bool left = !m_claim.isConnected();
+    const QString text = left
+        ? m_claim.leftText()
+        : Qcommon::richText(
+            tr("The new spare disk settings for %1 were not applied: another enclosure was selected.")
+                .arg(m_claim.shownName().toHtmlEscaped()));
+    // Dropped before the box: what the window does while it is open finds nothing left to drop.
     clearChange();
+    EnclosureClaim::tell(tr("Apply Spare Disks Settings"), text,
+                         left ? QMessageBox::Warning : QMessageBox::Information, when);
 }
 
 void SpareSettingPage::slotApply()
