@@ -9,6 +9,7 @@
 #include "CreateRAID.h"
 #include "DeviceNaming.h"
 #include "DialogPresenter.h"
+#include "DiskInfoPage.h"
 #include "EnclosureRequests.h"
 #include "FWInfoPage.h"
 #include "FanSetting.h"
@@ -37,6 +38,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QScopeGuard>
+#include <QTableWidget>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -259,6 +261,26 @@ private slots:
             return chooseRaidAction(raidPageShown(app), 0, QStringLiteral("Remove RAID Group"));
         };
         QTest::newRow("RAID removal's question") << removal;
+        // A disk's bad-block scan, asked from the first's disk page.
+        Choice scan;
+        scan.make = [](JourneyApp &app) {
+            app.mainPage()->tabButton(MainPage::PageDisk)->click();
+            auto *page = qobject_cast<DiskInfoPage *>(app.mainPage()->subPage(MainPage::PageDisk));
+            QMenu *menu = nullptr;
+            const bool shown = page
+                && QTest::qWaitFor(
+                                   [&] {
+                                       QWidget *cell = page->fullTable()->cellWidget(0, 5);
+                                       menu = cell ? cell->findChild<QMenu *>() : nullptr;
+                                       return app.mainPage()->currentSubPage() == page && menu
+                                           && !menu->actions().isEmpty();
+                                   },
+                                   kLongMs);
+            if (shown)
+                menu->actions().first()->trigger();
+            return shown;
+        };
+        QTest::newRow("bad-block scan's question") << scan;
 
         // A firmware package chosen on the first's firmware page.
         Choice firmware;
