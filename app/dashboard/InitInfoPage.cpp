@@ -3,6 +3,7 @@
 #include "CZELKRaidAPI.h"
 #include "DashboardRecord.h"
 #include "DialogPresenter.h"
+#include "EnclosureClaim.h"
 #include "PushButton.h"
 #include "RURIRerMessageBox.h"
 #include "Retranslated.h"
@@ -315,13 +316,14 @@ void InitInfoPage::slotApply()
 {
     if (!preCheck())
         return;
-    const int answer = RuriRerUtils::getInstance()->showMessageBox(
-        QCoreApplication::translate("QObject", "Initialize Device"),
-        QCoreApplication::translate(
-            "QObject", "All data on the disks will be deleted. Are you sure you want to continue?"),
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::Warning);
-    if (answer == QMessageBox::Yes)
-        startRun(false);
+    // Only the enclosure asked about is initialised: one that left, or gave way to another, meanwhile is not.
+    if (!EnclosureClaim::confirmFor(
+            deviceId(), QCoreApplication::translate("QObject", "Initialize Device"),
+            QCoreApplication::translate(
+                "QObject", "All data on the disks will be deleted. Are you sure you want to continue?"),
+            QMessageBox::Warning, [this] { return deviceId(); }))
+        return;
+    startRun(false);
 }
 
 void InitInfoPage::slotRecoveryApply()

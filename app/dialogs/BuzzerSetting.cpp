@@ -4,6 +4,7 @@
 #include "CZELKRaidAPI.h"
 #include "CheckBox.h"
 #include "DialogStyles.h"
+#include "EnclosureClaim.h"
 #include "Logger.h"
 #include "OptionFailure.h"
 #include "OptionWorkers.h"
@@ -17,6 +18,8 @@ BuzzerSetting::BuzzerSetting(const QString &deviceId, QWidget *parent)
     : RuriRerFrameDialog(Placement::Screen, parent)
     , m_deviceId(deviceId)
 {
+    // Closes, saying so, once its enclosure leaves while it is open: nothing chosen here goes to another.
+    EnclosureClaim::guard(this, m_deviceId);
     setObjectName(QStringLiteral("BuzzerSetting"));
     setFrameFlags(true);
     updateLayout();

@@ -3,6 +3,7 @@
 #include "ApplyHelper.h"
 #include "CZELKRaidAPI.h"
 #include "DialogStyles.h"
+#include "EnclosureClaim.h"
 #include "MainWindowWidgetServices.h"
 #include "OptionWorkers.h"
 #include "PlainText.h"
@@ -21,6 +22,8 @@ DeviceNaming::DeviceNaming(const QString &deviceId, QWidget *parent)
     : RuriRerFrameDialog(Placement::Screen, parent)
     , m_deviceId(deviceId)
 {
+    // Closes, saying so, once its enclosure leaves while it is open: nothing chosen here goes to another.
+    EnclosureClaim::guard(this, m_deviceId);
     setObjectName(QStringLiteral("DeviceNaming"));
     setFrameFlags(true);
     updateLayout();

@@ -2,6 +2,7 @@
 
 #include "ApplyHelper.h"
 #include "DialogStyles.h"
+#include "EnclosureClaim.h"
 #include "OptionFailure.h"
 #include "OptionWorkers.h"
 #include "PushButton.h"
@@ -18,6 +19,8 @@ FanSetting::FanSetting(const QString &deviceId, RURIRER_FAN_MODE current, QWidge
     : RuriRerFrameDialog(Placement::MainWindow, parent)
     , m_deviceId(deviceId)
 {
+    // Closes, saying so, once its enclosure leaves while it is open: nothing chosen here goes to another.
+    EnclosureClaim::guard(this, m_deviceId);
     setObjectName(QStringLiteral("System Fan Speed"));
     setWindowIcon(QIcon(QStringLiteral(":/images/skarndesk.ico")));
 

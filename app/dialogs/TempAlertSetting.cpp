@@ -3,6 +3,7 @@
 #include "ApplyHelper.h"
 #include "CZELKRaidAPI.h"
 #include "DialogStyles.h"
+#include "EnclosureClaim.h"
 #include "OptionFailure.h"
 #include "OptionWorkers.h"
 #include "PushButton.h"
@@ -22,6 +23,8 @@ TempAlertSetting::TempAlertSetting(const QString &deviceId, QWidget *parent)
     : RuriRerFrameDialog(Placement::MainWindow, parent)
     , m_deviceId(deviceId)
 {
+    // Closes, saying so, once its enclosure leaves while it is open: nothing chosen here goes to another.
+    EnclosureClaim::guard(this, m_deviceId);
     setObjectName(QStringLiteral("Device Temperature Threshold"));
     setFrameFlags(true);
     const int current = currentThreshold(deviceId);

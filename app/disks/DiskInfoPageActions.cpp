@@ -5,6 +5,7 @@
 #include "CZELKRaidAPI.h"
 #include "DialogPresenter.h"
 #include "DiskWorker.h"
+#include "EnclosureClaim.h"
 #include "Logger.h"
 #include "MainWindowPageServices.h"
 #include "PushButton.h"
@@ -61,14 +62,14 @@ void DiskInfoPage::showSmartInfo(int slot)
 
 void DiskInfoPage::scanDisk(const QString &serial, bool stop)
 {
-    const int answer = RuriRerUtils::getInstance()->showMessageBox(
-        tr("Scan Disks for Bad Blocks"),
-        stop ? tr("Are you sure you want to stop scanning disks for bad blocks?")
-             : tr("This might take a long time. Continue?"),
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::Question);
-    if (answer != QMessageBox::Yes)
+    // Asked of the enclosure shown now: one that leaves (or gives way to another) meanwhile is sent nothing.
+    const QString id = deviceId();
+    if (!EnclosureClaim::confirmFor(id, tr("Scan Disks for Bad Blocks"),
+                                    stop ? tr("Are you sure you want to stop scanning disks for bad blocks?")
+                                         : tr("This might take a long time. Continue?"),
+                                    QMessageBox::Question, [this] { return deviceId(); }))
         return;
-    DiskWorker::start(new ScanDiskWorker(deviceId(), serial, !stop, *m_info), nullptr);
+    DiskWorker::start(new ScanDiskWorker(id, serial, !stop, *m_info), nullptr);
 }
 
 void DiskInfoPage::slotUpdateMediaPatrolProgress(QString id, uint slot, _SATA_PORT *port)
@@ -136,11 +137,9 @@ void DiskInfoPage::requestTrimState()
 
 void DiskInfoPage::linkActivatedEnableTrimSlot(const QString &)
 {
-    const int answer = RuriRerUtils::getInstance()->showMessageBox(
-        QString(), tr("Enable SSD Trim?"), QMessageBox::Yes | QMessageBox::No, QMessageBox::Question);
-    if (answer != QMessageBox::Yes)
-        return;
     const QString id = deviceId();
+    if (!EnclosureClaim::confirmFor(id, QString(), tr("Enable SSD Trim?"), QMessageBox::Question))
+        return;
     auto *worker = new DiskWorker([id] { return RuriRerUtils::getInstance()->setTrimEnable(id, true); });
     DiskWorker::start(worker, this, [this, id](bool ok) { enableTrimFinished(id, ok); });
 }

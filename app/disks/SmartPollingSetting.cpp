@@ -2,6 +2,7 @@
 
 #include "CZELKRaidAPI.h"
 #include "DiskWorker.h"
+#include "EnclosureClaim.h"
 #include "PushButton.h"
 #include "RuriRerSettings.h"
 
@@ -31,6 +32,8 @@ SmartPollingSetting::SmartPollingSetting(const QString &deviceId, unsigned int m
     , m_deviceId(deviceId)
     , m_minutes(minutes)
 {
+    // Closes, saying so, once its enclosure leaves while it is open: nothing chosen here goes to another.
+    EnclosureClaim::guard(this, m_deviceId);
     setObjectName(QStringLiteral("Smart Polling Setting"));
     setFixedWidth(540);
     auto *layout = new QVBoxLayout(this);

@@ -2,6 +2,7 @@
 
 #include "ApplyHelper.h"
 #include "CZELKRaidAPI.h"
+#include "EnclosureClaim.h"
 #include "MaintenanceStyle.h"
 #include "MaintenanceWorkers.h"
 #include "PushButton.h"
@@ -44,6 +45,8 @@ RaidScrubbing::RaidScrubbing(_CONTROLLER_INFO *info, QWidget *parent)
     : RuriRerFrameDialog(Placement::Screen, parent)
     , m_info(std::make_unique<_CONTROLLER_INFO>())
 {
+    // Closes, saying so, once its enclosure leaves while it is open: nothing chosen here goes to another.
+    EnclosureClaim::guard(this, info ? RuriRer::textOf(info->deviceId, sizeof info->deviceId) : QString());
     std::memset(m_info.get(), 0, sizeof(_CONTROLLER_INFO));
     setObjectName(QStringLiteral("RaidScrubbing"));
     if (info) {

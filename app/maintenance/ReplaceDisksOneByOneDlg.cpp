@@ -6,10 +6,12 @@
 #include "DarkTheme.h"
 #include "DialogPlacement.h"
 #include "DialogPresenter.h"
+#include "EnclosureClaim.h"
 #include "GroupChangeRule.h"
 #include "GroupPlanning.h"
 #include "MaintenanceStyle.h"
 #include "MaintenanceWorkers.h"
+#include "OwnedQuestion.h"
 #include "RURIRerMessageBox.h"
 #include "Retranslated.h"
 #include "RuriRerUtils.h"
@@ -120,6 +122,8 @@ ReplaceDisksOneByOneDlg::ReplaceDisksOneByOneDlg(int raidIndex, _CONTROLLER_INFO
     , m_raidIndex(raidIndex)
     , m_info(std::make_unique<_CONTROLLER_INFO>())
 {
+    // Closes, saying so, once its enclosure leaves while it is open: nothing chosen here goes to another.
+    EnclosureClaim::guard(this, info ? RuriRer::textOf(info->deviceId, sizeof info->deviceId) : QString());
     std::memset(m_info.get(), 0, sizeof(_CONTROLLER_INFO));
     setObjectName(QStringLiteral("ReplaceDisksOneByOneDlg"));
     if (info)
@@ -622,9 +626,10 @@ void ReplaceDisksOneByOneDlg::expandClickedSlot()
         reject();
         return;
     }
-    const int answer = RuriRerUtils::getInstance()->showMessageBox(
-        tr("Expand Capacity"), tr("Expand the capacity of the RAID group might take a long time. Continue?"),
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::Warning);
+    // Closes with the dialog should its enclosure leave meanwhile.
+    const int answer = OwnedQuestion::ask(
+        this, tr("Expand Capacity"),
+        tr("Expand the capacity of the RAID group might take a long time. Continue?"), QMessageBox::Warning);
     if (answer != QMessageBox::Yes)
         return;
     if (!SnapshotGuard::groupStillThere(tr("Expand Capacity"), shown, m_raidIndex)) {

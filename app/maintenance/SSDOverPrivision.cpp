@@ -3,6 +3,7 @@
 #include "ApplyHelper.h"
 #include "CZELKRaidAPI.h"
 #include "DesktopLauncher.h"
+#include "EnclosureClaim.h"
 #include "GroupChangeRule.h"
 #include "GroupPlanning.h"
 #include "Logger.h"
@@ -44,6 +45,8 @@ SSDOverPrivision::SSDOverPrivision(STORAGE_TYPE type, unsigned char index, _CONT
     , m_index(index)
     , m_info(std::make_unique<_CONTROLLER_INFO>())
 {
+    // Closes, saying so, once its enclosure leaves while it is open: nothing chosen here goes to another.
+    EnclosureClaim::guard(this, info ? RuriRer::textOf(info->deviceId, sizeof info->deviceId) : QString());
     std::memset(m_info.get(), 0, sizeof(_CONTROLLER_INFO));
     setObjectName(QStringLiteral("SSDOP"));
     if (info)

@@ -7,7 +7,6 @@
 #include "MainWindowWidgetServices.h"
 #include "MaintenanceStyle.h"
 #include "MaintenanceWorkers.h"
-#include "OwnedQuestion.h"
 #include "PlainText.h"
 #include "PushButton.h"
 #include "Retranslated.h"
@@ -217,6 +216,13 @@ void SpareSettingPage::updateLayout()
 
     updateLanguage();
 
+    connect(&m_claim, &EnclosureClaim::left, this, [this] {
+        // The page still shows the enclosure that left: shown again without the changes, until the window
+        // shows another.
+        dropClaimedChanges(EnclosureClaim::When::Now);
+        CONTROLLER_INFO held = m_model.record();
+        slotDeviceChanged(held);
+    });
     connect(m_apply, &QAbstractButton::clicked, this, &SpareSettingPage::slotApply);
     connect(m_cancel, &QAbstractButton::clicked, this, &SpareSettingPage::slotCancel);
     connect(m_combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
@@ -278,7 +284,12 @@ void SpareSettingPage::slotDeviceChanged(CONTROLLER_INFO &info)
     QString remembered = m_selectedRaid;
     m_selectedRaid.clear();
     setButtonsEnabled(false);
-    if (!g_ZELKRaidAPI || !g_ZELKRaidAPI->getInitState()) {
+    const bool noEnclosure = !g_ZELKRaidAPI || !g_ZELKRaidAPI->getInitState();
+    // Changes chosen on one enclosure never carry to the enclosure shown in its place, nor go unsaid.
+    if (m_claim.isHeld()
+        && (noEnclosure || RuriRer::textOf(info.deviceId, sizeof info.deviceId) != m_claim.deviceId()))
+        dropClaimedChanges(EnclosureClaim::When::AfterThisEvent);
+    if (noEnclosure) {
         m_model.dropRecord();
         return;
     }
@@ -313,6 +324,8 @@ void SpareSettingPage::slotDeviceChanged(CONTROLLER_INFO &info)
     applyFilter();
     if (!m_model.pending().isEmpty())
         setButtonsEnabled(true);
+    else if (m_claim.isConnected())
+        m_claim.release(); // what was chosen went with its disks, on the enclosure still shown
 }
 
 void SpareSettingPage::mapAction(QObject *sender, const QString &text)
@@ -631,8 +644,13 @@ void SpareSettingPage::itemClicked(const QString &text)
         updateGlobalSpareLayout();
     for (const QString &serial : relayout.raidBlocks)
         updateRaidLayout(serial);
-    if (relayout.roleChanged)
+    if (relayout.roleChanged) {
+        if (m_model.pending().isEmpty())
+            m_claim.release();
+        else if (!m_claim.isHeld())
+            m_claim.claim(m_model.deviceId());
         setButtonsEnabled(true);
+    }
 }
 
 void SpareSettingPage::applyFilter()
@@ -665,6 +683,24 @@ void SpareSettingPage::clearChange()
 {
     setButtonsEnabled(false);
     m_model.clearChange();
+    m_claim.release();
+}
+
+void SpareSettingPage::dropClaimedChanges(EnclosureClaim::When when)
+{
+    if (!m_claim.isHeld())
+        return;
+    // Told even when the page's refreshes have pruned the changes since: their disks went with the enclosure.
+    const bool left = !m_claim.isConnected();
+    const QString text = left
+        ? m_claim.leftText()
+        : Qcommon::richText(
+            tr("The new spare disk settings for %1 were not applied: another enclosure was selected.")
+                .arg(m_claim.shownName().toHtmlEscaped()));
+    // Dropped before the box: what the window does while it is open finds nothing left to drop.
+    clearChange();
+    EnclosureClaim::tell(tr("Apply Spare Disks Settings"), text,
+                         left ? QMessageBox::Warning : QMessageBox::Information, when);
 }
 
 void SpareSettingPage::slotApply()
@@ -682,30 +718,41 @@ void SpareSettingPage::slotCancel()
 void SpareSettingPage::saveSettingCheck()
 {
     const int current = m_pageType ? m_pageType() : kSubPageType;
-    if (m_apply->isEnabled() && current == kSubPageType) {
+    if (m_apply->isEnabled() && current == kSubPageType && m_claim.isHeld()) {
+        // Asked, checked and sent for the enclosure the changes were chosen on, whatever the page shows once
+        // the question is answered.
+        const QString id = m_claim.deviceId();
+        const QString title = tr("Apply Spare Disks Settings");
         const auto chosenFrom = std::make_unique<_CONTROLLER_INFO>(m_model.record());
-        // Asked while its enclosure is listed: one that leaves meanwhile (the page goes with it) closes it,
-        // and nothing is sent.
-        const QString id = m_model.deviceId();
-        const int answer = OwnedQuestion::askWhile(
-            [id] { return g_ZELKRaidAPI && g_ZELKRaidAPI->isDeviceExisted(id); },
-            tr("Apply Spare Disks Settings"),
-            tr("Are you sure you want to apply the new RAID spare disk settings?"), QMessageBox::Question);
-        // A question closed by its enclosure's departure says so: the user's Apply does not just vanish.
-        if (SnapshotGuard::enclosureStillThere(tr("Apply Spare Disks Settings"), id)
-            && answer == QMessageBox::Yes)
-            spareApply(*chosenFrom);
+        const SpareChangeLists lists = m_model.changeLists();
+        const auto stillClaimed = [this, id] { return m_claim.deviceId() == id && m_claim.isConnected(); };
+        const QString question
+            = Qcommon::richText(tr("Are you sure you want to apply the new RAID spare disk settings to %1?")
+                                    .arg(m_claim.shownName().toHtmlEscaped()));
+        const auto ask = [&] {
+            return RuriRerUtils::getInstance()->showMessageBox(
+                title, question, QMessageBox::Yes | QMessageBox::No, QMessageBox::Question);
+        };
+        // One that leaves while it is open closes it, answered as by No, and nothing is sent.
+        const int answer = stillClaimed() ? EnclosureClaim::askAbout(id, ask) : int(QMessageBox::No);
+        // Its departure is told once, by the drop, whether the question or the claim saw it first.
+        if (m_claim.deviceId() == id && !m_claim.isConnected())
+            dropClaimedChanges(EnclosureClaim::When::Now);
+        else if (stillClaimed() && answer == QMessageBox::Yes) {
+            // Sent from here on: what becomes of it is the worker's outcome, not a choice dropped.
+            m_claim.release();
+            spareApply(*chosenFrom, id, lists);
+        }
     }
     clearChange();
     CONTROLLER_INFO held = m_model.record();
     slotDeviceChanged(held);
 }
 
-void SpareSettingPage::spareApply(const _CONTROLLER_INFO &chosenFrom)
+void SpareSettingPage::spareApply(const _CONTROLLER_INFO &chosenFrom, const QString &id,
+                                  const SpareChangeLists &lists)
 {
-    const SpareChangeLists lists = m_model.changeLists();
     if (!lists.isEmpty()) {
-        const QString id = m_model.deviceId();
         // A disk pulled while the question was open is named to no enclosure, and the box names it.
         QList<uchar> named;
         for (const _SPARE_DISK_INFO &entry : lists.enclosure)

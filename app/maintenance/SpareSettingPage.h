@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EnclosureClaim.h"
 #include "MaintenanceWorkers.h"
 #include "SpareSettingModel.h"
 
@@ -47,6 +48,8 @@ public:
     void mouseButtonPress();
 
     const SpareSettingModel &model() const { return m_model; }
+    /// The enclosure the pending changes were chosen on; not held while none are pending.
+    const EnclosureClaim &claim() const { return m_claim; }
     QComboBox *raidCombo() const { return m_combo; }
     Qcommon::PushButton *applyButton() const { return m_apply; }
     Qcommon::PushButton *cancelButton() const { return m_cancel; }
@@ -85,8 +88,13 @@ private:
     ListBlock createListBlock(const QString &border, const QString &emptyText);
     void clearInfo(QWidget *keep);
     void clearChange();
-    /// Sends the changes chosen on @p chosenFrom, the record shown when Apply was clicked.
-    void spareApply(const _CONTROLLER_INFO &chosenFrom);
+    /// Sends @p lists to enclosure @p deviceId, chosen on @p chosenFrom, the record shown when Apply was
+    /// clicked.
+    void spareApply(const _CONTROLLER_INFO &chosenFrom, const QString &deviceId,
+                    const SpareChangeLists &lists);
+    /// Drops the pending changes, whose enclosure left or is no longer the one shown, and tells the user
+    /// @p when.
+    void dropClaimedChanges(EnclosureClaim::When when);
 
 public:
     /// What the box of an apply that did not go as answered says; @p enclosure its name as markup.
@@ -114,6 +122,7 @@ private:
     QWidget *mainWindow() const;
 
     SpareSettingModel m_model;
+    EnclosureClaim m_claim;
     QString m_selectedRaid;
     QPointer<QSignalMapper> m_mapper;
     QMap<QString, QGroupBox *> m_raidBlocks;

@@ -4,6 +4,7 @@
 #include "CZELKRaidAPI.h"
 #include "CheckBox.h"
 #include "DiskComboBox.h"
+#include "EnclosureClaim.h"
 #include "GroupChangeRule.h"
 #include "GroupPlanning.h"
 #include "Logger.h"
@@ -58,6 +59,8 @@ UpgradeRaid::UpgradeRaid(uchar raidIndex, _CONTROLLER_INFO *info, QWidget *paren
     , m_raidIndex(raidIndex)
     , m_info(std::make_unique<_CONTROLLER_INFO>())
 {
+    // Closes, saying so, once its enclosure leaves while it is open: nothing chosen here goes to another.
+    EnclosureClaim::guard(this, info ? RuriRer::textOf(info->deviceId, sizeof info->deviceId) : QString());
     std::memset(m_info.get(), 0, sizeof(_CONTROLLER_INFO));
     std::memset(&m_volume, 0, sizeof m_volume);
     setObjectName(QStringLiteral("UPGRADERAID"));

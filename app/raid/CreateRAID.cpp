@@ -4,6 +4,7 @@
 #include "DesktopLauncher.h"
 #include "DialogPlacement.h"
 #include "DialogPresenter.h"
+#include "EnclosureClaim.h"
 #include "HalvdeskResources.h"
 #include "MainWindowPageServices.h"
 #include "PushButton.h"
@@ -133,6 +134,8 @@ QLabel *caption(const QString &text, QWidget *parent)
 CreateRAID::CreateRAID(const _CONTROLLER_INFO &info, QWidget *parent)
     : QDialog(parent)
 {
+    // Closes, saying so, once its enclosure leaves while it is open: nothing chosen here goes to another.
+    EnclosureClaim::guard(this, RuriRer::textOf(info.deviceId, sizeof info.deviceId));
     Qcommon::initResources();
     setObjectName(QStringLiteral("Create RAID Group"));
     setWindowTitle(tr("Create RAID Group"));

@@ -66,12 +66,12 @@ void CreateRAID::applyClicked()
         || level == RURIRER_RAIDTYPE_RAID10;
     if (isFourBayBridge(m_info.productId) && leftover
         && m_members->getSelDiskPort(nullptr) < m_members->getDiskNum()) {
-        if (utils->showMessageBox(
-                tr("Not All Disks in the External RAID Enclosure are utilized"),
+        if (OwnedQuestion::ask(
+                this, tr("Not All Disks in the External RAID Enclosure are utilized"),
                 tr("One or more disks have not been selected to create an external RAID group. "
                    "Those disks will be set as enclosure spares until further configuration and "
                    "cannot be used independently. Would you like to continue?"),
-                QMessageBox::Yes | QMessageBox::No, QMessageBox::Warning)
+                QMessageBox::Warning)
             != QMessageBox::Yes)
             return;
     } else if (RuriRer::isControllerEnclosureProduct(m_info.productId)

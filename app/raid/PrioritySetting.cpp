@@ -4,6 +4,7 @@
 #include "CZELKRaidAPI.h"
 #include "Clock.h"
 #include "DialogPresenter.h"
+#include "EnclosureClaim.h"
 #include "Logger.h"
 #include "MainWindowPageServices.h"
 #include "MainWindowWidgetServices.h"
@@ -65,6 +66,8 @@ PrioritySetting::PrioritySetting(const QString &deviceSN, const QString &raidSN,
     , m_priority(priority)
     , m_thread(*new UpdatePrioritySettingThread)
 {
+    // Closes, saying so, once its enclosure leaves while it is open: nothing chosen here goes to another.
+    EnclosureClaim::guard(this, m_deviceId);
     setObjectName(QStringLiteral("Resync Priority"));
     setWindowTitle(tr("Resync Priority"));
 

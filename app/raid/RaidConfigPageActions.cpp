@@ -5,6 +5,7 @@
 #include "CZELKRaidAPI.h"
 #include "DesktopLauncher.h"
 #include "DialogPresenter.h"
+#include "EnclosureClaim.h"
 #include "GroupChangeRule.h"
 #include "Logger.h"
 #include "MainWindowPageServices.h"
@@ -230,13 +231,15 @@ void RaidConfigPage::removeGroup(int slot, int tableRow)
         + tr("Note: If the disk is not automatically removed from your computer system after the RAID group "
              "is "
              "removed, please disconnect the external RAID enclosure and then reconnect it.");
-    if (showBox(tr("Remove RAID Group"), Qcommon::richText(question), QMessageBox::Yes | QMessageBox::No,
-                QMessageBox::Warning, QString(), RURIRER_MSGBOX_ACTION_NONE,
-                tr("I have read the above and understand that all data on the disks will be deleted."))
-        != QMessageBox::Yes)
-        return;
-    // Left while the question was open (the page may show another enclosure by now): told by name.
-    if (!SnapshotGuard::enclosureStillThere(tr("Remove RAID Group"), id))
+    // Closed by its enclosure's departure, the question says so at once (the page may show another
+    // enclosure by now): told by name.
+    const bool confirmed = EnclosureClaim::confirmFor(id, tr("Remove RAID Group"), [&] {
+        return showBox(
+            tr("Remove RAID Group"), Qcommon::richText(question), QMessageBox::Yes | QMessageBox::No,
+            QMessageBox::Warning, QString(), RURIRER_MSGBOX_ACTION_NONE,
+            tr("I have read the above and understand that all data on the disks will be deleted."));
+    });
+    if (!confirmed)
         return;
     if (deviceId() != id || !SnapshotGuard::sameGroup(shown, m_info, slot)) {
         SnapshotGuard::tellNothingDone(tr("Remove RAID Group"));
@@ -392,15 +395,14 @@ void RaidConfigPage::scrubbing(const RaidRowAction &action)
     const QString id = deviceId();
     const _CONTROLLER_INFO shown = m_info;
     if (action.start
-        && showBox(
-               tr("Start RAID Scrubbing"),
-               tr("RAID scrubbing will take a long time. Storage performance might be degraded while RAID "
-                  "scrubbing is running. This check may reveal disk problems that exist due to long-term "
-                  "use. You "
-                  "should have a data backup plan in place before continuing. Are you sure you want to "
-                  "continue?"),
-               QMessageBox::Yes | QMessageBox::No, QMessageBox::Warning)
-            != QMessageBox::Yes)
+        && !EnclosureClaim::confirmFor(
+            id, tr("Start RAID Scrubbing"),
+            tr("RAID scrubbing will take a long time. Storage performance might be degraded while RAID "
+               "scrubbing is running. This check may reveal disk problems that exist due to long-term "
+               "use. You "
+               "should have a data backup plan in place before continuing. Are you sure you want to "
+               "continue?"),
+            QMessageBox::Warning))
         return;
     if (deviceId() != id || !SnapshotGuard::sameGroup(shown, m_info, action.index)) {
         SnapshotGuard::tellNothingDone(tr("Start RAID Scrubbing"));

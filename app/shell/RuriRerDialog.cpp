@@ -54,6 +54,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QSessionManager>
+#include <QSet>
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QThread>
@@ -965,11 +966,7 @@ QString RuriRerDialog::getDeviceName(const QString &deviceId)
         if (left != m_leftEnclosures.cend())
             return left->shownName;
     }
-    const auto known = m_deviceNameNumbers.constFind(deviceId);
-    // Renamed elsewhere: numbered again under its new name, as a rename here is, so that two enclosures
-    // given one name read "#1" and "#2". A name not read keeps the one it had.
-    if (known != m_deviceNameNumbers.cend() && !name.isEmpty() && name != known->name)
-        m_deviceNameNumbers.remove(deviceId);
+    followRenames();
     const int number = insertDeviceMap(deviceId);
     const auto entry = m_deviceNameNumbers.constFind(deviceId);
     return QStringLiteral("%1 #%2").arg(entry == m_deviceNameNumbers.cend() ? name : entry->name,
@@ -996,9 +993,46 @@ int RuriRerDialog::insertDeviceMap(const QString &deviceId)
     return number;
 }
 
+void RuriRerDialog::followRenames()
+{
+    if (!g_ZELKRaidAPI)
+        return;
+    // Renamed elsewhere: numbered again under its new name, as a rename here is, so that two enclosures
+    // given one name read "#1" and "#2". A name not read keeps the one it had.
+    QSet<QString> given;
+    QStringList renamed;
+    for (auto it = m_deviceNameNumbers.begin(); it != m_deviceNameNumbers.end();) {
+        const QString name = g_ZELKRaidAPI->getEnclosureName(it.key());
+        if (name.isEmpty() || name == it->name) {
+            ++it;
+            continue;
+        }
+        given.insert(it->name);
+        renamed << it.key();
+        it = m_deviceNameNumbers.erase(it);
+    }
+    // The one left under a name it shared is "#1" again: "SAME #2" beside no other "SAME" reads as if one
+    // were missing. Numbers stay while a name is still shared, and one that only left keeps its place.
+    for (const QString &name : qAsConst(given)) {
+        DeviceNameEntry *alone = nullptr;
+        int holders = 0;
+        for (DeviceNameEntry &entry : m_deviceNameNumbers) {
+            if (entry.name == name) {
+                alone = &entry;
+                ++holders;
+            }
+        }
+        if (holders == 1)
+            alone->number = 1;
+    }
+    for (const QString &id : qAsConst(renamed))
+        insertDeviceMap(id);
+}
+
 void RuriRerDialog::updateDeviceName(const QString &deviceId)
 {
-    m_deviceNameNumbers.remove(deviceId);
+    // Renamed here: numbered again under its new name, which the facade holds by now.
+    followRenames();
     insertDeviceMap(deviceId);
     // The pages read the published names: a new name shows at once, not at the next full scan.
     publishTable();

@@ -164,6 +164,10 @@ public:
     QString getDeviceName(const QString &deviceId);
     int insertDeviceMap(const QString &deviceId);
     void updateDeviceName(const QString &deviceId);
+    /// Numbers follow the names: each enclosure renamed (here or at the enclosure) is numbered again under
+    /// its new name, and one left alone under the name it shared no longer carries a number it does not
+    /// need.
+    void followRenames();
     int getControllerIndex(const QString &deviceId) const;
     void updateRaidIndex(bool keep);
     void updatePreControllerInfo(_CONTROLLER_INFO *info);

@@ -145,6 +145,10 @@ FWInfoPage::FWInfoPage(QWidget *parent)
 {
     Qcommon::initResources();
     updateLayout();
+    connect(&m_fileClaim, &EnclosureClaim::left, this, [this] {
+        dropChosenFile();
+        refreshEnabledControls();
+    });
     connect(&m_thread, &FirmwareThread::UpdateFinish, this, &FWInfoPage::slotUpdateFinish);
     connect(this, &FWInfoPage::showProgressMessage, this,
             [](PROGRESSMSGTYPE type, _RAID_VOLUME *volume, int count, _RAID_DELETEINFO *info,
@@ -389,7 +393,7 @@ void FWInfoPage::slotDeviceChanged(CONTROLLER_INFO &info)
         return;
     }
     if (RuriRer::textOf(info.deviceId, sizeof info.deviceId) != deviceId())
-        m_pathEdit->clear();
+        dropChosenFile();
     if (&info != &m_info)
         m_info = info;
 
@@ -597,7 +601,16 @@ void FWInfoPage::browseTriggered()
         return;
     m_pathEdit->setFont(fontOf(13));
     m_pathEdit->setText(file);
+    m_fileClaim.claim(deviceId());
     m_updateButton->setEnabled(true);
+}
+
+void FWInfoPage::dropChosenFile()
+{
+    if (m_fileClaim.isHeld() && !m_fileClaim.isConnected())
+        m_fileClaim.tellLeft(tr("Firmware Update"), EnclosureClaim::When::AfterThisEvent);
+    m_fileClaim.release();
+    m_pathEdit->clear();
 }
 
 void FWInfoPage::slotDuringGetFWInfo()
@@ -613,7 +626,7 @@ void FWInfoPage::slotDuringGetFWInfo()
 
 void FWInfoPage::slotClearInfo()
 {
-    m_pathEdit->clear();
+    dropChosenFile();
     // Every enclosure left: nothing of the last one shown may stand until one is shown again, or its
     // status (an unfinished update) would be said beside a package field this just emptied.
     clearVersions();
@@ -802,6 +815,8 @@ void FWInfoPage::slotUpdateFWTriggered()
         g_ZELKRaidAPI->setFirmwareUpdateState(false);
         return;
     }
+    // The package is being flashed: the enclosure's restart is no departure that drops it.
+    m_fileClaim.release();
     emit showProgressMessage(PROGRESSMSG_FIRMWARE_UPDATE, nullptr, -1, nullptr, 0, id);
 
     QString newVersion;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DeviceRecords.h"
+#include "EnclosureClaim.h"
 #include "FirmwareThread.h"
 
 #include <QMap>
@@ -59,6 +60,7 @@ public:
     Qcommon::RadioBox *automaticButton() const { return m_autoRadio; }
     Qcommon::RadioBox *localFileButton() const { return m_localRadio; }
     QLineEdit *pathField() const { return m_pathEdit; }
+    const EnclosureClaim &fileClaim() const { return m_fileClaim; }
     Qcommon::PushButton *updateButton() const { return m_updateButton; }
     Qcommon::PushButton *browseButton() const { return m_browseButton; }
     Qcommon::PushButton *debugLogButton() const { return m_debugLogButton; }
@@ -95,6 +97,8 @@ protected:
 
 private:
     void clearVersions();
+    /// Empties the package field; a package the user chose for an enclosure that left is told as not used.
+    void dropChosenFile();
     /// The page as it is while no enclosure is shown.
     void showNoEnclosure();
     void updateLayout();
@@ -136,6 +140,8 @@ private:
     Qcommon::RadioBox *m_autoRadio = nullptr;
     Qcommon::RadioBox *m_localRadio = nullptr;
     QLineEdit *m_pathEdit = nullptr;
+    /// The enclosure the user chose the package in the field for; not held for one the page filled in.
+    EnclosureClaim m_fileClaim;
     Qcommon::PushButton *m_browseButton = nullptr;
     QLabel *m_linkLabel = nullptr;
     Qcommon::PushButton *m_updateButton = nullptr;

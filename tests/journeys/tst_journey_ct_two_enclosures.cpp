@@ -17,6 +17,7 @@
 #include "RaidPages.h"
 #include "RuriRerDialog.h"
 #include "SpareSettingPage.h"
+#include "TwoEnclosures.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -34,29 +35,6 @@ constexpr int kLongMs = 60000;
 constexpr int kConnected = 1;
 /// The request that sets a group's resync priority.
 const QString kRebuildSpeed = QStringLiteral("raid_set_config_parameters");
-
-/// An enclosure with a mirror on disks 1 and 2 and two free disks.
-std::unique_ptr<LoopbackController> mirrored(int number)
-{
-    auto enclosure = std::make_unique<LoopbackController>(LoopbackController::freeHdds(4), number);
-    enclosure->sim()->withState([](EnclosureSim &sim) {
-        sim.storage.taskMsPerPercent = 0;
-        sim.storage.addLun(sim.storage.addPool(1, { 1, 2 }), QStringLiteral("LUN_1"), 500);
-    });
-    return enclosure;
-}
-
-/// The selector's item for @p enclosure, its name and number ("KV-518CT-Office #1"); -1 without one.
-int itemOf(JourneyApp &app, const LoopbackController &enclosure)
-{
-    const QComboBox *selector = app.mainPage()->deviceSelector();
-    int found = -1;
-    for (int i = 0; i < selector->count(); ++i) {
-        if (selector->itemText(i).startsWith(enclosure.name() + QStringLiteral(" #")))
-            found = found < 0 ? i : -2;
-    }
-    return found;
-}
 
 /// The rows after the first @p from that name @p enclosure by its id (with @p code, or any).
 QVector<_EVENTLOG_DATA> rowsOf(JourneyApp &app, const LoopbackController &enclosure, int from, int code = -1)
@@ -104,15 +82,15 @@ private slots:
     void twoEnclosuresOnTwoLinks()
     {
         FreezeWatch watch("the window waited with two enclosures");
-        std::unique_ptr<LoopbackController> first = mirrored(0);
-        std::unique_ptr<LoopbackController> second = mirrored(1);
+        std::unique_ptr<LoopbackController> first = mirroredEnclosure(0);
+        std::unique_ptr<LoopbackController> second = mirroredEnclosure(1);
         const QList<const LoopbackController *> both { first.get(), second.get() };
         QElapsedTimer leaving;
         {
             JourneyApp app(JourneyApp::controllerOptions(both));
             // Both listed, each under its own name and number.
             QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(2), kLongMs);
-            QVERIFY(itemOf(app, *first) >= 0 && itemOf(app, *second) >= 0);
+            QVERIFY(selectorItemOf(app, *first) >= 0 && selectorItemOf(app, *second) >= 0);
             QVERIFY(placeOf(app, *first) >= 0 && placeOf(app, *second) >= 0);
 
             // A disk pulled from the second is told under its name.
@@ -131,7 +109,7 @@ private slots:
 
             // The second's spare page is open when the first's link goes; Apply there is the second's.
             QComboBox *selector = app.mainPage()->deviceSelector();
-            selector->setCurrentIndex(itemOf(app, *second));
+            selector->setCurrentIndex(selectorItemOf(app, *second));
             QTRY_VERIFY_WITH_TIMEOUT(raidPageShown(app), kLongMs);
             SpareSettingPage *spares = nullptr;
             QTRY_VERIFY_WITH_TIMEOUT(
@@ -151,7 +129,7 @@ private slots:
             spares->applyButton()->click();
             const QVector<_EVENTLOG_DATA> applied = rowsOf(app, *second, beforeLoss, 42);
             QCOMPARE(applied.size(), 1);
-            QCOMPARE(applied.first().DeviceName, selector->itemText(itemOf(app, *second)));
+            QCOMPARE(applied.first().DeviceName, selector->itemText(selectorItemOf(app, *second)));
             QCOMPARE(int(applied.first().ControllerID), placeOf(app, *second));
             app.answers().clearAnswers();
 
@@ -166,14 +144,14 @@ private slots:
 
             // The first's resync priority is open when the first leaves again (the page behind moves to the
             // second): Apply says that the first left and nothing was changed, and sends nothing to either.
-            selector->setCurrentIndex(itemOf(app, *first));
+            selector->setCurrentIndex(selectorItemOf(app, *first));
             RaidConfigPage *raid = nullptr;
             QTRY_VERIFY_WITH_TIMEOUT(
                 (app.mainPage()->tabButton(MainPage::PageRaid)->click(),
                  (raid = raidPageShown(app))
-                     && app.mainPage()->deviceSelector()->currentIndex() == itemOf(app, *first)),
+                     && app.mainPage()->deviceSelector()->currentIndex() == selectorItemOf(app, *first)),
                 kLongMs);
-            const QString firstName = selector->itemText(itemOf(app, *first));
+            const QString firstName = selector->itemText(selectorItemOf(app, *first));
             const int speedsBefore = first->sim()->requestsTo(kRebuildSpeed).size()
                 + second->sim()->requestsTo(kRebuildSpeed).size();
             bool priorityApplied = false;
@@ -232,12 +210,12 @@ private slots:
     // the enclosure is still told under its name.
     void copiedIdentityOnAnotherLink()
     {
-        std::unique_ptr<LoopbackController> first = mirrored(0);
-        std::unique_ptr<LoopbackController> copy = mirrored(1);
+        std::unique_ptr<LoopbackController> first = mirroredEnclosure(0);
+        std::unique_ptr<LoopbackController> copy = mirroredEnclosure(1);
         copy->copyIdentityOf(*first);
         copy->setAnswering(false);
         // A third answers with the first's serial number, with a MAC of its own.
-        std::unique_ptr<LoopbackController> twin = mirrored(2);
+        std::unique_ptr<LoopbackController> twin = mirroredEnclosure(2);
         const QString serial = first->serial();
         twin->sim()->withState([serial](EnclosureSim &sim) { sim.serialNumber = serial; });
         twin->setAnswering(false);

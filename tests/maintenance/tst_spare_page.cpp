@@ -236,6 +236,58 @@ private slots:
         QCOMPARE(m_fixture->enclosure->callCount("setSpareDisk"), 0);
     }
 
+    // Apply's question names the enclosure the changes were chosen on.
+    void questionNamesTheEnclosure()
+    {
+        m_page->triggerAction(QStringLiteral("4\t3\t") + portSerial(m_info, 4));
+        QStringList seen;
+        answerBox(*m_answerer, QMessageBox::No, &seen);
+        m_page->applyButton()->click();
+        QCOMPARE(seen.size(), 1);
+        QVERIFY2(seen.first().contains(QStringLiteral("spare disk settings to ") + m_fixture->deviceId()),
+                 qPrintable(seen.first()));
+    }
+
+    void changesStayWithTheirEnclosure_data()
+    {
+        QTest::addColumn<bool>("leaves");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("another enclosure selected")
+            << false << QStringLiteral("The new spare disk settings for ENC518 were not applied");
+        QTest::newRow("the enclosure left") << true << QStringLiteral("ENC518 is no longer connected");
+    }
+
+    // Changes chosen on one enclosure are dropped, and the user told in one line, once the page is handed
+    // another or the enclosure leaves: nothing is carried over, and Apply sends nothing to either.
+    void changesStayWithTheirEnclosure()
+    {
+        QFETCH(bool, leaves);
+        QFETCH(QString, said);
+        m_page->triggerAction(QStringLiteral("4\t3\t") + portSerial(m_info, 4));
+        QCOMPARE(m_page->claim().deviceId(), m_fixture->deviceId());
+        QStringList seen;
+        answerBox(*m_answerer, QMessageBox::Ok, &seen);
+        if (leaves) {
+            m_fixture->family.setEnclosures({});
+            m_fixture->api->initializeAllControllerInfo();
+        }
+        // The same disks' serials on another enclosure: what was chosen would fit there too.
+        _CONTROLLER_INFO other = snapshot();
+        RuriRer::setText(other.deviceId, sizeof other.deviceId, QStringLiteral("ENC999"));
+        m_page->slotDeviceChanged(other);
+        QVERIFY(m_page->model().pending().isEmpty());
+        QVERIFY(!m_page->applyButton()->isEnabled());
+        QVERIFY(!m_page->claim().isHeld());
+        QTRY_COMPARE(seen.size(), 1);
+        QVERIFY2(seen.first().contains(said), qPrintable(seen.first()));
+        answerBox(*m_answerer, QMessageBox::Yes);
+        m_page->applyButton()->click();
+        m_page->saveSettingCheck();
+        QCOMPARE(m_fixture->enclosure->callCount(QStringLiteral("setSpareDisk")), 0);
+        QCOMPARE(seen.size(), 1);
+        QVERIFY(m_host->eventsWritten().isEmpty());
+    }
+
     void otherSubPageAsksNothing()
     {
         m_page->setCurrentPageTypeQuery([] { return 3; });

@@ -12,6 +12,7 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTreeView>
 
 namespace Qcommon {
@@ -24,6 +25,8 @@ struct Handlers
     DialogPresenter::ShowHandler show;
     DialogPresenter::FileHandler file;
     bool exitBegun = false;
+    /// The modal dialogs presented now, innermost last (GUI thread only).
+    QList<QPointer<QDialog>> presented;
 };
 
 Handlers &handlers()
@@ -182,11 +185,25 @@ int DialogPresenter::exec(QDialog *dialog)
 {
     if (!dialog || exitBegun())
         return QDialog::Rejected;
+    QList<QPointer<QDialog>> &presented = handlers().presented;
+    presented.append(QPointer<QDialog>(dialog));
+    const auto done = qScopeGuard([&presented] { presented.removeLast(); });
     if (auto handler = current(&Handlers::exec))
         return handler(dialog);
     if (dialog->isWindow())
         return dialog->exec();
     return InsideBoxInput::run(dialog);
+}
+
+int DialogPresenter::presentedCount()
+{
+    return handlers().presented.size();
+}
+
+QDialog *DialogPresenter::presentedAt(int index)
+{
+    const QList<QPointer<QDialog>> &presented = handlers().presented;
+    return index >= 0 && index < presented.size() ? presented.at(index).data() : nullptr;
 }
 
 void DialogPresenter::show(QWidget *widget)

@@ -49,6 +49,12 @@ public:
     static void setExitBegun(bool begun);
     static bool exitBegun();
 
+    /// How many modal dialogs are presented now, one inside the other (GUI thread).
+    static int presentedCount();
+    /// The modal dialog presented at nesting @p index (0 the outermost), or null; the last is the one the
+    /// user answers.
+    static QDialog *presentedAt(int index);
+
     /// Test seam: an empty handler restores the real dialogs.
     static void setExecHandler(ExecHandler handler);
     static void setShowHandler(ShowHandler handler);

@@ -4,13 +4,12 @@
 #include "RURIRerMessageBox.h"
 
 #include <QDialog>
-#include <QTimer>
 
 namespace OwnedQuestion {
 
 namespace {
-/// How often a question asked for a page looks whether the page still shows what it asks about.
-constexpr int kLookMs = 250;
+/// The dialog a question is asked for.
+constexpr char kOwnerProperty[] = "halvdeskQuestionOwner";
 
 void closeAsNo(RURIRerMessageBox &box)
 {
@@ -22,6 +21,7 @@ void closeAsNo(RURIRerMessageBox &box)
 int ask(QDialog *owner, const QString &title, const QString &text, QMessageBox::Icon icon)
 {
     RURIRerMessageBox box(title, text, QMessageBox::Yes | QMessageBox::No, icon);
+    box.setProperty(kOwnerProperty, QVariant::fromValue<QObject *>(owner));
     const QMetaObject::Connection gone
         = QObject::connect(owner, &QDialog::finished, &box, [&box] { closeAsNo(box); });
     Qcommon::DialogPresenter::exec(&box);
@@ -29,21 +29,9 @@ int ask(QDialog *owner, const QString &title, const QString &text, QMessageBox::
     return box.clickedButton;
 }
 
-int askWhile(const std::function<bool()> &stillShown, const QString &title, const QString &text,
-             QMessageBox::Icon icon)
+bool isAskedFor(const QDialog *box, const QDialog *owner)
 {
-    RURIRerMessageBox box(title, text, QMessageBox::Yes | QMessageBox::No, icon);
-    QTimer look;
-    look.setInterval(kLookMs);
-    QObject::connect(&look, &QTimer::timeout, &box, [&box, &look, &stillShown] {
-        if (stillShown())
-            return;
-        look.stop();
-        closeAsNo(box);
-    });
-    look.start();
-    Qcommon::DialogPresenter::exec(&box);
-    return stillShown() ? box.clickedButton : int(QMessageBox::No);
+    return box && owner && box->property(kOwnerProperty).value<QObject *>() == owner;
 }
 
 } // namespace OwnedQuestion

@@ -3,8 +3,6 @@
 #include <QMessageBox>
 #include <QString>
 
-#include <functional>
-
 class QDialog;
 
 /**
@@ -18,10 +16,7 @@ namespace OwnedQuestion {
 /// Asks @p text under @p title with Yes and No for @p owner; the button clicked, or No.
 int ask(QDialog *owner, const QString &title, const QString &text, QMessageBox::Icon icon);
 
-/// As ask(), for a page rather than a dialog: the question closes, answered as by No, once
-/// @p stillShown (asked every few hundred milliseconds) says that what it asks about has gone from view
-/// (its enclosure left).
-int askWhile(const std::function<bool()> &stillShown, const QString &title, const QString &text,
-             QMessageBox::Icon icon);
+/// Whether @p box is a question ask() asks for @p owner: it closes with @p owner.
+bool isAskedFor(const QDialog *box, const QDialog *owner);
 
 } // namespace OwnedQuestion
