@@ -1508,6 +1508,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>Unknown</source>
         <translation>Neznámý</translation>
     </message>
+    <message>
+        <source>Not answering</source>
+        <translation>Neodpovídá</translation>
+    </message>
 </context>
 <context>
     <name>MaintenanceStyle</name>
@@ -2703,6 +2707,14 @@ Byla zkontrolována pouze její velikost a odpovídá popisu vydání. Popis neu
 
 Zobrazit balíček v jeho složce? Nainstalujte jej instalačním programem balíčků svého systému a poté aplikaci %1 znovu spusťte.</translation>
     </message>
+    <message>
+        <source>External RAID device is not answering. Its state is not known until it answers again. Device: %1.</source>
+        <translation>Externí zařízení RAID neodpovídá. Jeho stav není známý, dokud znovu neodpoví. Zařízení: %1.</translation>
+    </message>
+    <message>
+        <source>External RAID device is answering again. Device: %1.</source>
+        <translation>Externí zařízení RAID znovu odpovídá. Zařízení: %1.</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>
@@ -2871,6 +2883,22 @@ Zobrazit balíček v jeho složce? Nainstalujte jej instalačním programem bal�
     <message>
         <source>%1 did not expand RAID group &quot;%2&quot;.</source>
         <translation>%1 nerozšířil skupinu RAID „%2“.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows that the RAID group was removed.</source>
+        <translation>Skříň %1 je znovu připojena a ukazuje, že skupina RAID byla odebrána.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it still shows the RAID group. Please try again.</source>
+        <translation>Skříň %1 je znovu připojena a stále ukazuje skupinu RAID. Zkuste to prosím znovu.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows the new RAID group.</source>
+        <translation>Skříň %1 je znovu připojena a ukazuje novou skupinu RAID.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows no new RAID group. Please try again.</source>
+        <translation>Skříň %1 je znovu připojena a neukazuje žádnou novou skupinu RAID. Zkuste to prosím znovu.</translation>
     </message>
 </context>
 <context>
@@ -3461,6 +3489,26 @@ Disk může být plný nebo složka či některý soubor v ní může být jen p
         <source>RAID group degraded. Disks %1 are disconnected. Reconnect the disks to rebuild the group.</source>
         <translation>Skupina RAID je degradovaná. Disky %1 jsou odpojeny. Připojte disky znovu a skupinu znovu sestavte.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
+        <translation>Zelk Halvenor byl ukončen během konfigurace skupin RAID na %1. Není známo, zda skříň změnu provedla: zkontrolujte její skupiny RAID.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor closes once the firmware update under way is over. Do not switch off or unplug the enclosure meanwhile.</source>
+        <translation>Zelk Halvenor se zavře, jakmile probíhající aktualizace firmwaru skončí. Do té doby skříň nevypínejte ani neodpojujte.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor does not use
+%1
+to keep events while the event log cannot be written: it is not a file of yours. Until it is removed, such events are kept only while Zelk Halvenor runs.</source>
+        <translation>Zelk Halvenor nepoužívá
+%1
+k uchování událostí, když nelze zapisovat do protokolu událostí: není to váš soubor. Dokud nebude odstraněn, jsou takové události uchovány jen po dobu běhu aplikace Zelk Halvenor.</translation>
+    </message>
+    <message>
+        <source>The firmware update of %1 finished just before the enclosure was disconnected. The new firmware runs once the enclosure has been restarted.</source>
+        <translation>Aktualizace firmwaru skříně %1 skončila těsně předtím, než byla skříň odpojena. Nový firmware poběží po restartování skříně.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>
@@ -3813,10 +3861,6 @@ Disk může být plný nebo složka či některý soubor v ní může být jen p
         <translation>Použít nastavení náhradních disků</translation>
     </message>
     <message>
-        <source>Are you sure you want to apply the new RAID spare disk settings?</source>
-        <translation>Opravdu chcete použít nové nastavení náhradních disků RAID?</translation>
-    </message>
-    <message>
         <source>Previous Page</source>
         <translation>Předchozí stránka</translation>
     </message>
@@ -3843,6 +3887,14 @@ Disk může být plný nebo složka či některý soubor v ní může být jen p
     <message>
         <source>%1 could not be reached while the new spare disk settings were applied, so whether the enclosure took them is not known. Make sure that it is connected and turned on: the spare disks page shows its settings once it answers again.</source>
         <translation>Zařízení %1 nebylo dostupné během používání nového nastavení náhradních disků, proto není známo, zda je skříň použila. Ujistěte se, že je připojená a zapnutá: stránka náhradních disků ukáže její nastavení, jakmile opět odpoví.</translation>
+    </message>
+    <message>
+        <source>The new spare disk settings for %1 were not applied: another enclosure was selected.</source>
+        <translation>Nové nastavení náhradních disků pro %1 nebylo použito: byla vybrána jiná skříň.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to apply the new RAID spare disk settings to %1?</source>
+        <translation>Opravdu chcete použít nové nastavení náhradních disků RAID na %1?</translation>
     </message>
 </context>
 <context>

@@ -1504,6 +1504,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>Unknown</source>
         <translation>Ukendt</translation>
     </message>
+    <message>
+        <source>Not answering</source>
+        <translation>Svarer ikke</translation>
+    </message>
 </context>
 <context>
     <name>MaintenanceStyle</name>
@@ -2699,6 +2703,14 @@ Kun dens størrelse blev kontrolleret, og den svarer til udgivelsesbeskrivelsen.
 
 Vis pakken i dens mappe? Installer den med systemets pakkeinstallationsprogram, og start derefter %1 igen.</translation>
     </message>
+    <message>
+        <source>External RAID device is not answering. Its state is not known until it answers again. Device: %1.</source>
+        <translation>Ekstern RAID-enhed svarer ikke. Dens tilstand er ukendt, indtil den svarer igen. Enhed: %1.</translation>
+    </message>
+    <message>
+        <source>External RAID device is answering again. Device: %1.</source>
+        <translation>Ekstern RAID-enhed svarer igen. Enhed: %1.</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>
@@ -2867,6 +2879,22 @@ Vis pakken i dens mappe? Installer den med systemets pakkeinstallationsprogram, 
     <message>
         <source>%1 did not expand RAID group &quot;%2&quot;.</source>
         <translation>%1 udvidede ikke RAID-gruppen &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows that the RAID group was removed.</source>
+        <translation>%1 er tilsluttet igen, og det viser, at RAID-gruppen blev fjernet.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it still shows the RAID group. Please try again.</source>
+        <translation>%1 er tilsluttet igen, og det viser stadig RAID-gruppen. Prøv igen.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows the new RAID group.</source>
+        <translation>%1 er tilsluttet igen, og det viser den nye RAID-gruppe.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows no new RAID group. Please try again.</source>
+        <translation>%1 er tilsluttet igen, og det viser ingen ny RAID-gruppe. Prøv igen.</translation>
     </message>
 </context>
 <context>
@@ -3457,6 +3485,26 @@ Disken kan være fuld, eller mappen eller en fil i den kan være skrivebeskyttet
         <source>RAID group degraded. Disks %1 are disconnected. Reconnect the disks to rebuild the group.</source>
         <translation>RAID-gruppen er forringet. Diskene %1 er frakoblet. Tilslut diskene igen for at genopbygge gruppen.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
+        <translation>Zelk Halvenor blev afsluttet, mens RAID-grupperne på %1 blev konfigureret. Det vides ikke, om kabinettet foretog ændringen: Se dets RAID-grupper.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor closes once the firmware update under way is over. Do not switch off or unplug the enclosure meanwhile.</source>
+        <translation>Zelk Halvenor lukker, når den igangværende firmwareopdatering er færdig. Sluk ikke for kabinettet, og tag ikke stikket ud i mellemtiden.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor does not use
+%1
+to keep events while the event log cannot be written: it is not a file of yours. Until it is removed, such events are kept only while Zelk Halvenor runs.</source>
+        <translation>Zelk Halvenor bruger ikke
+%1
+til at gemme hændelser, mens der ikke kan skrives til hændelsesloggen: Det er ikke en af dine filer. Indtil den er fjernet, gemmes sådanne hændelser kun, mens Zelk Halvenor kører.</translation>
+    </message>
+    <message>
+        <source>The firmware update of %1 finished just before the enclosure was disconnected. The new firmware runs once the enclosure has been restarted.</source>
+        <translation>Firmwareopdateringen af %1 blev færdig lige før kabinettet blev frakoblet. Den nye firmware kører, når kabinettet er blevet genstartet.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>
@@ -3809,10 +3857,6 @@ Disken kan være fuld, eller mappen eller en fil i den kan være skrivebeskyttet
         <translation>Anvend indstillinger for reservediske</translation>
     </message>
     <message>
-        <source>Are you sure you want to apply the new RAID spare disk settings?</source>
-        <translation>Er du sikker på, at du vil anvende de nye indstillinger for RAID-reservediske?</translation>
-    </message>
-    <message>
         <source>Previous Page</source>
         <translation>Forrige side</translation>
     </message>
@@ -3839,6 +3883,14 @@ Disken kan være fuld, eller mappen eller en fil i den kan være skrivebeskyttet
     <message>
         <source>%1 could not be reached while the new spare disk settings were applied, so whether the enclosure took them is not known. Make sure that it is connected and turned on: the spare disks page shows its settings once it answers again.</source>
         <translation>%1 kunne ikke nås, mens de nye indstillinger for reservediske blev anvendt, så det vides ikke, om kabinettet anvendte dem. Kontrollér, at det er tilsluttet og tændt: siden med reservediske viser dets indstillinger, så snart det svarer igen.</translation>
+    </message>
+    <message>
+        <source>The new spare disk settings for %1 were not applied: another enclosure was selected.</source>
+        <translation>De nye indstillinger for reservediske på %1 blev ikke anvendt: et andet kabinet blev valgt.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to apply the new RAID spare disk settings to %1?</source>
+        <translation>Er du sikker på, at du vil anvende de nye indstillinger for RAID-reservediske på %1?</translation>
     </message>
 </context>
 <context>

@@ -1504,6 +1504,10 @@ Das %1 setzt den RAID-Neuaufbau fort, sobald es den Ruhezustand verlässt.</tran
         <source>Unknown</source>
         <translation>Unbekannt</translation>
     </message>
+    <message>
+        <source>Not answering</source>
+        <translation>Antwortet nicht</translation>
+    </message>
 </context>
 <context>
     <name>MaintenanceStyle</name>
@@ -2699,6 +2703,14 @@ Nur ihre Größe wurde geprüft, und sie stimmt mit der Versionsbeschreibung üb
 
 Das Paket in seinem Ordner anzeigen? Installieren Sie es mit dem Paketinstallationsprogramm Ihres Systems und starten Sie %1 anschließend neu.</translation>
     </message>
+    <message>
+        <source>External RAID device is not answering. Its state is not known until it answers again. Device: %1.</source>
+        <translation>Externes RAID-Gerät antwortet nicht. Sein Zustand ist unbekannt, bis es wieder antwortet. Gerät: %1.</translation>
+    </message>
+    <message>
+        <source>External RAID device is answering again. Device: %1.</source>
+        <translation>Externes RAID-Gerät antwortet wieder. Gerät: %1.</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>
@@ -2867,6 +2879,22 @@ Das Paket in seinem Ordner anzeigen? Installieren Sie es mit dem Paketinstallati
     <message>
         <source>%1 did not expand RAID group &quot;%2&quot;.</source>
         <translation>%1 hat die RAID-Gruppe „%2“ nicht erweitert.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows that the RAID group was removed.</source>
+        <translation>%1 ist wieder verbunden und zeigt, dass die RAID-Gruppe entfernt wurde.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it still shows the RAID group. Please try again.</source>
+        <translation>%1 ist wieder verbunden und zeigt die RAID-Gruppe noch. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows the new RAID group.</source>
+        <translation>%1 ist wieder verbunden und zeigt die neue RAID-Gruppe.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows no new RAID group. Please try again.</source>
+        <translation>%1 ist wieder verbunden und zeigt keine neue RAID-Gruppe. Bitte versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>
@@ -3457,6 +3485,26 @@ Möglicherweise ist der Datenträger voll oder der Ordner bzw. eine Datei darin 
         <source>RAID group degraded. Disks %1 are disconnected. Reconnect the disks to rebuild the group.</source>
         <translation>RAID-Gruppe beeinträchtigt. Die Laufwerke %1 sind getrennt. Schließen Sie die Laufwerke wieder an, um die Gruppe neu aufzubauen.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
+        <translation>Zelk Halvenor wurde beendet, während die RAID-Gruppen von %1 konfiguriert wurden. Ob das Gehäuse die Änderung vorgenommen hat, ist nicht bekannt: Prüfen Sie seine RAID-Gruppen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor closes once the firmware update under way is over. Do not switch off or unplug the enclosure meanwhile.</source>
+        <translation>Zelk Halvenor wird beendet, sobald das laufende Firmware-Update abgeschlossen ist. Schalten Sie das Gehäuse bis dahin nicht aus und trennen Sie es nicht.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor does not use
+%1
+to keep events while the event log cannot be written: it is not a file of yours. Until it is removed, such events are kept only while Zelk Halvenor runs.</source>
+        <translation>Zelk Halvenor verwendet
+%1
+nicht, um Ereignisse aufzubewahren, solange das Ereignisprotokoll nicht beschrieben werden kann: Es ist keine Datei von Ihnen. Bis sie entfernt ist, werden solche Ereignisse nur aufbewahrt, solange Zelk Halvenor läuft.</translation>
+    </message>
+    <message>
+        <source>The firmware update of %1 finished just before the enclosure was disconnected. The new firmware runs once the enclosure has been restarted.</source>
+        <translation>Die Firmware-Aktualisierung von %1 wurde kurz vor dem Trennen des Gehäuses abgeschlossen. Die neue Firmware läuft, sobald das Gehäuse neu gestartet wurde.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>
@@ -3809,10 +3857,6 @@ Möglicherweise ist der Datenträger voll oder der Ordner bzw. eine Datei darin 
         <translation>Ersatzlaufwerkeinstellungen übernehmen</translation>
     </message>
     <message>
-        <source>Are you sure you want to apply the new RAID spare disk settings?</source>
-        <translation>Möchten Sie die neuen Ersatzlaufwerkeinstellungen wirklich übernehmen?</translation>
-    </message>
-    <message>
         <source>Previous Page</source>
         <translation>Vorherige Seite</translation>
     </message>
@@ -3839,6 +3883,14 @@ Möglicherweise ist der Datenträger voll oder der Ordner bzw. eine Datei darin 
     <message>
         <source>%1 could not be reached while the new spare disk settings were applied, so whether the enclosure took them is not known. Make sure that it is connected and turned on: the spare disks page shows its settings once it answers again.</source>
         <translation>%1 war nicht erreichbar, während die neuen Ersatzlaufwerkeinstellungen übernommen wurden. Ob das Gehäuse sie übernommen hat, ist daher nicht bekannt. Stellen Sie sicher, dass es angeschlossen und eingeschaltet ist: Die Seite der Ersatzlaufwerke zeigt seine Einstellungen, sobald es wieder antwortet.</translation>
+    </message>
+    <message>
+        <source>The new spare disk settings for %1 were not applied: another enclosure was selected.</source>
+        <translation>Die neuen Ersatzlaufwerkeinstellungen für %1 wurden nicht übernommen: Ein anderes Gehäuse wurde ausgewählt.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to apply the new RAID spare disk settings to %1?</source>
+        <translation>Möchten Sie die neuen Ersatzlaufwerkeinstellungen für %1 wirklich übernehmen?</translation>
     </message>
 </context>
 <context>

@@ -1504,6 +1504,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>Unknown</source>
         <translation>Άγνωστη</translation>
     </message>
+    <message>
+        <source>Not answering</source>
+        <translation>Δεν αποκρίνεται</translation>
+    </message>
 </context>
 <context>
     <name>MaintenanceStyle</name>
@@ -2699,6 +2703,14 @@ Show the package in its folder? Install it with your system&apos;s package insta
 
 Εμφάνιση του πακέτου στον φάκελό του; Εγκαταστήστε το με το πρόγραμμα εγκατάστασης πακέτων του συστήματός σας και, στη συνέχεια, ξεκινήστε ξανά το %1.</translation>
     </message>
+    <message>
+        <source>External RAID device is not answering. Its state is not known until it answers again. Device: %1.</source>
+        <translation>Η εξωτερική συσκευή RAID δεν αποκρίνεται. Η κατάστασή της είναι άγνωστη μέχρι να αποκριθεί ξανά. Συσκευή: %1.</translation>
+    </message>
+    <message>
+        <source>External RAID device is answering again. Device: %1.</source>
+        <translation>Η εξωτερική συσκευή RAID αποκρίνεται ξανά. Συσκευή: %1.</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>
@@ -2867,6 +2879,22 @@ Show the package in its folder? Install it with your system&apos;s package insta
     <message>
         <source>%1 did not expand RAID group &quot;%2&quot;.</source>
         <translation>Το %1 δεν επέκτεινε την ομάδα RAID «%2».</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows that the RAID group was removed.</source>
+        <translation>Το %1 συνδέθηκε ξανά και δείχνει ότι η ομάδα RAID αφαιρέθηκε.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it still shows the RAID group. Please try again.</source>
+        <translation>Το %1 συνδέθηκε ξανά και εξακολουθεί να δείχνει την ομάδα RAID. Δοκιμάστε ξανά.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows the new RAID group.</source>
+        <translation>Το %1 συνδέθηκε ξανά και δείχνει τη νέα ομάδα RAID.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows no new RAID group. Please try again.</source>
+        <translation>Το %1 συνδέθηκε ξανά και δεν δείχνει νέα ομάδα RAID. Δοκιμάστε ξανά.</translation>
     </message>
 </context>
 <context>
@@ -3457,6 +3485,26 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <source>RAID group degraded. Disks %1 are disconnected. Reconnect the disks to rebuild the group.</source>
         <translation>Η ομάδα RAID είναι υποβαθμισμένη. Οι δίσκοι %1 αποσυνδέθηκαν. Συνδέστε τους ξανά για ανακατασκευή της ομάδας.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
+        <translation>Το Zelk Halvenor τερματίστηκε ενώ διαμόρφωνε τις ομάδες RAID του %1. Δεν είναι γνωστό αν το περίβλημα έκανε την αλλαγή: ελέγξτε τις ομάδες RAID του.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor closes once the firmware update under way is over. Do not switch off or unplug the enclosure meanwhile.</source>
+        <translation>Το Zelk Halvenor θα κλείσει μόλις ολοκληρωθεί η ενημέρωση υλικολογισμικού που βρίσκεται σε εξέλιξη. Στο μεταξύ μην απενεργοποιήσετε και μην αποσυνδέσετε το περίβλημα.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor does not use
+%1
+to keep events while the event log cannot be written: it is not a file of yours. Until it is removed, such events are kept only while Zelk Halvenor runs.</source>
+        <translation>Το Zelk Halvenor δεν χρησιμοποιεί το
+%1
+για να κρατά συμβάντα όσο δεν είναι δυνατή η εγγραφή στο αρχείο καταγραφής συμβάντων: δεν είναι δικό σας αρχείο. Μέχρι να αφαιρεθεί, τέτοια συμβάντα διατηρούνται μόνο όσο εκτελείται το Zelk Halvenor.</translation>
+    </message>
+    <message>
+        <source>The firmware update of %1 finished just before the enclosure was disconnected. The new firmware runs once the enclosure has been restarted.</source>
+        <translation>Η ενημέρωση υλικολογισμικού του %1 ολοκληρώθηκε λίγο πριν αποσυνδεθεί το περίβλημα. Το νέο υλικολογισμικό εκτελείται μόλις γίνει επανεκκίνηση του περιβλήματος.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>
@@ -3809,10 +3857,6 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <translation>Εφαρμογή ρυθμίσεων εφεδρικών δίσκων</translation>
     </message>
     <message>
-        <source>Are you sure you want to apply the new RAID spare disk settings?</source>
-        <translation>Θέλετε σίγουρα να εφαρμόσετε τις νέες ρυθμίσεις εφεδρικών δίσκων RAID;</translation>
-    </message>
-    <message>
         <source>Previous Page</source>
         <translation>Προηγούμενη σελίδα</translation>
     </message>
@@ -3839,6 +3883,14 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
     <message>
         <source>%1 could not be reached while the new spare disk settings were applied, so whether the enclosure took them is not known. Make sure that it is connected and turned on: the spare disks page shows its settings once it answers again.</source>
         <translation>Δεν ήταν δυνατή η επικοινωνία με το %1 κατά την εφαρμογή των νέων ρυθμίσεων εφεδρικών δίσκων, οπότε δεν είναι γνωστό αν το περίβλημα τις εφάρμοσε. Βεβαιωθείτε ότι είναι συνδεδεμένο και ενεργοποιημένο: η σελίδα των εφεδρικών δίσκων θα δείξει τις ρυθμίσεις του μόλις απαντήσει ξανά.</translation>
+    </message>
+    <message>
+        <source>The new spare disk settings for %1 were not applied: another enclosure was selected.</source>
+        <translation>Οι νέες ρυθμίσεις εφεδρικών δίσκων για το %1 δεν εφαρμόστηκαν: επιλέχθηκε άλλο περίβλημα.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to apply the new RAID spare disk settings to %1?</source>
+        <translation>Θέλετε σίγουρα να εφαρμόσετε τις νέες ρυθμίσεις εφεδρικών δίσκων RAID στο %1;</translation>
     </message>
 </context>
 <context>

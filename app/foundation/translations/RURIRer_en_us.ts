@@ -1504,6 +1504,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</translation>
         <source>Unknown</source>
         <translation>Unknown</translation>
     </message>
+    <message>
+        <source>Not answering</source>
+        <translation>Not answering</translation>
+    </message>
 </context>
 <context>
     <name>MaintenanceStyle</name>
@@ -2699,6 +2703,14 @@ Only its size was checked, and it matches the release description. The descripti
 
 Show the package in its folder? Install it with your system&apos;s package installer, then start %1 again.</translation>
     </message>
+    <message>
+        <source>External RAID device is not answering. Its state is not known until it answers again. Device: %1.</source>
+        <translation>External RAID device is not answering. Its state is not known until it answers again. Device: %1.</translation>
+    </message>
+    <message>
+        <source>External RAID device is answering again. Device: %1.</source>
+        <translation>External RAID device is answering again. Device: %1.</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>
@@ -2867,6 +2879,22 @@ Show the package in its folder? Install it with your system&apos;s package insta
     <message>
         <source>%1 did not expand RAID group &quot;%2&quot;.</source>
         <translation>%1 did not expand RAID group &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows that the RAID group was removed.</source>
+        <translation>%1 is connected again, and it shows that the RAID group was removed.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it still shows the RAID group. Please try again.</source>
+        <translation>%1 is connected again, and it still shows the RAID group. Please try again.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows the new RAID group.</source>
+        <translation>%1 is connected again, and it shows the new RAID group.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows no new RAID group. Please try again.</source>
+        <translation>%1 is connected again, and it shows no new RAID group. Please try again.</translation>
     </message>
 </context>
 <context>
@@ -3457,6 +3485,26 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <source>RAID group degraded. Disks %1 are disconnected. Reconnect the disks to rebuild the group.</source>
         <translation>RAID group degraded. Disks %1 are disconnected. Reconnect the disks to rebuild the group.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
+        <translation>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor closes once the firmware update under way is over. Do not switch off or unplug the enclosure meanwhile.</source>
+        <translation>Zelk Halvenor closes once the firmware update under way is over. Do not switch off or unplug the enclosure meanwhile.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor does not use
+%1
+to keep events while the event log cannot be written: it is not a file of yours. Until it is removed, such events are kept only while Zelk Halvenor runs.</source>
+        <translation>Zelk Halvenor does not use
+%1
+to keep events while the event log cannot be written: it is not a file of yours. Until it is removed, such events are kept only while Zelk Halvenor runs.</translation>
+    </message>
+    <message>
+        <source>The firmware update of %1 finished just before the enclosure was disconnected. The new firmware runs once the enclosure has been restarted.</source>
+        <translation>The firmware update of %1 finished just before the enclosure was disconnected. The new firmware runs once the enclosure has been restarted.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>
@@ -3809,10 +3857,6 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <translation>Apply Spare Disks Settings</translation>
     </message>
     <message>
-        <source>Are you sure you want to apply the new RAID spare disk settings?</source>
-        <translation>Are you sure you want to apply the new RAID spare disk settings?</translation>
-    </message>
-    <message>
         <source>Previous Page</source>
         <translation>Previous Page</translation>
     </message>
@@ -3839,6 +3883,14 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
     <message>
         <source>%1 could not be reached while the new spare disk settings were applied, so whether the enclosure took them is not known. Make sure that it is connected and turned on: the spare disks page shows its settings once it answers again.</source>
         <translation>%1 could not be reached while the new spare disk settings were applied, so whether the enclosure took them is not known. Make sure that it is connected and turned on: the spare disks page shows its settings once it answers again.</translation>
+    </message>
+    <message>
+        <source>The new spare disk settings for %1 were not applied: another enclosure was selected.</source>
+        <translation>The new spare disk settings for %1 were not applied: another enclosure was selected.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to apply the new RAID spare disk settings to %1?</source>
+        <translation>Are you sure you want to apply the new RAID spare disk settings to %1?</translation>
     </message>
 </context>
 <context>

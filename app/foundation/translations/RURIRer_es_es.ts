@@ -1504,6 +1504,10 @@ El %1 reanudará la reconstrucción de RAID al salir del reposo.</translation>
         <source>Unknown</source>
         <translation>Desconocido</translation>
     </message>
+    <message>
+        <source>Not answering</source>
+        <translation>No responde</translation>
+    </message>
 </context>
 <context>
     <name>MaintenanceStyle</name>
@@ -2699,6 +2703,14 @@ Solo se ha comprobado su tamaño, que coincide con la descripción de la versió
 
 ¿Mostrar el paquete en su carpeta? Instálelo con el instalador de paquetes de su sistema y, después, vuelva a iniciar %1.</translation>
     </message>
+    <message>
+        <source>External RAID device is not answering. Its state is not known until it answers again. Device: %1.</source>
+        <translation>El dispositivo RAID externo no responde. Su estado no se conoce hasta que vuelva a responder. Dispositivo: %1.</translation>
+    </message>
+    <message>
+        <source>External RAID device is answering again. Device: %1.</source>
+        <translation>El dispositivo RAID externo vuelve a responder. Dispositivo: %1.</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>
@@ -2867,6 +2879,22 @@ Solo se ha comprobado su tamaño, que coincide con la descripción de la versió
     <message>
         <source>%1 did not expand RAID group &quot;%2&quot;.</source>
         <translation>%1 no amplió el grupo RAID «%2».</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows that the RAID group was removed.</source>
+        <translation>%1 vuelve a estar conectado y muestra que el grupo RAID se ha eliminado.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it still shows the RAID group. Please try again.</source>
+        <translation>%1 vuelve a estar conectado y sigue mostrando el grupo RAID. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows the new RAID group.</source>
+        <translation>%1 vuelve a estar conectado y muestra el nuevo grupo RAID.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows no new RAID group. Please try again.</source>
+        <translation>%1 vuelve a estar conectado y no muestra ningún grupo RAID nuevo. Inténtelo de nuevo.</translation>
     </message>
 </context>
 <context>
@@ -3457,6 +3485,26 @@ Es posible que el disco esté lleno o que la carpeta o alguno de sus archivos se
         <source>RAID group degraded. Disks %1 are disconnected. Reconnect the disks to rebuild the group.</source>
         <translation>Grupo RAID degradado. Los discos %1 están desconectados. Vuelva a conectar los discos para reconstruir el grupo.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
+        <translation>Zelk Halvenor se cerró mientras configuraba los grupos RAID de %1. No se sabe si el gabinete realizó el cambio: revise sus grupos RAID.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor closes once the firmware update under way is over. Do not switch off or unplug the enclosure meanwhile.</source>
+        <translation>Zelk Halvenor se cerrará cuando termine la actualización de firmware en curso. Mientras tanto, no apague ni desconecte el gabinete.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor does not use
+%1
+to keep events while the event log cannot be written: it is not a file of yours. Until it is removed, such events are kept only while Zelk Halvenor runs.</source>
+        <translation>Zelk Halvenor no usa
+%1
+para guardar eventos mientras no se puede escribir en el registro de eventos: no es un archivo suyo. Hasta que se elimine, esos eventos solo se conservan mientras Zelk Halvenor está en ejecución.</translation>
+    </message>
+    <message>
+        <source>The firmware update of %1 finished just before the enclosure was disconnected. The new firmware runs once the enclosure has been restarted.</source>
+        <translation>La actualización de firmware de %1 terminó justo antes de que se desconectara el gabinete. El nuevo firmware se ejecutará cuando se reinicie el gabinete.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>
@@ -3809,10 +3857,6 @@ Es posible que el disco esté lleno o que la carpeta o alguno de sus archivos se
         <translation>Aplicar ajustes de discos de repuesto</translation>
     </message>
     <message>
-        <source>Are you sure you want to apply the new RAID spare disk settings?</source>
-        <translation>¿Seguro que desea aplicar los nuevos ajustes de discos de repuesto RAID?</translation>
-    </message>
-    <message>
         <source>Previous Page</source>
         <translation>Página anterior</translation>
     </message>
@@ -3839,6 +3883,14 @@ Es posible que el disco esté lleno o que la carpeta o alguno de sus archivos se
     <message>
         <source>%1 could not be reached while the new spare disk settings were applied, so whether the enclosure took them is not known. Make sure that it is connected and turned on: the spare disks page shows its settings once it answers again.</source>
         <translation>No se ha podido establecer contacto con %1 mientras se aplicaba la nueva configuración de discos de reserva, por lo que no se sabe si el gabinete la ha aplicado. Asegúrese de que está conectado y encendido: la página de discos de reserva mostrará su configuración en cuanto vuelva a responder.</translation>
+    </message>
+    <message>
+        <source>The new spare disk settings for %1 were not applied: another enclosure was selected.</source>
+        <translation>Los nuevos ajustes de discos de repuesto de %1 no se aplicaron: se seleccionó otra caja.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to apply the new RAID spare disk settings to %1?</source>
+        <translation>¿Seguro que desea aplicar los nuevos ajustes de discos de repuesto RAID a %1?</translation>
     </message>
 </context>
 <context>

@@ -1504,6 +1504,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>Unknown</source>
         <translation>Tuntematon</translation>
     </message>
+    <message>
+        <source>Not answering</source>
+        <translation>Ei vastaa</translation>
+    </message>
 </context>
 <context>
     <name>MaintenanceStyle</name>
@@ -2699,6 +2703,14 @@ Vain sen koko tarkistettiin, ja se vastaa julkaisun kuvausta. Kuvaus ei kerro ta
 
 Näytetäänkö paketti sen kansiossa? Asenna se järjestelmäsi paketinasentimella ja käynnistä sitten %1 uudelleen.</translation>
     </message>
+    <message>
+        <source>External RAID device is not answering. Its state is not known until it answers again. Device: %1.</source>
+        <translation>Ulkoinen RAID-laite ei vastaa. Sen tilaa ei tiedetä, ennen kuin se vastaa taas. Laite: %1.</translation>
+    </message>
+    <message>
+        <source>External RAID device is answering again. Device: %1.</source>
+        <translation>Ulkoinen RAID-laite vastaa taas. Laite: %1.</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>
@@ -2867,6 +2879,22 @@ Näytetäänkö paketti sen kansiossa? Asenna se järjestelmäsi paketinasentime
     <message>
         <source>%1 did not expand RAID group &quot;%2&quot;.</source>
         <translation>%1 ei laajentanut RAID-ryhmää &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows that the RAID group was removed.</source>
+        <translation>%1 on taas liitetty, ja se näyttää, että RAID-ryhmä poistettiin.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it still shows the RAID group. Please try again.</source>
+        <translation>%1 on taas liitetty, ja se näyttää yhä RAID-ryhmän. Yritä uudelleen.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows the new RAID group.</source>
+        <translation>%1 on taas liitetty, ja se näyttää uuden RAID-ryhmän.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows no new RAID group. Please try again.</source>
+        <translation>%1 on taas liitetty, eikä se näytä uutta RAID-ryhmää. Yritä uudelleen.</translation>
     </message>
 </context>
 <context>
@@ -3457,6 +3485,26 @@ Levy voi olla täynnä, tai kansio tai jokin sen tiedosto voi olla vain luku -ti
         <source>RAID group degraded. Disks %1 are disconnected. Reconnect the disks to rebuild the group.</source>
         <translation>RAID-ryhmä on heikentynyt. Levyt %1 on irrotettu. Kytke levyt uudelleen ryhmän uudelleenrakentamiseksi.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
+        <translation>Zelk Halvenor sulkeutui, kun se määritti kohteen %1 RAID-ryhmiä. Ei tiedetä, tekikö kotelo muutoksen: tarkista sen RAID-ryhmät.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor closes once the firmware update under way is over. Do not switch off or unplug the enclosure meanwhile.</source>
+        <translation>Zelk Halvenor sulkeutuu, kun käynnissä oleva laiteohjelmistopäivitys on valmis. Älä sammuta tai irrota koteloa sillä välin.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor does not use
+%1
+to keep events while the event log cannot be written: it is not a file of yours. Until it is removed, such events are kept only while Zelk Halvenor runs.</source>
+        <translation>Zelk Halvenor ei käytä tiedostoa
+%1
+tapahtumien säilyttämiseen silloin, kun tapahtumalokiin ei voi kirjoittaa: se ei ole sinun tiedostosi. Ennen kuin se poistetaan, tällaiset tapahtumat säilyvät vain niin kauan kuin Zelk Halvenor on käynnissä.</translation>
+    </message>
+    <message>
+        <source>The firmware update of %1 finished just before the enclosure was disconnected. The new firmware runs once the enclosure has been restarted.</source>
+        <translation>Laitteen %1 laiteohjelmiston päivitys valmistui juuri ennen kuin kotelo irrotettiin. Uusi laiteohjelmisto on käytössä, kun kotelo on käynnistetty uudelleen.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>
@@ -3809,10 +3857,6 @@ Levy voi olla täynnä, tai kansio tai jokin sen tiedosto voi olla vain luku -ti
         <translation>Käytä varalevyjen asetuksia</translation>
     </message>
     <message>
-        <source>Are you sure you want to apply the new RAID spare disk settings?</source>
-        <translation>Haluatko varmasti ottaa uudet RAID-varalevyjen asetukset käyttöön?</translation>
-    </message>
-    <message>
         <source>Previous Page</source>
         <translation>Edellinen sivu</translation>
     </message>
@@ -3839,6 +3883,14 @@ Levy voi olla täynnä, tai kansio tai jokin sen tiedosto voi olla vain luku -ti
     <message>
         <source>%1 could not be reached while the new spare disk settings were applied, so whether the enclosure took them is not known. Make sure that it is connected and turned on: the spare disks page shows its settings once it answers again.</source>
         <translation>Kohteeseen %1 ei saatu yhteyttä uusien varalevyasetusten käyttöönoton aikana, joten ei tiedetä, ottiko kotelo ne käyttöön. Varmista, että kotelo on liitetty ja päällä: varalevysivu näyttää sen asetukset heti, kun se vastaa jälleen.</translation>
+    </message>
+    <message>
+        <source>The new spare disk settings for %1 were not applied: another enclosure was selected.</source>
+        <translation>Kohteen %1 uusia varalevyasetuksia ei otettu käyttöön: toinen kotelo valittiin.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to apply the new RAID spare disk settings to %1?</source>
+        <translation>Haluatko varmasti ottaa uudet RAID-varalevyjen asetukset käyttöön kohteessa %1?</translation>
     </message>
 </context>
 <context>

@@ -364,11 +364,11 @@ Le RAID 10 est recommandé pour le stockage d&apos;applications ou de bases de d
     </message>
     <message>
         <source>The name of %1 was not changed because the enclosure could not be reached.</source>
-        <translation>Le nom de %1 n'a pas été modifié, car le boîtier était injoignable.</translation>
+        <translation>Le nom de %1 n&apos;a pas été modifié, car le boîtier était injoignable.</translation>
     </message>
     <message>
         <source>The name of %1 was not changed because the enclosure refused the new name.</source>
-        <translation>Le nom de %1 n'a pas été modifié, car le boîtier a refusé le nouveau nom.</translation>
+        <translation>Le nom de %1 n&apos;a pas été modifié, car le boîtier a refusé le nouveau nom.</translation>
     </message>
 </context>
 <context>
@@ -1504,6 +1504,10 @@ Le %1 reprend la reconstruction RAID à sa sortie de veille.</translation>
         <source>Unknown</source>
         <translation>Inconnu</translation>
     </message>
+    <message>
+        <source>Not answering</source>
+        <translation>Ne répond pas</translation>
+    </message>
 </context>
 <context>
     <name>MaintenanceStyle</name>
@@ -1677,11 +1681,11 @@ Le %1 reprend la reconstruction RAID à sa sortie de veille.</translation>
     </message>
     <message>
         <source>The resync priority of RAID Group %1 on %2 was not changed because the enclosure could not be reached.</source>
-        <translation>La priorité de resynchronisation du groupe RAID %1 sur %2 n'a pas été modifiée, car le boîtier était injoignable.</translation>
+        <translation>La priorité de resynchronisation du groupe RAID %1 sur %2 n&apos;a pas été modifiée, car le boîtier était injoignable.</translation>
     </message>
     <message>
         <source>The resync priority of RAID Group %1 on %2 was not changed because the enclosure refused the change.</source>
-        <translation>La priorité de resynchronisation du groupe RAID %1 sur %2 n'a pas été modifiée, car le boîtier a refusé la modification.</translation>
+        <translation>La priorité de resynchronisation du groupe RAID %1 sur %2 n&apos;a pas été modifiée, car le boîtier a refusé la modification.</translation>
     </message>
 </context>
 <context>
@@ -2699,6 +2703,14 @@ Seule sa taille a été contrôlée, et elle correspond à la description de la 
 
 Afficher le paquet dans son dossier&#x202f;? Installez-le avec le programme d&apos;installation de paquets de votre système, puis relancez %1.</translation>
     </message>
+    <message>
+        <source>External RAID device is not answering. Its state is not known until it answers again. Device: %1.</source>
+        <translation>Le périphérique RAID externe ne répond pas. Son état reste inconnu jusqu&apos;à ce qu&apos;il réponde de nouveau. Périphérique : %1.</translation>
+    </message>
+    <message>
+        <source>External RAID device is answering again. Device: %1.</source>
+        <translation>Le périphérique RAID externe répond de nouveau. Périphérique : %1.</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>
@@ -2867,6 +2879,22 @@ Afficher le paquet dans son dossier&#x202f;? Installez-le avec le programme d&ap
     <message>
         <source>%1 did not expand RAID group &quot;%2&quot;.</source>
         <translation>%1 n&apos;a pas étendu le groupe RAID «&#x202f;%2&#x202f;».</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows that the RAID group was removed.</source>
+        <translation>%1 est de nouveau connecté et montre que le groupe RAID a été supprimé.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it still shows the RAID group. Please try again.</source>
+        <translation>%1 est de nouveau connecté et montre toujours le groupe RAID. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows the new RAID group.</source>
+        <translation>%1 est de nouveau connecté et montre le nouveau groupe RAID.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows no new RAID group. Please try again.</source>
+        <translation>%1 est de nouveau connecté et n&apos;affiche aucun nouveau groupe RAID. Veuillez réessayer.</translation>
     </message>
 </context>
 <context>
@@ -3399,13 +3427,13 @@ et empêche Zelk Halvenor d&apos;y écrire. Les nouveaux événements sont conse
         <source>Some events are not in the event log: the file that kept them while the log could not be written was damaged, or the disk was full.
 Events lost: %1
 The first of them: %2 or later</source>
-        <translation>Certains événements ne figurent pas dans le journal des événements : le fichier qui les conservait pendant que le journal ne pouvait pas être écrit était endommagé, ou le disque était plein.
-Événements perdus : %1
-Le premier d’entre eux : %2 ou plus tard</translation>
+        <translation>Certains événements ne figurent pas dans le journal des événements&#xa0;: le fichier qui les conservait pendant que le journal ne pouvait pas être écrit était endommagé, ou le disque était plein.
+Événements perdus&#xa0;: %1
+Le premier d’entre eux&#xa0;: %2 ou plus tard</translation>
     </message>
     <message>
         <source>Zelk Halvenor ended while it applied new settings to %1, which did not answer. Whether the enclosure took them is not known: look at its settings.</source>
-        <translation>Zelk Halvenor s’est arrêté pendant qu’il appliquait de nouveaux réglages à %1, qui ne répondait pas. On ne sait pas si le boîtier les a pris en compte : vérifiez ses réglages.</translation>
+        <translation>Zelk Halvenor s’est arrêté pendant qu’il appliquait de nouveaux réglages à %1, qui ne répondait pas. On ne sait pas si le boîtier les a pris en compte&#xa0;: vérifiez ses réglages.</translation>
     </message>
     <message>
         <source>Contact Zelk support</source>
@@ -3456,6 +3484,26 @@ Le disque est peut-être plein, ou le dossier ou l’un de ses fichiers est en l
     <message>
         <source>RAID group degraded. Disks %1 are disconnected. Reconnect the disks to rebuild the group.</source>
         <translation>Groupe RAID dégradé. Les disques %1 sont déconnectés. Reconnectez les disques pour reconstruire le groupe.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
+        <translation>Zelk Halvenor s’est arrêté pendant qu’il configurait les groupes RAID de %1. On ne sait pas si le boîtier a effectué la modification : vérifiez ses groupes RAID.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor closes once the firmware update under way is over. Do not switch off or unplug the enclosure meanwhile.</source>
+        <translation>Zelk Halvenor se fermera dès que la mise à jour du micrologiciel en cours sera terminée. D’ici là, n’éteignez pas et ne débranchez pas le boîtier.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor does not use
+%1
+to keep events while the event log cannot be written: it is not a file of yours. Until it is removed, such events are kept only while Zelk Halvenor runs.</source>
+        <translation>Zelk Halvenor n’utilise pas
+%1
+pour conserver les événements tant que le journal des événements ne peut pas être écrit : ce n’est pas un de vos fichiers. Tant qu’il n’est pas supprimé, ces événements ne sont conservés que pendant l’exécution de Zelk Halvenor.</translation>
+    </message>
+    <message>
+        <source>The firmware update of %1 finished just before the enclosure was disconnected. The new firmware runs once the enclosure has been restarted.</source>
+        <translation>La mise à jour du firmware de %1 s&apos;est terminée juste avant la déconnexion du boîtier. Le nouveau firmware fonctionnera une fois le boîtier redémarré.</translation>
     </message>
 </context>
 <context>
@@ -3809,10 +3857,6 @@ Le disque est peut-être plein, ou le dossier ou l’un de ses fichiers est en l
         <translation>Appliquer les réglages des disques de secours</translation>
     </message>
     <message>
-        <source>Are you sure you want to apply the new RAID spare disk settings?</source>
-        <translation>Voulez-vous vraiment appliquer les nouveaux réglages des disques de secours RAID&#x202f;?</translation>
-    </message>
-    <message>
         <source>Previous Page</source>
         <translation>Page précédente</translation>
     </message>
@@ -3830,15 +3874,23 @@ Le disque est peut-être plein, ou le dossier ou l’un de ses fichiers est en l
     </message>
     <message>
         <source>The answer of %1 to the new spare disk settings was lost on its way. The enclosure answers again: it took the new settings.</source>
-        <translation>La réponse de %1 aux nouveaux réglages des disques de secours s'est perdue en chemin. Le boîtier répond de nouveau : il a appliqué les nouveaux réglages.</translation>
+        <translation>La réponse de %1 aux nouveaux réglages des disques de secours s&apos;est perdue en chemin. Le boîtier répond de nouveau&#xa0;: il a appliqué les nouveaux réglages.</translation>
     </message>
     <message>
         <source>%1 did not take the new spare disk settings. The spare disks page shows the settings the enclosure keeps.</source>
-        <translation>%1 n'a pas appliqué les nouveaux réglages des disques de secours. La page des disques de secours affiche les réglages que le boîtier conserve.</translation>
+        <translation>%1 n&apos;a pas appliqué les nouveaux réglages des disques de secours. La page des disques de secours affiche les réglages que le boîtier conserve.</translation>
     </message>
     <message>
         <source>%1 could not be reached while the new spare disk settings were applied, so whether the enclosure took them is not known. Make sure that it is connected and turned on: the spare disks page shows its settings once it answers again.</source>
-        <translation>%1 était injoignable pendant l'application des nouveaux réglages des disques de secours : on ne sait donc pas si le boîtier les a appliqués. Vérifiez qu'il est connecté et allumé : la page des disques de secours affiche ses réglages dès qu'il répond de nouveau.</translation>
+        <translation>%1 était injoignable pendant l&apos;application des nouveaux réglages des disques de secours&#xa0;: on ne sait donc pas si le boîtier les a appliqués. Vérifiez qu&apos;il est connecté et allumé&#xa0;: la page des disques de secours affiche ses réglages dès qu&apos;il répond de nouveau.</translation>
+    </message>
+    <message>
+        <source>The new spare disk settings for %1 were not applied: another enclosure was selected.</source>
+        <translation>Les nouveaux réglages des disques de secours de %1 n&apos;ont pas été appliqués : un autre boîtier a été sélectionné.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to apply the new RAID spare disk settings to %1?</source>
+        <translation>Voulez-vous vraiment appliquer les nouveaux réglages des disques de secours RAID à %1 ?</translation>
     </message>
 </context>
 <context>

@@ -1500,6 +1500,10 @@ A(z) %1 az alvó módból kilépve folytatja a RAID újraépítését.</translat
         <source>Unknown</source>
         <translation>Ismeretlen</translation>
     </message>
+    <message>
+        <source>Not answering</source>
+        <translation>Nem válaszol</translation>
+    </message>
 </context>
 <context>
     <name>MaintenanceStyle</name>
@@ -2695,6 +2699,14 @@ Csak a mérete lett ellenőrizve, és az megegyezik a kiadás leírásával. A l
 
 Megjelenjen a csomag a mappájában? Telepítse a rendszer csomagtelepítőjével, majd indítsa újra a(z) %1 alkalmazást.</translation>
     </message>
+    <message>
+        <source>External RAID device is not answering. Its state is not known until it answers again. Device: %1.</source>
+        <translation>A külső RAID-eszköz nem válaszol. Állapota ismeretlen, amíg újra nem válaszol. Eszköz: %1.</translation>
+    </message>
+    <message>
+        <source>External RAID device is answering again. Device: %1.</source>
+        <translation>A külső RAID-eszköz ismét válaszol. Eszköz: %1.</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>
@@ -2863,6 +2875,22 @@ Megjelenjen a csomag a mappájában? Telepítse a rendszer csomagtelepítőjéve
     <message>
         <source>%1 did not expand RAID group &quot;%2&quot;.</source>
         <translation>A(z) %1 nem bővítette a(z) „%2” RAID-csoportot.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows that the RAID group was removed.</source>
+        <translation>A(z) %1 újra csatlakozik, és azt mutatja, hogy a RAID-csoport el lett távolítva.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it still shows the RAID group. Please try again.</source>
+        <translation>A(z) %1 újra csatlakozik, és még mindig mutatja a RAID-csoportot. Próbálja újra.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows the new RAID group.</source>
+        <translation>A(z) %1 újra csatlakozik, és mutatja az új RAID-csoportot.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows no new RAID group. Please try again.</source>
+        <translation>A(z) %1 újra csatlakozik, de nem mutat új RAID-csoportot. Próbálja újra.</translation>
     </message>
 </context>
 <context>
@@ -3453,6 +3481,26 @@ Lehet, hogy a lemez megtelt, vagy a mappa, illetve egy benne lévő fájl csak o
         <source>RAID group degraded. Disks %1 are disconnected. Reconnect the disks to rebuild the group.</source>
         <translation>A RAID-csoport leromlott. A következő lemezek le vannak választva: %1. A csoport újraépítéséhez csatlakoztassa újra a lemezeket.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
+        <translation>A Zelk Halvenor leállt, miközben a(z) %1 RAID-csoportjait konfigurálta. Nem ismert, hogy a ház végrehajtotta-e a módosítást: ellenőrizze a RAID-csoportjait.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor closes once the firmware update under way is over. Do not switch off or unplug the enclosure meanwhile.</source>
+        <translation>A Zelk Halvenor a folyamatban lévő firmware-frissítés befejezése után bezárul. Addig ne kapcsolja ki és ne húzza ki a házat.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor does not use
+%1
+to keep events while the event log cannot be written: it is not a file of yours. Until it is removed, such events are kept only while Zelk Halvenor runs.</source>
+        <translation>A Zelk Halvenor nem használja a(z)
+%1
+fájlt az események megőrzésére, amíg az eseménynaplóba nem lehet írni: ez nem az Ön fájlja. Amíg el nem távolítják, az ilyen események csak a Zelk Halvenor futása alatt maradnak meg.</translation>
+    </message>
+    <message>
+        <source>The firmware update of %1 finished just before the enclosure was disconnected. The new firmware runs once the enclosure has been restarted.</source>
+        <translation>A(z) %1 firmware-frissítése közvetlenül a ház leválasztása előtt befejeződött. Az új firmware a ház újraindítása után fut.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>
@@ -3805,10 +3853,6 @@ Lehet, hogy a lemez megtelt, vagy a mappa, illetve egy benne lévő fájl csak o
         <translation>Tartaléklemez-beállítások alkalmazása</translation>
     </message>
     <message>
-        <source>Are you sure you want to apply the new RAID spare disk settings?</source>
-        <translation>Biztosan alkalmazza az új RAID-tartaléklemez-beállításokat?</translation>
-    </message>
-    <message>
         <source>Previous Page</source>
         <translation>Előző oldal</translation>
     </message>
@@ -3835,6 +3879,14 @@ Lehet, hogy a lemez megtelt, vagy a mappa, illetve egy benne lévő fájl csak o
     <message>
         <source>%1 could not be reached while the new spare disk settings were applied, so whether the enclosure took them is not known. Make sure that it is connected and turned on: the spare disks page shows its settings once it answers again.</source>
         <translation>A(z) %1 nem volt elérhető az új tartaléklemez-beállítások alkalmazása közben, ezért nem tudható, hogy a ház alkalmazta-e őket. Győződjön meg arról, hogy csatlakoztatva és bekapcsolva van: a tartaléklemezek oldala megjeleníti a beállításait, amint ismét válaszol.</translation>
+    </message>
+    <message>
+        <source>The new spare disk settings for %1 were not applied: another enclosure was selected.</source>
+        <translation>A(z) %1 új tartaléklemez-beállításai nem lettek alkalmazva: másik ház lett kiválasztva.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to apply the new RAID spare disk settings to %1?</source>
+        <translation>Biztosan alkalmazza az új RAID-tartaléklemez-beállításokat a következőn: %1?</translation>
     </message>
 </context>
 <context>

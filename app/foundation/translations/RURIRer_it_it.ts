@@ -1504,6 +1504,10 @@ Il %1 riprenderà la ricostruzione RAID all&apos;uscita dalla sospensione.</tran
         <source>Unknown</source>
         <translation>Sconosciuto</translation>
     </message>
+    <message>
+        <source>Not answering</source>
+        <translation>Non risponde</translation>
+    </message>
 </context>
 <context>
     <name>MaintenanceStyle</name>
@@ -2699,6 +2703,14 @@ Show the package in its folder? Install it with your system&apos;s package insta
 
 Mostrare il pacchetto nella sua cartella? Installalo con il programma di installazione dei pacchetti del sistema, quindi riavvia %1.</translation>
     </message>
+    <message>
+        <source>External RAID device is not answering. Its state is not known until it answers again. Device: %1.</source>
+        <translation>Il dispositivo RAID esterno non risponde. Il suo stato non è noto finché non risponde di nuovo. Dispositivo: %1.</translation>
+    </message>
+    <message>
+        <source>External RAID device is answering again. Device: %1.</source>
+        <translation>Il dispositivo RAID esterno risponde di nuovo. Dispositivo: %1.</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>
@@ -2867,6 +2879,22 @@ Mostrare il pacchetto nella sua cartella? Installalo con il programma di install
     <message>
         <source>%1 did not expand RAID group &quot;%2&quot;.</source>
         <translation>%1 non ha espanso il gruppo RAID &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows that the RAID group was removed.</source>
+        <translation>%1 è di nuovo collegato e mostra che il gruppo RAID è stato rimosso.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it still shows the RAID group. Please try again.</source>
+        <translation>%1 è di nuovo collegato e mostra ancora il gruppo RAID. Riprovare.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows the new RAID group.</source>
+        <translation>%1 è di nuovo collegato e mostra il nuovo gruppo RAID.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows no new RAID group. Please try again.</source>
+        <translation>%1 è di nuovo collegato e non mostra alcun nuovo gruppo RAID. Riprovare.</translation>
     </message>
 </context>
 <context>
@@ -3457,6 +3485,26 @@ Il disco potrebbe essere pieno oppure la cartella o un file al suo interno potre
         <source>RAID group degraded. Disks %1 are disconnected. Reconnect the disks to rebuild the group.</source>
         <translation>Gruppo RAID degradato. I dischi %1 sono scollegati. Ricollegare i dischi per ricostruire il gruppo.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
+        <translation>Zelk Halvenor si è chiuso mentre configurava i gruppi RAID di %1. Non è noto se il contenitore abbia applicato la modifica: controllane i gruppi RAID.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor closes once the firmware update under way is over. Do not switch off or unplug the enclosure meanwhile.</source>
+        <translation>Zelk Halvenor si chiuderà al termine dell’aggiornamento del firmware in corso. Nel frattempo non spegnere né scollegare il contenitore.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor does not use
+%1
+to keep events while the event log cannot be written: it is not a file of yours. Until it is removed, such events are kept only while Zelk Halvenor runs.</source>
+        <translation>Zelk Halvenor non usa
+%1
+per conservare gli eventi mentre non è possibile scrivere nel registro eventi: non è un tuo file. Finché non viene rimosso, tali eventi vengono conservati solo finché Zelk Halvenor è in esecuzione.</translation>
+    </message>
+    <message>
+        <source>The firmware update of %1 finished just before the enclosure was disconnected. The new firmware runs once the enclosure has been restarted.</source>
+        <translation>L&apos;aggiornamento del firmware di %1 è terminato appena prima che il contenitore venisse scollegato. Il nuovo firmware sarà in funzione dopo il riavvio del contenitore.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>
@@ -3809,10 +3857,6 @@ Il disco potrebbe essere pieno oppure la cartella o un file al suo interno potre
         <translation>Applica impostazioni dischi di riserva</translation>
     </message>
     <message>
-        <source>Are you sure you want to apply the new RAID spare disk settings?</source>
-        <translation>Applicare le nuove impostazioni dei dischi di riserva RAID?</translation>
-    </message>
-    <message>
         <source>Previous Page</source>
         <translation>Pagina precedente</translation>
     </message>
@@ -3839,6 +3883,14 @@ Il disco potrebbe essere pieno oppure la cartella o un file al suo interno potre
     <message>
         <source>%1 could not be reached while the new spare disk settings were applied, so whether the enclosure took them is not known. Make sure that it is connected and turned on: the spare disks page shows its settings once it answers again.</source>
         <translation>%1 non era raggiungibile mentre venivano applicate le nuove impostazioni dei dischi di riserva, quindi non è noto se il contenitore le abbia applicate. Verificare che sia collegato e acceso: la pagina dei dischi di riserva mostra le sue impostazioni non appena risponde di nuovo.</translation>
+    </message>
+    <message>
+        <source>The new spare disk settings for %1 were not applied: another enclosure was selected.</source>
+        <translation>Le nuove impostazioni dei dischi di riserva di %1 non sono state applicate: è stato selezionato un altro contenitore.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to apply the new RAID spare disk settings to %1?</source>
+        <translation>Applicare le nuove impostazioni dei dischi di riserva RAID a %1?</translation>
     </message>
 </context>
 <context>

@@ -1500,6 +1500,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>Unknown</source>
         <translation>不明</translation>
     </message>
+    <message>
+        <source>Not answering</source>
+        <translation>応答なし</translation>
+    </message>
 </context>
 <context>
     <name>MaintenanceStyle</name>
@@ -2695,6 +2699,14 @@ Show the package in its folder? Install it with your system&apos;s package insta
 
 パッケージをフォルダーで表示しますか？ システムのパッケージインストーラーでインストールしてから、%1 を再起動してください。</translation>
     </message>
+    <message>
+        <source>External RAID device is not answering. Its state is not known until it answers again. Device: %1.</source>
+        <translation>外部 RAID デバイスが応答していません。再び応答するまで状態は不明です。デバイス: %1。</translation>
+    </message>
+    <message>
+        <source>External RAID device is answering again. Device: %1.</source>
+        <translation>外部 RAID デバイスが再び応答しています。デバイス: %1。</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>
@@ -2863,6 +2875,22 @@ Show the package in its folder? Install it with your system&apos;s package insta
     <message>
         <source>%1 did not expand RAID group &quot;%2&quot;.</source>
         <translation>%1 は RAID グループ「%2」を拡張しませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows that the RAID group was removed.</source>
+        <translation>%1 が再び接続され、RAID グループが削除されたことが表示されています。</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it still shows the RAID group. Please try again.</source>
+        <translation>%1 が再び接続されましたが、RAID グループはまだ表示されています。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows the new RAID group.</source>
+        <translation>%1 が再び接続され、新しい RAID グループが表示されています。</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows no new RAID group. Please try again.</source>
+        <translation>%1 が再び接続されましたが、新しい RAID グループは表示されていません。もう一度お試しください。</translation>
     </message>
 </context>
 <context>
@@ -3453,6 +3481,26 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <source>RAID group degraded. Disks %1 are disconnected. Reconnect the disks to rebuild the group.</source>
         <translation>RAID グループが縮退しています。ディスク %1 が切断されています。これらのディスクを再接続してグループを再構築してください。</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
+        <translation>Zelk Halvenor は %1 の RAID グループを構成している間に終了しました。エンクロージャーが変更を行ったかどうかは不明です。RAID グループを確認してください。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor closes once the firmware update under way is over. Do not switch off or unplug the enclosure meanwhile.</source>
+        <translation>Zelk Halvenor は実行中のファームウェア更新が終わると終了します。それまでエンクロージャーの電源を切ったり、接続を外したりしないでください。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor does not use
+%1
+to keep events while the event log cannot be written: it is not a file of yours. Until it is removed, such events are kept only while Zelk Halvenor runs.</source>
+        <translation>Zelk Halvenor は、イベントログに書き込めない間のイベントの保存に
+%1
+を使用しません。これはあなたのファイルではありません。削除されるまで、そのようなイベントは Zelk Halvenor の実行中にのみ保持されます。</translation>
+    </message>
+    <message>
+        <source>The firmware update of %1 finished just before the enclosure was disconnected. The new firmware runs once the enclosure has been restarted.</source>
+        <translation>%1 のファームウェア更新は、エンクロージャーが切断される直前に完了しました。新しいファームウェアは、エンクロージャーを再起動すると動作します。</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>
@@ -3805,10 +3853,6 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <translation>スペアディスク設定の適用</translation>
     </message>
     <message>
-        <source>Are you sure you want to apply the new RAID spare disk settings?</source>
-        <translation>新しい RAID スペアディスクの設定を適用しますか?</translation>
-    </message>
-    <message>
         <source>Previous Page</source>
         <translation>前のページ</translation>
     </message>
@@ -3835,6 +3879,14 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
     <message>
         <source>%1 could not be reached while the new spare disk settings were applied, so whether the enclosure took them is not known. Make sure that it is connected and turned on: the spare disks page shows its settings once it answers again.</source>
         <translation>新しいスペアディスク設定の適用中に %1 に接続できなかったため、エンクロージャーに設定が適用されたかどうかは不明です。エンクロージャーが接続され、電源が入っていることを確認してください。再び応答すると、スペアディスクのページにその設定が表示されます。</translation>
+    </message>
+    <message>
+        <source>The new spare disk settings for %1 were not applied: another enclosure was selected.</source>
+        <translation>%1 の新しいスペアディスクの設定は適用されませんでした。別のエンクロージャーが選択されました。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to apply the new RAID spare disk settings to %1?</source>
+        <translation>新しい RAID スペアディスクの設定を %1 に適用しますか?</translation>
     </message>
 </context>
 <context>

@@ -1500,6 +1500,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>Unknown</source>
         <translation>알 수 없음</translation>
     </message>
+    <message>
+        <source>Not answering</source>
+        <translation>응답 없음</translation>
+    </message>
 </context>
 <context>
     <name>MaintenanceStyle</name>
@@ -2695,6 +2699,14 @@ Show the package in its folder? Install it with your system&apos;s package insta
 
 패키지를 폴더에서 표시하시겠습니까? 시스템의 패키지 설치 프로그램으로 설치한 다음 %1을(를) 다시 시작하십시오.</translation>
     </message>
+    <message>
+        <source>External RAID device is not answering. Its state is not known until it answers again. Device: %1.</source>
+        <translation>외부 RAID 장치가 응답하지 않습니다. 다시 응답할 때까지 상태를 알 수 없습니다. 장치: %1.</translation>
+    </message>
+    <message>
+        <source>External RAID device is answering again. Device: %1.</source>
+        <translation>외부 RAID 장치가 다시 응답합니다. 장치: %1.</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>
@@ -2863,6 +2875,22 @@ Show the package in its folder? Install it with your system&apos;s package insta
     <message>
         <source>%1 did not expand RAID group &quot;%2&quot;.</source>
         <translation>%1에서 RAID 그룹 &quot;%2&quot;을(를) 확장하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows that the RAID group was removed.</source>
+        <translation>%1이(가) 다시 연결되었으며 RAID 그룹이 제거된 것으로 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it still shows the RAID group. Please try again.</source>
+        <translation>%1이(가) 다시 연결되었지만 RAID 그룹이 아직 표시됩니다. 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows the new RAID group.</source>
+        <translation>%1이(가) 다시 연결되었으며 새 RAID 그룹이 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows no new RAID group. Please try again.</source>
+        <translation>%1이(가) 다시 연결되었지만 새 RAID 그룹이 표시되지 않습니다. 다시 시도하십시오.</translation>
     </message>
 </context>
 <context>
@@ -3453,6 +3481,26 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <source>RAID group degraded. Disks %1 are disconnected. Reconnect the disks to rebuild the group.</source>
         <translation>RAID 그룹이 저하되었습니다. 디스크 %1이(가) 분리되었습니다. 이 디스크들을 다시 연결하여 그룹을 재구축하십시오.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
+        <translation>Zelk Halvenor가 %1의 RAID 그룹을 구성하는 동안 종료되었습니다. 인클로저가 변경을 적용했는지는 알 수 없습니다. RAID 그룹을 확인하십시오.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor closes once the firmware update under way is over. Do not switch off or unplug the enclosure meanwhile.</source>
+        <translation>Zelk Halvenor는 진행 중인 펌웨어 업데이트가 끝나면 종료됩니다. 그동안 인클로저의 전원을 끄거나 연결을 분리하지 마십시오.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor does not use
+%1
+to keep events while the event log cannot be written: it is not a file of yours. Until it is removed, such events are kept only while Zelk Halvenor runs.</source>
+        <translation>Zelk Halvenor는 이벤트 로그에 쓸 수 없는 동안 이벤트를 보관하는 데
+%1
+을(를) 사용하지 않습니다. 사용자의 파일이 아닙니다. 제거될 때까지 이러한 이벤트는 Zelk Halvenor가 실행되는 동안에만 보관됩니다.</translation>
+    </message>
+    <message>
+        <source>The firmware update of %1 finished just before the enclosure was disconnected. The new firmware runs once the enclosure has been restarted.</source>
+        <translation>%1의 펌웨어 업데이트가 인클로저 연결이 끊어지기 직전에 완료되었습니다. 새 펌웨어는 인클로저를 다시 시작하면 실행됩니다.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>
@@ -3805,10 +3853,6 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <translation>예비 디스크 설정 적용</translation>
     </message>
     <message>
-        <source>Are you sure you want to apply the new RAID spare disk settings?</source>
-        <translation>새 RAID 예비 디스크 설정을 적용하시겠습니까?</translation>
-    </message>
-    <message>
         <source>Previous Page</source>
         <translation>이전 페이지</translation>
     </message>
@@ -3835,6 +3879,14 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
     <message>
         <source>%1 could not be reached while the new spare disk settings were applied, so whether the enclosure took them is not known. Make sure that it is connected and turned on: the spare disks page shows its settings once it answers again.</source>
         <translation>새 예비 디스크 설정을 적용하는 동안 %1에 연결할 수 없어 인클로저에 설정이 적용되었는지 알 수 없습니다. 인클로저가 연결되어 있고 전원이 켜져 있는지 확인하십시오. 다시 응답하면 예비 디스크 페이지에 설정이 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>The new spare disk settings for %1 were not applied: another enclosure was selected.</source>
+        <translation>%1의 새 예비 디스크 설정이 적용되지 않았습니다. 다른 인클로저가 선택되었습니다.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to apply the new RAID spare disk settings to %1?</source>
+        <translation>새 RAID 예비 디스크 설정을 %1에 적용하시겠습니까?</translation>
     </message>
 </context>
 <context>

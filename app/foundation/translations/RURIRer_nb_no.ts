@@ -1504,6 +1504,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>Unknown</source>
         <translation>Ukjent</translation>
     </message>
+    <message>
+        <source>Not answering</source>
+        <translation>Svarer ikke</translation>
+    </message>
 </context>
 <context>
     <name>MaintenanceStyle</name>
@@ -2699,6 +2703,14 @@ Bare størrelsen ble kontrollert, og den stemmer med utgivelsesbeskrivelsen. Bes
 
 Vise pakken i mappen? Installer den med systemets pakkeinstallasjonsprogram, og start deretter %1 på nytt.</translation>
     </message>
+    <message>
+        <source>External RAID device is not answering. Its state is not known until it answers again. Device: %1.</source>
+        <translation>Ekstern RAID-enhet svarer ikke. Tilstanden er ukjent til den svarer igjen. Enhet: %1.</translation>
+    </message>
+    <message>
+        <source>External RAID device is answering again. Device: %1.</source>
+        <translation>Ekstern RAID-enhet svarer igjen. Enhet: %1.</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>
@@ -2867,6 +2879,22 @@ Vise pakken i mappen? Installer den med systemets pakkeinstallasjonsprogram, og 
     <message>
         <source>%1 did not expand RAID group &quot;%2&quot;.</source>
         <translation>%1 utvidet ikke RAID-gruppen «%2».</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows that the RAID group was removed.</source>
+        <translation>%1 er tilkoblet igjen, og den viser at RAID-gruppen ble fjernet.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it still shows the RAID group. Please try again.</source>
+        <translation>%1 er tilkoblet igjen, og den viser fortsatt RAID-gruppen. Prøv igjen.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows the new RAID group.</source>
+        <translation>%1 er tilkoblet igjen, og den viser den nye RAID-gruppen.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows no new RAID group. Please try again.</source>
+        <translation>%1 er tilkoblet igjen, og den viser ingen ny RAID-gruppe. Prøv igjen.</translation>
     </message>
 </context>
 <context>
@@ -3457,6 +3485,26 @@ Disken kan være full, eller mappen eller en fil i den kan være skrivebeskyttet
         <source>RAID group degraded. Disks %1 are disconnected. Reconnect the disks to rebuild the group.</source>
         <translation>RAID-gruppen er degradert. Diskene %1 er frakoblet. Koble til diskene igjen for å gjenoppbygge gruppen.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
+        <translation>Zelk Halvenor ble avsluttet mens RAID-gruppene på %1 ble konfigurert. Det er ikke kjent om kabinettet gjorde endringen: Se RAID-gruppene.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor closes once the firmware update under way is over. Do not switch off or unplug the enclosure meanwhile.</source>
+        <translation>Zelk Halvenor lukkes når den pågående fastvareoppdateringen er ferdig. Ikke slå av eller koble fra kabinettet i mellomtiden.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor does not use
+%1
+to keep events while the event log cannot be written: it is not a file of yours. Until it is removed, such events are kept only while Zelk Halvenor runs.</source>
+        <translation>Zelk Halvenor bruker ikke
+%1
+til å ta vare på hendelser mens det ikke kan skrives til hendelsesloggen: Det er ikke en av filene dine. Til den er fjernet, tas slike hendelser bare vare på mens Zelk Halvenor kjører.</translation>
+    </message>
+    <message>
+        <source>The firmware update of %1 finished just before the enclosure was disconnected. The new firmware runs once the enclosure has been restarted.</source>
+        <translation>Fastvareoppdateringen av %1 ble fullført rett før kabinettet ble koblet fra. Den nye fastvaren kjører når kabinettet er startet på nytt.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>
@@ -3809,10 +3857,6 @@ Disken kan være full, eller mappen eller en fil i den kan være skrivebeskyttet
         <translation>Bruk innstillinger for reservedisker</translation>
     </message>
     <message>
-        <source>Are you sure you want to apply the new RAID spare disk settings?</source>
-        <translation>Er du sikker på at du vil bruke de nye innstillingene for RAID-reservedisker?</translation>
-    </message>
-    <message>
         <source>Previous Page</source>
         <translation>Forrige side</translation>
     </message>
@@ -3839,6 +3883,14 @@ Disken kan være full, eller mappen eller en fil i den kan være skrivebeskyttet
     <message>
         <source>%1 could not be reached while the new spare disk settings were applied, so whether the enclosure took them is not known. Make sure that it is connected and turned on: the spare disks page shows its settings once it answers again.</source>
         <translation>%1 kunne ikke nås mens de nye innstillingene for reservedisker ble tatt i bruk, så det er ikke kjent om kabinettet tok dem i bruk. Kontroller at det er tilkoblet og slått på: siden for reservedisker viser innstillingene så snart det svarer igjen.</translation>
+    </message>
+    <message>
+        <source>The new spare disk settings for %1 were not applied: another enclosure was selected.</source>
+        <translation>De nye innstillingene for reservedisker på %1 ble ikke brukt: et annet kabinett ble valgt.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to apply the new RAID spare disk settings to %1?</source>
+        <translation>Er du sikker på at du vil bruke de nye innstillingene for RAID-reservedisker på %1?</translation>
     </message>
 </context>
 <context>

@@ -1504,6 +1504,10 @@ De %1 hervat het opnieuw opbouwen van de RAID zodra de slaapstand eindigt.</tran
         <source>Unknown</source>
         <translation>Onbekend</translation>
     </message>
+    <message>
+        <source>Not answering</source>
+        <translation>Reageert niet</translation>
+    </message>
 </context>
 <context>
     <name>MaintenanceStyle</name>
@@ -2699,6 +2703,14 @@ Alleen de grootte is gecontroleerd, en die komt overeen met de releasebeschrijvi
 
 Het pakket in de map tonen? Installeer het met het pakketinstallatieprogramma van uw systeem en start %1 daarna opnieuw.</translation>
     </message>
+    <message>
+        <source>External RAID device is not answering. Its state is not known until it answers again. Device: %1.</source>
+        <translation>Extern RAID-apparaat reageert niet. De status is onbekend totdat het weer reageert. Apparaat: %1.</translation>
+    </message>
+    <message>
+        <source>External RAID device is answering again. Device: %1.</source>
+        <translation>Extern RAID-apparaat reageert weer. Apparaat: %1.</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>
@@ -2867,6 +2879,22 @@ Het pakket in de map tonen? Installeer het met het pakketinstallatieprogramma va
     <message>
         <source>%1 did not expand RAID group &quot;%2&quot;.</source>
         <translation>%1 heeft RAID-groep &quot;%2&quot; niet uitgebreid.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows that the RAID group was removed.</source>
+        <translation>%1 is weer verbonden en toont dat de RAID-groep is verwijderd.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it still shows the RAID group. Please try again.</source>
+        <translation>%1 is weer verbonden en toont de RAID-groep nog steeds. Probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows the new RAID group.</source>
+        <translation>%1 is weer verbonden en toont de nieuwe RAID-groep.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows no new RAID group. Please try again.</source>
+        <translation>%1 is weer verbonden en toont geen nieuwe RAID-groep. Probeer het opnieuw.</translation>
     </message>
 </context>
 <context>
@@ -3457,6 +3485,26 @@ Mogelijk is de schijf vol, of is de map of een bestand daarin alleen-lezen. Zola
         <source>RAID group degraded. Disks %1 are disconnected. Reconnect the disks to rebuild the group.</source>
         <translation>RAID-groep gedegradeerd. Schijven %1 zijn losgekoppeld. Sluit de schijven opnieuw aan om de groep opnieuw op te bouwen.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
+        <translation>Zelk Halvenor werd afgesloten terwijl het de RAID-groepen van %1 configureerde. Het is niet bekend of de behuizing de wijziging heeft doorgevoerd: controleer de RAID-groepen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor closes once the firmware update under way is over. Do not switch off or unplug the enclosure meanwhile.</source>
+        <translation>Zelk Halvenor sluit zodra de lopende firmware-update klaar is. Schakel de behuizing in de tussentijd niet uit en koppel hem niet los.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor does not use
+%1
+to keep events while the event log cannot be written: it is not a file of yours. Until it is removed, such events are kept only while Zelk Halvenor runs.</source>
+        <translation>Zelk Halvenor gebruikt
+%1
+niet om gebeurtenissen te bewaren zolang er niet naar het gebeurtenislogboek kan worden geschreven: het is geen bestand van u. Zolang het niet is verwijderd, worden zulke gebeurtenissen alleen bewaard terwijl Zelk Halvenor draait.</translation>
+    </message>
+    <message>
+        <source>The firmware update of %1 finished just before the enclosure was disconnected. The new firmware runs once the enclosure has been restarted.</source>
+        <translation>De firmware-update van %1 was klaar vlak voordat de behuizing werd losgekoppeld. De nieuwe firmware draait zodra de behuizing opnieuw is gestart.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>
@@ -3809,10 +3857,6 @@ Mogelijk is de schijf vol, of is de map of een bestand daarin alleen-lezen. Zola
         <translation>Instellingen reserveschijven toepassen</translation>
     </message>
     <message>
-        <source>Are you sure you want to apply the new RAID spare disk settings?</source>
-        <translation>Weet u zeker dat u de nieuwe instellingen voor RAID-reserveschijven wilt toepassen?</translation>
-    </message>
-    <message>
         <source>Previous Page</source>
         <translation>Vorige pagina</translation>
     </message>
@@ -3839,6 +3883,14 @@ Mogelijk is de schijf vol, of is de map of een bestand daarin alleen-lezen. Zola
     <message>
         <source>%1 could not be reached while the new spare disk settings were applied, so whether the enclosure took them is not known. Make sure that it is connected and turned on: the spare disks page shows its settings once it answers again.</source>
         <translation>%1 was niet bereikbaar terwijl de nieuwe instellingen voor reserveschijven werden toegepast. Of de behuizing ze heeft toegepast, is daarom niet bekend. Controleer of de behuizing is aangesloten en ingeschakeld: de pagina met reserveschijven toont de instellingen zodra ze weer antwoordt.</translation>
+    </message>
+    <message>
+        <source>The new spare disk settings for %1 were not applied: another enclosure was selected.</source>
+        <translation>De nieuwe instellingen voor reserveschijven van %1 zijn niet toegepast: er is een andere behuizing gekozen.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to apply the new RAID spare disk settings to %1?</source>
+        <translation>Weet u zeker dat u de nieuwe instellingen voor RAID-reserveschijven op %1 wilt toepassen?</translation>
     </message>
 </context>
 <context>

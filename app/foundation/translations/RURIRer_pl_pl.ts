@@ -1508,6 +1508,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>Unknown</source>
         <translation>Nieznany</translation>
     </message>
+    <message>
+        <source>Not answering</source>
+        <translation>Nie odpowiada</translation>
+    </message>
 </context>
 <context>
     <name>MaintenanceStyle</name>
@@ -2703,6 +2707,14 @@ Sprawdzono tylko jej rozmiar, który zgadza się z opisem wydania. Opis nie poda
 
 Pokazać pakiet w jego folderze? Zainstaluj go za pomocą instalatora pakietów systemu, a następnie uruchom ponownie %1.</translation>
     </message>
+    <message>
+        <source>External RAID device is not answering. Its state is not known until it answers again. Device: %1.</source>
+        <translation>Zewnętrzne urządzenie RAID nie odpowiada. Jego stan jest nieznany, dopóki znów nie odpowie. Urządzenie: %1.</translation>
+    </message>
+    <message>
+        <source>External RAID device is answering again. Device: %1.</source>
+        <translation>Zewnętrzne urządzenie RAID znów odpowiada. Urządzenie: %1.</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>
@@ -2871,6 +2883,22 @@ Pokazać pakiet w jego folderze? Zainstaluj go za pomocą instalatora pakietów 
     <message>
         <source>%1 did not expand RAID group &quot;%2&quot;.</source>
         <translation>%1 nie rozszerzył grupy RAID „%2”.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows that the RAID group was removed.</source>
+        <translation>Obudowa %1 jest ponownie podłączona i pokazuje, że grupa RAID została usunięta.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it still shows the RAID group. Please try again.</source>
+        <translation>Obudowa %1 jest ponownie podłączona i nadal pokazuje grupę RAID. Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows the new RAID group.</source>
+        <translation>Obudowa %1 jest ponownie podłączona i pokazuje nową grupę RAID.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows no new RAID group. Please try again.</source>
+        <translation>Obudowa %1 jest ponownie podłączona i nie pokazuje nowej grupy RAID. Spróbuj ponownie.</translation>
     </message>
 </context>
 <context>
@@ -3461,6 +3489,26 @@ Dysk może być pełny albo folder lub znajdujący się w nim plik może być ty
         <source>RAID group degraded. Disks %1 are disconnected. Reconnect the disks to rebuild the group.</source>
         <translation>Grupa RAID zdegradowana. Dyski %1 są odłączone. Podłącz dyski ponownie, aby odbudować grupę.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
+        <translation>Program Zelk Halvenor zakończył działanie podczas konfigurowania grup RAID urządzenia %1. Nie wiadomo, czy obudowa wprowadziła zmianę: sprawdź jej grupy RAID.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor closes once the firmware update under way is over. Do not switch off or unplug the enclosure meanwhile.</source>
+        <translation>Program Zelk Halvenor zamknie się po zakończeniu trwającej aktualizacji oprogramowania układowego. Do tego czasu nie wyłączaj ani nie odłączaj obudowy.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor does not use
+%1
+to keep events while the event log cannot be written: it is not a file of yours. Until it is removed, such events are kept only while Zelk Halvenor runs.</source>
+        <translation>Program Zelk Halvenor nie używa pliku
+%1
+do przechowywania zdarzeń, gdy nie można zapisywać w dzienniku zdarzeń: nie jest to Twój plik. Dopóki nie zostanie usunięty, takie zdarzenia są przechowywane tylko w czasie działania programu Zelk Halvenor.</translation>
+    </message>
+    <message>
+        <source>The firmware update of %1 finished just before the enclosure was disconnected. The new firmware runs once the enclosure has been restarted.</source>
+        <translation>Aktualizacja firmware obudowy %1 zakończyła się tuż przed jej odłączeniem. Nowy firmware zacznie działać po ponownym uruchomieniu obudowy.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>
@@ -3813,10 +3861,6 @@ Dysk może być pełny albo folder lub znajdujący się w nim plik może być ty
         <translation>Zastosuj ustawienia dysków zapasowych</translation>
     </message>
     <message>
-        <source>Are you sure you want to apply the new RAID spare disk settings?</source>
-        <translation>Czy na pewno zastosować nowe ustawienia dysków zapasowych RAID?</translation>
-    </message>
-    <message>
         <source>Previous Page</source>
         <translation>Poprzednia strona</translation>
     </message>
@@ -3843,6 +3887,14 @@ Dysk może być pełny albo folder lub znajdujący się w nim plik może być ty
     <message>
         <source>%1 could not be reached while the new spare disk settings were applied, so whether the enclosure took them is not known. Make sure that it is connected and turned on: the spare disks page shows its settings once it answers again.</source>
         <translation>Nie można było połączyć się z urządzeniem %1 podczas stosowania nowych ustawień dysków zapasowych, więc nie wiadomo, czy obudowa je zastosowała. Upewnij się, że jest podłączona i włączona: strona dysków zapasowych pokaże jej ustawienia, gdy tylko znów odpowie.</translation>
+    </message>
+    <message>
+        <source>The new spare disk settings for %1 were not applied: another enclosure was selected.</source>
+        <translation>Nowe ustawienia dysków zapasowych dla %1 nie zostały zastosowane: wybrano inną obudowę.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to apply the new RAID spare disk settings to %1?</source>
+        <translation>Czy na pewno zastosować nowe ustawienia dysków zapasowych RAID w %1?</translation>
     </message>
 </context>
 <context>

@@ -1504,6 +1504,10 @@ O %1 retomará a reconstrução do RAID ao sair da suspensão.</translation>
         <source>Unknown</source>
         <translation>Desconhecido</translation>
     </message>
+    <message>
+        <source>Not answering</source>
+        <translation>Não responde</translation>
+    </message>
 </context>
 <context>
     <name>MaintenanceStyle</name>
@@ -2699,6 +2703,14 @@ Apenas o tamanho foi conferido, e ele corresponde à descrição da versão. A d
 
 Mostrar o pacote na pasta dele? Instale-o com o instalador de pacotes do seu sistema e, em seguida, inicie o %1 novamente.</translation>
     </message>
+    <message>
+        <source>External RAID device is not answering. Its state is not known until it answers again. Device: %1.</source>
+        <translation>O dispositivo RAID externo não está respondendo. Seu estado é desconhecido até que ele responda novamente. Dispositivo: %1.</translation>
+    </message>
+    <message>
+        <source>External RAID device is answering again. Device: %1.</source>
+        <translation>O dispositivo RAID externo voltou a responder. Dispositivo: %1.</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>
@@ -2867,6 +2879,22 @@ Mostrar o pacote na pasta dele? Instale-o com o instalador de pacotes do seu sis
     <message>
         <source>%1 did not expand RAID group &quot;%2&quot;.</source>
         <translation>%1 não expandiu o grupo RAID &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows that the RAID group was removed.</source>
+        <translation>%1 está conectado novamente e mostra que o grupo RAID foi removido.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it still shows the RAID group. Please try again.</source>
+        <translation>%1 está conectado novamente e ainda mostra o grupo RAID. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows the new RAID group.</source>
+        <translation>%1 está conectado novamente e mostra o novo grupo RAID.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows no new RAID group. Please try again.</source>
+        <translation>%1 está conectado novamente e não mostra nenhum grupo RAID novo. Tente novamente.</translation>
     </message>
 </context>
 <context>
@@ -3457,6 +3485,26 @@ O disco pode estar cheio ou a pasta ou um arquivo nela pode estar somente leitur
         <source>RAID group degraded. Disks %1 are disconnected. Reconnect the disks to rebuild the group.</source>
         <translation>Grupo RAID degradado. Os discos %1 estão desconectados. Reconecte os discos para reconstruir o grupo.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
+        <translation>O Zelk Halvenor foi encerrado enquanto configurava os grupos RAID de %1. Não se sabe se o gabinete fez a alteração: verifique os grupos RAID dele.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor closes once the firmware update under way is over. Do not switch off or unplug the enclosure meanwhile.</source>
+        <translation>O Zelk Halvenor será fechado quando a atualização de firmware em andamento terminar. Enquanto isso, não desligue nem desconecte o gabinete.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor does not use
+%1
+to keep events while the event log cannot be written: it is not a file of yours. Until it is removed, such events are kept only while Zelk Halvenor runs.</source>
+        <translation>O Zelk Halvenor não usa
+%1
+para guardar eventos enquanto não é possível gravar no log de eventos: não é um arquivo seu. Até que ele seja removido, esses eventos são mantidos apenas enquanto o Zelk Halvenor estiver em execução.</translation>
+    </message>
+    <message>
+        <source>The firmware update of %1 finished just before the enclosure was disconnected. The new firmware runs once the enclosure has been restarted.</source>
+        <translation>A atualização de firmware de %1 terminou pouco antes de o gabinete ser desconectado. O novo firmware será executado quando o gabinete for reiniciado.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>
@@ -3809,10 +3857,6 @@ O disco pode estar cheio ou a pasta ou um arquivo nela pode estar somente leitur
         <translation>Aplicar configurações de discos reserva</translation>
     </message>
     <message>
-        <source>Are you sure you want to apply the new RAID spare disk settings?</source>
-        <translation>Tem certeza de que deseja aplicar as novas configurações de discos reserva RAID?</translation>
-    </message>
-    <message>
         <source>Previous Page</source>
         <translation>Página anterior</translation>
     </message>
@@ -3839,6 +3883,14 @@ O disco pode estar cheio ou a pasta ou um arquivo nela pode estar somente leitur
     <message>
         <source>%1 could not be reached while the new spare disk settings were applied, so whether the enclosure took them is not known. Make sure that it is connected and turned on: the spare disks page shows its settings once it answers again.</source>
         <translation>Não foi possível acessar %1 enquanto as novas configurações de discos reserva eram aplicadas, portanto não se sabe se o gabinete as aplicou. Verifique se ele está conectado e ligado: a página de discos reserva mostrará as configurações dele assim que ele responder novamente.</translation>
+    </message>
+    <message>
+        <source>The new spare disk settings for %1 were not applied: another enclosure was selected.</source>
+        <translation>As novas configurações de discos reserva de %1 não foram aplicadas: outro gabinete foi selecionado.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to apply the new RAID spare disk settings to %1?</source>
+        <translation>Tem certeza de que deseja aplicar as novas configurações de discos reserva RAID a %1?</translation>
     </message>
 </context>
 <context>

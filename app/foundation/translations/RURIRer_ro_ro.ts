@@ -1508,6 +1508,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>Unknown</source>
         <translation>Necunoscut</translation>
     </message>
+    <message>
+        <source>Not answering</source>
+        <translation>Nu răspunde</translation>
+    </message>
 </context>
 <context>
     <name>MaintenanceStyle</name>
@@ -2703,6 +2707,14 @@ A fost comparată doar dimensiunea, care corespunde descrierii versiunii. Descri
 
 Afișați pachetul în dosarul său? Instalați-l cu programul de instalare a pachetelor al sistemului, apoi porniți din nou %1.</translation>
     </message>
+    <message>
+        <source>External RAID device is not answering. Its state is not known until it answers again. Device: %1.</source>
+        <translation>Dispozitivul RAID extern nu răspunde. Starea sa nu este cunoscută până când răspunde din nou. Dispozitiv: %1.</translation>
+    </message>
+    <message>
+        <source>External RAID device is answering again. Device: %1.</source>
+        <translation>Dispozitivul RAID extern răspunde din nou. Dispozitiv: %1.</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>
@@ -2871,6 +2883,22 @@ Afișați pachetul în dosarul său? Instalați-l cu programul de instalare a pa
     <message>
         <source>%1 did not expand RAID group &quot;%2&quot;.</source>
         <translation>%1 nu a extins grupul RAID „%2”.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows that the RAID group was removed.</source>
+        <translation>%1 este conectat din nou și arată că grupul RAID a fost eliminat.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it still shows the RAID group. Please try again.</source>
+        <translation>%1 este conectat din nou și încă arată grupul RAID. Încercați din nou.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows the new RAID group.</source>
+        <translation>%1 este conectat din nou și arată noul grup RAID.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows no new RAID group. Please try again.</source>
+        <translation>%1 este conectat din nou și nu arată niciun grup RAID nou. Încercați din nou.</translation>
     </message>
 </context>
 <context>
@@ -3461,6 +3489,26 @@ Este posibil ca discul să fie plin sau ca folderul ori un fișier din el să fi
         <source>RAID group degraded. Disks %1 are disconnected. Reconnect the disks to rebuild the group.</source>
         <translation>Grup RAID degradat. Discurile %1 sunt deconectate. Reconectați discurile pentru a reconstrui grupul.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
+        <translation>Zelk Halvenor s-a închis în timp ce configura grupurile RAID ale %1. Nu se știe dacă incinta a efectuat modificarea: verificați grupurile RAID ale acesteia.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor closes once the firmware update under way is over. Do not switch off or unplug the enclosure meanwhile.</source>
+        <translation>Zelk Halvenor se închide după ce se încheie actualizarea firmware în curs. Între timp, nu opriți și nu deconectați incinta.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor does not use
+%1
+to keep events while the event log cannot be written: it is not a file of yours. Until it is removed, such events are kept only while Zelk Halvenor runs.</source>
+        <translation>Zelk Halvenor nu folosește
+%1
+pentru a păstra evenimentele cât timp nu se poate scrie în jurnalul de evenimente: nu este un fișier al dumneavoastră. Până când este eliminat, astfel de evenimente sunt păstrate doar cât timp rulează Zelk Halvenor.</translation>
+    </message>
+    <message>
+        <source>The firmware update of %1 finished just before the enclosure was disconnected. The new firmware runs once the enclosure has been restarted.</source>
+        <translation>Actualizarea firmware-ului pentru %1 s-a încheiat chiar înainte ca incinta să fie deconectată. Noul firmware rulează după ce incinta este repornită.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>
@@ -3813,10 +3861,6 @@ Este posibil ca discul să fie plin sau ca folderul ori un fișier din el să fi
         <translation>Aplicare setări discuri de rezervă</translation>
     </message>
     <message>
-        <source>Are you sure you want to apply the new RAID spare disk settings?</source>
-        <translation>Sigur doriți să aplicați noile setări pentru discurile de rezervă RAID?</translation>
-    </message>
-    <message>
         <source>Previous Page</source>
         <translation>Pagina anterioară</translation>
     </message>
@@ -3843,6 +3887,14 @@ Este posibil ca discul să fie plin sau ca folderul ori un fișier din el să fi
     <message>
         <source>%1 could not be reached while the new spare disk settings were applied, so whether the enclosure took them is not known. Make sure that it is connected and turned on: the spare disks page shows its settings once it answers again.</source>
         <translation>%1 nu a putut fi contactat în timp ce se aplicau noile setări ale discurilor de rezervă, deci nu se știe dacă carcasa le-a aplicat. Asigurați-vă că este conectată și pornită: pagina discurilor de rezervă îi afișează setările imediat ce răspunde din nou.</translation>
+    </message>
+    <message>
+        <source>The new spare disk settings for %1 were not applied: another enclosure was selected.</source>
+        <translation>Noile setări pentru discurile de rezervă ale %1 nu au fost aplicate: a fost selectată altă carcasă.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to apply the new RAID spare disk settings to %1?</source>
+        <translation>Sigur doriți să aplicați noile setări pentru discurile de rezervă RAID pe %1?</translation>
     </message>
 </context>
 <context>

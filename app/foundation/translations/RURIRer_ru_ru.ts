@@ -1508,6 +1508,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>Unknown</source>
         <translation>Неизвестно</translation>
     </message>
+    <message>
+        <source>Not answering</source>
+        <translation>Не отвечает</translation>
+    </message>
 </context>
 <context>
     <name>MaintenanceStyle</name>
@@ -2703,6 +2707,14 @@ Show the package in its folder? Install it with your system&apos;s package insta
 
 Показать пакет в его папке? Установите его с помощью установщика пакетов вашей системы, затем снова запустите %1.</translation>
     </message>
+    <message>
+        <source>External RAID device is not answering. Its state is not known until it answers again. Device: %1.</source>
+        <translation>Внешнее устройство RAID не отвечает. Его состояние неизвестно, пока оно снова не ответит. Устройство: %1.</translation>
+    </message>
+    <message>
+        <source>External RAID device is answering again. Device: %1.</source>
+        <translation>Внешнее устройство RAID снова отвечает. Устройство: %1.</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>
@@ -2871,6 +2883,22 @@ Show the package in its folder? Install it with your system&apos;s package insta
     <message>
         <source>%1 did not expand RAID group &quot;%2&quot;.</source>
         <translation>%1 не расширил RAID-группу «%2».</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows that the RAID group was removed.</source>
+        <translation>%1 снова подключен, и он показывает, что RAID-группа удалена.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it still shows the RAID group. Please try again.</source>
+        <translation>%1 снова подключен, но по-прежнему показывает RAID-группу. Повторите попытку.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows the new RAID group.</source>
+        <translation>%1 снова подключен и показывает новую RAID-группу.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows no new RAID group. Please try again.</source>
+        <translation>%1 снова подключен, но не показывает новой RAID-группы. Повторите попытку.</translation>
     </message>
 </context>
 <context>
@@ -3461,6 +3489,26 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <source>RAID group degraded. Disks %1 are disconnected. Reconnect the disks to rebuild the group.</source>
         <translation>RAID-группа деградировала. Диски %1 отключены. Подключите диски снова, чтобы перестроить группу.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
+        <translation>Zelk Halvenor завершил работу, когда настраивал группы RAID на %1. Неизвестно, выполнило ли устройство изменение: проверьте его группы RAID.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor closes once the firmware update under way is over. Do not switch off or unplug the enclosure meanwhile.</source>
+        <translation>Zelk Halvenor закроется, как только завершится текущее обновление микропрограммы. До тех пор не выключайте и не отключайте устройство.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor does not use
+%1
+to keep events while the event log cannot be written: it is not a file of yours. Until it is removed, such events are kept only while Zelk Halvenor runs.</source>
+        <translation>Zelk Halvenor не использует
+%1
+для хранения событий, пока в журнал событий нельзя записывать: это не ваш файл. Пока он не удалён, такие события хранятся только во время работы Zelk Halvenor.</translation>
+    </message>
+    <message>
+        <source>The firmware update of %1 finished just before the enclosure was disconnected. The new firmware runs once the enclosure has been restarted.</source>
+        <translation>Обновление прошивки %1 завершилось непосредственно перед отключением корпуса. Новая прошивка заработает после перезапуска корпуса.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>
@@ -3813,10 +3861,6 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <translation>Применение настроек резервных дисков</translation>
     </message>
     <message>
-        <source>Are you sure you want to apply the new RAID spare disk settings?</source>
-        <translation>Применить новые настройки резервных дисков RAID?</translation>
-    </message>
-    <message>
         <source>Previous Page</source>
         <translation>Предыдущая страница</translation>
     </message>
@@ -3843,6 +3887,14 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
     <message>
         <source>%1 could not be reached while the new spare disk settings were applied, so whether the enclosure took them is not known. Make sure that it is connected and turned on: the spare disks page shows its settings once it answers again.</source>
         <translation>Не удалось связаться с %1 во время применения новых настроек резервных дисков, поэтому неизвестно, применил ли их корпус. Убедитесь, что он подключён и включён: страница резервных дисков покажет его настройки, как только он снова ответит.</translation>
+    </message>
+    <message>
+        <source>The new spare disk settings for %1 were not applied: another enclosure was selected.</source>
+        <translation>Новые настройки резервных дисков для %1 не применены: выбран другой корпус.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to apply the new RAID spare disk settings to %1?</source>
+        <translation>Применить новые настройки резервных дисков RAID к %1?</translation>
     </message>
 </context>
 <context>

@@ -1504,6 +1504,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>Unknown</source>
         <translation>Okänt</translation>
     </message>
+    <message>
+        <source>Not answering</source>
+        <translation>Svarar inte</translation>
+    </message>
 </context>
 <context>
     <name>MaintenanceStyle</name>
@@ -2699,6 +2703,14 @@ Endast storleken kontrollerades, och den stämmer med versionsbeskrivningen. Bes
 
 Visa paketet i dess mapp? Installera det med systemets paketinstallationsprogram och starta sedan %1 igen.</translation>
     </message>
+    <message>
+        <source>External RAID device is not answering. Its state is not known until it answers again. Device: %1.</source>
+        <translation>Extern RAID-enhet svarar inte. Dess status är okänd tills den svarar igen. Enhet: %1.</translation>
+    </message>
+    <message>
+        <source>External RAID device is answering again. Device: %1.</source>
+        <translation>Extern RAID-enhet svarar igen. Enhet: %1.</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>
@@ -2867,6 +2879,22 @@ Visa paketet i dess mapp? Installera det med systemets paketinstallationsprogram
     <message>
         <source>%1 did not expand RAID group &quot;%2&quot;.</source>
         <translation>%1 utökade inte RAID-gruppen &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows that the RAID group was removed.</source>
+        <translation>%1 är ansluten igen och visar att RAID-gruppen togs bort.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it still shows the RAID group. Please try again.</source>
+        <translation>%1 är ansluten igen och visar fortfarande RAID-gruppen. Försök igen.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows the new RAID group.</source>
+        <translation>%1 är ansluten igen och visar den nya RAID-gruppen.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows no new RAID group. Please try again.</source>
+        <translation>%1 är ansluten igen och visar ingen ny RAID-grupp. Försök igen.</translation>
     </message>
 </context>
 <context>
@@ -3457,6 +3485,26 @@ Disken kan vara full, eller så är mappen eller en fil i den skrivskyddad. Till
         <source>RAID group degraded. Disks %1 are disconnected. Reconnect the disks to rebuild the group.</source>
         <translation>RAID-gruppen är degraderad. Diskarna %1 är frånkopplade. Anslut diskarna igen för att återuppbygga gruppen.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
+        <translation>Zelk Halvenor avslutades medan RAID-grupperna på %1 konfigurerades. Det är okänt om kabinettet gjorde ändringen: kontrollera dess RAID-grupper.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor closes once the firmware update under way is over. Do not switch off or unplug the enclosure meanwhile.</source>
+        <translation>Zelk Halvenor stängs när den pågående uppdateringen av den inbyggda programvaran är klar. Stäng inte av eller koppla från kabinettet under tiden.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor does not use
+%1
+to keep events while the event log cannot be written: it is not a file of yours. Until it is removed, such events are kept only while Zelk Halvenor runs.</source>
+        <translation>Zelk Halvenor använder inte
+%1
+för att spara händelser medan händelseloggen inte kan skrivas: det är inte en av dina filer. Tills den tas bort sparas sådana händelser bara medan Zelk Halvenor körs.</translation>
+    </message>
+    <message>
+        <source>The firmware update of %1 finished just before the enclosure was disconnected. The new firmware runs once the enclosure has been restarted.</source>
+        <translation>Firmwareuppdateringen av %1 slutfördes precis innan kabinettet kopplades från. Den nya firmwaren körs när kabinettet har startats om.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>
@@ -3809,10 +3857,6 @@ Disken kan vara full, eller så är mappen eller en fil i den skrivskyddad. Till
         <translation>Verkställ inställningar för reservdiskar</translation>
     </message>
     <message>
-        <source>Are you sure you want to apply the new RAID spare disk settings?</source>
-        <translation>Vill du verkställa de nya inställningarna för RAID-reservdiskar?</translation>
-    </message>
-    <message>
         <source>Previous Page</source>
         <translation>Föregående sida</translation>
     </message>
@@ -3839,6 +3883,14 @@ Disken kan vara full, eller så är mappen eller en fil i den skrivskyddad. Till
     <message>
         <source>%1 could not be reached while the new spare disk settings were applied, so whether the enclosure took them is not known. Make sure that it is connected and turned on: the spare disks page shows its settings once it answers again.</source>
         <translation>%1 kunde inte nås medan de nya inställningarna för reservdiskar tillämpades, så det är inte känt om kabinettet tillämpade dem. Kontrollera att det är anslutet och påslaget: sidan för reservdiskar visar dess inställningar när det svarar igen.</translation>
+    </message>
+    <message>
+        <source>The new spare disk settings for %1 were not applied: another enclosure was selected.</source>
+        <translation>De nya inställningarna för reservdiskar på %1 verkställdes inte: ett annat kabinett valdes.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to apply the new RAID spare disk settings to %1?</source>
+        <translation>Vill du verkställa de nya inställningarna för RAID-reservdiskar på %1?</translation>
     </message>
 </context>
 <context>

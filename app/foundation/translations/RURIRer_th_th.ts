@@ -1500,6 +1500,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>Unknown</source>
         <translation>ไม่ทราบ</translation>
     </message>
+    <message>
+        <source>Not answering</source>
+        <translation>ไม่ตอบสนอง</translation>
+    </message>
 </context>
 <context>
     <name>MaintenanceStyle</name>
@@ -2695,6 +2699,14 @@ Show the package in its folder? Install it with your system&apos;s package insta
 
 แสดงแพ็กเกจในโฟลเดอร์หรือไม่ ติดตั้งด้วยโปรแกรมติดตั้งแพ็กเกจของระบบ แล้วเริ่ม %1 ใหม่</translation>
     </message>
+    <message>
+        <source>External RAID device is not answering. Its state is not known until it answers again. Device: %1.</source>
+        <translation>อุปกรณ์ RAID ภายนอกไม่ตอบสนอง ไม่ทราบสถานะจนกว่าจะตอบสนองอีกครั้ง อุปกรณ์: %1</translation>
+    </message>
+    <message>
+        <source>External RAID device is answering again. Device: %1.</source>
+        <translation>อุปกรณ์ RAID ภายนอกตอบสนองอีกครั้ง อุปกรณ์: %1</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>
@@ -2863,6 +2875,22 @@ Show the package in its folder? Install it with your system&apos;s package insta
     <message>
         <source>%1 did not expand RAID group &quot;%2&quot;.</source>
         <translation>%1 ไม่ได้ขยายกลุ่ม RAID &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows that the RAID group was removed.</source>
+        <translation>%1 เชื่อมต่ออีกครั้งแล้ว และแสดงว่ากลุ่ม RAID ถูกลบออกแล้ว</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it still shows the RAID group. Please try again.</source>
+        <translation>%1 เชื่อมต่ออีกครั้งแล้ว แต่ยังคงแสดงกลุ่ม RAID อยู่ โปรดลองอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows the new RAID group.</source>
+        <translation>%1 เชื่อมต่ออีกครั้งแล้ว และแสดงกลุ่ม RAID ใหม่</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows no new RAID group. Please try again.</source>
+        <translation>%1 เชื่อมต่ออีกครั้งแล้ว แต่ไม่แสดงกลุ่ม RAID ใหม่ โปรดลองอีกครั้ง</translation>
     </message>
 </context>
 <context>
@@ -3453,6 +3481,26 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <source>RAID group degraded. Disks %1 are disconnected. Reconnect the disks to rebuild the group.</source>
         <translation>กลุ่ม RAID เสื่อมสภาพ ดิสก์ %1 ถูกตัดการเชื่อมต่อ โปรดเชื่อมต่อดิสก์เหล่านี้อีกครั้งเพื่อสร้างกลุ่มใหม่</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
+        <translation>Zelk Halvenor ปิดลงขณะที่กำลังกำหนดค่ากลุ่ม RAID ของ %1 ไม่ทราบว่าตัวเครื่องได้ทำการเปลี่ยนแปลงหรือไม่: โปรดตรวจสอบกลุ่ม RAID ของตัวเครื่อง</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor closes once the firmware update under way is over. Do not switch off or unplug the enclosure meanwhile.</source>
+        <translation>Zelk Halvenor จะปิดเมื่อการอัปเดตเฟิร์มแวร์ที่กำลังดำเนินอยู่เสร็จสิ้น ระหว่างนี้อย่าปิดหรือถอดสายตัวเครื่อง</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor does not use
+%1
+to keep events while the event log cannot be written: it is not a file of yours. Until it is removed, such events are kept only while Zelk Halvenor runs.</source>
+        <translation>Zelk Halvenor ไม่ใช้
+%1
+เพื่อเก็บเหตุการณ์ขณะที่เขียนบันทึกเหตุการณ์ไม่ได้: ไฟล์นี้ไม่ใช่ไฟล์ของคุณ จนกว่าจะนำไฟล์นี้ออก เหตุการณ์ดังกล่าวจะถูกเก็บไว้เฉพาะขณะที่ Zelk Halvenor ทำงานอยู่เท่านั้น</translation>
+    </message>
+    <message>
+        <source>The firmware update of %1 finished just before the enclosure was disconnected. The new firmware runs once the enclosure has been restarted.</source>
+        <translation>การอัปเดตเฟิร์มแวร์ของ %1 เสร็จสิ้นก่อนที่กล่องจะถูกตัดการเชื่อมต่อเพียงเล็กน้อย เฟิร์มแวร์ใหม่จะทำงานเมื่อรีสตาร์ทกล่องแล้ว</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>
@@ -3805,10 +3853,6 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <translation>นำการตั้งค่าดิสก์สำรองไปใช้</translation>
     </message>
     <message>
-        <source>Are you sure you want to apply the new RAID spare disk settings?</source>
-        <translation>แน่ใจหรือไม่ว่าต้องการนำการตั้งค่าดิสก์สำรอง RAID ใหม่ไปใช้</translation>
-    </message>
-    <message>
         <source>Previous Page</source>
         <translation>หน้าก่อนหน้า</translation>
     </message>
@@ -3835,6 +3879,14 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
     <message>
         <source>%1 could not be reached while the new spare disk settings were applied, so whether the enclosure took them is not known. Make sure that it is connected and turned on: the spare disks page shows its settings once it answers again.</source>
         <translation>ไม่สามารถติดต่อ %1 ได้ระหว่างที่ใช้การตั้งค่าดิสก์สำรองใหม่ จึงไม่ทราบว่ากล่องใช้การตั้งค่านั้นหรือไม่ ตรวจสอบให้แน่ใจว่ากล่องเชื่อมต่ออยู่และเปิดอยู่: หน้าดิสก์สำรองจะแสดงการตั้งค่าของกล่องเมื่อกล่องตอบสนองอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>The new spare disk settings for %1 were not applied: another enclosure was selected.</source>
+        <translation>ไม่ได้นำการตั้งค่าดิสก์สำรองใหม่ของ %1 ไปใช้ เนื่องจากมีการเลือกตัวเครื่องอื่น</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to apply the new RAID spare disk settings to %1?</source>
+        <translation>แน่ใจหรือไม่ว่าต้องการนำการตั้งค่าดิสก์สำรอง RAID ใหม่ไปใช้กับ %1</translation>
     </message>
 </context>
 <context>

@@ -1500,6 +1500,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>Unknown</source>
         <translation>Bilinmiyor</translation>
     </message>
+    <message>
+        <source>Not answering</source>
+        <translation>Yanıt vermiyor</translation>
+    </message>
 </context>
 <context>
     <name>MaintenanceStyle</name>
@@ -2695,6 +2699,14 @@ Yalnızca boyutu denetlendi ve sürüm açıklamasıyla eşleşiyor. Açıklama 
 
 Paket klasöründe gösterilsin mi? Sisteminizin paket yükleyicisiyle yükleyin, ardından %1 uygulamasını yeniden başlatın.</translation>
     </message>
+    <message>
+        <source>External RAID device is not answering. Its state is not known until it answers again. Device: %1.</source>
+        <translation>Harici RAID cihazı yanıt vermiyor. Yeniden yanıt verene kadar durumu bilinmiyor. Cihaz: %1.</translation>
+    </message>
+    <message>
+        <source>External RAID device is answering again. Device: %1.</source>
+        <translation>Harici RAID cihazı yeniden yanıt veriyor. Cihaz: %1.</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>
@@ -2863,6 +2875,22 @@ Paket klasöründe gösterilsin mi? Sisteminizin paket yükleyicisiyle yükleyin
     <message>
         <source>%1 did not expand RAID group &quot;%2&quot;.</source>
         <translation>%1, &quot;%2&quot; RAID grubunu genişletmedi.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows that the RAID group was removed.</source>
+        <translation>%1 kasası yeniden bağlandı ve RAID grubunun kaldırıldığını gösteriyor.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it still shows the RAID group. Please try again.</source>
+        <translation>%1 kasası yeniden bağlandı ve RAID grubunu hâlâ gösteriyor. Lütfen yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows the new RAID group.</source>
+        <translation>%1 kasası yeniden bağlandı ve yeni RAID grubunu gösteriyor.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows no new RAID group. Please try again.</source>
+        <translation>%1 kasası yeniden bağlandı ancak yeni bir RAID grubu göstermiyor. Lütfen yeniden deneyin.</translation>
     </message>
 </context>
 <context>
@@ -3453,6 +3481,26 @@ Disk dolu olabilir ya da klasör veya içindeki bir dosya salt okunur olabilir. 
         <source>RAID group degraded. Disks %1 are disconnected. Reconnect the disks to rebuild the group.</source>
         <translation>RAID grubu zayıflamış durumda. Şu disklerin bağlantısı kesildi: %1. Grubu yeniden oluşturmak için diskleri yeniden bağlayın.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
+        <translation>Zelk Halvenor, %1 cihazının RAID gruplarını yapılandırırken kapandı. Kasanın değişikliği yapıp yapmadığı bilinmiyor: RAID gruplarını kontrol edin.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor closes once the firmware update under way is over. Do not switch off or unplug the enclosure meanwhile.</source>
+        <translation>Zelk Halvenor, devam eden donanım yazılımı güncellemesi bittiğinde kapanır. Bu arada kasayı kapatmayın veya bağlantısını kesmeyin.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor does not use
+%1
+to keep events while the event log cannot be written: it is not a file of yours. Until it is removed, such events are kept only while Zelk Halvenor runs.</source>
+        <translation>Zelk Halvenor, olay günlüğüne yazılamadığı sürece olayları saklamak için
+%1
+dosyasını kullanmaz: bu sizin dosyanız değil. Kaldırılana kadar bu tür olaylar yalnızca Zelk Halvenor çalışırken saklanır.</translation>
+    </message>
+    <message>
+        <source>The firmware update of %1 finished just before the enclosure was disconnected. The new firmware runs once the enclosure has been restarted.</source>
+        <translation>%1 ürün yazılımı güncellemesi, kasanın bağlantısı kesilmeden hemen önce tamamlandı. Yeni ürün yazılımı, kasa yeniden başlatıldığında çalışır.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>
@@ -3805,10 +3853,6 @@ Disk dolu olabilir ya da klasör veya içindeki bir dosya salt okunur olabilir. 
         <translation>Yedek disk ayarlarını uygula</translation>
     </message>
     <message>
-        <source>Are you sure you want to apply the new RAID spare disk settings?</source>
-        <translation>Yeni RAID yedek disk ayarlarını uygulamak istediğinizden emin misiniz?</translation>
-    </message>
-    <message>
         <source>Previous Page</source>
         <translation>Önceki sayfa</translation>
     </message>
@@ -3835,6 +3879,14 @@ Disk dolu olabilir ya da klasör veya içindeki bir dosya salt okunur olabilir. 
     <message>
         <source>%1 could not be reached while the new spare disk settings were applied, so whether the enclosure took them is not known. Make sure that it is connected and turned on: the spare disks page shows its settings once it answers again.</source>
         <translation>Yeni yedek disk ayarları uygulanırken %1 aygıtına ulaşılamadı; bu nedenle kasanın ayarları uygulayıp uygulamadığı bilinmiyor. Kasanın bağlı ve açık olduğundan emin olun: yedek diskler sayfası, kasa yeniden yanıt verdiğinde ayarlarını gösterir.</translation>
+    </message>
+    <message>
+        <source>The new spare disk settings for %1 were not applied: another enclosure was selected.</source>
+        <translation>%1 için yeni yedek disk ayarları uygulanmadı: başka bir kasa seçildi.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to apply the new RAID spare disk settings to %1?</source>
+        <translation>Yeni RAID yedek disk ayarlarını %1 üzerinde uygulamak istediğinizden emin misiniz?</translation>
     </message>
 </context>
 <context>

@@ -1500,6 +1500,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>Unknown</source>
         <translation>未知</translation>
     </message>
+    <message>
+        <source>Not answering</source>
+        <translation>无响应</translation>
+    </message>
 </context>
 <context>
     <name>MaintenanceStyle</name>
@@ -2695,6 +2699,14 @@ Show the package in its folder? Install it with your system&apos;s package insta
 
 要在文件夹中显示该安装包吗？请使用系统的软件包安装程序安装，然后重新启动 %1。</translation>
     </message>
+    <message>
+        <source>External RAID device is not answering. Its state is not known until it answers again. Device: %1.</source>
+        <translation>外部 RAID 设备没有响应。在它再次响应之前，其状态未知。设备：%1。</translation>
+    </message>
+    <message>
+        <source>External RAID device is answering again. Device: %1.</source>
+        <translation>外部 RAID 设备已再次响应。设备：%1。</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>
@@ -2863,6 +2875,22 @@ Show the package in its folder? Install it with your system&apos;s package insta
     <message>
         <source>%1 did not expand RAID group &quot;%2&quot;.</source>
         <translation>%1 未扩展 RAID 组“%2”。</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows that the RAID group was removed.</source>
+        <translation>%1 已重新连接，显示 RAID 组已被移除。</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it still shows the RAID group. Please try again.</source>
+        <translation>%1 已重新连接，但仍显示该 RAID 组。请重试。</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows the new RAID group.</source>
+        <translation>%1 已重新连接，显示新的 RAID 组。</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows no new RAID group. Please try again.</source>
+        <translation>%1 已重新连接，但未显示新的 RAID 组。请重试。</translation>
     </message>
 </context>
 <context>
@@ -3453,6 +3481,26 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <source>RAID group degraded. Disks %1 are disconnected. Reconnect the disks to rebuild the group.</source>
         <translation>RAID 组已降级。磁盘 %1 已断开连接。请重新连接这些磁盘以重建该组。</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
+        <translation>Zelk Halvenor 在配置 %1 的 RAID 组时结束。不知道机箱是否已完成更改：请查看其 RAID 组。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor closes once the firmware update under way is over. Do not switch off or unplug the enclosure meanwhile.</source>
+        <translation>正在进行的固件更新完成后，Zelk Halvenor 将关闭。在此期间请勿关闭或断开机箱。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor does not use
+%1
+to keep events while the event log cannot be written: it is not a file of yours. Until it is removed, such events are kept only while Zelk Halvenor runs.</source>
+        <translation>在无法写入事件日志期间，Zelk Halvenor 不使用
+%1
+保存事件：它不是您的文件。在将其删除之前，此类事件仅在 Zelk Halvenor 运行期间保留。</translation>
+    </message>
+    <message>
+        <source>The firmware update of %1 finished just before the enclosure was disconnected. The new firmware runs once the enclosure has been restarted.</source>
+        <translation>%1 的固件更新在机柜断开连接前刚刚完成。机柜重新启动后，新固件才会运行。</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>
@@ -3805,10 +3853,6 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <translation>应用备用磁盘设置</translation>
     </message>
     <message>
-        <source>Are you sure you want to apply the new RAID spare disk settings?</source>
-        <translation>确定要应用新的 RAID 备用磁盘设置吗？</translation>
-    </message>
-    <message>
         <source>Previous Page</source>
         <translation>上一页</translation>
     </message>
@@ -3835,6 +3879,14 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
     <message>
         <source>%1 could not be reached while the new spare disk settings were applied, so whether the enclosure took them is not known. Make sure that it is connected and turned on: the spare disks page shows its settings once it answers again.</source>
         <translation>应用新的备用磁盘设置时无法连接到 %1，因此不知道机箱是否已采用这些设置。请确保机箱已连接并已开启：机箱再次应答后，备用磁盘页面将显示其设置。</translation>
+    </message>
+    <message>
+        <source>The new spare disk settings for %1 were not applied: another enclosure was selected.</source>
+        <translation>%1 的新备用磁盘设置未应用：已选择其他机箱。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to apply the new RAID spare disk settings to %1?</source>
+        <translation>确定要将新的 RAID 备用磁盘设置应用到 %1 吗？</translation>
     </message>
 </context>
 <context>

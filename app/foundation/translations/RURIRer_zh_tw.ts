@@ -1500,6 +1500,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>Unknown</source>
         <translation>未知</translation>
     </message>
+    <message>
+        <source>Not answering</source>
+        <translation>無回應</translation>
+    </message>
 </context>
 <context>
     <name>MaintenanceStyle</name>
@@ -2695,6 +2699,14 @@ Show the package in its folder? Install it with your system&apos;s package insta
 
 要在資料夾中顯示此套件嗎？請使用系統的套件安裝程式安裝，然後重新啟動 %1。</translation>
     </message>
+    <message>
+        <source>External RAID device is not answering. Its state is not known until it answers again. Device: %1.</source>
+        <translation>外部 RAID 裝置沒有回應。在它再次回應之前，其狀態不明。裝置：%1。</translation>
+    </message>
+    <message>
+        <source>External RAID device is answering again. Device: %1.</source>
+        <translation>外部 RAID 裝置已再次回應。裝置：%1。</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>
@@ -2863,6 +2875,22 @@ Show the package in its folder? Install it with your system&apos;s package insta
     <message>
         <source>%1 did not expand RAID group &quot;%2&quot;.</source>
         <translation>%1 未擴充 RAID 群組「%2」。</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows that the RAID group was removed.</source>
+        <translation>%1 已重新連接，顯示 RAID 群組已被移除。</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it still shows the RAID group. Please try again.</source>
+        <translation>%1 已重新連接，但仍顯示該 RAID 群組。請再試一次。</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows the new RAID group.</source>
+        <translation>%1 已重新連接，顯示新的 RAID 群組。</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows no new RAID group. Please try again.</source>
+        <translation>%1 已重新連接，但未顯示新的 RAID 群組。請再試一次。</translation>
     </message>
 </context>
 <context>
@@ -3453,6 +3481,26 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <source>RAID group degraded. Disks %1 are disconnected. Reconnect the disks to rebuild the group.</source>
         <translation>RAID 群組已降級。磁碟 %1 已中斷連線。請重新連接這些磁碟以重建群組。</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
+        <translation>Zelk Halvenor 在設定 %1 的 RAID 群組時結束。不確定機箱是否已完成變更：請檢查其 RAID 群組。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor closes once the firmware update under way is over. Do not switch off or unplug the enclosure meanwhile.</source>
+        <translation>正在進行的韌體更新完成後，Zelk Halvenor 將會關閉。在此期間請勿關閉或拔除機箱。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor does not use
+%1
+to keep events while the event log cannot be written: it is not a file of yours. Until it is removed, such events are kept only while Zelk Halvenor runs.</source>
+        <translation>在無法寫入事件記錄期間，Zelk Halvenor 不使用
+%1
+保存事件：它不是您的檔案。在將其移除之前，此類事件僅在 Zelk Halvenor 執行期間保留。</translation>
+    </message>
+    <message>
+        <source>The firmware update of %1 finished just before the enclosure was disconnected. The new firmware runs once the enclosure has been restarted.</source>
+        <translation>%1 的韌體更新在機殼中斷連線前剛剛完成。機殼重新啟動後，新韌體才會執行。</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>
@@ -3805,10 +3853,6 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <translation>套用備用磁碟設定</translation>
     </message>
     <message>
-        <source>Are you sure you want to apply the new RAID spare disk settings?</source>
-        <translation>確定要套用新的 RAID 備用磁碟設定嗎？</translation>
-    </message>
-    <message>
         <source>Previous Page</source>
         <translation>上一頁</translation>
     </message>
@@ -3835,6 +3879,14 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
     <message>
         <source>%1 could not be reached while the new spare disk settings were applied, so whether the enclosure took them is not known. Make sure that it is connected and turned on: the spare disks page shows its settings once it answers again.</source>
         <translation>套用新的備用磁碟設定時無法連線到 %1，因此不知道機箱是否已套用這些設定。請確認機箱已連接並已開啟：機箱再次回應後，備用磁碟頁面會顯示其設定。</translation>
+    </message>
+    <message>
+        <source>The new spare disk settings for %1 were not applied: another enclosure was selected.</source>
+        <translation>%1 的新備用磁碟設定未套用：已選取其他機殼。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to apply the new RAID spare disk settings to %1?</source>
+        <translation>確定要將新的 RAID 備用磁碟設定套用到 %1 嗎？</translation>
     </message>
 </context>
 <context>
