@@ -94,8 +94,18 @@ void EnclosureClaim::guard(QDialog *dialog, const QString &deviceId)
             return;
         }
         waitForFront->stop();
-        claim->tellLeft(dialog->windowTitle(), When::AfterThisEvent);
-        dialog->done(QDialog::Rejected);
+        const QString title = dialog->windowTitle();
+        const QString text = claim->leftText();
+        bool closed = false;
+        const QMetaObject::Connection finished
+            = connect(dialog, &QDialog::finished, dialog, [&closed] { closed = true; });
+        // Its own reject(): a dialog that is sending its change stays, and tells that change's outcome.
+        dialog->reject();
+        disconnect(finished);
+        if (closed)
+            tell(title, text, QMessageBox::Warning, When::AfterThisEvent);
+        else
+            waitForFront->start();
     };
     connect(claim, &EnclosureClaim::left, dialog, closeWhenInFront);
     connect(waitForFront, &QTimer::timeout, dialog, closeWhenInFront);

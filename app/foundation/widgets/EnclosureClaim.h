@@ -52,7 +52,7 @@ public:
      * Guards @p dialog, opened for enclosure @p deviceId: once the enclosure is no longer connected while the
      * dialog waits for the user (it, or a question it asked, is in front), the dialog closes, rejected, and
      * says under its title that the enclosure left and nothing was changed. While its own change is sent
-     * (a waiting box in front) it is left to tell the outcome itself.
+     * (a waiting box in front, or its reject() refused) it is left to tell the outcome itself.
      */
     static void guard(QDialog *dialog, const QString &deviceId);
     /**
