@@ -1,8 +1,8 @@
 // Bridge enclosures on the real window: a disk put back into a degraded group, in each way a user does
 // it, is logged once, with the code of what happened. Each row makes its group through the window on a
 // fresh emulator, then walks its steps through the emulator's command line, each step once the window
-// took in the one before. The enclosure's rebuilds are held, so that the window sees each one run,
-// whatever the machine's pace.
+// took in the one before and its poller ended the pass that compared it. The enclosure's rebuilds are
+// held, so that the window sees each one run, whatever the machine's pace.
 #include "TestMain.h"
 
 #include "BridgeEnclosures.h"
@@ -250,6 +250,11 @@ private slots:
             return lines;
         };
         for (const Step &step : qAsConst(steps)) {
+            // The window shows a change and logs it from the rescan that saw a disk node go or come, while
+            // the same pass has yet to read the enclosure's change and compare it: the next step waits for
+            // a whole pass begun since, so that it never lands while that pass reads.
+            const quint64 passes = m_app->window()->stateMonitor().passesBegun();
+            QTRY_VERIFY_WITH_TIMEOUT(m_app->window()->stateMonitor().passesBegun() >= passes + 2, kLongMs);
             const QList<int> from = m_app->loggedCodes();
             QVERIFY(take(step));
             auto allLogged = [&] {
