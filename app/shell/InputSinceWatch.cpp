@@ -32,8 +32,7 @@ bool InputSinceWatch::eventFilter(QObject *watched, QEvent *event)
     auto *widget = qobject_cast<QWidget *>(watched);
     // A dialog over the window is read with it; other windows are not.
     const bool inWindow = widget && m_window
-        && (widget->window() == m_window || widget->window()->parentWidget() == m_window.data()
-            || m_window->isAncestorOf(widget));
+        && (widget->window() == m_window || widget->window()->parentWidget() == m_window.data());
     if (!inWindow)
         return false;
     const std::function<void()> seen = std::move(m_seen);
