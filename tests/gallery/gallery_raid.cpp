@@ -361,6 +361,12 @@ static void raidOutcomeShots()
           RaidChangeOutcome::serviceWent(Change::Removal, enclosure, true) },
         { QStringLiteral("box_remove_service_not_done"),
           RaidChangeOutcome::serviceWent(Change::Removal, enclosure, false) },
+        { QStringLiteral("box_create_back_not_done"),
+          RaidChangeOutcome::enclosureBack(Change::Creation, enclosure, false) },
+        { QStringLiteral("box_remove_back_done"),
+          RaidChangeOutcome::enclosureBack(Change::Removal, enclosure, true) },
+        { QStringLiteral("box_remove_back_not_done"),
+          RaidChangeOutcome::enclosureBack(Change::Removal, enclosure, false) },
     };
     Shots gallery;
     DialogAnswerer answerer;
