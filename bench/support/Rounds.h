@@ -34,8 +34,7 @@ struct Rounds
  * Runs @p program and @p baseline (each returns what it measured, e.g. milliseconds) once each in
  * @p count rounds, the one before the other in turns (so that neither is always the one after a pause).
  */
-template<typename Program, typename Baseline>
-Rounds interleave(int count, Program program, Baseline baseline)
+template<typename Program, typename Baseline> Rounds interleave(int count, Program program, Baseline baseline)
 {
     Rounds rounds;
     for (int round = 0; round < count; ++round) {
