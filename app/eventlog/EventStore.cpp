@@ -153,7 +153,9 @@ EventStore::LostEvents EventStore::takeLostEvents()
 
 void EventStore::noteRefusal()
 {
-    if (m_journal.refused() && !std::exchange(m_refusalNoted, true))
+    if (!m_journal.refused())
+        m_refusalNoted = false; // gone from the name: whatever stands there next is told again
+    else if (!std::exchange(m_refusalNoted, true))
         m_refusalUntold = m_journal.path();
 }
 
@@ -306,6 +308,7 @@ void EventStore::hold(const _EVENTLOG_DATA &record)
     if (m_unjournaled.isEmpty() && m_journal.append(number, record)) {
         ++m_journaled;
         m_journalFailLogged = false;
+        noteRefusal();
         return;
     }
     noteRefusal();

@@ -144,16 +144,15 @@ void HeldEventJournal::setPath(const QString &path)
     m_path = path;
     m_id.clear();
     m_refused = false;
-    if (m_path.isEmpty())
-        return;
-    openExisting();
-    m_id = read().id;
+    if (!m_path.isEmpty())
+        openExisting();
 }
 
 void HeldEventJournal::openExisting()
 {
     closeFile();
-    m_refused = false;
+    m_id.clear();
+    const bool wasRefused = std::exchange(m_refused, false);
     const QByteArray name = QFile::encodeName(m_path);
     // Never through a link, and never blocking on a pipe someone put there.
     const int flags = O_CLOEXEC | O_NOCTTY | O_NOFOLLOW | O_NONBLOCK;
@@ -163,19 +162,47 @@ void HeldEventJournal::openExisting()
     if (fd < 0) {
         m_refused = errno != ENOENT;
     } else {
-        struct stat st
-        {
-        };
-        m_refused = ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid();
+        m_refused = !isOwnJournal(fd, &m_id);
         if (m_refused)
             ::close(fd);
         else
             m_fd = fd;
     }
-    if (m_refused)
+    if (m_refused && !wasRefused)
         QCOMMON_LOG(Error,
-                    "[RURIRer] HeldEventJournal the journal is not a regular file of this user: not used(%s)",
+                    "[RURIRer] HeldEventJournal the file under the journal's name is not one it made: "
+                    "left alone and not used(%s)",
                     qUtf8Printable(m_path));
+}
+
+bool HeldEventJournal::isOwnJournal(int fd, QByteArray *id)
+{
+    struct stat st
+    {
+    };
+    // A second link would make a file of someone else's the journal (a hard link planted under its name).
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid() || st.st_nlink != 1)
+        return false;
+    // An empty file is one whose header never reached the disk: it holds nothing to lose.
+    if (st.st_size == 0)
+        return true;
+    // The header and the first record after it: a journal whose header was damaged is still told by the
+    // record, whose length and checksum no file of anyone else's matches.
+    QByteArray start(int(qMin<qint64>(st.st_size, kHeaderBytes + kFrameBytes + kMaxRecordBytes)),
+                     Qt::Uninitialized);
+    ssize_t n = -1;
+    do
+        n = ::pread(fd, start.data(), size_t(start.size()), 0);
+    while (n < 0 && errno == EINTR);
+    if (n < kHeaderBytes)
+        return false;
+    start.truncate(int(n));
+    if (start.startsWith(kMagic)) {
+        *id = start.mid(kMagic.size(), kIdBytes);
+        return true;
+    }
+    Entry first;
+    return soundRecordAt(start, kHeaderBytes, first) > 0;
 }
 
 int HeldEventJournal::createWith(const QString &path, const QByteArray &bytes)
@@ -288,8 +315,9 @@ HeldEventJournal::Contents HeldEventJournal::read() const
 
 bool HeldEventJournal::append(quint64 number, const _EVENTLOG_DATA &record)
 {
-    if (m_path.isEmpty() || m_refused)
+    if (m_path.isEmpty())
         return false;
+    // Looked at again at each hold: once what stood under the name is gone, the journal is kept again.
     if (m_fd < 0) {
         openExisting();
         if (m_refused)

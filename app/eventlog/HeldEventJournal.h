@@ -19,10 +19,12 @@
  * id and the number of the last event taken: a journal read again after the window ended halfway is never
  * written twice.
  *
- * The file is the window's own: opened once, never through a link, and only when it is a regular file of
- * this user (else it is refused and left alone, see refused()). What another program does to the name
- * afterwards (a link put in its place, the file renamed) changes nothing of what is written or read. It is
- * read in pieces and never past kMaxBytes, and takes no record beyond that size.
+ * The file is the window's own: made exclusively by it, or found as one it made (a regular file of this
+ * user with no other link, holding the journal's header), opened once and never through a link. Anything
+ * else under the name is refused and left as it is, neither written, truncated nor moved (see refused()),
+ * and the name is looked at again at the next hold. What another program does to the name afterwards (a
+ * link put in its place, the file renamed) changes nothing of what is written or read. It is read in
+ * pieces and never past kMaxBytes, and takes no record beyond that size.
  *
  * Not thread-safe: the event store calls it under its writers' lock.
  */
@@ -58,8 +60,9 @@ public:
     void setPath(const QString &path);
     QString path() const { return m_path; }
     QByteArray id() const { return m_id; }
-    /// Something stands under the journal's name that is not a regular file of this user (a link, a
-    /// folder, another user's file): it is neither read nor written, and events are kept elsewhere.
+    /// Something stands under the journal's name that this journal did not make (a link, a folder, a pipe,
+    /// another user's file, a file of the user's): it is neither read nor written, and events are kept
+    /// elsewhere until it is gone.
     bool refused() const { return m_refused; }
 
     /// What the file holds now (its first kMaxBytes).
@@ -78,8 +81,13 @@ public:
     QString setAside();
 
 private:
-    /// Opens the file under the name when it is a regular file of this user; sets m_refused otherwise.
+    /// Opens the file under the name when it is one this journal made (isOwnJournal) and takes its id; sets
+    /// m_refused otherwise, and when nothing is there clears it.
     void openExisting();
+    /// Whether @p fd is a journal file this window made: a regular file of this user with no other link,
+    /// empty, or starting with the journal's header (whose id goes to @p id) or with a damaged header
+    /// before a sound first record.
+    static bool isOwnJournal(int fd, QByteArray *id);
     /// Makes a new file at @p path (never over anything there) holding @p bytes, synced; -1 on failure.
     static int createWith(const QString &path, const QByteArray &bytes);
     /// Whether the name still leads to the open file.

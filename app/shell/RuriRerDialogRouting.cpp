@@ -380,8 +380,10 @@ QString RuriRerDialog::eventsLostText(int count, const QDateTime &since)
 
 QString RuriRerDialog::journalRefusedText(const QString &path)
 {
-    return tr("Zelk Halvenor does not use\n%1\nto keep events while the event log cannot be written: it is "
-              "not a file of yours. Until it is removed, such events are kept only while Zelk Halvenor runs.")
+    return tr("Zelk Halvenor does not use\n%1\nto keep events while the event log cannot be written: Zelk "
+              "Halvenor did not make that file, and leaves it as it is. Until it is removed, such events are "
+              "kept "
+              "only while Zelk Halvenor runs.")
         .arg(QDir::toNativeSeparators(path).toHtmlEscaped());
 }
 

@@ -1,6 +1,8 @@
 // Times getEnclosureInfo (about 30 exchanges) against the same number of bare
-// QNetworkAccessManager POSTs to the same emulated enclosure in the same run.
+// QNetworkAccessManager POSTs to the same emulated enclosure in the same run, the two in alternating
+// rounds; the ratio reported is the median of the rounds' ratios.
 
+#include "../support/Rounds.h"
 #include "EnclosureSim.h"
 #include "zelkCTManager.h"
 
@@ -15,17 +17,11 @@
 #include <QUrlQuery>
 
 #include <algorithm>
+#include <vector>
 
 using namespace EnclosureSimulation;
 
 namespace {
-
-double median(QVector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const int n = values.size();
-    return n % 2 ? values.at(n / 2) : (values.at(n / 2 - 1) + values.at(n / 2)) / 2.0;
-}
 
 QByteArray encode(const FormVars &vars)
 {
@@ -44,8 +40,9 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QCommandLineParser parser;
-    const QCommandLineOption runsOption(QStringLiteral("runs"), QStringLiteral("Timed runs of each kind."),
-                                        QStringLiteral("n"), QStringLiteral("15"));
+    const QCommandLineOption runsOption(QStringLiteral("runs"),
+                                        QStringLiteral("Rounds, each timing both kinds once."),
+                                        QStringLiteral("n"), QStringLiteral("31"));
     parser.addOption(runsOption);
     parser.addHelpOption();
     parser.process(app);
@@ -89,30 +86,30 @@ int main(int argc, char *argv[])
         }
     };
     bareRun();
-    // Alternate the two kinds so that both see the same machine load.
-    QVector<double> recordMs;
-    QVector<double> bareMs;
-    for (int run = 0; run < runs; ++run) {
-        EnclosureInfo info;
+    const auto timed = [](const auto &run) {
         QElapsedTimer timer;
         timer.start();
-        client.getEnclosureInfo(info);
-        recordMs.append(timer.nsecsElapsed() / 1e6);
-        timer.restart();
-        bareRun();
-        bareMs.append(timer.nsecsElapsed() / 1e6);
-    }
+        run();
+        return timer.nsecsElapsed() / 1e6;
+    };
+    const bench::Rounds rounds = bench::interleave(
+        runs,
+        [&] {
+            return timed([&] {
+                EnclosureInfo info;
+                client.getEnclosureInfo(info);
+            });
+        },
+        [&] { return timed(bareRun); });
 
-    const double record = median(recordMs);
-    const double bare = median(bareMs);
     QTextStream out(stdout);
     out << "exchanges: " << exchanges.size() << " requests\n";
-    out << "enclosure_record_ms: " << QString::number(record, 'f', 2) << " ms\n";
-    out << "bare_requests_ms: " << QString::number(bare, 'f', 2) << " ms\n";
-    out << "client_overhead_ratio: " << QString::number(record / bare, 'f', 2) << "\n";
+    out << "enclosure_record_ms: " << QString::number(rounds.programMedian(), 'f', 2) << " ms\n";
+    out << "bare_requests_ms: " << QString::number(rounds.baselineMedian(), 'f', 2) << " ms\n";
+    out << "client_overhead_ratio: " << QString::number(rounds.ratioMedian(), 'f', 2) << "\n";
     // The fastest runs show the cost without the noise of a busy machine.
-    const double recordMin = *std::min_element(recordMs.cbegin(), recordMs.cend());
-    const double bareMin = *std::min_element(bareMs.cbegin(), bareMs.cend());
+    const double recordMin = *std::min_element(rounds.program.cbegin(), rounds.program.cend());
+    const double bareMin = *std::min_element(rounds.baseline.cbegin(), rounds.baseline.cend());
     out << "enclosure_record_min_ms: " << QString::number(recordMin, 'f', 2) << " ms\n";
     out << "bare_requests_min_ms: " << QString::number(bareMin, 'f', 2) << " ms\n";
     out << "client_overhead_ratio_min: " << QString::number(recordMin / bareMin, 'f', 2) << "\n";

@@ -1,7 +1,9 @@
 // bench_ctpoll: CPU and wall time of the controller back end's event pass.
 // N emulated enclosures run as child processes on 127.0.0.1..N, so this process's
-// CPU time is the back end's and the library's own.
+// CPU time is the back end's and the library's own. At N = 12 the passes alternate with rounds of the
+// same library calls made directly, and the overhead ratio is the median of the rounds' ratios.
 
+#include "../support/Rounds.h"
 #include "CTManagerTables.h"
 #include "ZELKRuriRerMan.h"
 #include "zelkCTManager.h"
@@ -15,7 +17,6 @@
 #include <QTextStream>
 #include <QThread>
 
-#include <algorithm>
 #include <ctime>
 #include <memory>
 #include <vector>
@@ -26,12 +27,6 @@ double cpuMs()
     timespec ts {};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
     return ts.tv_sec * 1000.0 + ts.tv_nsec / 1e6;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
 }
 
 struct Child
@@ -107,7 +102,6 @@ int main(int argc, char *argv[])
 
     QTemporaryDir logs;
     double wallAtOne = 0;
-    double libraryPerEnclosure = 0;
     // A first round at N = 1 warms the process up (allocator, Qt's network caches) and is not printed:
     // a cold first round would make N = 1 look cheaper than every later one.
     bool warmUp = true;
@@ -147,19 +141,54 @@ int main(int argc, char *argv[])
         };
         pass();
         drainRequests(children);
-        std::vector<double> wall, cpu;
+        std::vector<double> wall;
         qint64 requests = 0;
-        for (int r = 0; r < runs; ++r) {
+        // One pass: its CPU time, its wall time kept aside.
+        auto timedPass = [&] {
             QElapsedTimer timer;
             timer.start();
             const double before = cpuMs();
             pass();
-            cpu.push_back(cpuMs() - before);
+            const double spent = cpuMs() - before;
             wall.push_back(timer.nsecsElapsed() / 1e6);
             requests += drainRequests(children);
+            return spent;
+        };
+        std::vector<double> cpu;
+        // At N = 12, the same library calls made directly: alive check, enclosure record, S.M.A.R.T.
+        // interval.
+        std::vector<std::unique_ptr<zelkCTManager>> clients;
+        bench::Rounds rounds;
+        if (n == 12 && !warmUp) {
+            for (const Child &child : children) {
+                clients.push_back(
+                    std::make_unique<zelkCTManager>(child.address, child.port, QString(), false, QString()));
+                clients.back()->setPassword(QStringLiteral("vomtelik"));
+                clients.back()->signIn();
+            }
+            auto libraryRound = [&] {
+                const double before = cpuMs();
+                for (auto &client : clients) {
+                    client->checkAlive(3000);
+                    EnclosureInfo info;
+                    client->getEnclosureInfo(info);
+                    int minutes = 0;
+                    client->getEnclosureSmartIntervalTime(minutes);
+                }
+                const double spent = cpuMs() - before;
+                drainRequests(children);
+                return spent;
+            };
+            rounds = bench::interleave(runs, timedPass, libraryRound);
+            cpu = rounds.program;
+            for (auto &client : clients)
+                client->signOut();
+        } else {
+            for (int r = 0; r < runs; ++r)
+                cpu.push_back(timedPass());
         }
-        const double wallMs = median(wall);
-        const double cpuPass = median(cpu);
+        const double wallMs = bench::median(wall);
+        const double cpuPass = bench::median(cpu);
         if (warmUp) {
             warmUp = false;
             for (auto &entry : registry) {
@@ -180,35 +209,10 @@ int main(int argc, char *argv[])
             wallAtOne = wallMs;
 
         if (n == 12) {
-            // The same library calls made directly: alive check, enclosure record, S.M.A.R.T. interval.
-            std::vector<std::unique_ptr<zelkCTManager>> clients;
-            for (const Child &child : children) {
-                clients.push_back(
-                    std::make_unique<zelkCTManager>(child.address, child.port, QString(), false, QString()));
-                clients.back()->setPassword(QStringLiteral("vomtelik"));
-                clients.back()->signIn();
-            }
-            std::vector<double> base;
-            for (int r = 0; r < runs; ++r) {
-                const double before = cpuMs();
-                for (auto &client : clients) {
-                    client->checkAlive(3000);
-                    EnclosureInfo info;
-                    client->getEnclosureInfo(info);
-                    int minutes = 0;
-                    client->getEnclosureSmartIntervalTime(minutes);
-                }
-                base.push_back(cpuMs() - before);
-                drainRequests(children);
-            }
-            for (auto &client : clients)
-                client->signOut();
-            libraryPerEnclosure = median(base) / n;
-            const double backend = cpuPass / n - libraryPerEnclosure;
+            const double libraryPerEnclosure = rounds.baselineMedian() / n;
             out << "library_cpu_ms_per_enclosure: " << libraryPerEnclosure << " ms" << Qt::endl;
-            out << "backend_cpu_ms_per_enclosure: " << backend << " ms" << Qt::endl;
-            out << "backend_overhead_ratio: "
-                << (libraryPerEnclosure > 0 ? (cpuPass / n) / libraryPerEnclosure : 0) << Qt::endl;
+            out << "backend_cpu_ms_per_enclosure: " << cpuPass / n - libraryPerEnclosure << " ms" << Qt::endl;
+            out << "backend_overhead_ratio: " << rounds.ratioMedian() << Qt::endl;
             out << "wall_ratio_12_vs_12x1: " << (wallAtOne > 0 ? wallMs / (12 * wallAtOne) : 0) << Qt::endl;
         }
         for (auto &entry : registry) {

@@ -17,8 +17,10 @@
 #include <QThread>
 
 #include <atomic>
-
 #include <functional>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace eventlogtest;
 
@@ -46,6 +48,74 @@ private:
     int m_actionAt = 0;
     std::function<void()> m_action;
 };
+/// A file of the user's in @p folder, holding kUsersNotes, which a link may lead to; empty on failure.
+const QByteArray kUsersNotes = QByteArrayLiteral("the user's own notes\n");
+QString usersNotes(const QTemporaryDir &folder)
+{
+    const QString path = folder.filePath(QStringLiteral("notes.txt"));
+    QFile file(path);
+    if (!folder.isValid() || !file.open(QIODevice::WriteOnly)
+        || file.write(kUsersNotes) != kUsersNotes.size())
+        return QString();
+    return path;
+}
+
+/// The bytes of the file at @p path.
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+/// What stands under @p path, as another program would find it: its kind, owner, links and content.
+QByteArray standing(const QString &path)
+{
+    struct stat st
+    {
+    };
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return QByteArrayLiteral("nothing");
+    QByteArray what = QByteArray::number(st.st_mode & S_IFMT, 8) + ' ' + QByteArray::number(st.st_uid) + ' '
+        + QByteArray::number(qulonglong(st.st_nlink));
+    if (S_ISREG(st.st_mode))
+        what += ' ' + contentOf(path);
+    return what;
+}
+
+/// Puts @p kind under @p path where the journal would be: a thing no event may be written into.
+bool plant(const QString &kind, const QString &path, const QString &victim)
+{
+    const QByteArray name = QFile::encodeName(path);
+    if (kind == QLatin1String("hard link"))
+        return ::link(QFile::encodeName(victim).constData(), name.constData()) == 0;
+    if (kind == QLatin1String("hard link to a journal's copy")) {
+        // A journal the user keeps elsewhere, linked under the name: still not the window's own file.
+        const QString copy = victim + QStringLiteral(".held-copy");
+        QFile file(copy);
+        if (!file.open(QIODevice::WriteOnly))
+            return false;
+        file.write("ZHHELD1\n0123456789abcdef");
+        file.close();
+        return ::link(QFile::encodeName(copy).constData(), name.constData()) == 0;
+    }
+    if (kind == QLatin1String("symlink"))
+        return QFile::link(victim, path);
+    if (kind == QLatin1String("pipe"))
+        return ::mkfifo(name.constData(), 0600) == 0;
+    if (kind == QLatin1String("folder"))
+        return QDir().mkpath(path);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (kind == QLatin1String("file of the user's")) {
+        file.write("the user's own list\n");
+        return true;
+    }
+    // A journal's header, as a copy of another user's journal would begin.
+    file.write("ZHHELD1\n0123456789abcdef");
+    file.close();
+    return kind == QLatin1String("another user's journal") && ::chown(name.constData(), 65534, 65534) == 0;
+}
 } // namespace
 
 class TestEventStore : public QObject
@@ -1123,6 +1193,14 @@ private slots:
         // Its name holds something no event can be written to: told, and the events kept in memory.
         QTest::newRow("not writable") << "folder"
                                       << "1,2,3,4,5,6,7,8" << 0 << 0 << true;
+        // Put under the name while the window's own file is open (which keeps them): once that file is
+        // taken and gone, what stands there is refused, told, and neither written, emptied nor moved.
+        QTest::newRow("hard link to a file of the user's") << "hard link"
+                                                           << "1,2,3,4,5,6,7,8" << 0 << 0 << true;
+        QTest::newRow("pipe") << "pipe"
+                              << "1,2,3,4,5,6,7,8" << 0 << 0 << true;
+        QTest::newRow("another user's journal") << "another user's journal"
+                                                << "1,2,3,4,5,6,7,8" << 0 << 0 << true;
     }
 
     void disturbedJournalCostsOnlyWhatItTook()
@@ -1135,13 +1213,8 @@ private slots:
         const QString journal = HeldEventJournal::pathFor(dbPath());
         // Another folder of the user's, which a link may point into: nothing of the window lands there.
         QTemporaryDir elsewhere;
-        QVERIFY(elsewhere.isValid());
-        const QString victim = elsewhere.filePath(QStringLiteral("notes.txt"));
-        {
-            QFile file(victim);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write("the user's own notes\n");
-        }
+        const QString victim = usersNotes(elsewhere);
+        QVERIFY(!victim.isEmpty());
         if (disturbance == QLatin1String("folder"))
             QVERIFY(QDir().mkpath(journal));
 
@@ -1175,7 +1248,15 @@ private slots:
             QVERIFY(QFile::link(victim, journal));
         } else if (disturbance == QLatin1String("huge")) {
             QVERIFY(QFile::resize(journal, qint64(4) << 30));
+        } else if (disturbance != QLatin1String("folder")) {
+            if (disturbance == QLatin1String("another user's journal") && ::geteuid() != 0)
+                QSKIP("giving a file to another user needs root");
+            QVERIFY(QFile::remove(journal));
+            QVERIFY(plant(disturbance, journal, victim));
         }
+        // What another program put under the name stays as it is.
+        const bool planted = refused && disturbance != QLatin1String("symlink");
+        const QByteArray found = standing(journal);
         for (int code = 5; code <= 8; ++code)
             QCOMPARE(hold(code), qint64(-1));
         QCOMPARE(store.heldEvents(), 8);
@@ -1207,11 +1288,75 @@ private slots:
         QVERIFY(store.writeHeld() > 0);
         QCOMPARE(other.scalar(QStringLiteral("SELECT count(*) FROM LogEventInfo WHERE MsgID = 9")),
                  QStringLiteral("1"));
-        QFile file(victim);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), QByteArray("the user's own notes\n"));
+        QCOMPARE(contentOf(victim), kUsersNotes);
         QCOMPARE(QDir(elsewhere.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
                  QStringList { QStringLiteral("notes.txt") });
+        if (planted)
+            QCOMPARE(standing(journal), found);
+    }
+
+    void plantedJournalIsLeftAloneAndTriedAgain_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("hard link to a file of the user's") << "hard link";
+        QTest::newRow("hard link to a journal's copy") << "hard link to a journal's copy";
+        QTest::newRow("symlink") << "symlink";
+        QTest::newRow("pipe") << "pipe";
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("file of the user's") << "file of the user's";
+        QTest::newRow("another user's journal") << "another user's journal";
+    }
+
+    void plantedJournalIsLeftAloneAndTriedAgain()
+    {
+        // Something not made by the window stands under the journal's name at start: it is told, never
+        // taken for a damaged journal, and left where and as it is. Once it is removed, the next held
+        // event is kept on disk again, as the box promised, and outlives a window that is killed.
+        QFETCH(QString, kind);
+        if (kind == QLatin1String("another user's journal") && ::geteuid() != 0)
+            QSKIP("giving a file to another user needs root");
+        const QString journal = HeldEventJournal::pathFor(dbPath());
+        QTemporaryDir elsewhere;
+        const QString victim = usersNotes(elsewhere);
+        QVERIFY(!victim.isEmpty());
+        QVERIFY(plant(kind, journal, victim));
+        const QByteArray found = standing(journal);
+
+        auto store = std::make_unique<EventStore>();
+        QVERIFY(store->open(dbPath()));
+        QCOMPARE(store->takeRefusedJournal(), journal);
+        QCOMPARE(store->takeLostEvents().count, 0);
+        QCOMPARE(store->takeSetAsidePaths(), QStringList());
+        RawConnection other(dbPath());
+        QVERIFY(other.exec(QStringLiteral("BEGIN IMMEDIATE")));
+        for (int code = 1; code <= 4; ++code)
+            QCOMPARE(store->writeEvent(makeEvent(code)), qint64(-1));
+        QCOMPARE(standing(journal), found);
+        QCOMPARE(QDir(m_dir->path())
+                     .entryList({ QStringLiteral("EventLog.held*") },
+                                QDir::AllEntries | QDir::System | QDir::Hidden),
+                 QStringList { QStringLiteral("EventLog.held") });
+
+        if (kind == QLatin1String("folder"))
+            QVERIFY(QDir(journal).removeRecursively());
+        else
+            QVERIFY(QFile::remove(journal));
+        for (int code = 5; code <= 8; ++code)
+            QCOMPARE(store->writeEvent(makeEvent(code)), qint64(-1));
+        QCOMPARE(store->takeRefusedJournal(), QString());
+        // Killed while the log is still held: its store is never asked again, only what is on disk is left.
+        QVERIFY(other.exec(QStringLiteral("COMMIT")));
+
+        EventStore next;
+        QVERIFY(next.open(dbPath()));
+        QCOMPARE(next.takeLostEvents().count, 0);
+        QCOMPARE(other.scalar(QStringLiteral(
+                     "SELECT group_concat(MsgID) FROM (SELECT MsgID FROM LogEventInfo ORDER BY File_ID)")),
+                 QStringLiteral("1,2,3,4,5,6,7,8"));
+        QCOMPARE(contentOf(victim), kUsersNotes);
+        // The killed window's store, were it to come back to life, finds nothing left to write.
+        store.reset();
+        QCOMPARE(other.scalar(QStringLiteral("SELECT Count(*) FROM LogEventInfo")), QStringLiteral("8"));
     }
 
     void closedStoreKeepsNothing()

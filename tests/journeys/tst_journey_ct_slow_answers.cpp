@@ -135,21 +135,10 @@ private slots:
         enclosure.sim()->withState([](EnclosureSim &sim) {
             sim.storage.addLun(sim.storage.addPool(6, { 1, 2, 3, 4 }), QStringLiteral("LUN_1"), 500);
         });
-        JourneyApp app { JourneyApp::controllerOptions(enclosure) };
-        // The progress window's time-out is 300 s of the fake clock: at 20 ms of real time each of its waits,
-        // a minute of real time, far beyond what the removal takes to be seen.
-        app.clock().setRealWaitCapMs(20);
-        QTRY_VERIFY_WITH_TIMEOUT(firstGroupStatus(app).startsWith(QStringLiteral("Normal")), kLongMs);
-        QVERIFY(tell(enclosure, { kSlowDisks }));
-        const QString oldLun = [&] {
-            QString serial;
-            enclosure.sim()->withState([&](EnclosureSim &sim) { serial = sim.storage.luns.first().serial; });
-            return serial;
-        }();
-
-        // Another client's group, made as the removal's request is answered.
-        QObject receiver;
+        // Another client's group, made as the removal's request is answered. Connected before the window
+        // asks anything: the emulator's thread calls it directly, and must find it whole.
         std::atomic<bool> made { false };
+        QObject receiver; // goes before what its slot uses
         EnclosureSim *sim = enclosure.sim();
         QObject::connect(
             sim, &EnclosureSim::requestReceived, &receiver,
@@ -166,6 +155,18 @@ private slots:
                     qWarning("group: %s", qPrintable(refused));
             },
             Qt::DirectConnection);
+
+        JourneyApp app { JourneyApp::controllerOptions(enclosure) };
+        // The progress window's time-out is 300 s of the fake clock: at 20 ms of real time each of its waits,
+        // a minute of real time, far beyond what the removal takes to be seen.
+        app.clock().setRealWaitCapMs(20);
+        QTRY_VERIFY_WITH_TIMEOUT(firstGroupStatus(app).startsWith(QStringLiteral("Normal")), kLongMs);
+        QVERIFY(tell(enclosure, { kSlowDisks }));
+        const QString oldLun = [&] {
+            QString serial;
+            enclosure.sim()->withState([&](EnclosureSim &sim) { serial = sim.storage.luns.first().serial; });
+            return serial;
+        }();
 
         const int before = app.loggedCodes().size();
         app.answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes"), nullptr, true));

@@ -39,6 +39,8 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <atomic>
+#include <memory>
 
 using namespace halvdesk::test;
 using HostPlatform::DiskNumbering;
@@ -1533,9 +1535,18 @@ private slots:
             }
             // On the window's thread, as a watcher's signal arrives, and waited for: on the fake clock
             // the poller runs pass after pass, and the stream must go at the window's pace instead of
-            // piling up thousands of reports behind it.
+            // piling up thousands of reports behind it. Waited for only while the test still sends them:
+            // the window's end waits for this poller, which must not wait for the window then.
+            const auto handled = std::make_shared<std::atomic<bool>>(false);
             QMetaObject::invokeMethod(
-                window, [window] { window->JMDeviceChange(1); }, Qt::BlockingQueuedConnection);
+                window,
+                [window, handled] {
+                    window->JMDeviceChange(1);
+                    handled->store(true);
+                },
+                Qt::QueuedConnection);
+            while (!handled->load() && woken.load() == window)
+                QThread::msleep(1);
         };
         {
             auto window = makeWindow();

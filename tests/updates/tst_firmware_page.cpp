@@ -416,6 +416,32 @@ private slots:
         QCOMPARE(page.currentVersionLabel()->text(), QStringLiteral("1.0.0"));
     }
 
+    void lastFlashDecidesTheStatus_data()
+    {
+        QTest::addColumn<QList<int>>("outcomes"); ///< the flashes' ends, in order
+        QTest::addColumn<int>("status");
+        // The later flash, cut part way, may have overwritten what the earlier one wrote: a restart no
+        // longer finishes that update, whatever the window still lists of it.
+        QTest::newRow("finished, then cut")
+            << QList<int> { 0, FirmwareResult::EnclosureLeft } << int(FWSTATUS_UPDATE_UNFINISHED);
+        QTest::newRow("cut, then finished")
+            << QList<int> { FirmwareResult::EnclosureLeft, 0 } << int(FWSTATUS_RESTART_NEEDED);
+    }
+
+    void lastFlashDecidesTheStatus()
+    {
+        QFETCH(QList<int>, outcomes);
+        QFETCH(int, status);
+        _CONTROLLER_INFO info = SnapshotBuilder::kv73(QStringLiteral("KV73-1")).build();
+        enclose(info);
+        FWInfoPage page;
+        page.slotDeviceChanged(info);
+        for (int code : outcomes)
+            page.slotUpdateFinish(code);
+        page.slotDeviceChanged(info);
+        QCOMPARE(int(page.status()), status);
+    }
+
     void localPackageFlashesAndRereadsTheVersion()
     {
         FakeClock clock; // the restart wait of a controller enclosure

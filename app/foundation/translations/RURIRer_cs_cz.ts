@@ -3498,16 +3498,16 @@ Disk může být plný nebo složka či některý soubor v ní může být jen p
         <translation>Zelk Halvenor se zavře, jakmile probíhající aktualizace firmwaru skončí. Do té doby skříň nevypínejte ani neodpojujte.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor does not use
-%1
-to keep events while the event log cannot be written: it is not a file of yours. Until it is removed, such events are kept only while Zelk Halvenor runs.</source>
-        <translation>Zelk Halvenor nepoužívá
-%1
-k uchování událostí, když nelze zapisovat do protokolu událostí: není to váš soubor. Dokud nebude odstraněn, jsou takové události uchovány jen po dobu běhu aplikace Zelk Halvenor.</translation>
-    </message>
-    <message>
         <source>The firmware update of %1 finished just before the enclosure was disconnected. The new firmware runs once the enclosure has been restarted.</source>
         <translation>Aktualizace firmwaru skříně %1 skončila těsně předtím, než byla skříň odpojena. Nový firmware poběží po restartování skříně.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor does not use
+%1
+to keep events while the event log cannot be written: Zelk Halvenor did not make that file, and leaves it as it is. Until it is removed, such events are kept only while Zelk Halvenor runs.</source>
+        <translation>Zelk Halvenor nepoužívá
+%1
+k uchování událostí, když nelze zapisovat do protokolu událostí: Zelk Halvenor tento soubor nevytvořil, a proto jej ponechává beze změny. Dokud nebude odstraněn, jsou takové události uchovány jen po dobu běhu aplikace Zelk Halvenor.</translation>
     </message>
 </context>
 <context>

@@ -3494,16 +3494,16 @@ Disken kan være fuld, eller mappen eller en fil i den kan være skrivebeskyttet
         <translation>Zelk Halvenor lukker, når den igangværende firmwareopdatering er færdig. Sluk ikke for kabinettet, og tag ikke stikket ud i mellemtiden.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor does not use
-%1
-to keep events while the event log cannot be written: it is not a file of yours. Until it is removed, such events are kept only while Zelk Halvenor runs.</source>
-        <translation>Zelk Halvenor bruger ikke
-%1
-til at gemme hændelser, mens der ikke kan skrives til hændelsesloggen: Det er ikke en af dine filer. Indtil den er fjernet, gemmes sådanne hændelser kun, mens Zelk Halvenor kører.</translation>
-    </message>
-    <message>
         <source>The firmware update of %1 finished just before the enclosure was disconnected. The new firmware runs once the enclosure has been restarted.</source>
         <translation>Firmwareopdateringen af %1 blev færdig lige før kabinettet blev frakoblet. Den nye firmware kører, når kabinettet er blevet genstartet.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor does not use
+%1
+to keep events while the event log cannot be written: Zelk Halvenor did not make that file, and leaves it as it is. Until it is removed, such events are kept only while Zelk Halvenor runs.</source>
+        <translation>Zelk Halvenor bruger ikke
+%1
+til at gemme hændelser, mens der ikke kan skrives til hændelsesloggen: Zelk Halvenor har ikke oprettet filen og lader den være, som den er. Indtil den er fjernet, gemmes sådanne hændelser kun, mens Zelk Halvenor kører.</translation>
     </message>
 </context>
 <context>

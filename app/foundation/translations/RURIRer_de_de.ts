@@ -3494,16 +3494,16 @@ Möglicherweise ist der Datenträger voll oder der Ordner bzw. eine Datei darin 
         <translation>Zelk Halvenor wird beendet, sobald das laufende Firmware-Update abgeschlossen ist. Schalten Sie das Gehäuse bis dahin nicht aus und trennen Sie es nicht.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor does not use
-%1
-to keep events while the event log cannot be written: it is not a file of yours. Until it is removed, such events are kept only while Zelk Halvenor runs.</source>
-        <translation>Zelk Halvenor verwendet
-%1
-nicht, um Ereignisse aufzubewahren, solange das Ereignisprotokoll nicht beschrieben werden kann: Es ist keine Datei von Ihnen. Bis sie entfernt ist, werden solche Ereignisse nur aufbewahrt, solange Zelk Halvenor läuft.</translation>
-    </message>
-    <message>
         <source>The firmware update of %1 finished just before the enclosure was disconnected. The new firmware runs once the enclosure has been restarted.</source>
         <translation>Die Firmware-Aktualisierung von %1 wurde kurz vor dem Trennen des Gehäuses abgeschlossen. Die neue Firmware läuft, sobald das Gehäuse neu gestartet wurde.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor does not use
+%1
+to keep events while the event log cannot be written: Zelk Halvenor did not make that file, and leaves it as it is. Until it is removed, such events are kept only while Zelk Halvenor runs.</source>
+        <translation>Zelk Halvenor verwendet
+%1
+nicht, um Ereignisse aufzubewahren, solange das Ereignisprotokoll nicht beschrieben werden kann: Zelk Halvenor hat diese Datei nicht angelegt und lässt sie unverändert. Bis sie entfernt ist, werden solche Ereignisse nur aufbewahrt, solange Zelk Halvenor läuft.</translation>
     </message>
 </context>
 <context>

@@ -3494,16 +3494,16 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <translation>Το Zelk Halvenor θα κλείσει μόλις ολοκληρωθεί η ενημέρωση υλικολογισμικού που βρίσκεται σε εξέλιξη. Στο μεταξύ μην απενεργοποιήσετε και μην αποσυνδέσετε το περίβλημα.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor does not use
-%1
-to keep events while the event log cannot be written: it is not a file of yours. Until it is removed, such events are kept only while Zelk Halvenor runs.</source>
-        <translation>Το Zelk Halvenor δεν χρησιμοποιεί το
-%1
-για να κρατά συμβάντα όσο δεν είναι δυνατή η εγγραφή στο αρχείο καταγραφής συμβάντων: δεν είναι δικό σας αρχείο. Μέχρι να αφαιρεθεί, τέτοια συμβάντα διατηρούνται μόνο όσο εκτελείται το Zelk Halvenor.</translation>
-    </message>
-    <message>
         <source>The firmware update of %1 finished just before the enclosure was disconnected. The new firmware runs once the enclosure has been restarted.</source>
         <translation>Η ενημέρωση υλικολογισμικού του %1 ολοκληρώθηκε λίγο πριν αποσυνδεθεί το περίβλημα. Το νέο υλικολογισμικό εκτελείται μόλις γίνει επανεκκίνηση του περιβλήματος.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor does not use
+%1
+to keep events while the event log cannot be written: Zelk Halvenor did not make that file, and leaves it as it is. Until it is removed, such events are kept only while Zelk Halvenor runs.</source>
+        <translation>Το Zelk Halvenor δεν χρησιμοποιεί το
+%1
+για να κρατά συμβάντα όσο δεν είναι δυνατή η εγγραφή στο αρχείο καταγραφής συμβάντων: το Zelk Halvenor δεν δημιούργησε αυτό το αρχείο και το αφήνει ως έχει. Μέχρι να αφαιρεθεί, τέτοια συμβάντα διατηρούνται μόνο όσο εκτελείται το Zelk Halvenor.</translation>
     </message>
 </context>
 <context>

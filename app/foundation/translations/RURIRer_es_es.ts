@@ -26,7 +26,7 @@ sudo usermod -aG %3 %1</translation>
     </message>
     <message>
         <source>Zelk Halvenor cannot reach the bridge chips of the enclosure. %1</source>
-        <translation>Zelk Halvenor no puede acceder a los chips puente del gabinete. %1</translation>
+        <translation>Zelk Halvenor no puede acceder a los chips puente de la caja. %1</translation>
     </message>
     <message>
         <source>Zelk Halvenor cannot reach the bridge chips of the enclosure: the SCSI generic driver (sg) is not usable. Load the &quot;sg&quot; kernel module and make sure your user may open the /dev/sg devices.</source>
@@ -364,11 +364,11 @@ RAID 10 se recomienda para aplicaciones o bases de datos. Pierde la mitad del es
     </message>
     <message>
         <source>The name of %1 was not changed because the enclosure could not be reached.</source>
-        <translation>El nombre de %1 no se ha cambiado porque no se ha podido establecer contacto con el gabinete.</translation>
+        <translation>El nombre de %1 no se ha cambiado porque no se ha podido establecer contacto con la caja.</translation>
     </message>
     <message>
         <source>The name of %1 was not changed because the enclosure refused the new name.</source>
-        <translation>El nombre de %1 no se ha cambiado porque el gabinete ha rechazado el nuevo nombre.</translation>
+        <translation>El nombre de %1 no se ha cambiado porque la caja ha rechazado el nuevo nombre.</translation>
     </message>
 </context>
 <context>
@@ -939,7 +939,7 @@ Esta información solo está disponible para SSD.</translation>
     </message>
     <message>
         <source>This firmware file is for the %1 and cannot be installed on the %2. Nothing was sent to the enclosure.</source>
-        <translation>Este archivo de firmware es para el %1 y no se puede instalar en el %2. No se ha enviado nada al gabinete.</translation>
+        <translation>Este archivo de firmware es para el %1 y no se puede instalar en el %2. No se ha enviado nada a la caja.</translation>
     </message>
     <message>
         <source>The installed firmware version cannot be read.</source>
@@ -1071,7 +1071,7 @@ Haga una copia de seguridad de todos los datos del dispositivo antes de continua
     </message>
     <message>
         <source>The enclosure reports a state of the RAID group that Zelk Halvenor does not know: the group takes no change until its state is known again.</source>
-        <translation>El gabinete indica un estado del grupo RAID que Zelk Halvenor no conoce: el grupo no admite cambios hasta que su estado vuelva a conocerse.</translation>
+        <translation>La caja indica un estado del grupo RAID que Zelk Halvenor no conoce: el grupo no admite cambios hasta que su estado vuelva a conocerse.</translation>
     </message>
 </context>
 <context>
@@ -1627,11 +1627,11 @@ El %1 reanudará la reconstrucción de RAID al salir del reposo.</translation>
     </message>
     <message>
         <source>Zelk Halvenor could not create the connection for its service (%1), so enclosures connected by USB cannot be reached. Check that the service is installed and that you are a member of the group &quot;%2&quot; (log out and log in again after joining it), then restart Zelk Halvenor.</source>
-        <translation>Zelk Halvenor no ha podido crear la conexión para su servicio (%1), por lo que no se puede acceder a los gabinetes conectados por USB. Compruebe que el servicio está instalado y que usted es miembro del grupo «%2» (cierre la sesión y vuelva a iniciarla después de unirse a él) y, a continuación, reinicie Zelk Halvenor.</translation>
+        <translation>Zelk Halvenor no ha podido crear la conexión para su servicio (%1), por lo que no se puede acceder a las cajas conectadas por USB. Compruebe que el servicio está instalado y que usted es miembro del grupo «%2» (cierre la sesión y vuelva a iniciarla después de unirse a él) y, a continuación, reinicie Zelk Halvenor.</translation>
     </message>
     <message>
         <source>Your user account may not use the Zelk Halvenor service, so enclosures connected by USB cannot be reached. Ask your administrator to add you to the group &quot;%1&quot;, then log out and log in again.</source>
-        <translation>Su cuenta de usuario no puede usar el servicio de Zelk Halvenor, por lo que no se puede acceder a los gabinetes conectados por USB. Pida a su administrador que le añada al grupo «%1» y, a continuación, cierre la sesión y vuelva a iniciarla.</translation>
+        <translation>Su cuenta de usuario no puede usar el servicio de Zelk Halvenor, por lo que no se puede acceder a las cajas conectadas por USB. Pida a su administrador que le añada al grupo «%1» y, a continuación, cierre la sesión y vuelva a iniciarla.</translation>
     </message>
     <message>
         <source>An enclosure with its own controller (KV-514CT, KV-516CT, KV-518CT, KV-518DT) is found over its network link: check that the Thunderbolt or USB network link to it is up, and that the firewall lets UDP port 8097 in on that link.</source>
@@ -1681,11 +1681,11 @@ El %1 reanudará la reconstrucción de RAID al salir del reposo.</translation>
     </message>
     <message>
         <source>The resync priority of RAID Group %1 on %2 was not changed because the enclosure could not be reached.</source>
-        <translation>La prioridad de resincronización del grupo RAID %1 en %2 no se ha cambiado porque no se ha podido establecer contacto con el gabinete.</translation>
+        <translation>La prioridad de resincronización del grupo RAID %1 en %2 no se ha cambiado porque no se ha podido establecer contacto con la caja.</translation>
     </message>
     <message>
         <source>The resync priority of RAID Group %1 on %2 was not changed because the enclosure refused the change.</source>
-        <translation>La prioridad de resincronización del grupo RAID %1 en %2 no se ha cambiado porque el gabinete ha rechazado el cambio.</translation>
+        <translation>La prioridad de resincronización del grupo RAID %1 en %2 no se ha cambiado porque la caja ha rechazado el cambio.</translation>
     </message>
 </context>
 <context>
@@ -1748,15 +1748,15 @@ El %1 reanudará la reconstrucción de RAID al salir del reposo.</translation>
     </message>
     <message>
         <source>The firmware package does not fit %1, so nothing was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
-        <translation>El paquete de firmware no es adecuado para %1, por lo que no se escribió nada. El gabinete conserva su firmware actual y se puede usar y reiniciar como antes.</translation>
+        <translation>El paquete de firmware no es adecuado para %1, por lo que no se escribió nada. La caja conserva su firmware actual y se puede usar y reiniciar como antes.</translation>
     </message>
     <message>
         <source>%1 refused the firmware image, so nothing was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
-        <translation>%1 rechazó la imagen de firmware, por lo que no se escribió nada. El gabinete conserva su firmware actual y se puede usar y reiniciar como antes.</translation>
+        <translation>%1 rechazó la imagen de firmware, por lo que no se escribió nada. La caja conserva su firmware actual y se puede usar y reiniciar como antes.</translation>
     </message>
     <message>
         <source>The firmware image was refused before anything was written to %1. The enclosure keeps its current firmware and can be used and restarted as before.</source>
-        <translation>La imagen de firmware se rechazó antes de que se escribiera nada en %1. El gabinete conserva su firmware actual y se puede usar y reiniciar como antes.</translation>
+        <translation>La imagen de firmware se rechazó antes de que se escribiera nada en %1. La caja conserva su firmware actual y se puede usar y reiniciar como antes.</translation>
     </message>
     <message>
         <source>Failed to update the firmware of %1. You must update the firmware again. Do not restart the device until you have successfully updated the firmware.</source>
@@ -1764,7 +1764,7 @@ El %1 reanudará la reconstrucción de RAID al salir del reposo.</translation>
     </message>
     <message>
         <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written. Make sure that the enclosure is connected and that your user may open the /dev/sg devices (group &quot;disk&quot;), then try again. The enclosure keeps its current firmware and can be used and restarted as before.</source>
-        <translation>Zelk Halvenor no puede acceder al chip puente de %1, por lo que no se escribió nada. Asegúrese de que el gabinete está conectado y de que su usuario puede abrir los dispositivos /dev/sg (grupo «disk») y vuelva a intentarlo. El gabinete conserva su firmware actual y se puede usar y reiniciar como antes.</translation>
+        <translation>Zelk Halvenor no puede acceder al chip puente de %1, por lo que no se escribió nada. Asegúrese de que la caja está conectada y de que su usuario puede abrir los dispositivos /dev/sg (grupo «disk») y vuelva a intentarlo. La caja conserva su firmware actual y se puede usar y reiniciar como antes.</translation>
     </message>
     <message>
         <source>Zelk Halvenor lost the connection to %1 while its storage configuration was being restored. Now that it answers again, it shows that its storage configuration was restored.</source>
@@ -1824,7 +1824,7 @@ El %1 reanudará la reconstrucción de RAID al salir del reposo.</translation>
     </message>
     <message>
         <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written: the enclosure keeps its current firmware and can be used and restarted as before. %2</source>
-        <translation>Zelk Halvenor no puede acceder al chip puente de %1, por lo que no se escribió nada: el gabinete conserva su firmware actual y se puede usar y reiniciar como antes. %2</translation>
+        <translation>Zelk Halvenor no puede acceder al chip puente de %1, por lo que no se escribió nada: la caja conserva su firmware actual y se puede usar y reiniciar como antes. %2</translation>
     </message>
     <message>
         <source>%1 answers again after its firmware update, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot tell which firmware it runs. %2</source>
@@ -2728,11 +2728,11 @@ Solo se ha comprobado su tamaño, que coincide con la descripción de la versió
     </message>
     <message>
         <source>To create a RAID group, click &quot;+RAID Group&quot; and then select the RAID type and disks. For KV-71/73 devices, the mode switch must be set to Software Control Mode. RAID group settings might vary depending on the device model.</source>
-        <translation>Para crear un grupo RAID, haga clic en «+ Grupo RAID» y seleccione el tipo de RAID y los discos. En los dispositivos KV-71/73, el selector de modo debe estar en Software Control. Los ajustes del grupo RAID pueden variar según el modelo del dispositivo.</translation>
+        <translation>Para crear un grupo RAID, haga clic en «+ Grupo RAID» y seleccione el tipo de RAID y los discos. En los dispositivos KV-71/73, el selector de modo debe estar en «Software Control». Los ajustes del grupo RAID pueden variar según el modelo del dispositivo.</translation>
     </message>
     <message>
         <source>Note: The &quot;+ RAID Group&quot; button will not appear if the external RAID device does not support Software Control mode.</source>
-        <translation>Nota: el botón «+ Grupo RAID» no aparece si el dispositivo RAID externo no admite el modo Software Control.</translation>
+        <translation>Nota: el botón «+ Grupo RAID» no aparece si el dispositivo RAID externo no admite el modo «Software Control».</translation>
     </message>
     <message>
         <source>Disk Information</source>
@@ -3433,7 +3433,7 @@ El primero de ellos: %2 o después</translation>
     </message>
     <message>
         <source>Zelk Halvenor ended while it applied new settings to %1, which did not answer. Whether the enclosure took them is not known: look at its settings.</source>
-        <translation>Zelk Halvenor se cerró mientras aplicaba una nueva configuración a %1, que no respondía. No se sabe si el gabinete la aceptó: revise su configuración.</translation>
+        <translation>Zelk Halvenor se cerró mientras aplicaba una nueva configuración a %1, que no respondía. No se sabe si la caja la aceptó: revise su configuración.</translation>
     </message>
     <message>
         <source>Contact Zelk support</source>
@@ -3487,23 +3487,23 @@ Es posible que el disco esté lleno o que la carpeta o alguno de sus archivos se
     </message>
     <message>
         <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
-        <translation>Zelk Halvenor se cerró mientras configuraba los grupos RAID de %1. No se sabe si el gabinete realizó el cambio: revise sus grupos RAID.</translation>
+        <translation>Zelk Halvenor se cerró mientras configuraba los grupos RAID de %1. No se sabe si la caja realizó el cambio: revise sus grupos RAID.</translation>
     </message>
     <message>
         <source>Zelk Halvenor closes once the firmware update under way is over. Do not switch off or unplug the enclosure meanwhile.</source>
-        <translation>Zelk Halvenor se cerrará cuando termine la actualización de firmware en curso. Mientras tanto, no apague ni desconecte el gabinete.</translation>
+        <translation>Zelk Halvenor se cerrará cuando termine la actualización de firmware en curso. Mientras tanto, no apague ni desconecte la caja.</translation>
+    </message>
+    <message>
+        <source>The firmware update of %1 finished just before the enclosure was disconnected. The new firmware runs once the enclosure has been restarted.</source>
+        <translation>La actualización de firmware de %1 terminó justo antes de que se desconectara la caja. El nuevo firmware se ejecutará cuando se reinicie la caja.</translation>
     </message>
     <message>
         <source>Zelk Halvenor does not use
 %1
-to keep events while the event log cannot be written: it is not a file of yours. Until it is removed, such events are kept only while Zelk Halvenor runs.</source>
+to keep events while the event log cannot be written: Zelk Halvenor did not make that file, and leaves it as it is. Until it is removed, such events are kept only while Zelk Halvenor runs.</source>
         <translation>Zelk Halvenor no usa
 %1
-para guardar eventos mientras no se puede escribir en el registro de eventos: no es un archivo suyo. Hasta que se elimine, esos eventos solo se conservan mientras Zelk Halvenor está en ejecución.</translation>
-    </message>
-    <message>
-        <source>The firmware update of %1 finished just before the enclosure was disconnected. The new firmware runs once the enclosure has been restarted.</source>
-        <translation>La actualización de firmware de %1 terminó justo antes de que se desconectara el gabinete. El nuevo firmware se ejecutará cuando se reinicie el gabinete.</translation>
+para guardar eventos mientras no se puede escribir en el registro de eventos: Zelk Halvenor no creó ese archivo y lo deja tal como está. Hasta que se elimine, esos eventos solo se conservan mientras Zelk Halvenor está en ejecución.</translation>
     </message>
 </context>
 <context>
@@ -3874,15 +3874,15 @@ para guardar eventos mientras no se puede escribir en el registro de eventos: no
     </message>
     <message>
         <source>The answer of %1 to the new spare disk settings was lost on its way. The enclosure answers again: it took the new settings.</source>
-        <translation>La respuesta de %1 a la nueva configuración de discos de reserva se ha perdido por el camino. El gabinete vuelve a responder: ha aplicado la nueva configuración.</translation>
+        <translation>La respuesta de %1 a la nueva configuración de discos de reserva se ha perdido por el camino. La caja vuelve a responder: ha aplicado la nueva configuración.</translation>
     </message>
     <message>
         <source>%1 did not take the new spare disk settings. The spare disks page shows the settings the enclosure keeps.</source>
-        <translation>%1 no ha aplicado la nueva configuración de discos de reserva. La página de discos de reserva muestra la configuración que conserva el gabinete.</translation>
+        <translation>%1 no ha aplicado la nueva configuración de discos de reserva. La página de discos de reserva muestra la configuración que conserva la caja.</translation>
     </message>
     <message>
         <source>%1 could not be reached while the new spare disk settings were applied, so whether the enclosure took them is not known. Make sure that it is connected and turned on: the spare disks page shows its settings once it answers again.</source>
-        <translation>No se ha podido establecer contacto con %1 mientras se aplicaba la nueva configuración de discos de reserva, por lo que no se sabe si el gabinete la ha aplicado. Asegúrese de que está conectado y encendido: la página de discos de reserva mostrará su configuración en cuanto vuelva a responder.</translation>
+        <translation>No se ha podido establecer contacto con %1 mientras se aplicaba la nueva configuración de discos de reserva, por lo que no se sabe si la caja la ha aplicado. Asegúrese de que está conectada y encendida: la página de discos de reserva mostrará su configuración en cuanto vuelva a responder.</translation>
     </message>
     <message>
         <source>The new spare disk settings for %1 were not applied: another enclosure was selected.</source>

@@ -3494,16 +3494,16 @@ Levy voi olla täynnä, tai kansio tai jokin sen tiedosto voi olla vain luku -ti
         <translation>Zelk Halvenor sulkeutuu, kun käynnissä oleva laiteohjelmistopäivitys on valmis. Älä sammuta tai irrota koteloa sillä välin.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor does not use
-%1
-to keep events while the event log cannot be written: it is not a file of yours. Until it is removed, such events are kept only while Zelk Halvenor runs.</source>
-        <translation>Zelk Halvenor ei käytä tiedostoa
-%1
-tapahtumien säilyttämiseen silloin, kun tapahtumalokiin ei voi kirjoittaa: se ei ole sinun tiedostosi. Ennen kuin se poistetaan, tällaiset tapahtumat säilyvät vain niin kauan kuin Zelk Halvenor on käynnissä.</translation>
-    </message>
-    <message>
         <source>The firmware update of %1 finished just before the enclosure was disconnected. The new firmware runs once the enclosure has been restarted.</source>
         <translation>Laitteen %1 laiteohjelmiston päivitys valmistui juuri ennen kuin kotelo irrotettiin. Uusi laiteohjelmisto on käytössä, kun kotelo on käynnistetty uudelleen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor does not use
+%1
+to keep events while the event log cannot be written: Zelk Halvenor did not make that file, and leaves it as it is. Until it is removed, such events are kept only while Zelk Halvenor runs.</source>
+        <translation>Zelk Halvenor ei käytä tiedostoa
+%1
+tapahtumien säilyttämiseen silloin, kun tapahtumalokiin ei voi kirjoittaa: Zelk Halvenor ei luonut tiedostoa, joten se jättää sen ennalleen. Ennen kuin se poistetaan, tällaiset tapahtumat säilyvät vain niin kauan kuin Zelk Halvenor on käynnissä.</translation>
     </message>
 </context>
 <context>

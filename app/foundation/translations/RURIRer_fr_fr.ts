@@ -2705,11 +2705,11 @@ Afficher le paquet dans son dossier&#x202f;? Installez-le avec le programme d&ap
     </message>
     <message>
         <source>External RAID device is not answering. Its state is not known until it answers again. Device: %1.</source>
-        <translation>Le périphérique RAID externe ne répond pas. Son état reste inconnu jusqu&apos;à ce qu&apos;il réponde de nouveau. Périphérique : %1.</translation>
+        <translation>Le périphérique RAID externe ne répond pas. Son état reste inconnu jusqu&apos;à ce qu&apos;il réponde de nouveau. Périphérique&#xa0;: %1.</translation>
     </message>
     <message>
         <source>External RAID device is answering again. Device: %1.</source>
-        <translation>Le périphérique RAID externe répond de nouveau. Périphérique : %1.</translation>
+        <translation>Le périphérique RAID externe répond de nouveau. Périphérique&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
@@ -3487,23 +3487,23 @@ Le disque est peut-être plein, ou le dossier ou l’un de ses fichiers est en l
     </message>
     <message>
         <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
-        <translation>Zelk Halvenor s’est arrêté pendant qu’il configurait les groupes RAID de %1. On ne sait pas si le boîtier a effectué la modification : vérifiez ses groupes RAID.</translation>
+        <translation>Zelk Halvenor s’est arrêté pendant qu’il configurait les groupes RAID de %1. On ne sait pas si le boîtier a effectué la modification&#xa0;: vérifiez ses groupes RAID.</translation>
     </message>
     <message>
         <source>Zelk Halvenor closes once the firmware update under way is over. Do not switch off or unplug the enclosure meanwhile.</source>
-        <translation>Zelk Halvenor se fermera dès que la mise à jour du micrologiciel en cours sera terminée. D’ici là, n’éteignez pas et ne débranchez pas le boîtier.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor does not use
-%1
-to keep events while the event log cannot be written: it is not a file of yours. Until it is removed, such events are kept only while Zelk Halvenor runs.</source>
-        <translation>Zelk Halvenor n’utilise pas
-%1
-pour conserver les événements tant que le journal des événements ne peut pas être écrit : ce n’est pas un de vos fichiers. Tant qu’il n’est pas supprimé, ces événements ne sont conservés que pendant l’exécution de Zelk Halvenor.</translation>
+        <translation>Zelk Halvenor se fermera dès que la mise à jour du firmware en cours sera terminée. D’ici là, n’éteignez pas et ne débranchez pas le boîtier.</translation>
     </message>
     <message>
         <source>The firmware update of %1 finished just before the enclosure was disconnected. The new firmware runs once the enclosure has been restarted.</source>
         <translation>La mise à jour du firmware de %1 s&apos;est terminée juste avant la déconnexion du boîtier. Le nouveau firmware fonctionnera une fois le boîtier redémarré.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor does not use
+%1
+to keep events while the event log cannot be written: Zelk Halvenor did not make that file, and leaves it as it is. Until it is removed, such events are kept only while Zelk Halvenor runs.</source>
+        <translation>Zelk Halvenor n’utilise pas
+%1
+pour conserver les événements tant que le journal des événements ne peut pas être écrit : Zelk Halvenor n’a pas créé ce fichier et le laisse tel quel. Tant qu’il n’est pas supprimé, ces événements ne sont conservés que pendant l’exécution de Zelk Halvenor.</translation>
     </message>
 </context>
 <context>
@@ -3886,11 +3886,11 @@ pour conserver les événements tant que le journal des événements ne peut pas
     </message>
     <message>
         <source>The new spare disk settings for %1 were not applied: another enclosure was selected.</source>
-        <translation>Les nouveaux réglages des disques de secours de %1 n&apos;ont pas été appliqués : un autre boîtier a été sélectionné.</translation>
+        <translation>Les nouveaux réglages des disques de secours de %1 n&apos;ont pas été appliqués&#x202f;: un autre boîtier a été sélectionné.</translation>
     </message>
     <message>
         <source>Are you sure you want to apply the new RAID spare disk settings to %1?</source>
-        <translation>Voulez-vous vraiment appliquer les nouveaux réglages des disques de secours RAID à %1 ?</translation>
+        <translation>Voulez-vous vraiment appliquer les nouveaux réglages des disques de secours RAID à %1&#x202f;?</translation>
     </message>
 </context>
 <context>

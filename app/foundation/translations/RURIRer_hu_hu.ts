@@ -3490,16 +3490,16 @@ Lehet, hogy a lemez megtelt, vagy a mappa, illetve egy benne lévő fájl csak o
         <translation>A Zelk Halvenor a folyamatban lévő firmware-frissítés befejezése után bezárul. Addig ne kapcsolja ki és ne húzza ki a házat.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor does not use
-%1
-to keep events while the event log cannot be written: it is not a file of yours. Until it is removed, such events are kept only while Zelk Halvenor runs.</source>
-        <translation>A Zelk Halvenor nem használja a(z)
-%1
-fájlt az események megőrzésére, amíg az eseménynaplóba nem lehet írni: ez nem az Ön fájlja. Amíg el nem távolítják, az ilyen események csak a Zelk Halvenor futása alatt maradnak meg.</translation>
-    </message>
-    <message>
         <source>The firmware update of %1 finished just before the enclosure was disconnected. The new firmware runs once the enclosure has been restarted.</source>
         <translation>A(z) %1 firmware-frissítése közvetlenül a ház leválasztása előtt befejeződött. Az új firmware a ház újraindítása után fut.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor does not use
+%1
+to keep events while the event log cannot be written: Zelk Halvenor did not make that file, and leaves it as it is. Until it is removed, such events are kept only while Zelk Halvenor runs.</source>
+        <translation>A Zelk Halvenor nem használja a(z)
+%1
+fájlt az események megőrzésére, amíg az eseménynaplóba nem lehet írni: ezt a fájlt nem a Zelk Halvenor hozta létre, ezért érintetlenül hagyja. Amíg el nem távolítják, az ilyen események csak a Zelk Halvenor futása alatt maradnak meg.</translation>
     </message>
 </context>
 <context>

@@ -3494,16 +3494,16 @@ Il disco potrebbe essere pieno oppure la cartella o un file al suo interno potre
         <translation>Zelk Halvenor si chiuderà al termine dell’aggiornamento del firmware in corso. Nel frattempo non spegnere né scollegare il contenitore.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor does not use
-%1
-to keep events while the event log cannot be written: it is not a file of yours. Until it is removed, such events are kept only while Zelk Halvenor runs.</source>
-        <translation>Zelk Halvenor non usa
-%1
-per conservare gli eventi mentre non è possibile scrivere nel registro eventi: non è un tuo file. Finché non viene rimosso, tali eventi vengono conservati solo finché Zelk Halvenor è in esecuzione.</translation>
-    </message>
-    <message>
         <source>The firmware update of %1 finished just before the enclosure was disconnected. The new firmware runs once the enclosure has been restarted.</source>
         <translation>L&apos;aggiornamento del firmware di %1 è terminato appena prima che il contenitore venisse scollegato. Il nuovo firmware sarà in funzione dopo il riavvio del contenitore.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor does not use
+%1
+to keep events while the event log cannot be written: Zelk Halvenor did not make that file, and leaves it as it is. Until it is removed, such events are kept only while Zelk Halvenor runs.</source>
+        <translation>Zelk Halvenor non usa
+%1
+per conservare gli eventi mentre non è possibile scrivere nel registro eventi: Zelk Halvenor non ha creato questo file e lo lascia così com’è. Finché non viene rimosso, tali eventi vengono conservati solo finché Zelk Halvenor è in esecuzione.</translation>
     </message>
 </context>
 <context>

@@ -3490,16 +3490,16 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <translation>Zelk Halvenor は実行中のファームウェア更新が終わると終了します。それまでエンクロージャーの電源を切ったり、接続を外したりしないでください。</translation>
     </message>
     <message>
-        <source>Zelk Halvenor does not use
-%1
-to keep events while the event log cannot be written: it is not a file of yours. Until it is removed, such events are kept only while Zelk Halvenor runs.</source>
-        <translation>Zelk Halvenor は、イベントログに書き込めない間のイベントの保存に
-%1
-を使用しません。これはあなたのファイルではありません。削除されるまで、そのようなイベントは Zelk Halvenor の実行中にのみ保持されます。</translation>
-    </message>
-    <message>
         <source>The firmware update of %1 finished just before the enclosure was disconnected. The new firmware runs once the enclosure has been restarted.</source>
         <translation>%1 のファームウェア更新は、エンクロージャーが切断される直前に完了しました。新しいファームウェアは、エンクロージャーを再起動すると動作します。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor does not use
+%1
+to keep events while the event log cannot be written: Zelk Halvenor did not make that file, and leaves it as it is. Until it is removed, such events are kept only while Zelk Halvenor runs.</source>
+        <translation>Zelk Halvenor は、イベントログに書き込めない間のイベントの保存に
+%1
+を使用しません。このファイルは Zelk Halvenor が作成したものではないため、そのまま残します。削除されるまで、そのようなイベントは Zelk Halvenor の実行中にのみ保持されます。</translation>
     </message>
 </context>
 <context>

@@ -3490,16 +3490,16 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <translation>Zelk Halvenor는 진행 중인 펌웨어 업데이트가 끝나면 종료됩니다. 그동안 인클로저의 전원을 끄거나 연결을 분리하지 마십시오.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor does not use
-%1
-to keep events while the event log cannot be written: it is not a file of yours. Until it is removed, such events are kept only while Zelk Halvenor runs.</source>
-        <translation>Zelk Halvenor는 이벤트 로그에 쓸 수 없는 동안 이벤트를 보관하는 데
-%1
-을(를) 사용하지 않습니다. 사용자의 파일이 아닙니다. 제거될 때까지 이러한 이벤트는 Zelk Halvenor가 실행되는 동안에만 보관됩니다.</translation>
-    </message>
-    <message>
         <source>The firmware update of %1 finished just before the enclosure was disconnected. The new firmware runs once the enclosure has been restarted.</source>
         <translation>%1의 펌웨어 업데이트가 인클로저 연결이 끊어지기 직전에 완료되었습니다. 새 펌웨어는 인클로저를 다시 시작하면 실행됩니다.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor does not use
+%1
+to keep events while the event log cannot be written: Zelk Halvenor did not make that file, and leaves it as it is. Until it is removed, such events are kept only while Zelk Halvenor runs.</source>
+        <translation>Zelk Halvenor는 이벤트 로그에 쓸 수 없는 동안 이벤트를 보관하는 데
+%1
+을(를) 사용하지 않습니다. Zelk Halvenor가 만든 파일이 아니므로 그대로 둡니다. 제거될 때까지 이러한 이벤트는 Zelk Halvenor가 실행되는 동안에만 보관됩니다.</translation>
     </message>
 </context>
 <context>

@@ -3494,16 +3494,16 @@ Disken kan være full, eller mappen eller en fil i den kan være skrivebeskyttet
         <translation>Zelk Halvenor lukkes når den pågående fastvareoppdateringen er ferdig. Ikke slå av eller koble fra kabinettet i mellomtiden.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor does not use
-%1
-to keep events while the event log cannot be written: it is not a file of yours. Until it is removed, such events are kept only while Zelk Halvenor runs.</source>
-        <translation>Zelk Halvenor bruker ikke
-%1
-til å ta vare på hendelser mens det ikke kan skrives til hendelsesloggen: Det er ikke en av filene dine. Til den er fjernet, tas slike hendelser bare vare på mens Zelk Halvenor kjører.</translation>
-    </message>
-    <message>
         <source>The firmware update of %1 finished just before the enclosure was disconnected. The new firmware runs once the enclosure has been restarted.</source>
         <translation>Fastvareoppdateringen av %1 ble fullført rett før kabinettet ble koblet fra. Den nye fastvaren kjører når kabinettet er startet på nytt.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor does not use
+%1
+to keep events while the event log cannot be written: Zelk Halvenor did not make that file, and leaves it as it is. Until it is removed, such events are kept only while Zelk Halvenor runs.</source>
+        <translation>Zelk Halvenor bruker ikke
+%1
+til å ta vare på hendelser mens det ikke kan skrives til hendelsesloggen: Zelk Halvenor har ikke laget filen og lar den være som den er. Til den er fjernet, tas slike hendelser bare vare på mens Zelk Halvenor kjører.</translation>
     </message>
 </context>
 <context>

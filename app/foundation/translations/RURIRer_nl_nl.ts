@@ -3494,16 +3494,16 @@ Mogelijk is de schijf vol, of is de map of een bestand daarin alleen-lezen. Zola
         <translation>Zelk Halvenor sluit zodra de lopende firmware-update klaar is. Schakel de behuizing in de tussentijd niet uit en koppel hem niet los.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor does not use
-%1
-to keep events while the event log cannot be written: it is not a file of yours. Until it is removed, such events are kept only while Zelk Halvenor runs.</source>
-        <translation>Zelk Halvenor gebruikt
-%1
-niet om gebeurtenissen te bewaren zolang er niet naar het gebeurtenislogboek kan worden geschreven: het is geen bestand van u. Zolang het niet is verwijderd, worden zulke gebeurtenissen alleen bewaard terwijl Zelk Halvenor draait.</translation>
-    </message>
-    <message>
         <source>The firmware update of %1 finished just before the enclosure was disconnected. The new firmware runs once the enclosure has been restarted.</source>
         <translation>De firmware-update van %1 was klaar vlak voordat de behuizing werd losgekoppeld. De nieuwe firmware draait zodra de behuizing opnieuw is gestart.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor does not use
+%1
+to keep events while the event log cannot be written: Zelk Halvenor did not make that file, and leaves it as it is. Until it is removed, such events are kept only while Zelk Halvenor runs.</source>
+        <translation>Zelk Halvenor gebruikt
+%1
+niet om gebeurtenissen te bewaren zolang er niet naar het gebeurtenislogboek kan worden geschreven: Zelk Halvenor heeft dit bestand niet gemaakt en laat het ongemoeid. Zolang het niet is verwijderd, worden zulke gebeurtenissen alleen bewaard terwijl Zelk Halvenor draait.</translation>
     </message>
 </context>
 <context>

@@ -943,7 +943,7 @@ Ta informacja jest dostępna tylko dla dysków SSD.</translation>
     </message>
     <message>
         <source>This firmware file is for the %1 and cannot be installed on the %2. Nothing was sent to the enclosure.</source>
-        <translation>Ten plik oprogramowania układowego jest przeznaczony dla %1 i nie można go zainstalować w %2. Do obudowy nic nie wysłano.</translation>
+        <translation>Ten plik firmware jest przeznaczony dla %1 i nie można go zainstalować w %2. Do obudowy nic nie wysłano.</translation>
     </message>
     <message>
         <source>The installed firmware version cannot be read.</source>
@@ -1752,15 +1752,15 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     </message>
     <message>
         <source>The firmware package does not fit %1, so nothing was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
-        <translation>Pakiet oprogramowania układowego nie pasuje do %1, więc nic nie zapisano. Obudowa zachowuje obecne oprogramowanie układowe i można jej używać oraz ją ponownie uruchamiać jak dotąd.</translation>
+        <translation>Pakiet firmware nie pasuje do %1, więc nic nie zapisano. Obudowa zachowuje obecny firmware i można jej używać oraz ją ponownie uruchamiać jak dotąd.</translation>
     </message>
     <message>
         <source>%1 refused the firmware image, so nothing was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
-        <translation>Urządzenie %1 odrzuciło obraz oprogramowania układowego, więc nic nie zapisano. Obudowa zachowuje obecne oprogramowanie układowe i można jej używać oraz ją ponownie uruchamiać jak dotąd.</translation>
+        <translation>Urządzenie %1 odrzuciło obraz firmware, więc nic nie zapisano. Obudowa zachowuje obecny firmware i można jej używać oraz ją ponownie uruchamiać jak dotąd.</translation>
     </message>
     <message>
         <source>The firmware image was refused before anything was written to %1. The enclosure keeps its current firmware and can be used and restarted as before.</source>
-        <translation>Obraz oprogramowania układowego został odrzucony, zanim cokolwiek zapisano na %1. Obudowa zachowuje obecne oprogramowanie układowe i można jej używać oraz ją ponownie uruchamiać jak dotąd.</translation>
+        <translation>Obraz firmware został odrzucony, zanim cokolwiek zapisano na %1. Obudowa zachowuje obecny firmware i można jej używać oraz ją ponownie uruchamiać jak dotąd.</translation>
     </message>
     <message>
         <source>Failed to update the firmware of %1. You must update the firmware again. Do not restart the device until you have successfully updated the firmware.</source>
@@ -1768,7 +1768,7 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     </message>
     <message>
         <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written. Make sure that the enclosure is connected and that your user may open the /dev/sg devices (group &quot;disk&quot;), then try again. The enclosure keeps its current firmware and can be used and restarted as before.</source>
-        <translation>Zelk Halvenor nie może uzyskać dostępu do układu mostka urządzenia %1, więc nic nie zapisano. Upewnij się, że obudowa jest podłączona i że twój użytkownik może otwierać urządzenia /dev/sg (grupa „disk”), a następnie spróbuj ponownie. Obudowa zachowuje obecne oprogramowanie układowe i można jej używać oraz ją ponownie uruchamiać jak dotąd.</translation>
+        <translation>Zelk Halvenor nie może uzyskać dostępu do układu mostka urządzenia %1, więc nic nie zapisano. Upewnij się, że obudowa jest podłączona i że twój użytkownik może otwierać urządzenia /dev/sg (grupa „disk”), a następnie spróbuj ponownie. Obudowa zachowuje obecny firmware i można jej używać oraz ją ponownie uruchamiać jak dotąd.</translation>
     </message>
     <message>
         <source>Zelk Halvenor lost the connection to %1 while its storage configuration was being restored. Now that it answers again, it shows that its storage configuration was restored.</source>
@@ -1828,7 +1828,7 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     </message>
     <message>
         <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written: the enclosure keeps its current firmware and can be used and restarted as before. %2</source>
-        <translation>Zelk Halvenor nie może uzyskać dostępu do układu mostka urządzenia %1, więc nic nie zapisano: obudowa zachowuje obecne oprogramowanie układowe i można jej używać oraz ją ponownie uruchamiać jak dotąd. %2</translation>
+        <translation>Zelk Halvenor nie może uzyskać dostępu do układu mostka urządzenia %1, więc nic nie zapisano: obudowa zachowuje obecny firmware i można jej używać oraz ją ponownie uruchamiać jak dotąd. %2</translation>
     </message>
     <message>
         <source>%1 answers again after its firmware update, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot tell which firmware it runs. %2</source>
@@ -3495,19 +3495,19 @@ Dysk może być pełny albo folder lub znajdujący się w nim plik może być ty
     </message>
     <message>
         <source>Zelk Halvenor closes once the firmware update under way is over. Do not switch off or unplug the enclosure meanwhile.</source>
-        <translation>Program Zelk Halvenor zamknie się po zakończeniu trwającej aktualizacji oprogramowania układowego. Do tego czasu nie wyłączaj ani nie odłączaj obudowy.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor does not use
-%1
-to keep events while the event log cannot be written: it is not a file of yours. Until it is removed, such events are kept only while Zelk Halvenor runs.</source>
-        <translation>Program Zelk Halvenor nie używa pliku
-%1
-do przechowywania zdarzeń, gdy nie można zapisywać w dzienniku zdarzeń: nie jest to Twój plik. Dopóki nie zostanie usunięty, takie zdarzenia są przechowywane tylko w czasie działania programu Zelk Halvenor.</translation>
+        <translation>Program Zelk Halvenor zamknie się po zakończeniu trwającej aktualizacji firmware. Do tego czasu nie wyłączaj ani nie odłączaj obudowy.</translation>
     </message>
     <message>
         <source>The firmware update of %1 finished just before the enclosure was disconnected. The new firmware runs once the enclosure has been restarted.</source>
         <translation>Aktualizacja firmware obudowy %1 zakończyła się tuż przed jej odłączeniem. Nowy firmware zacznie działać po ponownym uruchomieniu obudowy.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor does not use
+%1
+to keep events while the event log cannot be written: Zelk Halvenor did not make that file, and leaves it as it is. Until it is removed, such events are kept only while Zelk Halvenor runs.</source>
+        <translation>Program Zelk Halvenor nie używa pliku
+%1
+do przechowywania zdarzeń, gdy nie można zapisywać w dzienniku zdarzeń: program Zelk Halvenor nie utworzył tego pliku i pozostawia go bez zmian. Dopóki nie zostanie usunięty, takie zdarzenia są przechowywane tylko w czasie działania programu Zelk Halvenor.</translation>
     </message>
 </context>
 <context>

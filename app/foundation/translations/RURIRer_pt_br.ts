@@ -3494,16 +3494,16 @@ O disco pode estar cheio ou a pasta ou um arquivo nela pode estar somente leitur
         <translation>O Zelk Halvenor será fechado quando a atualização de firmware em andamento terminar. Enquanto isso, não desligue nem desconecte o gabinete.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor does not use
-%1
-to keep events while the event log cannot be written: it is not a file of yours. Until it is removed, such events are kept only while Zelk Halvenor runs.</source>
-        <translation>O Zelk Halvenor não usa
-%1
-para guardar eventos enquanto não é possível gravar no log de eventos: não é um arquivo seu. Até que ele seja removido, esses eventos são mantidos apenas enquanto o Zelk Halvenor estiver em execução.</translation>
-    </message>
-    <message>
         <source>The firmware update of %1 finished just before the enclosure was disconnected. The new firmware runs once the enclosure has been restarted.</source>
         <translation>A atualização de firmware de %1 terminou pouco antes de o gabinete ser desconectado. O novo firmware será executado quando o gabinete for reiniciado.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor does not use
+%1
+to keep events while the event log cannot be written: Zelk Halvenor did not make that file, and leaves it as it is. Until it is removed, such events are kept only while Zelk Halvenor runs.</source>
+        <translation>O Zelk Halvenor não usa
+%1
+para guardar eventos enquanto não é possível gravar no log de eventos: o Zelk Halvenor não criou esse arquivo e o deixa como está. Até que ele seja removido, esses eventos são mantidos apenas enquanto o Zelk Halvenor estiver em execução.</translation>
     </message>
 </context>
 <context>

@@ -3498,16 +3498,16 @@ Este posibil ca discul să fie plin sau ca folderul ori un fișier din el să fi
         <translation>Zelk Halvenor se închide după ce se încheie actualizarea firmware în curs. Între timp, nu opriți și nu deconectați incinta.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor does not use
-%1
-to keep events while the event log cannot be written: it is not a file of yours. Until it is removed, such events are kept only while Zelk Halvenor runs.</source>
-        <translation>Zelk Halvenor nu folosește
-%1
-pentru a păstra evenimentele cât timp nu se poate scrie în jurnalul de evenimente: nu este un fișier al dumneavoastră. Până când este eliminat, astfel de evenimente sunt păstrate doar cât timp rulează Zelk Halvenor.</translation>
-    </message>
-    <message>
         <source>The firmware update of %1 finished just before the enclosure was disconnected. The new firmware runs once the enclosure has been restarted.</source>
         <translation>Actualizarea firmware-ului pentru %1 s-a încheiat chiar înainte ca incinta să fie deconectată. Noul firmware rulează după ce incinta este repornită.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor does not use
+%1
+to keep events while the event log cannot be written: Zelk Halvenor did not make that file, and leaves it as it is. Until it is removed, such events are kept only while Zelk Halvenor runs.</source>
+        <translation>Zelk Halvenor nu folosește
+%1
+pentru a păstra evenimentele cât timp nu se poate scrie în jurnalul de evenimente: Zelk Halvenor nu a creat acest fișier și îl lasă neschimbat. Până când este eliminat, astfel de evenimente sunt păstrate doar cât timp rulează Zelk Halvenor.</translation>
     </message>
 </context>
 <context>

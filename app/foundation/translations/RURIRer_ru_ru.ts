@@ -943,7 +943,7 @@ This information is only available for SSDs.</source>
     </message>
     <message>
         <source>This firmware file is for the %1 and cannot be installed on the %2. Nothing was sent to the enclosure.</source>
-        <translation>Этот файл микропрограммы предназначен для %1 и не может быть установлен на %2. В корпус ничего не отправлено.</translation>
+        <translation>Этот файл прошивки предназначен для %1 и не может быть установлен на %2. В корпус ничего не отправлено.</translation>
     </message>
     <message>
         <source>The installed firmware version cannot be read.</source>
@@ -1752,15 +1752,15 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     </message>
     <message>
         <source>The firmware package does not fit %1, so nothing was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
-        <translation>Пакет микропрограммы не подходит для %1, поэтому ничего не было записано. Корпус сохраняет текущую микропрограмму, его можно использовать и перезапускать, как прежде.</translation>
+        <translation>Пакет прошивки не подходит для %1, поэтому ничего не было записано. Корпус сохраняет текущую прошивку, его можно использовать и перезапускать, как прежде.</translation>
     </message>
     <message>
         <source>%1 refused the firmware image, so nothing was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
-        <translation>Устройство %1 отклонило образ микропрограммы, поэтому ничего не было записано. Корпус сохраняет текущую микропрограмму, его можно использовать и перезапускать, как прежде.</translation>
+        <translation>Устройство %1 отклонило образ прошивки, поэтому ничего не было записано. Корпус сохраняет текущую прошивку, его можно использовать и перезапускать, как прежде.</translation>
     </message>
     <message>
         <source>The firmware image was refused before anything was written to %1. The enclosure keeps its current firmware and can be used and restarted as before.</source>
-        <translation>Образ микропрограммы был отклонён до начала записи на %1. Корпус сохраняет текущую микропрограмму, его можно использовать и перезапускать, как прежде.</translation>
+        <translation>Образ прошивки был отклонён до начала записи на %1. Корпус сохраняет текущую прошивку, его можно использовать и перезапускать, как прежде.</translation>
     </message>
     <message>
         <source>Failed to update the firmware of %1. You must update the firmware again. Do not restart the device until you have successfully updated the firmware.</source>
@@ -1768,7 +1768,7 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     </message>
     <message>
         <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written. Make sure that the enclosure is connected and that your user may open the /dev/sg devices (group &quot;disk&quot;), then try again. The enclosure keeps its current firmware and can be used and restarted as before.</source>
-        <translation>Zelk Halvenor не может обратиться к мостовой микросхеме устройства %1, поэтому ничего не было записано. Убедитесь, что корпус подключён и что у вашего пользователя есть доступ к устройствам /dev/sg (группа «disk»), и повторите попытку. Корпус сохраняет текущую микропрограмму, его можно использовать и перезапускать, как прежде.</translation>
+        <translation>Zelk Halvenor не может обратиться к мостовой микросхеме устройства %1, поэтому ничего не было записано. Убедитесь, что корпус подключён и что у вашего пользователя есть доступ к устройствам /dev/sg (группа «disk»), и повторите попытку. Корпус сохраняет текущую прошивку, его можно использовать и перезапускать, как прежде.</translation>
     </message>
     <message>
         <source>Zelk Halvenor lost the connection to %1 while its storage configuration was being restored. Now that it answers again, it shows that its storage configuration was restored.</source>
@@ -1828,7 +1828,7 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     </message>
     <message>
         <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written: the enclosure keeps its current firmware and can be used and restarted as before. %2</source>
-        <translation>Zelk Halvenor не может обратиться к мостовой микросхеме устройства %1, поэтому ничего не было записано: корпус сохраняет текущую микропрограмму, его можно использовать и перезапускать, как прежде. %2</translation>
+        <translation>Zelk Halvenor не может обратиться к мостовой микросхеме устройства %1, поэтому ничего не было записано: корпус сохраняет текущую прошивку, его можно использовать и перезапускать, как прежде. %2</translation>
     </message>
     <message>
         <source>%1 answers again after its firmware update, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot tell which firmware it runs. %2</source>
@@ -3495,19 +3495,19 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
     </message>
     <message>
         <source>Zelk Halvenor closes once the firmware update under way is over. Do not switch off or unplug the enclosure meanwhile.</source>
-        <translation>Zelk Halvenor закроется, как только завершится текущее обновление микропрограммы. До тех пор не выключайте и не отключайте устройство.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor does not use
-%1
-to keep events while the event log cannot be written: it is not a file of yours. Until it is removed, such events are kept only while Zelk Halvenor runs.</source>
-        <translation>Zelk Halvenor не использует
-%1
-для хранения событий, пока в журнал событий нельзя записывать: это не ваш файл. Пока он не удалён, такие события хранятся только во время работы Zelk Halvenor.</translation>
+        <translation>Zelk Halvenor закроется, как только завершится текущее обновление прошивки. До тех пор не выключайте и не отключайте корпус.</translation>
     </message>
     <message>
         <source>The firmware update of %1 finished just before the enclosure was disconnected. The new firmware runs once the enclosure has been restarted.</source>
         <translation>Обновление прошивки %1 завершилось непосредственно перед отключением корпуса. Новая прошивка заработает после перезапуска корпуса.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor does not use
+%1
+to keep events while the event log cannot be written: Zelk Halvenor did not make that file, and leaves it as it is. Until it is removed, such events are kept only while Zelk Halvenor runs.</source>
+        <translation>Zelk Halvenor не использует
+%1
+для хранения событий, пока в журнал событий нельзя записывать: этот файл создан не Zelk Halvenor, и он остаётся нетронутым. Пока он не удалён, такие события хранятся только во время работы Zelk Halvenor.</translation>
     </message>
 </context>
 <context>

@@ -3494,16 +3494,16 @@ Disken kan vara full, eller så är mappen eller en fil i den skrivskyddad. Till
         <translation>Zelk Halvenor stängs när den pågående uppdateringen av den inbyggda programvaran är klar. Stäng inte av eller koppla från kabinettet under tiden.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor does not use
-%1
-to keep events while the event log cannot be written: it is not a file of yours. Until it is removed, such events are kept only while Zelk Halvenor runs.</source>
-        <translation>Zelk Halvenor använder inte
-%1
-för att spara händelser medan händelseloggen inte kan skrivas: det är inte en av dina filer. Tills den tas bort sparas sådana händelser bara medan Zelk Halvenor körs.</translation>
-    </message>
-    <message>
         <source>The firmware update of %1 finished just before the enclosure was disconnected. The new firmware runs once the enclosure has been restarted.</source>
         <translation>Firmwareuppdateringen av %1 slutfördes precis innan kabinettet kopplades från. Den nya firmwaren körs när kabinettet har startats om.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor does not use
+%1
+to keep events while the event log cannot be written: Zelk Halvenor did not make that file, and leaves it as it is. Until it is removed, such events are kept only while Zelk Halvenor runs.</source>
+        <translation>Zelk Halvenor använder inte
+%1
+för att spara händelser medan händelseloggen inte kan skrivas: Zelk Halvenor har inte skapat filen och lämnar den orörd. Tills den tas bort sparas sådana händelser bara medan Zelk Halvenor körs.</translation>
     </message>
 </context>
 <context>

@@ -3490,16 +3490,16 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <translation>Zelk Halvenor จะปิดเมื่อการอัปเดตเฟิร์มแวร์ที่กำลังดำเนินอยู่เสร็จสิ้น ระหว่างนี้อย่าปิดหรือถอดสายตัวเครื่อง</translation>
     </message>
     <message>
-        <source>Zelk Halvenor does not use
-%1
-to keep events while the event log cannot be written: it is not a file of yours. Until it is removed, such events are kept only while Zelk Halvenor runs.</source>
-        <translation>Zelk Halvenor ไม่ใช้
-%1
-เพื่อเก็บเหตุการณ์ขณะที่เขียนบันทึกเหตุการณ์ไม่ได้: ไฟล์นี้ไม่ใช่ไฟล์ของคุณ จนกว่าจะนำไฟล์นี้ออก เหตุการณ์ดังกล่าวจะถูกเก็บไว้เฉพาะขณะที่ Zelk Halvenor ทำงานอยู่เท่านั้น</translation>
-    </message>
-    <message>
         <source>The firmware update of %1 finished just before the enclosure was disconnected. The new firmware runs once the enclosure has been restarted.</source>
         <translation>การอัปเดตเฟิร์มแวร์ของ %1 เสร็จสิ้นก่อนที่กล่องจะถูกตัดการเชื่อมต่อเพียงเล็กน้อย เฟิร์มแวร์ใหม่จะทำงานเมื่อรีสตาร์ทกล่องแล้ว</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor does not use
+%1
+to keep events while the event log cannot be written: Zelk Halvenor did not make that file, and leaves it as it is. Until it is removed, such events are kept only while Zelk Halvenor runs.</source>
+        <translation>Zelk Halvenor ไม่ใช้
+%1
+เพื่อเก็บเหตุการณ์ขณะที่เขียนบันทึกเหตุการณ์ไม่ได้: Zelk Halvenor ไม่ได้สร้างไฟล์นี้ จึงปล่อยไว้ตามเดิม จนกว่าจะนำไฟล์นี้ออก เหตุการณ์ดังกล่าวจะถูกเก็บไว้เฉพาะขณะที่ Zelk Halvenor ทำงานอยู่เท่านั้น</translation>
     </message>
 </context>
 <context>

@@ -3487,19 +3487,19 @@ Disk dolu olabilir ya da klasör veya içindeki bir dosya salt okunur olabilir. 
     </message>
     <message>
         <source>Zelk Halvenor closes once the firmware update under way is over. Do not switch off or unplug the enclosure meanwhile.</source>
-        <translation>Zelk Halvenor, devam eden donanım yazılımı güncellemesi bittiğinde kapanır. Bu arada kasayı kapatmayın veya bağlantısını kesmeyin.</translation>
+        <translation>Zelk Halvenor, devam eden ürün yazılımı güncellemesi bittiğinde kapanır. Bu arada kasayı kapatmayın veya bağlantısını kesmeyin.</translation>
+    </message>
+    <message>
+        <source>The firmware update of %1 finished just before the enclosure was disconnected. The new firmware runs once the enclosure has been restarted.</source>
+        <translation>%1 kasasının ürün yazılımı güncellemesi, bağlantısı kesilmeden hemen önce tamamlandı. Yeni ürün yazılımı, kasa yeniden başlatıldığında çalışır.</translation>
     </message>
     <message>
         <source>Zelk Halvenor does not use
 %1
-to keep events while the event log cannot be written: it is not a file of yours. Until it is removed, such events are kept only while Zelk Halvenor runs.</source>
+to keep events while the event log cannot be written: Zelk Halvenor did not make that file, and leaves it as it is. Until it is removed, such events are kept only while Zelk Halvenor runs.</source>
         <translation>Zelk Halvenor, olay günlüğüne yazılamadığı sürece olayları saklamak için
 %1
-dosyasını kullanmaz: bu sizin dosyanız değil. Kaldırılana kadar bu tür olaylar yalnızca Zelk Halvenor çalışırken saklanır.</translation>
-    </message>
-    <message>
-        <source>The firmware update of %1 finished just before the enclosure was disconnected. The new firmware runs once the enclosure has been restarted.</source>
-        <translation>%1 ürün yazılımı güncellemesi, kasanın bağlantısı kesilmeden hemen önce tamamlandı. Yeni ürün yazılımı, kasa yeniden başlatıldığında çalışır.</translation>
+dosyasını kullanmaz: bu dosyayı Zelk Halvenor oluşturmadı ve olduğu gibi bırakır. Kaldırılana kadar bu tür olaylar yalnızca Zelk Halvenor çalışırken saklanır.</translation>
     </message>
 </context>
 <context>

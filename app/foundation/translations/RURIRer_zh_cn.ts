@@ -3490,16 +3490,16 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <translation>正在进行的固件更新完成后，Zelk Halvenor 将关闭。在此期间请勿关闭或断开机箱。</translation>
     </message>
     <message>
-        <source>Zelk Halvenor does not use
-%1
-to keep events while the event log cannot be written: it is not a file of yours. Until it is removed, such events are kept only while Zelk Halvenor runs.</source>
-        <translation>在无法写入事件日志期间，Zelk Halvenor 不使用
-%1
-保存事件：它不是您的文件。在将其删除之前，此类事件仅在 Zelk Halvenor 运行期间保留。</translation>
+        <source>The firmware update of %1 finished just before the enclosure was disconnected. The new firmware runs once the enclosure has been restarted.</source>
+        <translation>%1 的固件更新在机箱断开连接前刚刚完成。机箱重新启动后，新固件才会运行。</translation>
     </message>
     <message>
-        <source>The firmware update of %1 finished just before the enclosure was disconnected. The new firmware runs once the enclosure has been restarted.</source>
-        <translation>%1 的固件更新在机柜断开连接前刚刚完成。机柜重新启动后，新固件才会运行。</translation>
+        <source>Zelk Halvenor does not use
+%1
+to keep events while the event log cannot be written: Zelk Halvenor did not make that file, and leaves it as it is. Until it is removed, such events are kept only while Zelk Halvenor runs.</source>
+        <translation>在无法写入事件日志期间，Zelk Halvenor 不使用
+%1
+保存事件：该文件并非 Zelk Halvenor 创建，因此保持原样。在将其删除之前，此类事件仅在 Zelk Halvenor 运行期间保留。</translation>
     </message>
 </context>
 <context>

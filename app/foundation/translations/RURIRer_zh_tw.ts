@@ -3490,16 +3490,16 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <translation>正在進行的韌體更新完成後，Zelk Halvenor 將會關閉。在此期間請勿關閉或拔除機箱。</translation>
     </message>
     <message>
-        <source>Zelk Halvenor does not use
-%1
-to keep events while the event log cannot be written: it is not a file of yours. Until it is removed, such events are kept only while Zelk Halvenor runs.</source>
-        <translation>在無法寫入事件記錄期間，Zelk Halvenor 不使用
-%1
-保存事件：它不是您的檔案。在將其移除之前，此類事件僅在 Zelk Halvenor 執行期間保留。</translation>
-    </message>
-    <message>
         <source>The firmware update of %1 finished just before the enclosure was disconnected. The new firmware runs once the enclosure has been restarted.</source>
         <translation>%1 的韌體更新在機殼中斷連線前剛剛完成。機殼重新啟動後，新韌體才會執行。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor does not use
+%1
+to keep events while the event log cannot be written: Zelk Halvenor did not make that file, and leaves it as it is. Until it is removed, such events are kept only while Zelk Halvenor runs.</source>
+        <translation>在無法寫入事件記錄期間，Zelk Halvenor 不使用
+%1
+保存事件：該檔案並非 Zelk Halvenor 建立，因此保持原樣。在將其移除之前，此類事件僅在 Zelk Halvenor 執行期間保留。</translation>
     </message>
 </context>
 <context>
