@@ -65,6 +65,75 @@ QList<QPair<int, int>> codes(const _CONTROLLER_INFO &o, const _CONTROLLER_INFO &
     return out;
 }
 
+/**
+ * An emulated enclosure of three disks, the members of a RAID 5 (no spare to take a member's place),
+ * discovered twice: the second discovery keeps the record that change detection compares with.
+ */
+class Raid5OfThree
+{
+public:
+    Raid5OfThree()
+    {
+        JMBridgeState::resetForTests();
+        BridgeSim::EnclosureSetup setup;
+        setup.disks = 3;
+        m_harness.sim().addEnclosure(setup);
+        BridgeSim::Raid raid;
+        raid.valid = 1;
+        raid.name = "R5";
+        raid.serial = "R5SERIAL";
+        raid.capacity = 2000;
+        raid.type = RURIRER_RAIDTYPE_RAID5;
+        raid.members = { { 0, 0, 0, 1000 }, { 1, 0, 0, 1000 }, { 2, 0, 0, 1000 } };
+        m_harness.sim().setRaid(0, 0, raid);
+    }
+    ~Raid5OfThree() { forget(); }
+
+    bool start() { return m_harness.start() && rescan() == 1 && rescan() == 1; }
+    BridgeSim &sim() { return m_harness.sim(); }
+    /// A discovery, as a rescan makes one: the enclosures found.
+    int rescan()
+    {
+        forget();
+        bool failed = false;
+        return JMRuriRerMan::initAllController(m_map, false, failed);
+    }
+    JMRuriRerMan *manager() const { return static_cast<JMRuriRerMan *>(m_map.first().manager); }
+    /// The enclosure's record as the registry shows it.
+    const _CONTROLLER_INFO &shown() const { return *m_map.first().info; }
+    /// A poll's change detection of a disk or group change: its records as "code raid port".
+    QStringList look(_CONTROLLER_INFO *previous, _CONTROLLER_INFO *current)
+    {
+        _NOTIFICATION_GROUP group;
+        std::memset(&group, 0, sizeof group);
+        reinterpret_cast<unsigned char *>(&group)[0] = 4;
+        _EVENT_TYPE events[10];
+        int count = 0;
+        manager()->controllerEvent(previous, current, &group, events, &count, false);
+        QStringList told;
+        for (int e = 0; e < count; ++e)
+            told << QStringLiteral("%1 %2 %3")
+                        .arg(events[e].code)
+                        .arg(events[e].raidIndex)
+                        .arg(events[e].port);
+        return told;
+    }
+
+private:
+    void forget()
+    {
+        for (auto &entry : m_map) {
+            delete entry.manager;
+            delete entry.info;
+        }
+        m_map.clear();
+    }
+
+    halvdesk::test::FakeClock m_clock;
+    BridgeSimHarness m_harness;
+    QMap<QString, _RURIRER_CONTROLLER_INFO> m_map;
+};
+
 } // namespace
 
 class TestBridgeEvents : public QObject
@@ -344,6 +413,46 @@ private slots:
             delete entry.manager;
             delete entry.info;
         }
+    }
+
+    // A look at the enclosure is one picture of one moment, though the host reads it piece by piece (the disk
+    // list, the chip, each disk's record, each group's): a disk pulled or put back between two pieces is in
+    // the whole picture, told as the one change it is, never in the later pieces only (a member listed in
+    // its bay beside its group degraded without it, a group rebuilding onto a bay listed empty).
+    void aLookIsOnePicture_data()
+    {
+        QTest::addColumn<bool>("pull"); ///< the member of bay 1 pulled; else put back after a look without it
+        QTest::addColumn<int>("afterGroup"); ///< the command after whose answer it happens
+        QTest::addColumn<int>("afterId");
+        QTest::addColumn<QString>("told"); ///< "code raid port"
+        QTest::newRow("pulled after the disk list") << true << 2 << 1 << "18 0 1";
+        QTest::newRow("pulled after the chip") << true << 1 << 1 << "18 0 1";
+        QTest::newRow("pulled after a disk's record") << true << 2 << 2 << "18 0 1";
+        QTest::newRow("pulled after a group's record") << true << 3 << 2 << "18 0 1";
+        QTest::newRow("put back after the disk list") << false << 2 << 1 << "20 0 1";
+        QTest::newRow("put back after a disk's record") << false << 2 << 2 << "20 0 1";
+    }
+
+    void aLookIsOnePicture()
+    {
+        QFETCH(bool, pull);
+        QFETCH(int, afterGroup);
+        QFETCH(int, afterId);
+        QFETCH(QString, told);
+        Raid5OfThree enclosure;
+        QVERIFY(enclosure.start());
+        Info previous = emptyInfo(), current = emptyInfo();
+        if (!pull) {
+            enclosure.sim().removeDisk(0, 1);
+            QCOMPARE(enclosure.look(previous.get(), current.get()), QStringList { "18 0 1" });
+        }
+        enclosure.sim().changeBayAfterCommand(
+            0, 1, pull ? BridgeSim::BayChange::Pull : BridgeSim::BayChange::Insert, std::uint8_t(afterGroup),
+            std::uint8_t(afterId));
+        QCOMPARE(enclosure.look(previous.get(), current.get()), QStringList { told });
+        // The whole picture as it is after the change: the bay and the group of one moment.
+        QCOMPARE(int(current->sataPorts[1].state), pull ? 0 : 2);
+        QCOMPARE(int(current->raidPorts[0].status), pull ? 1 : 2);
     }
 
     // Two enclosures' change detections run on two threads at once, both holding the module
