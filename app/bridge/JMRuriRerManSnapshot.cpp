@@ -426,6 +426,8 @@ bool JMRuriRerMan::getNotificationFlag(_NOTIFICATION_GROUP *group)
     unsigned char *g = reinterpret_cast<unsigned char *>(group);
     unsigned char mask[10];
     std::memset(mask, 0xFF, sizeof mask);
+    // A rescan read its disks and groups without telling them: they are looked at as a change is.
+    const bool lookDue = isLookDue(s.deviceId);
     if (n[9] & 0x40) {
         g[0] = 3;
         std::memset(mask, 0, sizeof mask);
@@ -436,7 +438,7 @@ bool JMRuriRerMan::getNotificationFlag(_NOTIFICATION_GROUP *group)
             g[0] = 2;
             g[1] = n[2];
         }
-        if ((n[0] & 0x3F) || (n[4] & 0x1F))
+        if ((n[0] & 0x3F) || (n[4] & 0x1F) || lookDue)
             g[0] = 4;
         if (g[0] == 0) {
             if (!(n[5] & 0x1F))

@@ -455,6 +455,41 @@ private slots:
         QCOMPARE(int(current->raidPorts[0].status), pull ? 1 : 2);
     }
 
+    // A rescan of an enclosure the window shows already (a disk's node went) reads it anew, but tells no
+    // change of its disks and groups: the window keeps what it was told, and the next poll compares the
+    // change with that and tells it, once and with its events, even where the enclosure's notification was
+    // taken in before the rescan (a poll whose look failed).
+    void aRescanLeavesTheChangeToThePoll_data()
+    {
+        QTest::addColumn<bool>("acknowledged");
+        QTest::newRow("notified") << false;
+        QTest::newRow("notification taken in before the rescan") << true;
+    }
+
+    void aRescanLeavesTheChangeToThePoll()
+    {
+        QFETCH(bool, acknowledged);
+        Raid5OfThree enclosure;
+        QVERIFY(enclosure.start());
+        enclosure.sim().removeDisk(0, 1);
+        _NOTIFICATION_GROUP group;
+        if (acknowledged)
+            QVERIFY(enclosure.manager()->getNotificationFlag(&group));
+        QCOMPARE(enclosure.rescan(), 1);
+        // Shown as it was told.
+        QCOMPARE(int(enclosure.shown().sataPorts[1].state), 2);
+        QCOMPARE(int(enclosure.shown().raidPorts[0].status), 3);
+        std::memset(&group, 0, sizeof group);
+        QVERIFY(enclosure.manager()->getNotificationFlag(&group));
+        QCOMPARE(int(reinterpret_cast<unsigned char *>(&group)[0]), 4);
+        Info previous = emptyInfo(), current = emptyInfo();
+        QCOMPARE(enclosure.look(previous.get(), current.get()), QStringList { "18 0 1" });
+        QCOMPARE(int(current->sataPorts[1].state), 0);
+        QCOMPARE(int(current->raidPorts[0].status), 1);
+        // Told: nothing is left to look at.
+        QVERIFY(!enclosure.manager()->getNotificationFlag(&group));
+    }
+
     // Two enclosures' change detections run on two threads at once, both holding the module
     // lock only for reading: the maps they share are changed under their own mutex (the
     // thread-sanitised suite reports a race otherwise).
