@@ -259,33 +259,38 @@ private slots:
         QCOMPARE(got, expected);
     }
 
-    // A group of bays 0 to 3 loses the disks in @p pulled and rebuilds: each disk that left is told, unless a
-    // disk that took its place in the same pass (a new one in its bay, or the spare) tells the rebuild in the
-    // same words; each such disk stands for one member only, any other is told as leaving the group degraded.
-    // Records as "code raid port"; "18 0 *": the degraded row names one of the bays pulled.
+    // A group of bays 0 to 3 loses the disks in @p pulled and rebuilds, as looks a change apart would tell
+    // it: a spare the enclosure held is taken in the moment a member leaves, and tells the two as one (20),
+    // standing for the member whose place it took; any other member left before what the group rebuilds onto
+    // came, and is told by its own bay as leaving the group degraded (18), the new disk then by its bay (20);
+    // a member gone from a group rebuilding onto no disk that came is the group degraded and rebuilding (21).
+    // Records as "code raid port", in the detector's order.
     void aRebuildIsToldOnce_data()
     {
         QTest::addColumn<QList<int>>("pulled");
-        QTest::addColumn<QString>("newInBay"); ///< the disk in the last pulled bay now; empty for none
-        QTest::addColumn<bool>("spare"); ///< bay 4 holds a spare, which takes the last pulled bay's place
+        QTest::addColumn<int>("newInBay"); ///< a new disk in this bay now; -1 none
+        QTest::addColumn<int>("spareFor"); ///< the spare of bay 4 takes this bay's member's place; -1 none
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("member left, the group rebuilds")
-            << QList<int> { 2 } << QString() << false << QStringList { "21 0 2" };
+            << QList<int> { 2 } << -1 << -1 << QStringList { "21 0 2" };
         QTest::newRow("a new disk in its bay")
-            << QList<int> { 2 } << QStringLiteral("N2") << false << QStringList { "20 0 2" };
-        QTest::newRow("the spare takes its place")
-            << QList<int> { 2 } << QString() << true << QStringList { "20 0 4" };
-        QTest::newRow("two members left, a new disk in one's bay")
-            << QList<int> { 1, 2 } << QStringLiteral("N2") << false << QStringList { "18 0 *", "20 0 2" };
-        QTest::newRow("two members left, the spare takes one's place")
-            << QList<int> { 1, 2 } << QString() << true << QStringList { "18 0 *", "20 0 4" };
+            << QList<int> { 2 } << 2 << -1 << QStringList { "20 0 2", "18 0 2" };
+        QTest::newRow("the spare takes its place") << QList<int> { 2 } << -1 << 2 << QStringList { "20 0 4" };
+        QTest::newRow("two members left, a new disk in the second's bay")
+            << QList<int> { 1, 2 } << 2 << -1 << QStringList { "20 0 2", "18 0 1", "18 0 2" };
+        QTest::newRow("two members left, a new disk in the first's bay")
+            << QList<int> { 1, 2 } << 1 << -1 << QStringList { "20 0 1", "18 0 1", "18 0 2" };
+        QTest::newRow("two members left, the spare takes the first's place")
+            << QList<int> { 1, 2 } << -1 << 1 << QStringList { "20 0 4", "18 0 2" };
+        QTest::newRow("two members left, the spare takes the second's place")
+            << QList<int> { 1, 2 } << -1 << 2 << QStringList { "20 0 4", "18 0 1" };
     }
 
     void aRebuildIsToldOnce()
     {
         QFETCH(QList<int>, pulled);
-        QFETCH(QString, newInBay);
-        QFETCH(bool, spare);
+        QFETCH(int, newInBay);
+        QFETCH(int, spareFor);
         QFETCH(QStringList, expected);
         Info o = emptyInfo(), n = emptyInfo();
         for (int p = 0; p < 4; ++p) {
@@ -295,31 +300,25 @@ private slots:
                 putDisk(*n, p, serial.constData(), 2);
         }
         putGroup(*o, 0, "G0", 3, { 0, 1, 2, 3 });
-        if (spare) {
+        if (spareFor >= 0) {
             putDisk(*o, 4, "S4", 1, 3);
             putDisk(*n, 4, "S4", 2);
         }
-        const int last = pulled.last();
-        if (!newInBay.isEmpty())
-            putDisk(*n, last, newInBay.toLatin1().constData(), 2);
-        QList<int> members;
-        for (int p = 0; p < 4; ++p) {
-            if (!pulled.contains(p) || (p == last && !newInBay.isEmpty()))
-                members << p;
-        }
-        if (spare)
-            members << 4;
+        if (newInBay >= 0)
+            putDisk(*n, newInBay, QByteArray("N").append(char('0' + newInBay)).constData(), 2);
+        // The group keeps its members' places: a member missing keeps its bay, the spare takes its place.
+        QList<int> members { 0, 1, 2, 3 };
+        if (spareFor >= 0)
+            members[spareFor] = 4;
         putGroup(*n, 0, "G0", 2, members);
+        for (int p : pulled) {
+            if (p != newInBay)
+                n->sataPorts[p] = _SATA_PORT {};
+        }
         unsigned char group = 4, failed = 0;
         QStringList got;
-        for (const auto &e : JMEventDetector(*o, *n).detect(group, failed)) {
-            const bool degraded = e.code == 18 && pulled.contains(int(e.port));
-            got << QStringLiteral("%1 %2 %3")
-                       .arg(e.code)
-                       .arg(int(e.raid))
-                       .arg(degraded ? QStringLiteral("*") : QString::number(e.port));
-        }
-        got.sort();
+        for (const auto &e : JMEventDetector(*o, *n).detect(group, failed))
+            got << QStringLiteral("%1 %2 %3").arg(e.code).arg(int(e.raid)).arg(int(e.port));
         QCOMPARE(got, expected);
     }
 
