@@ -6,6 +6,7 @@
 #include "QIPCRAIDHelper.h"
 
 #include <QFileInfo>
+#include <QSet>
 
 #include <cerrno>
 #include <cstring>
@@ -69,6 +70,8 @@ void setFirmwareInfo(int slot, const _JM_FIRMWARE_INFO &firmware)
 namespace {
 
 QMap<QString, _JMCONTROLLER> g_JMControllerMap;
+QSet<QString> g_looksDue;
+QMap<QString, _CONTROLLER_INFO> g_lastShown;
 QMap<QString, QVector<JMInitialRaidParams>> g_initialRaidParams;
 
 QMutex &mapsMutex()
@@ -83,16 +86,21 @@ void clearControllerRecords()
 {
     QMutexLocker maps(&mapsMutex());
     g_JMControllerMap.clear();
+    g_looksDue.clear();
+    g_lastShown.clear();
 }
 
-void registerController(const QString &id, const _JMCONTROLLER &record, bool changePending)
+bool registerController(const QString &id, const _JMCONTROLLER &record, bool keepKnown)
 {
     QMutexLocker maps(&mapsMutex());
     const auto known = g_JMControllerMap.find(id);
-    if (!changePending || known == g_JMControllerMap.end())
+    if (!keepKnown || known == g_JMControllerMap.end()) {
         g_JMControllerMap.insert(id, record);
-    else
-        known->number = record.number;
+        g_looksDue.remove(id);
+        return false;
+    }
+    known->number = record.number;
+    return true;
 }
 
 bool replaceControllerRecord(const QString &id, const _JMCONTROLLER &fresh, _JMCONTROLLER *previous)
@@ -103,7 +111,37 @@ bool replaceControllerRecord(const QString &id, const _JMCONTROLLER &fresh, _JMC
         return false;
     *previous = *it;
     *it = fresh;
+    g_looksDue.remove(id);
+    g_lastShown.insert(id, fresh.info);
     return true;
+}
+
+void markLookDue(const QString &id)
+{
+    QMutexLocker maps(&mapsMutex());
+    g_looksDue.insert(id);
+}
+
+bool isLookDue(const QString &id)
+{
+    QMutexLocker maps(&mapsMutex());
+    return g_looksDue.contains(id);
+}
+
+bool lastShown(const QString &id, _CONTROLLER_INFO *shown)
+{
+    QMutexLocker maps(&mapsMutex());
+    const auto it = g_lastShown.constFind(id);
+    if (it == g_lastShown.constEnd())
+        return false;
+    *shown = *it;
+    return true;
+}
+
+void setLastShown(const QString &id, const _CONTROLLER_INFO &shown)
+{
+    QMutexLocker maps(&mapsMutex());
+    g_lastShown.insert(id, shown);
 }
 
 QStringList controllerRecordIds()
@@ -152,6 +190,8 @@ void resetForTests()
     {
         QMutexLocker maps(&mapsMutex());
         g_JMControllerMap.clear();
+        g_looksDue.clear();
+        g_lastShown.clear();
         g_initialRaidParams.clear();
     }
     g_discoveryCount = 0;

@@ -118,12 +118,21 @@ void setControllerRecords(const _JMCONTROLLER (&records)[kSlots]);
  */
 /// Forgets every enclosure's record (the first discovery).
 void clearControllerRecords();
-/// Keeps @p record as enclosure @p id's, unless a change is pending on an enclosure already
-/// known: then only its number is taken, so that the change is still found.
-void registerController(const QString &id, const _JMCONTROLLER &record, bool changePending);
+/// Keeps @p record as enclosure @p id's, unless @p keepKnown (a change is pending) on an enclosure
+/// already known: then only its number is taken, so that the change is still found. True when the
+/// known record stays.
+bool registerController(const QString &id, const _JMCONTROLLER &record, bool keepKnown);
 /// Puts @p fresh in place of enclosure @p id's record and gives the one it replaced in
 /// @p previous. False, and nothing changed, when the enclosure is not known under fresh's number.
 bool replaceControllerRecord(const QString &id, const _JMCONTROLLER &fresh, _JMCONTROLLER *previous);
+/// Enclosure @p id's kept record was read anew by a rescan that did not tell it: its next poll looks
+/// at it, whatever its notifications say, until a look replaces the record.
+void markLookDue(const QString &id);
+bool isLookDue(const QString &id);
+/// What the window was last shown of enclosure @p id's disks and groups: the record a discovery
+/// handed out, or a look put in place (replaceControllerRecord). False when none was.
+bool lastShown(const QString &id, _CONTROLLER_INFO *shown);
+void setLastShown(const QString &id, const _CONTROLLER_INFO &shown);
 /// The ids of the enclosures with a record.
 QStringList controllerRecordIds();
 /// Enclosure @p id's RAID parameters per RAID slot, empty when none are kept.

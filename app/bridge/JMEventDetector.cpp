@@ -180,8 +180,12 @@ void JMEventDetector::sameSlot(int i)
     } else if (od.state == 1 && nd.state == 2) {
         if (od.role == 3 && nd.raidIndex < kPorts) {
             const int status = N.raidPorts[nd.raidIndex].status;
-            if (status == 1 || status == 2) {
-                add(status == 1 ? 17 : 20, nd.raidIndex, i);
+            if (status == 1) {
+                add(17, nd.raidIndex, i);
+                return;
+            }
+            if (status == 2) {
+                takenIn(nd.raidIndex, i, true);
                 return;
             }
             if (status != 3)
@@ -198,7 +202,7 @@ void JMEventDetector::sameSlot(int i)
         int first, firstRaid, second;
         raidUpdate(i, i, first, firstRaid, second);
         if (first == 20)
-            add(20, nd.raidIndex, i);
+            takenIn(nd.raidIndex, i, true);
         else if (first == 31 || first == 36 || first == 39)
             add(first, 1, i);
         else if (first == 38)
@@ -253,6 +257,10 @@ void JMEventDetector::newDisk(int i, unsigned char &group, unsigned char &failed
                 continue;
             if (r.memberCount == 1) {
                 add(27, 0, i);
+                return;
+            }
+            if (r.status == 2) {
+                takenIn(k, i, false);
                 return;
             }
             static const int codes[] = { 12, 17, 20, 7, 12, 23 };
@@ -316,16 +324,13 @@ void JMEventDetector::left(int j)
         // A group whose failure this pass told already: this member went with it.
         if (RuriRer::isGroupFailedEvent(code) && toldFailed(b))
             code = 28;
-        // The disk that took this one's place in the same pass (in its bay, or a spare) told already,
-        // in the same words, that the group rebuilds: one change, told once. Each disk stands for one member:
-        // any other left before it came, the group degraded (the window tells a further one as a disk gone).
-        if (code == 21 && rebuildsBegun(a) > 0) {
-            int &taken = m_placesTaken[a];
-            if (taken < rebuildsBegun(a)) {
-                ++taken;
-                return;
-            }
-            code = 18;
+        // Rebuilding now: told once the disks taken in are known (settleDepartures).
+        if (code == 21) {
+            int member = 0;
+            while (member < r.memberCount && member < RuriRer::kRaidMembers && r.members[member].port != j)
+                ++member;
+            m_departures.append({ b, a, j, member, s == 2 });
+            return;
         }
         add(code, b, j);
         return;
@@ -346,15 +351,54 @@ bool JMEventDetector::toldFailed(int raid) const
     return told(raid, RuriRer::isGroupFailedEvent);
 }
 
-int JMEventDetector::rebuildsBegun(int raid) const
+void JMEventDetector::takenIn(int raid, int port, bool spare)
 {
-    return int(std::count_if(m_events.cbegin(), m_events.cend(),
-                             [raid](const Event &event) { return event.raid == raid && event.code == 20; }));
+    add(20, raid, port);
+    m_takenIn.append({ raid, port, spare, false });
+}
+
+void JMEventDetector::settleDepartures()
+{
+    // A spare is taken in the moment a member leaves: the two are one change, told once by the spare
+    // (20), which stands for the member whose place it took. Spares first, each by the place it took, so
+    // that no member stands in another's bay's stead.
+    QVector<bool> told(m_departures.size(), false);
+    for (bool samePlace : { true, false }) {
+        for (int d = 0; d < m_departures.size(); ++d) {
+            const Departure &gone = m_departures.at(d);
+            if (told.at(d))
+                continue;
+            const _RAID_PORT &now = N.raidPorts[gone.raid];
+            const bool placeKept = gone.member < now.memberCount && gone.member < RuriRer::kRaidMembers;
+            for (TakenIn &disk : m_takenIn) {
+                const bool inItsPlace = placeKept && now.members[gone.member].port == disk.port;
+                if (disk.raid == gone.raid && disk.spare && !disk.standsFor && (inItsPlace || !samePlace)) {
+                    disk.standsFor = true;
+                    told[d] = true;
+                    break;
+                }
+            }
+        }
+    }
+    // Any other member left before what the group rebuilds onto came, as passes a change apart would have
+    // told it: the group degraded (or its rebuild broken off), then the disk taken in; a member gone from a
+    // group rebuilding onto nothing this pass saw come is the group degraded and rebuilding (21).
+    for (int d = 0; d < m_departures.size(); ++d) {
+        if (told.at(d))
+            continue;
+        const Departure &gone = m_departures.at(d);
+        const bool diskCame = std::any_of(m_takenIn.cbegin(), m_takenIn.cend(),
+                                          [&gone](const TakenIn &disk) { return disk.raid == gone.raid; });
+        add(!diskCame ? 21 : gone.wasRebuilding ? 19 : 18, gone.was, gone.port);
+    }
+    m_departures.clear();
 }
 
 QVector<JMEventDetector::Event> JMEventDetector::detect(unsigned char &group, unsigned char &failedSlots)
 {
     m_events.clear();
+    m_takenIn.clear();
+    m_departures.clear();
     if (group == 2) {
         for (int k = 0; k < kPorts; ++k) {
             if (failedSlots & (1u << k))
@@ -398,6 +442,7 @@ QVector<JMEventDetector::Event> JMEventDetector::detect(unsigned char &group, un
         if (!matched[j] && holdsDisk(O.sataPorts[j]))
             left(j);
     }
+    settleDepartures();
     for (int k = 0; k < kPorts; ++k) {
         const _RAID_PORT &r = N.raidPorts[k];
         if (r.valid == 0 || r.status < 1 || r.status > 3)

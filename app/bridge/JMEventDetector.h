@@ -2,7 +2,6 @@
 
 #include "DeviceRecords.h"
 
-#include <QHash>
 #include <QVector>
 
 /**
@@ -46,14 +45,34 @@ private:
     bool told(int raid, bool (*tells)(int code)) const;
     /// Whether a record of this pass tells that the group in RAID slot @p raid failed.
     bool toldFailed(int raid) const;
-    /// How many records of this pass tell that the group in N's RAID slot @p raid began rebuilding with a
-    /// disk.
-    int rebuildsBegun(int raid) const;
+    /// Disk slot @p port's disk, a spare the enclosure held or a disk new to it, is taken in to rebuild
+    /// the group in N's RAID slot @p raid.
+    void takenIn(int raid, int port, bool spare);
+    /// Tells the members that left groups now rebuilding, beside the disks taken in.
+    void settleDepartures();
     void add(int code, int raid, int port);
+
+    /// A disk taken in to rebuild a group (told 20).
+    struct TakenIn
+    {
+        int raid; ///< N's RAID slot
+        int port;
+        bool spare;
+        bool standsFor; ///< it stands for a member that left, told by it
+    };
+    /// A member that left a group now rebuilding.
+    struct Departure
+    {
+        int was; ///< O's RAID slot of its group
+        int raid; ///< N's
+        int port; ///< its bay
+        int member; ///< its place among the group's members
+        bool wasRebuilding; ///< the group was rebuilding before it left
+    };
 
     const _CONTROLLER_INFO &O;
     const _CONTROLLER_INFO &N;
     QVector<Event> m_events;
-    /// By N's RAID slot: the members that left whose place a disk told rebuilding took.
-    QHash<int, int> m_placesTaken;
+    QVector<TakenIn> m_takenIn;
+    QVector<Departure> m_departures;
 };

@@ -13,7 +13,10 @@
 #include "RuriRerUtilsMac.h"
 #include "SysfsDevices.h"
 
+#include <QSet>
+
 #include <cstring>
+#include <memory>
 
 using namespace JMBridgeState;
 
@@ -23,7 +26,29 @@ struct WorkingState
 {
     _JMCONTROLLER records[kSlots];
     JMNumberRecord numbers[kSlots];
+    /// The enclosures the last discovery registered: the window shows them.
+    QSet<QString> stayed;
+    /// Per slot, what the registry shows where it is not the record read (null: the record read).
+    std::unique_ptr<_CONTROLLER_INFO> shown[kSlots];
 };
+
+/// The disk or group record @p shown with the host's disk of @p now (its node and use).
+template<typename Record> Record withHostDiskOf(Record shown, const Record &now)
+{
+    shown.hostDiskState = now.hostDiskState;
+    shown.hostDiskNumber = now.hostDiskNumber;
+    shown.hostDiskUsed = now.hostDiskUsed;
+    return shown;
+}
+
+/// @p read with the disks and groups of @p shown, each with the host's disk of now.
+void showDisksAndGroupsOf(const _CONTROLLER_INFO &shown, _CONTROLLER_INFO &read)
+{
+    for (int p = 0; p < RuriRer::kDiskSlots; ++p)
+        read.sataPorts[p] = withHostDiskOf(shown.sataPorts[p], read.sataPorts[p]);
+    for (int r = 0; r < RuriRer::kRaidSlots; ++r)
+        read.raidPorts[r] = withHostDiskOf(shown.raidPorts[r], read.raidPorts[r]);
+}
 
 /// The sector's content read before the handshake, written back on every path after.
 class KeptSector
@@ -214,20 +239,32 @@ bool finishSlot(int k, WorkingState &work)
         return true;
     }
     const QString deviceId = QString::fromUtf8(info.deviceId);
+    bool pending = true; // an unreadable state counts as changed
     JMRawDevice device;
     if (!device.open(g_slots[k].devicePath)) {
         QCOMMON_LOG(Debug, "[RURIRer] InitAllController opendev %s fail: %d",
                     g_slots[k].devicePath.toUtf8().constData(), device.lastError());
-        return true;
+    } else {
+        unsigned char chip[JMCommands::kChipInfoLength];
+        if (JMCommands::_GetChipInfo(device.fd(), int(g_slots[k].sector), &g_slots[k].signature, chip)) {
+            const unsigned char *n = chip + JMCommands::kNotificationOffset;
+            pending = (n[0] & 0x3F) || (n[4] & 0x1F);
+        }
+        device.close();
     }
-    unsigned char chip[JMCommands::kChipInfoLength];
-    bool pending = true; // an unreadable state counts as changed
-    if (JMCommands::_GetChipInfo(device.fd(), int(g_slots[k].sector), &g_slots[k].signature, chip)) {
-        const unsigned char *n = chip + JMCommands::kNotificationOffset;
-        pending = (n[0] & 0x3F) || (n[4] & 0x1F);
+    // An enclosure the window shows already is told its disks' and groups' changes by a poll, which
+    // compares them with the record it told, once and with their events: a rescan that read them anew (a
+    // disk's node went or came) keeps showing what the window was shown, and the next poll looks at it.
+    const bool stayed = work.stayed.contains(deviceId.left(kDeviceIdChars));
+    auto shown = std::make_unique<_CONTROLLER_INFO>();
+    if (registerController(deviceId, record, pending || stayed) && stayed
+        && lastShown(deviceId, shown.get())) {
+        work.shown[k] = std::make_unique<_CONTROLLER_INFO>(info);
+        showDisksAndGroupsOf(*shown, *work.shown[k]);
+        markLookDue(deviceId);
+    } else {
+        setLastShown(deviceId, info);
     }
-    device.close();
-    registerController(deviceId, record, pending);
     return true;
 }
 
@@ -249,6 +286,10 @@ int JMRuriRerMan::initAllController(QMap<QString, _RURIRER_CONTROLLER_INFO> &map
     diskAccessFailed = false;
     WorkingState work;
     std::memset(static_cast<void *>(work.records), 0, sizeof work.records);
+    for (int k = 0; k < kSlots && g_discoveryCount > 0; ++k) {
+        if (g_numbers[k].inUse && !g_slots[k].deviceId.isEmpty())
+            work.stayed.insert(g_slots[k].deviceId);
+    }
     if (g_discoveryCount == 0) {
         for (int k = 0; k < kSlots; ++k) {
             g_slots[k] = JMControllerSlot();
@@ -276,7 +317,7 @@ int JMRuriRerMan::initAllController(QMap<QString, _RURIRER_CONTROLLER_INFO> &map
         auto *manager = new JMRuriRerMan;
         manager->setSerial(serial);
         manager->setProductId(info.productId);
-        auto *copy = new _CONTROLLER_INFO(info);
+        auto *copy = new _CONTROLLER_INFO(work.shown[k] ? *work.shown[k] : info);
         const auto previous = map.value(serial);
         if (previous.manager) {
             delete previous.manager;

@@ -85,6 +85,52 @@ int identifyMediaKind(int fd, int slot, int p, const char *model)
     return vendor ? RURIRER_VENDOR_PRODUCT_VENDOR_SSD : RURIRER_VENDOR_PRODUCT_SSD;
 }
 
+/// How often a look is taken at most while its disks change between its pieces.
+constexpr int kPictureTakes = 5;
+
+/**
+ * One look at the controller, read piece by piece: the disk list, the chip, each disk's and each group's
+ * record. The controller keeps no generation of its state, so a disk pulled or put back between two
+ * pieces would give a picture that never was (a disk listed that its group misses, a group rebuilding
+ * onto a bay the list shows empty): the disk list read once more after the last piece tells whether the
+ * disks stayed as they were (a group changes with its disks: it loses or takes one).
+ */
+struct ControllerPieces
+{
+    unsigned char all[JMCommands::kAllSataLength];
+    unsigned char chip[JMCommands::kChipInfoLength];
+    unsigned char ports[kPorts][JMCommands::kSataPortLength];
+    unsigned char raids[kPorts][JMCommands::kRaidPortLength];
+    int takes = 0;
+
+    /// Null when read, else the failure's log line (with the device path).
+    const char *read(int fd, int sector, std::uint32_t *signature)
+    {
+        ++takes;
+        if (!JMCommands::_GetAllSataInfo(fd, sector, signature, all))
+            return "[RURIRer] _GetControllerInfo _GetAllSataInfo failed(%s)";
+        if (!JMCommands::_GetChipInfo(fd, sector, signature, chip))
+            return "[RURIRer] _GetControllerInfo _GetChipInfo failed(%s)";
+        for (int p = 0; p < kPorts; ++p) {
+            if (!JMCommands::_GetSataPortInfo(fd, sector, signature, std::uint8_t(p), ports[p]))
+                return "[RURIRer] _GetControllerInfo _GetSataPortInfo failed(%s)";
+        }
+        for (int r = 0; r < kPorts; ++r) {
+            if (!JMCommands::_GetRaidPortInfo(fd, sector, signature, std::uint8_t(r), raids[r]))
+                return "[RURIRer] _GetControllerInfo _GetRaidPortInfo failed(%s)";
+        }
+        return nullptr;
+    }
+
+    /// Whether the disk list reads as at the start of the pieces (unreadable: it did not).
+    bool stillWhole(int fd, int sector, std::uint32_t *signature) const
+    {
+        unsigned char again[JMCommands::kAllSataLength];
+        return JMCommands::_GetAllSataInfo(fd, sector, signature, again)
+            && std::memcmp(again, all, sizeof again) == 0;
+    }
+};
+
 } // namespace
 
 bool JMRuriRerMan::_GetControllerInfo(int slot, _JMCONTROLLER *out)
@@ -121,30 +167,30 @@ bool JMRuriRerMan::_GetControllerInfo(int slot, _JMCONTROLLER *out)
         work.raidMode = mode[84];
         work.raidModeValue = MailboxCodec::readLe16(mode + 85);
     }
-    unsigned char all[JMCommands::kAllSataLength];
-    unsigned char chip[JMCommands::kChipInfoLength];
-    unsigned char ports[kPorts][JMCommands::kSataPortLength];
-    unsigned char raids[kPorts][JMCommands::kRaidPortLength];
-    const char *failed = nullptr;
-    if (!JMCommands::_GetAllSataInfo(fd, sector, signature, all))
-        failed = "[RURIRer] _GetControllerInfo _GetAllSataInfo failed(%s)";
-    else if (!JMCommands::_GetChipInfo(fd, sector, signature, chip))
-        failed = "[RURIRer] _GetControllerInfo _GetChipInfo failed(%s)";
-    for (int p = 0; !failed && p < kPorts; ++p) {
-        if (!JMCommands::_GetSataPortInfo(fd, sector, signature, std::uint8_t(p), ports[p]))
-            failed = "[RURIRer] _GetControllerInfo _GetSataPortInfo failed(%s)";
+    ControllerPieces pieces;
+    bool whole = false;
+    for (int take = 0; take < kPictureTakes && !whole; ++take) {
+        if (const char *failed = pieces.read(fd, sector, signature)) {
+            QCOMMON_LOG(Debug, failed, path.constData());
+            return false;
+        }
+        whole = pieces.stillWhole(fd, sector, signature);
+        if (!whole)
+            QCOMMON_LOG(Debug, "[RURIRer] _GetControllerInfo the disks changed while read (%s)",
+                        path.constData());
     }
-    for (int r = 0; !failed && r < kPorts; ++r) {
-        if (!JMCommands::_GetRaidPortInfo(fd, sector, signature, std::uint8_t(r), raids[r]))
-            failed = "[RURIRer] _GetControllerInfo _GetRaidPortInfo failed(%s)";
-    }
-    if (failed) {
-        QCOMMON_LOG(Debug, failed, path.constData());
+    if (!whole)
         return false;
-    }
+    const auto &all = pieces.all;
+    const auto &chip = pieces.chip;
+    const auto &ports = pieces.ports;
+    const auto &raids = pieces.raids;
 
     _CONTROLLER_INFO &info = work.info;
-    const JMHostDiskView view = hostView.get();
+    JMHostDiskView view = hostView.get();
+    // Read again once the disks changed meanwhile: the host's disks of the same moment.
+    if (pieces.takes > 1)
+        view = JMHostDiskView::read(locationOf(slot), g_slots[slot].slotMaps.get());
     const auto &diskMap = view.slotDisks();
     // Volumes and disks outside the view read the same disks again: once is enough.
     const HostPlatform::SysfsDevices::DiskReadScope readings;
@@ -380,6 +426,8 @@ bool JMRuriRerMan::getNotificationFlag(_NOTIFICATION_GROUP *group)
     unsigned char *g = reinterpret_cast<unsigned char *>(group);
     unsigned char mask[10];
     std::memset(mask, 0xFF, sizeof mask);
+    // A rescan read its disks and groups without telling them: they are looked at as a change is.
+    const bool lookDue = isLookDue(s.deviceId);
     if (n[9] & 0x40) {
         g[0] = 3;
         std::memset(mask, 0, sizeof mask);
@@ -390,7 +438,7 @@ bool JMRuriRerMan::getNotificationFlag(_NOTIFICATION_GROUP *group)
             g[0] = 2;
             g[1] = n[2];
         }
-        if ((n[0] & 0x3F) || (n[4] & 0x1F))
+        if ((n[0] & 0x3F) || (n[4] & 0x1F) || lookDue)
             g[0] = 4;
         if (g[0] == 0) {
             if (!(n[5] & 0x1F))

@@ -20,6 +20,13 @@ QString trimmedText(const char *field, int width)
     return QString::fromUtf8(field, int(qstrnlen(field, uint(width)))).trimmed();
 }
 
+bool diskLeftBay(const _SATA_PORT &was, const _SATA_PORT &now)
+{
+    return isDiskPresent(was.state)
+        && (!isDiskPresent(now.state)
+            || trimmedText(now.serial, sizeof now.serial) != trimmedText(was.serial, sizeof was.serial));
+}
+
 namespace {
 void storeText(char *field, int width, const QString &text, int room)
 {

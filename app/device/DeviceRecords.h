@@ -590,6 +590,8 @@ constexpr bool isDiskPresent(unsigned char state)
 {
     return state == 1 || state == 2 || state == 4;
 }
+/// Whether the disk a bay held (@p was) left it by @p now: the bay is empty, or holds another disk.
+bool diskLeftBay(const _SATA_PORT &was, const _SATA_PORT &now);
 /// Product ids 0x0200-0x0203.
 constexpr bool isControllerEnclosureProduct(std::uint16_t productId)
 {

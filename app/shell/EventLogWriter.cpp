@@ -190,6 +190,12 @@ EventLogWriter::Result EventLogWriter::build(const Context &context, uint code, 
         record.DiskName = text(source.sataPorts[diskPort].model, sizeof source.sataPorts[diskPort].model);
         record.SlotID = port;
     };
+    // A member that left is named as its bay held it before: a disk there now came after it.
+    auto setDepartedDisk = [&]() {
+        const bool left = deviceId(previousEntry) == id
+            && RuriRer::diskLeftBay(previousEntry.sataPorts[diskPort], entry.sataPorts[diskPort]);
+        setDisk(left ? previousEntry : entry);
+    };
     // The group's number: settings first, then the groups that left in this pass, else slot + 1.
     auto groupNumber = [&](const QString &serial, bool forget) {
         int number = 0;
@@ -279,7 +285,7 @@ EventLogWriter::Result EventLogWriter::build(const Context &context, uint code, 
     case 13:
     case 15:
         setRaid(entry);
-        setDisk(entry);
+        setDepartedDisk();
         record.EventType = RURIRER_EVENT_ERROR;
         if (groupKind == Kind::Failed) {
             if (context.windowVisible)
@@ -293,7 +299,7 @@ EventLogWriter::Result EventLogWriter::build(const Context &context, uint code, 
     case 16:
     case 19:
         setRaid(entry);
-        setDisk(entry);
+        setDepartedDisk();
         record.EventType = RURIRER_EVENT_ERROR;
         if (context.windowVisible)
             explain();
@@ -305,7 +311,7 @@ EventLogWriter::Result EventLogWriter::build(const Context &context, uint code, 
         break;
     case 18:
         setRaid(entry);
-        setDisk(entry);
+        setDepartedDisk();
         record.EventType = RURIRER_EVENT_WARNING;
         if (groupKind == Kind::Degraded) {
             if (context.windowVisible)
@@ -318,7 +324,11 @@ EventLogWriter::Result EventLogWriter::build(const Context &context, uint code, 
     case 20:
     case 21:
         setRaid(entry);
-        setDisk(entry);
+        // The disk taken in (20) came; the member whose departure a rebuild follows (21) left.
+        if (code == 20)
+            setDisk(entry);
+        else
+            setDepartedDisk();
         record.EventType = RURIRER_EVENT_WARNING;
         if (code == 20 && !utils->isRebuildOffline(entry)) {
             result.attention = true;

@@ -888,13 +888,7 @@ uint RuriRerDialog::departedMemberCode(int code, int index, uchar slot, uchar po
     if (code == 20)
         return 0;
     // A disk the report saw in its bay that is no longer there.
-    const _SATA_PORT &was = before.sataPorts[port];
-    const _SATA_PORT &now = m_deviceTable[index].sataPorts[port];
-    const bool left = RuriRer::isDiskPresent(was.state)
-        && (!RuriRer::isDiskPresent(now.state)
-            || RuriRer::trimmedText(now.serial, sizeof now.serial)
-                != RuriRer::trimmedText(was.serial, sizeof was.serial));
-    return left ? 28 : 0;
+    return RuriRer::diskLeftBay(before.sataPorts[port], m_deviceTable[index].sataPorts[port]) ? 28 : 0;
 }
 
 void RuriRerDialog::followGroupStates()

@@ -28,6 +28,18 @@ int slotOf(QString text)
     return ok ? value : 0;
 }
 
+/// A disk's model as its maker's name and its model number, which may begin with that name already
+/// ("ZELK" and "ZELK HDD H8"): the name is not given twice.
+QString diskModel(const QString &vendor, const QString &modelNumber)
+{
+    const QString maker = vendor.trimmed();
+    const QString number = modelNumber.trimmed();
+    const bool named = maker.isEmpty()
+        || (number.startsWith(maker, Qt::CaseInsensitive)
+            && (number.size() == maker.size() || number.at(maker.size()).isSpace()));
+    return named ? number : maker + QLatin1Char(' ') + number;
+}
+
 int statusFlags(int hdStatus)
 {
     switch (hdStatus) {
@@ -217,7 +229,7 @@ int zelkCTManager::readEnclosureRecord(EnclosureInfo &info, QEnclosureInfo &encl
             continue;
         DiskInfo disk;
         disk.slot = slotOf(row.hdNo);
-        disk.model = row.vendorName + QLatin1Char(' ') + row.hdModelNumber;
+        disk.model = diskModel(row.vendorName, row.hdModelNumber);
         QDiskDeviceInfo device;
         if (readOk(getDiskInformation(disk.slot, device))) {
             disk.serialNumber = device.serial;

@@ -359,8 +359,9 @@ private slots:
         auto info = std::make_unique<_CONTROLLER_INFO>();
         sim().resetCounters();
         QVERIFY(registry.manager(sim().deviceId(0))->getControllerInfo(info.get()));
-        // 4 handshakes, 13 commands and 4 IDENTIFY exchanges, all through one open device.
-        QCOMPARE(sim().requestCount(), quint64(40));
+        // 4 handshakes, 13 commands, the disk list once more (the disks stayed as they were while the
+        // others were read) and 4 IDENTIFY exchanges, all through one open device.
+        QCOMPARE(sim().requestCount(), quint64(42));
         QVERIFY(!sim().replyOverwritten());
         QCOMPARE(QString::fromUtf8(info->deviceId), sim().deviceId(0));
     }

@@ -65,6 +65,75 @@ QList<QPair<int, int>> codes(const _CONTROLLER_INFO &o, const _CONTROLLER_INFO &
     return out;
 }
 
+/**
+ * An emulated enclosure of three disks, the members of a RAID 5 (no spare to take a member's place),
+ * discovered twice: the second discovery keeps the record that change detection compares with.
+ */
+class Raid5OfThree
+{
+public:
+    Raid5OfThree()
+    {
+        JMBridgeState::resetForTests();
+        BridgeSim::EnclosureSetup setup;
+        setup.disks = 3;
+        m_harness.sim().addEnclosure(setup);
+        BridgeSim::Raid raid;
+        raid.valid = 1;
+        raid.name = "R5";
+        raid.serial = "R5SERIAL";
+        raid.capacity = 2000;
+        raid.type = RURIRER_RAIDTYPE_RAID5;
+        raid.members = { { 0, 0, 0, 1000 }, { 1, 0, 0, 1000 }, { 2, 0, 0, 1000 } };
+        m_harness.sim().setRaid(0, 0, raid);
+    }
+    ~Raid5OfThree() { forget(); }
+
+    bool start() { return m_harness.start() && rescan() == 1 && rescan() == 1; }
+    BridgeSim &sim() { return m_harness.sim(); }
+    /// A discovery, as a rescan makes one: the enclosures found.
+    int rescan()
+    {
+        forget();
+        bool failed = false;
+        return JMRuriRerMan::initAllController(m_map, false, failed);
+    }
+    JMRuriRerMan *manager() const { return static_cast<JMRuriRerMan *>(m_map.first().manager); }
+    /// The enclosure's record as the registry shows it.
+    const _CONTROLLER_INFO &shown() const { return *m_map.first().info; }
+    /// A poll's change detection of a disk or group change: its records as "code raid port".
+    QStringList look(_CONTROLLER_INFO *previous, _CONTROLLER_INFO *current)
+    {
+        _NOTIFICATION_GROUP group;
+        std::memset(&group, 0, sizeof group);
+        reinterpret_cast<unsigned char *>(&group)[0] = 4;
+        _EVENT_TYPE events[10];
+        int count = 0;
+        manager()->controllerEvent(previous, current, &group, events, &count, false);
+        QStringList told;
+        for (int e = 0; e < count; ++e)
+            told << QStringLiteral("%1 %2 %3")
+                        .arg(events[e].code)
+                        .arg(events[e].raidIndex)
+                        .arg(events[e].port);
+        return told;
+    }
+
+private:
+    void forget()
+    {
+        for (auto &entry : m_map) {
+            delete entry.manager;
+            delete entry.info;
+        }
+        m_map.clear();
+    }
+
+    halvdesk::test::FakeClock m_clock;
+    BridgeSimHarness m_harness;
+    QMap<QString, _RURIRER_CONTROLLER_INFO> m_map;
+};
+
 } // namespace
 
 class TestBridgeEvents : public QObject
@@ -190,33 +259,38 @@ private slots:
         QCOMPARE(got, expected);
     }
 
-    // A group of bays 0 to 3 loses the disks in @p pulled and rebuilds: each disk that left is told, unless a
-    // disk that took its place in the same pass (a new one in its bay, or the spare) tells the rebuild in the
-    // same words; each such disk stands for one member only, any other is told as leaving the group degraded.
-    // Records as "code raid port"; "18 0 *": the degraded row names one of the bays pulled.
+    // A group of bays 0 to 3 loses the disks in @p pulled and rebuilds, as looks a change apart would tell
+    // it: a spare the enclosure held is taken in the moment a member leaves, and tells the two as one (20),
+    // standing for the member whose place it took; any other member left before what the group rebuilds onto
+    // came, and is told by its own bay as leaving the group degraded (18), the new disk then by its bay (20);
+    // a member gone from a group rebuilding onto no disk that came is the group degraded and rebuilding (21).
+    // Records as "code raid port", in the detector's order.
     void aRebuildIsToldOnce_data()
     {
         QTest::addColumn<QList<int>>("pulled");
-        QTest::addColumn<QString>("newInBay"); ///< the disk in the last pulled bay now; empty for none
-        QTest::addColumn<bool>("spare"); ///< bay 4 holds a spare, which takes the last pulled bay's place
+        QTest::addColumn<int>("newInBay"); ///< a new disk in this bay now; -1 none
+        QTest::addColumn<int>("spareFor"); ///< the spare of bay 4 takes this bay's member's place; -1 none
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("member left, the group rebuilds")
-            << QList<int> { 2 } << QString() << false << QStringList { "21 0 2" };
+            << QList<int> { 2 } << -1 << -1 << QStringList { "21 0 2" };
         QTest::newRow("a new disk in its bay")
-            << QList<int> { 2 } << QStringLiteral("N2") << false << QStringList { "20 0 2" };
-        QTest::newRow("the spare takes its place")
-            << QList<int> { 2 } << QString() << true << QStringList { "20 0 4" };
-        QTest::newRow("two members left, a new disk in one's bay")
-            << QList<int> { 1, 2 } << QStringLiteral("N2") << false << QStringList { "18 0 *", "20 0 2" };
-        QTest::newRow("two members left, the spare takes one's place")
-            << QList<int> { 1, 2 } << QString() << true << QStringList { "18 0 *", "20 0 4" };
+            << QList<int> { 2 } << 2 << -1 << QStringList { "20 0 2", "18 0 2" };
+        QTest::newRow("the spare takes its place") << QList<int> { 2 } << -1 << 2 << QStringList { "20 0 4" };
+        QTest::newRow("two members left, a new disk in the second's bay")
+            << QList<int> { 1, 2 } << 2 << -1 << QStringList { "20 0 2", "18 0 1", "18 0 2" };
+        QTest::newRow("two members left, a new disk in the first's bay")
+            << QList<int> { 1, 2 } << 1 << -1 << QStringList { "20 0 1", "18 0 1", "18 0 2" };
+        QTest::newRow("two members left, the spare takes the first's place")
+            << QList<int> { 1, 2 } << -1 << 1 << QStringList { "20 0 4", "18 0 2" };
+        QTest::newRow("two members left, the spare takes the second's place")
+            << QList<int> { 1, 2 } << -1 << 2 << QStringList { "20 0 4", "18 0 1" };
     }
 
     void aRebuildIsToldOnce()
     {
         QFETCH(QList<int>, pulled);
-        QFETCH(QString, newInBay);
-        QFETCH(bool, spare);
+        QFETCH(int, newInBay);
+        QFETCH(int, spareFor);
         QFETCH(QStringList, expected);
         Info o = emptyInfo(), n = emptyInfo();
         for (int p = 0; p < 4; ++p) {
@@ -226,31 +300,25 @@ private slots:
                 putDisk(*n, p, serial.constData(), 2);
         }
         putGroup(*o, 0, "G0", 3, { 0, 1, 2, 3 });
-        if (spare) {
+        if (spareFor >= 0) {
             putDisk(*o, 4, "S4", 1, 3);
             putDisk(*n, 4, "S4", 2);
         }
-        const int last = pulled.last();
-        if (!newInBay.isEmpty())
-            putDisk(*n, last, newInBay.toLatin1().constData(), 2);
-        QList<int> members;
-        for (int p = 0; p < 4; ++p) {
-            if (!pulled.contains(p) || (p == last && !newInBay.isEmpty()))
-                members << p;
-        }
-        if (spare)
-            members << 4;
+        if (newInBay >= 0)
+            putDisk(*n, newInBay, QByteArray("N").append(char('0' + newInBay)).constData(), 2);
+        // The group keeps its members' places: a member missing keeps its bay, the spare takes its place.
+        QList<int> members { 0, 1, 2, 3 };
+        if (spareFor >= 0)
+            members[spareFor] = 4;
         putGroup(*n, 0, "G0", 2, members);
+        for (int p : pulled) {
+            if (p != newInBay)
+                n->sataPorts[p] = _SATA_PORT {};
+        }
         unsigned char group = 4, failed = 0;
         QStringList got;
-        for (const auto &e : JMEventDetector(*o, *n).detect(group, failed)) {
-            const bool degraded = e.code == 18 && pulled.contains(int(e.port));
-            got << QStringLiteral("%1 %2 %3")
-                       .arg(e.code)
-                       .arg(int(e.raid))
-                       .arg(degraded ? QStringLiteral("*") : QString::number(e.port));
-        }
-        got.sort();
+        for (const auto &e : JMEventDetector(*o, *n).detect(group, failed))
+            got << QStringLiteral("%1 %2 %3").arg(e.code).arg(int(e.raid)).arg(int(e.port));
         QCOMPARE(got, expected);
     }
 
@@ -344,6 +412,81 @@ private slots:
             delete entry.manager;
             delete entry.info;
         }
+    }
+
+    // A look at the enclosure is one picture of one moment, though the host reads it piece by piece (the disk
+    // list, the chip, each disk's record, each group's): a disk pulled or put back between two pieces is in
+    // the whole picture, told as the one change it is, never in the later pieces only (a member listed in
+    // its bay beside its group degraded without it, a group rebuilding onto a bay listed empty).
+    void aLookIsOnePicture_data()
+    {
+        QTest::addColumn<bool>("pull"); ///< the member of bay 1 pulled; else put back after a look without it
+        QTest::addColumn<int>("afterGroup"); ///< the command after whose answer it happens
+        QTest::addColumn<int>("afterId");
+        QTest::addColumn<QString>("told"); ///< "code raid port"
+        QTest::newRow("pulled after the disk list") << true << 2 << 1 << "18 0 1";
+        QTest::newRow("pulled after the chip") << true << 1 << 1 << "18 0 1";
+        QTest::newRow("pulled after a disk's record") << true << 2 << 2 << "18 0 1";
+        QTest::newRow("pulled after a group's record") << true << 3 << 2 << "18 0 1";
+        QTest::newRow("put back after the disk list") << false << 2 << 1 << "20 0 1";
+        QTest::newRow("put back after a disk's record") << false << 2 << 2 << "20 0 1";
+    }
+
+    void aLookIsOnePicture()
+    {
+        QFETCH(bool, pull);
+        QFETCH(int, afterGroup);
+        QFETCH(int, afterId);
+        QFETCH(QString, told);
+        Raid5OfThree enclosure;
+        QVERIFY(enclosure.start());
+        Info previous = emptyInfo(), current = emptyInfo();
+        if (!pull) {
+            enclosure.sim().removeDisk(0, 1);
+            QCOMPARE(enclosure.look(previous.get(), current.get()), QStringList { "18 0 1" });
+        }
+        enclosure.sim().changeBayAfterCommand(
+            0, 1, pull ? BridgeSim::BayChange::Pull : BridgeSim::BayChange::Insert, std::uint8_t(afterGroup),
+            std::uint8_t(afterId));
+        QCOMPARE(enclosure.look(previous.get(), current.get()), QStringList { told });
+        // The whole picture as it is after the change: the bay and the group of one moment.
+        QCOMPARE(int(current->sataPorts[1].state), pull ? 0 : 2);
+        QCOMPARE(int(current->raidPorts[0].status), pull ? 1 : 2);
+    }
+
+    // A rescan of an enclosure the window shows already (a disk's node went) reads it anew, but tells no
+    // change of its disks and groups: the window keeps what it was told, and the next poll compares the
+    // change with that and tells it, once and with its events, even where the enclosure's notification was
+    // taken in before the rescan (a poll whose look failed).
+    void aRescanLeavesTheChangeToThePoll_data()
+    {
+        QTest::addColumn<bool>("acknowledged");
+        QTest::newRow("notified") << false;
+        QTest::newRow("notification taken in before the rescan") << true;
+    }
+
+    void aRescanLeavesTheChangeToThePoll()
+    {
+        QFETCH(bool, acknowledged);
+        Raid5OfThree enclosure;
+        QVERIFY(enclosure.start());
+        enclosure.sim().removeDisk(0, 1);
+        _NOTIFICATION_GROUP group;
+        if (acknowledged)
+            QVERIFY(enclosure.manager()->getNotificationFlag(&group));
+        QCOMPARE(enclosure.rescan(), 1);
+        // Shown as it was told.
+        QCOMPARE(int(enclosure.shown().sataPorts[1].state), 2);
+        QCOMPARE(int(enclosure.shown().raidPorts[0].status), 3);
+        std::memset(&group, 0, sizeof group);
+        QVERIFY(enclosure.manager()->getNotificationFlag(&group));
+        QCOMPARE(int(reinterpret_cast<unsigned char *>(&group)[0]), 4);
+        Info previous = emptyInfo(), current = emptyInfo();
+        QCOMPARE(enclosure.look(previous.get(), current.get()), QStringList { "18 0 1" });
+        QCOMPARE(int(current->sataPorts[1].state), 0);
+        QCOMPARE(int(current->raidPorts[0].status), 1);
+        // Told: nothing is left to look at.
+        QVERIFY(!enclosure.manager()->getNotificationFlag(&group));
     }
 
     // Two enclosures' change detections run on two threads at once, both holding the module

@@ -1,8 +1,8 @@
 // Bridge enclosures on the real window: a disk put back into a degraded group, in each way a user does
 // it, is logged once, with the code of what happened. Each row makes its group through the window on a
 // fresh emulator, then walks its steps through the emulator's command line, each step once the window
-// took in the one before and its poller ended the pass that compared it. The enclosure's rebuilds are
-// held, so that the window sees each one run, whatever the machine's pace.
+// took in the one before. The enclosure's rebuilds are held, so that the window sees each one run,
+// whatever the machine's pace.
 #include "TestMain.h"
 
 #include "BridgeEnclosures.h"
@@ -23,6 +23,8 @@ using namespace halvdesk::test;
 namespace {
 
 constexpr int kLongMs = 60000;
+/// A flow on the poller's real pace (its passes seconds apart, as the program polls) on a loaded machine.
+constexpr int kRealPaceMs = 5 * kLongMs;
 
 /// One thing the user does to a bay, what the RAID page's group then shows and the codes it logs.
 struct Step
@@ -250,11 +252,6 @@ private slots:
             return lines;
         };
         for (const Step &step : qAsConst(steps)) {
-            // The window shows a change and logs it from the rescan that saw a disk node go or come, while
-            // the same pass has yet to read the enclosure's change and compare it: the next step waits for
-            // a whole pass begun since, so that it never lands while that pass reads.
-            const quint64 passes = m_app->window()->stateMonitor().passesBegun();
-            QTRY_VERIFY_WITH_TIMEOUT(m_app->window()->stateMonitor().passesBegun() >= passes + 2, kLongMs);
             const QList<int> from = m_app->loggedCodes();
             QVERIFY(take(step));
             auto allLogged = [&] {
@@ -274,6 +271,99 @@ private slots:
                                     .arg(step.bay)
                                     .arg(codesText(told(from)), codesText(m_app->loggedCodes()))));
         }
+    }
+
+    // A member of a RAID 5 pulled and put back as a user does it, however short the gap, at whatever moment
+    // of the poller's passes (paced on the real clock here, as the program polls), three times over, the
+    // rebuild it began still running at the second and third time: each time the log tells the departure
+    // (18, or 19 where it broke off the rebuild) before the rebuild it causes (20), and the rebuild's start
+    // (11) after both, each naming bay 0 and its disk; or, where no look of the window saw the disk out,
+    // only what the enclosure shows: a rebuild that began, or none new. The rebuild's end is told once.
+    void pullAndReturnIsToldAsItHappened_data()
+    {
+        QTest::addColumn<int>("gapMs");
+        QTest::newRow("0.5 s") << 500;
+        QTest::newRow("1 s") << 1000;
+        QTest::newRow("2 s") << 2000;
+        QTest::newRow("5 s") << 5000;
+    }
+
+    void pullAndReturnIsToldAsItHappened()
+    {
+        QFETCH(int, gapMs);
+        m_enclosures = std::make_unique<BridgeEnclosures>(QStringList { QStringLiteral("KV-73:4") });
+        QVERIFY(m_enclosures->isReady());
+        startWindow();
+        QTRY_VERIFY_WITH_TIMEOUT(m_app->showsDashboard(1), kLongMs);
+        QVERIFY2(create(int(RURIRER_RAIDTYPE_RAID5), { 0, 1, 2, 3 }, false), qPrintable(groupStatus()));
+        QVERIFY(m_enclosures->setRebuildPace(0, BridgeEnclosures::RebuildPace::Held));
+        const _SATA_PORT &bay = m_app->window()->deviceInfo(0).sataPorts[0];
+        const QString model
+            = QString::fromUtf8(bay.model, int(qstrnlen(bay.model, sizeof bay.model))).trimmed();
+        StateMonitorThread &poller = m_app->window()->stateMonitor();
+        const int before = m_app->loggedRows().size();
+        // The rows logged since @p from, rebuild progress left out.
+        auto rows = [this](int from) {
+            QVector<_EVENTLOG_DATA> told;
+            for (const _EVENTLOG_DATA &row : m_app->loggedRows(from)) {
+                if (row.MsgID != 22)
+                    told << row;
+            }
+            return told;
+        };
+        auto codes = [&rows](int from) {
+            QList<int> told;
+            for (const _EVENTLOG_DATA &row : rows(from))
+                told << row.MsgID;
+            return told;
+        };
+        const QList<QList<int>> fromNormal { { 18, 20, 11 }, { 11 } };
+        const QList<QList<int>> whileRebuilt { { 19, 20, 11 }, {} };
+        for (int time = 0; time < 3; ++time) {
+            m_app->clock().setRealWaitCapFor("StateMonitorThread", 5000);
+            const int from = m_app->loggedRows().size();
+            QVERIFY(m_enclosures->pullDisk(0, 0));
+            QTest::qWait(gapMs);
+            QVERIFY(m_enclosures->insertDisk(0, 0));
+            const quint64 atReturn = poller.passesBegun();
+            // Told through: a departure the log holds is followed by the rebuild's start; with none, a pass
+            // begun once the disk was back has ended, and the window shows the rebuild (its start logged).
+            auto toldThrough = [&] {
+                const QList<int> told = codes(from);
+                const int departure = std::max(told.indexOf(18), told.indexOf(19));
+                if (departure >= 0)
+                    return told.lastIndexOf(11) > departure;
+                return poller.passesBegun() >= atReturn + 2 && diskShown(0)
+                    && groupStatus().startsWith(QStringLiteral("Rebuilding")) && codes(before).contains(11);
+            };
+            QTRY_VERIFY2_WITH_TIMEOUT(
+                toldThrough(),
+                qPrintable(groupStatus() + QStringLiteral(", logged: ") + codesText(codes(from))),
+                kRealPaceMs);
+            // Whatever a pass still tells of the change comes within a whole pass begun since (on the clock's
+            // quick pace again).
+            m_app->clock().setRealWaitCapFor("StateMonitorThread", 5);
+            const quint64 passes = poller.passesBegun();
+            QTRY_VERIFY_WITH_TIMEOUT(poller.passesBegun() >= passes + 2, kLongMs);
+            // Its report was posted before the next pass began.
+            QCoreApplication::processEvents();
+            const QString told = QStringLiteral("time %1: %2").arg(time + 1).arg(codesText(codes(from)));
+            QVERIFY2((time == 0 ? fromNormal : whileRebuilt).contains(codes(from)), qPrintable(told));
+            for (const _EVENTLOG_DATA &row : rows(from)) {
+                QVERIFY2(row.MsgID == 11 || (row.SlotID == 0 && row.DiskName == model),
+                         qPrintable(told
+                                    + QStringLiteral(": %1 names bay %2, %3")
+                                          .arg(row.MsgID)
+                                          .arg(int(row.SlotID) + 1)
+                                          .arg(row.DiskName)));
+            }
+        }
+        const int from = m_app->loggedRows().size();
+        QVERIFY(m_enclosures->setRebuildPace(0, BridgeEnclosures::RebuildPace::AtOnce));
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            groupStatus().startsWith(QStringLiteral("Normal")) && codes(from).contains(9),
+            qPrintable(groupStatus() + QStringLiteral(", logged: ") + codesText(codes(from))), kLongMs);
+        QCOMPARE(codes(from), QList<int> { 9 });
     }
 
     // A rebuild under way when the window starts is shown, not logged as started again (its first progress

@@ -162,6 +162,42 @@ private slots:
         // Each rebuild started (11) once and ended once (9, 14, 16, 19), as it ended.
         QCOMPARE(app.loggedCodesAmong({ 9, 11, 14, 16, 19 }, before), logged);
     }
+
+    // A RAID 6 loses two members and a new disk goes into the first one's bay, all read by one look: each
+    // departure is told by its own bay and the disk that left it (the group degraded, then a further disk
+    // gone), then the rebuild by the disk that came, named as it is named (its maker once).
+    void departuresNameTheDisksThatLeft()
+    {
+        LoopbackController enclosure { LoopbackController::freeHdds(4) };
+        enclosure.sim()->withState([](EnclosureSim &sim) {
+            sim.storage.addLun(sim.storage.addPool(6, { 1, 2, 3, 4 }), QStringLiteral("LUN_1"), 500);
+        });
+        JourneyApp app { JourneyApp::controllerOptions(enclosure) };
+        QTRY_VERIFY_WITH_TIMEOUT(raidPageShown(app), kLongMs);
+        auto modelIn = [&app](int port) {
+            const _SATA_PORT &disk = app.window()->deviceInfo(0).sataPorts[port];
+            return RuriRer::trimmedText(disk.model, sizeof disk.model);
+        };
+        const QString first = modelIn(0), third = modelIn(2);
+        QVERIFY(!first.isEmpty() && !third.isEmpty());
+        const int before = app.loggedRows().size();
+        enclosure.sim()->withState([](EnclosureSim &sim) {
+            sim.pullDisk(1);
+            sim.pullDisk(3);
+            sim.insertDisk(1, QStringLiteral("ZNNEW1"), 1000 * StorageSim::StorageModel::GiB,
+                           QStringLiteral("HDD"));
+        });
+        QVERIFY(twoMorePasses(enclosure));
+        QTRY_VERIFY_WITH_TIMEOUT(app.loggedCodesAmong({ 20 }, before) == QList<int> { 20 }, kLongMs);
+        QStringList told;
+        for (const _EVENTLOG_DATA &row : app.loggedRows(before)) {
+            if (row.MsgID == 18 || row.MsgID == 20 || row.MsgID == 28)
+                told << QStringLiteral("%1/%2 %3").arg(row.MsgID).arg(int(row.SlotID) + 1).arg(row.DiskName);
+        }
+        const QStringList expected { QStringLiteral("18/1 ") + first, QStringLiteral("28/3 ") + third,
+                                     QStringLiteral("20/1 ZELK HDD H8") };
+        QCOMPARE(told, expected);
+    }
 };
 
 HALVDESK_TEST_MAIN(TestJourneyCtRebuildLog)

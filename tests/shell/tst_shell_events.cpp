@@ -428,6 +428,49 @@ private slots:
             QCOMPARE(result.explanationGroup, EventLogWriter::raidSerial(m_table[0].raidPorts[0]));
     }
 
+    // Each departure names its own bay and the disk that left it, as the pass compared it, whatever the bay
+    // holds by now (nothing, or a new disk put in meanwhile); the disk taken in to rebuild (20) names the
+    // disk that came. A group's own row (its bay's disk still there) names that disk, as before.
+    void departureNamesTheDiskThatLeft_data()
+    {
+        QTest::addColumn<uint>("code");
+        QTest::addColumn<QString>("inBayNow"); ///< the model in bay 1 now; empty for none
+        QTest::addColumn<QString>("named");
+        const QString gone = QStringLiteral("WDC WD40EFRX"), came = QStringLiteral("ZELK HDD H8");
+        for (uint code : { 13u, 14u, 15u, 16u, 18u, 19u, 21u, 28u }) {
+            QTest::addRow("%u, the bay empty", code) << code << QString() << gone;
+            QTest::addRow("%u, a new disk in the bay", code) << code << came << gone;
+            QTest::addRow("%u, the disk in its bay", code) << code << gone << gone;
+        }
+        QTest::newRow("20, the disk taken in") << 20u << came << came;
+    }
+
+    void departureNamesTheDiskThatLeft()
+    {
+        QFETCH(uint, code);
+        QFETCH(QString, inBayNow);
+        QFETCH(QString, named);
+        const RURIRER_RAIDSTATUS status = RuriRer::isGroupFailedEvent(int(code))
+            ? RURIRER_RAIDSTATUS_FAILED
+            : RURIRER_RAIDSTATUS_DEGRADED;
+        m_previous[0] = SnapshotBuilder::kv73(QStringLiteral("DEV1"))
+                            .disks({ 0, 1, 2, 3 })
+                            .diskModel(1, QStringLiteral("WDC WD40EFRX"))
+                            .diskSerial(1, QStringLiteral("GONE1"))
+                            .group(0, RURIRER_RAIDTYPE_RAID6, { 0, 1, 2, 3 })
+                            .build();
+        SnapshotBuilder now = SnapshotBuilder::kv73(QStringLiteral("DEV1")).disks({ 0, 2, 3 });
+        if (!inBayNow.isEmpty())
+            now.disk(1)
+                .diskModel(1, inBayNow)
+                .diskSerial(1, inBayNow == named ? QStringLiteral("GONE1") : QStringLiteral("NEW1"));
+        m_table[0] = now.group(0, RURIRER_RAIDTYPE_RAID6, { 0, 1, 2, 3 }, status).build();
+        const auto result = EventLogWriter::build(context(), code, 0, 0, 1);
+        QVERIFY(result.store);
+        QCOMPARE(int(result.record.SlotID), 1);
+        QCOMPARE(result.record.DiskName, named);
+    }
+
     void groupNumberFallsBackToTheRememberedOne()
     {
         m_table[0] = SnapshotBuilder::kv73(QStringLiteral("DEV1"))

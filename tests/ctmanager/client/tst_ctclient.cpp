@@ -12,6 +12,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 
 using namespace EnclosureSimulation;
@@ -159,6 +160,8 @@ private slots:
     void guardsSendNothing();
     void enclosureRecordOfFullEnclosure();
     void emptyDiskListItemsAreSkipped();
+    void diskModelNamesItsMakerOnce_data();
+    void diskModelNamesItsMakerOnce();
     void groupStatusFromItsLun_data();
     void groupStatusFromItsLun();
     void enclosureRecordNotGivenWhenAQueryFails_data();
@@ -751,6 +754,48 @@ void TestCtClient::enclosureRecordOfFullEnclosure()
             QCOMPARE(disk.ssdLifePercent, 97);
         }
     }
+}
+
+// A disk's model is its maker's name and its model number, as the enclosure lists them; a model number that
+// begins with its maker's name already does not get it twice.
+void TestCtClient::diskModelNamesItsMakerOnce_data()
+{
+    QTest::addColumn<QString>("vendor");
+    QTest::addColumn<QString>("modelNumber");
+    QTest::addColumn<QString>("model");
+    QTest::newRow("maker and number") << "ZELK"
+                                      << "ZH-8000"
+                                      << "ZELK ZH-8000";
+    QTest::newRow("a number that names its maker") << "ZELK"
+                                                   << "ZELK HDD H8"
+                                                   << "ZELK HDD H8";
+    QTest::newRow("named otherwise cased") << "WDC"
+                                           << "wdc WD40EFRX"
+                                           << "wdc WD40EFRX";
+    QTest::newRow("a number that only begins as its maker") << "ZELK"
+                                                            << "ZELKON 9"
+                                                            << "ZELK ZELKON 9";
+    QTest::newRow("no maker") << ""
+                              << "ZH-8000"
+                              << "ZH-8000";
+}
+
+void TestCtClient::diskModelNamesItsMakerOnce()
+{
+    QFETCH(QString, vendor);
+    QFETCH(QString, modelNumber);
+    QFETCH(QString, model);
+    EnclosureFixture f;
+    f.sim()->withState([&](EnclosureSim &s) {
+        s.disks[1].vendor = vendor;
+        s.disks[1].model = modelNumber;
+    });
+    EnclosureInfo info;
+    f.client.getEnclosureInfo(info);
+    const auto disk = std::find_if(info.disks.cbegin(), info.disks.cend(),
+                                   [](const DiskInfo &listed) { return listed.slot == 2; });
+    QVERIFY(disk != info.disks.cend());
+    QCOMPARE(disk->model, model);
 }
 
 void TestCtClient::emptyDiskListItemsAreSkipped()

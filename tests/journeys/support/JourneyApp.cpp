@@ -9,6 +9,7 @@
 #include "RURIRerMessageBox.h"
 #include "RestartSearchHold.h"
 #include "RuriRerMan.h"
+#include "ShellExit.h"
 #include "ShownText.h"
 
 #include <QAbstractButton>
@@ -16,8 +17,10 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QThread>
 
 #include <algorithm>
 
@@ -72,6 +75,19 @@ JourneyApp::~JourneyApp()
         m_searchHold->release();
         if (api()->mainWindow() == m_searchHold.get())
             api()->setMainWindow(m_searchHold->window());
+    }
+    // The exit waits for its workers and its switch-off by its deadline on the fake clock, which the other
+    // threads' waits run far ahead of real time: work still at a device on a loaded machine (a pass of the
+    // poller) is left running, with the window and the facade kept, as the program leaves it to its end. A
+    // journey's process goes on to the next journey, whose fixture replaces the service channel and the
+    // emulators that work still uses: it is waited for here, told to stop, on the real clock.
+    if (!m_assembly->shutDown()) {
+        QElapsedTimer waited;
+        waited.start();
+        window()->stateMonitor().wait(static_cast<unsigned long>(kExitBoundMs));
+        // The others, and the switch-off, each looked at once a turn (the exit's deadline is long past).
+        while ((ShellExit::leftRunning() > 0 || !window()->stopWorkers()) && waited.elapsed() < kExitBoundMs)
+            QThread::msleep(100);
     }
     m_assembly.reset();
     m_searchHold.reset();

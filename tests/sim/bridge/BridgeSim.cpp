@@ -148,6 +148,10 @@ struct BridgeSim::Controller
     bool unplugWhenConfigured = false;
     int pullWhenConfigured = -1; ///< the bay whose disk goes once the next block's groups are made
     bool stopServiceWhenConfigured = false; ///< see BridgeSim::stopServiceWhenConfigured
+    /// See BridgeSim::changeBayAfterCommand: the bay (-1 none), the change and the command it follows.
+    int bayChangePort = -1;
+    BayChange bayChange = BayChange::Pull;
+    unsigned char bayChangeAfter[2] = {};
     QByteArray unpluggedChip; ///< the chip's state and serial flash while unplugged
     QByteArray unpluggedFlash;
     QSet<QString> armed;
@@ -469,6 +473,17 @@ void BridgeSim::pullDiskWhenConfigured(int enclosure, int port)
 {
     QMutexLocker lock(&m_mutex);
     m_controllers.at(enclosure)->pullWhenConfigured = port;
+}
+
+void BridgeSim::changeBayAfterCommand(int enclosure, int port, BayChange change, unsigned char group,
+                                      unsigned char id)
+{
+    QMutexLocker lock(&m_mutex);
+    Controller &c = *m_controllers.at(enclosure);
+    c.bayChangePort = port;
+    c.bayChange = change;
+    c.bayChangeAfter[0] = group;
+    c.bayChangeAfter[1] = id;
 }
 
 void BridgeSim::removeDiskLocked(int enclosure, int port)
@@ -1248,6 +1263,13 @@ QByteArray BridgeSim::written(int fd, qint32 sector, const QByteArray &data)
     if (c.fault == Fault::Silence)
         return QByteArray();
     const QByteArray reply = answer(c, plain);
+    if (c.bayChangePort >= 0 && plain[9] == c.bayChangeAfter[0] && plain[10] == c.bayChangeAfter[1]) {
+        const int port = std::exchange(c.bayChangePort, -1);
+        if (c.bayChange == BayChange::Pull)
+            removeDiskLocked(unit.enclosure, port);
+        else
+            insertDiskLocked(unit.enclosure, port);
+    }
     if (plain[9] == 3 && plain[10] == 4 && c.unplugWhenConfigured) {
         // The controller took the block and made its groups on its own power; the cable goes
         // while the host still waits for them, and the host never gets to see them.

@@ -130,6 +130,12 @@ public:
     /// Pulls the disk out of bay @p port right after the enclosure's controller made the groups of its next
     /// RAID configuration block, while the host waits to see them: a user pulling it meanwhile.
     void pullDiskWhenConfigured(int enclosure, int port);
+    /// A user at a bay while the host reads the enclosure command by command.
+    enum class BayChange { Pull, Insert };
+    /// @p change at bay @p port (as removeDisk or insertDisk) right after the controller answered its next
+    /// command @p group / @p id: the host's later commands see it, that one and those before did not.
+    void changeBayAfterCommand(int enclosure, int port, BayChange change, unsigned char group,
+                               unsigned char id);
     /// Puts RAID slot @p slot into rebuild at @p progress units.
     void startRebuild(int enclosure, int slot, std::uint32_t progress);
     /// How the rebuilds the controller starts go on.

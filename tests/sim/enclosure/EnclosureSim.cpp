@@ -638,6 +638,9 @@ void EnclosureSim::insertDisk(int slot, const QString &serial, quint64 capacityB
     }
     for (SimDisk &d : disks) {
         if (d.slot == slot) {
+            // A disk of the enclosure's maker, whose model number names it (the maker of the disk pulled
+            // from the bay is not this one's).
+            d.vendor = QStringLiteral("ZELK");
             d.mediaType = media;
             d.serial = serial;
             d.model = media == QLatin1String("SSD") ? QStringLiteral("ZELK SSD Z1")
