@@ -20,6 +20,7 @@
 #include "MainPage.h"
 #include "PrioritySetting.h"
 #include "PushButton.h"
+#include "QIPCRAIDHelper.h"
 #include "RaidConfigPage.h"
 #include "RaidPages.h"
 #include "RuriRerDialog.h"
