@@ -370,6 +370,14 @@ Le RAID 10 est recommandé pour le stockage d&apos;applications ou de bases de d
         <source>The name of %1 was not changed because the enclosure refused the new name.</source>
         <translation>Le nom de %1 n&apos;a pas été modifié, car le boîtier a refusé le nouveau nom.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor ended while %1 was being renamed. Now that it is read again, the enclosure shows its new name, %2.</source>
+        <translation>Zelk Halvenor s’est arrêté pendant que %1 était renommé. Maintenant que le boîtier a été relu, il affiche son nouveau nom, %2.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while %1 was being renamed. Now that it is read again, the enclosure still shows its old name. Please try again.</source>
+        <translation>Zelk Halvenor s’est arrêté pendant que %1 était renommé. Maintenant que le boîtier a été relu, il affiche toujours son ancien nom. Veuillez réessayer.</translation>
+    </message>
 </context>
 <context>
     <name>DiskComboBox</name>
@@ -1687,6 +1695,14 @@ Le %1 reprend la reconstruction RAID à sa sortie de veille.</translation>
         <source>The resync priority of RAID Group %1 on %2 was not changed because the enclosure refused the change.</source>
         <translation>La priorité de resynchronisation du groupe RAID %1 sur %2 n&apos;a pas été modifiée, car le boîtier a refusé la modification.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it is read again, the enclosure shows the new priority.</source>
+        <translation>Zelk Halvenor s’est arrêté pendant la modification de la priorité de resynchronisation du groupe RAID %1 sur %2. Maintenant que le boîtier a été relu, il affiche la nouvelle priorité.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it is read again, the enclosure still shows the priority it had. Please try again.</source>
+        <translation>Zelk Halvenor s’est arrêté pendant la modification de la priorité de resynchronisation du groupe RAID %1 sur %2. Maintenant que le boîtier a été relu, il affiche toujours la priorité qu’il avait. Veuillez réessayer.</translation>
+    </message>
 </context>
 <context>
     <name>ProgressMessage</name>
@@ -2705,11 +2721,11 @@ Afficher le paquet dans son dossier&#x202f;? Installez-le avec le programme d&ap
     </message>
     <message>
         <source>External RAID device is not answering. Its state is not known until it answers again. Device: %1.</source>
-        <translation>Le périphérique RAID externe ne répond pas. Son état reste inconnu jusqu&apos;à ce qu&apos;il réponde de nouveau. Périphérique : %1.</translation>
+        <translation>Le périphérique RAID externe ne répond pas. Son état reste inconnu jusqu&apos;à ce qu&apos;il réponde de nouveau. Périphérique&#xa0;: %1.</translation>
     </message>
     <message>
         <source>External RAID device is answering again. Device: %1.</source>
-        <translation>Le périphérique RAID externe répond de nouveau. Périphérique : %1.</translation>
+        <translation>Le périphérique RAID externe répond de nouveau. Périphérique&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
@@ -2895,6 +2911,22 @@ Afficher le paquet dans son dossier&#x202f;? Installez-le avec le programme d&ap
     <message>
         <source>%1 is connected again, and it shows no new RAID group. Please try again.</source>
         <translation>%1 est de nouveau connecté et n&apos;affiche aucun nouveau groupe RAID. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it is read again, the enclosure shows that the RAID group was removed.</source>
+        <translation>Zelk Halvenor s’est arrêté pendant la suppression du groupe RAID de %1. Maintenant que le boîtier a été relu, il montre que le groupe RAID a été supprimé.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it is read again, the enclosure still shows the RAID group. Please try again.</source>
+        <translation>Zelk Halvenor s’est arrêté pendant la suppression du groupe RAID de %1. Maintenant que le boîtier a été relu, il affiche toujours le groupe RAID. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it is read again, the enclosure shows the new RAID group.</source>
+        <translation>Zelk Halvenor s’est arrêté pendant la création du groupe RAID sur %1. Maintenant que le boîtier a été relu, il affiche le nouveau groupe RAID.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it is read again, the enclosure shows no new RAID group. Please try again.</source>
+        <translation>Zelk Halvenor s’est arrêté pendant la création du groupe RAID sur %1. Maintenant que le boîtier a été relu, il n’affiche aucun nouveau groupe RAID. Veuillez réessayer.</translation>
     </message>
 </context>
 <context>
@@ -3487,7 +3519,7 @@ Le disque est peut-être plein, ou le dossier ou l’un de ses fichiers est en l
     </message>
     <message>
         <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
-        <translation>Zelk Halvenor s’est arrêté pendant qu’il configurait les groupes RAID de %1. On ne sait pas si le boîtier a effectué la modification : vérifiez ses groupes RAID.</translation>
+        <translation>Zelk Halvenor s’est arrêté pendant qu’il configurait les groupes RAID de %1. On ne sait pas si le boîtier a effectué la modification&#xa0;: vérifiez ses groupes RAID.</translation>
     </message>
     <message>
         <source>Zelk Halvenor closes once the firmware update under way is over. Do not switch off or unplug the enclosure meanwhile.</source>
@@ -3499,7 +3531,7 @@ Le disque est peut-être plein, ou le dossier ou l’un de ses fichiers est en l
 to keep events while the event log cannot be written: it is not a file of yours. Until it is removed, such events are kept only while Zelk Halvenor runs.</source>
         <translation>Zelk Halvenor n’utilise pas
 %1
-pour conserver les événements tant que le journal des événements ne peut pas être écrit : ce n’est pas un de vos fichiers. Tant qu’il n’est pas supprimé, ces événements ne sont conservés que pendant l’exécution de Zelk Halvenor.</translation>
+pour conserver les événements tant que le journal des événements ne peut pas être écrit&#xa0;: ce n’est pas un de vos fichiers. Tant qu’il n’est pas supprimé, ces événements ne sont conservés que pendant l’exécution de Zelk Halvenor.</translation>
     </message>
     <message>
         <source>The firmware update of %1 finished just before the enclosure was disconnected. The new firmware runs once the enclosure has been restarted.</source>
@@ -3886,11 +3918,11 @@ pour conserver les événements tant que le journal des événements ne peut pas
     </message>
     <message>
         <source>The new spare disk settings for %1 were not applied: another enclosure was selected.</source>
-        <translation>Les nouveaux réglages des disques de secours de %1 n&apos;ont pas été appliqués : un autre boîtier a été sélectionné.</translation>
+        <translation>Les nouveaux réglages des disques de secours de %1 n&apos;ont pas été appliqués&#x202f;: un autre boîtier a été sélectionné.</translation>
     </message>
     <message>
         <source>Are you sure you want to apply the new RAID spare disk settings to %1?</source>
-        <translation>Voulez-vous vraiment appliquer les nouveaux réglages des disques de secours RAID à %1 ?</translation>
+        <translation>Voulez-vous vraiment appliquer les nouveaux réglages des disques de secours RAID à %1&#x202f;?</translation>
     </message>
 </context>
 <context>
