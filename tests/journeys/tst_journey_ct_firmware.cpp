@@ -15,6 +15,7 @@
 #include "MainPage.h"
 #include "ProgressMessage.h"
 #include "PushButton.h"
+#include "QRoundProgressBar.h"
 #include "RuriRerDialog.h"
 #include "Settings.h"
 #include "ShownTexts.h"
@@ -382,6 +383,14 @@ private slots:
             QVERIFY(progress->isOpen());
             // What the update's window says from now on, as the user reads it.
             ShownTexts shown({ progress->titleLabel(), progress->warningLabel() });
+            // The dial while the outcome is told: full, the update over.
+            double dialWhenTold = -1;
+            QTimer dial;
+            connect(&dial, &QTimer::timeout, &dial, [&] {
+                if (progress->isVisible() && progress->titleLabel()->text().contains(done))
+                    dialWhenTold = progress->progressBar()->value();
+            });
+            dial.start(20);
             const auto loopAgain = qScopeGuard([] { JourneyApp::turnLoopAfterExit(); });
             JourneyApp::quit(bySignal, app.window());
             QTRY_VERIFY_WITH_TIMEOUT(!app.window()->isVisible(), 30000);
@@ -393,6 +402,7 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(Qcommon::DialogPresenter::exitBegun(), 120000);
             QVERIFY2(shown.texts().filter(done).size() == 1,
                      qPrintable(shown.texts().join(QLatin1Char('|'))));
+            QCOMPARE(dialWhenTold, 100.0);
             QVERIFY2(app.answers().presented().filter(QStringLiteral("Firmware")).isEmpty(),
                      qPrintable(app.answers().presented().join(QLatin1Char('|'))));
         }

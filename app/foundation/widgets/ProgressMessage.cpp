@@ -432,8 +432,11 @@ void ProgressMessage::tellOutcome(const QString &title, const QString &text, QMe
     m_titleLabel->setTextFormat(Qt::RichText);
     m_titleLabel->setText(text);
     fitToText();
+    // Shown again (the main window went meanwhile), the dial keeps where the update left it, not a new start.
+    const double reached = m_bar->value();
     if (!isVisible())
         Qcommon::DialogPresenter::show(this);
+    m_bar->setValue(reached);
     m_closesAt = Qcommon::Clock::instance()->monotonicMs() + kOutcomeAtExitMs;
     m_closeWatch.start();
 }
