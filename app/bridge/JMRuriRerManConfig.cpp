@@ -13,6 +13,7 @@
 
 #include <QMutex>
 #include <QSet>
+#include <QThread>
 
 #include <cstring>
 
@@ -139,12 +140,18 @@ bool unpluggedAt(const QString &locationText)
 }
 
 /// The pause that lets the controller take a configuration block. An enclosure unplugged meanwhile
-/// will not take it: the wait ends, so that its departure is seen as soon as a plain unplug is.
+/// will not take it: the wait ends, so that its departure is seen as soon as a plain unplug is. So does the
+/// program's exit (the worker's thread is interrupted): the block is written, and the next start reads what
+/// the enclosure made of it.
 void waitForConfiguration(const QString &locationText)
 {
     for (qint64 waited = 0; waited < kConfigurationWaitMs; waited += kUnplugLookMs) {
         if (unpluggedAt(locationText)) {
             QCOMMON_LOG(Debug, "[RURIRer] ConfigRaid the enclosure was unplugged");
+            return;
+        }
+        if (QThread::currentThread()->isInterruptionRequested()) {
+            QCOMMON_LOG(Debug, "[RURIRer] ConfigRaid the program ends");
             return;
         }
         MailboxTransport::_Wait(int(qMin(kUnplugLookMs, kConfigurationWaitMs - waited)));

@@ -73,9 +73,14 @@ void ApplyWorker::logOutcome(bool success) const
         QCOMMON_LOG(Error, "%s failed", m_logName);
 }
 
+CutChange ApplyWorker::cutChange() const
+{
+    return CutChange::of(CutChange::Kind::Settings, m_deviceId);
+}
+
 bool ApplyHelper::run(ApplyWorker *worker)
 {
-    run(worker, &ApplyWorker::process, &ApplyWorker::finished);
+    run(worker, &ApplyWorker::process, &ApplyWorker::finished, worker->cutChange());
     return worker->isSuccess();
 }
 
@@ -88,8 +93,11 @@ void ApplyHelper::handBack(QObject *worker, QThread *thread)
     thread->quit();
 }
 
-void ApplyHelper::runThread(QObject *worker, QThread *thread)
+void ApplyHelper::runThread(QObject *worker, QThread *thread, const CutChange &change)
 {
+    // Under way until its caller has the outcome to tell: an exit that begins before then notes it, whether
+    // its thread has ended or not.
+    const ChangeUnderWay underWay(change);
     auto *waiting = new ApplyWaitingDialog;
     QObject::connect(thread, &QThread::finished, waiting, &ApplyWaitingDialog::release);
     // It says what it waits for while the worker waits for its enclosure to answer again.
@@ -104,18 +112,11 @@ void ApplyHelper::runThread(QObject *worker, QThread *thread)
         Qcommon::DialogPresenter::exec(waiting);
     // The program ends (its exit ended the box's loop): the worker is told to stop (its request in flight
     // is cut by the exit) and waited for until the exit's deadline, not the minutes an enclosure that does
-    // not answer takes. One still running is left to the end of the program, which does not wait for it,
-    // and the next start says that its outcome is not known.
-    if (Qcommon::DialogPresenter::exitBegun() && !thread->isFinished()) {
-        // Whatever the worker makes of its stop, the window that would tell its outcome is gone.
-        auto *apply = qobject_cast<ApplyWorker *>(worker);
-        noteUnknownOutcome(apply ? apply->displayName() : QString());
-        thread->requestInterruption();
-        if (!Qcommon::ExitDeadline::waitFor([thread] { return thread->isFinished(); })) {
-            abandon(thread);
-            delete waiting;
-            return;
-        }
+    // not answer takes. One still running is left to the end of the program, which does not wait for it;
+    // the next start tells what the enclosure shows of the change.
+    if (Qcommon::DialogPresenter::exitBegun() && !stopAtExit(thread)) {
+        delete waiting;
+        return;
     }
     // Whatever ended the dialog, the result is read only after the thread has finished.
     thread->wait();
@@ -128,21 +129,10 @@ namespace {
 std::atomic<int> abandonedCount { 0 };
 } // namespace
 
-void ApplyHelper::noteUnknownOutcome(const QString &name)
-{
-    QCOMMON_LOG(
-        Error,
-        "[RURIRer] ApplyHelper the program ends while a change to %s is applied: its outcome is not known",
-        qUtf8Printable(name));
-    if (MainWindowWidgetServices *host = MainWindowWidgetServices::instance())
-        host->changeOutcomeUnknown(name);
-}
-
-bool ApplyHelper::stopAtExit(QThread *thread, const QString &name)
+bool ApplyHelper::stopAtExit(QThread *thread)
 {
     if (thread->isFinished() || !thread->isRunning())
         return true;
-    noteUnknownOutcome(name);
     thread->requestInterruption();
     if (Qcommon::ExitDeadline::waitFor([thread] { return thread->isFinished(); })) {
         thread->wait();

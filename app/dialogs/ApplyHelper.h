@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CutChanges.h"
 #include "WaitingDialog.h"
 
 #include <QObject>
@@ -52,6 +53,9 @@ public:
     QString deviceId() const { return m_deviceId; }
     /// The enclosure's name as the window showed it when the worker was made (bracketed workers only).
     QString displayName() const { return m_displayName; }
+    /// What the change is, as the exit notes it should it cut the change (GUI thread): by default an option
+    /// whose outcome the enclosure cannot show.
+    virtual CutChange cutChange() const;
 
 public slots:
     void process();
@@ -104,16 +108,16 @@ public:
     /// facade they use must outlive the program's exit sequence. 0 once each has ended.
     static int abandonedRuns();
 
-    /// At the program's exit, for a thread that applies a change to the enclosure named @p name: it is told
-    /// to stop and waited for until the exit's deadline (Qcommon::ExitDeadline), with the exit's other
-    /// waits. True when it ended; otherwise the change's outcome is noted as not known and the thread (and
-    /// what it works with) is left to the program's end, counted in abandonedRuns().
-    static bool stopAtExit(QThread *thread, const QString &name);
+    /// At the program's exit, for a thread that applies a change: it is told to stop and waited for until the
+    /// exit's deadline (Qcommon::ExitDeadline), with the exit's other waits. True when it ended; otherwise
+    /// the thread (and what it works with) is left to the program's end, counted in abandonedRuns(). (The
+    /// exit noted the change when it began, see CutChanges.)
+    static bool stopAtExit(QThread *thread);
 
     /// Runs @p worker (owned from here on) with its own start slot and end signal; returns when its thread
-    /// has finished.
+    /// has finished. @p change is under way until then (see CutChanges).
     template<class Worker, class StartSlot, class EndSignal>
-    static void run(Worker *worker, StartSlot start, EndSignal end)
+    static void run(Worker *worker, StartSlot start, EndSignal end, const CutChange &change)
     {
         auto *thread = new QThread;
         worker->moveToThread(thread);
@@ -122,7 +126,7 @@ public:
         // deleted) and end the thread's loop at once.
         QObject::connect(
             worker, end, worker, [worker, thread] { handBack(worker, thread); }, Qt::DirectConnection);
-        runThread(worker, thread);
+        runThread(worker, thread, change);
     }
 
     /// Runs an ApplyWorker; returns its success flag.
@@ -138,7 +142,5 @@ private:
     static void handBack(QObject *worker, QThread *thread);
     /// Leaves a run the program's exit cannot wait for.
     static void abandon(QThread *thread);
-    /// The program ends while a change to @p name is applied: noted for the next start.
-    static void noteUnknownOutcome(const QString &name);
-    static void runThread(QObject *worker, QThread *thread);
+    static void runThread(QObject *worker, QThread *thread, const CutChange &change);
 };

@@ -23,6 +23,13 @@ UpdateModelNameWorker::UpdateModelNameWorker(const QString &deviceId, const QStr
 {
 }
 
+CutChange UpdateModelNameWorker::cutChange() const
+{
+    CutChange change = CutChange::of(CutChange::Kind::Rename, deviceId());
+    change.target = m_name;
+    return change;
+}
+
 bool UpdateModelNameWorker::change()
 {
     return g_ZELKRaidAPI && g_ZELKRaidAPI->setEnclosureName(deviceId(), m_name);

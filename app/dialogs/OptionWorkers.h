@@ -36,6 +36,9 @@ class UpdateModelNameWorker : public OptionWorker
 public:
     UpdateModelNameWorker(const QString &deviceId, const QString &name);
 
+    /// A rename, which the enclosure's name shows.
+    CutChange cutChange() const override;
+
 protected:
     bool change() override;
     void logOutcome(bool success) const override;

@@ -140,7 +140,8 @@ void TempAlertSetting::applyClicked()
         return;
     }
     auto *worker = new TempAlertSettingWorker(m_deviceId, uint(m_value));
-    ApplyHelper::run(worker, &TempAlertSettingWorker::startSetting, &TempAlertSettingWorker::finishSetting);
+    ApplyHelper::run(worker, &TempAlertSettingWorker::startSetting, &TempAlertSettingWorker::finishSetting,
+                     CutChange::of(CutChange::Kind::Settings, m_deviceId));
     if (worker->getSettingResult()) {
         ApplyHelper::writeLog(m_deviceId, 60, quint8(m_value));
         accept();

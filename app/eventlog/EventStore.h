@@ -118,8 +118,9 @@ public:
                     QVector<_EVENTLOG_DATA> &rows);
     /**
      * The code of the newest event among @p codes written of the RAID group @p groupSerial of the enclosure
-     * @p deviceId (0 when none), so that what the log already tells of it is not told again; -1 when the log
-     * cannot be read now (closed, or held by another program: this never waits for it).
+     * @p deviceId (of any group or none with an empty @p groupSerial; 0 when none), so that what the log
+     * already tells of it is not told again; -1 when the log cannot be read now (closed, or held by another
+     * program: this never waits for it).
      */
     int newestGroupEvent(const QString &deviceId, const QString &groupSerial, const QList<int> &codes);
     /// Deletes every event.

@@ -505,16 +505,21 @@ bool CRURIRerDBLogEventInfoTable::NewestGroupEvent(const QString &deviceId, cons
     msgId = 0;
     if (!m_pDBHandle || codes.isEmpty())
         return false;
-    QVariantList bindings { deviceId, groupSerial };
+    // Without a group: any event of the enclosure among the codes.
+    QVariantList bindings { deviceId };
+    if (!groupSerial.isEmpty())
+        bindings << groupSerial;
     QStringList placeholders;
     for (int code : codes) {
         placeholders << QStringLiteral("?");
         bindings << QVariant(static_cast<qlonglong>(code));
     }
     const QString query
-        = QStringLiteral("SELECT MsgID FROM %1 WHERE ControllerSN = ? AND RAIDName = ? AND MsgID IN "
-                         "(%2) ORDER BY File_ID DESC LIMIT 1")
-              .arg(kTableName, placeholders.join(QLatin1Char(',')));
+        = QStringLiteral(
+              "SELECT MsgID FROM %1 WHERE ControllerSN = ? %2AND MsgID IN (%3) ORDER BY File_ID DESC "
+              "LIMIT 1")
+              .arg(kTableName, groupSerial.isEmpty() ? QString() : QStringLiteral("AND RAIDName = ? "),
+                   placeholders.join(QLatin1Char(',')));
     eventlog::Statement statement(m_pDBHandle, query);
     if (!statement || !bindValues(statement, bindings))
         return false;

@@ -51,9 +51,9 @@ public:
                      int type, const QString &orderColumn, bool ascending, unsigned int &total);
 
     /**
-     * The MsgID of the newest row among @p codes about the RAID group @p groupSerial (RAIDName) of the
-     * enclosure @p deviceId (ControllerSN): 0 when there is none. One read, never a wait: false when the
-     * file does not answer at once (another program holds it).
+     * The MsgID of the newest row among @p codes about the RAID group @p groupSerial (RAIDName; any row
+     * when empty) of the enclosure @p deviceId (ControllerSN): 0 when there is none. One read, never a wait:
+     * false when the file does not answer at once (another program holds it).
      */
     bool NewestGroupEvent(const QString &deviceId, const QString &groupSerial, const QList<int> &codes,
                           int &msgId);

@@ -188,6 +188,11 @@ UpgradeRaidWorker::UpgradeRaidWorker(const QString &deviceId, const QString &rai
 {
 }
 
+CutChange UpgradeRaidWorker::cutChange() const
+{
+    return CutChange::of(CutChange::Kind::RaidGroups, deviceId());
+}
+
 bool UpgradeRaidWorker::apply()
 {
     CZELKRaidAPI *api = g_ZELKRaidAPI;

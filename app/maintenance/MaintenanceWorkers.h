@@ -112,6 +112,9 @@ public:
     UpgradeRaidWorker(const QString &deviceId, const QString &raidSerial, int shownSlot,
                       const QList<unsigned char> &ports, int raidType, int kind);
 
+    /// A change of the enclosure's RAID groups.
+    CutChange cutChange() const override;
+
 protected:
     bool apply() override;
     void logOutcome(bool) const override { }

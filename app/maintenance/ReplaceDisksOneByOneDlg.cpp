@@ -649,7 +649,8 @@ void ReplaceDisksOneByOneDlg::expandClickedSlot()
     const QString serial = RuriRer::textOf(group().serial, sizeof group().serial).trimmed();
     // The helper waits for the worker's thread even when the waiting box is ended early, and releases both.
     auto *worker = new raidExpandWorker(deviceId(), serial, m_raidIndex);
-    ApplyHelper::run(worker, &raidExpandWorker::startExpand, &raidExpandWorker::finishExpand);
+    ApplyHelper::run(worker, &raidExpandWorker::startExpand, &raidExpandWorker::finishExpand,
+                     CutChange::of(CutChange::Kind::RaidGroups, deviceId()));
     reject();
     ApplyHelper::refreshDevice();
 }

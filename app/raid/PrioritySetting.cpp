@@ -130,9 +130,9 @@ PrioritySetting::PrioritySetting(const QString &deviceSN, const QString &raidSN,
 PrioritySetting::~PrioritySetting()
 {
     // The thread must have ended before it is destroyed. The program's exit gives it a moment: one that
-    // still waits for its enclosure then is left running, and the change's outcome is told at the next start.
-    if (Qcommon::DialogPresenter::exitBegun()
-        && !ApplyHelper::stopAtExit(&m_thread, MainWindowWidgetServices::deviceNameOf(m_deviceId)))
+    // still waits for its enclosure then is left running. The exit noted the change as it began: the next
+    // start tells what the enclosure shows of it.
+    if (Qcommon::DialogPresenter::exitBegun() && !ApplyHelper::stopAtExit(&m_thread))
         return;
     m_thread.wait();
     delete &m_thread;
@@ -148,6 +148,17 @@ QString PrioritySetting::failureText(bool unreachable, const QString &group, con
             : tr("The resync priority of RAID Group %1 on %2 was not changed because the enclosure "
                  "refused the change.")
                   .arg(group, enclosure));
+}
+
+QString PrioritySetting::programEndedText(bool made, const QString &group, const QString &enclosure)
+{
+    return Qcommon::richText(
+        (made ? tr("Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. "
+                   "Now that it is read again, the enclosure shows the new priority.")
+              : tr("Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. "
+                   "Now that it is read again, the enclosure still shows the priority it had. Please try "
+                   "again."))
+            .arg(group.toHtmlEscaped(), enclosure.toHtmlEscaped()));
 }
 
 int PrioritySetting::mappedPriority(int stored)
@@ -195,6 +206,12 @@ void PrioritySetting::applyClicked()
     }
     setBusy(true);
     m_slot = slot;
+    // Under way until the dialog goes, its outcome told (the page logs or boxes it first): a program that
+    // ends before then says at its next start what the enclosure shows of it.
+    CutChange change = CutChange::of(CutChange::Kind::ResyncPriority, m_deviceId);
+    change.target = m_raidSerial;
+    change.value = value;
+    m_underWay = std::make_unique<ChangeUnderWay>(change);
     m_thread.setRequest(m_deviceId, uchar(slot), uchar(value));
     m_thread.start();
 }

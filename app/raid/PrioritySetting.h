@@ -1,9 +1,12 @@
 #pragma once
 
+#include "CutChanges.h"
 #include "RuriRerFrameDialog.h"
 
 #include <QString>
 #include <QThread>
+
+#include <memory>
 
 class QComboBox;
 
@@ -48,6 +51,9 @@ public:
     /// Why a priority was not changed: the enclosure @p unreachable, or it refused; @p group is the group's
     /// number, @p enclosure its enclosure's name as markup.
     static QString failureText(bool unreachable, const QString &group, const QString &enclosure);
+    /// What the enclosure named @p enclosure shows at the next start of a change of group @p group's priority
+    /// that the program's end cut: the priority asked for (@p made), or the one it had.
+    static QString programEndedText(bool made, const QString &group, const QString &enclosure);
     /// The value a stored priority stands for: below 3 low (2), 3 medium, above 3 high (4).
     static int mappedPriority(int stored);
 
@@ -77,6 +83,8 @@ private:
     QComboBox *m_list = nullptr;
     bool m_updating = false;
     QString m_failure;
+    /// The change sent, under way while the dialog lives.
+    std::unique_ptr<ChangeUnderWay> m_underWay;
     /// Owned; left to the program's end when it still waits for its enclosure then.
     UpdatePrioritySettingThread &m_thread;
 };

@@ -409,7 +409,8 @@ void RaidConfigPage::scrubbing(const RaidRowAction &action)
         return;
     }
     auto *worker = new ScrubbingRaidWorker(id, action.index, action.start);
-    ApplyHelper::run(worker, &ScrubbingRaidWorker::process, &ScrubbingRaidWorker::finished);
+    ApplyHelper::run(worker, &ScrubbingRaidWorker::process, &ScrubbingRaidWorker::finished,
+                     CutChange::of(CutChange::Kind::RaidGroups, id));
     if (MainWindowPageServices *host = MainWindowPageServices::instance())
         host->refreshDevice();
 }

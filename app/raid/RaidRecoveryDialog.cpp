@@ -133,7 +133,8 @@ void raidRecoveryDlg::applyClicked()
 {
     auto *worker = new raidRecoveryWorker(m_deviceId, m_slot, m_port);
     accept();
-    ApplyHelper::run(worker, &raidRecoveryWorker::startRecover, &raidRecoveryWorker::finishRecover);
+    ApplyHelper::run(worker, &raidRecoveryWorker::startRecover, &raidRecoveryWorker::finishRecover,
+                     CutChange::of(CutChange::Kind::RaidGroups, m_deviceId));
     if (worker->getRecoverResult()) {
         if (MainWindowPageServices *host = MainWindowPageServices::instance())
             host->refreshDevice();

@@ -7,6 +7,7 @@
 #include "ControllerDiscovery.h"
 #include "DashboardWiring.h"
 #include "DesktopLauncher.h"
+#include "DeviceNaming.h"
 #include "DialogPresenter.h"
 #include "EventLog.h"
 #include "ExitDeadline.h"
@@ -24,11 +25,13 @@
 #include "MappedTextSignal.h"
 #include "NoDevicePage.h"
 #include "OSXJMDetector.h"
+#include "PrioritySetting.h"
 #include "ProgressMessage.h"
 #include "QIPCClient.h"
 #include "QIPCRAIDHelper.h"
 #include "QMovePushButton.h"
 #include "QuickStartWizard.h"
+#include "RaidChangeOutcome.h"
 #include "RaidScrubbingThread.h"
 #include "RuriRerSettings.h"
 #include "RuriRerUtils.h"
@@ -126,6 +129,7 @@ RuriRerDialog::RuriRerDialog(QWidget *parent, const ShellOptions &options)
     Qcommon::ExitDeadline::clear();
     Qcommon::initResources();
     m_apShortVersion = m_apVersion.section(QLatin1Char('.'), 0, 2);
+    takeFlashedFirmware();
 
     updateRURIRerFolderPath();
     // No files under "/" when the platform gives no data location.
@@ -1333,6 +1337,13 @@ void RuriRerDialog::closeByUser()
 
 void RuriRerDialog::slotSingleApp()
 {
+    // The window went and the program ends once the firmware update is over: the update's window comes
+    // forward instead.
+    if (m_exitAfterFlash) {
+        if (m_progressWindow)
+            m_progressWindow->progressMessage()->raise();
+        return;
+    }
     if (m_layoutBuilt) {
         // A window back from the tray stays where the user left it: it is not moved. (A window never
         // shown is placed by its first show.) Centring it by a frame the window manager may not have
@@ -1369,18 +1380,19 @@ bool RuriRerDialog::beginExit()
         return false;
     // Every wait from here on ends by one deadline, however the exit began.
     Qcommon::ExitDeadline::begin();
-    // A RAID configuration under way is cut: the window that would show its outcome goes.
-    if (m_configRaidThread.isRunning()) {
-        QCOMMON_LOG(Error, "[RURIRer] RuriRerDialog the program ends while a RAID configuration of %s runs",
-                    qUtf8Printable(m_configuringName));
-        recordUnknownOutcome(m_configuringName, CutChange::RaidGroups);
-    }
+    // Every change whose outcome the window has not told is cut: the window that would tell it goes. Noted
+    // now, whatever its worker makes of the exit and whenever it ends: the next start reads the enclosure.
+    noteCutRaidChange();
+    CutChanges::noteUnderWay();
+    // A RAID configuration's pause after its request ends now: the exit's wait for the device handle, which
+    // it holds, need not run out.
+    m_configRaidThread.requestInterruption();
     return true;
 }
 
 void RuriRerDialog::doExit()
 {
-    if (!beginExit())
+    if (exitWaitsForFlash() || !beginExit())
         return;
     // At once, beside the exit's other waits: it takes the enclosures, so the requests in flight of the
     // poller and of a change end now, not at their time-outs.
@@ -1388,7 +1400,6 @@ void RuriRerDialog::doExit()
     closeSplash();
     hide();
     notifier()->setVisible(false);
-    showFlashWait();
     abandonUpdateChecks();
     if (m_discovery)
         m_discovery->stop();
@@ -1400,9 +1411,10 @@ void RuriRerDialog::doExit()
     if (!Qcommon::ExitDeadline::waitFor([] { return !g_ZELKRaidAPI || !g_ZELKRaidAPI->isHandleLocked(); },
                                         true))
         QCOMMON_LOG(Error, "[RURIRer] RuriRerDialog::doExit a device operation still runs: not waited for");
-    // The report the pass posted before it let the flag go.
+    // The report the pass posted before it let the flag go, within what is left of the exit's bound.
     if (held)
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents,
+                                        int(qMax<qint64>(1, Qcommon::ExitDeadline::msLeft())));
     stopArchiveDebugLogThread();
     closeEventStore();
     m_initLoop.quit();
@@ -1483,17 +1495,29 @@ bool RuriRerDialog::joinWorker(const QPointer<QThread> &thread, qint64 timeoutMs
     return true;
 }
 
-namespace {
-const QString kUnknownOutcomesKey = QStringLiteral("UnknownOutcomes");
-const QString kUnknownRaidOutcomesKey = QStringLiteral("UnknownRaidOutcomes");
-} // namespace
-
-void RuriRerDialog::recordUnknownOutcome(const QString &name, CutChange change)
+void RuriRerDialog::noteCutRaidChange()
 {
-    const QString key = change == CutChange::RaidGroups ? kUnknownRaidOutcomesKey : kUnknownOutcomesKey;
-    QStringList names = RuriRerSettings::getInstance()->value(key).toStringList();
-    names << name;
-    RuriRerSettings::getInstance()->setValue(key, names);
+    const QString configuring = EventLogWriter::deviceId(m_progressRecord);
+    const auto nameOf = [this](const QString &id) {
+        return getControllerIndex(id) >= 0 || m_progressDeviceName.isEmpty() ? getDeviceName(id)
+                                                                             : m_progressDeviceName;
+    };
+    if ((m_configureType == 1 || m_configureType == 2) && !configuring.isEmpty()) {
+        QCOMMON_LOG(Error, "[RURIRer] RuriRerDialog the program ends while a RAID %s of %s is under way",
+                    m_configureType == 1 ? "creation" : "removal", qUtf8Printable(configuring));
+        CutChanges::note(
+            unseenOutcomeOfProgress(UnseenRaidOutcome::Cause::ProgramEnded).cutChange(nameOf(configuring)));
+    } else if (m_configRaidThread.isRunning()) {
+        QCOMMON_LOG(Error, "[RURIRer] RuriRerDialog the program ends while a RAID configuration of %s runs",
+                    qUtf8Printable(m_configuringName));
+        CutChange change;
+        change.kind = CutChange::Kind::RaidGroups;
+        change.name = m_configuringName;
+        CutChanges::note(change);
+    }
+    // One whose enclosure (or service) left during it, not seen back yet.
+    if (m_unseenOutcome.isPending())
+        CutChanges::note(m_unseenOutcome.cutChange(nameOf(m_unseenOutcome.deviceId())));
 }
 
 void RuriRerDialog::tellUnknownOutcomes()
@@ -1501,19 +1525,115 @@ void RuriRerDialog::tellUnknownOutcomes()
     // Over the window once it shows: a box mapped before it would lie behind it, unseen until a click.
     if (!m_phaseTwoDone || isHidden() || isMinimized())
         return;
-    for (const auto &[key, text] :
-         { qMakePair(kUnknownOutcomesKey, &RuriRerDialog::unknownOutcomeText),
-           qMakePair(kUnknownRaidOutcomesKey, &RuriRerDialog::unknownRaidOutcomeText) }) {
-        const QStringList names = RuriRerSettings::getInstance()->value(key).toStringList();
-        if (names.isEmpty())
-            continue;
-        RuriRerSettings::getInstance()->remove(key);
-        for (const QString &name : names) {
-            inTurn([this, name, text = text] {
-                showNotice(QStringLiteral("Zelk Halvenor"), text(name), QMessageBox::Warning, QString(), 0);
-            });
-        }
+    if (!m_cutChangesTaken) {
+        m_cutChangesTaken = true;
+        m_cutChanges = CutChanges::take();
     }
+    concludeCutChanges();
+}
+
+void RuriRerDialog::concludeCutChanges()
+{
+    if (m_cutChanges.isEmpty() || !m_phaseTwoDone || isHidden() || isMinimized() || isExiting())
+        return;
+    QList<CutChange> waiting;
+    for (const CutChange &change : std::exchange(m_cutChanges, {})) {
+        if (!change.isJudged()) {
+            const QString text = change.kind == CutChange::Kind::RaidGroups
+                ? unknownRaidOutcomeText(change.name)
+                : unknownOutcomeText(change.name);
+            inTurn([this, text] {
+                showNotice(QStringLiteral("Zelk Halvenor"), text, QMessageBox::Warning, QString(), 0);
+            });
+            continue;
+        }
+        const int index = getControllerIndex(change.deviceId);
+        // Read once the enclosure is listed; a RAID change not while one of this run waits to be judged.
+        if (index < 0
+            || (m_unseenOutcome.isPending() && change.kind != CutChange::Kind::Rename
+                && change.kind != CutChange::Kind::ResyncPriority)) {
+            waiting << change;
+            continue;
+        }
+        concludeCutChange(change, index);
+    }
+    m_cutChanges = waiting;
+    CutChanges::keep(waiting);
+}
+
+void RuriRerDialog::concludeCutChange(const CutChange &change, int index)
+{
+    const _CONTROLLER_INFO &now = m_deviceTable[index];
+    QString title = QStringLiteral("Zelk Halvenor");
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::Warning;
+    bool made = false;
+    switch (change.kind) {
+    case CutChange::Kind::RaidCreation:
+    case CutChange::Kind::RaidRemoval: {
+        const UnseenRaidOutcome outcome = UnseenRaidOutcome::ofCutChange(change);
+        if (!outcome.isPending()) {
+            text = unknownRaidOutcomeText(change.name);
+            break;
+        }
+        const bool creation = change.kind == CutChange::Kind::RaidCreation;
+        const UnseenRaidOutcome::Judgement judgement = outcome.judge(now);
+        made = judgement.tookEffect();
+        // The exit may have logged the outcome as it waited for a pass: the newest of the change's rows is
+        // its start where it did not.
+        const QList<int> codes = creation ? QList<int> { 32, 33, 34 } : QList<int> { 35, 36, 37 };
+        const int newest = m_eventStore.newestGroupEvent(change.deviceId, QString(), codes);
+        writeUnseenOutcomeRows(outcome, judgement, index, !codes.mid(1).contains(newest));
+        const RaidChangeOutcome box = RaidChangeOutcome::programEnded(
+            creation ? RaidChangeOutcome::Change::Creation : RaidChangeOutcome::Change::Removal, change.name,
+            made);
+        title = box.title;
+        text = box.text;
+        icon = box.icon;
+        break;
+    }
+    case CutChange::Kind::Rename:
+        made = g_ZELKRaidAPI && g_ZELKRaidAPI->getEnclosureName(change.deviceId) == change.target;
+        title = QCoreApplication::translate("DeviceNaming", "Rename Device");
+        text = DeviceNaming::programEndedText(made, change.name, change.target);
+        break;
+    case CutChange::Kind::ResyncPriority: {
+        int slot = -1;
+        for (int s = 0; s < RuriRer::kRaidSlots && slot < 0; ++s) {
+            if (now.raidPorts[s].valid == 1 && EventLogWriter::raidSerial(now.raidPorts[s]) == change.target)
+                slot = s;
+        }
+        // A group gone meanwhile shows nothing of it.
+        if (slot < 0) {
+            text = unknownOutcomeText(change.name);
+            break;
+        }
+        const int priority = now.raidPorts[slot].resyncPriority;
+        made = PrioritySetting::mappedPriority(priority) == change.value;
+        if (made)
+            writeLog(53, uchar(index), uchar(slot), uchar(priority));
+        title = QCoreApplication::translate("PrioritySetting", "Resync Priority");
+        text = PrioritySetting::programEndedText(
+            made,
+            QString::number(
+                RuriRerSettings::getInstance()->shownRAIDGroupNumber(change.deviceId, change.target, slot)),
+            change.name);
+        break;
+    }
+    case CutChange::Kind::Settings:
+    case CutChange::Kind::RaidGroups:
+        return;
+    }
+    QCOMMON_LOG(Info, "[RURIRer] RuriRerDialog a change to %s cut by the program's end: %s",
+                qUtf8Printable(change.deviceId), made ? "made" : "not made or not known");
+    if (made)
+        icon = QMessageBox::Information;
+    emit EventLogChanged();
+    inTurn([this, title, text, icon] {
+        showNotice(title, text, icon, QString(), 0);
+        if (!m_pendingFormatReminders.isEmpty() && !isProgressWindowVisible())
+            showFormatReminders();
+    });
 }
 
 QString RuriRerDialog::unknownRaidOutcomeText(const QString &name)
@@ -1529,15 +1649,37 @@ QString RuriRerDialog::exitAfterFlashText()
               "the enclosure meanwhile.");
 }
 
-void RuriRerDialog::showFlashWait()
+bool RuriRerDialog::exitWaitsForFlash()
 {
-    // The one thing the exit waits for: the window goes, and says why the program is still there.
-    if (FirmwareThread::flashesRunning() == 0 || m_flashWait)
-        return;
-    m_flashWait = new WaitingDialog(WAITING_DEFAULT);
-    m_flashWait->setAttribute(Qt::WA_DeleteOnClose);
-    m_flashWait->setNote(exitAfterFlashText());
-    Qcommon::DialogPresenter::show(m_flashWait);
+    ProgressMessage *progress = m_progressWindow ? m_progressWindow->progressMessage() : nullptr;
+    // Shown from before the flashing takes the device handle until its outcome has been told.
+    const bool shown
+        = progress && progress->isOpen() && progress->progressType() == PROGRESSMSG_FIRMWARE_UPDATE;
+    if (isExiting() || (FirmwareThread::flashesRunning() == 0 && !shown))
+        return false;
+    // Asked again meanwhile: the update is never cut.
+    if (m_exitAfterFlash)
+        return true;
+    // The one thing the exit waits for, before anything stops: the poller brings the restarted enclosure
+    // back, and the outcome is logged and told before the event log closes. The window goes; the update's
+    // own window stays and says why the program is still there.
+    m_exitAfterFlash = true;
+    QCOMMON_LOG(Error, "[RURIRer] RuriRerDialog a firmware update is under way: the program ends after it");
+    closeSplash();
+    hide();
+    notifier()->setVisible(false);
+    if (progress)
+        progress->endsTheProgram(exitAfterFlashText());
+    auto *over = new QTimer(this);
+    over->setInterval(100);
+    connect(over, &QTimer::timeout, this, [this, over, progress] {
+        if (FirmwareThread::flashesRunning() > 0 || (progress && progress->isOpen()))
+            return;
+        over->deleteLater();
+        doExit();
+    });
+    over->start();
+    return true;
 }
 
 QString RuriRerDialog::unknownOutcomeText(const QString &name)

@@ -189,13 +189,7 @@ public:
     /// runs then: it works with the window and the facade, which must then outlive the program.
     bool stopWorkers();
     void closeEventStore();
-    /// While a firmware update runs at the exit, a note over the desktop says the program ends after it.
-    void showFlashWait();
-    /// What a change cut by the program's exit was.
-    enum class CutChange { Settings, RaidGroups };
-    /// The program ends while a change to the enclosure named @p name is applied: kept in the settings, so
-    /// that the next start says its outcome is not known.
-    void recordUnknownOutcome(const QString &name, CutChange change = CutChange::Settings);
+    /// What the next start says of a change the program's exit cut, whose outcome the enclosure cannot show.
     static QString unknownOutcomeText(const QString &name);
     static QString unknownRaidOutcomeText(const QString &name);
     /// The window's note while the exit waits for a firmware update under way, which is never cut.
@@ -296,6 +290,11 @@ public:
                             const FlashedFirmware::Versions &written = {});
     /// A later flash of @p deviceId stopped part way: nothing written earlier waits for a restart now.
     void forgetUpdatedFWDevice(const QString &deviceId);
+    /// The flashed enclosures waiting for their restart are kept in the settings: the restart may come after
+    /// the program's end, and the next start's firmware page still asks for it.
+    void keepFlashedFirmware();
+    /// At start: those an earlier run kept.
+    void takeFlashedFirmware();
     void tellFinishBeforeDeparture(const QString &deviceId);
     /// The window saw the enclosure leave or come back (in its list or in the event log): a flashed one
     /// whose package's versions do not tell its restart has restarted (see FlashedFirmware).
@@ -473,6 +472,9 @@ private:
     static bool joinWorker(const QPointer<QThread> &thread, qint64 timeoutMs);
     /// Marks the exit as begun; true for the call that began it.
     bool beginExit();
+    /// A firmware update is under way as the exit is asked for: the window goes, and the exit begins once
+    /// the update's outcome is logged and told (its own window says so meanwhile). True while it waits.
+    bool exitWaitsForFlash();
     void startFirstScan();
     /// One cycle of the waits before the first scan: controller discovery, then the service; true when over.
     bool startupWaitsOver();
@@ -632,7 +634,20 @@ private:
     /// the window runs and is on screen.
     void tellEventLogNotices();
     /// Tells, once, of the changes a window that ended while they were applied did not see the outcome of.
+    /// The changes an earlier run's exit cut, taken once the window is on screen, and concluded.
     void tellUnknownOutcomes();
+    /// Each change an earlier run's exit cut whose enclosure the window lists now: what the enclosure shows
+    /// of it is logged (the outcome's row, unless the log has it) and told in its turn; one whose enclosure
+    /// is not listed waits for it, also for a later run.
+    void concludeCutChanges();
+    void concludeCutChange(const CutChange &change, int index);
+    /// The exit: the RAID configuration under way (or whose enclosure left during it) noted for the next
+    /// start.
+    void noteCutRaidChange();
+    /// The rows of what the enclosure at table @p index shows of @p outcome (without @p rows: the log has
+    /// them already): the groups made (or none), removed or still there; the groups made are to be formatted.
+    void writeUnseenOutcomeRows(const UnseenRaidOutcome &outcome,
+                                const UnseenRaidOutcome::Judgement &judgement, int index, bool rows);
     /// Tells that a device on @p otherLink answers with the identity of the enclosure on @p ownerLink, in
     /// turn with the boxes, once the window runs and is on screen.
     void tellIdentityClash(const QString &enclosureMac, const QString &ownerLink, const QString &otherLink);
@@ -701,7 +716,8 @@ private:
     /// The enclosure of the RAID configuration last started, as the window named it.
     QString m_configuringName;
     /// Says, while the exit waits for a firmware update, that the program ends after it.
-    QPointer<WaitingDialog> m_flashWait;
+    /// The exit waits for a firmware update under way (see exitWaitsForFlash()).
+    bool m_exitAfterFlash = false;
     bool m_firstScanDone = false;
     bool m_pendingRescan = false;
     std::atomic<bool> m_ejectedFlag { false };
@@ -795,6 +811,8 @@ private:
     QString m_newFWVersion;
     bool m_freedMarks[RuriRer::kRaidSlots][RuriRer::kRaidMembers] {};
     QMap<QString, FlashedFirmware> m_updatedFWDevices; ///< bridge enclosures waiting for their restart
+    /// Of those, the ones an earlier run flashed, not listed yet in this one.
+    QSet<QString> m_flashedEarlier;
     QSet<QString> m_departedDuringFlash; ///< enclosures whose departure their firmware update wrote
     /// Bridge enclosures whose flash finished while the user has not touched the window since: one that
     /// leaves before its page could be read has the finish told in a box (tellFinishBeforeDeparture).
@@ -868,6 +886,9 @@ private:
     _CONTROLLER_INFO m_progressRecord {};
     /// A RAID creation or removal whose service went before its result was seen.
     UnseenRaidOutcome m_unseenOutcome;
+    /// Changes an earlier run's exit cut, not concluded yet (their enclosures are not listed), once taken.
+    QList<CutChange> m_cutChanges;
+    bool m_cutChangesTaken = false;
     QString m_progressDeviceName;
     bool m_progressVisible = false;
     bool m_refreshing = false;

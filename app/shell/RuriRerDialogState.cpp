@@ -400,6 +400,7 @@ void RuriRerDialog::slotUpdateControllerState(bool update, RuriRerEventInfoList 
     if (!configuring.isEmpty() && getControllerIndex(configuring) < 0)
         endConfigurationOfMissing(configuring);
     reportUnseenRaidOutcome();
+    concludeCutChanges();
     updateSmartTimer();
     updateRaidScrubTimer();
 
@@ -597,23 +598,7 @@ void RuriRerDialog::reportUnseenRaidOutcome()
                 creation ? "creation" : "removal", m_unseenOutcome.deviceId().toUtf8().constData(),
                 judgement.tookEffect() ? "took effect" : "did not take effect",
                 serviceWent ? "the service was away" : "the enclosure was away");
-    if (creation) {
-        if (judgement.done.isEmpty())
-            writeOutcomeLog(m_unseenOutcome, 34, index, 0);
-        for (int slot : judgement.done) {
-            writeOutcomeLog(m_unseenOutcome, 33, index, slot);
-            tellStateOfMadeGroup(index, slot);
-            m_pendingFormatReminders << qMakePair(
-                m_unseenOutcome.deviceId(), EventLogWriter::raidSerial(m_deviceTable[index].raidPorts[slot]));
-        }
-    } else {
-        for (int slot : judgement.done) {
-            if (removalNotToldYet(m_unseenOutcome.deviceId(), m_unseenOutcome.before().raidPorts[slot]))
-                writeOutcomeLog(m_unseenOutcome, 36, index, slot);
-        }
-        for (int slot : judgement.notDone)
-            writeOutcomeLog(m_unseenOutcome, 37, index, slot);
-    }
+    writeUnseenOutcomeRows(m_unseenOutcome, judgement, index, true);
     const RaidChangeOutcome::Change change
         = creation ? RaidChangeOutcome::Change::Creation : RaidChangeOutcome::Change::Removal;
     const QString enclosure = getDeviceName(m_unseenOutcome.deviceId());
@@ -633,6 +618,34 @@ void RuriRerDialog::reportUnseenRaidOutcome()
         if (!m_pendingFormatReminders.isEmpty() && !isProgressWindowVisible())
             showFormatReminders();
     });
+}
+
+void RuriRerDialog::writeUnseenOutcomeRows(const UnseenRaidOutcome &outcome,
+                                           const UnseenRaidOutcome::Judgement &judgement, int index,
+                                           bool rows)
+{
+    const QString id = outcome.deviceId();
+    if (outcome.kind() == UnseenRaidOutcome::Kind::Creation) {
+        if (rows && judgement.done.isEmpty())
+            writeOutcomeLog(outcome, 34, index, 0);
+        for (int slot : judgement.done) {
+            if (rows) {
+                writeOutcomeLog(outcome, 33, index, slot);
+                tellStateOfMadeGroup(index, slot);
+            }
+            m_pendingFormatReminders << qMakePair(
+                id, EventLogWriter::raidSerial(m_deviceTable[index].raidPorts[slot]));
+        }
+        return;
+    }
+    if (!rows)
+        return;
+    for (int slot : judgement.done) {
+        if (removalNotToldYet(id, outcome.before().raidPorts[slot]))
+            writeOutcomeLog(outcome, 36, index, slot);
+    }
+    for (int slot : judgement.notDone)
+        writeOutcomeLog(outcome, 37, index, slot);
 }
 
 void RuriRerDialog::deferDeparture(int index)

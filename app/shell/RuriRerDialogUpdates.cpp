@@ -11,6 +11,7 @@
 #include "MainPage.h"
 #include "PlainText.h"
 #include "RuriRerLinks.h"
+#include "RuriRerSettings.h"
 #include "RuriRerUtils.h"
 #include "UpdateDialog.h"
 #include "UpdateNotification.h"
@@ -110,12 +111,41 @@ void RuriRerDialog::addUpdatedFWDevice(const QString &deviceId, const QString &v
                               FlashedFirmware(version, written,
                                               g_ZELKRaidAPI ? g_ZELKRaidAPI->getFWComponentVersions(deviceId)
                                                             : FlashedFirmware::Versions()));
+    keepFlashedFirmware();
 }
 
 void RuriRerDialog::forgetUpdatedFWDevice(const QString &deviceId)
 {
-    m_updatedFWDevices.remove(deviceId);
+    if (m_updatedFWDevices.remove(deviceId))
+        keepFlashedFirmware();
     m_finishesUnread.remove(deviceId);
+}
+
+namespace {
+/// The flashed enclosures waiting for their restart, kept for the next start.
+const QString kFlashedFirmwareKey = QStringLiteral("FlashedFirmware");
+} // namespace
+
+void RuriRerDialog::keepFlashedFirmware()
+{
+    QVariantMap kept;
+    for (auto it = m_updatedFWDevices.cbegin(); it != m_updatedFWDevices.cend(); ++it)
+        kept.insert(it.key(), it.value().toVariant());
+    RuriRerSettingsBase *settings = RuriRerSettings::getInstance();
+    if (kept.isEmpty())
+        settings->remove(kFlashedFirmwareKey);
+    else
+        settings->setValue(kFlashedFirmwareKey, kept);
+    settings->sync();
+}
+
+void RuriRerDialog::takeFlashedFirmware()
+{
+    const QVariantMap kept = RuriRerSettings::getInstance()->value(kFlashedFirmwareKey).toMap();
+    for (auto it = kept.cbegin(); it != kept.cend(); ++it) {
+        m_updatedFWDevices.insert(it.key(), FlashedFirmware::fromVariant(it.value()));
+        m_flashedEarlier.insert(it.key());
+    }
 }
 
 void RuriRerDialog::enclosureSeenAway(const QString &deviceId)
@@ -124,9 +154,12 @@ void RuriRerDialog::enclosureSeenAway(const QString &deviceId)
     // runs: its own outcome tells how that one ended.
     if (m_finishesUnread.remove(deviceId) && !(g_ZELKRaidAPI && g_ZELKRaidAPI->isFirmwareUpdate()))
         tellFinishBeforeDeparture(deviceId);
+    m_flashedEarlier.remove(deviceId);
     const auto flashed = m_updatedFWDevices.constFind(deviceId);
-    if (flashed != m_updatedFWDevices.cend() && flashed->restartShownByDeparture())
+    if (flashed != m_updatedFWDevices.cend() && flashed->restartShownByDeparture()) {
         m_updatedFWDevices.remove(deviceId);
+        keepFlashedFirmware();
+    }
 }
 
 void RuriRerDialog::tellFinishBeforeDeparture(const QString &deviceId)
@@ -163,13 +196,16 @@ void RuriRerDialog::followFlashedFirmware(int index)
     const auto flashed = m_updatedFWDevices.constFind(id);
     if (flashed == m_updatedFWDevices.cend())
         return;
-    // Not in the list before this pass: it left and answers again.
-    bool listedBefore = false;
+    // Not in the list before this pass: it left and answers again. (One flashed in an earlier run, first
+    // listed in this one, may or may not have restarted meanwhile: only its chips tell.)
+    bool listedBefore = m_flashedEarlier.remove(id);
     for (int p = 0; p < m_previousCount && !listedBefore; ++p)
         listedBefore = EventLogWriter::deviceId(m_previousTable[p]) == id;
     if ((!listedBefore && flashed->restartShownByDeparture())
-        || flashed->restartShownByChips(g_ZELKRaidAPI->getFWComponentVersions(id)))
+        || flashed->restartShownByChips(g_ZELKRaidAPI->getFWComponentVersions(id))) {
         m_updatedFWDevices.remove(id);
+        keepFlashedFirmware();
+    }
 }
 
 void RuriRerDialog::setUpdateCheckTimer(int ms)

@@ -5,6 +5,7 @@
 #include "CZELKRaidAPI.h"
 #include "Clock.h"
 #include "ControllerBackend.h"
+#include "ExitDeadline.h"
 #include "FirmwareThread.h"
 #include "HostDiskVolumes.h"
 #include "JMBridgeFamily.h"
@@ -16,6 +17,7 @@
 #include "Logger.h"
 
 #include <QCoreApplication>
+#include <QDir>
 
 ShellAssembly::ShellAssembly(const Options &options)
 {
@@ -27,9 +29,10 @@ ShellAssembly::ShellAssembly(const Options &options)
     MaintenanceDialogs::install();
 
     if (options.serviceChannel) {
-        m_service = std::make_unique<QIPCRAIDHelper>(options.serviceInBackground
-                                                         ? QIPCRAIDHelper::Startup::InBackground
-                                                         : QIPCRAIDHelper::Startup::Wait);
+        m_service = std::make_unique<QIPCRAIDHelper>(
+            QIPCRAIDHelper::configuredServerName(QDir::currentPath()), options.serviceWaitMs, 0,
+            options.serviceInBackground ? QIPCRAIDHelper::Startup::InBackground
+                                        : QIPCRAIDHelper::Startup::Wait);
         pIPCHelper = m_service.get();
     }
     m_api = std::make_unique<CZELKRaidAPI>();
@@ -82,19 +85,26 @@ bool ShellAssembly::shutDown()
     // by the exit's one deadline. A worker that outlasts it, or a change whose enclosure does not answer,
     // still uses the facade (and the change its caller): nothing is taken down.
     ShellExit::beginSwitchOff(m_api.get());
-    const bool stopped = m_window->stopWorkers();
-    m_window->closeEventStore();
-    m_mayTearDown = stopped && ShellExit::leftRunning() == 0 && ApplyHelper::abandonedRuns() == 0;
-    // A flash is never cut, whatever else is left running: the window's note says the program waits for it.
-    if (!m_mayTearDown && FirmwareThread::flashesRunning() > 0) {
+    // The start-up's wait for the service may have seconds to run: it ends now, beside the other waits.
+    if (m_service)
+        m_service->abandonStartup();
+    bool stopped = m_window->stopWorkers();
+    if (m_service && !Qcommon::ExitDeadline::waitFor([this] { return m_service->startupDone(); })) {
+        QCOMMON_LOG(Error, "[RURIRer] ShellAssembly the greeting of the service did not end: not waited for");
+        stopped = false;
+    }
+    // A flash is never cut: the window's exit waits for it before it begins, and this one (an exit that did
+    // not go through the window's) before the event log closes, so that its outcome is written.
+    if (FirmwareThread::flashesRunning() > 0) {
         QCOMMON_LOG(Error,
                     "[RURIRer] ShellAssembly a firmware update is under way: the program ends after it");
-        m_window->showFlashWait();
         while (FirmwareThread::flashesRunning() > 0) {
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, int(kFlashStepMs));
             Qcommon::Clock::instance()->sleepMs(kFlashStepMs);
         }
     }
+    m_window->closeEventStore();
+    m_mayTearDown = stopped && ShellExit::leftRunning() == 0 && ApplyHelper::abandonedRuns() == 0;
     return m_mayTearDown;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QIPCRAIDHelper.h"
 #include "RuriRerDialog.h"
 
 #include <QStringList>
@@ -8,7 +9,6 @@
 
 class BlockedWindowClose;
 class HostDiskVolumes;
-class QIPCRAIDHelper;
 class WindowPositionGuard;
 
 /**
@@ -31,6 +31,8 @@ public:
         bool serviceChannel = true;
         /// Listen for the service without waiting for it (the window notices it when it comes).
         bool serviceInBackground = false;
+        /// How long the start-up waits for the service to connect.
+        quint32 serviceWaitMs = QIPCRAIDHelper::StartupWaitMs;
     };
 
     explicit ShellAssembly(const Options &options);

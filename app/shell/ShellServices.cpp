@@ -151,11 +151,6 @@ QString ShellServices::getApVersion(bool full) const
     return m_window->getApVersion(full);
 }
 
-void ShellServices::changeOutcomeUnknown(const QString &name)
-{
-    m_window->recordUnknownOutcome(name);
-}
-
 void ShellServices::closeWindow()
 {
     m_window->closeByUser();

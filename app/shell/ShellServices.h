@@ -53,7 +53,6 @@ public:
     QString getApVersion(bool full) const override;
     void enableCloseAction(bool enable, const QString &name) override;
     void refreshDevice() override;
-    void changeOutcomeUnknown(const QString &name) override;
     void closeWindow() override;
     void refreshDeviceNoWaiting() override;
     void discoverCTDevice() override;

@@ -4,6 +4,8 @@
 
 #include <QSet>
 
+#include <cstring>
+
 namespace {
 
 bool sameGroup(const _RAID_PORT &group, const QString &name, const QString &serial)
@@ -33,6 +35,49 @@ UnseenRaidOutcome UnseenRaidOutcome::removal(const _CONTROLLER_INFO &before, con
     outcome.m_cause = cause;
     outcome.m_before = before;
     outcome.m_removal = request;
+    return outcome;
+}
+
+namespace {
+
+template<typename Record> QByteArray bytesOf(const Record &record)
+{
+    return QByteArray(reinterpret_cast<const char *>(&record), int(sizeof record));
+}
+
+template<typename Record> bool readBytes(const QByteArray &bytes, Record &record)
+{
+    if (bytes.size() != int(sizeof record))
+        return false;
+    std::memcpy(&record, bytes.constData(), sizeof record);
+    return true;
+}
+
+} // namespace
+
+CutChange UnseenRaidOutcome::cutChange(const QString &name) const
+{
+    CutChange change;
+    change.kind = m_kind == Kind::Creation ? CutChange::Kind::RaidCreation : CutChange::Kind::RaidRemoval;
+    change.deviceId = deviceId();
+    change.name = name;
+    change.before = bytesOf(m_before);
+    change.request = m_kind == Kind::Creation ? bytesOf(m_creation) : bytesOf(m_removal);
+    return change;
+}
+
+UnseenRaidOutcome UnseenRaidOutcome::ofCutChange(const CutChange &change)
+{
+    UnseenRaidOutcome outcome;
+    const bool creation = change.kind == CutChange::Kind::RaidCreation;
+    if ((!creation && change.kind != CutChange::Kind::RaidRemoval)
+        || !readBytes(change.before, outcome.m_before)
+        || EventLogWriter::deviceId(outcome.m_before) != change.deviceId
+        || !(creation ? readBytes(change.request, outcome.m_creation)
+                      : readBytes(change.request, outcome.m_removal)))
+        return UnseenRaidOutcome();
+    outcome.m_kind = creation ? Kind::Creation : Kind::Removal;
+    outcome.m_cause = Cause::ProgramEnded;
     return outcome;
 }
 

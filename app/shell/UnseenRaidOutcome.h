@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CutChanges.h"
 #include "DeviceRecords.h"
 
 #include <QList>
@@ -15,8 +16,9 @@ class UnseenRaidOutcome
 {
 public:
     enum class Kind { None, Creation, Removal };
-    /// What hid the result: the service, or the enclosure that left (whose box was told already).
-    enum class Cause { ServiceWent, EnclosureLeft };
+    /// What hid the result: the service, the enclosure that left (whose box was told already), or the
+    /// program's end (told at the next start).
+    enum class Cause { ServiceWent, EnclosureLeft, ProgramEnded };
 
     struct Judgement
     {
@@ -44,6 +46,11 @@ public:
 
     /// What the enclosure's record @p now shows of the request.
     Judgement judge(const _CONTROLLER_INFO &now) const;
+
+    /// The change as the program's exit notes it for the next start, the enclosure named @p name.
+    CutChange cutChange(const QString &name) const;
+    /// The change a program's exit noted; none for another kind of change or a record that is not whole.
+    static UnseenRaidOutcome ofCutChange(const CutChange &change);
 
     /// The rescan asked for once the service came back; 0 while it is away. Until that rescan has
     /// answered, the enclosure is listed as the window read it before the service went, which tells

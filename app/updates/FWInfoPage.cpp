@@ -31,6 +31,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -848,6 +849,8 @@ void FWInfoPage::slotUpdateFWTriggered()
 
 void FWInfoPage::slotUpdateFinish(int code)
 {
+    // Handled once this returns: the outcome is logged and told (or shown by the progress window).
+    const auto handled = qScopeGuard([this] { m_thread.outcomeHandled(); });
     // A controller enclosure seen running the new firmware after its lost answer succeeded too.
     const bool installed = FirmwareResult::installed(code);
     // Kept before the outcome's box: the page may show no enclosure, or another one, meanwhile.

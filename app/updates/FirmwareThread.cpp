@@ -23,6 +23,13 @@ FirmwareThread::~FirmwareThread()
 {
     stop();
     wait();
+    outcomeHandled();
+}
+
+void FirmwareThread::outcomeHandled()
+{
+    if (m_counted.exchange(false))
+        --flashes;
 }
 
 void FirmwareThread::doUpdate(QList<_UPDATE_FW_FILE_INFO> *list, const QString &deviceId)
@@ -48,9 +55,11 @@ void FirmwareThread::run()
         }
         Qcommon::Clock::instance()->sleepMs(10);
     }
-    ++flashes;
+    // Counted until its outcome is handled: a program that ends as soon as the flashing returns would end
+    // before the outcome is logged.
+    if (!m_counted.exchange(true))
+        ++flashes;
     const int code = g_ZELKRaidAPI->updateFirmware(m_deviceId, &m_list);
-    --flashes;
     g_ZELKRaidAPI->lockHandle(false);
     emit UpdateFinish(code);
 }

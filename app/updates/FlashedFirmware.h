@@ -4,6 +4,7 @@
 
 #include <QMap>
 #include <QString>
+#include <QVariant>
 
 /**
  * A bridge enclosure flashed during this run, waiting to run what was written. New firmware runs only
@@ -29,6 +30,11 @@ public:
     bool restartShownByDeparture() const { return !awaitsWrittenVersions(); }
     /// Whether the chips reporting @p chips have restarted.
     bool restartShownByChips(const Versions &chips) const;
+
+    /// As kept in the settings for the next start: the restart it waits for may come after the program's end.
+    QVariant toVariant() const;
+    /// A value toVariant() made; an empty record for any other.
+    static FlashedFirmware fromVariant(const QVariant &value);
 
 private:
     bool awaitsWrittenVersions() const;

@@ -156,7 +156,7 @@ private slots:
     {
         DialogAnswerer answerer;
         auto *worker = new SignalWorker;
-        ApplyHelper::run(worker, &SignalWorker::startSetting, &SignalWorker::finishSetting);
+        ApplyHelper::run(worker, &SignalWorker::startSetting, &SignalWorker::finishSetting, CutChange());
         QVERIFY(worker->result()); // ran on the worker thread
         QCOMPARE(worker->thread(), QCoreApplication::instance()->thread());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -166,7 +166,7 @@ private slots:
     {
         DialogAnswerer answerer;
         auto *worker = new TwiceWorker;
-        ApplyHelper::run(worker, &TwiceWorker::start, &TwiceWorker::done);
+        ApplyHelper::run(worker, &TwiceWorker::start, &TwiceWorker::done, CutChange());
         QCOMPARE(worker->thread(), QCoreApplication::instance()->thread());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

@@ -367,6 +367,14 @@ static void raidOutcomeShots()
           RaidChangeOutcome::enclosureBack(Change::Removal, enclosure, true) },
         { QStringLiteral("box_remove_back_not_done"),
           RaidChangeOutcome::enclosureBack(Change::Removal, enclosure, false) },
+        { QStringLiteral("box_create_ended_done"),
+          RaidChangeOutcome::programEnded(Change::Creation, enclosure, true) },
+        { QStringLiteral("box_create_ended_not_done"),
+          RaidChangeOutcome::programEnded(Change::Creation, enclosure, false) },
+        { QStringLiteral("box_remove_ended_done"),
+          RaidChangeOutcome::programEnded(Change::Removal, enclosure, true) },
+        { QStringLiteral("box_remove_ended_not_done"),
+          RaidChangeOutcome::programEnded(Change::Removal, enclosure, false) },
     };
     Shots gallery;
     DialogAnswerer answerer;

@@ -1,14 +1,16 @@
 // Gallery scenes of app/shell: the boxes the main window raises of its own, as it words them.
 
 #include "CTDetector.h"
+#include "DeviceNaming.h"
 #include "DownloadManager.h"
 #include "EventLogWriter.h"
 #include "Gallery.h"
+#include "PrioritySetting.h"
 #include "RURIRerMessageBox.h"
 #include "RuriRerDialog.h"
-#include "WaitingDialog.h"
 #include "device/SnapshotBuilder.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QMap>
 #include <QPair>
@@ -85,16 +87,37 @@ void journalRefused()
                 QMessageBox::Warning, QStringLiteral("shell_journal_refused"));
 }
 
-/// What the next start says of a change the exit cut, and the note while the exit waits for a flash.
+/// What the next start says of a change the exit cut: not known, or what the enclosure shows of a rename or a
+/// resync priority.
 void exitNotices()
 {
-    RURIRerMessageBox raid(QStringLiteral("Zelk Halvenor"),
-                           RuriRerDialog::unknownRaidOutcomeText(QStringLiteral("KV-518CT-Office #1")),
+    const QString enclosure = QStringLiteral("KV-518CT-Office #1");
+    RURIRerMessageBox raid(QStringLiteral("Zelk Halvenor"), RuriRerDialog::unknownRaidOutcomeText(enclosure),
                            QMessageBox::Ok, QMessageBox::Warning);
     Gallery::save(&raid, QStringLiteral("shell_raid_outcome_unknown"));
-    WaitingDialog waiting(WAITING_DEFAULT);
-    waiting.setNote(RuriRerDialog::exitAfterFlashText());
-    Gallery::save(&waiting, QStringLiteral("shell_exit_after_flash"));
+    const QString rename = QCoreApplication::translate("DeviceNaming", "Rename Device");
+    const QString priority = QCoreApplication::translate("PrioritySetting", "Resync Priority");
+    const struct
+    {
+        const char *name;
+        QString title;
+        QString text;
+        bool made;
+    } told[] = {
+        { "shell_rename_ended_done", rename,
+          DeviceNaming::programEndedText(true, enclosure, QStringLiteral("Desk-B")), true },
+        { "shell_rename_ended_not_done", rename,
+          DeviceNaming::programEndedText(false, enclosure, QStringLiteral("Desk-B")), false },
+        { "shell_priority_ended_done", priority,
+          PrioritySetting::programEndedText(true, QStringLiteral("1"), enclosure), true },
+        { "shell_priority_ended_not_done", priority,
+          PrioritySetting::programEndedText(false, QStringLiteral("1"), enclosure), false },
+    };
+    for (const auto &box : told) {
+        RURIRerMessageBox shown(box.title, box.text, QMessageBox::Ok,
+                                box.made ? QMessageBox::Information : QMessageBox::Warning);
+        Gallery::save(&shown, QLatin1String(box.name));
+    }
 }
 
 /// A device on a second link answering with the identity of the enclosure on the first: its MAC, or its

@@ -12,6 +12,7 @@
 #include "ProgressDeviceAccess.h"
 #include "ProgressMessage.h"
 #include "RURIRerMessageBox.h"
+#include "RuriRerDialog.h"
 #include "RuriRerUtilsServices.h"
 #include "UpdateDialog.h"
 #include "UpdateServerProbe.h"
@@ -243,6 +244,53 @@ Gallery::Registrar firmwareProgressLeft("updates_firmware_progress_left", [] {
     Gallery::save(&dialog, name);
     Gallery::expect(name, dialog.titleLabel()->text() != updating,
                     QStringLiteral("the departure is not said"));
+});
+
+// A flash the program's exit waits for: the update's own window says that the program closes once it is over,
+// then shows its outcome (a controller enclosure's new firmware, a bridge enclosure's restart to come).
+Gallery::Registrar firmwareProgressAtExit("updates_firmware_progress_exit", [] {
+    struct Flashing : ProgressDeviceAccess
+    {
+        explicit Flashing(int type)
+            : type(type)
+        {
+        }
+        bool isDeviceExisted(const QString &) override { return true; }
+        int deviceIndex(const QString &) override { return -1; }
+        int validRaidCount(const QString &) override { return 0; }
+        int controllerType(const QString &) override { return type; }
+        int progressPercentage(const QString &) override { return 37; }
+        void setProgressPercentage(const QString &, int) override { }
+        QString firmwareVersion(const QString &) override { return QStringLiteral("5.2.0.2402"); }
+        bool awaitedUnreachable(const QString &) override { return false; }
+        bool leftHost(const QString &) override { return false; }
+        int type;
+    };
+    const struct
+    {
+        const char *name;
+        int type;
+        const char *enclosure;
+    } shots[] = { { "controller", RURIRER_CONTROLLERTYPE_CONTROLLER, "KV-518CT-Office #1" },
+                  { "bridge", RURIRER_CONTROLLERTYPE_BRIDGE, "KV-73 #1" } };
+    for (const auto &shot : shots) {
+        Flashing enclosure(shot.type);
+        ProgressMessage dialog(&enclosure);
+        dialog.setWindowTitle(QCoreApplication::translate("ProgressMessage", "Firmware Update"));
+        dialog.showProgressMessage(0, QLatin1String(shot.enclosure));
+        dialog.endsTheProgram(RuriRerDialog::exitAfterFlashText());
+        dialog.show();
+        const QString waiting
+            = QStringLiteral("updates_firmware_progress_exit_%1").arg(QLatin1String(shot.name));
+        Gallery::save(&dialog, waiting);
+        Gallery::expect(waiting, dialog.warningLabel()->text() == RuriRerDialog::exitAfterFlashText(),
+                        QStringLiteral("the exit's note is not under the title"));
+        dialog.slotCloseProgressMessage(true, 0);
+        const QString told = waiting + QStringLiteral("_told");
+        Gallery::save(&dialog, told);
+        Gallery::expect(told, dialog.isVisible() && !dialog.warningLabel()->isVisible(),
+                        QStringLiteral("the outcome is not told in the dialog"));
+    }
 });
 
 // The boxes that end a controller enclosure's firmware update: the success, and what is known once an

@@ -1,25 +1,31 @@
 // Bridge enclosures on the real window: a firmware package chosen from disk is flashed, the
 // progress bar following the flashing, then the enclosure is switched off and on and the
 // restart notice ends with the versions its chips now report (its cable pulled and put back ends
-// nothing: the enclosure runs its old firmware still).
+// nothing: the enclosure runs its old firmware still, nor does the program's end: the next start asks for the
+// restart too).
 // The emulator's service runs in a process of its own, as root, as halvdeskService does.
 #include "TestMain.h"
 
 #include "BridgeEnclosures.h"
 #include "CZELKRaidAPI.h"
 #include "CheckBox.h"
+#include "Clock.h"
+#include "DialogPresenter.h"
 #include "FWInfoPage.h"
 #include "JourneyApp.h"
 #include "MainPage.h"
 #include "ProgressMessage.h"
 #include "PushButton.h"
 #include "QRoundProgressBar.h"
+#include "ShownTexts.h"
 #include "device/BridgePackage.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <atomic>
 #include <memory>
@@ -287,6 +293,67 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(int(firmware->status()), int(FWSTATUS_RESTART_NEEDED), kLongMs);
         QCOMPARE(finishes(), 1);
         QCOMPARE(texts.filter(QStringLiteral("did not finish")).size(), 0);
+    }
+
+    // The user quits while the package is flashed: by SIGTERM or by closing the window. The flashing is never
+    // cut: the window goes, the update's own window stays and says that the program closes once it is over,
+    // then shows its outcome (the restart that finishes it), logged before the event log closes, and the
+    // program ends. The next start's firmware page asks for the restart, until the enclosure has restarted.
+    void quitDuringTheFlashWaitsForItsOutcome_data()
+    {
+        QTest::addColumn<bool>("bySignal");
+        QTest::newRow("SIGTERM") << true;
+        QTest::newRow("window closed") << false;
+    }
+    void quitDuringTheFlashWaitsForItsOutcome()
+    {
+        QFETCH(bool, bySignal);
+        const int loggedBefore = m_app->loggedCodes().size();
+        {
+            JourneyApp &app = *m_app;
+            QStringList box;
+            ProgressMessage *progress = flashUntilAFifthIsWritten(&box);
+            QVERIFY(progress);
+            // What the update's window says from now on, as the user reads it.
+            ShownTexts shown({ progress->titleLabel(), progress->warningLabel() });
+            const auto loopAgain = qScopeGuard([] { JourneyApp::turnLoopAfterExit(); });
+            JourneyApp::quit(bySignal, app.window());
+            QTRY_VERIFY_WITH_TIMEOUT(!app.window()->isVisible(), kLongMs);
+            QTRY_VERIFY2_WITH_TIMEOUT(shown.texts().contains(RuriRerDialog::exitAfterFlashText()),
+                                      qPrintable(shown.texts().join(QLatin1Char('|'))), kLongMs);
+            QVERIFY(!Qcommon::DialogPresenter::exitBegun());
+            QTRY_VERIFY_WITH_TIMEOUT(Qcommon::DialogPresenter::exitBegun(), 2 * kLongMs);
+            QVERIFY2(
+                shown.texts()
+                        .filter(QStringLiteral("Unmount Volumes and Restart Enclosure to Finish the Update"))
+                        .size()
+                    == 1,
+                qPrintable(shown.texts().join(QLatin1Char('|'))));
+            QVERIFY2(box.isEmpty(), qPrintable(box.join(QLatin1Char('|'))));
+        }
+
+        // The next start: the firmware was written and waits for the enclosure's restart.
+        m_app.reset();
+        m_app = std::make_unique<JourneyApp>(BridgeEnclosures::windowOptions());
+        m_firmware = firmwarePageBeforeFlash(*m_app);
+        QVERIFY(m_firmware);
+        QTRY_COMPARE_WITH_TIMEOUT(int(m_firmware->status()), int(FWSTATUS_RESTART_NEEDED), kLongMs);
+        QCOMPARE(m_firmware->statusLabel()->text(),
+                 QStringLiteral("Unmount Volumes and Restart Enclosure to Finish the Update"));
+        const QList<int> codes = m_app->loggedCodes(loggedBefore);
+        QStringList listed;
+        for (int code : codes)
+            listed << QString::number(code);
+        QVERIFY2(codes.count(4) == 1 && codes.count(5) == 1 && !codes.contains(6)
+                     && codes.indexOf(4) < codes.indexOf(5),
+                 qPrintable(listed.join(QLatin1Char(' '))));
+        // Off and on: it runs the new firmware, and the page no longer asks.
+        QVERIFY(m_enclosures->powerCycle());
+        QTRY_VERIFY_WITH_TIMEOUT(!m_app->window()->deviceFWUpdated(kDevice), kLongMs);
+        QTRY_VERIFY_WITH_TIMEOUT(m_app->showsDashboard(1), kLongMs);
+        m_app->mainPage()->tabButton(MainPage::PageFirmware)->click();
+        QTRY_COMPARE_WITH_TIMEOUT(m_firmware->currentVersionLabel()->text(), kVersionsAfter, kLongMs);
+        QVERIFY(m_firmware->status() != FWSTATUS_RESTART_NEEDED);
     }
 
     // A disk pulled from its bay while the flashing runs is no departure of the enclosure, whichever disk

@@ -1,24 +1,34 @@
 // A controller enclosure's firmware on the real window: an image made for another model is refused
-// before anything is sent, whatever its file is called; a version that is no version is unknown.
+// before anything is sent, whatever its file is called; a version that is no version is unknown; a quit
+// during an update waits for its outcome.
 #include "TestMain.h"
 
+#include "BoxRecorder.h"
 #include "CZELKRaidAPI.h"
 #include "CapturedMessages.h"
 #include "CheckBox.h"
+#include "DialogPresenter.h"
 #include "EnclosureSim.h"
 #include "FWInfoPage.h"
 #include "JourneyApp.h"
 #include "LoopbackController.h"
 #include "MainPage.h"
+#include "ProgressMessage.h"
 #include "PushButton.h"
+#include "QRoundProgressBar.h"
 #include "RuriRerDialog.h"
 #include "Settings.h"
+#include "ShownTexts.h"
 #include "UpdateServerSim.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTimer>
+
+#include <memory>
 
 using namespace halvdesk::test;
 
@@ -59,7 +69,14 @@ FWInfoPage *openFirmwarePage(JourneyApp &app)
 struct NewerImageChosen
 {
     NewerImageChosen()
-        : app(JourneyApp::controllerOptions(enclosure))
+        : NewerImageChosen(nullptr)
+    {
+    }
+    /// On @p existing, which outlives the window (a next start finds it as this one left it).
+    explicit NewerImageChosen(LoopbackController *existing)
+        : own(existing ? nullptr : std::make_unique<LoopbackController>())
+        , enclosure(existing ? *existing : *own)
+        , app(JourneyApp::controllerOptions(enclosure))
     {
         enclosure.sim()->withState([](EnclosureSimulation::EnclosureSim &sim) { sim.restartSilenceMs = 0; });
     }
@@ -83,7 +100,8 @@ struct NewerImageChosen
             && QTest::qWaitFor([this] { return firmware->updateButton()->isEnabled(); }, 10000);
     }
 
-    LoopbackController enclosure;
+    std::unique_ptr<LoopbackController> own;
+    LoopbackController &enclosure;
     JourneyApp app;
     QTemporaryDir folder;
     FWInfoPage *firmware = nullptr;
@@ -331,6 +349,84 @@ private slots:
             version = QStringLiteral("%1.%2").arg(sim.firmwareVersion).arg(sim.firmwareNumber);
         });
         QCOMPARE(version, running.isEmpty() ? QStringLiteral("5.1.0.2301") : running);
+    }
+
+    // The user quits while the enclosure takes the new firmware: by SIGTERM (a log-out, a kill) or by closing
+    // the window. The update is never cut: the window goes at once, the update's own window stays and says
+    // that the program closes once the update is over, the enclosure restarts and is found running the new
+    // firmware (the poller still brings it back), and its outcome is logged and shown in that window before
+    // the event log closes; then the program ends. The next start has nothing more to say of it.
+    void quitDuringTheUpdateWaitsForItsOutcome_data()
+    {
+        QTest::addColumn<bool>("bySignal");
+        QTest::newRow("SIGTERM") << true;
+        QTest::newRow("window closed") << false;
+    }
+    void quitDuringTheUpdateWaitsForItsOutcome()
+    {
+        QFETCH(bool, bySignal);
+        const QString note = RuriRerDialog::exitAfterFlashText();
+        const QString done = QStringLiteral(
+            "The firmware of KV-518CT-Office #1 was updated. It now runs firmware 5.2.0.2402.");
+        LoopbackController enclosure;
+        auto on = std::make_unique<NewerImageChosen>(&enclosure);
+        QVERIFY(on->choose());
+        const int loggedBefore = on->loggedBefore;
+        {
+            JourneyApp &app = on->app;
+            // The enclosure takes the image, and holds its answer a moment: the user quits meanwhile.
+            using EnclosureSimulation::Fault;
+            enclosure.sim()->injectFault(Fault(Fault::Delay, 3000, QStringLiteral("upload")));
+            on->firmware->updateButton()->click();
+            QTRY_VERIFY_WITH_TIMEOUT(!enclosure.sim()->requestsTo(QStringLiteral("upload")).isEmpty(), 30000);
+            ProgressMessage *progress = app.window()->progressWindow()->progressMessage();
+            QVERIFY(progress->isOpen());
+            // What the update's window says from now on, as the user reads it.
+            ShownTexts shown({ progress->titleLabel(), progress->warningLabel() });
+            // The dial while the outcome is told: full, the update over.
+            double dialWhenTold = -1;
+            QTimer dial;
+            connect(&dial, &QTimer::timeout, &dial, [&] {
+                if (progress->isVisible() && progress->titleLabel()->text().contains(done))
+                    dialWhenTold = progress->progressBar()->value();
+            });
+            dial.start(20);
+            const auto loopAgain = qScopeGuard([] { JourneyApp::turnLoopAfterExit(); });
+            JourneyApp::quit(bySignal, app.window());
+            QTRY_VERIFY_WITH_TIMEOUT(!app.window()->isVisible(), 30000);
+            // The window went, the update did not: it says why the program is still there.
+            QTRY_VERIFY2_WITH_TIMEOUT(shown.texts().contains(note),
+                                      qPrintable(shown.texts().join(QLatin1Char('|'))), 30000);
+            QVERIFY(!Qcommon::DialogPresenter::exitBegun());
+            // Its outcome, shown where it was followed, then the program ends.
+            QTRY_VERIFY_WITH_TIMEOUT(Qcommon::DialogPresenter::exitBegun(), 120000);
+            QVERIFY2(shown.texts().filter(done).size() == 1,
+                     qPrintable(shown.texts().join(QLatin1Char('|'))));
+            QCOMPARE(dialWhenTold, 100.0);
+            QVERIFY2(app.answers().presented().filter(QStringLiteral("Firmware")).isEmpty(),
+                     qPrintable(app.answers().presented().join(QLatin1Char('|'))));
+        }
+        on.reset();
+        enclosure.sim()->clearFaults();
+
+        // The next start: the enclosure runs the new firmware; the log holds the update's start and its
+        // success, once, and nothing more is told of it.
+        JourneyApp again(JourneyApp::controllerOptions(enclosure));
+        BoxRecorder boxes(again);
+        QTRY_VERIFY_WITH_TIMEOUT(again.showsDashboard(), 60000);
+        FWInfoPage *firmware = openFirmwarePage(again);
+        QVERIFY(firmware);
+        QTRY_COMPARE_WITH_TIMEOUT(firmware->currentVersionLabel()->text(), QStringLiteral("5.2.0.2402"),
+                                  20000);
+        const QList<int> codes = again.loggedCodes(loggedBefore);
+        QVERIFY2(codes.count(4) == 1 && codes.count(5) == 1 && !codes.contains(6)
+                     && codes.indexOf(4) < codes.indexOf(5),
+                 qPrintable(listed(codes)));
+        const quint64 passes = again.window()->stateMonitor().passesBegun();
+        QTRY_VERIFY_WITH_TIMEOUT(again.window()->stateMonitor().passesBegun() >= passes + 2, 60000);
+        QVERIFY2(boxes.saying(QStringLiteral("Firmware Update")).isEmpty()
+                     && boxes.saying(QStringLiteral("5.2.0.2402")).isEmpty(),
+                 qPrintable(boxes.boxes().join(QLatin1Char('\n'))));
     }
 
     // The update server starts after the program: the check of the start found no server, the user's

@@ -382,12 +382,9 @@ private slots:
         bool quit = false;
         app.answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes")));
         app.answers().enqueue([&](QDialog *dialog) {
-            auto *waiting = qobject_cast<ApplyWaitingDialog *>(dialog);
+            ApplyWaitingDialog *waiting = JourneyApp::waitingBoxShown(dialog);
             if (!waiting)
                 return int(QDialog::Rejected);
-            // The box's loop, as the real one runs it: it ends when its thread does, or the program ends.
-            waiting->setWindowModality(Qt::ApplicationModal);
-            waiting->show();
             QTimer::singleShot(500, app.window(), [&, waiting] {
                 waited.start();
                 // Each thread's step at most 10 ms from here on, so that the clock tells the exit's own time.

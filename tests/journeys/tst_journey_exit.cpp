@@ -1,27 +1,71 @@
 // Leaving the program while an update check waits for a slow update server: the checks are
 // abandoned, no new one starts, and the program ends at once. Leaving it while the enclosure holds its
 // answers: the program ends within two seconds, and the enclosure's LEDs are switched off all the same.
+// Leaving it while a change waits for its answer: the next start reads the enclosure and says what it
+// shows of the change.
 #include "TestMain.h"
 
+#include "ApplyHelper.h"
+#include "BoxRecorder.h"
 #include "CZELKRaidAPI.h"
 #include "Clock.h"
+#include "ConfigureRaidThread.h"
+#include "CreateRAID.h"
+#include "CreateRAIDPage.h"
+#include "DeviceNaming.h"
+#include "DialogPresenter.h"
 #include "EnclosureSim.h"
 #include "JourneyApp.h"
 #include "LoopbackController.h"
+#include "MainPage.h"
+#include "PrioritySetting.h"
+#include "PushButton.h"
+#include "QIPCRAIDHelper.h"
+#include "RaidConfigPage.h"
+#include "RaidPages.h"
 #include "RuriRerDialog.h"
 #include "Settings.h"
 #include "UpdateServerSim.h"
 
+#include <QAction>
+#include <QComboBox>
 #include <QElapsedTimer>
+#include <QLineEdit>
+#include <QMenu>
 #include <QScopeGuard>
 #include <QTimer>
 
+#include <atomic>
+
 using namespace halvdesk::test;
+using EnclosureSimulation::Fault;
 
 namespace {
 
 const QString kAppPath = QStringLiteral("/SoftwareReleaseS.xml");
 const QString kFwPath = QStringLiteral("/HalvDesk.xml");
+constexpr int kLongMs = 60000;
+
+/// The enclosure's requests that carry a rename and a resync priority.
+const QString kRenameRequest = QStringLiteral("sys_servname");
+const QString kPriorityRequest = QStringLiteral("raid_set_config_parameters");
+
+/// The events the log holds from @p from on, as a text to show.
+QString listed(const QList<int> &codes)
+{
+    QStringList texts;
+    for (int code : codes)
+        texts << QString::number(code);
+    return texts.join(QLatin1Char(' '));
+}
+
+/// Asks the program to end while @p box (the dialog that waits for the change) is open: SIGTERM, or the
+/// box's close, which is the window's; true once the exit has begun.
+bool quitOver(QWidget *box, bool bySignal)
+{
+    JourneyApp::quit(bySignal, box);
+    return QTest::qWaitFor([] { return Qcommon::DialogPresenter::exitBegun(); }, kLongMs);
+}
 
 } // namespace
 
@@ -132,6 +176,199 @@ private slots:
         }
         QVERIFY(ledOff);
         enclosure.sim()->clearFaults();
+    }
+
+    // The user renames the enclosure, or changes a group's resync priority, and quits while the enclosure
+    // holds its answer (it took the change): by SIGTERM (a log-out, a kill) or by closing the box that waits
+    // for it. The exit does not wait for the answer; whatever the change's worker made of the exit, the next
+    // start reads the enclosure, says once what it shows of the change and logs the row the change missed.
+    void changeCutByTheQuitIsToldAtTheNextStart_data()
+    {
+        QTest::addColumn<bool>("rename"); ///< else the resync priority
+        QTest::addColumn<bool>("bySignal"); ///< else the close of the box
+        QTest::addColumn<QString>("told");
+        QTest::addColumn<int>("row"); ///< logged at the next start (0: none)
+        const QString renamed
+            = QStringLiteral("Zelk Halvenor ended while KV-518CT-Office #1 was being renamed. Now "
+                             "that it is read again, the enclosure shows its new name, Desk-B.");
+        const QString priority = QStringLiteral(
+            "Zelk Halvenor ended while the resync priority of RAID Group 1 on KV-518CT-Office #1 "
+            "was being changed. Now that it is read again, the enclosure shows the new priority.");
+        QTest::newRow("rename, SIGTERM") << true << true << renamed << 0;
+        QTest::newRow("rename, close") << true << false << renamed << 0;
+        QTest::newRow("resync priority, SIGTERM") << false << true << priority << 53;
+        QTest::newRow("resync priority, close") << false << false << priority << 53;
+    }
+    void changeCutByTheQuitIsToldAtTheNextStart()
+    {
+        QFETCH(bool, rename);
+        QFETCH(bool, bySignal);
+        QFETCH(QString, told);
+        QFETCH(int, row);
+        LoopbackController enclosure;
+        const QString request = rename ? kRenameRequest : kPriorityRequest;
+        int loggedBefore = 0;
+        {
+            JourneyApp app(JourneyApp::controllerOptions(enclosure));
+            QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(), kLongMs);
+            RaidConfigPage *raid = rename ? nullptr : raidPageShown(app);
+            QTRY_VERIFY_WITH_TIMEOUT(rename || (raid = raidPageShown(app)), kLongMs);
+            loggedBefore = app.loggedCodes().size();
+            enclosure.sim()->injectFault(Fault(Fault::Delay, 600000, request));
+            const auto taken = [&] { return !enclosure.sim()->requestsTo(request).isEmpty(); };
+            bool quit = false;
+            const auto loopAgain = qScopeGuard([&] {
+                app.answers().clearAnswers();
+                JourneyApp::turnLoopAfterExit();
+            });
+            if (rename) {
+                app.answers().enqueue([](QDialog *dialog) {
+                    auto *naming = qobject_cast<DeviceNaming *>(dialog);
+                    if (!naming)
+                        return int(QDialog::Rejected);
+                    naming->nameField()->setText(QStringLiteral("Desk-B"));
+                    naming->applyClicked();
+                    return naming->result();
+                });
+                // The box that waits for the answer.
+                app.answers().enqueue([&](QDialog *dialog) {
+                    ApplyWaitingDialog *waiting = JourneyApp::waitingBoxShown(dialog);
+                    if (!waiting)
+                        return int(QDialog::Rejected);
+                    quit = QTest::qWaitFor(taken, kLongMs) && quitOver(waiting, bySignal);
+                    return int(QDialog::Rejected);
+                });
+                QAction *action = nullptr;
+                for (QAction *entry : app.mainPage()->actionMenu()->actions())
+                    action = entry->text() == QStringLiteral("Rename") ? entry : action;
+                QVERIFY(action);
+                action->trigger();
+            } else {
+                app.answers().enqueue([&](QDialog *dialog) {
+                    auto *setting = qobject_cast<PrioritySetting *>(dialog);
+                    if (!setting)
+                        return int(QDialog::Rejected);
+                    setting->priorityList()->setCurrentIndex(
+                        setting->priorityList()->currentIndex() == 0 ? 2 : 0);
+                    setting->applyButton()->click();
+                    quit = QTest::qWaitFor(taken, kLongMs) && quitOver(setting, bySignal);
+                    return setting->result();
+                });
+                QVERIFY(chooseRaidAction(raid, 0, QStringLiteral("Edit Resync Priority")));
+            }
+            // A row's action runs from the event loop, after the click.
+            QTRY_VERIFY2_WITH_TIMEOUT(quit, qPrintable(app.answers().presented().join(QLatin1Char('|'))),
+                                      kLongMs);
+            QVERIFY(!app.window()->isVisible());
+        }
+        enclosure.sim()->clearFaults();
+
+        // The next start: told once, in its turn over the window, and logged once.
+        JourneyApp again(JourneyApp::controllerOptions(enclosure));
+        BoxRecorder boxes(again);
+        QTRY_VERIFY_WITH_TIMEOUT(again.showsDashboard(), kLongMs);
+        QTRY_COMPARE_WITH_TIMEOUT(boxes.saying(told).size(), 1, kLongMs);
+        QVERIFY2(boxes.saying(QStringLiteral("not known")).isEmpty(), qPrintable(boxes.boxes().join('\n')));
+        const QList<int> codes = again.loggedCodes(loggedBefore);
+        QVERIFY2(codes.count(53) == (row == 53 ? 1 : 0), qPrintable(listed(codes)));
+        // Told once: a later pass says nothing more of it.
+        const quint64 passes = again.window()->stateMonitor().passesBegun();
+        QTRY_VERIFY_WITH_TIMEOUT(again.window()->stateMonitor().passesBegun() >= passes + 2, kLongMs);
+        QCOMPARE(boxes.saying(QStringLiteral("Zelk Halvenor ended")).size(), 1);
+        QCOMPARE(again.loggedCodes(loggedBefore).count(53), row == 53 ? 1 : 0);
+    }
+
+    // A RAID 5 the enclosure made while the window waited to see it (the enclosure leaves it out of its
+    // reports meanwhile), and the user quits: by SIGTERM or by closing the window. The next start reads the
+    // enclosure: the creation that began in the log ends there, made, and a box says so once, followed by
+    // the reminder to format the group.
+    void creationCutByTheQuitIsToldAtTheNextStart_data()
+    {
+        QTest::addColumn<bool>("bySignal");
+        QTest::newRow("SIGTERM") << true;
+        QTest::newRow("window closed") << false;
+    }
+    void creationCutByTheQuitIsToldAtTheNextStart()
+    {
+        QFETCH(bool, bySignal);
+        EnclosureSimulation::SimConfig config;
+        config.media = QStringLiteral("HDD");
+        config.withGroup = false;
+        LoopbackController enclosure(config);
+        int loggedBefore = 0;
+        {
+            JourneyApp app(JourneyApp::controllerOptions(enclosure));
+            QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(), kLongMs);
+            MainPage *page = app.mainPage();
+            auto *empty = qobject_cast<CreateRAIDPage *>(page->subPage(MainPage::PageRaid, true));
+            QTRY_VERIFY_WITH_TIMEOUT(empty && page->currentSubPage() == empty, kLongMs);
+            loggedBefore = app.loggedCodes().size();
+            Fault hidden = Fault::rewrite(QStringLiteral("<row><raidID>\\d+</raidID>.*?</row>"), QString(),
+                                          QStringLiteral("disk_manage.cgi extra_get"));
+            hidden.count = -1;
+            enclosure.sim()->injectFault(hidden);
+            std::atomic<int> accepted { -1 };
+            QObject::connect(
+                &app.window()->configureRaidThread(), &ConfigureRaidThread::configureResult,
+                &app.window()->configureRaidThread(), [&accepted](bool ok, int) { accepted = ok ? 1 : 0; },
+                Qt::DirectConnection);
+            app.answers().enqueue(createGroup(app, RURIRER_RAIDTYPE_RAID5, { 0, 1, 2 }));
+            empty->createButton()->click();
+            QTRY_COMPARE_WITH_TIMEOUT(accepted.load(), 1, kLongMs);
+            QVERIFY(app.window()->isProgressWindowVisible());
+            const auto loopAgain = qScopeGuard([] { JourneyApp::turnLoopAfterExit(); });
+            QVERIFY(quitOver(app.window(), bySignal));
+        }
+        enclosure.sim()->clearFaults();
+
+        JourneyApp again(JourneyApp::controllerOptions(enclosure));
+        BoxRecorder boxes(again);
+        QTRY_VERIFY_WITH_TIMEOUT(again.showsDashboard(), kLongMs);
+        const QString told
+            = QStringLiteral("Zelk Halvenor ended while the RAID group was being created on "
+                             "KV-518CT-Office #1. Now that it is read again, the enclosure shows "
+                             "the new RAID group.");
+        QTRY_COMPARE_WITH_TIMEOUT(boxes.saying(told).size(), 1, kLongMs);
+        QTRY_COMPARE_WITH_TIMEOUT(boxes.saying(QStringLiteral("Format RAID Group")).size(), 1, kLongMs);
+        const QList<int> codes = again.loggedCodes(loggedBefore);
+        QVERIFY2(codes.count(32) == 1 && codes.count(33) == 1 && !codes.contains(34)
+                     && codes.indexOf(32) < codes.indexOf(33),
+                 qPrintable(listed(codes)));
+        QVERIFY2(boxes.saying(QStringLiteral("not known")).isEmpty(), qPrintable(boxes.boxes().join('\n')));
+        // Told once: a later pass says nothing more of it.
+        const quint64 passes = again.window()->stateMonitor().passesBegun();
+        QTRY_VERIFY_WITH_TIMEOUT(again.window()->stateMonitor().passesBegun() >= passes + 2, kLongMs);
+        QCOMPARE(boxes.saying(QStringLiteral("Zelk Halvenor ended")).size(), 1);
+        QCOMPARE(again.loggedCodes(loggedBefore).count(33), 1);
+    }
+
+    // SIGTERM in the program's first second, while its start-up still waits for the disk-access service
+    // (here for ten minutes of the program's clock): the exit cuts that wait beside its own, so that nothing
+    // is left for the teardown to wait for. (Left running, it held the exit for seconds.)
+    void termDuringTheStartUpsWaitForTheService()
+    {
+        LoopbackController enclosure;
+        ShellAssembly::Options options = JourneyApp::controllerOptions(enclosure);
+        options.serviceChannel = true;
+        options.serviceInBackground = true;
+        options.serviceWaitMs = 600 * 1000;
+        QElapsedTimer leaving;
+        {
+            JourneyApp app(options);
+            QVERIFY(pIPCHelper);
+            const qint64 started = app.clock().monotonicMs();
+            QTRY_VERIFY_WITH_TIMEOUT(app.clock().monotonicMs() - started >= 1000, kLongMs);
+            QVERIFY(!pIPCHelper->startupDone());
+            const auto loopAgain = qScopeGuard([] { JourneyApp::turnLoopAfterExit(); });
+            leaving.start();
+            QVERIFY(quitOver(app.window(), true));
+            QVERIFY(!app.window()->isVisible());
+            // What main() does next: the exit's sequence, after which the start-up's wait is over.
+            app.shutDown();
+            QVERIFY(pIPCHelper->startupDone());
+        }
+        QVERIFY2(leaving.elapsed() < JourneyApp::kExitBoundMs,
+                 qPrintable(QString::number(leaving.elapsed())));
     }
 };
 

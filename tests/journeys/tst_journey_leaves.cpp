@@ -4,12 +4,15 @@
 // controller enclosure whose link goes.
 #include "TestMain.h"
 
+#include "BoxRecorder.h"
 #include "BridgeEnclosures.h"
 #include "CZELKRaidAPI.h"
+#include "Clock.h"
 #include "ConfigureRaidThread.h"
 #include "CountingBridgeFamily.h"
 #include "CreateRAID.h"
 #include "CreateRAIDPage.h"
+#include "DialogPresenter.h"
 #include "JourneyApp.h"
 #include "LoopbackController.h"
 #include "MainPage.h"
@@ -21,7 +24,10 @@
 #include "RaidPages.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
+#include <QScopeGuard>
+#include <QThread>
 
 #include <atomic>
 #include <optional>
@@ -32,20 +38,6 @@ using namespace halvdesk::test;
 namespace {
 
 constexpr int kLongMs = 60000;
-
-/// Answers the creation dialog: @p level over @p ports, every confirmation with Yes.
-DialogAnswerer::Answer create(JourneyApp &app, int level, const QList<int> &ports)
-{
-    return [&app, level, ports](QDialog *dialog) {
-        auto *creation = qobject_cast<CreateRAID *>(dialog);
-        if (!creation || !creation->selectLevel(level))
-            return int(QDialog::Rejected);
-        creation->selectMembers(ports);
-        app.answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes")));
-        creation->createButton()->click();
-        return creation->result();
-    };
-}
 
 } // namespace
 
@@ -143,7 +135,7 @@ private slots:
                     looksAtReport->compare_exchange_strong(unset, counter->discoveries());
             },
             Qt::DirectConnection);
-        app.answers().enqueue(create(app, RURIRER_RAIDTYPE_RAID0, { 0, 1 }));
+        app.answers().enqueue(createGroup(app, RURIRER_RAIDTYPE_RAID0, { 0, 1 }));
         raid->createButton()->click();
         // The creation was confirmed in the click; the box that ends it may come as soon as events run.
         QStringList texts;
@@ -178,7 +170,7 @@ private slots:
 
         QVERIFY(enclosures.unplugWhenConfigured(0));
         const auto accepted = followConfiguration(app);
-        app.answers().enqueue(create(app, RURIRER_RAIDTYPE_RAID10, { 0, 1, 2, 3 }));
+        app.answers().enqueue(createGroup(app, RURIRER_RAIDTYPE_RAID10, { 0, 1, 2, 3 }));
         raid->createButton()->click();
         QStringList texts;
         app.answers().enqueue(JourneyApp::keepTexts(&texts));
@@ -237,7 +229,7 @@ private slots:
         app.clock().setRealWaitCapMs(5);
         RaidConfigPage *raid = emptyRaidPage(app);
         QVERIFY(raid);
-        app.answers().enqueue(create(app, RURIRER_RAIDTYPE_RAID0, { 0, 1 }));
+        app.answers().enqueue(createGroup(app, RURIRER_RAIDTYPE_RAID0, { 0, 1 }));
         raid->createButton()->click();
         // The reminder to format the new group follows its creation.
         QTRY_VERIFY_WITH_TIMEOUT(
@@ -300,6 +292,85 @@ private slots:
                  qPrintable(later.join(QLatin1Char('|'))));
     }
 
+    // A RAID 0 the bridge controller took while the window's worker waits for it, and the user quits then: by
+    // SIGTERM or by closing the window. The exit ends the worker's wait and does not wait for the group to
+    // show; the next start reads the enclosure, logs the creation made and says so once, never that its
+    // outcome is not known.
+    void bridgeCreationCutByTheQuitIsToldAtTheNextStart_data()
+    {
+        QTest::addColumn<bool>("bySignal");
+        QTest::newRow("SIGTERM") << true;
+        QTest::newRow("window closed") << false;
+    }
+    void bridgeCreationCutByTheQuitIsToldAtTheNextStart()
+    {
+        QFETCH(bool, bySignal);
+        if (geteuid() != 0)
+            QSKIP("the emulator's service runs as root, as halvdeskService does");
+        BridgeEnclosures enclosures({ QStringLiteral("KV-73:4") });
+        QVERIFY(enclosures.isReady());
+        const auto blocks = [&enclosures] {
+            QFile file(enclosures.folder() + QStringLiteral("/configuration-blocks.txt"));
+            return file.open(QIODevice::ReadOnly) ? file.readAll().count('\n') : 0;
+        };
+        int before = 0;
+        {
+            JourneyApp app(BridgeEnclosures::windowOptions());
+            app.clock().setRealWaitCapMs(5);
+            RaidConfigPage *raid = emptyRaidPage(app);
+            QVERIFY(raid);
+            before = app.loggedCodes().size();
+            const int blocksBefore = blocks();
+            // The user quits as the worker waits, after the block, for the controller to make the group: the
+            // worker goes on only once the exit has begun.
+            std::atomic<bool> quit { false };
+            RuriRerDialog *window = app.window();
+            app.clock().watchThread(&window->configureRaidThread(), [&, window](qint64) {
+                if (quit || blocks() <= blocksBefore)
+                    return;
+                quit = true;
+                QMetaObject::invokeMethod(
+                    window,
+                    [window, bySignal] {
+                        Qcommon::Clock::setInstance(nullptr);
+                        if (bySignal)
+                            JourneyApp::sendTerm();
+                        else
+                            window->close();
+                    },
+                    Qt::QueuedConnection);
+                QDeadlineTimer begun(kLongMs);
+                while (!Qcommon::DialogPresenter::exitBegun() && !begun.hasExpired())
+                    QThread::msleep(5);
+            });
+            const auto loopAgain = qScopeGuard([] { JourneyApp::turnLoopAfterExit(); });
+            app.answers().enqueue(createGroup(app, RURIRER_RAIDTYPE_RAID0, { 0, 1 }));
+            raid->createButton()->click();
+            QTRY_VERIFY_WITH_TIMEOUT(quit && Qcommon::DialogPresenter::exitBegun(), kLongMs);
+            QVERIFY(!app.window()->isVisible());
+        }
+
+        JourneyApp again(BridgeEnclosures::windowOptions());
+        BoxRecorder boxes(again);
+        QTRY_VERIFY_WITH_TIMEOUT(again.showsDashboard(1), kLongMs);
+        const QString told
+            = QStringLiteral("Zelk Halvenor ended while the RAID group was being created on KV-73 "
+                             "#1. Now that it is read again, the enclosure shows the new RAID group.");
+        QTRY_COMPARE_WITH_TIMEOUT(boxes.saying(told).size(), 1, kLongMs);
+        const QList<int> logged = again.loggedCodes(before);
+        QStringList text;
+        for (int code : logged)
+            text << QString::number(code);
+        QVERIFY2(logged.count(32) == 1 && logged.count(33) == 1 && !logged.contains(34)
+                     && logged.indexOf(32) < logged.indexOf(33),
+                 qPrintable(text.join(QLatin1Char(' '))));
+        QVERIFY2(boxes.saying(QStringLiteral("not known")).isEmpty(), qPrintable(boxes.boxes().join('\n')));
+        const quint64 passes = again.window()->stateMonitor().passesBegun();
+        QTRY_VERIFY_WITH_TIMEOUT(again.window()->stateMonitor().passesBegun() >= passes + 2, kLongMs);
+        QCOMPARE(boxes.saying(QStringLiteral("Zelk Halvenor ended")).size(), 1);
+        QCOMPARE(again.loggedCodes(before).count(33), 1);
+    }
+
     void controllerLinkGoesDuringCreation()
     {
         EnclosureSimulation::SimConfig config;
@@ -321,7 +392,7 @@ private slots:
         hidden.count = -1;
         enclosure.sim()->injectFault(hidden);
         const auto accepted = followConfiguration(app);
-        app.answers().enqueue(create(app, RURIRER_RAIDTYPE_RAID5, { 0, 1, 2 }));
+        app.answers().enqueue(createGroup(app, RURIRER_RAIDTYPE_RAID5, { 0, 1, 2 }));
         empty->createButton()->click();
         QTRY_COMPARE_WITH_TIMEOUT(accepted->load(), 1, kLongMs);
         QStringList texts;

@@ -9,6 +9,7 @@
 #include "ApplyHelper.h"
 #include "ConfigureRaidThread.h"
 #include "CreateRAID.h"
+#include "CutChanges.h"
 #include "DialogPresenter.h"
 #include "PrioritySetting.h"
 #include "ProgressMessage.h"
@@ -259,10 +260,20 @@ private slots:
         QVERIFY(dialog->isUpdating());
         QCOMPARE(fixture.widgets.callCount(QStringLiteral("closeWindow")), 1);
 
+        // The exit begins: it notes the change under way, as the window's exit does.
+        QCOMPARE(CutChanges::underWay(), 1);
         Qcommon::DialogPresenter::setExitBegun(true);
+        CutChanges::noteUnderWay();
         dialog.reset();
         QCOMPARE(ApplyHelper::abandonedRuns(), leftRunning);
-        QCOMPARE(fixture.widgets.calls().filter(QStringLiteral("changeOutcomeUnknown")).size(), 1);
+        // Noted once, with what the next start reads from the enclosure: the group and the priority sent.
+        const QList<CutChange> noted = CutChanges::take();
+        QCOMPARE(noted.size(), 1);
+        QCOMPARE(int(noted.first().kind), int(CutChange::Kind::ResyncPriority));
+        QCOMPARE(noted.first().deviceId, idOf(info));
+        QCOMPARE(noted.first().target, RuriRer::textOf(info.raidPorts[0].serial, 21));
+        QCOMPARE(noted.first().value, 2);
+        QCOMPARE(CutChanges::underWay(), 0);
     }
 
     void refusedRemovalShowsTheFailureAtOnce()

@@ -370,6 +370,14 @@ RAID 10 é recomendado para aplicativos ou bancos de dados. Você perde metade d
         <source>The name of %1 was not changed because the enclosure refused the new name.</source>
         <translation>O nome de %1 não foi alterado porque o gabinete recusou o novo nome.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor ended while %1 was being renamed. Now that it is read again, the enclosure shows its new name, %2.</source>
+        <translation>O Zelk Halvenor foi encerrado enquanto %1 era renomeado. Agora que o gabinete foi lido novamente, ele mostra seu novo nome, %2.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while %1 was being renamed. Now that it is read again, the enclosure still shows its old name. Please try again.</source>
+        <translation>O Zelk Halvenor foi encerrado enquanto %1 era renomeado. Agora que o gabinete foi lido novamente, ele ainda mostra seu nome antigo. Tente novamente.</translation>
+    </message>
 </context>
 <context>
     <name>DiskComboBox</name>
@@ -1687,6 +1695,14 @@ O %1 retomará a reconstrução do RAID ao sair da suspensão.</translation>
         <source>The resync priority of RAID Group %1 on %2 was not changed because the enclosure refused the change.</source>
         <translation>A prioridade de ressincronização do grupo RAID %1 em %2 não foi alterada porque o gabinete recusou a alteração.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it is read again, the enclosure shows the new priority.</source>
+        <translation>O Zelk Halvenor foi encerrado enquanto a prioridade de ressincronização do grupo RAID %1 em %2 era alterada. Agora que o gabinete foi lido novamente, ele mostra a nova prioridade.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it is read again, the enclosure still shows the priority it had. Please try again.</source>
+        <translation>O Zelk Halvenor foi encerrado enquanto a prioridade de ressincronização do grupo RAID %1 em %2 era alterada. Agora que o gabinete foi lido novamente, ele ainda mostra a prioridade que tinha. Tente novamente.</translation>
+    </message>
 </context>
 <context>
     <name>ProgressMessage</name>
@@ -2895,6 +2911,22 @@ Mostrar o pacote na pasta dele? Instale-o com o instalador de pacotes do seu sis
     <message>
         <source>%1 is connected again, and it shows no new RAID group. Please try again.</source>
         <translation>%1 está conectado novamente e não mostra nenhum grupo RAID novo. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it is read again, the enclosure shows that the RAID group was removed.</source>
+        <translation>O Zelk Halvenor foi encerrado enquanto o grupo RAID de %1 era removido. Agora que o gabinete foi lido novamente, ele mostra que o grupo RAID foi removido.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it is read again, the enclosure still shows the RAID group. Please try again.</source>
+        <translation>O Zelk Halvenor foi encerrado enquanto o grupo RAID de %1 era removido. Agora que o gabinete foi lido novamente, ele ainda mostra o grupo RAID. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it is read again, the enclosure shows the new RAID group.</source>
+        <translation>O Zelk Halvenor foi encerrado enquanto o grupo RAID era criado em %1. Agora que o gabinete foi lido novamente, ele mostra o novo grupo RAID.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it is read again, the enclosure shows no new RAID group. Please try again.</source>
+        <translation>O Zelk Halvenor foi encerrado enquanto o grupo RAID era criado em %1. Agora que o gabinete foi lido novamente, ele não mostra nenhum grupo RAID novo. Tente novamente.</translation>
     </message>
 </context>
 <context>

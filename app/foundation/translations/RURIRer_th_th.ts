@@ -369,6 +369,14 @@ RAID 10 is recommended for application or database storage. You will lose half o
         <source>The name of %1 was not changed because the enclosure refused the new name.</source>
         <translation>ไม่ได้เปลี่ยนชื่อของ %1 เนื่องจากกล่องปฏิเสธชื่อใหม่</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor ended while %1 was being renamed. Now that it is read again, the enclosure shows its new name, %2.</source>
+        <translation>Zelk Halvenor ปิดลงขณะกำลังเปลี่ยนชื่อ %1 ตอนนี้อ่านตัวเครื่องอีกครั้งแล้ว และตัวเครื่องแสดงชื่อใหม่ %2</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while %1 was being renamed. Now that it is read again, the enclosure still shows its old name. Please try again.</source>
+        <translation>Zelk Halvenor ปิดลงขณะกำลังเปลี่ยนชื่อ %1 ตอนนี้อ่านตัวเครื่องอีกครั้งแล้ว แต่ตัวเครื่องยังคงแสดงชื่อเดิม โปรดลองอีกครั้ง</translation>
+    </message>
 </context>
 <context>
     <name>DiskComboBox</name>
@@ -1683,6 +1691,14 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>The resync priority of RAID Group %1 on %2 was not changed because the enclosure refused the change.</source>
         <translation>ไม่ได้เปลี่ยนลำดับความสำคัญการซิงค์ใหม่ของกลุ่ม RAID %1 บน %2 เนื่องจากกล่องปฏิเสธการเปลี่ยนแปลง</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it is read again, the enclosure shows the new priority.</source>
+        <translation>Zelk Halvenor ปิดลงขณะกำลังเปลี่ยนลำดับความสำคัญการซิงค์ใหม่ของกลุ่ม RAID %1 บน %2 ตอนนี้อ่านตัวเครื่องอีกครั้งแล้ว และตัวเครื่องแสดงลำดับความสำคัญใหม่</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it is read again, the enclosure still shows the priority it had. Please try again.</source>
+        <translation>Zelk Halvenor ปิดลงขณะกำลังเปลี่ยนลำดับความสำคัญการซิงค์ใหม่ของกลุ่ม RAID %1 บน %2 ตอนนี้อ่านตัวเครื่องอีกครั้งแล้ว แต่ตัวเครื่องยังคงแสดงลำดับความสำคัญเดิม โปรดลองอีกครั้ง</translation>
+    </message>
 </context>
 <context>
     <name>ProgressMessage</name>
@@ -2891,6 +2907,22 @@ Show the package in its folder? Install it with your system&apos;s package insta
     <message>
         <source>%1 is connected again, and it shows no new RAID group. Please try again.</source>
         <translation>%1 เชื่อมต่ออีกครั้งแล้ว แต่ไม่แสดงกลุ่ม RAID ใหม่ โปรดลองอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it is read again, the enclosure shows that the RAID group was removed.</source>
+        <translation>Zelk Halvenor ปิดลงขณะกำลังลบกลุ่ม RAID ของ %1 ตอนนี้อ่านตัวเครื่องอีกครั้งแล้ว และตัวเครื่องแสดงว่าลบกลุ่ม RAID แล้ว</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it is read again, the enclosure still shows the RAID group. Please try again.</source>
+        <translation>Zelk Halvenor ปิดลงขณะกำลังลบกลุ่ม RAID ของ %1 ตอนนี้อ่านตัวเครื่องอีกครั้งแล้ว แต่ตัวเครื่องยังคงแสดงกลุ่ม RAID โปรดลองอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it is read again, the enclosure shows the new RAID group.</source>
+        <translation>Zelk Halvenor ปิดลงขณะกำลังสร้างกลุ่ม RAID บน %1 ตอนนี้อ่านตัวเครื่องอีกครั้งแล้ว และตัวเครื่องแสดงกลุ่ม RAID ใหม่</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it is read again, the enclosure shows no new RAID group. Please try again.</source>
+        <translation>Zelk Halvenor ปิดลงขณะกำลังสร้างกลุ่ม RAID บน %1 ตอนนี้อ่านตัวเครื่องอีกครั้งแล้ว แต่ตัวเครื่องไม่แสดงกลุ่ม RAID ใหม่ โปรดลองอีกครั้ง</translation>
     </message>
 </context>
 <context>

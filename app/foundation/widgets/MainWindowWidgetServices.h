@@ -66,9 +66,6 @@ public:
     /// Asks the poller for a rescan, possibly behind "Refreshing..." (the default wakes it with
     /// deviceChange(true)).
     virtual void refreshDevice();
-    /// The program ended while a change to the enclosure named @p name was applied: the next start says that
-    /// its outcome is not known.
-    virtual void changeOutcomeUnknown(const QString &name) { Q_UNUSED(name) }
     /// The user asked for a close of a box that cannot be dismissed: the main window's own close (hidden
     /// while the tray icon can bring it back, else the program ends).
     virtual void closeWindow() { }

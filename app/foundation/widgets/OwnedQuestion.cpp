@@ -4,6 +4,7 @@
 #include "RURIRerMessageBox.h"
 
 #include <QDialog>
+#include <QVariant>
 
 namespace OwnedQuestion {
 

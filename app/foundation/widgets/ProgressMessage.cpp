@@ -84,6 +84,20 @@ bool isSetUp(int type)
     return type == InitDevice || type == RestoreStorage;
 }
 
+/// What the firmware page says of a bridge enclosure whose new firmware waits for its restart (markup).
+QString bridgeRestartText()
+{
+    return Qcommon::richText(
+        QCoreApplication::translate("FWInfoPage",
+                                    "Unmount Volumes and Restart Enclosure to Finish the Update")
+            .toHtmlEscaped()
+        + QStringLiteral("<br><br>")
+        + QCoreApplication::translate("FWInfoPage",
+                                      "The new firmware has been written to the enclosure. To start it, "
+                                      "unmount all volumes and then restart the enclosure.")
+              .toHtmlEscaped());
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -212,6 +226,14 @@ ProgressMessage::ProgressMessage(ProgressDeviceAccess *devices, QWidget *parent)
     connect(&m_thread, &ProgressMessageTimerThread::ConfigFail, this, &ProgressMessage::slotConfigFail);
     m_reachability.setInterval(500);
     connect(&m_reachability, &QTimer::timeout, this, &ProgressMessage::followReachability);
+    // Looks at the clock: the outcome told for the exit stays its time on it, however fast a test's runs.
+    m_closeWatch.setInterval(100);
+    connect(&m_closeWatch, &QTimer::timeout, this, [this] {
+        if (Qcommon::Clock::instance()->monotonicMs() < m_closesAt)
+            return;
+        m_closeWatch.stop();
+        closeForFailure();
+    });
 }
 
 ProgressMessage::~ProgressMessage()
@@ -297,6 +319,9 @@ void ProgressMessage::showProgressMessage(int type, const QString &deviceSN)
 
     m_warningLabel->hide();
     m_warningIcon->hide();
+    m_exitNote.clear();
+    m_closeWatch.stop();
+    m_titleLabel->setTextFormat(Qt::PlainText);
     const QString doNotInterrupt
         = tr("Do not power off the device, disconnect the device, power off the host computer, or exit Zelk "
              "Halvenor until this process has finished.");
@@ -376,6 +401,44 @@ void ProgressMessage::showProgressMessage(int type, const QString &deviceSN)
     }
     m_thread.startConfig(type, deviceSN);
     m_thread.start();
+}
+
+void ProgressMessage::endsTheProgram(const QString &note)
+{
+    m_exitNote = note;
+    // Not over an outcome told already.
+    if (!m_closeWatch.isActive()) {
+        m_warningLabel->setText(note);
+        m_warningLabel->show();
+        m_warningIcon->show();
+        fitToText();
+    }
+    raise();
+}
+
+void ProgressMessage::tellOutcome(const QString &title, const QString &text, QMessageBox::Icon icon)
+{
+    if (m_exitNote.isEmpty()) {
+        showFailureBox(title, text, icon);
+        return;
+    }
+    // Nobody may be left to answer a box: the dialog itself says it, a moment, and the program ends.
+    disconnectTicks();
+    m_thread.stop();
+    m_reachability.stop();
+    m_open = true;
+    m_warningLabel->hide();
+    m_warningIcon->hide();
+    m_titleLabel->setTextFormat(Qt::RichText);
+    m_titleLabel->setText(text);
+    fitToText();
+    // Shown again (the main window went meanwhile), the dial keeps where the update left it, not a new start.
+    const double reached = m_bar->value();
+    if (!isVisible())
+        Qcommon::DialogPresenter::show(this);
+    m_bar->setValue(reached);
+    m_closesAt = Qcommon::Clock::instance()->monotonicMs() + kOutcomeAtExitMs;
+    m_closeWatch.start();
 }
 
 void ProgressMessage::writeEvent(uint code)
@@ -572,6 +635,12 @@ void ProgressMessage::slotCloseProgressMessage(bool success, int code)
             const QString told = m_devices->controllerType(m_deviceSN) == RURIRER_CONTROLLERTYPE_CONTROLLER
                 ? firmwareSuccessText(code, m_deviceName, m_devices->firmwareVersion(m_deviceSN))
                 : QString();
+            if (!m_exitNote.isEmpty()) {
+                // What the firmware page would say of the bridge enclosure's restart, in its words.
+                tellOutcome(tr("Firmware Update"), told.isEmpty() ? bridgeRestartText() : told,
+                            QMessageBox::Information);
+                return;
+            }
             // The full bar stays a moment: the update is seen to end rather than the box to vanish.
             QTimer::singleShot(kFullBarShownMs, this, [this, told] {
                 slotCloseProgressBar();
@@ -586,8 +655,10 @@ void ProgressMessage::slotCloseProgressMessage(bool success, int code)
         return;
     }
 
-    // Stop the thread and close the backdrop before the message box shows.
-    closeForFailure();
+    // Stop the thread and close the backdrop before the message box shows (the dialog tells it while the
+    // exit waits).
+    if (m_exitNote.isEmpty())
+        closeForFailure();
     if (isSetUp(m_progressType))
         reportSetUpFailure(code, deviceIndex, setUp);
     else
@@ -614,8 +685,8 @@ void ProgressMessage::reportFailure(int code, int deviceIndex)
             // It left the table before its flash's failure came: the failure is logged all the same.
             writeDepartedEvent(EventFirmwareFailed);
         }
-        showFailureBox(tr("Firmware Update"), firmwareFailureText(code, m_deviceName),
-                       firmwareFailureIcon(code));
+        tellOutcome(tr("Firmware Update"), firmwareFailureText(code, m_deviceName),
+                    firmwareFailureIcon(code));
         break;
     case RemoveRaid:
         QCOMMON_LOG(

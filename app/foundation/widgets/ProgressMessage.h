@@ -92,6 +92,15 @@ public:
 
     void showProgressMessage(int type, const QString &deviceSN);
     bool isOpen() const { return m_open; }
+    /**
+     * The program's exit waits for the firmware update shown: @p note (that the program closes once it is
+     * over) stands under the title in place of the warning, and its outcome, logged as ever, is told here
+     * rather than in a box nobody may be left to answer: shown for kOutcomeAtExitMs on the clock, then the
+     * dialog closes.
+     */
+    void endsTheProgram(const QString &note);
+    /// How long the outcome of a firmware update the exit waited for stays on screen.
+    static constexpr qint64 kOutcomeAtExitMs = 6000;
     void setOpen(bool open) { m_open = open; }
 
     QRoundProgressBar *progressBar() const { return m_bar; }
@@ -168,6 +177,8 @@ private:
     void followReachability();
     /// Grows (or shrinks, to its minimum) the window to the height its texts need at its width.
     void fitToText();
+    /// The outcome @p text (markup) of an operation, in a box, or in the dialog when the exit waits for it.
+    void tellOutcome(const QString &title, const QString &text, QMessageBox::Icon icon);
 
     ProgressDeviceAccess *m_devices;
     QRoundProgressBar *m_bar = nullptr;
@@ -189,6 +200,9 @@ private:
     quint8 m_raidSlot = 0;
     int m_creepCount = 0;
     int m_raidCountAtStart = 0;
+    QString m_exitNote; ///< the program ends once the shown firmware update is over
+    qint64 m_closesAt = -1; ///< on the clock: the outcome told for the exit has been read
+    QTimer m_closeWatch; ///< closes the dialog once the outcome told for the exit has been read
 };
 
 /**

@@ -142,6 +142,24 @@ RaidChangeOutcome RaidChangeOutcome::enclosureBack(Change change, const QString 
     return seenAgain(change, text.arg(named(enclosure)), tookEffect);
 }
 
+RaidChangeOutcome RaidChangeOutcome::programEnded(Change change, const QString &enclosure, bool tookEffect)
+{
+    QString text;
+    if (change == Change::Removal)
+        text = tookEffect
+            ? tr("Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it is "
+                 "read again, the enclosure shows that the RAID group was removed.")
+            : tr("Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it is "
+                 "read again, the enclosure still shows the RAID group. Please try again.");
+    else
+        text = tookEffect
+            ? tr("Zelk Halvenor ended while the RAID group was being created on %1. Now that it is "
+                 "read again, the enclosure shows the new RAID group.")
+            : tr("Zelk Halvenor ended while the RAID group was being created on %1. Now that it is "
+                 "read again, the enclosure shows no new RAID group. Please try again.");
+    return seenAgain(change, text.arg(named(enclosure)), tookEffect);
+}
+
 RaidChangeOutcome RaidChangeOutcome::seenAgain(Change change, const QString &markup, bool tookEffect)
 {
     RaidChangeOutcome outcome;

@@ -42,6 +42,8 @@ public:
     /// What @p enclosure, disconnected during the change and connected again, shows of it. A creation that
     /// took effect is told by the reminder to format its group instead.
     static RaidChangeOutcome enclosureBack(Change change, const QString &enclosure, bool tookEffect);
+    /// What @p enclosure shows at the next start of a creation or removal that Zelk Halvenor's end cut.
+    static RaidChangeOutcome programEnded(Change change, const QString &enclosure, bool tookEffect);
     /// The reminder to format the group @p group the user created on @p enclosure: rich text with a
     /// link to the desktop's disk tool.
     static RaidChangeOutcome created(const QString &enclosure, const QString &group);

@@ -106,6 +106,11 @@ int QIPCClient::queryService(quint32 cmdId, QByteArray &result, unsigned long ti
     return queryService(cmdId, nullptr, 0, result, timeoutMs);
 }
 
+void QIPCClient::cancelConnectionWaits()
+{
+    m_worker->cancelConnectionWaits();
+}
+
 bool QIPCClient::waitServiceConnected(quint32 maxMs)
 {
     IPC_LOG("waitServiceConnected maxms :%u", maxMs);

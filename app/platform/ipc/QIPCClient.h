@@ -41,6 +41,8 @@ public:
 
     /// Waits up to @p maxMs in steps of 100 ms for the service; true when it did NOT connect.
     bool waitServiceConnected(quint32 maxMs);
+    /// Any thread: the waits for the service end at once, now and later (the program ends).
+    void cancelConnectionWaits();
     bool isServiceConnected() const;
     bool isListening() const;
     /// True once the worker's set-up has ended (listening or not).

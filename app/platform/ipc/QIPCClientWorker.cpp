@@ -237,13 +237,22 @@ bool QIPCClientWorker::waitConnected(qint64 ms)
     Qcommon::Clock *clock = Qcommon::Clock::instance();
     const qint64 deadline = clock->monotonicMs() + ms;
     QMutexLocker locker(&m_connectedMutex);
-    while (!m_connected.load()) {
+    while (!m_connected.load() && !m_waitsCancelled.load()) {
         const qint64 left = deadline - clock->monotonicMs();
         if (left <= 0)
             break;
         clock->wait(m_connectedChanged, m_connectedMutex, left);
     }
     return m_connected.load();
+}
+
+void QIPCClientWorker::cancelConnectionWaits()
+{
+    {
+        QMutexLocker locker(&m_connectedMutex);
+        m_waitsCancelled = true;
+    }
+    m_connectedChanged.wakeAll();
 }
 
 bool QIPCClientWorker::sendRequest(QIPCNode *ipcNode, unsigned long timeoutMs)

@@ -36,8 +36,10 @@ public:
     /// Any thread: a service connection exists.
     bool isServiceConnected() const { return m_connected.load(); }
     /// Any thread: waits up to @p ms (on the application clock) until a service connection
-    /// exists; woken the moment one is made. True when connected.
+    /// exists; woken the moment one is made, or the waits are cancelled. True when connected.
     bool waitConnected(qint64 ms);
+    /// Any thread: every wait for a connection, now and later, ends at once (the program ends).
+    void cancelConnectionWaits();
     /// Any thread: the server listens.
     bool isListening() const { return m_listening.load(); }
     /// True once initIPCClient() has run to its end, listening or not.
@@ -95,7 +97,8 @@ private:
     int m_writeFd = -1; ///< our duplicate of the current connection's descriptor, -1 without one
     std::atomic<bool> m_connected { false };
     QMutex m_connectedMutex; ///< pairs with m_connectedChanged
-    QWaitCondition m_connectedChanged; ///< signalled when a connection is made
+    QWaitCondition m_connectedChanged; ///< signalled when a connection is made, or the waits are cancelled
+    std::atomic<bool> m_waitsCancelled { false };
     std::atomic<bool> m_listening { false };
     std::atomic<bool> m_setUp { false };
     mutable QMutex m_errorMutex; ///< guards m_listenError

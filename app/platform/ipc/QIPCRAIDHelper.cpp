@@ -150,7 +150,7 @@ void QIPCRAIDHelper::startup(quint32 waitMs)
         std::atomic<bool> &flag;
         ~Done() { flag.store(true); }
     } done { m_startupDone };
-    if (m_client->waitServiceConnected(waitMs)) {
+    if (m_client->waitServiceConnected(waitMs) || m_startupAbandoned.load()) {
         IPC_LOG("Fail to startIPCClient waitServiceConnected !!");
         return;
     }
@@ -160,6 +160,12 @@ void QIPCRAIDHelper::startup(quint32 waitMs)
     IPC_LOG("%s", reply.constData());
     // Descriptors an earlier run left open in the service are closed now.
     closealldev();
+}
+
+void QIPCRAIDHelper::abandonStartup()
+{
+    m_startupAbandoned = true;
+    m_client->cancelConnectionWaits();
 }
 
 bool QIPCRAIDHelper::exchange(quint32 cmdId, const QByteArray &payload, unsigned long timeoutMs,

@@ -84,6 +84,9 @@ public:
     QIPCClient *client() const { return m_client.get(); }
     /// Any thread: the start-up wait is over (the service connected and was greeted, or the wait ended).
     bool startupDone() const { return m_startupDone.load(); }
+    /// The program's exit: the start-up waits no longer for the service, nor greets one that comes now
+    /// (startupDone() follows at once, or once a greeting under way is answered).
+    void abandonStartup();
 
 private:
     static constexpr int ExchangeFailed = -1;
@@ -101,6 +104,7 @@ private:
     std::unique_ptr<QIPCClient> m_client;
     std::unique_ptr<QThread> m_startupThread;
     std::atomic<bool> m_startupDone { false };
+    std::atomic<bool> m_startupAbandoned { false };
 };
 
 /// The application's one helper, created at start-up before the device facade.

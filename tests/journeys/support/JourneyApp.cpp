@@ -1,6 +1,8 @@
 #include "JourneyApp.h"
 
+#include "ApplyHelper.h"
 #include "CZELKRaidAPI.h"
+#include "Clock.h"
 #include "EventStore.h"
 #include "LoopbackController.h"
 #include "MainPage.h"
@@ -21,8 +23,12 @@
 #include <QLabel>
 #include <QRegularExpression>
 #include <QThread>
+#include <QTimer>
 
 #include <algorithm>
+#include <csignal>
+
+#include <unistd.h>
 
 namespace halvdesk::test {
 
@@ -42,6 +48,8 @@ JourneyApp::JourneyApp(const ShellAssembly::Options &options, bool startHidden)
     // A program of its own: the progress all managers share lives in the process, and an earlier journey
     // may have left it full, which the progress dialog takes for the end of an earlier operation.
     RuriRerManBase::resetSharedProgress();
+    // SIGTERM ends the window as it ends the program.
+    ShellExit::installSignalHandlers();
     m_assembly = std::make_unique<ShellAssembly>(options);
     // Once the window tells a change's success, the ticks only run the bar on to its end (a percent a
     // tick): no give-up is left to stand against, and at their real pace that run would cost each creation
@@ -93,6 +101,36 @@ JourneyApp::~JourneyApp()
     m_searchHold.reset();
     m_answers.reset();
     m_clock.reset();
+}
+
+void JourneyApp::sendTerm()
+{
+    ::kill(::getpid(), SIGTERM);
+}
+
+void JourneyApp::quit(bool bySignal, QWidget *closed)
+{
+    Qcommon::Clock::setInstance(nullptr);
+    if (bySignal)
+        sendTerm();
+    else
+        closed->close();
+}
+
+ApplyWaitingDialog *JourneyApp::waitingBoxShown(QDialog *dialog)
+{
+    auto *waiting = qobject_cast<ApplyWaitingDialog *>(dialog);
+    if (waiting) {
+        waiting->setWindowModality(Qt::ApplicationModal);
+        waiting->show();
+    }
+    return waiting;
+}
+
+void JourneyApp::turnLoopAfterExit()
+{
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
 }
 
 void JourneyApp::paceProgressTicks(bool paced)

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+class ApplyWaitingDialog;
 class MainPage;
 
 namespace halvdesk::test {
@@ -42,6 +43,8 @@ public:
     static ShellAssembly::Options controllerOptions(const QList<const LoopbackController *> &enclosures);
 
     RuriRerDialog *window() const { return m_assembly->window(); }
+    /// The exit's sequence, as main() runs it after the event loop (ShellAssembly::shutDown()).
+    bool shutDown() { return m_assembly->shutDown(); }
     CZELKRaidAPI *api() const { return m_assembly->api(); }
     /// An answer that clicks the dialog's button reading @p text, as a user does, after ticking
     /// its check boxes when @p tick; the texts of the dialog's labels, as the user reads them, go to @p
@@ -73,6 +76,20 @@ public:
     /// until @p answered() (see RestartSearchHold), so that the seconds it tells in its log line are its
     /// own steps, whatever the machine's speed. @p answered is asked on the waiting thread. Once a window.
     void holdRestartSearchesUntil(std::function<bool()> answered);
+    /// Asks the program to end as a log-out, systemd or kill does: SIGTERM, which its own handler takes (as
+    /// main() installs it, every window of the journey's process takes it).
+    static void sendTerm();
+    /// Asks the program to end: SIGTERM, or the close of @p closed (the window, or a box that stands for it).
+    /// The exit's deadline is then on the system's clock, as the program runs it: on the journey's, the many
+    /// threads' waits would run past it in less real time than a worker on a loaded machine takes to end.
+    static void quit(bool bySignal, QWidget *closed);
+    /// @p dialog as the apply's "Waiting..." box, shown as its real loop shows it (modal: it ends when its
+    /// thread does, or the program ends); null for another dialog.
+    static ApplyWaitingDialog *waitingBoxShown(QDialog *dialog);
+    /// Once the window's exit has quit the application's event loops: one turn of a loop, so that later
+    /// loops (the next start's) run again.
+    static void turnLoopAfterExit();
+
     /// The seconds the restart wait of @p operation ("updateFirmware", "runInitDevice"...) of @p id
     /// took by its log line in @p log, one line for one wait; -1 without exactly one such line.
     static int restartWaitSeconds(const QStringList &log, const QString &operation, const QString &id);

@@ -31,6 +31,19 @@ QString shownCellText(QTableWidget *table, int row, int column)
     return texts.join(QLatin1Char(' ')).simplified();
 }
 
+DialogAnswerer::Answer createGroup(JourneyApp &app, int level, const QList<int> &ports)
+{
+    return [&app, level, ports](QDialog *dialog) {
+        auto *creation = qobject_cast<CreateRAID *>(dialog);
+        if (!creation || !creation->selectLevel(level))
+            return int(QDialog::Rejected);
+        creation->selectMembers(ports);
+        app.answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes")));
+        creation->createButton()->click();
+        return creation->result();
+    };
+}
+
 bool chooseRaidAction(RaidConfigPage *page, int row, const QString &text)
 {
     QMenu *menu = page->actionMenu(row);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DialogAnswerer.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -27,6 +29,8 @@ QAction *spareChoice(SpareSettingPage *page, int disk, const QString &text);
 /// the dialog shows on the way, each as "where: figure": the list's footer while ticked and after Select, and
 /// the member field's summary.
 QStringList chooseMembersNotingCapacities(CreateRAID *create, const QList<int> &ports);
+/// Answers the creation dialog: @p level over @p ports, every confirmation with Yes.
+DialogAnswerer::Answer createGroup(JourneyApp &app, int level, const QList<int> &ports);
 /// The capacity figure ("981.40 GB") at the end of a RAID page's Capacity cell; empty when there is none.
 QString capacityFigure(const QString &cell);
 

@@ -161,17 +161,19 @@ QList<ControlWord> makeWords()
                        sim.withState([queries](EnclosureSim &state) { state.quick.stepsPerState = queries; });
                        return QString();
                    } });
-    words.append({ QStringLiteral("hold"), QStringLiteral("KEY MS [COUNT]"),
-                   QStringLiteral("holds back the answers to requests whose path or step contains KEY for MS "
-                                  "milliseconds (COUNT of them; all when not told)"),
-                   2, 3, [](EnclosureSim &sim, const QStringList &arguments) {
-                       const int ms = positiveNumber(arguments.at(1));
-                       const int count = arguments.size() > 2 ? positiveNumber(arguments.at(2)) : -1;
-                       if (ms < 0 || (arguments.size() > 2 && count < 0))
-                           return QStringLiteral("MS and COUNT are whole numbers above 0");
-                       sim.injectFault(Fault(Fault::Delay, ms, arguments.at(0), count));
-                       return QString();
-                   } });
+    words.append(
+        { QStringLiteral("hold"), QStringLiteral("KEY MS [COUNT]"),
+          QStringLiteral("holds back the answers to requests whose path, step or the setting they apply "
+                         "(sys_servname: a rename) contains KEY for MS milliseconds (COUNT of them; all "
+                         "when not told)"),
+          2, 3, [](EnclosureSim &sim, const QStringList &arguments) {
+              const int ms = positiveNumber(arguments.at(1));
+              const int count = arguments.size() > 2 ? positiveNumber(arguments.at(2)) : -1;
+              if (ms < 0 || (arguments.size() > 2 && count < 0))
+                  return QStringLiteral("MS and COUNT are whole numbers above 0");
+              sim.injectFault(Fault(Fault::Delay, ms, arguments.at(0), count));
+              return QString();
+          } });
     words.append(
         { QStringLiteral("drop"), QStringLiteral("KEY [done] [COUNT]"),
           QStringLiteral("closes the connection of the next request whose path or step contains KEY "

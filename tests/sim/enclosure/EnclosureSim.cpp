@@ -133,6 +133,11 @@ QString RecordedRequest::key() const
         if (selector.isEmpty())
             selector = var(QLatin1String(name));
     }
+    // A setting of the system step is told apart from the others by what it applies ("sys_servname", the
+    // enclosure's name).
+    const QString applied = var(QStringLiteral("apply"));
+    if (!applied.isEmpty())
+        selector += QLatin1Char(' ') + applied;
     // A file sent to it (a firmware image) is told apart from the status queries of the same step.
     if (!uploadName.isEmpty() || !uploadData.isEmpty())
         selector += QLatin1String(" upload");

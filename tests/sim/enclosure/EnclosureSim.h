@@ -38,7 +38,7 @@ struct RecordedRequest
 
     QString var(const QString &name) const { return StorageSim::formValue(vars, name); }
     QStringList varNames() const;
-    /// "path func-subfunc-or-todo": the key faults match against.
+    /// "path func-subfunc-or-todo [apply]": the key faults match against.
     QString key() const;
 };
 

@@ -112,10 +112,6 @@ public:
         record(QStringLiteral("refreshDevice"));
     }
     void closeWindow() override { record(QStringLiteral("closeWindow")); }
-    void changeOutcomeUnknown(const QString &name) override
-    {
-        record(QStringLiteral("changeOutcomeUnknown(%1)").arg(name));
-    }
     void refreshDeviceNoWaiting() override { record(QStringLiteral("refreshDeviceNoWaiting")); }
     void discoverCTDevice() override { record(QStringLiteral("discoverCTDevice")); }
     void showWaitingDlg(int type) override { record(QStringLiteral("showWaitingDlg(%1)").arg(type)); }

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+/**
+ * A change the window sent to an enclosure whose outcome it had not told when the program's exit began.
+ * The exit keeps it in the settings; the next start reads the enclosure and says what it shows of it.
+ */
+struct CutChange
+{
+    enum class Kind {
+        Settings, ///< an option or maintenance change the enclosure cannot show: its outcome is not known
+        RaidGroups, ///< a RAID configuration other than a creation or removal: its outcome is not known
+        Rename,
+        ResyncPriority,
+        RaidCreation,
+        RaidRemoval,
+    };
+
+    Kind kind = Kind::Settings;
+    QString deviceId;
+    /// The enclosure as the window named it when the change was sent.
+    QString name;
+    /// Rename: the new name. ResyncPriority: the group's serial.
+    QString target;
+    /// ResyncPriority: the priority asked for (2 low, 3 medium, 4 high).
+    int value = 0;
+    /// RaidCreation, RaidRemoval: the enclosure's record (_CONTROLLER_INFO) when the change began.
+    QByteArray before;
+    /// RaidCreation: the _RAID_VOLUME asked for; RaidRemoval: the _RAID_DELETEINFO.
+    QByteArray request;
+
+    /// A change of the enclosure @p deviceId named as the window names it now.
+    static CutChange of(Kind kind, const QString &deviceId);
+    /// Whether the next start reads its outcome from the enclosure (else it says it is not known).
+    bool isJudged() const { return kind != Kind::Settings && kind != Kind::RaidGroups; }
+
+    QVariant toVariant() const;
+    /// Null kind (Settings with no device) for a value that is no cut change.
+    static CutChange fromVariant(const QVariant &value, bool *ok = nullptr);
+};
+
+/**
+ * The changes under way: each one the window sent and whose outcome it has not told yet (GUI thread).
+ * The exit notes every one still under way, whatever its worker made of the exit meanwhile, so that a
+ * change whose thread ended just before or just after the exit began is noted all the same.
+ */
+class CutChanges
+{
+public:
+    /// @p change is sent; it is under way until end(). Returns its ticket.
+    static int begin(const CutChange &change);
+    /// The change of @p ticket was told (or never sent).
+    static void end(int ticket);
+    /// The exit: notes each change still under way for the next start, once (later calls note nothing
+    /// more of them).
+    static void noteUnderWay();
+    /// Notes @p change for the next start.
+    static void note(const CutChange &change);
+    /// The next start: the changes an earlier run noted, taken out of the settings.
+    static QList<CutChange> take();
+    /// The changes taken that are still to be read from their enclosures (not listed yet): noted in place of
+    /// those kept before, for a later look in this run or the next.
+    static void keep(const QList<CutChange> &changes);
+    /// Tests: the changes under way.
+    static int underWay();
+};
+
+/// A change under way for as long as it lives, or until told(); none for a change of no enclosure.
+class ChangeUnderWay
+{
+public:
+    explicit ChangeUnderWay(const CutChange &change);
+    ~ChangeUnderWay();
+    ChangeUnderWay(const ChangeUnderWay &) = delete;
+    ChangeUnderWay &operator=(const ChangeUnderWay &) = delete;
+
+    void told();
+
+private:
+    int m_ticket;
+};
