@@ -176,7 +176,8 @@ public:
 
     // RAID configuration, progress and eject.
     bool configRaid(bool &configuring, QString &configuringId, int groupCount, _RAID_VOLUME *groups,
-                    int spareCount, _RAID_VOLUME *spares, unsigned char kind) override;
+                    int spareCount, _RAID_VOLUME *spares, unsigned char kind,
+                    bool *unanswered = nullptr) override;
     int getRaidPercentage(unsigned char raidIndex) override;
     bool ejectDevice(bool unmountOnly, bool &allUnmounted) override;
     /// Builds the 480-byte configuration block of @p action (1 create, 2 remove); false when it does not fit.

@@ -399,7 +399,7 @@ bool JMRuriRerMan::configurationTookEffect(int slot, unsigned char kind, int gro
 }
 
 bool JMRuriRerMan::configRaid(bool &, QString &configuringId, int groupCount, _RAID_VOLUME *groups, int,
-                              _RAID_VOLUME *, unsigned char kind)
+                              _RAID_VOLUME *, unsigned char kind, bool *)
 {
     QCOMMON_LOG(Debug, "[RURIRer] ConfigRaid enter");
     const int slot = getCtrlIndex();

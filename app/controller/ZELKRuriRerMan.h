@@ -108,7 +108,8 @@ public:
 
     // ---- RAID configuration ----
     bool configRaid(bool &configuring, QString &configuringId, int groupCount, _RAID_VOLUME *groups,
-                    int spareCount, _RAID_VOLUME *spares, unsigned char action) override;
+                    int spareCount, _RAID_VOLUME *spares, unsigned char action,
+                    bool *unanswered = nullptr) override;
     static bool revertRAIDLevel(unsigned char type, int &level);
     bool migrateRAID(QString raidSerial, int raidType, QList<unsigned char> addedPorts) override;
     bool expandRAID(QString raidSerial, QList<unsigned char> addedPorts) override;
@@ -116,7 +117,7 @@ public:
     bool setSpareDisk(unsigned char entries, _SPARE_DISK_INFO *spares, unsigned char raidIndex,
                       RURIRER_DISKTYPE type, bool *unanswered) override;
     bool setRebuildPriority(unsigned char raidIndex, unsigned char priority) override;
-    bool scrubbingRAID(unsigned char raidIndex, bool start) override;
+    bool scrubbingRAID(unsigned char raidIndex, bool start, bool *unanswered = nullptr) override;
     bool raidRecovery(unsigned char raidIndex) override;
     bool getSSDOverPrivisionPercentage(STORAGE_TYPE type, unsigned char index,
                                        unsigned int &percent) override;
@@ -146,7 +147,7 @@ public:
     bool setHostName(const QString &name);
     unsigned int getDeviceSMARTPollingTime() override;
     bool setDeviceSMARTPollingTime(unsigned int minutes) override;
-    bool setDiskMediaPatrolling(QString disk, bool start) override;
+    bool setDiskMediaPatrolling(QString disk, bool start, bool *unanswered = nullptr) override;
     bool isEjectable() override;
     bool ejectDevice(bool force, bool &result) override;
 

@@ -58,8 +58,10 @@ bool ZELKRuriRerMan::revertRAIDLevel(unsigned char type, int &level)
 }
 
 bool ZELKRuriRerMan::configRaid(bool &configuring, QString &, int groupCount, _RAID_VOLUME *groups,
-                                int spareCount, _RAID_VOLUME *spares, unsigned char action)
+                                int spareCount, _RAID_VOLUME *spares, unsigned char action, bool *unanswered)
 {
+    if (unanswered)
+        *unanswered = false;
     if (groupCount <= 0 || !groups || (action != 1 && action != 2))
         return false;
     configuring = true;
@@ -86,6 +88,8 @@ bool ZELKRuriRerMan::configRaid(bool &configuring, QString &, int groupCount, _R
                 return true;
             }
             QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::configRaid createRaid failed(%d)", result);
+            if (unanswered)
+                *unanswered = *unanswered || zelkCTManager::isAnswerLost(result);
         }
         return false;
     }
@@ -97,6 +101,8 @@ bool ZELKRuriRerMan::configRaid(bool &configuring, QString &, int groupCount, _R
             return true;
         }
         QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::configRaid removeRaid failed(%d)", result);
+        if (unanswered)
+            *unanswered = *unanswered || zelkCTManager::isAnswerLost(result);
     }
     return false;
 }
@@ -294,13 +300,17 @@ bool ZELKRuriRerMan::setRebuildPriority(unsigned char raidIndex, unsigned char p
     return true;
 }
 
-bool ZELKRuriRerMan::scrubbingRAID(unsigned char raidIndex, bool start)
+bool ZELKRuriRerMan::scrubbingRAID(unsigned char raidIndex, bool start, bool *unanswered)
 {
+    if (unanswered)
+        *unanswered = false;
     if (!m_client || !recordWithCapability(kCapScrubbing))
         return false;
     const int result = m_client->scrubbingRaid(raidIdOf(raidIndex), start);
     if (result != zelkCTManager::Success) {
         QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::scrubbingRAID scrubbingRaid(%d) failed", result);
+        if (unanswered)
+            *unanswered = zelkCTManager::isAnswerLost(result);
         return false;
     }
     if (!start)

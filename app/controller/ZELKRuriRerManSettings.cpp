@@ -313,8 +313,10 @@ bool ZELKRuriRerMan::setDeviceSMARTPollingTime(unsigned int minutes)
     return true;
 }
 
-bool ZELKRuriRerMan::setDiskMediaPatrolling(QString disk, bool start)
+bool ZELKRuriRerMan::setDiskMediaPatrolling(QString disk, bool start, bool *unanswered)
 {
+    if (unanswered)
+        *unanswered = false;
     auto stored = std::make_unique<CTControllerRecord>();
     if (!m_client || !recordWithCapability(kCapBadBlockScan, stored.get()))
         return false;
@@ -333,6 +335,8 @@ bool ZELKRuriRerMan::setDiskMediaPatrolling(QString disk, bool start)
     if (result != zelkCTManager::Success) {
         QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::setDiskMediaPatrolling scanDiskBadBlock failed(%d)",
                     result);
+        if (unanswered)
+            *unanswered = zelkCTManager::isAnswerLost(result);
         return false;
     }
     if (!start)

@@ -246,6 +246,15 @@ int CZELKRaidAPI::initializeAllControllerInfo()
         RegistryWriteLocker lock(this);
         m_registry.swap(registry);
     }
+    // A controller enclosure registered before and missed now was away, even when the next rebuild finds it
+    // again before the window reads the registry.
+    for (auto it = registry.cbegin(); it != registry.cend(); ++it) {
+        if (!fresh.contains(it.key()) && *it && (*it)->info
+            && (*it)->info->controllerType == RURIRER_CONTROLLERTYPE_CONTROLLER) {
+            QMutexLocker data(&m_dataMutex);
+            ++m_timesAway[it.key()];
+        }
+    }
     registry.clear(); // the old entries, retired once no call holds them
     freeRetiredEntries();
     m_looks.retain(getDeviceSNList());
@@ -462,6 +471,12 @@ QString CZELKRaidAPI::getDeviceSN(int deviceIndex) const
     RegistryReadLocker lock(this);
     const QStringList ids = m_registry.keys();
     return deviceIndex >= 0 && deviceIndex < ids.size() ? ids.at(deviceIndex) : QString();
+}
+
+quint64 CZELKRaidAPI::timesAway(const QString &id) const
+{
+    QMutexLocker data(&m_dataMutex);
+    return m_timesAway.value(id);
 }
 
 QStringList CZELKRaidAPI::getDeviceSNList() const

@@ -6,6 +6,7 @@
 #include "LookWatch.h"
 #include "RuriRerMan.h"
 
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QMutex>
@@ -98,6 +99,9 @@ public:
     /// False once the poller's looks at the enclosure @p id have failed past LookWatch's bound, until one is
     /// answered: what the window shows of it is then only as it was last read. Any thread.
     bool isAnswering(const QString &id) const { return m_looks.isAnswering(id); }
+    /// How often a rebuild of the registry has missed the controller enclosure @p id it had registered (its
+    /// link went, it restarted or it stopped answering), however soon it was registered again. Any thread.
+    quint64 timesAway(const QString &id) const;
     /// A page's copy @p record of an enclosure that is not answering: its groups' states, read before it
     /// stopped, become not known (RURIRER_RAIDSTATUS_UNKNOWN) rather than shown as current.
     void markStatesUnread(_CONTROLLER_INFO &record) const;
@@ -135,7 +139,9 @@ public:
     bool isSupportDeleteAllRaid(_CONTROLLER_INFO *info, int *indexes, int count, bool *result, uchar *out);
     bool updateCtrDiskFormatType(_CONTROLLER_INFO *copy);
     bool updateCtrDiskFormatType();
-    bool setDiskMediaPatrolling(QString id, QString disk, bool start);
+    /// False when not done: refused, or, with @p unanswered set (when given), its answer lost on its way
+    /// (also when the enclosure is no longer registered: nobody answered).
+    bool setDiskMediaPatrolling(QString id, QString disk, bool start, bool *unanswered = nullptr);
 
     // --- restart wait ---
     int runInitDevice(QString id);
@@ -185,6 +191,15 @@ public:
     /// Whether enclosure @p id is registered, still on the host and answers within @p timeoutMs: why a
     /// change it did not take failed (it could not be reached, or it refused). Blocks: off the GUI thread.
     bool isReachable(QString id, int timeoutMs = 3000);
+    /// After a change whose answer was lost: waits (on the clock, a second at a time) until enclosure @p id
+    /// is reachable again, at most @p boundMs and while the calling thread is not asked to stop (the
+    /// program ends). @p awaited, when given, is told as the wait for it begins (true) and once it answers
+    /// (false). False when it never answered again. Blocks: off the GUI thread.
+    bool followUntilAnswered(const QString &id, qint64 boundMs,
+                             const std::function<void(bool)> &awaited = {});
+    /// How long an enclosure of a change whose answer was lost has to answer again before it counts as out
+    /// of reach.
+    static constexpr qint64 kFollowAnswerMs = 120000;
     bool abort(QString id);
     /// At the program's exit, on the thread that makes its last requests (the LEDs' and buzzers'
     /// switch-off): every enclosure's requests in flight on other threads end at once and later ones fail,
@@ -207,8 +222,10 @@ public:
     int getAvailFreeDisksForSpare(QString id, uchar raidIndex, _DISK_SPACE *out);
 
     // --- RAID groups ---
+    /// False when nothing was done: refused, or, with @p unanswered set (when given), sent but its answer
+    /// lost (the enclosure's link went meanwhile), so what it holds is read once it answers again.
     bool configureRaid(QString id, int groupCount, _RAID_VOLUME *groups, int spareCount, _RAID_VOLUME *spares,
-                       uchar job);
+                       uchar job, bool *unanswered = nullptr);
     void updateCreateRAIDInfo(QString id, int *currentPorts, int currentCount, int *newPorts, int newCount,
                               _RAID_VOLUME &volume, int currentPercentage, int newPercentage,
                               RURIRER_DISK_CALLBACK diskCallback, RURIRER_VOLUME_CALLBACK volumeCallback,
@@ -269,7 +286,8 @@ public:
     int setEnclosureSSDTrim(QString id, SSDTRIM_STATUS status);
 
     // --- RAID scrubbing ---
-    bool scrubbingRAID(QString id, uchar raidIndex, bool start);
+    /// As setDiskMediaPatrolling, for the scrubbing of the group in RAID slot @p raidIndex.
+    bool scrubbingRAID(QString id, uchar raidIndex, bool start, bool *unanswered = nullptr);
     bool runRaidScrubbing(QString id, QString text);
     bool getRaidScrubbingScheduleTime(QString id, _RAID_SCRUBBING_TIME &schedule);
     bool setRaidScrubbingScheduleTime(QString id, _RAID_SCRUBBING_TIME schedule);
@@ -414,6 +432,7 @@ private:
     std::atomic<bool> m_diskAccessFailed { false };
     QStringList m_signInRefused; // under m_dataMutex; forgotten for addresses discovery no longer finds
     QStringList m_awaitedUnreachable; // under m_dataMutex: see isAwaitedUnreachable
+    QHash<QString, quint64> m_timesAway; // under m_dataMutex: see timesAway
     /// Under m_dataMutex: controller enclosures whose update awaits its answer, each with the address
     /// discovery found it at (empty where discovery did not list it).
     QMap<QString, QString> m_firmwareSent;

@@ -360,10 +360,15 @@ bool CZELKRaidAPI::updateCtrDiskFormatType()
     return any;
 }
 
-bool CZELKRaidAPI::setDiskMediaPatrolling(QString id, QString disk, bool start)
+bool CZELKRaidAPI::setDiskMediaPatrolling(QString id, QString disk, bool start, bool *unanswered)
 {
+    if (unanswered)
+        *unanswered = true;
     return route(id, false, [&](const _RURIRER_CONTROLLER_INFO &entry) {
-        return hasCapability(entry, kCapBadBlockScan) && entry.manager->setDiskMediaPatrolling(disk, start);
+        if (unanswered)
+            *unanswered = false;
+        return hasCapability(entry, kCapBadBlockScan)
+            && entry.manager->setDiskMediaPatrolling(disk, start, unanswered);
     });
 }
 

@@ -3,9 +3,12 @@
 // copies; managers get private copies to fill, written back under the data mutex.
 
 #include "CZELKRaidAPI_p.h"
+#include "Clock.h"
+#include "Logger.h"
 #include "SetUpResult.h"
 
 #include <QByteArray>
+#include <QThread>
 
 #include <cstring>
 #include <memory>
@@ -129,6 +132,31 @@ bool CZELKRaidAPI::checkIsAlive(QString id, int timeoutMs)
 bool CZELKRaidAPI::isReachable(QString id, int timeoutMs)
 {
     return isDeviceExisted(id) && !enclosureLeftHost(id) && checkIsAlive(id, timeoutMs);
+}
+bool CZELKRaidAPI::followUntilAnswered(const QString &id, qint64 boundMs,
+                                       const std::function<void(bool)> &awaited)
+{
+    constexpr qint64 kStepMs = 1000;
+    Qcommon::Clock *clock = Qcommon::Clock::instance();
+    const qint64 end = clock->monotonicMs() + boundMs;
+    bool waiting = false;
+    while (!isReachable(id)) {
+        if (!waiting && awaited)
+            awaited(true);
+        waiting = true;
+        if (clock->monotonicMs() >= end) {
+            QCOMMON_LOG(Error, "[RURIRer] CZELKRaidAPI::followUntilAnswered %s never answered again",
+                        qUtf8Printable(id));
+            return false;
+        }
+        // The program ends: the outcome stays unknown, and the next start says so.
+        if (QThread::currentThread()->isInterruptionRequested())
+            return false;
+        clock->sleepMs(kStepMs);
+    }
+    if (waiting && awaited)
+        awaited(false);
+    return true;
 }
 bool CZELKRaidAPI::abort(QString id)
 {
@@ -258,8 +286,10 @@ int CZELKRaidAPI::getAvailFreeDisksForSpare(QString id, uchar raidIndex, _DISK_S
 // ---------------------------------------------------------------------------
 
 bool CZELKRaidAPI::configureRaid(QString id, int groupCount, _RAID_VOLUME *groups, int spareCount,
-                                 _RAID_VOLUME *spares, uchar job)
+                                 _RAID_VOLUME *spares, uchar job, bool *unanswered)
 {
+    if (unanswered)
+        *unanswered = false;
     return route(id, false, [&](const _RURIRER_CONTROLLER_INFO &entry) {
         // The manager sets the flag and the configuring id by reference; it works on copies that are
         // written back under lockConfig, so the poller never reads them half-written.
@@ -273,7 +303,7 @@ bool CZELKRaidAPI::configureRaid(QString id, int groupCount, _RAID_VOLUME *group
         const bool wasConfiguring = configuring;
         const QString wasId = configuringId;
         const bool result = entry.manager->configRaid(configuring, configuringId, groupCount, groups,
-                                                      spareCount, spares, job);
+                                                      spareCount, spares, job, unanswered);
         QWriteLocker lock(&lockConfig);
         if (configuring != wasConfiguring)
             m_raidConfiguring = configuring;
@@ -649,10 +679,15 @@ int CZELKRaidAPI::setEnclosureSSDTrim(QString id, SSDTRIM_STATUS status)
 // RAID scrubbing
 // ---------------------------------------------------------------------------
 
-bool CZELKRaidAPI::scrubbingRAID(QString id, uchar raidIndex, bool start)
+bool CZELKRaidAPI::scrubbingRAID(QString id, uchar raidIndex, bool start, bool *unanswered)
 {
+    if (unanswered)
+        *unanswered = true;
     return route(id, false, [&](const _RURIRER_CONTROLLER_INFO &entry) {
-        return hasCapability(entry, kCapScrubbing) && entry.manager->scrubbingRAID(raidIndex, start);
+        if (unanswered)
+            *unanswered = false;
+        return hasCapability(entry, kCapScrubbing)
+            && entry.manager->scrubbingRAID(raidIndex, start, unanswered);
     });
 }
 

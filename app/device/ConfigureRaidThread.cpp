@@ -64,12 +64,15 @@ void ConfigureRaidThread::run()
         }
     }
     api->setRaidConfigureChange(true);
+    bool unanswered = false;
     const bool accepted = (m_kind == 1 || m_kind == 2)
-        && api->configureRaid(id, m_groupCount, m_groups, m_spareCount, m_spares, static_cast<uchar>(m_kind));
-    // A refused change leaves the enclosure as it was: nothing will end the configuration but this.
-    if (!accepted)
+        && api->configureRaid(id, m_groupCount, m_groups, m_spareCount, m_spares, static_cast<uchar>(m_kind),
+                              &unanswered);
+    // A refused change leaves the enclosure as it was: nothing will end the configuration but this. One
+    // whose answer was lost may have been taken: the poller still waits for the enclosure to come back.
+    if (!accepted && !unanswered)
         api->setRaidConfigureChange(false);
     if (needsHandle)
         api->lockHandle(false);
-    emit configureResult(accepted, m_kind, Refused);
+    emit configureResult(accepted, m_kind, unanswered ? AnswerLost : Refused);
 }

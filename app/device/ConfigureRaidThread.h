@@ -30,11 +30,12 @@ public:
     enum Refusal {
         Refused = 0, ///< by the enclosure or its back end
         GroupAlreadyThere = 1, ///< a creation on a controller enclosure that holds its group already
+        AnswerLost = 2, ///< not refused: sent, but its answer lost, so what the enclosure holds is read again
     };
 
 signals:
-    /// Emitted from the worker thread at the end of run(): false when nothing was changed, then with
-    /// its @p refusal.
+    /// Emitted from the worker thread at the end of run(): false when not seen done, then with its
+    /// @p refusal.
     void configureResult(bool success, int kind, int refusal);
 
 protected:

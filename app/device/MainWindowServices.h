@@ -22,6 +22,9 @@ public:
     virtual bool refreshing() const = 0;
     /// The progress window exists and is visible.
     virtual bool isProgressWindowVisible() const = 0;
+    /// The enclosure whose RAID creation or removal the progress window waits to see end; empty without
+    /// one.
+    virtual QString configuringEnclosure() const { return QString(); }
     /// The main page refreshed the host-format fields of its copies; true when any changed.
     /// False while there is no main page.
     virtual bool updateCtrDiskFormatType() = 0;

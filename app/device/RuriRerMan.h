@@ -40,8 +40,11 @@ public:
     virtual int controllerEvent(_CONTROLLER_INFO *snapshot, _CONTROLLER_INFO *fresh,
                                 _NOTIFICATION_GROUP *group, _EVENT_TYPE *events, int *count, bool refresh)
         = 0;
+    /// False when nothing was done: refused, or, with @p unanswered set (when given), sent but its answer
+    /// lost on its way, so whether the enclosure took it is not known.
     virtual bool configRaid(bool &configuring, QString &configuringId, int groupCount, _RAID_VOLUME *groups,
-                            int spareCount, _RAID_VOLUME *spares, unsigned char kind)
+                            int spareCount, _RAID_VOLUME *spares, unsigned char kind,
+                            bool *unanswered = nullptr)
         = 0;
     /// False when not done: refused, or, with @p unanswered set (when given), a call whose answer was
     /// lost on its way, so whether the enclosure took it is not known.
@@ -145,7 +148,8 @@ public:
     virtual bool checkIsAlive(int milliseconds) = 0;
     virtual unsigned int getDeviceSMARTPollingTime() = 0;
     virtual bool setDeviceSMARTPollingTime(unsigned int minutes) = 0;
-    virtual bool setDiskMediaPatrolling(QString disk, bool on) = 0;
+    /// False when not done: refused, or, with @p unanswered set (when given), its answer lost on its way.
+    virtual bool setDiskMediaPatrolling(QString disk, bool on, bool *unanswered = nullptr) = 0;
     virtual QString getRebuildingString(unsigned char raidIndex, int percent) = 0;
     virtual bool migrateRAID(QString raidSerial, int raidType, QList<unsigned char> addedPorts) = 0;
     virtual bool expandRAID(QString raidSerial, QList<unsigned char> addedPorts) = 0;
@@ -159,7 +163,8 @@ public:
         return true;
     }
     virtual int setEnclosureSSDTrim(SSDTRIM_STATUS) { return SSDTRIM_NOT_SUPPORTED; }
-    virtual bool scrubbingRAID(unsigned char raidIndex, bool start) = 0;
+    /// False when not done: refused, or, with @p unanswered set (when given), its answer lost on its way.
+    virtual bool scrubbingRAID(unsigned char raidIndex, bool start, bool *unanswered = nullptr) = 0;
     virtual bool agreeFirmwareDowngrade() = 0;
     virtual bool getFWFileInfo(unsigned short productId, QString package, QString &packagePath,
                                QMap<_FW_FILE_TYPE_, DOWNLOADFIRMWARE> &images)
@@ -193,7 +198,8 @@ public:
     {
         return 0;
     }
-    bool configRaid(bool &, QString &, int, _RAID_VOLUME *, int, _RAID_VOLUME *, unsigned char) override
+    bool configRaid(bool &, QString &, int, _RAID_VOLUME *, int, _RAID_VOLUME *, unsigned char,
+                    bool * = nullptr) override
     {
         return false;
     }
@@ -265,7 +271,7 @@ public:
     bool setBuzzerSetting(bool) override { return false; }
     int getAvailSpareRaids(_RURIRER_AVAIL_RAID_INFO *) override { return 0; }
     bool checkIsAlive(int) override { return true; }
-    bool setDiskMediaPatrolling(QString, bool) override { return false; }
+    bool setDiskMediaPatrolling(QString, bool, bool * = nullptr) override { return false; }
     QString getRebuildingString(unsigned char raidIndex, int percent) override;
     bool migrateRAID(QString, int, QList<unsigned char>) override { return false; }
     bool expandRAID(QString, QList<unsigned char>) override { return false; }
@@ -279,7 +285,7 @@ public:
         return true;
     }
     int setEnclosureSSDTrim(SSDTRIM_STATUS) override { return SSDTRIM_NOT_SUPPORTED; }
-    bool scrubbingRAID(unsigned char, bool) override { return false; }
+    bool scrubbingRAID(unsigned char, bool, bool * = nullptr) override { return false; }
     bool agreeFirmwareDowngrade() override { return true; }
     /// The firmware package reader (FirmwarePackageReader) for bridge enclosures and drive adapters.
     bool getFWFileInfo(unsigned short productId, QString package, QString &packagePath,

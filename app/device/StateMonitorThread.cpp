@@ -244,13 +244,20 @@ void StateMonitorThread::rescan(bool retry)
     // A configuration or a progress window expects the enclosure back: retry a rescan that found nothing,
     // or that misses the enclosure under configuration (it may re-enumerate while the change takes
     // effect). What is still missing after the retries has left.
-    auto missing = [api, &count] {
+    // The enclosure whose change the window waits to see, beside others: a controller enclosure's back end
+    // does not name it.
+    const QString awaited = window ? window->configuringEnclosure() : QString();
+    auto missing = [api, &count, &awaited] {
         if (count == 0)
             return true;
-        const QString configuring = api->isRaidConfigure() ? api->configuringDeviceId() : QString();
+        QString configuring = api->isRaidConfigure() ? api->configuringDeviceId() : QString();
+        if (configuring.isEmpty())
+            configuring = awaited;
         return !configuring.isEmpty() && !api->isDeviceExisted(configuring);
     };
-    if (retry && missing() && (api->isRaidConfigure() || (window && window->isProgressWindowVisible()))) {
+    // A configuration expects its enclosure back whichever request asked for the rescan.
+    if ((retry || api->isRaidConfigure()) && missing()
+        && (api->isRaidConfigure() || (window && window->isProgressWindowVisible()))) {
         const int tries = (window && window->isDeletingBrokenRaid()) ? 12 : api->isRaidConfigure() ? 30 : 3;
         // An enclosure whose cable was pulled does not come back by waiting for it: the retries end
         // once its USB device has been missing at two looks a second apart, which a short bus reset

@@ -69,6 +69,15 @@ ScanDiskWorker::ScanDiskWorker(const QString &deviceId, const QString &serial, b
 {
 }
 
+bool ScanDiskWorker::scanningAsAsked() const
+{
+    auto record = std::make_unique<_CONTROLLER_INFO>();
+    if (!g_ZELKRaidAPI || !g_ZELKRaidAPI->getControllerInfo(m_deviceId, *record))
+        return false;
+    const QList<int> found = slotsOf(*record, m_serial);
+    return !found.isEmpty() && ((record->sataPorts[found.first()].activity & 1) != 0) == m_start;
+}
+
 QList<int> ScanDiskWorker::slotsOf(const _CONTROLLER_INFO &info, const QString &serial)
 {
     QList<int> found;
@@ -81,18 +90,28 @@ QList<int> ScanDiskWorker::slotsOf(const _CONTROLLER_INFO &info, const QString &
 
 bool ScanDiskWorker::call()
 {
-    if (!g_ZELKRaidAPI)
+    CZELKRaidAPI *api = g_ZELKRaidAPI;
+    if (!api)
         return false;
-    if (g_ZELKRaidAPI->setDiskMediaPatrolling(m_deviceId, m_serial, m_start)) {
+    bool lost = false;
+    bool done = api->setDiskMediaPatrolling(m_deviceId, m_serial, m_start, &lost);
+    MainWindowWidgetServices *log = MainWindowWidgetServices::instance();
+    // Its answer lost on its way (the link went, the enclosure restarted): whether the disk is scanned is
+    // read from the enclosure once it answers again. Never back, nothing is known of it.
+    if (!done && lost) {
+        if (!api->followUntilAnswered(m_deviceId, CZELKRaidAPI::kFollowAnswerMs))
+            return false;
+        if (log)
+            log->refreshDeviceNoWaiting();
+        done = scanningAsAsked();
+    }
+    if (done) {
         if (MainWindowPageServices *window = MainWindowPageServices::instance())
             window->checkEventChange();
         return true;
     }
-    if (!m_start)
+    if (!m_start || !log)
         return false; // a refused stop is not an event
-    MainWindowWidgetServices *log = MainWindowWidgetServices::instance();
-    if (!log)
-        return false;
     // The disk where the enclosure has it now; where the page showed it when the enclosure cannot be read
     // any more (it left as the scan was refused), so that the failure is logged all the same.
     auto record = std::make_unique<_CONTROLLER_INFO>();

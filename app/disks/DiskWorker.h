@@ -60,6 +60,8 @@ protected:
 private:
     /// The disk slots of @p info that hold the disk with @p serial.
     static QList<int> slotsOf(const _CONTROLLER_INFO &info, const QString &serial);
+    /// Whether the enclosure, as read last, scans the disk or not as asked.
+    bool scanningAsAsked() const;
 
     QString m_deviceId;
     QString m_serial;

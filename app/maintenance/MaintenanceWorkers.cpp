@@ -11,11 +11,6 @@
 #include <cstring>
 #include <memory>
 
-namespace {
-/// How often a spare change whose answer was lost looks whether its enclosure answers again.
-constexpr qint64 kFollowStepMs = 1000;
-} // namespace
-
 // ---------------------------------------------------------------------------
 
 int MaintenanceRecords::currentRaidSlot(const QString &deviceId, const QString &raidSerial, int shownSlot)
@@ -115,26 +110,10 @@ bool UpdateSpareWorker::apply()
 bool UpdateSpareWorker::followUntilAnswered()
 {
     CZELKRaidAPI *api = g_ZELKRaidAPI;
-    Qcommon::Clock *clock = Qcommon::Clock::instance();
-    const qint64 end = clock->monotonicMs() + kFollowMs;
-    bool awaited = false;
-    while (api && !api->isReachable(deviceId())) {
-        if (!awaited) {
-            awaited = true;
-            emit enclosureAwaited(true);
-        }
-        if (clock->monotonicMs() >= end) {
-            QCOMMON_LOG(Error, "[RURIRer] UpdateSpareWorker::process %s never answered again",
-                        qUtf8Printable(deviceId()));
-            return false;
-        }
-        // The program ends: the outcome stays unknown, and the next start says so.
-        if (QThread::currentThread()->isInterruptionRequested())
-            return false;
-        clock->sleepMs(kFollowStepMs);
-    }
-    if (awaited)
-        emit enclosureAwaited(false);
+    if (!api || !api->followUntilAnswered(deviceId(), kFollowMs, [this](bool awaited) {
+            emit enclosureAwaited(awaited);
+        }))
+        return false;
     // A pass that starts now reads the roles the enclosure holds, whatever the answers said.
     if (MainWindowWidgetServices *host = MainWindowWidgetServices::instance())
         host->refreshDeviceNoWaiting();

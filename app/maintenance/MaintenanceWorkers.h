@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ApplyHelper.h"
+#include "CZELKRaidAPI.h"
 #include "SpareChangePlan.h"
 
 #include <QList>
@@ -32,7 +33,7 @@ public:
     };
     /// How long the enclosure of a call whose answer was lost has to answer again before it counts as out
     /// of reach.
-    static constexpr qint64 kFollowMs = 120000;
+    static constexpr qint64 kFollowMs = CZELKRaidAPI::kFollowAnswerMs;
 
     UpdateSpareWorker(const QString &deviceId, const QMap<int, QList<_SPARE_DISK_INFO>> &dedicated,
                       const QList<_SPARE_DISK_INFO> &enclosure);

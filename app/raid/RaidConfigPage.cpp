@@ -51,7 +51,23 @@ ScrubbingRaidWorker::ScrubbingRaidWorker(const QString &deviceId, unsigned char 
 
 void ScrubbingRaidWorker::process()
 {
-    const bool ok = g_ZELKRaidAPI && g_ZELKRaidAPI->scrubbingRAID(m_deviceId, m_slot, m_start);
+    CZELKRaidAPI *api = g_ZELKRaidAPI;
+    bool lost = false;
+    bool ok = api && api->scrubbingRAID(m_deviceId, m_slot, m_start, &lost);
+    // Its answer lost on its way (the link went, the enclosure restarted): whether the group scrubs is read
+    // from the enclosure once it answers again. Never back, nothing is known of it.
+    if (!ok && lost && api) {
+        if (!api->followUntilAnswered(m_deviceId, CZELKRaidAPI::kFollowAnswerMs)) {
+            emit finished();
+            return;
+        }
+        if (MainWindowWidgetServices *services = MainWindowWidgetServices::instance())
+            services->refreshDeviceNoWaiting();
+        auto record = std::make_unique<_CONTROLLER_INFO>();
+        ok = m_slot < RuriRer::kRaidSlots && api->getControllerInfo(m_deviceId, *record)
+            && record->raidPorts[m_slot].valid == 1
+            && (record->raidPorts[m_slot].status == RURIRER_RAIDSTATUS_SCRUBBING) == m_start;
+    }
     if (ok) {
         if (MainWindowPageServices *host = MainWindowPageServices::instance())
             host->checkEventChange();

@@ -841,7 +841,7 @@ void RuriRerDialog::buildDeviceTable()
     // Once the window is up: the start it logs calls for attention, which would leave a window not shown
     // yet minimized.
     QMetaObject::invokeMethod(
-        this, [this] { tellRebuildsShown(); }, Qt::QueuedConnection);
+        this, [this] { tellTasksShown(); }, Qt::QueuedConnection);
 }
 
 void RuriRerDialog::publishTable()

@@ -11,6 +11,7 @@
 #include "GroupMembersSeen.h"
 #include "InputSinceWatch.h"
 #include "LanguageSupport.h"
+#include "MainWindowWidgetServices.h"
 #include "ProgressMessage.h"
 #include "StateMonitorThread.h"
 #include "UnseenRaidOutcome.h"
@@ -215,9 +216,12 @@ public:
     /// Once the service is back and what it lists is read: logs gone, once, each enclosure that went with it
     /// and is not among @p listed (it left the host meanwhile).
     void tellGoneWithTheService(const QStringList &listed);
-    /// The USB enclosures of the table that are on the bus under another attachment than at the last report:
-    /// they went and came back (switched off and on) between two passes. Takes in the attachments seen now.
-    QSet<QString> takeReattachedEnclosures();
+    /// The enclosures of the table that went and came back between two reports: USB enclosures on the bus
+    /// under another attachment (switched off and on), controller enclosures a rebuild of the registry
+    /// missed (their link went, they restarted), however soon they were registered again. Takes in the
+    /// attachments seen now and @p timesAway (CZELKRaidAPI::timesAway of each enclosure, read before its
+    /// record).
+    QSet<QString> takeReattachedEnclosures(const QHash<QString, quint64> &timesAway);
     /// Writes that the enclosure whose progress is shown left; it is no longer in the table (GUI thread).
     void writeDepartedLog(const QString &deviceId, uint code);
     /// See MainWindowWidgetServices::writeLogFor (any thread; posted to the GUI thread).
@@ -247,6 +251,8 @@ public:
     bool startupFinished() const { return m_phaseTwoDone; }
     ProgressMessageBK *progressWindow() const { return m_progressWindow; }
     uchar configureType() const { return m_configureType; }
+    /// See MainWindowWidgetServices::endRaidChangeAtTimeOut (GUI thread).
+    MainWindowWidgetServices::ListedOutcome endConfigurationAtTimeOut();
     void configRAIDFinish(bool success);
     /// Any thread: asks the poller for a full rescan and waits until it is done (or the window exits).
     void refreshDeviceNoWaiting();
@@ -319,6 +325,14 @@ public:
     {
         QMutexLocker locker(&m_stateLock);
         return m_progressVisible;
+    }
+    /// Any thread: the enclosure whose RAID creation or removal the progress window waits for, from the
+    /// published copies; empty without one.
+    QString configuringEnclosureCopy() const
+    {
+        QMutexLocker locker(&m_stateLock);
+        const bool raidChange = m_publishedConfigureType == 1 || m_publishedConfigureType == 2;
+        return m_progressVisible && raidChange ? m_progressDeviceId : QString();
     }
     void rememberedSelection(int &deviceIndex, int &raidSlot) const
     {
@@ -554,8 +568,9 @@ private:
     /// Whether the event log's newest row of the rebuilds of the group @p serial of the enclosure @p deviceId
     /// is a start (11): a rebuild found running whose start was logged, by this run or one before.
     bool rebuildStartInLog(const QString &deviceId, const QString &serial);
-    /// Logs started (11), once, each rebuild the table shows running whose start is not logged yet.
-    void tellRebuildsShown();
+    /// Logs started, once, each rebuild (11) and scrub (93) the table shows running whose start is not logged
+    /// yet.
+    void tellTasksShown();
     /// Logs the faults the enclosure at table @p index reports as the window first sees it (at start, or as
     /// it arrives): the poller tells only those that come or go after.
     void tellFaultsFound(int index);
@@ -591,9 +606,19 @@ private:
     /// Logs each enclosure of the table that stopped answering the poller's looks (its state is shown as last
     /// read), and each answering again (what changed meanwhile is told by the same pass).
     void tellAnswering();
-    /// Ends the removal the progress window follows once the enclosure lists none of the groups removed,
-    /// whatever their disks serve by then (another client's new group): the groups' own list tells it.
-    void endRemovalGoneFromTheList();
+    /// Ends the creation or removal the progress window follows once its worker has returned and the
+    /// enclosure lists it done (a removal: none of the groups removed, whatever their disks serve by then),
+    /// or, either way, once the enclosure was read again after a cut (it was away, or the change's answer
+    /// was lost): whatever report read it, the list tells the outcome.
+    void endConfigurationAsListed();
+    /// Writes the rows of @p change as @p judgement of the enclosure at table @p index tells them and closes
+    /// the progress with that outcome; a change not taken is boxed with what the enclosure shows.
+    void concludeConfiguration(const UnseenRaidOutcome &change, const UnseenRaidOutcome::Judgement &judgement,
+                               int index);
+    /// Tells the groups in the RAID slots @p made of the enclosure at table @p index, made by the creation
+    /// the progress window follows: each logged created (with its state where a member went), given the
+    /// resync priority asked for, and reminded of to be formatted once the progress has closed.
+    void tellGroupsMade(int index, const QList<int> &made);
     void wakePoller(bool rescan);
     void finishRefresh();
     void showProgress(int type, const QString &name);
@@ -710,6 +735,17 @@ private:
     _RAID_DELETEINFO m_deletingRaidInfo {};
     uchar m_configureType = 0;
     int m_resyncPriority = 3;
+    /// What tells that the enclosure of the RAID creation or removal under way was read again after a cut.
+    struct ChangeUnderWay
+    {
+        quint64 timesAwayAtStart = 0; ///< CZELKRaidAPI::timesAway of its enclosure as it began
+        quint64 rescanAfterLostAnswer = 0; ///< the rescan asked once its answer was lost; 0: none
+        bool answered = false; ///< its worker returned: taken, or its answer lost
+        bool cut = false; ///< a report read the enclosure since it was away, or since its answer was lost
+    };
+    ChangeUnderWay m_changeUnderWay;
+    /// CZELKRaidAPI::timesAway of each enclosure of the table, read just before its record.
+    QHash<QString, quint64> m_timesAwayRead;
 
     bool m_hideOnStart = false;
     std::atomic<bool> m_exiting { false };

@@ -664,6 +664,7 @@ void RuriRerDialog::slotUpdateProgressWindowState()
     m_deletingRaidInfo = _RAID_DELETEINFO {};
     std::memset(m_freedMarks, 0, sizeof m_freedMarks);
     m_configureType = 0;
+    m_changeUnderWay = ChangeUnderWay {};
     {
         QMutexLocker locker(&m_stateLock);
         m_progressVisible = false;
@@ -685,6 +686,11 @@ void RuriRerDialog::configRAIDFinish(bool success)
 
 void RuriRerDialog::slotShowWnd(bool refresh)
 {
+    {
+        // Whatever closed the progress window, the poller no longer waits with it.
+        QMutexLocker locker(&m_stateLock);
+        m_progressVisible = isProgressWindowVisible();
+    }
     activateWindow();
     if (refresh)
         emit InfoChanged();
@@ -706,6 +712,8 @@ void RuriRerDialog::runConfigRAIDThread(_CONTROLLER_INFO &info, _RAID_VOLUME *vo
     }
     m_resyncPriority = priority;
     m_configuringName = getDeviceName(idOf(info));
+    m_changeUnderWay = ChangeUnderWay {};
+    m_changeUnderWay.timesAwayAtStart = g_ZELKRaidAPI ? g_ZELKRaidAPI->timesAway(idOf(info)) : 0;
     m_configRaidThread.doConfigure(info, volumes, volumeCount, spares, spareCount, configType);
     m_configRaidThread.start(QThread::InheritPriority);
 }
@@ -719,8 +727,23 @@ bool RuriRerDialog::endConfigurationIfServiceLost()
 void RuriRerDialog::slotConfigureResult(bool success, int kind, int refusal)
 {
     Q_UNUSED(kind)
-    // A refused change ends at once; an accepted one ends with the poller's report. Requests that
-    // failed because the service went tell nothing of the enclosure: it is read again once back.
+    // A refused change ends at once; an accepted one ends with the poller's report, as does one whose answer
+    // was lost: what took effect is read from the enclosure once it answers again, by a rescan asked now.
+    // Requests that failed because the service went tell nothing of the enclosure: it is read again once
+    // back.
+    if ((success || refusal == ConfigureRaidThread::AnswerLost) && !enclosureUnderConfiguration().isEmpty()) {
+        m_changeUnderWay.answered = true;
+        if (!success) {
+            QCOMMON_LOG(Error, "[RURIRer] RuriRerDialog the answer to the RAID %s of %s was lost",
+                        m_configureType == 1 ? "creation" : "removal",
+                        enclosureUnderConfiguration().toUtf8().constData());
+            m_changeUnderWay.rescanAfterLostAnswer = m_stateMonitor.rescanRequests() + 1;
+            wakePoller(true);
+        }
+        // The enclosure may have been read again already, since it came back.
+        endConfigurationAsListed();
+        return;
+    }
     if (success || !isProgressWindowVisible())
         return;
     if (endConfigurationIfServiceLost())

@@ -185,12 +185,15 @@ void RuriRerDialog::tellGoneWithTheService(const QStringList &listed)
     }
 }
 
-QSet<QString> RuriRerDialog::takeReattachedEnclosures()
+QSet<QString> RuriRerDialog::takeReattachedEnclosures(const QHash<QString, quint64> &timesAway)
 {
     QHash<QString, QString> now = OSXJMDetector::bridgeAttachments();
     QSet<QString> reattached;
     for (int i = 0; i < m_deviceCount; ++i) {
         const QString id = idOf(m_deviceTable[i]);
+        const auto read = m_timesAwayRead.constFind(id);
+        if (read != m_timesAwayRead.cend() && timesAway.contains(id) && timesAway.value(id) != *read)
+            reattached.insert(id);
         const QString before = m_bridgeAttachments.value(id);
         const auto attached = now.constFind(id);
         if (attached == now.cend()) {
@@ -202,6 +205,7 @@ QSet<QString> RuriRerDialog::takeReattachedEnclosures()
         }
     }
     m_bridgeAttachments = now;
+    m_timesAwayRead = timesAway;
     return reattached;
 }
 
@@ -238,6 +242,7 @@ void RuriRerDialog::slotUpdateControllerState(bool update, RuriRerEventInfoList 
         m_loggedRaidTasks.clear();
         m_loggedDiskScans.clear();
         m_notAnswering.clear();
+        m_timesAwayRead.clear();
         publishTable();
         updateRaidScrubTimer();
         RuriRerSettings::getInstance()->removeRAIDGroupDiskID(QStringLiteral("*"), QStringLiteral("*"));
@@ -257,8 +262,19 @@ void RuriRerDialog::slotUpdateControllerState(bool update, RuriRerEventInfoList 
     QStringList notices;
 
     const QStringList ids = g_ZELKRaidAPI->getDeviceSNList();
-    // Listed before and now, yet switched off and on meanwhile: it left and came back.
-    const QSet<QString> reattached = takeReattachedEnclosures();
+    // Read before the records: an enclosure found away since is read again after it came back.
+    QHash<QString, quint64> timesAway;
+    for (const QString &id : ids)
+        timesAway.insert(id, g_ZELKRaidAPI->timesAway(id));
+    // The change under way is read again after a cut: its enclosure was away since it began, or the rescan
+    // asked once its answer was lost has found the enclosures.
+    const bool changeCut = !configuring.isEmpty() && m_changeUnderWay.answered
+        && ((timesAway.contains(configuring)
+             && timesAway.value(configuring) != m_changeUnderWay.timesAwayAtStart)
+            || (m_changeUnderWay.rescanAfterLostAnswer != 0
+                && m_stateMonitor.isRescanFound(m_changeUnderWay.rescanAfterLostAnswer)));
+    // Listed before and now, yet switched off and on, or away, meanwhile: it left and came back.
+    const QSet<QString> reattached = takeReattachedEnclosures(timesAway);
     for (int i = 0; i < m_deviceCount; ++i) {
         const QString id = idOf(m_deviceTable[i]);
         const bool cameBack = reattached.contains(id);
@@ -283,10 +299,12 @@ void RuriRerDialog::slotUpdateControllerState(bool update, RuriRerEventInfoList 
     m_deviceTable.fill(_CONTROLLER_INFO {});
     m_deviceCount
         = qBound(0, g_ZELKRaidAPI->getControllerInfoList(m_deviceTable.data(), kMaxDevices), kMaxDevices);
+    if (changeCut && getControllerIndex(configuring) >= 0)
+        m_changeUnderWay.cut = true;
     // A group's box on screen follows what this report shows of its group, once the report is handled.
     const auto review = qScopeGuard([this] { reviewGroupBoxOnScreen(); });
-    // A rebuild shown running is logged started, after what the pass tells of how it came.
-    const auto rebuilds = qScopeGuard([this] { tellRebuildsShown(); });
+    // A rebuild or scrub shown running is logged started, after what the pass tells of how it came.
+    const auto tasks = qScopeGuard([this] { tellTasksShown(); });
     if (m_previousCount == 0 && m_deviceCount > 0 && m_checkEjectThread)
         m_checkEjectThread->setEvent();
 
@@ -298,13 +316,10 @@ void RuriRerDialog::slotUpdateControllerState(bool update, RuriRerEventInfoList 
         if (known && !reattached.contains(id))
             continue;
         insertDeviceMap(id);
-        g_ZELKRaidAPI->setVendorLED(id, LED_OFF);
-        BUZZER_STATUS buzzer = BUZZER_SILENT;
-        if (g_ZELKRaidAPI->getBuzzer(id, buzzer) && buzzer == BUZZER_SOUNDING)
-            g_ZELKRaidAPI->setBuzzer(id, BUZZER_SILENT);
         newIds += newIds.isEmpty() ? id : QLatin1Char('\t') + id;
-        // Back with the service, it never left the host: nothing to log of it.
-        if (!m_awayWithTheService.remove(id) && !progressVisible) {
+        // Back with the service, it never left the host: nothing to log of it. The enclosure of the change
+        // the progress follows is told back, as it was told gone.
+        if (!m_awayWithTheService.remove(id) && (!progressVisible || id == configuring)) {
             writeLog(1, uchar(i), 0, 0);
             writeLog(3, uchar(i), uchar(m_deviceTable[i].busType), 0);
             tellFaultsFound(i);
@@ -328,6 +343,14 @@ void RuriRerDialog::slotUpdateControllerState(bool update, RuriRerEventInfoList 
         if (!notice.isEmpty())
             notices << notice;
         arrived = true;
+    }
+    // Its LED and buzzer are switched off once what its arrival tells is written: their requests' waits let
+    // the next report in, which finds it known.
+    for (const QString &id : newIds.split(QLatin1Char('\t'), Qt::SkipEmptyParts)) {
+        g_ZELKRaidAPI->setVendorLED(id, LED_OFF);
+        BUZZER_STATUS buzzer = BUZZER_SILENT;
+        if (g_ZELKRaidAPI->getBuzzer(id, buzzer) && buzzer == BUZZER_SOUNDING)
+            g_ZELKRaidAPI->setBuzzer(id, BUZZER_SILENT);
     }
     publishTable();
     tellAnswering();
@@ -430,6 +453,8 @@ void RuriRerDialog::slotUpdateControllerState(bool update, RuriRerEventInfoList 
         emit CurrentControllerUnplugged(key);
         setTrayIcon(newIds, false);
         m_afterPass.add([this] { maybeShowScsiReminder(); });
+        // A rescan reads the enclosure afresh (one back from away among them): its list ends the change.
+        endConfigurationAsListed();
         return;
     }
 
@@ -457,10 +482,11 @@ void RuriRerDialog::slotUpdateControllerState(bool update, RuriRerEventInfoList 
         && (reports.at(0).events[0].code == 24 || reports.at(0).events[0].code == 25)) {
         emit RaidMiscSettingChanged();
         setTrayIcon(newIds, false);
+        endConfigurationAsListed();
         return;
     }
     handleEvents(reports);
-    endRemovalGoneFromTheList();
+    endConfigurationAsListed();
     m_rememberedRaidNumbers.clear();
     updateRaidIndex(false);
     setTrayIcon(newIds, false);
@@ -555,29 +581,107 @@ void RuriRerDialog::tellAnswering()
     m_notAnswering.intersect(listed);
 }
 
-void RuriRerDialog::endRemovalGoneFromTheList()
+void RuriRerDialog::endConfigurationAsListed()
 {
     const QString configuring = enclosureUnderConfiguration();
-    if (m_configureType != 2 || m_deletingRaidInfo.count == 0 || configuring.isEmpty()
+    const bool removal = m_configureType == 2 && m_deletingRaidInfo.count != 0;
+    const bool creation = m_configureType == 1 && m_creatingRaidVolume.diskCount != 0;
+    if ((!removal && !creation) || configuring.isEmpty()
         || EventLogWriter::deviceId(m_progressRecord) != configuring
         || !g_ZELKRaidAPI->isDeviceConfigCompleted(configuring))
         return;
     const int index = getControllerIndex(configuring);
     if (index < 0)
         return;
-    const UnseenRaidOutcome removal = UnseenRaidOutcome::removal(m_progressRecord, m_deletingRaidInfo);
-    const UnseenRaidOutcome::Judgement judgement = removal.judge(m_deviceTable[index]);
-    if (!judgement.tookEffect())
+    const UnseenRaidOutcome change = unseenOutcomeOfProgress(UnseenRaidOutcome::Cause::EnclosureLeft);
+    const UnseenRaidOutcome::Judgement judgement = change.judge(m_deviceTable[index]);
+    // A group listed over the disks asked for may still be in the making until the worker returns; groups
+    // removed are gone for good. A change not seen done ends only once its enclosure was read after a cut.
+    const bool done = judgement.tookEffect() && (removal || m_changeUnderWay.answered);
+    if (!done && !(m_changeUnderWay.answered && m_changeUnderWay.cut))
         return;
-    for (int slot : judgement.done) {
-        if (removalNotToldYet(configuring, removal.before().raidPorts[slot]))
-            writeOutcomeLog(removal, 36, index, slot);
+    QCOMMON_LOG(Info, "[RURIRer] RuriRerDialog the RAID %s of %s %s, as the enclosure lists it",
+                creation ? "creation" : "removal", configuring.toUtf8().constData(),
+                judgement.tookEffect() ? "took effect" : "did not take effect");
+    concludeConfiguration(change, judgement, index);
+}
+
+MainWindowWidgetServices::ListedOutcome RuriRerDialog::endConfigurationAtTimeOut()
+{
+    using Listed = MainWindowWidgetServices::ListedOutcome;
+    const QString configuring = enclosureUnderConfiguration();
+    const bool removal = m_configureType == 2 && m_deletingRaidInfo.count != 0;
+    const bool creation = m_configureType == 1 && m_creatingRaidVolume.diskCount != 0;
+    const int index = configuring.isEmpty() ? -1 : getControllerIndex(configuring);
+    // What it lists is only as it was last read while it does not answer.
+    if ((!removal && !creation) || index < 0 || EventLogWriter::deviceId(m_progressRecord) != configuring
+        || !g_ZELKRaidAPI->isAnswering(configuring))
+        return Listed::Unknown;
+    const UnseenRaidOutcome change = unseenOutcomeOfProgress(UnseenRaidOutcome::Cause::EnclosureLeft);
+    const UnseenRaidOutcome::Judgement judgement = change.judge(m_deviceTable[index]);
+    if (!judgement.tookEffect())
+        return Listed::NotTaken;
+    QCOMMON_LOG(Info, "[RURIRer] RuriRerDialog the RAID %s of %s took effect, as the enclosure lists it",
+                creation ? "creation" : "removal", configuring.toUtf8().constData());
+    concludeConfiguration(change, judgement, index);
+    return Listed::TookEffect;
+}
+
+void RuriRerDialog::concludeConfiguration(const UnseenRaidOutcome &change,
+                                          const UnseenRaidOutcome::Judgement &judgement, int index)
+{
+    const bool creation = change.kind() == UnseenRaidOutcome::Kind::Creation;
+    if (creation && judgement.done.isEmpty())
+        writeOutcomeLog(change, 34, index, 0);
+    else if (creation)
+        tellGroupsMade(index, judgement.done);
+    for (int slot : creation ? QList<int>() : judgement.done) {
+        if (removalNotToldYet(change.deviceId(), change.before().raidPorts[slot]))
+            writeOutcomeLog(change, 36, index, slot);
     }
-    m_afterPass.add([this] { emit closeProgressMessage(true, 0); });
-    m_deletingRaidInfo = _RAID_DELETEINFO {};
-    std::memset(m_freedMarks, 0, sizeof m_freedMarks);
-    m_configureType = 0;
-    publishTable();
+    for (int slot : creation ? QList<int>() : judgement.notDone)
+        writeOutcomeLog(change, 37, index, slot);
+    emit EventLogChanged();
+    if (judgement.tookEffect()) {
+        // The bar runs on to its end, as when the change is seen to end.
+        m_afterPass.add([this] { emit closeProgressMessage(true, 0); });
+        m_creatingRaidVolume = _RAID_VOLUME {};
+        m_deletingRaidInfo = _RAID_DELETEINFO {};
+        std::memset(m_freedMarks, 0, sizeof m_freedMarks);
+        m_configureType = 0;
+        m_changeUnderWay = ChangeUnderWay {};
+        publishTable();
+        return;
+    }
+    // Its rows are written: the progress's box says what the enclosure shows.
+    slotUpdateProgressWindowState();
+    configRAIDFinish(false);
+    m_changeUnderWay = ChangeUnderWay {};
+    m_afterPass.add([this] { emit closeProgressMessage(false, ProgressMessage::NotTakenOnceBack); });
+}
+
+void RuriRerDialog::tellGroupsMade(int index, const QList<int> &made)
+{
+    _CONTROLLER_INFO &info = m_deviceTable[index];
+    const QString id = idOf(info);
+    const int version
+        = RuriRerUtils::getInstance()->getFWVersion(id, info.productId).remove(QLatin1Char('.')).toInt();
+    // A creation has one outcome, told once from what the enclosure holds: the group made (a failure of
+    // another group in the same pass changes nothing of that), and then its state where a member went.
+    for (int slot : made) {
+        if (isProgressWindowVisible() && (m_resyncPriority != 3 || (version >= 1 && version <= 103))) {
+            if (g_ZELKRaidAPI->setRebuildPriority(id, uchar(slot), uchar(m_resyncPriority)))
+                info.raidPorts[slot].resyncPriority = uchar(m_resyncPriority);
+        }
+        writeLog(33, uchar(index), uchar(slot), 0);
+        tellStateOfMadeGroup(index, slot);
+    }
+    // The format reminder follows the closed progress window, never a nested wait in the pass.
+    m_pendingFormatReminders.clear();
+    for (int slot : made)
+        m_pendingFormatReminders << qMakePair(id, EventLogWriter::raidSerial(info.raidPorts[slot]));
+    if (!isProgressWindowVisible())
+        m_afterPass.add([this] { showFormatReminders(); });
 }
 
 void RuriRerDialog::reportUnseenRaidOutcome()
@@ -745,7 +849,7 @@ void RuriRerDialog::noteTasksFoundRunning(int index, const _CONTROLLER_INFO *lef
             continue;
         const QString serial = EventLogWriter::raidSerial(group);
         // A rebuild whose start the log does not hold (begun while no window ran, or shown before its start
-        // was logged) is logged started as it is shown (tellRebuildsShown); the log is the memory across
+        // was logged) is logged started as it is shown (tellTasksShown); the log is the memory across
         // runs.
         if (!left && group.status == RURIRER_RAIDSTATUS_REBUILDING && !rebuildStartInLog(id, serial))
             continue;
@@ -780,17 +884,22 @@ bool RuriRerDialog::rebuildStartInLog(const QString &deviceId, const QString &se
     return m_eventStore.newestGroupEvent(deviceId, serial, { 11, 9, 14, 16, 19 }) == 11;
 }
 
-void RuriRerDialog::tellRebuildsShown()
+void RuriRerDialog::tellTasksShown()
 {
     for (int i = 0; i < m_deviceCount; ++i) {
         const QString id = idOf(m_deviceTable[i]);
         for (int slot = 0; slot < RuriRer::kRaidSlots; ++slot) {
             const _RAID_PORT &group = m_deviceTable[i].raidPorts[slot];
             const QString key = taskKey(id, slot);
-            if (group.valid != 1 || group.status != RURIRER_RAIDSTATUS_REBUILDING
-                || m_loggedRaidTasks.contains(key))
+            if (group.valid != 1 || m_loggedRaidTasks.contains(key))
                 continue;
-            writeLog(11, uchar(i), uchar(slot), 0);
+            // A scrub's start waits for no progress report: its enclosure may go before one comes.
+            if (group.status == RURIRER_RAIDSTATUS_REBUILDING)
+                writeLog(11, uchar(i), uchar(slot), 0);
+            else if (group.status == RURIRER_RAIDSTATUS_SCRUBBING)
+                writeLog(93, uchar(i), uchar(slot), 0);
+            else
+                continue;
             m_loggedRaidTasks << key;
         }
     }
@@ -1252,25 +1361,14 @@ void RuriRerDialog::handleEvents(const RuriRerEventInfoList &reports)
         }
     }
 
-    // A creation has one outcome, told once from what the enclosure holds: the group made (a failure of
-    // another group in the same pass changes nothing of that), and then its state where a member went.
-    if (!created.isEmpty()) {
+    // Only groups of the enclosure under configuration are among those created.
+    if (!created.isEmpty() && created.first().device < m_deviceCount) {
+        QList<int> made;
         for (const Group &group : qAsConst(created)) {
-            if (group.slot >= RuriRer::kRaidSlots || group.device >= m_deviceCount)
-                continue;
-            _CONTROLLER_INFO &info = m_deviceTable[group.device];
-            const QString id = idOf(info);
-            const int version = RuriRerUtils::getInstance()
-                                    ->getFWVersion(id, info.productId)
-                                    .remove(QLatin1Char('.'))
-                                    .toInt();
-            if (isProgressWindowVisible() && (m_resyncPriority != 3 || (version >= 1 && version <= 103))) {
-                if (g_ZELKRaidAPI->setRebuildPriority(id, uchar(group.slot), uchar(m_resyncPriority)))
-                    info.raidPorts[group.slot].resyncPriority = uchar(m_resyncPriority);
-            }
-            writeLog(33, uchar(group.device), uchar(group.slot), 0);
-            tellStateOfMadeGroup(group.device, group.slot);
+            if (group.slot < RuriRer::kRaidSlots)
+                made << group.slot;
         }
+        tellGroupsMade(created.first().device, made);
         if (m_configureType == 1) {
             const int disks = qMin<int>(m_creatingRaidVolume.diskCount, 8);
             int marks = 0;
@@ -1284,21 +1382,12 @@ void RuriRerDialog::handleEvents(const RuriRerEventInfoList &reports)
                         m_afterPass.add([this] { emit closeProgressMessage(true, 0); });
                         m_configureType = 0;
                         m_creatingRaidVolume = _RAID_VOLUME {};
+                        m_changeUnderWay = ChangeUnderWay {};
                         publishTable();
                         break;
                     }
                 }
             }
-            // The format reminder follows the closed progress window, never a nested wait in the pass.
-            m_pendingFormatReminders.clear();
-            for (const Group &group : qAsConst(created)) {
-                if (group.slot < RuriRer::kRaidSlots && group.device < m_deviceCount)
-                    m_pendingFormatReminders << qMakePair(
-                        idOf(m_deviceTable[group.device]),
-                        EventLogWriter::raidSerial(m_deviceTable[group.device].raidPorts[group.slot]));
-            }
-            if (!isProgressWindowVisible())
-                m_afterPass.add([this] { showFormatReminders(); });
         }
     }
 
@@ -1335,6 +1424,7 @@ void RuriRerDialog::handleEvents(const RuriRerEventInfoList &reports)
                         m_deletingRaidInfo = _RAID_DELETEINFO {};
                         std::memset(m_freedMarks, 0, sizeof m_freedMarks);
                         m_configureType = 0;
+                        m_changeUnderWay = ChangeUnderWay {};
                         publishTable();
                         break;
                     }

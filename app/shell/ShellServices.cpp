@@ -55,6 +55,11 @@ bool ShellServices::isProgressWindowVisible() const
     return m_window->progressShownCopy();
 }
 
+QString ShellServices::configuringEnclosure() const
+{
+    return m_window->configuringEnclosureCopy();
+}
+
 bool ShellServices::updateCtrDiskFormatType()
 {
     // The main page's copies belong to the GUI thread: the refresh is posted there.
@@ -127,6 +132,11 @@ void ShellServices::configRAIDFinish(bool success)
 bool ShellServices::getCreatingRaidPort(uchar &slot)
 {
     return m_window->getCreatingRaidPort(slot);
+}
+
+MainWindowWidgetServices::ListedOutcome ShellServices::endRaidChangeAtTimeOut()
+{
+    return m_window->endConfigurationAtTimeOut();
 }
 
 bool ShellServices::getDeletingRaidPort(uchar &slot)

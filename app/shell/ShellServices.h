@@ -32,6 +32,7 @@ public:
     bool isDeletingBrokenRaid() const override;
     bool refreshing() const override;
     bool isProgressWindowVisible() const override;
+    QString configuringEnclosure() const override;
     bool updateCtrDiskFormatType() override;
     bool mountDiskUpdate(const QStringList &mounted) override;
     void requestControllerDiscovery() override;
@@ -48,6 +49,7 @@ public:
     void configRAIDFinish(bool success) override;
     bool getCreatingRaidPort(uchar &slot) override;
     bool getDeletingRaidPort(uchar &slot) override;
+    ListedOutcome endRaidChangeAtTimeOut() override;
     QFont getFont(int px) const override;
     QString getDeviceName(const QString &id) override;
     QString getApVersion(bool full) const override;

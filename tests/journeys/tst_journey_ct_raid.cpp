@@ -161,14 +161,6 @@ DialogAnswerer::Answer createRaid1(JourneyApp &app, DialogAnswerer::Answer quest
     };
 }
 
-QString toText(const QList<int> &codes)
-{
-    QStringList texts;
-    for (int code : codes)
-        texts << QString::number(code);
-    return texts.join(QLatin1Char(' '));
-}
-
 } // namespace
 
 class TestJourneyCtRaid : public QObject
@@ -326,7 +318,7 @@ private slots:
         QVERIFY2(app.answers().presented().filter(QStringLiteral(":Format RAID Group")).isEmpty(),
                  qPrintable(app.answers().presented().join(QLatin1String(" | "))));
         const QList<int> logged = app.loggedCodes(loggedBefore);
-        QVERIFY2(!logged.contains(33), qPrintable(toText(logged)));
+        QVERIFY2(!logged.contains(33), qPrintable(JourneyApp::codesText(logged)));
     }
 
     // The enclosure reports a status the program does not know for the second of two groups, then its own
@@ -379,9 +371,9 @@ private slots:
         };
         const auto unknownShown = [&] { return shown(QStringLiteral("Unknown")); };
         QVERIFY(tell(enclosure, { { "raid-status", "2", "77" } }));
-        QVERIFY2(
-            withinAPass(unknownShown),
-            qPrintable(described() + QStringLiteral("; logged ") + toText(app.loggedCodes(loggedBefore))));
+        QVERIFY2(withinAPass(unknownShown),
+                 qPrintable(described() + QStringLiteral("; logged ")
+                            + JourneyApp::codesText(app.loggedCodes(loggedBefore))));
         QCOMPARE(app.window()->trayState(), int(RuriRerTray::TrayUnknown));
         QCOMPARE(app.loggedCodes(loggedBefore), QList<int> { 120 });
 
@@ -419,7 +411,7 @@ private slots:
         QVERIFY(tell(enclosure, { { "pull", "2" } }));
         QTRY_VERIFY_WITH_TIMEOUT(answered, 60000);
         QCOMPARE(statusAtBox, QStringLiteral("Degraded"));
-        QVERIFY2(loggedAtBox.contains(18), qPrintable(toText(loggedAtBox)));
+        QVERIFY2(loggedAtBox.contains(18), qPrintable(JourneyApp::codesText(loggedAtBox)));
     }
 
     // While this window creates its group, another client makes two more: only this window's is told and
@@ -451,7 +443,7 @@ private slots:
         QVERIFY(twoMorePasses(enclosure));
         QCOMPARE(app.answers().presented().filter(QStringLiteral(":Format RAID Group")).size(), 1);
         const QList<int> logged = app.loggedCodes(loggedBefore);
-        QVERIFY2(logged.count(33) == 1, qPrintable(toText(logged)));
+        QVERIFY2(logged.count(33) == 1, qPrintable(JourneyApp::codesText(logged)));
         QString own;
         for (int row = 0; row < raidPage->table()->rowCount(); ++row) {
             if (shownCellText(raidPage->table(), row, RaidColumn::Configuration)
@@ -637,7 +629,7 @@ private slots:
             QVERIFY(twoMorePasses(enclosure));
             const QList<int> logged = app.loggedCodes(loggedBefore);
             QVERIFY2(!logged.contains(121) && !logged.contains(122) && !logged.contains(123),
-                     qPrintable(toText(logged)));
+                     qPrintable(JourneyApp::codesText(logged)));
             return;
         }
         // The rows written since, oldest first; the log keeps those of the rows run before.
@@ -653,18 +645,20 @@ private slots:
         };
         QTRY_VERIFY2_WITH_TIMEOUT(!outcomeRows().isEmpty(),
                                   qPrintable(app.answers().presented().join(QLatin1String(" | "))
-                                             + QStringLiteral(" / ") + toText(app.loggedCodes(loggedBefore))
+                                             + QStringLiteral(" / ")
+                                             + JourneyApp::codesText(app.loggedCodes(loggedBefore))
                                              + QStringLiteral(" / ") + boxes.join(QLatin1Char('|'))),
                                   60000);
         if (groupFails)
-            QTRY_VERIFY2_WITH_TIMEOUT(pulled, qPrintable(toText(app.loggedCodes(loggedBefore))), 60000);
+            QTRY_VERIFY2_WITH_TIMEOUT(
+                pulled, qPrintable(JourneyApp::codesText(app.loggedCodes(loggedBefore))), 60000);
         QVERIFY(twoMorePasses(enclosure));
 
         const QList<int> logged = app.loggedCodes(loggedBefore);
         const QVector<_EVENTLOG_DATA> rows = outcomeRows();
-        QVERIFY2(rows.size() == 1, qPrintable(toText(logged)));
+        QVERIFY2(rows.size() == 1, qPrintable(JourneyApp::codesText(logged)));
         const _EVENTLOG_DATA &row = rows.first();
-        QVERIFY2(outcomes.contains(row.MsgID), qPrintable(toText(logged)));
+        QVERIFY2(outcomes.contains(row.MsgID), qPrintable(JourneyApp::codesText(logged)));
         QCOMPARE(int(row.RAIDSlotID), 1);
         QCOMPARE(int(row.SlotID), 5);
         QString message;
@@ -930,7 +924,7 @@ private slots:
                                  60000);
         QTRY_VERIFY_WITH_TIMEOUT(log().contains(85), 60000);
         QVERIFY2(logged.count(87) == 1 && logged.indexOf(87) < logged.indexOf(85) && !logged.contains(33),
-                 qPrintable(toText(logged)));
+                 qPrintable(JourneyApp::codesText(logged)));
 
         // The group (its LUN) has the capacity the dialog promised: the pool's new space went to it.
         const QString promised = after.remove(QRegularExpression(QStringLiteral("<[^>]*>")));

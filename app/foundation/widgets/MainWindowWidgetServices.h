@@ -54,6 +54,15 @@ public:
     virtual bool getCreatingRaidPort(uchar &slot) = 0;
     /// The RAID slot of the first group being removed; false when no removal is shown.
     virtual bool getDeletingRaidPort(uchar &slot) = 0;
+    /// What the enclosure lists of the RAID creation or removal the progress window follows.
+    enum class ListedOutcome {
+        Unknown, ///< it cannot tell: not listed, or not answering
+        TookEffect, ///< told so: its rows are written and the progress ends as done
+        NotTaken, ///< its groups show that the change did not take effect
+    };
+    /// The progress of a RAID creation or removal gave up waiting to see it end: what the enclosure lists
+    /// tells its outcome.
+    virtual ListedOutcome endRaidChangeAtTimeOut() { return ListedOutcome::Unknown; }
 
     /// The application font (the current language's family) at @p px pixels.
     virtual QFont getFont(int px) const;

@@ -919,6 +919,18 @@ void ProgressMessage::slotConfigFail()
 {
     if (isFailureReported())
         return;
+    // A RAID change whose end was not seen is told as the enclosure lists it now.
+    using Listed = MainWindowWidgetServices::ListedOutcome;
+    MainWindowWidgetServices *window = mainWindow();
+    const Listed listed
+        = isRaidOperation(m_progressType) && window ? window->endRaidChangeAtTimeOut() : Listed::Unknown;
+    if (listed == Listed::TookEffect) {
+        QCOMMON_LOG(Error,
+                    "[RURIRer] ProgressMessage::slotConfigFail the change was not seen to end, but %s "
+                    "lists it done",
+                    qUtf8Printable(m_deviceSN));
+        return;
+    }
     emit ProgressWindowClosed();
     closeForFailure();
     QCOMMON_LOG(
@@ -927,7 +939,7 @@ void ProgressMessage::slotConfigFail()
     setFailureReported();
     if (!isRaidOperation(m_progressType))
         return;
-    const bool failed = writeTimeoutEvent();
+    const bool failed = listed == Listed::NotTaken ? writeFailedEvent() : writeTimeoutEvent();
     if (MainWindowWidgetServices *main = mainWindow())
         main->configRAIDFinish(true);
     // The user learns of the outcome; the poller already runs again meanwhile.
@@ -957,6 +969,10 @@ void ProgressMessage::reportRaidFailure(int code)
         // Whether the change took effect cannot be known: the user is told where to look. The
         // enclosure's departure is in the event log.
         RaidChangeOutcome::enclosureLeft(raidChange(), m_deviceName).show();
+        return;
+    }
+    if (code == NotTakenOnceBack) {
+        RaidChangeOutcome::enclosureBack(raidChange(), m_deviceName, false).show();
         return;
     }
     // Trying again would be refused again: there is no room for another group.
@@ -994,6 +1010,11 @@ bool ProgressMessage::writeTimeoutEvent()
             return false;
         }
     }
+    return writeFailedEvent();
+}
+
+bool ProgressMessage::writeFailedEvent()
+{
     writeEvent(m_progressType == CreateRaid ? EventCreateFailed : EventRemoveFailed);
     return true;
 }

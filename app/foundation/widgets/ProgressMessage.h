@@ -86,6 +86,10 @@ public:
     /// The outcome code of a RAID creation refused because the controller enclosure holds its group
     /// already (another client made it meanwhile).
     static constexpr int GroupAlreadyThere = -105;
+    /// The outcome code of a RAID creation or removal cut by its enclosure's departure, its restart or a lost
+    /// answer whose enclosure, read again, shows that it did not take effect: the main window wrote its rows,
+    /// and the box says what the enclosure shows.
+    static constexpr int NotTakenOnceBack = -106;
 
     ProgressMessage(ProgressDeviceAccess *devices, QWidget *parent = nullptr);
     ~ProgressMessage() override;
@@ -171,6 +175,8 @@ private:
     void reportRaidFailure(int code);
     /// Writes the failure event of a timed-out RAID operation; false when it went through.
     bool writeTimeoutEvent();
+    /// Writes the failure event of the RAID operation; true.
+    bool writeFailedEvent();
     /// Under an initialisation's or restore's title: while its enclosure cannot be reached after a lost
     /// answer, that the window waits for it. A firmware update's enclosure that left the host: the bar
     /// stops and the title says so.

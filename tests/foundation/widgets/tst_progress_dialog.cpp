@@ -493,6 +493,61 @@ private slots:
         QCOMPARE(f.mainWindow.events, expected);
     }
 
+    // A RAID change whose progress gives up waiting is told as the main window judges what the enclosure
+    // lists: done (told by the window, which closes the progress as done), or not (a failure, whatever else
+    // changed in the enclosure's groups meanwhile).
+    void raidTimeoutTellsWhatTheEnclosureLists_data()
+    {
+        using Listed = MainWindowWidgetServices::ListedOutcome;
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("listed");
+        QTest::addColumn<uint>("failEvent"); // 0: none
+        QTest::addColumn<QString>("box"); // empty: none
+        QTest::newRow("removal listed done") << 1 << int(Listed::TookEffect) << 0u << "";
+        QTest::newRow("creation listed done") << 2 << int(Listed::TookEffect) << 0u << "";
+        QTest::newRow("removal listed not done") << 1 << int(Listed::NotTaken) << 37u << "Remove RAID Group";
+        QTest::newRow("creation listed not done") << 2 << int(Listed::NotTaken) << 34u << "Create RAID Group";
+    }
+    void raidTimeoutTellsWhatTheEnclosureLists()
+    {
+        QFETCH(int, type);
+        QFETCH(int, listed);
+        QFETCH(uint, failEvent);
+        QFETCH(QString, box);
+        Fixture f;
+        f.devices.type = 3;
+        f.mainWindow.deletingSlot = 4;
+        f.mainWindow.creatingSlot = 4;
+        f.mainWindow.listedAtTimeOut = MainWindowWidgetServices::ListedOutcome(listed);
+        QString presentedTitle;
+        f.answerer.enqueue([&](QDialog *dialog) {
+            presentedTitle = static_cast<RURIRerMessageBox *>(dialog)->titleLabel->text();
+            return int(QDialog::Rejected);
+        });
+        QSignalSpy closed(f.dialog(), &ProgressMessage::ProgressWindowClosed);
+        f.show(type);
+        // Another group came or went meanwhile: the removal's own group tells its outcome.
+        f.devices.raidCount = 1;
+        // Given up: asked, or closed as failed.
+        QVERIFY(waitUntil([&] { return f.mainWindow.timeOutsTold.load() > 0 || !closed.isEmpty(); }, 20000));
+        QList<WrittenEvent> expected { { type == 1 ? 35u : 32u, 2, 4, 0 } };
+        if (failEvent) {
+            QVERIFY(waitUntil([&] { return !closed.isEmpty(); }, 20000));
+            expected.append({ failEvent, 2, 4, 0 });
+            QVERIFY(!f.dialog()->isVisible());
+        } else {
+            // Open until the window's outcome closes it as done.
+            QVERIFY(closed.isEmpty());
+            QVERIFY(f.dialog()->isVisible());
+            f.dialog()->slotCloseProgressMessage(true, 0);
+            QVERIFY(waitUntil([&] { return !f.dialog()->isVisible(); }));
+        }
+        QCOMPARE(f.mainWindow.events, expected);
+        QCOMPARE(presentedTitle, box);
+        QCOMPARE(f.answerer.presented().size(), box.isEmpty() ? 0 : 1);
+        QCOMPARE(f.mainWindow.timeOutsTold.load(), 1);
+    }
+
     void failureReports_data()
     {
         QTest::addColumn<int>("type");
@@ -732,6 +787,12 @@ private slots:
         QTest::newRow("creation, enclosure left")
             << 2 << int(ProgressMessage::EnclosureLeft)
             << "KV-73 #2 was disconnected while the RAID group was being created.";
+        QTest::newRow("removal, not taken once back")
+            << 1 << int(ProgressMessage::NotTakenOnceBack)
+            << "KV-73 #2 is connected again, and it still shows the RAID group. Please try again.";
+        QTest::newRow("creation, not taken once back")
+            << 2 << int(ProgressMessage::NotTakenOnceBack)
+            << "KV-73 #2 is connected again, and it shows no new RAID group. Please try again.";
     }
     void raidChangeBoxesNameTheEnclosure()
     {

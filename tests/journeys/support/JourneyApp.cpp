@@ -214,6 +214,14 @@ QList<int> JourneyApp::loggedCodes(int from) const
     return codes;
 }
 
+QString JourneyApp::codesText(const QList<int> &codes)
+{
+    QStringList texts;
+    for (int code : codes)
+        texts << QString::number(code);
+    return texts.join(QLatin1Char(' '));
+}
+
 QList<int> JourneyApp::loggedCodesAmong(const QList<int> &kinds, int from) const
 {
     QList<int> rows;

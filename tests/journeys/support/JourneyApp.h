@@ -56,6 +56,8 @@ public:
     static DialogAnswerer::Answer keepTexts(QStringList *texts);
     /// The event codes in the window's event log after its first @p from, oldest first.
     QList<int> loggedCodes(int from = 0) const;
+    /// @p codes as a line of text ("35 2 1 36"), for a check's message.
+    static QString codesText(const QList<int> &codes);
     /// Those of the codes that are among @p kinds, in their order.
     QList<int> loggedCodesAmong(const QList<int> &kinds, int from = 0) const;
     /// The rows of the window's event log after its first @p from, oldest first.

@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 
+#include <limits>
+
 #include <unistd.h>
 
 namespace halvdesk::test {
@@ -191,16 +193,61 @@ CTDetector *LoopbackController::makeDetector(const QList<const LoopbackControlle
 
 void LoopbackController::setPlugged(bool plugged)
 {
+    if (!plugged && m_plugged->load())
+        ++m_timesUnplugged;
     m_plugged->store(plugged);
     auto *s = sim();
+    // On the emulator's own thread (a cut made as a request arrives) at once, before it answers anything.
+    const Qt::ConnectionType call
+        = QThread::currentThread() == s->thread() ? Qt::DirectConnection : Qt::BlockingQueuedConnection;
     if (plugged)
         QMetaObject::invokeMethod(
-            s, [s] { s->listen(s->port()); }, Qt::BlockingQueuedConnection);
+            s, [s] { s->listen(s->port()); }, call);
     else
-        QMetaObject::invokeMethod(s, &EnclosureSimulation::EnclosureSim::close, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(s, &EnclosureSimulation::EnclosureSim::close, call);
     EnclosureSimulation::FinderResponder::Settings settings = m_finder.settings();
     settings.silent = !plugged || !m_answering;
     m_finder.setSettings(settings);
+}
+
+void LoopbackController::cutLinkAt(const QString &key, Cut cut)
+{
+    EnclosureSimulation::Fault fault(EnclosureSimulation::Fault::Before, 0, key);
+    if (cut == Cut::AnswerLost) {
+        fault.action = [this] { setPlugged(false); };
+    } else {
+        // Every request's key names its path under cgi-bin.
+        fault.action = [this] {
+            EnclosureSimulation::Fault next(EnclosureSimulation::Fault::Before, 0, QStringLiteral("cgi-bin"));
+            next.action = [this] { setPlugged(false); };
+            sim()->injectFault(next);
+        };
+    }
+    sim()->injectFault(fault);
+}
+
+void LoopbackController::restartAt(const QString &key)
+{
+    EnclosureSimulation::Fault fault(EnclosureSimulation::Fault::After, 0, key);
+    fault.action = [this] {
+        auto *s = sim();
+        s->withState([](EnclosureSimulation::EnclosureSim &state) {
+            state.restartSilenceMs = std::numeric_limits<int>::max();
+            state.powerCycle();
+        });
+        // Its connections end with it (this request's among them); it is found again as it comes back.
+        s->close();
+        s->listen(s->port());
+        m_restarting = true;
+        ++m_timesRestarted;
+    };
+    sim()->injectFault(fault);
+}
+
+void LoopbackController::endRestart()
+{
+    sim()->withState([](EnclosureSimulation::EnclosureSim &state) { state.restartSilenceMs = 0; });
+    m_restarting = false;
 }
 
 void LoopbackController::setAnswering(bool answering)

@@ -45,6 +45,24 @@ public:
     static CTDetector *makeDetector(const QList<const LoopbackController *> &enclosures);
     /// The link goes down (the cable is pulled) or comes back.
     void setPlugged(bool plugged);
+    /// Where a change is cut by the link: as the enclosure takes the request (its answer lost), or once
+    /// the enclosure has answered it, as the next request arrives (the answer came, nothing after it).
+    enum class Cut { AnswerLost, AfterTheAnswer };
+    /// The link goes (as setPlugged(false)) at @p cut of the next request whose key contains @p key.
+    void cutLinkAt(const QString &key, Cut cut);
+    /// The enclosure restarts as it takes the next request whose key contains @p key: the change made, every
+    /// connection dropped (its answer lost), and no answer to anyone until endRestart(); its link stays up.
+    void restartAt(const QString &key);
+    /// The restart begun by restartAt() is over: it answers again (a new session).
+    void endRestart();
+    /// How often it restarted through restartAt() so far.
+    int timesRestarted() const { return m_timesRestarted.load(); }
+    /// A restart begun by restartAt() is not over yet.
+    bool isRestarting() const { return m_restarting.load(); }
+    /// Whether the link is up.
+    bool isPlugged() const { return m_plugged->load(); }
+    /// How often its link went down so far.
+    int timesUnplugged() const { return m_timesUnplugged.load(); }
     /// Whether its finder answers (while plugged in); an enclosure that does not keeps its link searched.
     /// The emulator's words finder-silent and finder-answer say the same.
     void setAnswering(bool answering);
@@ -72,6 +90,9 @@ private:
     std::shared_ptr<std::atomic<int>> m_seenUnplugged;
     std::shared_ptr<std::atomic<bool>> m_named;
     std::atomic<bool> m_answering { true };
+    std::atomic<int> m_timesUnplugged { 0 };
+    std::atomic<int> m_timesRestarted { 0 };
+    std::atomic<bool> m_restarting { false };
     int m_number = 0;
     QString m_address;
     QString m_link;

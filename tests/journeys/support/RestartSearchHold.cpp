@@ -45,6 +45,11 @@ bool RestartSearchHold::isProgressWindowVisible() const
     return m_window->isProgressWindowVisible();
 }
 
+QString RestartSearchHold::configuringEnclosure() const
+{
+    return m_window->configuringEnclosure();
+}
+
 bool RestartSearchHold::updateCtrDiskFormatType()
 {
     return m_window->updateCtrDiskFormatType();

@@ -30,6 +30,7 @@ public:
     bool isDeletingBrokenRaid() const override;
     bool refreshing() const override;
     bool isProgressWindowVisible() const override;
+    QString configuringEnclosure() const override;
     bool updateCtrDiskFormatType() override;
     bool mountDiskUpdate(const QStringList &mounted) override;
     void requestControllerDiscovery() override;

@@ -432,6 +432,7 @@ void EnclosureSim::serve(QTcpSocket *socket, RecordedRequest request)
     int trickleRate = 0;
     qint64 floodPadding = 0;
     std::function<void()> actionFirst;
+    std::function<void()> actionAfter;
     {
         QMutexLocker lock(&m_mutex);
         m_requests.append(request);
@@ -478,6 +479,10 @@ void EnclosureSim::serve(QTcpSocket *socket, RecordedRequest request)
             case Fault::Before:
                 actionFirst = fault->action;
                 break;
+            case Fault::After:
+                body = dispatch(request, status, contentType);
+                actionAfter = fault->action;
+                break;
             case Fault::Dropped:
                 if (fault->value == 1)
                     dispatch(request, status, contentType);
@@ -518,6 +523,17 @@ void EnclosureSim::serve(QTcpSocket *socket, RecordedRequest request)
         actionFirst();
         QMutexLocker lock(&m_mutex);
         body = dispatch(request, status, contentType);
+    }
+    if (actionAfter)
+        actionAfter();
+    // Its connection went meanwhile (the link cut, the enclosure restarted): taken, never answered.
+    if ((actionFirst || actionAfter) && socket->state() != QAbstractSocket::ConnectedState) {
+        {
+            QMutexLocker lock(&m_mutex);
+            --inFlight;
+        }
+        emit requestReceived(request.key());
+        return;
     }
     emit requestReceived(request.key());
     if (delayMs > 0) {

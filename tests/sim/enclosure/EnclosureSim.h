@@ -61,7 +61,10 @@ struct Fault
         Flood, ///< status 200 with no length (chunked): the normal reply, then `value` MiB of blanks, each
                ///< piece written only once the one before has gone out (floodSent counts them)
         Before, ///< `action` runs (outside the state lock) as the request arrives, then the normal reply:
-                ///< a change that falls between two requests of one look at the enclosure
+                ///< a change that falls between two requests of one look at the enclosure; an action
+                ///< that closes the connection (the link cut) leaves the request taken, unanswered
+        After, ///< the request is taken, then `action` runs (outside the state lock) before its answer goes:
+               ///< one that closes the connection (a restart) leaves it unanswered
     };
     Fault() = default;
     Fault(Kind kind_, int value_, const QString &match_ = QString(), int count_ = 1)
@@ -86,7 +89,7 @@ struct Fault
     int count = 1; ///< requests it applies to; -1: all
     QString pattern;
     QString replacement;
-    std::function<void()> action; ///< Before: what happens to the enclosure first
+    std::function<void()> action; ///< Before, After: what happens to the enclosure
 };
 
 /// A disk as the enclosure describes it (the storage model holds its capacity and role).

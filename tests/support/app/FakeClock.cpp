@@ -42,8 +42,12 @@ bool FakeClock::wait(QWaitCondition &condition, QMutex &mutex, qint64 ms)
 {
     const qint64 real = realWaitMs(ms);
     const bool woken = condition.wait(&mutex, static_cast<unsigned long>(real));
-    if (!woken && ms > 0)
+    if (!woken && ms > 0) {
+        // The watcher may hold the thread: the others meanwhile take the mutex as during the wait.
+        mutex.unlock();
         spend(step(ms));
+        mutex.lock();
+    }
     return woken;
 }
 

@@ -47,7 +47,8 @@ public:
     qint64 sleptMs() const { return m_slept.load(); }
     /// @p observer is called on @p thread with the virtual time each of its sleeps and timed-out waits
     /// moves on, from now on (null: none). It sees one thread's own steps, in the order it takes them,
-    /// however the others' waits and the real time between them run.
+    /// however the others' waits and the real time between them run. It may hold the thread a while: it
+    /// runs with no mutex of a timed-out wait held.
     void watchThread(const QThread *thread, std::function<void(qint64 ms)> observer);
 
 private:

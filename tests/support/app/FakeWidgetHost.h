@@ -87,6 +87,11 @@ public:
         slot = uchar(deletingSlot);
         return true;
     }
+    ListedOutcome endRaidChangeAtTimeOut() override
+    {
+        ++timeOutsTold;
+        return listedAtTimeOut;
+    }
 
     QString getDeviceName(const QString &id) override
     {
@@ -163,6 +168,9 @@ public:
     int hwSwitchShown = 0;
     QList<WrittenEvent> events;
     std::atomic<int> forcedRescans { 0 };
+    /// What endRaidChangeAtTimeOut() answers, and how often it was asked.
+    ListedOutcome listedAtTimeOut = ListedOutcome::Unknown;
+    std::atomic<int> timeOutsTold { 0 };
     std::atomic<int> refreshes { 0 };
     QList<bool> raidFinished;
     int creatingSlot = -1;

@@ -274,7 +274,7 @@ int FakeDeviceManager::controllerEvent(_CONTROLLER_INFO *snapshot, _CONTROLLER_I
 }
 
 bool FakeDeviceManager::configRaid(bool &configuring, QString &configuringId, int groupCount, _RAID_VOLUME *,
-                                   int spareCount, _RAID_VOLUME *spares, unsigned char kind)
+                                   int spareCount, _RAID_VOLUME *spares, unsigned char kind, bool *)
 {
     m_enclosure->record(QStringLiteral("configRaid(%1,%2,%3,%4)")
                             .arg(groupCount)
@@ -538,7 +538,7 @@ bool FakeDeviceManager::getBuzzerSetting(bool &on)
                                                m_enclosure->answer.load());
 }
 
-bool FakeDeviceManager::scrubbingRAID(unsigned char raidIndex, bool start)
+bool FakeDeviceManager::scrubbingRAID(unsigned char raidIndex, bool start, bool *)
 {
     m_enclosure->record(QStringLiteral("scrubbingRAID(%1,%2)").arg(raidIndex).arg(start));
     return m_enclosure->answer.load();
@@ -583,7 +583,7 @@ int FakeDeviceManager::setEnclosureSSDTrim(SSDTRIM_STATUS status)
     return result;
 }
 
-bool FakeDeviceManager::setDiskMediaPatrolling(QString disk, bool on)
+bool FakeDeviceManager::setDiskMediaPatrolling(QString disk, bool on, bool *)
 {
     m_enclosure->record(QStringLiteral("setDiskMediaPatrolling(%1,%2)").arg(disk).arg(on));
     m_enclosure->diskGate.pass(QStringLiteral("setDiskMediaPatrolling"));

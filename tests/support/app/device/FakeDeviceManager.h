@@ -179,7 +179,8 @@ public:
     int controllerEvent(_CONTROLLER_INFO *snapshot, _CONTROLLER_INFO *fresh, _NOTIFICATION_GROUP *group,
                         _EVENT_TYPE *events, int *count, bool refresh) override;
     bool configRaid(bool &configuring, QString &configuringId, int groupCount, _RAID_VOLUME *groups,
-                    int spareCount, _RAID_VOLUME *spares, unsigned char kind) override;
+                    int spareCount, _RAID_VOLUME *spares, unsigned char kind,
+                    bool *unanswered = nullptr) override;
     int getRaidPercentage(unsigned char raidIndex) override;
     int getDiskMediaPatrolPercentage(unsigned int port) override;
     bool ejectDevice(bool force, bool &result) override;
@@ -206,11 +207,11 @@ public:
     int runInitDevice() override;
     int runRecoverDevice() override;
     bool getBuzzerSetting(bool &on) override;
-    bool scrubbingRAID(unsigned char raidIndex, bool start) override;
+    bool scrubbingRAID(unsigned char raidIndex, bool start, bool *unanswered = nullptr) override;
     bool checkIsAlive(int milliseconds) override;
     unsigned int getDeviceSMARTPollingTime() override;
     bool setDeviceSMARTPollingTime(unsigned int minutes) override;
-    bool setDiskMediaPatrolling(QString disk, bool on) override;
+    bool setDiskMediaPatrolling(QString disk, bool on, bool *unanswered = nullptr) override;
     QString getFWVersion() override;
     bool abort() override;
     // Firmware update flow (answers from FakeFirmwareState).

@@ -1,0 +1,353 @@
+// A change of a controller enclosure cut by its link or its restart, on the real window: the link goes as the
+// enclosure takes the change (its answer lost) or right after it answered, or the enclosure restarts as it
+// takes it, and it is back after 5, 20 or 60 seconds of the poller's. Whatever report reads the enclosure
+// again, the change is judged by what it lists then: the progress closes at once with the outcome, and its row
+// is written once, beside the enclosure's departure and return.
+#include "TestMain.h"
+
+#include "CZELKRaidAPI.h"
+#include "CreateRAID.h"
+#include "CreateRAIDPage.h"
+#include "DiskInfoPage.h"
+#include "DiskWorker.h"
+#include "EnclosureRequests.h"
+#include "JourneyApp.h"
+#include "LoopbackController.h"
+#include "MainPage.h"
+#include "PushButton.h"
+#include "RaidConfigPage.h"
+#include "RaidPages.h"
+#include "StateMonitorThread.h"
+
+#include <QThread>
+
+#include <atomic>
+#include <memory>
+
+using namespace halvdesk::test;
+using EnclosureSimulation::EnclosureSim;
+
+namespace {
+
+constexpr int kLongMs = 60000;
+constexpr int kConnected = 1;
+constexpr int kDisconnected = 2;
+
+/// What cuts a change: the link going as the enclosure takes it (its answer lost), once it answered, or once
+/// the window shows it running (a task); or the enclosure's restart as it takes it.
+enum Cut { AnswerLost, Answered, ShownRunning, Restart };
+const char *const kCutNames[] = { "answer lost", "answered", "shown running", "restart" };
+
+/// Ends what cut an enclosure off (its link brought back, its restart over) once the poller has waited
+/// @p seconds of its clock since it began, and holds the poller then until the program can find the enclosure
+/// again: the seconds are the poller's own (a rescan's retries wait one each), whatever the machine's speed.
+class ComesBack
+{
+public:
+    ComesBack(JourneyApp &app, LoopbackController &enclosure, Cut cut, int seconds)
+        : m_app(app)
+    {
+        auto waited = std::make_shared<std::atomic<qint64>>(0);
+        CZELKRaidAPI *api = app.api();
+        const qint64 due = qint64(seconds) * 1000;
+        const bool restart = cut == Restart;
+        app.clock().watchThread(&app.window()->stateMonitor(), [&enclosure, api, waited, due, restart](qint64 ms) {
+            const bool away = restart ? enclosure.isRestarting() : !enclosure.isPlugged();
+            if ((!away && waited->load() == 0) || waited->load() >= due)
+                return;
+            *waited += ms;
+            if (waited->load() < due)
+                return;
+            if (restart) {
+                enclosure.endRestart();
+                return;
+            }
+            enclosure.setPlugged(true);
+            // Found on its link again before the poller looks next; bounded, so that a fault shows as a
+            // failed check, not a hang.
+            for (int i = 0; i < 3000 && !api->getCTDevIPPortInfo().contains(enclosure.address()); ++i)
+                QThread::msleep(10);
+        });
+        switch (cut) {
+        case Restart:
+            m_cut = [&enclosure](const QString &key) { enclosure.restartAt(key); };
+            m_over = [&enclosure] { return enclosure.timesRestarted() == 1 && !enclosure.isRestarting(); };
+            break;
+        case ShownRunning:
+            m_over = [&enclosure] { return enclosure.timesUnplugged() == 1 && enclosure.isPlugged(); };
+            break;
+        default:
+            m_cut = [&enclosure, cut](const QString &key) {
+                enclosure.cutLinkAt(key, cut == AnswerLost ? LoopbackController::Cut::AnswerLost
+                                                           : LoopbackController::Cut::AfterTheAnswer);
+            };
+            m_over = [&enclosure] { return enclosure.timesUnplugged() == 1 && enclosure.isPlugged(); };
+            break;
+        }
+    }
+    ~ComesBack() { m_app.clock().watchThread(nullptr, nullptr); }
+    ComesBack(const ComesBack &) = delete;
+    ComesBack &operator=(const ComesBack &) = delete;
+
+    /// Cuts the next request whose key contains @p key (not for a cut once a task is shown running).
+    void cutAt(const QString &key) const
+    {
+        if (m_cut)
+            m_cut(key);
+    }
+    /// The enclosure was cut off and is back.
+    bool over() const { return m_over(); }
+
+private:
+    JourneyApp &m_app;
+    std::function<void(const QString &)> m_cut;
+    std::function<bool()> m_over;
+};
+
+/// A RAID 6 group over bays 1-4 with its volume, beside free disks.
+void makeRaid6(LoopbackController &enclosure)
+{
+    enclosure.sim()->withState([](EnclosureSim &sim) {
+        sim.storage.addLun(sim.storage.addPool(6, { 1, 2, 3, 4 }), QStringLiteral("LUN_1"), 500);
+    });
+}
+
+int pools(LoopbackController &enclosure)
+{
+    int count = 0;
+    enclosure.sim()->withState([&](EnclosureSim &sim) { count = sim.storage.pools.size(); });
+    return count;
+}
+
+/// @p codes without the enclosure's departure and return. Those come as a pair, in that order, where the program
+/// missed the enclosure (@p missed: a rebuild of its registry did not find it, however soon one found it again),
+/// and not at all where it never did (a look the link cut after the enclosure answered its registration keeps
+/// it registered as last read); their place depends on where the link is cut. @p paired tells which.
+QList<int> withoutAway(const QList<int> &codes, bool missed, bool *paired)
+{
+    QList<int> rest;
+    QList<int> away;
+    for (int code : codes)
+        (code == kConnected || code == kDisconnected ? away : rest) << code;
+    *paired = away == (missed ? QList<int> { kDisconnected, kConnected } : QList<int>());
+    return rest;
+}
+
+} // namespace
+
+class TestJourneyCtCutChanges : public QObject
+{
+    Q_OBJECT
+
+    static void cuts()
+    {
+        QTest::addColumn<int>("cut");
+        QTest::addColumn<int>("seconds");
+        for (int seconds : { 5, 20, 60 }) {
+            for (int cut : { AnswerLost, Answered, Restart })
+                QTest::addRow("%s, back after %d s", kCutNames[cut], seconds) << cut << seconds;
+        }
+    }
+
+    /// Keeps the title and texts of every box the window shows from now on in @p boxes.
+    static void keepBoxes(JourneyApp &app, QStringList *boxes)
+    {
+        for (int i = 0; i < 8; ++i)
+            app.answers().enqueue(JourneyApp::keepTexts(boxes));
+    }
+
+    /// Whether @p boxes, as kept, told @p texts and nothing else, in that order.
+    static bool toldOnly(const QStringList &boxes, const QStringList &texts)
+    {
+        // A box's sentences, not its title.
+        QStringList told;
+        for (const QString &text : boxes) {
+            if (text.contains(QLatin1Char('.')))
+                told << text;
+        }
+        if (told.size() != texts.size())
+            return false;
+        for (int i = 0; i < told.size(); ++i) {
+            if (!told.at(i).contains(texts.at(i)))
+                return false;
+        }
+        return true;
+    }
+
+    /// The change whose rows are @p codes (its start, done, failed) ended done, told once in the rows after
+    /// the first @p from and by the boxes @p texts alone (kept in @p boxes), also after the poller's next
+    /// passes.
+    static void expectToldOnce(JourneyApp &app, LoopbackController &enclosure, const QStringList &boxes,
+                               const QStringList &texts, const QList<int> &codes, int from)
+    {
+        QTRY_VERIFY2_WITH_TIMEOUT(app.showsDashboard(1) && toldOnly(boxes, texts),
+                                  qPrintable(boxes.join(QLatin1Char('|'))), kLongMs);
+        QVERIFY(twoMorePasses(enclosure));
+        const QList<int> logged = app.loggedCodesAmong(QList<int> { kConnected, kDisconnected } + codes, from);
+        const bool missed = app.api()->timesAway(enclosure.serial()) > 0;
+        bool paired = false;
+        QVERIFY2(withoutAway(logged, missed, &paired) == codes.mid(0, 2) && paired,
+                 qPrintable(JourneyApp::codesText(logged) + (missed ? " (missed)" : "")));
+        QVERIFY2(toldOnly(boxes, texts), qPrintable(boxes.join(QLatin1Char('|'))));
+    }
+
+private slots:
+    // RAID 6 over bays 1-4 removed; back within the 30 s the poller waits for it, the progress ends as the
+    // enclosure lists it; later, the departure was told, and its return concludes the removal.
+    void removalCut_data() { cuts(); }
+    void removalCut()
+    {
+        QFETCH(int, cut);
+        QFETCH(int, seconds);
+        LoopbackController enclosure(LoopbackController::freeHdds(8));
+        makeRaid6(enclosure);
+        JourneyApp app(JourneyApp::controllerOptions(enclosure));
+        QTRY_VERIFY_WITH_TIMEOUT(raidPageShown(app), kLongMs);
+        const int before = app.loggedCodes().size();
+
+        ComesBack back(app, enclosure, Cut(cut), seconds);
+        back.cutAt(QStringLiteral("pool_roaming"));
+        app.answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes"), nullptr, true));
+        QStringList boxes;
+        keepBoxes(app, &boxes);
+        QVERIFY(chooseRaidAction(raidPageShown(app), 0, QStringLiteral("Remove RAID Group")));
+        QTRY_VERIFY_WITH_TIMEOUT(back.over(), kLongMs);
+        QCOMPARE(pools(enclosure), 0);
+
+        // Ended with the enclosure's list, never waiting out the progress's time-out (its ticks keep their
+        // real pace: minutes).
+        QTRY_VERIFY_WITH_TIMEOUT(app.loggedCodes(before).contains(36), kLongMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!app.window()->isProgressWindowVisible(), kLongMs);
+        const QStringList texts = seconds < 30
+            ? QStringList()
+            : QStringList { QStringLiteral("KV-518CT-Office #1 was disconnected while the RAID group was being "
+                                           "removed."),
+                            QStringLiteral("KV-518CT-Office #1 is connected again, and it shows that the RAID "
+                                           "group was removed.") };
+        expectToldOnce(app, enclosure, boxes, texts, { 35, 36, 37 }, before);
+    }
+
+    // RAID 5 over bays 1-3 created: the group the enclosure made is told made once, and reminded of.
+    void creationCut_data() { cuts(); }
+    void creationCut()
+    {
+        QFETCH(int, cut);
+        QFETCH(int, seconds);
+        LoopbackController enclosure(LoopbackController::freeHdds(8));
+        JourneyApp app(JourneyApp::controllerOptions(enclosure));
+        QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(1), kLongMs);
+        MainPage *page = app.mainPage();
+        auto *empty = qobject_cast<CreateRAIDPage *>(page->subPage(MainPage::PageRaid, true));
+        QTRY_VERIFY_WITH_TIMEOUT(empty && page->currentSubPage() == empty, kLongMs);
+        const int before = app.loggedCodes().size();
+
+        ComesBack back(app, enclosure, Cut(cut), seconds);
+        back.cutAt(QStringLiteral("pool_mgmt_set"));
+        app.answers().enqueue([&app](QDialog *dialog) {
+            auto *creation = qobject_cast<CreateRAID *>(dialog);
+            if (!creation || !creation->selectLevel(RURIRER_RAIDTYPE_RAID5))
+                return int(QDialog::Rejected);
+            creation->selectMembers({ 0, 1, 2 });
+            app.answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes")));
+            creation->createButton()->click();
+            return creation->result();
+        });
+        empty->createButton()->click();
+        QStringList boxes;
+        keepBoxes(app, &boxes);
+        QTRY_VERIFY_WITH_TIMEOUT(back.over(), kLongMs);
+        QCOMPARE(pools(enclosure), 1);
+
+        QTRY_VERIFY_WITH_TIMEOUT(app.loggedCodes(before).contains(33), kLongMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!app.window()->isProgressWindowVisible(), kLongMs);
+        QStringList texts;
+        if (seconds >= 30)
+            texts << QStringLiteral("KV-518CT-Office #1 was disconnected while the RAID group was being created.");
+        texts << QStringLiteral("Created RAID group \"KV-518CT-Office #1 RAID Group 1\" on KV-518CT-Office #1.");
+        expectToldOnce(app, enclosure, boxes, texts, { 32, 33, 34 }, before);
+    }
+
+    // A scrub of the RAID 6 group or a bad-block scan of disk 6 asked for, its link cut as the enclosure takes
+    // it, once it answered, or once the window showed it running, or the enclosure restarting as it takes it:
+    // logged started once (never failed), and ended once when it ends after the enclosure is back.
+    void taskCut_data()
+    {
+        QTest::addColumn<QString>("task");
+        QTest::addColumn<int>("cut");
+        QTest::addColumn<int>("seconds");
+        for (const char *task : { "scrub", "scan" }) {
+            for (int seconds : { 5, 20, 60 }) {
+                for (int cut : { AnswerLost, Answered, ShownRunning, Restart })
+                    QTest::addRow("%s, %s, back after %d s", task, kCutNames[cut], seconds)
+                        << QString::fromLatin1(task) << cut << seconds;
+            }
+        }
+    }
+    void taskCut()
+    {
+        QFETCH(QString, task);
+        QFETCH(int, cut);
+        QFETCH(int, seconds);
+        const bool scrub = task == QLatin1String("scrub");
+        // The codes of its start, end, failure and stop by the user.
+        const QList<int> codes = scrub ? QList<int> { 93, 94, 96, 95 } : QList<int> { 46, 48, 47, 49 };
+        LoopbackController enclosure(LoopbackController::freeHdds(8));
+        makeRaid6(enclosure);
+        // Tasks and scans move on only when told.
+        enclosure.sim()->withState([](EnclosureSim &sim) {
+            sim.storage.taskMsPerPercent = 0;
+            sim.storage.scanMsPerPercent = 0;
+        });
+        JourneyApp app(JourneyApp::controllerOptions(enclosure));
+        QTRY_VERIFY_WITH_TIMEOUT(raidPageShown(app), kLongMs);
+        const _CONTROLLER_INFO info = app.window()->deviceInfo(0);
+        const QString serial = RuriRer::trimmedText(info.sataPorts[5].serial, sizeof info.sataPorts[5].serial);
+        QVERIFY(!serial.isEmpty());
+        const auto running = [&app, scrub] {
+            const _CONTROLLER_INFO shown = app.window()->deviceInfo(0);
+            return scrub ? shown.raidPorts[0].status == RURIRER_RAIDSTATUS_SCRUBBING
+                         : (shown.sataPorts[5].activity & 1) != 0;
+        };
+        const int before = app.loggedCodes().size();
+
+        ComesBack back(app, enclosure, Cut(cut), seconds);
+        back.cutAt(scrub ? QStringLiteral("scrubbing_manual") : QStringLiteral("scan_bad_block"));
+        app.answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes")));
+        if (scrub) {
+            QVERIFY(chooseRaidAction(raidPageShown(app), 0, QStringLiteral("RAID Scrubbing")));
+        } else {
+            MainPage *page = app.mainPage();
+            page->tabButton(MainPage::PageDisk)->click();
+            auto *disks = qobject_cast<DiskInfoPage *>(page->subPage(MainPage::PageDisk));
+            QTRY_VERIFY_WITH_TIMEOUT(disks && page->currentSubPage() == disks, kLongMs);
+            disks->itemClicked(QStringLiteral("%1\t%2\t0").arg(int(DiskInfoPage::ActionScan)).arg(serial));
+        }
+        if (cut == ShownRunning) {
+            QTRY_VERIFY_WITH_TIMEOUT(running(), kLongMs);
+            enclosure.setPlugged(false);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(back.over(), kLongMs);
+        QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(1) && running(), kLongMs);
+        QTRY_VERIFY_WITH_TIMEOUT(app.loggedCodes(before).contains(codes[0]), kLongMs);
+        // Its worker has read the enclosure again (a scrub's is waited for by the action) before the task,
+        // which would take hours, ends.
+        QTRY_VERIFY_WITH_TIMEOUT(DiskWorker::runningCount() == 0, kLongMs);
+        enclosure.sim()->withState([](EnclosureSim &sim) {
+            sim.storage.advanceTasks(100);
+            sim.storage.advanceScans(100);
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(app.loggedCodes(before).contains(codes[1]), kLongMs);
+        QVERIFY(twoMorePasses(enclosure));
+        const QList<int> logged = app.loggedCodesAmong(QList<int> { kConnected, kDisconnected } + codes, before);
+        const bool missed = app.api()->timesAway(enclosure.serial()) > 0;
+        bool paired = false;
+        QVERIFY2(withoutAway(logged, missed, &paired) == (QList<int> { codes[0], codes[1] }) && paired,
+                 qPrintable(JourneyApp::codesText(logged) + (missed ? " (missed)" : "")));
+        // Seen started once the enclosure is back, where the link went before the window saw it running.
+        if (cut != ShownRunning && logged.contains(kConnected))
+            QVERIFY2(logged.indexOf(kConnected) < logged.indexOf(codes[0]), qPrintable(JourneyApp::codesText(logged)));
+    }
+};
+
+HALVDESK_TEST_MAIN(TestJourneyCtCutChanges)
+#include "tst_journey_ct_cut_changes.moc"
