@@ -3535,7 +3535,7 @@ Le disque est peut-être plein, ou le dossier ou l’un de ses fichiers est en l
 to keep events while the event log cannot be written: Zelk Halvenor did not make that file, and leaves it as it is. Until it is removed, such events are kept only while Zelk Halvenor runs.</source>
         <translation>Zelk Halvenor n’utilise pas
 %1
-pour conserver les événements tant que le journal des événements ne peut pas être écrit : Zelk Halvenor n’a pas créé ce fichier et le laisse tel quel. Tant qu’il n’est pas supprimé, ces événements ne sont conservés que pendant l’exécution de Zelk Halvenor.</translation>
+pour conserver les événements tant que le journal des événements ne peut pas être écrit&#xa0;: Zelk Halvenor n’a pas créé ce fichier et le laisse tel quel. Tant qu’il n’est pas supprimé, ces événements ne sont conservés que pendant l’exécution de Zelk Halvenor.</translation>
     </message>
 </context>
 <context>
