@@ -372,11 +372,11 @@ RAID 10 se recomienda para aplicaciones o bases de datos. Pierde la mitad del es
     </message>
     <message>
         <source>Zelk Halvenor ended while %1 was being renamed. Now that it is read again, the enclosure shows its new name, %2.</source>
-        <translation>Zelk Halvenor se cerró mientras se cambiaba el nombre de %1. Ahora que se ha vuelto a leer, el gabinete muestra su nombre nuevo, %2.</translation>
+        <translation>Zelk Halvenor se cerró mientras se cambiaba el nombre de %1. Ahora que se ha vuelto a leer, la caja muestra su nombre nuevo, %2.</translation>
     </message>
     <message>
         <source>Zelk Halvenor ended while %1 was being renamed. Now that it is read again, the enclosure still shows its old name. Please try again.</source>
-        <translation>Zelk Halvenor se cerró mientras se cambiaba el nombre de %1. Ahora que se ha vuelto a leer, el gabinete sigue mostrando su nombre anterior. Inténtelo de nuevo.</translation>
+        <translation>Zelk Halvenor se cerró mientras se cambiaba el nombre de %1. Ahora que se ha vuelto a leer, la caja sigue mostrando su nombre anterior. Inténtelo de nuevo.</translation>
     </message>
 </context>
 <context>
@@ -1697,11 +1697,11 @@ El %1 reanudará la reconstrucción de RAID al salir del reposo.</translation>
     </message>
     <message>
         <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it is read again, the enclosure shows the new priority.</source>
-        <translation>Zelk Halvenor se cerró mientras se cambiaba la prioridad de resincronización del grupo RAID %1 en %2. Ahora que se ha vuelto a leer, el gabinete muestra la prioridad nueva.</translation>
+        <translation>Zelk Halvenor se cerró mientras se cambiaba la prioridad de resincronización del grupo RAID %1 en %2. Ahora que se ha vuelto a leer, la caja muestra la prioridad nueva.</translation>
     </message>
     <message>
         <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it is read again, the enclosure still shows the priority it had. Please try again.</source>
-        <translation>Zelk Halvenor se cerró mientras se cambiaba la prioridad de resincronización del grupo RAID %1 en %2. Ahora que se ha vuelto a leer, el gabinete sigue mostrando la prioridad que tenía. Inténtelo de nuevo.</translation>
+        <translation>Zelk Halvenor se cerró mientras se cambiaba la prioridad de resincronización del grupo RAID %1 en %2. Ahora que se ha vuelto a leer, la caja sigue mostrando la prioridad que tenía. Inténtelo de nuevo.</translation>
     </message>
 </context>
 <context>
