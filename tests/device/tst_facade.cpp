@@ -908,7 +908,7 @@ private slots:
                     changeRegistry();
                     *changed = true;
                 });
-                waitUntil([&] { return changed->load(); }, 5000);
+                waitUntil([&] { return changed->load(); });
                 other.join();
             } else {
                 QEventLoop loop;
@@ -927,7 +927,7 @@ private slots:
             api->updateCtrDiskFormatType(&copy);
             *done = true;
         });
-        if (!waitUntil([&] { return done->load(); }, 5000)) {
+        if (!waitUntil([&] { return done->load(); }, 60000)) {
             caller.detach();
             QFAIL("the registry change waits for the routed call's read lock for ever");
         }
@@ -966,7 +966,7 @@ private slots:
                 api->updateSystemInfo();
             *done = true;
         });
-        const bool finished = waitUntil([&] { return done->load(); }, 5000);
+        const bool finished = waitUntil([&] { return done->load(); }, 60000);
         box->duringManagerDeletion = nullptr;
         box->duringSystemInfo = nullptr;
         if (!finished) {

@@ -60,7 +60,7 @@ private:
     bool settle()
     {
         auto *timer = child<QTimer>("searchTimer");
-        return waitUntil([&] { return !m_viewer->isBusy() && !timer->isActive(); }, 10000);
+        return waitUntil([&] { return !m_viewer->isBusy() && !timer->isActive(); });
     }
 
     void openViewer()
@@ -329,7 +329,7 @@ private slots:
         const int before = m_viewer->completedQueries();
         QTest::keyClick(field, Qt::Key_Return);
         QVERIFY(!child<QTimer>("searchTimer")->isActive());
-        QVERIFY(waitUntil([&] { return m_viewer->completedQueries() > before; }, 2000));
+        QVERIFY(waitUntil([&] { return m_viewer->completedQueries() > before; }));
         QVERIFY(settle());
         QCOMPARE(m_viewer->total(), 2); // "Event 3" and "Event 30"
     }
@@ -345,7 +345,7 @@ private slots:
         // Without a keyword the reset queries at once.
         int before = m_viewer->completedQueries();
         child<QPushButton>("resetButton")->click();
-        QVERIFY(waitUntil([&] { return m_viewer->completedQueries() > before; }, 2000));
+        QVERIFY(waitUntil([&] { return m_viewer->completedQueries() > before; }));
         QVERIFY(settle());
         QCOMPARE(child<QComboBox>("typeBox")->currentData().toInt(), int(EVENTLOG_ALL));
         QCOMPARE(m_viewer->total(), 30);

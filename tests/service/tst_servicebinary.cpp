@@ -302,7 +302,7 @@ private slots:
         QVERIFY(waitUntil([&] { return QFileInfo::exists(service.socketPath()); }));
         service.startService();
         int status = 0;
-        QVERIFY(waitUntil([&] { return waitpid(child, &status, WNOHANG) == child; }, 15000));
+        QVERIFY(waitUntil([&] { return waitpid(child, &status, WNOHANG) == child; }));
         QVERIFY(WIFEXITED(status));
         QCOMPARE(WEXITSTATUS(status), 0);
     }

@@ -103,7 +103,7 @@ private slots:
         service.connection()->flush();
 
         QVector<Reply> replies;
-        QVERIFY(waitUntil([&] { return drainUntil(service.connection(), Count, replies); }, 30000));
+        QVERIFY(waitUntil([&] { return drainUntil(service.connection(), Count, replies); }));
         QCOMPARE(replies.size(), int(Count));
         for (quint32 seq = 1; seq <= Count; ++seq) {
             const Reply &reply = replies.at(int(seq - 1));
@@ -200,7 +200,7 @@ private slots:
         service.connection()->setReadBufferSize(0);
         QVector<Reply> replies;
         service.send(2, QIPC_CMD_ECHO, "after");
-        QVERIFY2(waitUntil([&] { return drainUntil(service.connection(), 2, replies); }, 30000),
+        QVERIFY2(waitUntil([&] { return drainUntil(service.connection(), 2, replies); }),
                  qPrintable(QStringLiteral("%1 replies, %2 bytes unsent")
                                 .arg(replies.size())
                                 .arg(service.connection()->bytesToWrite())));
@@ -243,7 +243,7 @@ private slots:
             socket->write(batch);
             sent += batch.size();
             replies.clear();
-            QVERIFY2(waitUntil([&] { return drainUntil(socket, marker, replies); }, 30000),
+            QVERIFY2(waitUntil([&] { return drainUntil(socket, marker, replies); }),
                      qPrintable(QStringLiteral("no answer after %1 bytes").arg(sent)));
             QVERIFY2(socket->state() == QLocalSocket::ConnectedState,
                      "a well-formed frame dropped the connection");

@@ -1676,7 +1676,10 @@ private slots:
         const auto notices
             = [&] { return m_answerer->presented().filter(QStringLiteral("Volumes Unmounted")).size(); };
         const auto asked = [&] { return asking->callCount(QStringLiteral("ejectDevice(0)")); };
-        QVERIFY(waitUntil([&] { return asked() >= 2; }));
+        // Held through two more asks: each ask's notice is posted before the next ask begins, so once the
+        // third is under way every notice the first two gave has been posted to this thread.
+        QVERIFY(waitUntil([&] { return asked() >= 3; }));
+        QCoreApplication::sendPostedEvents();
         QCOMPARE(notices(), 1);
         // Released, then pressed again: a new request, a new notice.
         asking->answer.store(false);

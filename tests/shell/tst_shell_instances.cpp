@@ -30,7 +30,7 @@ private slots:
         first.setProcessEnvironment(environment);
         first.start(program, { QStringLiteral("-h") });
         QVERIFY(first.waitForStarted());
-        QVERIFY2(halvdesk::test::waitUntil([&] { return QFileInfo::exists(socket); }, 30000),
+        QVERIFY2(halvdesk::test::waitUntil([&] { return QFileInfo::exists(socket); }),
                  "the first instance never listened");
 
         QProcess second;

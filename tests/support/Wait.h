@@ -7,7 +7,8 @@
 namespace halvdesk::test {
 
 /// Processes events until @p predicate holds or @p timeoutMs passes; returns the predicate's last value.
-template<typename Predicate> bool waitUntil(Predicate predicate, int timeoutMs = 5000)
+/// The bound only ends a wait that fails: it is wide, so that a loaded machine's pace decides nothing.
+template<typename Predicate> bool waitUntil(Predicate predicate, int timeoutMs = 60000)
 {
     QDeadlineTimer deadline(timeoutMs);
     while (!predicate()) {

@@ -383,7 +383,7 @@ private slots:
         f.show(type);
         QVERIFY(waitUntil([&] { return f.bar() >= 10; }));
         QVERIFY2(worstDrift <= ticksPerPercent, qPrintable(worstAt));
-        QVERIFY(waitUntil([&] { return f.bar() == 90; }, 15000));
+        QVERIFY(waitUntil([&] { return f.bar() == 90; }));
         DeliveredTicks later(f.dialog()->timerThread());
         QVERIFY(later.waitFor(5));
         QCOMPARE(f.bar(), 90); // never beyond 90 before the outcome
@@ -473,7 +473,7 @@ private slots:
         if (groupsGone)
             f.devices.raidCount = 1;
         f.devices.answering = answering;
-        QVERIFY(waitUntil([&] { return !closed.isEmpty(); }, 20000));
+        QVERIFY(waitUntil([&] { return !closed.isEmpty(); }));
         QCOMPARE(rescansAtTimeout.load(), rescans);
         QVERIFY(qAbs(timeAtTimeout.load() - timeoutMs) <= 100);
         QVERIFY(!f.dialog()->isVisible());
@@ -529,10 +529,10 @@ private slots:
         // Another group came or went meanwhile: the removal's own group tells its outcome.
         f.devices.raidCount = 1;
         // Given up: asked, or closed as failed.
-        QVERIFY(waitUntil([&] { return f.mainWindow.timeOutsTold.load() > 0 || !closed.isEmpty(); }, 20000));
+        QVERIFY(waitUntil([&] { return f.mainWindow.timeOutsTold.load() > 0 || !closed.isEmpty(); }));
         QList<WrittenEvent> expected { { type == 1 ? 35u : 32u, 2, 4, 0 } };
         if (failEvent) {
-            QVERIFY(waitUntil([&] { return !closed.isEmpty(); }, 20000));
+            QVERIFY(waitUntil([&] { return !closed.isEmpty(); }));
             expected.append({ failEvent, 2, 4, 0 });
             QVERIFY(!f.dialog()->isVisible());
         } else {

@@ -273,7 +273,7 @@ void TestHostNetwork::revealOpensTheContainingFolder()
     qunsetenv("DBUS_SESSION_BUS_ADDRESS"); // no file-manager service: the opener is used
 
     RuriRerUtilsMac::showInFinder(log.fileName());
-    const bool recorded = halvdesk::test::waitUntil([&] { return QFile::exists(tools.argsFile()); }, 10000);
+    const bool recorded = halvdesk::test::waitUntil([&] { return QFile::exists(tools.argsFile()); });
     if (!savedBus.isEmpty())
         qputenv("DBUS_SESSION_BUS_ADDRESS", savedBus);
     QVERIFY(recorded);

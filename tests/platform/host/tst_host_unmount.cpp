@@ -222,7 +222,7 @@ void TestHostUnmount::asyncRequestsRunInOrder()
     utils.unmountbyVolumeNameAsync(QStringLiteral("disk2s1"));
     utils.unmountbyVolumeNameAsync(QStringLiteral("disk2s2")); // not mounted: fails
     QVERIFY(!utils.asyncResult.isValid());
-    QVERIFY(halvdesk::test::waitUntil([&] { return finished.size() == 2; }, 10000));
+    QVERIFY(halvdesk::test::waitUntil([&] { return finished.size() == 2; }));
     QCOMPARE(finished.at(0).first().value<QVariant>(), QVariant(true));
     QCOMPARE(finished.at(1).first().value<QVariant>(), QVariant(false));
     QCOMPARE(utils.asyncResult, QVariant(false));

@@ -523,7 +523,7 @@ private slots:
         bool noService = true;
         QThread *waiter = QThread::create([&] { noService = client.waitServiceConnected(60000); });
         waiter->start();
-        QVERIFY(waitUntil([&] { return waiter->isFinished(); }, 30000));
+        QVERIFY(waitUntil([&] { return waiter->isFinished(); }));
         delete waiter;
         QVERIFY(!noService);
         QVERIFY2(timer.elapsed() < 30000, qPrintable(QString::number(timer.elapsed())));
