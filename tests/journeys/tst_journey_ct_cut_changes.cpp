@@ -1,8 +1,8 @@
 // A change of a controller enclosure cut by its link or its restart, on the real window: the link goes as the
 // enclosure takes the change (its answer lost) or right after it answered, or the enclosure restarts as it
 // takes it, and it is back after 5, 20 or 60 seconds of the poller's. Whatever report reads the enclosure
-// again, the change is judged by what it lists then: the progress closes at once with the outcome, and its row
-// is written once, beside the enclosure's departure and return.
+// again, the change is judged by what it lists then: the progress closes at once with the outcome, and its
+// row is written once, beside the enclosure's departure and return.
 #include "TestMain.h"
 
 #include "CZELKRaidAPI.h"
@@ -51,23 +51,24 @@ public:
         CZELKRaidAPI *api = app.api();
         const qint64 due = qint64(seconds) * 1000;
         const bool restart = cut == Restart;
-        app.clock().watchThread(&app.window()->stateMonitor(), [&enclosure, api, waited, due, restart](qint64 ms) {
-            const bool away = restart ? enclosure.isRestarting() : !enclosure.isPlugged();
-            if ((!away && waited->load() == 0) || waited->load() >= due)
-                return;
-            *waited += ms;
-            if (waited->load() < due)
-                return;
-            if (restart) {
-                enclosure.endRestart();
-                return;
-            }
-            enclosure.setPlugged(true);
-            // Found on its link again before the poller looks next; bounded, so that a fault shows as a
-            // failed check, not a hang.
-            for (int i = 0; i < 3000 && !api->getCTDevIPPortInfo().contains(enclosure.address()); ++i)
-                QThread::msleep(10);
-        });
+        app.clock().watchThread(
+            &app.window()->stateMonitor(), [&enclosure, api, waited, due, restart](qint64 ms) {
+                const bool away = restart ? enclosure.isRestarting() : !enclosure.isPlugged();
+                if ((!away && waited->load() == 0) || waited->load() >= due)
+                    return;
+                *waited += ms;
+                if (waited->load() < due)
+                    return;
+                if (restart) {
+                    enclosure.endRestart();
+                    return;
+                }
+                enclosure.setPlugged(true);
+                // Found on its link again before the poller looks next; bounded, so that a fault shows as a
+                // failed check, not a hang.
+                for (int i = 0; i < 3000 && !api->getCTDevIPPortInfo().contains(enclosure.address()); ++i)
+                    QThread::msleep(10);
+            });
         switch (cut) {
         case Restart:
             m_cut = [&enclosure](const QString &key) { enclosure.restartAt(key); };
@@ -78,8 +79,9 @@ public:
             break;
         default:
             m_cut = [&enclosure, cut](const QString &key) {
-                enclosure.cutLinkAt(key, cut == AnswerLost ? LoopbackController::Cut::AnswerLost
-                                                           : LoopbackController::Cut::AfterTheAnswer);
+                enclosure.cutLinkAt(key,
+                                    cut == AnswerLost ? LoopbackController::Cut::AnswerLost
+                                                      : LoopbackController::Cut::AfterTheAnswer);
             };
             m_over = [&enclosure] { return enclosure.timesUnplugged() == 1 && enclosure.isPlugged(); };
             break;
@@ -119,10 +121,11 @@ int pools(LoopbackController &enclosure)
     return count;
 }
 
-/// @p codes without the enclosure's departure and return. Those come as a pair, in that order, where the program
-/// missed the enclosure (@p missed: a rebuild of its registry did not find it, however soon one found it again),
-/// and not at all where it never did (a look the link cut after the enclosure answered its registration keeps
-/// it registered as last read); their place depends on where the link is cut. @p paired tells which.
+/// @p codes without the enclosure's departure and return. Those come as a pair, in that order, where the
+/// program missed the enclosure (@p missed: a rebuild of its registry did not find it, however soon one found
+/// it again), and not at all where it never did (a look the link cut after the enclosure answered its
+/// registration keeps it registered as last read); their place depends on where the link is cut. @p paired
+/// tells which.
 QList<int> withoutAway(const QList<int> &codes, bool missed, bool *paired)
 {
     QList<int> rest;
@@ -183,7 +186,8 @@ class TestJourneyCtCutChanges : public QObject
         QTRY_VERIFY2_WITH_TIMEOUT(app.showsDashboard(1) && toldOnly(boxes, texts),
                                   qPrintable(boxes.join(QLatin1Char('|'))), kLongMs);
         QVERIFY(twoMorePasses(enclosure));
-        const QList<int> logged = app.loggedCodesAmong(QList<int> { kConnected, kDisconnected } + codes, from);
+        const QList<int> logged
+            = app.loggedCodesAmong(QList<int> { kConnected, kDisconnected } + codes, from);
         const bool missed = app.api()->timesAway(enclosure.serial()) > 0;
         bool paired = false;
         QVERIFY2(withoutAway(logged, missed, &paired) == codes.mid(0, 2) && paired,
@@ -220,10 +224,12 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!app.window()->isProgressWindowVisible(), kLongMs);
         const QStringList texts = seconds < 30
             ? QStringList()
-            : QStringList { QStringLiteral("KV-518CT-Office #1 was disconnected while the RAID group was being "
-                                           "removed."),
-                            QStringLiteral("KV-518CT-Office #1 is connected again, and it shows that the RAID "
-                                           "group was removed.") };
+            : QStringList {
+                  QStringLiteral("KV-518CT-Office #1 was disconnected while the RAID group was being "
+                                 "removed."),
+                  QStringLiteral("KV-518CT-Office #1 is connected again, and it shows that the RAID "
+                                 "group was removed.")
+              };
         expectToldOnce(app, enclosure, boxes, texts, { 35, 36, 37 }, before);
     }
 
@@ -262,14 +268,16 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!app.window()->isProgressWindowVisible(), kLongMs);
         QStringList texts;
         if (seconds >= 30)
-            texts << QStringLiteral("KV-518CT-Office #1 was disconnected while the RAID group was being created.");
-        texts << QStringLiteral("Created RAID group \"KV-518CT-Office #1 RAID Group 1\" on KV-518CT-Office #1.");
+            texts << QStringLiteral(
+                "KV-518CT-Office #1 was disconnected while the RAID group was being created.");
+        texts << QStringLiteral(
+            "Created RAID group \"KV-518CT-Office #1 RAID Group 1\" on KV-518CT-Office #1.");
         expectToldOnce(app, enclosure, boxes, texts, { 32, 33, 34 }, before);
     }
 
-    // A scrub of the RAID 6 group or a bad-block scan of disk 6 asked for, its link cut as the enclosure takes
-    // it, once it answered, or once the window showed it running, or the enclosure restarting as it takes it:
-    // logged started once (never failed), and ended once when it ends after the enclosure is back.
+    // A scrub of the RAID 6 group or a bad-block scan of disk 6 asked for, its link cut as the enclosure
+    // takes it, once it answered, or once the window showed it running, or the enclosure restarting as it
+    // takes it: logged started once (never failed), and ended once when it ends after the enclosure is back.
     void taskCut_data()
     {
         QTest::addColumn<QString>("task");
@@ -301,7 +309,8 @@ private slots:
         JourneyApp app(JourneyApp::controllerOptions(enclosure));
         QTRY_VERIFY_WITH_TIMEOUT(raidPageShown(app), kLongMs);
         const _CONTROLLER_INFO info = app.window()->deviceInfo(0);
-        const QString serial = RuriRer::trimmedText(info.sataPorts[5].serial, sizeof info.sataPorts[5].serial);
+        const QString serial
+            = RuriRer::trimmedText(info.sataPorts[5].serial, sizeof info.sataPorts[5].serial);
         QVERIFY(!serial.isEmpty());
         const auto running = [&app, scrub] {
             const _CONTROLLER_INFO shown = app.window()->deviceInfo(0);
@@ -338,14 +347,16 @@ private slots:
         });
         QTRY_VERIFY_WITH_TIMEOUT(app.loggedCodes(before).contains(codes[1]), kLongMs);
         QVERIFY(twoMorePasses(enclosure));
-        const QList<int> logged = app.loggedCodesAmong(QList<int> { kConnected, kDisconnected } + codes, before);
+        const QList<int> logged
+            = app.loggedCodesAmong(QList<int> { kConnected, kDisconnected } + codes, before);
         const bool missed = app.api()->timesAway(enclosure.serial()) > 0;
         bool paired = false;
         QVERIFY2(withoutAway(logged, missed, &paired) == (QList<int> { codes[0], codes[1] }) && paired,
                  qPrintable(JourneyApp::codesText(logged) + (missed ? " (missed)" : "")));
         // Seen started once the enclosure is back, where the link went before the window saw it running.
         if (cut != ShownRunning && logged.contains(kConnected))
-            QVERIFY2(logged.indexOf(kConnected) < logged.indexOf(codes[0]), qPrintable(JourneyApp::codesText(logged)));
+            QVERIFY2(logged.indexOf(kConnected) < logged.indexOf(codes[0]),
+                     qPrintable(JourneyApp::codesText(logged)));
     }
 };
 

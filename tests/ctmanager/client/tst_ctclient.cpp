@@ -981,8 +981,7 @@ void TestCtClient::firmwareUploadStatusAndRestart()
     QCOMPARE(f.client.reboot(), int(zelkCTManager::Success));
     // While restarting the enclosure drops every connection.
     QCOMPARE(f.client.getStartUpTime(&d, &h, &m, &s), int(zelkCTManager::NetworkError));
-    QVERIFY(
-        waitUntil([&] { return f.client.getStartUpTime(&d, &h, &m, &s) == zelkCTManager::Success; }));
+    QVERIFY(waitUntil([&] { return f.client.getStartUpTime(&d, &h, &m, &s) == zelkCTManager::Success; }));
     QVERIFY(qint64(d) * 86400 + h * 3600 + m * 60 + s < before);
 }
 
