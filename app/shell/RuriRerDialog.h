@@ -839,6 +839,17 @@ private:
     /// further disk is told again.
     QHash<QString, int> m_disksToldGone;
     QStringList m_loggedRaidTasks;
+    /// The poller's reports being handled, nested in the event loops a report's handling turns.
+    int m_reportsHandling = 0;
+    /// Progress reports that came while a report was handled: a start told from a progress report
+    /// (slotUpdateRaidProgress) follows what that report tells of how the task came.
+    struct HeldProgress
+    {
+        QString deviceId;
+        uchar raidSlot;
+        int code;
+    };
+    QVector<HeldProgress> m_heldProgress;
     QStringList m_loggedDiskScans;
     QStringList m_pendingFailedRaids;
     QStringList m_pendingDegradedRaids;

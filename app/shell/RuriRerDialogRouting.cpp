@@ -784,6 +784,10 @@ void RuriRerDialog::slotShowSystemInfoFault(uchar index, uint faults)
 
 void RuriRerDialog::slotUpdateRaidProgress(QString deviceId, uchar raidSlot, int code)
 {
+    if (m_reportsHandling > 0) {
+        m_heldProgress.append({ deviceId, raidSlot, code });
+        return;
+    }
     const int index = getControllerIndex(deviceId);
     if (index < 0 || raidSlot >= RuriRer::kRaidSlots || !g_ZELKRaidAPI)
         return;

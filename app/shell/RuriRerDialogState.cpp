@@ -28,6 +28,7 @@
 #include <climits>
 #include <cstring>
 #include <numeric>
+#include <utility>
 
 namespace {
 
@@ -217,6 +218,16 @@ void RuriRerDialog::slotUpdateControllerState(bool update, RuriRerEventInfoList 
         return;
     // What the pass asks of the user waits until every event is written and the pages show it.
     const AfterPassQueue::PassScope pass(m_afterPass);
+    // A progress report handled in an event loop this handling turns waits for its end (and that of the
+    // rebuild's start told as it is shown, below).
+    ++m_reportsHandling;
+    const auto progressHeld = qScopeGuard([this] {
+        if (--m_reportsHandling > 0)
+            return;
+        const QVector<HeldProgress> held = std::exchange(m_heldProgress, {});
+        for (const HeldProgress &progress : held)
+            slotUpdateRaidProgress(progress.deviceId, progress.raidSlot, progress.code);
+    });
     // Running S.M.A.R.T. timers survive a pass: restarting them all each pass would starve polling.
     // The poller gave an enclosure under configuration its time to come back: one missing now has left.
     const QString configuring = enclosureUnderConfiguration();
