@@ -1372,12 +1372,14 @@ void RuriRerDialog::updateLanguage()
 
 bool RuriRerDialog::beginExit()
 {
+    // Once only: the flag is the process's, and a window kept past its exit (its work still ran) that is
+    // asked again must not mark the exit of another.
+    if (m_exiting.exchange(true))
+        return false;
     // From here on no box opens: nobody is left to answer it and the exit would wait for it.
     Qcommon::DialogPresenter::setExitBegun(true);
     // No box opens from here on; the events they would explain are in the event log already.
     m_afterPass.clear();
-    if (m_exiting.exchange(true))
-        return false;
     // Every wait from here on ends by one deadline, however the exit began.
     Qcommon::ExitDeadline::begin();
     // Every change whose outcome the window has not told is cut: the window that would tell it goes. Noted

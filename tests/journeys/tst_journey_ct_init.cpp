@@ -238,7 +238,9 @@ private slots:
             QString list;
             for (int code : codes)
                 list += QString::number(code) + QLatin1Char(' ');
-            QCOMPARE(codes.value(0), restore ? 69 : 66);
+            // The program's log says where another row came from: the captured log shows nowhere else.
+            QVERIFY2(codes.value(0) == (restore ? 69 : 66),
+                     qPrintable(list + QLatin1Char('\n') + log.lines().join(QLatin1Char('\n'))));
             QCOMPARE(codes.count(outcome), 1);
             QVERIFY2(!codes.contains(onceBack ? done : failed), qPrintable(list));
             QVERIFY2(codes.contains(2) == onceBack, qPrintable(list));

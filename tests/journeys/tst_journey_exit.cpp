@@ -342,6 +342,27 @@ private slots:
         QCOMPARE(again.loggedCodes(loggedBefore).count(33), 1);
     }
 
+    // A window kept past its exit (work of it still ran: a journey's fixture keeps it, as the program keeps
+    // its window until it ends) is asked to exit again: by a SIGTERM or a window close meant for the next
+    // window of the process, or by its own wait for a flash. That marks no exit of the next window: its boxes
+    // are not kept shut, and its quit during a flash still waits for the flash. (It did mark one: a journey
+    // quitting during a flash after another journey's window was kept saw its exit begun at once.)
+    void exitAskedAgainOfAWindowThatEndedMarksNoOtherExit()
+    {
+        LoopbackController enclosure;
+        JourneyApp app(JourneyApp::controllerOptions(enclosure));
+        QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(), 60000);
+        const auto loopAgain = qScopeGuard([] { JourneyApp::turnLoopAfterExit(); });
+        app.window()->doExit();
+        QVERIFY(Qcommon::DialogPresenter::exitBegun());
+        // The process goes on with another window, whose exit has not begun.
+        Qcommon::DialogPresenter::setExitBegun(false);
+        app.window()->doExit();
+        QVERIFY(!Qcommon::DialogPresenter::exitBegun());
+        app.window()->stopWorkers();
+        QVERIFY(!Qcommon::DialogPresenter::exitBegun());
+    }
+
     // SIGTERM in the program's first second, while its start-up still waits for the disk-access service
     // (here for ten minutes of the program's clock): the exit cuts that wait beside its own, so that nothing
     // is left for the teardown to wait for. (Left running, it held the exit for seconds.)

@@ -349,6 +349,10 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(quit && Qcommon::DialogPresenter::exitBegun(), kLongMs);
             QVERIFY(!app.window()->isVisible());
         }
+        // A new program: the bridge back end keeps nothing of the one that ended. (What it kept showed the
+        // enclosure as the ended window was last shown it, without the group, whenever the worker's end came
+        // late on a busy machine.)
+        enclosures.programEnded();
 
         JourneyApp again(BridgeEnclosures::windowOptions());
         BoxRecorder boxes(again);
