@@ -160,6 +160,8 @@ private slots:
     void setUpLosesNoGroupItNeverShowed();
     void reprobedEnclosureKeepsItsLink();
     void sameSerialOnAnotherLinkIsNotTaken();
+    void failedLookKeepsOnlyTheDeviceLastRead_data();
+    void failedLookKeepsOnlyTheDeviceLastRead();
     void recordStaysReadableDuringARebuild();
     void previousSnapshotsFollowTheRegistry();
     void snapshotMapsGroupAndDisks();
@@ -404,6 +406,31 @@ void TestCtManager::setUpLosesNoGroupItNeverShowed()
         text += QString::number(code) + QLatin1Char(' ');
     // Neither a removed group nor disks connected: the set-up enclosure's first snapshot is its start.
     QVERIFY2(codes.isEmpty(), qPrintable(QStringLiteral("events: ") + text));
+}
+
+void TestCtManager::failedLookKeepsOnlyTheDeviceLastRead_data()
+{
+    QTest::addColumn<QString>("mac");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("the device last read there") << kMac << true;
+    QTest::newRow("another device at its address") << QStringLiteral("02-5A-4C-4B-00-09") << false;
+}
+
+// A rebuild keeps an enclosure whose look fails with the record last read at its address, but only while
+// discovery lists the device it read there: another device at that address is not taken for it.
+void TestCtManager::failedLookKeepsOnlyTheDeviceLastRead()
+{
+    QFETCH(QString, mac);
+    QFETCH(bool, kept);
+    Registered enclosure;
+    QVERIFY(enclosure.info());
+    const QString id = RuriRer::textOf(enclosure.info()->deviceId, sizeof enclosure.info()->deviceId);
+    enclosure.sim()->injectFault(Fault(Fault::Dropped, 0, QStringLiteral("summary"), -1));
+    freeRegistry(enclosure.registry);
+    ZELKRuriRerMan::initAllController(enclosure.registry,
+                                      { { kLoopback, discoveredDevice(enclosure.server.port(),
+                                                                      QStringLiteral("ct0"), mac) } });
+    QCOMPARE(enclosure.registry.contains(id), kept);
 }
 
 void TestCtManager::recordStaysReadableDuringARebuild()
