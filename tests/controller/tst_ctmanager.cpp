@@ -427,9 +427,9 @@ void TestCtManager::failedLookKeepsOnlyTheDeviceLastRead()
     const QString id = RuriRer::textOf(enclosure.info()->deviceId, sizeof enclosure.info()->deviceId);
     enclosure.sim()->injectFault(Fault(Fault::Dropped, 0, QStringLiteral("summary"), -1));
     freeRegistry(enclosure.registry);
-    ZELKRuriRerMan::initAllController(enclosure.registry,
-                                      { { kLoopback, discoveredDevice(enclosure.server.port(),
-                                                                      QStringLiteral("ct0"), mac) } });
+    ZELKRuriRerMan::initAllController(
+        enclosure.registry,
+        { { kLoopback, discoveredDevice(enclosure.server.port(), QStringLiteral("ct0"), mac) } });
     QCOMPARE(enclosure.registry.contains(id), kept);
 }
 
