@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QTableWidget>
 
 #include <optional>
@@ -129,6 +130,15 @@ class TestJourneyBridgeBoxes : public QObject
     bool create(int level, const QList<int> &ports, bool spares, const std::function<void()> &created = {})
     {
         bool opened = false;
+        const int presentedBefore = m_app->answers().presented().size();
+        // What the user was asked meanwhile, for a failure's message.
+        const auto asked = qScopeGuard([&] {
+            if (!raidRows().startsWith(QStringLiteral("RAID "))
+                && !raidRows().startsWith(QStringLiteral("JBOD")))
+                qInfo("creation not shown; boxes since the click: %s",
+                      qPrintable(
+                          m_app->answers().presented().mid(presentedBefore).join(QStringLiteral(" | "))));
+        });
         while (!opened) {
             if (!QTest::qWaitFor(
                     [&] {
