@@ -7,6 +7,7 @@
 
 #include "BoxRecorder.h"
 #include "BridgeEnclosures.h"
+#include "CZELKRaidAPI.h"
 #include "CreateRAID.h"
 #include "JourneyApp.h"
 #include "MainPage.h"
@@ -15,9 +16,12 @@
 #include "RaidConfigPage.h"
 #include "RaidPages.h"
 #include "RaidRows.h"
+#include "RuriRerDialog.h"
 
 #include <QComboBox>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QTableWidget>
 
 #include <optional>
@@ -119,38 +123,70 @@ class TestJourneyBridgeBoxes : public QObject
     }
 
     /// Creates a group of @p level on @p ports as a user does (the disks left out become enclosure spares
-    /// when @p spares); @p created runs once the user has answered the creation's questions. True once the
-    /// page shows the group.
+    /// when @p spares); @p created runs once the user has answered the creation's questions. Just after the
+    /// enclosure came back (a group's removal makes it re-enumerate) the page can offer the creation before
+    /// the program has taken the enclosure in again: the button then opens nothing, and the user clicks it
+    /// once more. True once the page shows the group.
     bool create(int level, const QList<int> &ports, bool spares, const std::function<void()> &created = {})
     {
-        if (!QTest::qWaitFor(
-                [&] {
-                    return raidPage() && raidPage()->createButton()->isEnabled()
-                        && raidPage()->table()->rowCount() == 4
-                        && !raidRows().contains(QLatin1String("(Disk "));
-                },
-                waitMs()))
-            return false;
-        m_app->answers().enqueue([=](QDialog *dialog) {
-            auto *create = qobject_cast<CreateRAID *>(dialog);
-            if (!create || !create->selectLevel(level))
-                return int(QDialog::Rejected);
-            create->selectMembers(ports);
-            if (spares)
-                m_app->answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes")));
-            m_app->answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes"))); // the data goes
-            create->createButton()->click();
-            if (created)
-                created();
-            return create->result();
+        bool opened = false;
+        const int presentedBefore = m_app->answers().presented().size();
+        // What the user was asked meanwhile, for a failure's message.
+        const auto asked = qScopeGuard([&] {
+            if (!raidRows().startsWith(QStringLiteral("RAID "))
+                && !raidRows().startsWith(QStringLiteral("JBOD")))
+                qInfo("creation not shown; boxes since the click: %s",
+                      qPrintable(
+                          m_app->answers().presented().mid(presentedBefore).join(QStringLiteral(" | "))));
         });
-        raidPage()->createButton()->click();
-        return QTest::qWaitFor(
-            [&] {
-                return raidRows().startsWith(QStringLiteral("RAID "))
-                    || raidRows().startsWith(QStringLiteral("JBOD"));
-            },
-            waitMs());
+        while (!opened) {
+            if (!QTest::qWaitFor(
+                    [&] {
+                        return raidPage() && raidPage()->createButton()->isEnabled()
+                            && raidPage()->table()->rowCount() == 4
+                            && !raidRows().contains(QLatin1String("(Disk "));
+                    },
+                    waitMs()))
+                return false;
+            m_app->answers().clearAnswers();
+            m_app->answers().enqueue([=, &opened](QDialog *dialog) {
+                auto *create = qobject_cast<CreateRAID *>(dialog);
+                if (!create || !create->selectLevel(level))
+                    return int(QDialog::Rejected);
+                opened = true;
+                create->selectMembers(ports);
+                if (spares)
+                    m_app->answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes")));
+                m_app->answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes"))); // the data goes
+                create->createButton()->click();
+                if (created)
+                    created();
+                return create->result();
+            });
+            raidPage()->createButton()->click();
+            // The dialog runs within the click. This wait only decides whether to click again.
+            if (!opened && !QTest::qWaitFor([&] { return opened; }, 1000)) {
+                if (waitMs() == 0)
+                    return false;
+                qInfo("the creation's button opened no dialog; clicked again");
+            }
+        }
+        // Bound by the real time in which the program does not work at the creation: a loaded machine
+        // takes longer over each step, never more steps.
+        QElapsedTimer idle;
+        idle.start();
+        const auto shown = [this] {
+            return raidRows().startsWith(QStringLiteral("RAID "))
+                || raidRows().startsWith(QStringLiteral("JBOD"));
+        };
+        while (!shown()) {
+            if (m_app->api()->isRaidConfigure() || m_app->window()->isProgressWindowVisible())
+                idle.restart();
+            else if (idle.elapsed() > kLongMs)
+                return false;
+            QTest::qWait(20);
+        }
+        return true;
     }
 
     /// Removes the group the page shows, as a user does. Just after its enclosure came back the page can show

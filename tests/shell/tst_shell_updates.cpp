@@ -3,12 +3,14 @@
 // single-shot re-arming while a check runs.
 #include "TestMain.h"
 
+#include "BridgeModels.h"
 #include "CZELKRaidAPI.h"
 #include "DesktopLauncher.h"
 #include "DialogAnswerer.h"
 #include "DownloadAPP.h"
 #include "FWUpdateNotification.h"
 #include "FakeClock.h"
+#include "HostFixture.h"
 #include "MainPage.h"
 #include "PushButton.h"
 #include "RURIRerMessageBox.h"
@@ -35,6 +37,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 
 using namespace halvdesk::test;
 using UpdateSim::UpdateServerSim;
@@ -615,6 +618,8 @@ private slots:
         const QString old = QStringLiteral("0.110-913");
         const QString logged = QStringLiteral("logged");
         const QString listed = QStringLiteral("listed");
+        // Switched off and on between two looks: listed before and after, on a new USB attachment.
+        const QString reattached = QStringLiteral("reattached");
         QTest::newRow("chips report the package") << newer << newer << QString() << false;
         QTest::newRow("chips still report the old one") << newer << old << QString() << true;
         QTest::newRow("chips unreadable") << newer << QString() << QString() << true;
@@ -626,6 +631,9 @@ private slots:
         // the restart itself tells it.
         QTest::newRow("same versions, logged gone and back") << old << old << logged << false;
         QTest::newRow("same versions, out of the list and back") << old << old << listed << false;
+        QTest::newRow("same versions, back on another attachment") << old << old << reattached << false;
+        QTest::newRow("back on another attachment, the package") << newer << newer << reattached << false;
+        QTest::newRow("back on another attachment, old firmware") << newer << old << reattached << true;
         // Nor do versions the package does not give.
         QTest::newRow("package's versions unknown, chips report others")
             << QString() << newer << QString() << false;
@@ -646,6 +654,16 @@ private slots:
         enclosure->setSnapshot(SnapshotBuilder::kv73(id).disks({ 0, 1 }).build());
         enclosure->firmware.setComponentVersions({ { FW_FILE_JMB393, QStringLiteral("0.110-913") } });
         m_family->setEnclosures({ enclosure });
+        // Its USB device, numbered by the bus at each attachment.
+        std::optional<halvdesk::test::HostFixture> host;
+        QString usbFolder;
+        if (seen == QLatin1String("reattached")) {
+            host.emplace();
+            usbFolder
+                = host->addUsbDevice({ QStringLiteral("2-1"), HostPlatform::kZelkUsbVendorId, 0x0013,
+                                       QStringLiteral("KV-73"), QString::fromLatin1(id.toLatin1().toHex()) });
+            host->write(usbFolder + QStringLiteral("/devnum"), "5\n");
+        }
         startWindow();
 
         m_window->addUpdatedFWDevice(id, QStringLiteral("1.06"), { { FW_FILE_JMB393, written } });
@@ -661,6 +679,14 @@ private slots:
             // As the window logs an enclosure that went and came back between two of its passes.
             m_window->writeLog(RuriRerDialog::kEventDisconnected, 0, 0, 0);
             m_window->writeLog(1, 0, 0, 0);
+        } else if (seen == QLatin1String("reattached")) {
+            // A pass while it still runs what it ran at the flash, then the switch between two passes.
+            enclosure->firmware.setComponentVersions({ { FW_FILE_JMB393, QStringLiteral("0.110-913") } });
+            g_ZELKRaidAPI->initializeAllControllerInfo();
+            m_window->slotUpdateControllerState(true, rescan, 1);
+            QVERIFY(m_window->deviceFWUpdated(id));
+            host->write(usbFolder + QStringLiteral("/devnum"), "6\n");
+            enclosure->firmware.setComponentVersions(chips);
         } else if (seen == QLatin1String("listed")) {
             m_family->setEnclosures({});
             g_ZELKRaidAPI->initializeAllControllerInfo();

@@ -125,12 +125,19 @@ void OSXJMDetector::slotRemoveUSBDevice(UsbDeviceInfo device)
 
 QSet<QString> OSXJMDetector::bridgeMedia()
 {
-    QSet<QString> names;
+    // Each disk with the attachment of its USB device: an enclosure switched off and on between two
+    // looks comes back under the same disk names, but on a new attachment (the bus numbers each plug anew).
+    QSet<QString> media;
     for (const BlockDisk &disk : SysfsDevices::disks()) {
-        if (isBridgeMediaName(disk.mediaName()))
-            names.insert(disk.name);
+        if (!isBridgeMediaName(disk.mediaName()))
+            continue;
+        UsbDeviceNode usb;
+        const bool attached = SysfsDevices::usbAncestor(disk.sysPath, &usb) && usb.deviceNumber >= 0;
+        media.insert(attached
+                         ? QStringLiteral("%1@%2-%3").arg(disk.name).arg(usb.busNumber).arg(usb.deviceNumber)
+                         : disk.name);
     }
-    return names;
+    return media;
 }
 
 void OSXJMDetector::slotDevChanged(QString)
@@ -142,7 +149,8 @@ void OSXJMDetector::slotDevChanged(QString)
 
 void OSXJMDetector::compareBridgeMedia()
 {
-    // A bridge enclosure's disks coming or going is its arrival or removal, whatever USB reported.
+    // A bridge enclosure's disks coming or going, or coming back on another attachment, is its arrival or
+    // removal, whatever USB reported.
     const QSet<QString> now = bridgeMedia();
     const bool removed = !(m_bridgeMedia - now).isEmpty();
     const bool added = !(now - m_bridgeMedia).isEmpty();

@@ -115,6 +115,8 @@ private slots:
     void slotDevChanged(QString path);
 
 private:
+    /// The bridge enclosures' disks, each as "name@bus-device" of its USB attachment (its name alone on
+    /// none).
     static QSet<QString> bridgeMedia();
     void compareBridgeMedia();
     void watchMountTable();

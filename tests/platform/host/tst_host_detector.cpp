@@ -77,6 +77,7 @@ private slots:
     void failedUsbSourceIsNotUsed();
     void bridgeMediaComingAndGoing();
     void diskNodeGoneBeforeItsSysfsFolder();
+    void enclosureSwitchedOffAndOnBetweenTwoLooks();
     void volumeChangeWaitsForTheMountsToSettle();
     void kernelMountTableChangeIsSeen();
     void libusbSourceStartsAndStops();
@@ -213,6 +214,37 @@ void TestHostDetector::diskNodeGoneBeforeItsSysfsFolder()
     fx.remove(QStringLiteral("/sys/block/sdb"));
     QVERIFY(changed.wait(5000));
     QCOMPARE(changes(changed), QList<int> { -1 });
+}
+
+// The enclosure goes off the bus and comes back before the detector looks: its disks have the names they had,
+// but the bus numbered its USB device anew. That is its removal and its arrival, which the window's rescan
+// must follow (it restarted: a flashed firmware runs now).
+void TestHostDetector::enclosureSwitchedOffAndOnBetweenTwoLooks()
+{
+    HostFixture fx;
+    const QString usbFolder
+        = fx.addUsbDevice({ QStringLiteral("2-1"), kZelkUsbVendorId, 0xE014, QStringLiteral("KV-73"),
+                            QStringLiteral("0123456789ABCDEF") });
+    fx.write(usbFolder + QStringLiteral("/devnum"), "5\n");
+    HostFixture::Disk first = disk(QStringLiteral("sdb"), 16, QStringLiteral("ZELK"),
+                                   QStringLiteral("KV-73 DISK00"), QStringLiteral("6:0:0:0"));
+    HostFixture::Disk second = disk(QStringLiteral("sdc"), 32, QStringLiteral("ZELK"),
+                                    QStringLiteral("KV-73 DISK01"), QStringLiteral("6:0:0:1"));
+    first.usbSysName = second.usbSysName = QStringLiteral("2-1");
+    fx.addDisk(first);
+    fx.addDisk(second);
+    OSXJMDetector detector(nullptr, new FakeUsbSource);
+    QSignalSpy changed(&detector, &OSXJMDetector::JMDeviceChangeSig);
+
+    // Off and on at once, as the detector's thread is held up elsewhere.
+    fx.removeDisk(QStringLiteral("sdb"));
+    fx.removeDisk(QStringLiteral("sdc"));
+    fx.write(usbFolder + QStringLiteral("/devnum"), "6\n");
+    fx.addDisk(first);
+    fx.addDisk(second);
+    QVERIFY2(halvdesk::test::waitUntil([&] { return changed.size() >= 2; }),
+             qPrintable(QString::number(changed.size())));
+    QCOMPARE(changes(changed), (QList<int> { -1, 1 }));
 }
 
 void TestHostDetector::volumeChangeWaitsForTheMountsToSettle()
