@@ -219,6 +219,8 @@ bool ZELKRuriRerMan::registerOne(QMap<QString, _RURIRER_CONTROLLER_INFO> &regist
     _CONTROLLER_INFO &info = record->info;
     // The name as the enclosure sent it, not the record's field of a few bytes.
     QString name;
+    // Kept from the last reading at this address: the look failed now.
+    bool kept = false;
 
     if (initialised) {
         applyPassword(client);
@@ -241,6 +243,7 @@ bool ZELKRuriRerMan::registerOne(QMap<QString, _RURIRER_CONTROLLER_INFO> &regist
                 || RuriRer::textOf(info.macAddress, sizeof info.macAddress) != mac)
                 return true;
             name = tables.controllerName(RuriRer::textOf(info.deviceId, sizeof info.deviceId));
+            kept = true;
             QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::updateCTControllerInfo %s kept as last read",
                         qUtf8Printable(address));
         }
@@ -288,6 +291,7 @@ bool ZELKRuriRerMan::registerOne(QMap<QString, _RURIRER_CONTROLLER_INFO> &regist
     auto manager = std::make_unique<ZELKRuriRerMan>(owned.release(), state, interfaceName);
     manager->setEnclosureHostName(QSysInfo::machineHostName());
     manager->m_id = id;
+    manager->m_recordKept = kept;
     manager->m_productId = info.productId;
     manager->m_busType = static_cast<RURIRER_BUS_TYPE>(info.busType);
     if (!name.isEmpty())

@@ -25,6 +25,7 @@ class SignInPacer;
 class ZELKRuriRerMan : public RuriRerManBase
 {
 public:
+    bool recordKept() const override { return m_recordKept; }
     ZELKRuriRerMan(zelkCTManager *client, RURIRER_INIT_STATE state, QString interfaceName);
     ~ZELKRuriRerMan() override;
     ZELKRuriRerMan(const ZELKRuriRerMan &) = delete;
@@ -231,6 +232,7 @@ private:
 
     zelkCTManager *m_client = nullptr;
     QString m_id;
+    bool m_recordKept = false;
     std::uint16_t m_productId = 0;
     RURIRER_INIT_STATE m_initState = RURIRER_INIT_STATE_READY;
     mutable QMutex m_nameMutex;

@@ -240,6 +240,15 @@ int CZELKRaidAPI::initializeAllControllerInfo()
         manager->updateDiskFormatType(info);
     }
 
+    {
+        QMutexLocker data(&m_dataMutex);
+        for (auto it = fresh.cbegin(); it != fresh.cend(); ++it) {
+            if (it->manager && it->manager->recordKept())
+                m_recordsUnread.insert(it.key());
+            else
+                m_recordsUnread.remove(it.key());
+        }
+    }
     Registry registry = adopt(fresh);
     const int count = registry.size();
     {
@@ -471,6 +480,12 @@ QString CZELKRaidAPI::getDeviceSN(int deviceIndex) const
     RegistryReadLocker lock(this);
     const QStringList ids = m_registry.keys();
     return deviceIndex >= 0 && deviceIndex < ids.size() ? ids.at(deviceIndex) : QString();
+}
+
+bool CZELKRaidAPI::isRecordRead(const QString &id) const
+{
+    QMutexLocker data(&m_dataMutex);
+    return !m_recordsUnread.contains(id);
 }
 
 quint64 CZELKRaidAPI::timesAway(const QString &id) const

@@ -12,6 +12,7 @@
 #include <QMutex>
 #include <QPair>
 #include <QReadWriteLock>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -102,6 +103,10 @@ public:
     /// How often a rebuild of the registry has missed the controller enclosure @p id it had registered (its
     /// link went, it restarted or it stopped answering), however soon it was registered again. Any thread.
     quint64 timesAway(const QString &id) const;
+    /// False while the registry holds the enclosure @p id with the record last read before a rebuild it did
+    /// not answer (ZELKRuriRerMan::recordKept), until a look of the poller reads it: what it lists then is no
+    /// outcome of a change. Any thread.
+    bool isRecordRead(const QString &id) const;
     /// A page's copy @p record of an enclosure that is not answering: its groups' states, read before it
     /// stopped, become not known (RURIRER_RAIDSTATUS_UNKNOWN) rather than shown as current.
     void markStatesUnread(_CONTROLLER_INFO &record) const;
@@ -433,6 +438,7 @@ private:
     QStringList m_signInRefused; // under m_dataMutex; forgotten for addresses discovery no longer finds
     QStringList m_awaitedUnreachable; // under m_dataMutex: see isAwaitedUnreachable
     QHash<QString, quint64> m_timesAway; // under m_dataMutex: see timesAway
+    QSet<QString> m_recordsUnread; // under m_dataMutex: see isRecordRead
     /// Under m_dataMutex: controller enclosures whose update awaits its answer, each with the address
     /// discovery found it at (empty where discovery did not list it).
     QMap<QString, QString> m_firmwareSent;

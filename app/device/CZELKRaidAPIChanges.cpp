@@ -234,6 +234,10 @@ int CZELKRaidAPI::getControllerEvent(QString id, _CONTROLLER_INFO *snapshot, _NO
                 }
             }
             answering = m_looks.lookAnswered(id);
+            {
+                QMutexLocker data(&m_dataMutex);
+                m_recordsUnread.remove(id);
+            }
         } else if (!isFirmwareUpdate()) {
             // A look that failed is no news of the enclosure; once they fail past the bound, the window is
             // told that it does not answer, with the record as last read.

@@ -191,6 +191,10 @@ class RuriRerManBase : public RuriRerMan
 public:
     ~RuriRerManBase() override = default;
 
+    /// Registered with the record last read at its address (it did not answer the rebuild): what the record
+    /// shows is only as it was, until a look reads the enclosure again.
+    virtual bool recordKept() const { return false; }
+
     bool updateFirmwareInfo() override { return false; }
     bool getNotificationFlag(_NOTIFICATION_GROUP *) override { return false; }
     int controllerEvent(_CONTROLLER_INFO *, _CONTROLLER_INFO *, _NOTIFICATION_GROUP *, _EVENT_TYPE *, int *,

@@ -1551,7 +1551,7 @@ void RuriRerDialog::concludeCutChanges()
         }
         const int index = getControllerIndex(change.deviceId);
         // Read once the enclosure is listed; a RAID change not while one of this run waits to be judged.
-        if (index < 0
+        if (index < 0 || !g_ZELKRaidAPI->isRecordRead(change.deviceId)
             || (m_unseenOutcome.isPending() && change.kind != CutChange::Kind::Rename
                 && change.kind != CutChange::Kind::ResyncPriority)) {
             waiting << change;

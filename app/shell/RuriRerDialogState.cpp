@@ -602,7 +602,8 @@ void RuriRerDialog::endConfigurationAsListed()
         || !g_ZELKRaidAPI->isDeviceConfigCompleted(configuring))
         return;
     const int index = getControllerIndex(configuring);
-    if (index < 0)
+    // Listed with the record from before it went silent: not read again yet.
+    if (index < 0 || !g_ZELKRaidAPI->isRecordRead(configuring))
         return;
     const UnseenRaidOutcome change = unseenOutcomeOfProgress(UnseenRaidOutcome::Cause::EnclosureLeft);
     const UnseenRaidOutcome::Judgement judgement = change.judge(m_deviceTable[index]);
@@ -626,7 +627,7 @@ MainWindowWidgetServices::ListedOutcome RuriRerDialog::endConfigurationAtTimeOut
     const int index = configuring.isEmpty() ? -1 : getControllerIndex(configuring);
     // What it lists is only as it was last read while it does not answer.
     if ((!removal && !creation) || index < 0 || EventLogWriter::deviceId(m_progressRecord) != configuring
-        || !g_ZELKRaidAPI->isAnswering(configuring))
+        || !g_ZELKRaidAPI->isAnswering(configuring) || !g_ZELKRaidAPI->isRecordRead(configuring))
         return Listed::Unknown;
     const UnseenRaidOutcome change = unseenOutcomeOfProgress(UnseenRaidOutcome::Cause::EnclosureLeft);
     const UnseenRaidOutcome::Judgement judgement = change.judge(m_deviceTable[index]);
@@ -704,7 +705,7 @@ void RuriRerDialog::reportUnseenRaidOutcome()
             || !m_stateMonitor.isRescanFound(m_unseenOutcome.rescanAfterService())))
         return;
     const int index = getControllerIndex(m_unseenOutcome.deviceId());
-    if (index < 0)
+    if (index < 0 || !g_ZELKRaidAPI->isRecordRead(m_unseenOutcome.deviceId()))
         return;
     const UnseenRaidOutcome::Judgement judgement = m_unseenOutcome.judge(m_deviceTable[index]);
     const bool creation = m_unseenOutcome.kind() == UnseenRaidOutcome::Kind::Creation;
