@@ -238,9 +238,10 @@ int CZELKRaidAPI::getControllerEvent(QString id, _CONTROLLER_INFO *snapshot, _NO
                 QMutexLocker data(&m_dataMutex);
                 m_recordsUnread.remove(id);
             }
-        } else if (!isFirmwareUpdate()) {
+        } else if (!isFirmwareUpdate() && entry.manager->getDeviceInitState() == RURIRER_INIT_STATE_READY) {
             // A look that failed is no news of the enclosure; once they fail past the bound, the window is
-            // told that it does not answer, with the record as last read.
+            // told that it does not answer, with the record as last read. One waiting to be set up answers
+            // only its set-up's questions: its looks are refused by design, which is no silence.
             answering = m_looks.lookFailed(id);
             if (answering != LookWatch::Change::None && snapshot) {
                 QMutexLocker data(&m_dataMutex);
