@@ -65,6 +65,16 @@ public:
     virtual void getAvailRAIDGroupIndex(const QString &deviceId, int *groupNumber) = 0;
     /// Writes what was changed to the file now (the program may end without destroying the object).
     virtual void sync() { }
+    /// Stores the list or map @p value under @p key, or removes the key once it holds nothing, and writes it
+    /// to the file now: what a next start reads, however this one ends.
+    void storeNow(const QString &key, const QVariant &value)
+    {
+        if (value.toList().isEmpty() && value.toMap().isEmpty())
+            remove(key);
+        else
+            setValue(key, value);
+        sync();
+    }
     virtual int getRAIDGroupDiskID(const QString &deviceId, const QString &raidSerial) = 0;
     /// The number a RAID group is shown under everywhere: its stored number, else its slot + 1
     /// (0 for no slot).

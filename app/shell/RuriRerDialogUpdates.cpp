@@ -131,12 +131,7 @@ void RuriRerDialog::keepFlashedFirmware()
     QVariantMap kept;
     for (auto it = m_updatedFWDevices.cbegin(); it != m_updatedFWDevices.cend(); ++it)
         kept.insert(it.key(), it.value().toVariant());
-    RuriRerSettingsBase *settings = RuriRerSettings::getInstance();
-    if (kept.isEmpty())
-        settings->remove(kFlashedFirmwareKey);
-    else
-        settings->setValue(kFlashedFirmwareKey, kept);
-    settings->sync();
+    RuriRerSettings::getInstance()->storeNow(kFlashedFirmwareKey, kept);
 }
 
 void RuriRerDialog::takeFlashedFirmware()

@@ -156,12 +156,7 @@ void CutChanges::keep(const QList<CutChange> &changes)
         if (change.isJudged())
             judged << change.toVariant();
     }
-    RuriRerSettingsBase *settings = RuriRerSettings::getInstance();
-    if (judged.isEmpty())
-        settings->remove(kCutChangesKey);
-    else
-        settings->setValue(kCutChangesKey, judged);
-    settings->sync();
+    RuriRerSettings::getInstance()->storeNow(kCutChangesKey, judged);
 }
 
 int CutChanges::underWay()
