@@ -123,6 +123,8 @@ public:
      * program: this never waits for it).
      */
     int newestGroupEvent(const QString &deviceId, const QString &groupSerial, const QList<int> &codes);
+    /// The same of the disk in bay @p port of the enclosure @p deviceId.
+    int newestDiskEvent(const QString &deviceId, int port, const QList<int> &codes);
     /// Deletes every event.
     bool clear();
     /// Number of rows, 0 when closed or on failure.

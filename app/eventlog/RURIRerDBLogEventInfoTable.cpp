@@ -502,13 +502,25 @@ bool CRURIRerDBLogEventInfoTable::GetRecordNumber(const QString &countStatement,
 bool CRURIRerDBLogEventInfoTable::NewestGroupEvent(const QString &deviceId, const QString &groupSerial,
                                                    const QList<int> &codes, int &msgId)
 {
+    // Without a group: any event of the enclosure among the codes.
+    return NewestEvent(deviceId, groupSerial.isEmpty() ? nullptr : "RAIDName", groupSerial, codes, msgId);
+}
+
+bool CRURIRerDBLogEventInfoTable::NewestDiskEvent(const QString &deviceId, int port, const QList<int> &codes,
+                                                  int &msgId)
+{
+    return NewestEvent(deviceId, "SlotID", QVariant(static_cast<qlonglong>(port)), codes, msgId);
+}
+
+bool CRURIRerDBLogEventInfoTable::NewestEvent(const QString &deviceId, const char *column,
+                                              const QVariant &value, const QList<int> &codes, int &msgId)
+{
     msgId = 0;
     if (!m_pDBHandle || codes.isEmpty())
         return false;
-    // Without a group: any event of the enclosure among the codes.
     QVariantList bindings { deviceId };
-    if (!groupSerial.isEmpty())
-        bindings << groupSerial;
+    if (column)
+        bindings << value;
     QStringList placeholders;
     for (int code : codes) {
         placeholders << QStringLiteral("?");
@@ -518,7 +530,7 @@ bool CRURIRerDBLogEventInfoTable::NewestGroupEvent(const QString &deviceId, cons
         = QStringLiteral(
               "SELECT MsgID FROM %1 WHERE ControllerSN = ? %2AND MsgID IN (%3) ORDER BY File_ID DESC "
               "LIMIT 1")
-              .arg(kTableName, groupSerial.isEmpty() ? QString() : QStringLiteral("AND RAIDName = ? "),
+              .arg(kTableName, column ? QStringLiteral("AND %1 = ? ").arg(QLatin1String(column)) : QString(),
                    placeholders.join(QLatin1Char(',')));
     eventlog::Statement statement(m_pDBHandle, query);
     if (!statement || !bindValues(statement, bindings))

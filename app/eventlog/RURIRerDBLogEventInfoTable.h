@@ -57,6 +57,8 @@ public:
      */
     bool NewestGroupEvent(const QString &deviceId, const QString &groupSerial, const QList<int> &codes,
                           int &msgId);
+    /// The same of the disk in bay @p port (SlotID) of the enclosure @p deviceId.
+    bool NewestDiskEvent(const QString &deviceId, int port, const QList<int> &codes, int &msgId);
 
     /// The table's columns, in order.
     static const QStringList &columns();
@@ -66,6 +68,10 @@ public:
     static std::int32_t _EVENTLOG_DATA::*extraIntegerField(int msgId);
 
 private:
+    /// NewestGroupEvent and NewestDiskEvent: rows of @p deviceId among @p codes whose @p column (a name of
+    /// this table, never outside text) holds @p value; any such row when @p column is empty.
+    bool NewestEvent(const QString &deviceId, const char *column, const QVariant &value,
+                     const QList<int> &codes, int &msgId);
     /// Creates the indexes of the page queries and counts where they are missing.
     void createIndexes();
 

@@ -537,8 +537,9 @@ private:
     /// Keeps a group told degraded by @p code (at table @p index, RAID slot @p slot).
     void noteDegradationTold(uint code, uchar index, uchar slot);
     /// Keeps a rebuild logged started (11) until its end is logged, and logs the start of one whose end
-    /// (@p code 9, 14, 16 or 19) comes before its start was logged.
-    void noteRebuildStartOrEnd(uint code, uchar index, uchar slot);
+    /// (@p code 9, 14, 16 or 19) comes before its start was logged; a scrub's or scan's start (93, 46) ends
+    /// what m_endsToldUnseen holds of its group or disk (bay @p port).
+    void noteTaskStartOrEnd(uint code, uchar index, uchar slot, uchar port);
     /// Whether the group at table @p index, RAID slot @p slot, was told degraded and is degraded since.
     bool degradationTold(int index, int slot) const;
     /// Whether the group at table @p index, RAID slot @p slot, is among @p groups (keyed as the told ones).
@@ -547,6 +548,11 @@ private:
     /// record it was last compared with (before it went away, or before a rescan no event compares):
     /// failed now and not then, or degraded now and whole or rebuilding then.
     void tellGroupsWorseThanLeft(int index, const _CONTROLLER_INFO &left);
+    /// Logs the end of each scrub and bad-block scan of the enclosure at table @p index that ran in @p left
+    /// and runs no more: it ended while the enclosure was away, where no pass compares the two.
+    void tellTasksEndedSinceLeft(int index, const _CONTROLLER_INFO &left);
+    /// Logs the end of the bad-block scan of the disk in bay @p port, which found @p badBlocks.
+    void writeScanEnd(int index, int port, quint64 badBlocks);
     /// Writes event @p code of an enclosure no longer in the table, from its record @p entry as it was listed
     /// then, at table @p index, under the name @p shownName it had there.
     void writeLogAsListed(const _CONTROLLER_INFO &entry, const QString &shownName, int index, uint code,
@@ -822,6 +828,10 @@ private:
     /// The groups told degraded (enclosure, group serial) and degraded since: a member that goes from a group
     /// degraded already (a RAID 6's second) is a disk gone, not a new degradation.
     QSet<QString> m_toldDegradedGroups;
+    /// The scrubs (enclosure, group serial) and bad-block scans (taskKey of the bay) told ended from a record
+    /// read after the enclosure was away, until their next start: a pass that reports the same end afterwards
+    /// (it read its snapshot before that record) tells it no more.
+    QSet<QString> m_endsToldUnseen;
     /// The groups told removed (enclosure, group serial) and not listed since: a removal is told once,
     /// whether the outcome of an operation or a pass that finds the group gone sees it first.
     QSet<QString> m_toldRemovedGroups;

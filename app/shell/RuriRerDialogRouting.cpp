@@ -148,7 +148,7 @@ void RuriRerDialog::writeLog(uint code, uchar index, uchar slot, uchar port)
         || !failureNotToldYet(code, index, slot))
         return;
     noteDegradationTold(code, index, slot);
-    noteRebuildStartOrEnd(code, index, slot);
+    noteTaskStartOrEnd(code, index, slot, port);
     const EventLogWriter::Result result = EventLogWriter::build(writerContext(), code, index, slot, port);
     // Logged as gone or as come (back), however the window learnt it.
     if (code == 1 || code == kEventDisconnected || code == kEventSignInRefused)

@@ -348,6 +348,7 @@ void RuriRerDialog::slotUpdateControllerState(bool update, RuriRerEventInfoList 
         noteTasksFoundRunning(i, away == m_leftEnclosures.cend() ? nullptr : &away->record);
         if (away != m_leftEnclosures.cend()) {
             tellGroupsWorseThanLeft(i, away->record);
+            tellTasksEndedSinceLeft(i, away->record);
             m_leftEnclosures.erase(away);
         }
         const QString notice = firmwareNotice(m_deviceTable[i]);
@@ -841,6 +842,46 @@ void RuriRerDialog::tellGroupsWorseThanLeft(int index, const _CONTROLLER_INFO &l
     }
 }
 
+void RuriRerDialog::tellTasksEndedSinceLeft(int index, const _CONTROLLER_INFO &left)
+{
+    // Each is told once: only a task the log has started and not ended.
+    const _CONTROLLER_INFO &now = m_deviceTable[index];
+    const QString id = idOf(now);
+    for (int slot = 0; slot < RuriRer::kRaidSlots; ++slot) {
+        const _RAID_PORT &group = now.raidPorts[slot];
+        if (group.valid != 1 || group.status == RURIRER_RAIDSTATUS_SCRUBBING)
+            continue;
+        const QString serial = EventLogWriter::raidSerial(group);
+        const bool scrubbingWhenLeft
+            = std::any_of(std::begin(left.raidPorts), std::end(left.raidPorts), [&](const _RAID_PORT &was) {
+                  return was.valid == 1 && was.status == RURIRER_RAIDSTATUS_SCRUBBING
+                      && EventLogWriter::raidSerial(was) == serial;
+              });
+        if (!scrubbingWhenLeft || m_eventStore.newestGroupEvent(id, serial, { 93, 94, 95, 96 }) != 93)
+            continue;
+        writeLog(94, uchar(index), uchar(slot), 0);
+        m_endsToldUnseen.insert(groupKey(id, serial));
+    }
+    for (int port = 0; port < RuriRer::kDiskSlots; ++port) {
+        const _SATA_PORT &disk = now.sataPorts[port];
+        const QString serial = RuriRer::trimmedText(disk.serial, sizeof disk.serial);
+        if ((disk.activity & 1) != 0 || (left.sataPorts[port].activity & 1) == 0 || serial.isEmpty()
+            || RuriRer::trimmedText(left.sataPorts[port].serial, sizeof disk.serial) != serial
+            || m_eventStore.newestDiskEvent(id, port, { 46, 47, 48, 49 }) != 46)
+            continue;
+        writeScanEnd(index, port, disk.scanResult);
+        m_endsToldUnseen.insert(taskKey(id, port));
+    }
+}
+
+void RuriRerDialog::writeScanEnd(int index, int port, quint64 badBlocks)
+{
+    // The whole bad-block count: the writer's byte is too small for it.
+    m_badBlockOverride = int(qMin<quint64>(badBlocks, quint64(INT_MAX)));
+    writeLog(48, uchar(index), uchar(qMin<quint64>(badBlocks, 255)), uchar(port));
+    m_badBlockOverride = -1;
+}
+
 QString RuriRerDialog::taskKey(const QString &deviceId, int slot)
 {
     return QStringLiteral("%1:%2").arg(deviceId, QString::number(slot));
@@ -981,12 +1022,18 @@ void RuriRerDialog::noteDegradationTold(uint code, uchar index, uchar slot)
     m_disksToldGone.insert(key, qMax(1, m_membersSeen.gone(m_deviceTable[index], group).size()));
 }
 
-void RuriRerDialog::noteRebuildStartOrEnd(uint code, uchar index, uchar slot)
+void RuriRerDialog::noteTaskStartOrEnd(uint code, uchar index, uchar slot, uchar port)
 {
     if (int(index) >= m_deviceCount || slot >= RuriRer::kRaidSlots)
         return;
+    if (code == 46) {
+        m_endsToldUnseen.remove(taskKey(idOf(m_deviceTable[index]), port));
+        return;
+    }
     const QString key = groupKey(idOf(m_deviceTable[index]), m_deviceTable[index].raidPorts[slot]);
-    if (code == 11) {
+    if (code == 93) {
+        m_endsToldUnseen.remove(key);
+    } else if (code == 11) {
         m_rebuildsStarted.insert(key);
     } else if (RuriRer::isRebuildEndEvent(int(code))) {
         // A rebuild that began and ended between two of the window's reads was never shown running: its end
@@ -1251,7 +1298,9 @@ void RuriRerDialog::handleEvents(const RuriRerEventInfoList &reports)
             case 95:
             case 85:
                 updatePreControllerInfo(&state);
-                writeLog(uint(code), uchar(d), rs, 0);
+                if (code == 85 || rs >= RuriRer::kRaidSlots
+                    || !m_endsToldUnseen.remove(groupKey(id, m_deviceTable[d].raidPorts[rs])))
+                    writeLog(uint(code), uchar(d), rs, 0);
                 g_ZELKRaidAPI->updateRaidPortInfo(id, rs);
                 break;
             case 81:
@@ -1346,14 +1395,10 @@ void RuriRerDialog::handleEvents(const RuriRerEventInfoList &reports)
                 if (m_configureType == 2)
                     markFreed(m_deviceTable[d], dp, rs);
                 break;
-            case 48: {
-                // The whole bad-block count: the writer's byte is too small for it.
-                const quint64 blocks = state.sataPorts[dp].scanResult;
-                m_badBlockOverride = int(qMin<quint64>(blocks, quint64(INT_MAX)));
-                writeLog(48, uchar(d), uchar(qMin<quint64>(blocks, 255)), dp);
-                m_badBlockOverride = -1;
+            case 48:
+                if (!m_endsToldUnseen.remove(taskKey(id, dp)))
+                    writeScanEnd(d, dp, state.sataPorts[dp].scanResult);
                 break;
-            }
             case 0:
             case 13:
             case 15:

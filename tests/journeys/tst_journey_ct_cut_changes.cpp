@@ -35,8 +35,8 @@ constexpr int kDisconnected = 2;
 
 /// What cuts a change: the link going as the enclosure takes it (its answer lost), once it answered, or once
 /// the window shows it running (a task); or the enclosure's restart as it takes it.
-enum Cut { AnswerLost, Answered, ShownRunning, Restart };
-const char *const kCutNames[] = { "answer lost", "answered", "shown running", "restart" };
+enum Cut { AnswerLost, Answered, ShownRunning, EndedAway, Restart };
+const char *const kCutNames[] = { "answer lost", "answered", "shown running", "ended while away", "restart" };
 
 /// Ends what cut an enclosure off (its link brought back, its restart over) once the poller has waited
 /// @p seconds of its clock since it began, and holds the poller then until the program can find the enclosure
@@ -75,6 +75,7 @@ public:
             m_over = [&enclosure] { return enclosure.timesRestarted() == 1 && !enclosure.isRestarting(); };
             break;
         case ShownRunning:
+        case EndedAway:
             m_over = [&enclosure] { return enclosure.timesUnplugged() == 1 && enclosure.isPlugged(); };
             break;
         default:
@@ -277,7 +278,8 @@ private slots:
 
     // A scrub of the RAID 6 group or a bad-block scan of disk 6 asked for, its link cut as the enclosure
     // takes it, once it answered, or once the window showed it running, or the enclosure restarting as it
-    // takes it: logged started once (never failed), and ended once when it ends after the enclosure is back.
+    // takes it: logged started once (never failed), and ended once, whether it ends after the enclosure is
+    // back or while it is away.
     void taskCut_data()
     {
         QTest::addColumn<QString>("task");
@@ -285,7 +287,7 @@ private slots:
         QTest::addColumn<int>("seconds");
         for (const char *task : { "scrub", "scan" }) {
             for (int seconds : { 5, 20, 60 }) {
-                for (int cut : { AnswerLost, Answered, ShownRunning, Restart })
+                for (int cut : { AnswerLost, Answered, ShownRunning, EndedAway, Restart })
                     QTest::addRow("%s, %s, back after %d s", task, kCutNames[cut], seconds)
                         << QString::fromLatin1(task) << cut << seconds;
             }
@@ -331,20 +333,29 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(disks && page->currentSubPage() == disks, kLongMs);
             disks->itemClicked(QStringLiteral("%1\t%2\t0").arg(int(DiskInfoPage::ActionScan)).arg(serial));
         }
-        if (cut == ShownRunning) {
+        const auto endTask = [&enclosure] {
+            enclosure.sim()->withState([](EnclosureSim &sim) {
+                sim.storage.advanceTasks(100);
+                sim.storage.advanceScans(100);
+            });
+        };
+        if (cut == ShownRunning || cut == EndedAway) {
             QTRY_VERIFY_WITH_TIMEOUT(running(), kLongMs);
+            QTRY_VERIFY_WITH_TIMEOUT(app.loggedCodes(before).contains(codes[0]), kLongMs);
             enclosure.setPlugged(false);
+            // Over while the enclosure is away: the record read on its return is the first to show it.
+            if (cut == EndedAway)
+                endTask();
         }
         QTRY_VERIFY_WITH_TIMEOUT(back.over(), kLongMs);
-        QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(1) && running(), kLongMs);
-        QTRY_VERIFY_WITH_TIMEOUT(app.loggedCodes(before).contains(codes[0]), kLongMs);
-        // Its worker has read the enclosure again (a scrub's is waited for by the action) before the task,
-        // which would take hours, ends.
-        QTRY_VERIFY_WITH_TIMEOUT(DiskWorker::runningCount() == 0, kLongMs);
-        enclosure.sim()->withState([](EnclosureSim &sim) {
-            sim.storage.advanceTasks(100);
-            sim.storage.advanceScans(100);
-        });
+        if (cut != EndedAway) {
+            QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(1) && running(), kLongMs);
+            QTRY_VERIFY_WITH_TIMEOUT(app.loggedCodes(before).contains(codes[0]), kLongMs);
+            // Its worker has read the enclosure again (a scrub's is waited for by the action) before the
+            // task, which would take hours, ends.
+            QTRY_VERIFY_WITH_TIMEOUT(DiskWorker::runningCount() == 0, kLongMs);
+            endTask();
+        }
         QTRY_VERIFY_WITH_TIMEOUT(app.loggedCodes(before).contains(codes[1]), kLongMs);
         QVERIFY(twoMorePasses(enclosure));
         const QList<int> logged
@@ -354,7 +365,7 @@ private slots:
         QVERIFY2(withoutAway(logged, missed, &paired) == (QList<int> { codes[0], codes[1] }) && paired,
                  qPrintable(JourneyApp::codesText(logged) + (missed ? " (missed)" : "")));
         // Seen started once the enclosure is back, where the link went before the window saw it running.
-        if (cut != ShownRunning && logged.contains(kConnected))
+        if (cut != ShownRunning && cut != EndedAway && logged.contains(kConnected))
             QVERIFY2(logged.indexOf(kConnected) < logged.indexOf(codes[0]),
                      qPrintable(JourneyApp::codesText(logged)));
     }
