@@ -81,6 +81,17 @@ bool ShellAssembly::shutDown()
     if (m_shutDownRun)
         return m_mayTearDown;
     m_shutDownRun = true;
+    // A flash is never cut: the window's exit waits for it before it begins, and this one (an exit that did
+    // not go through the window's) before anything stops, so that the poller still brings the restarted
+    // enclosure back and the outcome is written before the event log closes.
+    if (FirmwareThread::flashesRunning() > 0) {
+        QCOMMON_LOG(Error,
+                    "[RURIRer] ShellAssembly a firmware update is under way: the program ends after it");
+        while (FirmwareThread::flashesRunning() > 0) {
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, int(kFlashStepMs));
+            Qcommon::Clock::instance()->sleepMs(kFlashStepMs);
+        }
+    }
     // The workers end and the enclosures are put to rest at once (the switch-off began with the exit), all
     // by the exit's one deadline. A worker that outlasts it, or a change whose enclosure does not answer,
     // still uses the facade (and the change its caller): nothing is taken down.
@@ -92,16 +103,6 @@ bool ShellAssembly::shutDown()
     if (m_service && !Qcommon::ExitDeadline::waitFor([this] { return m_service->startupDone(); })) {
         QCOMMON_LOG(Error, "[RURIRer] ShellAssembly the greeting of the service did not end: not waited for");
         stopped = false;
-    }
-    // A flash is never cut: the window's exit waits for it before it begins, and this one (an exit that did
-    // not go through the window's) before the event log closes, so that its outcome is written.
-    if (FirmwareThread::flashesRunning() > 0) {
-        QCOMMON_LOG(Error,
-                    "[RURIRer] ShellAssembly a firmware update is under way: the program ends after it");
-        while (FirmwareThread::flashesRunning() > 0) {
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, int(kFlashStepMs));
-            Qcommon::Clock::instance()->sleepMs(kFlashStepMs);
-        }
     }
     m_window->closeEventStore();
     m_mayTearDown = stopped && ShellExit::leftRunning() == 0 && ApplyHelper::abandonedRuns() == 0;

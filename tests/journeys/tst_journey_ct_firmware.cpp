@@ -429,6 +429,29 @@ private slots:
                  qPrintable(boxes.boxes().join(QLatin1Char('\n'))));
     }
 
+    // The program's loop ends some other way while the enclosure takes the new firmware (no window's exit ran
+    // first): its end still waits for the update, the poller bringing the restarted enclosure back, and the
+    // update's success is logged before the event log closes.
+    void loopEndDuringTheUpdateWaitsForItsOutcome()
+    {
+        LoopbackController enclosure;
+        auto on = std::make_unique<NewerImageChosen>(&enclosure);
+        QVERIFY(on->choose());
+        JourneyApp &app = on->app;
+        using EnclosureSimulation::Fault;
+        enclosure.sim()->injectFault(Fault(Fault::Delay, 3000, QStringLiteral("upload")));
+        on->firmware->updateButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!enclosure.sim()->requestsTo(QStringLiteral("upload")).isEmpty(), 30000);
+        const int loggedBefore = on->loggedBefore;
+        app.shutDown();
+        on.reset();
+        enclosure.sim()->clearFaults();
+        // Read by the next start: the log the program ended with.
+        JourneyApp again(JourneyApp::controllerOptions(enclosure));
+        const QList<int> codes = again.loggedCodes(loggedBefore);
+        QVERIFY2(codes.count(4) == 1 && codes.count(5) == 1 && !codes.contains(6), qPrintable(listed(codes)));
+    }
+
     // The update server starts after the program: the check of the start found no server, the user's
     // refresh reads the server's description. From then on the page tells one answer: the newer release,
     // the server reached and the automatic method offered, never the server unreachable beside the
