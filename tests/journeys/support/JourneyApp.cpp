@@ -56,17 +56,18 @@ JourneyApp::JourneyApp(const ShellAssembly::Options &options, bool startHidden)
     // and removal ten seconds. Connected before the dialog's own slot, so that the run starts unpaced.
     // The window, not the assembly: an outcome told while the assembly shuts down comes here too.
     RuriRerDialog *shell = window();
-    QObject::connect(shell, &RuriRerDialog::closeProgressMessage, shell, [this, shell](bool success, int) {
-        ProgressMessageBK *shown = shell->progressWindow();
-        if (!success || !shown || !shown->progressMessage()->isOpen())
-            return;
-        paceProgressTicks(false);
-        if (!m_progressCloseHooked) {
-            m_progressCloseHooked = true;
-            QObject::connect(shown->progressMessage(), &ProgressMessage::closeProgressWindowBK, shell,
-                             [this] { paceProgressTicks(true); });
-        }
-    });
+    QObject::connect(
+        shell, &RuriRerDialog::closeProgressMessage, m_connections.get(), [this, shell](bool success, int) {
+            ProgressMessageBK *shown = shell->progressWindow();
+            if (!success || !shown || !shown->progressMessage()->isOpen())
+                return;
+            paceProgressTicks(false);
+            if (!m_progressCloseHooked) {
+                m_progressCloseHooked = true;
+                QObject::connect(shown->progressMessage(), &ProgressMessage::closeProgressWindowBK,
+                                 m_connections.get(), [this] { paceProgressTicks(true); });
+            }
+        });
     if (startHidden)
         window()->setHideOnStart(true);
     else

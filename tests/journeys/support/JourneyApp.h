@@ -105,6 +105,9 @@ private:
     std::unique_ptr<ShellAssembly> m_assembly;
     std::unique_ptr<RestartSearchHold> m_searchHold;
     bool m_progressCloseHooked = false;
+    /// The context of this fixture's own connections to the window: a window kept past the fixture (work
+    /// still ran at its end) calls none of them.
+    std::unique_ptr<QObject> m_connections = std::make_unique<QObject>();
 };
 
 } // namespace halvdesk::test
