@@ -181,9 +181,13 @@ private slots:
         enclosure.setPlugged(true);
         QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(), 60000);
 
+        const int seen = enclosure.seenUnplugged();
         enclosure.setPlugged(false);
-        QTRY_COMPARE_WITH_TIMEOUT(app.window()->getCurrentPageType(), int(RuriRerPage::NoDevicePageType),
-                                  60000);
+        // The window leaves the dashboard once the poller finds the enclosure silent, which may come before
+        // the detector's next look at the links: a link it never saw go is not searched anew on its return.
+        QTRY_VERIFY_WITH_TIMEOUT(app.window()->getCurrentPageType() == RuriRerPage::NoDevicePageType
+                                     && enclosure.seenUnplugged() > seen,
+                                 60000);
         QCOMPARE(
             EnclosureSimulation::applyControlWords(*enclosure.sim(), { QStringLiteral("finder-silent") }),
             QString());
