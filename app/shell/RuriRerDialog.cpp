@@ -839,9 +839,15 @@ void RuriRerDialog::buildDeviceTable()
     publishTable();
     followGroupStates();
     // Once the window is up: the start it logs calls for attention, which would leave a window not shown
-    // yet minimized.
+    // yet minimized. A scrub the log holds started and the enclosure runs no more ended while no window ran.
     QMetaObject::invokeMethod(
-        this, [this] { tellTasksShown(); }, Qt::QueuedConnection);
+        this,
+        [this] {
+            for (int i = 0; i < m_deviceCount; ++i)
+                tellTasksEndedUnseen(i, nullptr);
+            tellTasksShown();
+        },
+        Qt::QueuedConnection);
 }
 
 void RuriRerDialog::publishTable()

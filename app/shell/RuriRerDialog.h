@@ -548,9 +548,11 @@ private:
     /// record it was last compared with (before it went away, or before a rescan no event compares):
     /// failed now and not then, or degraded now and whole or rebuilding then.
     void tellGroupsWorseThanLeft(int index, const _CONTROLLER_INFO &left);
-    /// Logs the end of each scrub and bad-block scan of the enclosure at table @p index that ran in @p left
-    /// and runs no more: it ended while the enclosure was away, where no pass compares the two.
-    void tellTasksEndedSinceLeft(int index, const _CONTROLLER_INFO &left);
+    /// Logs the end of each scrub and bad-block scan of the enclosure at table @p index that the log holds
+    /// started and that runs no more: it ended while the enclosure was away (@p left, the record it left
+    /// with) or, for a scrub, while no window watched it (first listed in this run), where no pass compares
+    /// the two.
+    void tellTasksEndedUnseen(int index, const _CONTROLLER_INFO *left);
     /// Logs the end of the bad-block scan of the disk in bay @p port, which found @p badBlocks.
     void writeScanEnd(int index, int port, quint64 badBlocks);
     /// Writes event @p code of an enclosure no longer in the table, from its record @p entry as it was listed

@@ -345,10 +345,11 @@ void RuriRerDialog::slotUpdateControllerState(bool update, RuriRerEventInfoList 
             waiting = m_explanationsAway.erase(waiting);
         }
         const auto away = m_leftEnclosures.constFind(id);
-        noteTasksFoundRunning(i, away == m_leftEnclosures.cend() ? nullptr : &away->record);
-        if (away != m_leftEnclosures.cend()) {
-            tellGroupsWorseThanLeft(i, away->record);
-            tellTasksEndedSinceLeft(i, away->record);
+        const _CONTROLLER_INFO *left = away == m_leftEnclosures.cend() ? nullptr : &away->record;
+        noteTasksFoundRunning(i, left);
+        tellTasksEndedUnseen(i, left);
+        if (left) {
+            tellGroupsWorseThanLeft(i, *left);
             m_leftEnclosures.erase(away);
         }
         const QString notice = firmwareNotice(m_deviceTable[i]);
@@ -842,31 +843,38 @@ void RuriRerDialog::tellGroupsWorseThanLeft(int index, const _CONTROLLER_INFO &l
     }
 }
 
-void RuriRerDialog::tellTasksEndedSinceLeft(int index, const _CONTROLLER_INFO &left)
+void RuriRerDialog::tellTasksEndedUnseen(int index, const _CONTROLLER_INFO *left)
 {
-    // Each is told once: only a task the log has started and not ended.
+    // Each is told once: only a task the log has started and not ended. A record kept from before is no
+    // reading of what the enclosure runs now.
     const _CONTROLLER_INFO &now = m_deviceTable[index];
     const QString id = idOf(now);
+    if (!g_ZELKRaidAPI->isRecordRead(id))
+        return;
     for (int slot = 0; slot < RuriRer::kRaidSlots; ++slot) {
         const _RAID_PORT &group = now.raidPorts[slot];
         if (group.valid != 1 || group.status == RURIRER_RAIDSTATUS_SCRUBBING)
             continue;
         const QString serial = EventLogWriter::raidSerial(group);
-        const bool scrubbingWhenLeft
-            = std::any_of(std::begin(left.raidPorts), std::end(left.raidPorts), [&](const _RAID_PORT &was) {
-                  return was.valid == 1 && was.status == RURIRER_RAIDSTATUS_SCRUBBING
-                      && EventLogWriter::raidSerial(was) == serial;
-              });
+        const bool scrubbingWhenLeft = !left
+            || std::any_of(std::begin(left->raidPorts), std::end(left->raidPorts),
+                           [&](const _RAID_PORT &was) {
+                               return was.valid == 1 && was.status == RURIRER_RAIDSTATUS_SCRUBBING
+                                   && EventLogWriter::raidSerial(was) == serial;
+                           });
         if (!scrubbingWhenLeft || m_eventStore.newestGroupEvent(id, serial, { 93, 94, 95, 96 }) != 93)
             continue;
         writeLog(94, uchar(index), uchar(slot), 0);
         m_endsToldUnseen.insert(groupKey(id, serial));
     }
+    // A scan is known by its bay: only where the disk it ran on is known to be the one there now.
+    if (!left)
+        return;
     for (int port = 0; port < RuriRer::kDiskSlots; ++port) {
         const _SATA_PORT &disk = now.sataPorts[port];
         const QString serial = RuriRer::trimmedText(disk.serial, sizeof disk.serial);
-        if ((disk.activity & 1) != 0 || (left.sataPorts[port].activity & 1) == 0 || serial.isEmpty()
-            || RuriRer::trimmedText(left.sataPorts[port].serial, sizeof disk.serial) != serial
+        if ((disk.activity & 1) != 0 || (left->sataPorts[port].activity & 1) == 0 || serial.isEmpty()
+            || RuriRer::trimmedText(left->sataPorts[port].serial, sizeof disk.serial) != serial
             || m_eventStore.newestDiskEvent(id, port, { 46, 47, 48, 49 }) != 46)
             continue;
         writeScanEnd(index, port, disk.scanResult);

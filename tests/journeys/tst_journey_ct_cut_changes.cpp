@@ -3,6 +3,7 @@
 // takes it, and it is back after 5, 20 or 60 seconds of the poller's. Whatever report reads the enclosure
 // again, the change is judged by what it lists then: the progress closes at once with the outcome, and its
 // row is written once, beside the enclosure's departure and return.
+#include "CTManagerTables.h"
 #include "TestMain.h"
 
 #include "CZELKRaidAPI.h"
@@ -368,6 +369,34 @@ private slots:
         if (cut != ShownRunning && cut != EndedAway && logged.contains(kConnected))
             QVERIFY2(logged.indexOf(kConnected) < logged.indexOf(codes[0]),
                      qPrintable(JourneyApp::codesText(logged)));
+    }
+
+    // A scrub runs when the program ends and ends before its next start: the next start logs its end once,
+    // from what the enclosure shows and the log holds started.
+    void scrubEndedWhileClosedIsToldAtTheNextStart()
+    {
+        LoopbackController enclosure(LoopbackController::freeHdds(8));
+        makeRaid6(enclosure);
+        enclosure.sim()->withState([](EnclosureSim &sim) { sim.storage.taskMsPerPercent = 0; });
+        int before = 0;
+        {
+            JourneyApp app(JourneyApp::controllerOptions(enclosure));
+            QTRY_VERIFY_WITH_TIMEOUT(raidPageShown(app), kLongMs);
+            before = app.loggedCodes().size();
+            app.answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes")));
+            QVERIFY(chooseRaidAction(raidPageShown(app), 0, QStringLiteral("RAID Scrubbing")));
+            QTRY_VERIFY_WITH_TIMEOUT(app.loggedCodes(before).contains(93), kLongMs);
+            QTRY_VERIFY_WITH_TIMEOUT(DiskWorker::runningCount() == 0, kLongMs);
+        }
+        enclosure.sim()->withState([](EnclosureSim &sim) { sim.storage.advanceTasks(100); });
+
+        // A program of its own: no snapshot of the last one's is left to compare with.
+        CTManagerTables::instance().reset();
+        JourneyApp again(JourneyApp::controllerOptions(enclosure));
+        QTRY_VERIFY_WITH_TIMEOUT(again.loggedCodes(before).contains(94), kLongMs);
+        QVERIFY(twoMorePasses(enclosure));
+        const QList<int> logged = again.loggedCodesAmong({ 93, 94, 95, 96 }, before);
+        QVERIFY2(logged == (QList<int> { 93, 94 }), qPrintable(JourneyApp::codesText(logged)));
     }
 };
 
