@@ -125,6 +125,7 @@ void StateMonitorThread::emitControllerChange(bool update, int code)
     std::memset(report.data(), 0, sizeof(_RURIRER_EVENTINFO));
     report[0].events[0].code = code;
     report[0].eventCount = 1;
+    ++m_reportsPosted;
     emit controllerStateChanged(update, report, 1);
 }
 
@@ -410,6 +411,7 @@ StateMonitorThread::PassEnd StateMonitorThread::runPass(bool event, bool rescanD
         } else {
             QCOMMON_LOG(Debug, "[RURIRer] StateMonitorThread::run controllerStateChanged(4)(%d)",
                         entries.first().events[0].code);
+            ++m_reportsPosted;
             emit controllerStateChanged(true, entries, entries.size());
             sleepMs(kSecondMs);
             stateReported = true;

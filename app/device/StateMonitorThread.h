@@ -59,6 +59,8 @@ public:
     bool isPassRunning() const { return m_passRunning.load(); }
     /// How many passes the loop has begun so far (each with the handle flag taken); any thread.
     quint64 passesBegun() const { return m_passesBegun.load(); }
+    /// How many state reports (controllerStateChanged) the loop has posted so far; any thread.
+    quint64 reportsPosted() const { return m_reportsPosted.load(); }
     /// The poll interval in force (ms).
     int pollInterval() const { return m_interval.load(); }
     /// Ends the loop at its next check, like the main window's exit flag.
@@ -104,6 +106,7 @@ private:
     /// The requests the running pass's rescan takes; 0 when it was due none (poller thread only).
     quint64 m_answering = 0;
     std::atomic<quint64> m_passesBegun { 0 };
+    std::atomic<quint64> m_reportsPosted { 0 };
     bool m_holdingHandle = false;
     /// The enclosures refusing the sign-in that a discovery was last asked for (poller thread only).
     QStringList m_refusalsLookedFor;

@@ -853,6 +853,8 @@ private:
     QStringList m_loggedRaidTasks;
     /// The poller's reports being handled, nested in the event loops a report's handling turns.
     int m_reportsHandling = 0;
+    /// The poller's state reports this window has taken (those it posted, not calls of the slot).
+    quint64 m_reportsTaken = 0;
     /// Progress reports that came while a report was handled: a start told from a progress report
     /// (slotUpdateRaidProgress) follows what that report tells of how the task came.
     struct HeldProgress

@@ -212,6 +212,8 @@ QSet<QString> RuriRerDialog::takeReattachedEnclosures(const QHash<QString, quint
 
 void RuriRerDialog::slotUpdateControllerState(bool update, RuriRerEventInfoList events, int count)
 {
+    if (sender() == &m_stateMonitor)
+        ++m_reportsTaken;
     const RuriRerEventInfoList reports = events.mid(0, qBound(0, count, events.size()));
     const bool progressVisible = isProgressWindowVisible();
     if (!g_ZELKRaidAPI)
@@ -947,6 +949,11 @@ bool RuriRerDialog::rebuildStartInLog(const QString &deviceId, const QString &se
 
 void RuriRerDialog::tellTasksShown()
 {
+    // The poller runs ahead of the window on a busy machine: the table read for a report may show what a
+    // later pass looked at already, whose report, still on its way, tells how the task came (a disk taken
+    // in to rebuild). That report's handling tells the task, after it.
+    if (m_stateMonitor.reportsPosted() > m_reportsTaken)
+        return;
     for (int i = 0; i < m_deviceCount; ++i) {
         const QString id = idOf(m_deviceTable[i]);
         for (int slot = 0; slot < RuriRer::kRaidSlots; ++slot) {
