@@ -355,12 +355,15 @@ private slots:
         enclosures.programEnded();
 
         JourneyApp again(BridgeEnclosures::windowOptions());
+        again.clock().setRealWaitCapMs(5);
         BoxRecorder boxes(again);
         QTRY_VERIFY_WITH_TIMEOUT(again.showsDashboard(1), kLongMs);
         const QString told
             = QStringLiteral("Zelk Halvenor ended while the RAID group was being created on KV-73 "
                              "#1. Now that it is read again, the enclosure shows the new RAID group.");
-        QTRY_COMPARE_WITH_TIMEOUT(boxes.saying(told).size(), 1, kLongMs);
+        // Told once the start-up's second part is over and a look has read the enclosure: under the
+        // sanitizers on two busy cores that took up to three minutes.
+        QTRY_COMPARE_WITH_TIMEOUT(boxes.saying(told).size(), 1, 5 * kLongMs);
         const QList<int> logged = again.loggedCodes(before);
         QStringList text;
         for (int code : logged)
