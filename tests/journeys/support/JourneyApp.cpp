@@ -97,6 +97,13 @@ JourneyApp::~JourneyApp()
         // The others, and the switch-off, each looked at once a turn (the exit's deadline is long past).
         while ((ShellExit::leftRunning() > 0 || !window()->stopWorkers()) && waited.elapsed() < kExitBoundMs)
             QThread::msleep(100);
+        // The window outlives its journey as the process would not: its progress, which gives up on its own
+        // ticks and tells whichever window the process has then (the next journey's), says nothing more.
+        if (ProgressMessageBK *shown = window()->progressWindow()) {
+            ProgressMessageTimerThread *ticks = shown->progressMessage()->timerThread();
+            QObject::disconnect(ticks, nullptr, shown->progressMessage(), nullptr);
+            ticks->stop();
+        }
     }
     m_assembly.reset();
     m_searchHold.reset();
