@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 
+#include <atomic>
+
 namespace halvdesk::test {
 
 namespace {
@@ -34,6 +36,20 @@ IsolatedEnvironment::IsolatedEnvironment()
 }
 
 IsolatedEnvironment::~IsolatedEnvironment() = default;
+
+namespace {
+std::atomic<bool> g_workLeftRunning { false };
+} // namespace
+
+void IsolatedEnvironment::noteWorkLeftRunning()
+{
+    g_workLeftRunning = true;
+}
+
+bool IsolatedEnvironment::workLeftRunning()
+{
+    return g_workLeftRunning.load();
+}
 
 QString buildDir()
 {

@@ -18,6 +18,14 @@ public:
     ~IsolatedEnvironment();
 
     QString home() const { return m_home.path(); }
+    /// Removes the temporary home now (the destructor does it otherwise).
+    void remove() { m_home.remove(); }
+
+    /// Called where work a test started still runs past it (a window an exit kept, as the program keeps
+    /// it): the process then ends, once its tests are over, without taking down what that work uses, as
+    /// the program ends.
+    static void noteWorkLeftRunning();
+    static bool workLeftRunning();
 
 private:
     QTemporaryDir m_home;

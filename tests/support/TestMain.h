@@ -4,6 +4,9 @@
 
 #include <QtTest>
 
+#include <cstdio>
+#include <cstdlib>
+
 /**
  * HALVDESK_TEST_MAIN(TestClass): like QTEST_MAIN, but every run gets a fresh
  * temporary HOME and XDG folders and the offscreen platform, set before the
@@ -27,5 +30,12 @@
         app.setAttribute(Qt::AA_Use96Dpi, true);                                                             \
         QTEST_SET_MAIN_SOURCE_PATH                                                                           \
         TestObject tc;                                                                                       \
-        return QTest::qExec(&tc, argc, argv);                                                                \
+        const int result = QTest::qExec(&tc, argc, argv);                                                    \
+        if (halvdesk::test::IsolatedEnvironment::workLeftRunning()) {                                        \
+            /* As the program ends where work still runs: nothing is taken down under it. */                 \
+            environment.remove();                                                                            \
+            std::fflush(nullptr);                                                                            \
+            std::_Exit(result);                                                                              \
+        }                                                                                                    \
+        return result;                                                                                       \
     }

@@ -4,6 +4,7 @@
 #include "CZELKRaidAPI.h"
 #include "Clock.h"
 #include "EventStore.h"
+#include "IsolatedEnvironment.h"
 #include "LoopbackController.h"
 #include "MainPage.h"
 #include "NoDevicePage.h"
@@ -91,6 +92,8 @@ JourneyApp::~JourneyApp()
     // journey's process goes on to the next journey, whose fixture replaces the service channel and the
     // emulators that work still uses: it is waited for here, told to stop, on the real clock.
     if (!m_assembly->shutDown()) {
+        // The window and the facade are kept (ShellAssembly): the process ends as the program does.
+        IsolatedEnvironment::noteWorkLeftRunning();
         QElapsedTimer waited;
         waited.start();
         window()->stateMonitor().wait(static_cast<unsigned long>(kExitBoundMs));
