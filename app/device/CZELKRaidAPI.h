@@ -182,6 +182,13 @@ public:
     bool getRAIDModeInfo(QString id, RAID_MODE &mode);
     int getRAIDMode(QString id);
     bool checkIsAlive(QString id, int timeoutMs);
+    /**
+     * Whether enclosure @p id no longer counts as there: it does not answer within @p timeoutMs, or refuses
+     * this program's password (the rebuild that follows tells which). A controller enclosure that discovery
+     * still lists where it was registered (its link is up and it answers discovery) and that does not answer
+     * is not gone: it is not answering (isAnswering()), which its looks tell. Blocks: off the GUI thread.
+     */
+    bool isGone(QString id, int timeoutMs);
     /// Whether enclosure @p id is registered, still on the host and answers within @p timeoutMs: why a
     /// change it did not take failed (it could not be reached, or it refused). Blocks: off the GUI thread.
     bool isReachable(QString id, int timeoutMs = 3000);
