@@ -6,6 +6,7 @@
 #include "LookWatch.h"
 #include "RuriRerMan.h"
 
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QMutex>
@@ -101,6 +102,13 @@ public:
     /// A page's copy @p record of an enclosure that is not answering: its groups' states, read before it
     /// stopped, become not known (RURIRER_RAIDSTATUS_UNKNOWN) rather than shown as current.
     void markStatesUnread(_CONTROLLER_INFO &record) const;
+    /**
+     * Which device stands under @p id now, as one text: its MAC where it has one, and how many arrivals the
+     * registry counted when it came. Another device under the same id, or the same one back after it left
+     * (even between two looks), reads otherwise; empty while @p id is not registered. What holds a choice
+     * for an enclosure keeps it, so that nothing carries the choice to another device. Any thread.
+     */
+    QString deviceKey(const QString &id) const;
     int getCurrentControllerID(QString id) const;
     int getControllerInfoList(_CONTROLLER_INFO *infos, int capacity) const;
     bool getControllerInfo(QString id, _CONTROLLER_INFO &info) const;
@@ -387,6 +395,8 @@ private:
     void setAwaitedUnreachable(const QString &id, bool unreachable);
     /// Removes @p id's entry from the registry (a rebuild registers the enclosure anew).
     void dropEntry(const QString &id);
+    /// Counts an arrival for each id the registry holds now and did not before; under lockCtrlInfo.
+    void noteArrivals();
 
     template<typename Result, typename Call> Result route(const QString &id, Result unregistered, Call call);
     /// A copy of the entry's record, taken under the data mutex.
@@ -396,6 +406,10 @@ private:
                   int (RuriRerManBase::*list)(_CONTROLLER_INFO *, char *));
 
     Registry m_registry; // under lockCtrlInfo
+    /// Under lockCtrlInfo: the arrival count of each registered id when it came (see deviceKey()), and the
+    /// arrivals counted.
+    QHash<QString, quint64> m_arrivals;
+    quint64 m_arrivalCount = 0;
     QMap<QString, _RURIRER_SYSTEM_INFO> m_systemInfo; // under m_dataMutex
     QMap<QString, _RURIRER_VENDOR_LIMITS> m_vendorLimits; // under m_dataMutex
     QMap<QString, CTDEVICEINFO> m_addresses; // under lockCtrlInfo

@@ -225,6 +225,7 @@ void CZELKRaidAPI::dropEntry(const QString &id)
     {
         RegistryWriteLocker lock(this);
         stale = m_registry.take(id);
+        noteArrivals();
     }
     stale.reset();
     freeRetiredEntries();
