@@ -435,6 +435,7 @@ private:
     std::atomic<bool> m_diskAccessFailed { false };
     QStringList m_signInRefused; // under m_dataMutex; forgotten for addresses discovery no longer finds
     QStringList m_awaitedUnreachable; // under m_dataMutex: see isAwaitedUnreachable
+    QStringList m_returnAwaited; // under m_dataMutex: the enclosures a restart wait (waitForReturn) awaits
     /// Under m_dataMutex: controller enclosures whose update awaits its answer, each with the address
     /// discovery found it at (empty where discovery did not list it).
     QMap<QString, QString> m_firmwareSent;

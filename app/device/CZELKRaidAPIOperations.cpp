@@ -141,6 +141,10 @@ bool CZELKRaidAPI::isGone(QString id, int timeoutMs)
     QString mac;
     {
         QMutexLocker data(&m_dataMutex);
+        // Restarting after a set-up or a firmware update, it is awaited through the registry: a silent one
+        // leaves it, and the rebuild that brings it back tells what it is now.
+        if (m_returnAwaited.contains(id))
+            return true;
         address = RuriRer::textOf(entry->info->ipAddress, sizeof entry->info->ipAddress);
         mac = RuriRer::textOf(entry->info->macAddress, sizeof entry->info->macAddress);
     }
