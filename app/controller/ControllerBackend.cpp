@@ -1,6 +1,7 @@
 #include "ControllerBackend.h"
 
 #include "CTDetector.h"
+#include "CTManagerTables.h"
 #include "ZELKRuriRerMan.h"
 
 #include <QMutex>
@@ -75,6 +76,10 @@ void ControllerBackend::install(const Options &options)
         QMutexLocker lock(&optionsMutex);
         installedOptions = options;
     }
+    // A new window starts from what it finds: no record an earlier one read counts as this one's last
+    // reading, and no device holds a serial until found again.
+    CTManagerTables::instance().reset();
+    backend.m_serials.reset();
     DeviceFamilies::setController(&backend);
 }
 

@@ -34,7 +34,8 @@ public:
     QList<IdentityClash> takeIdentityClashes() override;
     QStringList identityHeldOff() const override;
 
-    /// Installs the back end once for the process (later calls only update the options).
+    /// Installs the back end once for the process; a later call (another window) updates the options and
+    /// starts the back end's tables anew.
     static void install(const Options &options);
     /// install(Options::fromArguments(arguments)): the one call of the program's main().
     static void install(const QStringList &arguments) { install(Options::fromArguments(arguments)); }

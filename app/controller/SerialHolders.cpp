@@ -5,43 +5,76 @@
 
 #include <utility>
 
+bool SerialHolders::Device::is(const QString &otherAddress, const QString &otherMac) const
+{
+    if (!mac.isEmpty() && !otherMac.isEmpty())
+        return mac.compare(otherMac, Qt::CaseInsensitive) == 0;
+    return address == otherAddress;
+}
+
 void SerialHolders::beginPass(const QMap<QString, CTDEVICEINFO> &discovered)
 {
     QMutexLocker lock(&m_mutex);
     m_discovered = discovered;
-    for (auto it = m_holders.begin(); it != m_holders.end();) {
-        if (discovered.contains(it.value()))
+    for (auto it = m_copies.begin(); it != m_copies.end();) {
+        const auto listed = discovered.constFind(it.key());
+        if (listed != discovered.cend() && it->first.is(it.key(), listed->enclosureMac))
             ++it;
         else
-            it = m_holders.erase(it);
+            it = m_copies.erase(it);
     }
     m_met.clear();
     m_heldOff.clear();
 }
 
-bool SerialHolders::take(const QString &serial, const QString &address)
+bool SerialHolders::isKnownCopy(const QString &address, const QString &mac)
 {
     QMutexLocker lock(&m_mutex);
-    const auto holder = m_holders.constFind(serial);
-    if (holder == m_holders.constEnd() || holder.value() == address) {
-        m_holders.insert(serial, address);
+    const auto copy = m_copies.constFind(address);
+    if (copy == m_copies.cend() || !copy->first.is(address, mac))
+        return false;
+    const auto holder = m_holders.constFind(copy->second);
+    if (holder != m_holders.cend())
+        noteCopy(copy->second, *holder, copy->first);
+    return true;
+}
+
+bool SerialHolders::take(const QString &serial, const QString &address, const QString &mac)
+{
+    QMutexLocker lock(&m_mutex);
+    const auto holder = m_holders.find(serial);
+    if (holder == m_holders.end()) {
+        m_holders.insert(serial, { mac, address });
         return true;
     }
-    const QString key = QStringList { serial, holder.value(), address }.join(QLatin1Char(' '));
+    if (holder->is(address, mac)) {
+        holder->address = address;
+        if (!mac.isEmpty())
+            holder->mac = mac;
+        return true;
+    }
+    const Device copy { mac, address };
+    m_copies.insert(address, { copy, serial });
+    noteCopy(serial, *holder, copy);
+    return false;
+}
+
+void SerialHolders::noteCopy(const QString &serial, const Device &holder, const Device &copy)
+{
+    const QString key = QStringList { serial, copy.mac, copy.address }.join(QLatin1Char(' '));
     m_met.insert(key);
-    m_heldOff.append(address);
+    m_heldOff.append(copy.address);
     if (m_told.contains(key))
-        return false;
+        return;
     m_told.insert(key);
-    const IdentityClash clash { serial, linkOf(holder.value()), linkOf(address) };
+    const IdentityClash clash { serial, linkOf(holder.address), linkOf(copy.address) };
     QCOMMON_LOG(
         Error,
         "[RURIRer] SerialHolders a device at %s on %s answers with the serial %s of the enclosure at %s "
         "on %s: not taken",
-        qUtf8Printable(address), qUtf8Printable(clash.otherLink), qUtf8Printable(serial),
-        qUtf8Printable(holder.value()), qUtf8Printable(clash.ownerLink));
+        qUtf8Printable(copy.address), qUtf8Printable(clash.otherLink), qUtf8Printable(serial),
+        qUtf8Printable(holder.address), qUtf8Printable(clash.ownerLink));
     m_news.append(clash);
-    return false;
 }
 
 void SerialHolders::endPass()
@@ -61,6 +94,18 @@ QStringList SerialHolders::heldOff() const
 {
     QMutexLocker lock(&m_mutex);
     return m_lastHeldOff;
+}
+
+void SerialHolders::reset()
+{
+    QMutexLocker lock(&m_mutex);
+    m_holders.clear();
+    m_copies.clear();
+    m_told.clear();
+    m_met.clear();
+    m_heldOff.clear();
+    m_lastHeldOff.clear();
+    m_news.clear();
 }
 
 QString SerialHolders::linkOf(const QString &address) const

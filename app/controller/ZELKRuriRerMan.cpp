@@ -58,12 +58,17 @@ bool ZELKRuriRerMan::checkIsAlive(zelkCTManager *client, int milliseconds)
     return false;
 }
 
+bool ZELKRuriRerMan::refusesSignIn()
+{
+    // One not set up has no administrator yet, and refuses every sign-in.
+    return m_client && m_initState == RURIRER_INIT_STATE_READY && m_client->isSignInRefused();
+}
+
 bool ZELKRuriRerMan::checkIsAlive(int milliseconds)
 {
     // A set-up enclosure that refuses the program's password answers, but cannot be managed: it counts
-    // as gone, so that the next rebuild finds it refusing and the window says so. (One not set up has
-    // no administrator yet, and refuses every sign-in.)
-    if (m_client && m_initState == RURIRER_INIT_STATE_READY && m_client->isSignInRefused()) {
+    // as gone, so that the next rebuild finds it refusing and the window says so.
+    if (refusesSignIn()) {
         if (!m_refusalLogged.exchange(true))
             QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::checkIsAlive %s refuses the sign-in",
                         qUtf8Printable(m_id));
@@ -147,6 +152,10 @@ int ZELKRuriRerMan::initAllController(QMap<QString, _RURIRER_CONTROLLER_INFO> &r
             if (device.hostInterfaceMac.isEmpty())
                 device.hostInterfaceMac = tables.hostMacOf(device.interfaceName);
         }
+        // A copy of another enclosure's serial, told apart already, is asked nothing while discovery lists
+        // it.
+        if (holders && holders->isKnownCopy(address, device.enclosureMac))
+            continue;
         // Refused a moment ago with the same password: not asked again before its pause is over.
         if (device.initialised && pacer && !pacer->due(address, cause)) {
             if (refused)
@@ -201,7 +210,9 @@ bool ZELKRuriRerMan::registerOne(QMap<QString, _RURIRER_CONTROLLER_INFO> &regist
     if (alive != zelkCTManager::Success) {
         QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::checkIsAlive (%d) failed", alive);
         QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::updateCTControllerInfo failed(not alive)");
-        return true;
+        // One not set up yet is asked again at the next rebuild.
+        if (!initialised)
+            return true;
     }
 
     CTManagerTables &tables = CTManagerTables::instance();
@@ -221,31 +232,63 @@ bool ZELKRuriRerMan::registerOne(QMap<QString, _RURIRER_CONTROLLER_INFO> &regist
     QString name;
     // Kept from the last reading at this address: the look failed now.
     bool kept = false;
+    bool held = false;
+    // A set-up enclosure that discovery lists but that does not answer, or whose look fails, stays listed
+    // with the record last read at its address: it is not answering, not gone. Only the same enclosure as
+    // last read there is kept: another device now at the address is not taken for it.
+    const auto keepLastRead = [&] {
+        if (!tables.controllerAt(address, record.get())
+            || RuriRer::textOf(info.macAddress, sizeof info.macAddress) != mac)
+            return false;
+        name = tables.controllerName(RuriRer::textOf(info.deviceId, sizeof info.deviceId));
+        kept = true;
+        QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::updateCTControllerInfo %s kept as last read",
+                    qUtf8Printable(address));
+        return true;
+    };
 
     if (initialised) {
         applyPassword(client);
-        const int signedIn = client->signIn();
+        const int signedIn = alive == zelkCTManager::Success ? client->signInCT() : alive;
+        // An answer that refuses the password, unlike a lost connection, says why it is not shown; the
+        // caller logs it once.
+        if (signedIn == zelkCTManager::NotAuthenticated)
+            return false;
         if (signedIn != zelkCTManager::Success) {
-            // An answer that refuses the password, unlike a lost connection, says why it is not shown;
-            // the caller logs it once.
-            if (signedIn == zelkCTManager::NotAuthenticated)
-                return false;
-            QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::updateCTControllerInfo signIn failed(%d)",
-                        signedIn);
-            return true;
-        }
-        // One that answers and takes the sign-in is there, even when its look fails: it stays listed with
-        // the record last read (the next look that succeeds tells what changed meanwhile). One never read
-        // is asked again at the next rebuild.
-        if (!updateControllerInfo(record.get(), client, interfaceName, &name)) {
-            // The same enclosure as last read there: another device now at the address is not taken for it.
-            if (!tables.controllerAt(address, record.get())
-                || RuriRer::textOf(info.macAddress, sizeof info.macAddress) != mac)
+            if (alive == zelkCTManager::Success)
+                QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::updateCTControllerInfo signIn failed(%d)",
+                            signedIn);
+            if (!keepLastRead())
                 return true;
-            name = tables.controllerName(RuriRer::textOf(info.deviceId, sizeof info.deviceId));
-            kept = true;
-            QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::updateCTControllerInfo %s kept as last read",
-                        qUtf8Printable(address));
+        } else {
+            // What tells it apart comes first, its serial: a copy of an enclosure the window holds is asked
+            // nothing more, least of all the sign-in's settings write.
+            QEnclosureInfo identity;
+            const int asked = client->getEnclosureInformation(identity, false);
+            const QString serial = identity.serialNum.left(64);
+            if (asked != zelkCTManager::Success || serial.isEmpty()) {
+                QCOMMON_LOG(
+                    Error,
+                    "[RURIRer] ZELKRuriRerMan::updateCTControllerInfo getEnclosureInformation failed(%d)",
+                    asked);
+                if (!keepLastRead())
+                    return true;
+            } else {
+                if (holders && !holders->take(serial, address, mac))
+                    return true;
+                held = true;
+                const int iscsi = client->ensureISCSIService();
+                if (iscsi != zelkCTManager::Success) {
+                    QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::updateCTControllerInfo signIn failed(%d)",
+                                iscsi);
+                    return true;
+                }
+                // One that answers and takes the sign-in is there, even when its look fails: it stays listed
+                // with the record last read (the next look that succeeds tells what changed meanwhile). One
+                // never read is asked again at the next rebuild.
+                if (!updateControllerInfo(record.get(), client, interfaceName, &name) && !keepLastRead())
+                    return true;
+            }
         }
     } else {
         InitStatus status;
@@ -284,12 +327,14 @@ bool ZELKRuriRerMan::registerOne(QMap<QString, _RURIRER_CONTROLLER_INFO> &regist
                     address.toUtf8().constData());
         return true;
     }
-    // Another device listed with this serial holds it: this one does not replace it.
-    if (holders && !holders->take(id, address))
+    // Another device holds this serial: this one does not take its place.
+    if (holders && !held && !holders->take(id, address, mac))
         return true;
 
     auto manager = std::make_unique<ZELKRuriRerMan>(owned.release(), state, interfaceName);
-    manager->setEnclosureHostName(QSysInfo::machineHostName());
+    // An enclosure kept as last read is asked nothing more now: it has not answered.
+    if (!kept)
+        manager->setEnclosureHostName(QSysInfo::machineHostName());
     manager->m_id = id;
     manager->m_recordKept = kept;
     manager->m_productId = info.productId;

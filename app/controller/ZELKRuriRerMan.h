@@ -55,6 +55,7 @@ public:
 
     RURIRER_INIT_STATE getDeviceInitState() override { return m_initState; }
     bool checkIsAlive(int milliseconds) override;
+    bool refusesSignIn() override;
     bool setEnclosureHostName(const QString &hostName);
     QString deviceId() const { return m_id; }
     zelkCTManager *client() const { return m_client; }

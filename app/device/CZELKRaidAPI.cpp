@@ -152,6 +152,7 @@ void CZELKRaidAPI::freeControllerInfo()
     {
         RegistryWriteLocker lock(this);
         old.swap(m_registry);
+        m_arrivals.clear();
     }
     // No reader can reach the old entries any more: a manager signing out in its destructor
     // keeps nobody waiting and may call back into the facade. An entry a call still holds is
@@ -254,6 +255,7 @@ int CZELKRaidAPI::initializeAllControllerInfo()
     {
         RegistryWriteLocker lock(this);
         m_registry.swap(registry);
+        noteArrivals();
     }
     // A controller enclosure registered before and missed now was away, even when the next rebuild finds it
     // again before the window reads the registry.
@@ -504,6 +506,39 @@ bool CZELKRaidAPI::isDeviceExisted(QString id) const
 {
     RegistryReadLocker lock(this);
     return m_registry.contains(id);
+}
+
+QString CZELKRaidAPI::deviceKey(const QString &id) const
+{
+    quint64 arrival = 0;
+    EntryRef entry;
+    {
+        RegistryReadLocker lock(this);
+        entry = m_registry.value(id);
+        arrival = m_arrivals.value(id);
+    }
+    if (!entry || !entry->info || !entry->manager)
+        return QString();
+    QString mac;
+    {
+        QMutexLocker data(&m_dataMutex);
+        mac = RuriRer::textOf(entry->info->macAddress, sizeof entry->info->macAddress).toUpper();
+    }
+    return mac + QLatin1Char('#') + QString::number(arrival);
+}
+
+void CZELKRaidAPI::noteArrivals()
+{
+    for (auto it = m_arrivals.begin(); it != m_arrivals.end();) {
+        if (m_registry.contains(it.key()))
+            ++it;
+        else
+            it = m_arrivals.erase(it);
+    }
+    for (auto it = m_registry.cbegin(); it != m_registry.cend(); ++it) {
+        if (!m_arrivals.contains(it.key()))
+            m_arrivals.insert(it.key(), ++m_arrivalCount);
+    }
 }
 
 int CZELKRaidAPI::getCurrentControllerID(QString id) const

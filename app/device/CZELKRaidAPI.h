@@ -110,6 +110,13 @@ public:
     /// A page's copy @p record of an enclosure that is not answering: its groups' states, read before it
     /// stopped, become not known (RURIRER_RAIDSTATUS_UNKNOWN) rather than shown as current.
     void markStatesUnread(_CONTROLLER_INFO &record) const;
+    /**
+     * Which device stands under @p id now, as one text: its MAC where it has one, and how many arrivals the
+     * registry counted when it came. Another device under the same id, or the same one back after it left
+     * (even between two looks), reads otherwise; empty while @p id is not registered. What holds a choice
+     * for an enclosure keeps it, so that nothing carries the choice to another device. Any thread.
+     */
+    QString deviceKey(const QString &id) const;
     int getCurrentControllerID(QString id) const;
     int getControllerInfoList(_CONTROLLER_INFO *infos, int capacity) const;
     bool getControllerInfo(QString id, _CONTROLLER_INFO &info) const;
@@ -193,6 +200,13 @@ public:
     bool getRAIDModeInfo(QString id, RAID_MODE &mode);
     int getRAIDMode(QString id);
     bool checkIsAlive(QString id, int timeoutMs);
+    /**
+     * Whether enclosure @p id no longer counts as there: it does not answer within @p timeoutMs, or refuses
+     * this program's password (the rebuild that follows tells which). A controller enclosure that discovery
+     * still lists where it was registered (its link is up and it answers discovery) and that does not answer
+     * is not gone: it is not answering (isAnswering()), which its looks tell. Blocks: off the GUI thread.
+     */
+    bool isGone(QString id, int timeoutMs);
     /// Whether enclosure @p id is registered, still on the host and answers within @p timeoutMs: why a
     /// change it did not take failed (it could not be reached, or it refused). Blocks: off the GUI thread.
     bool isReachable(QString id, int timeoutMs = 3000);
@@ -403,6 +417,8 @@ private:
     void setAwaitedUnreachable(const QString &id, bool unreachable);
     /// Removes @p id's entry from the registry (a rebuild registers the enclosure anew).
     void dropEntry(const QString &id);
+    /// Counts an arrival for each id the registry holds now and did not before; under lockCtrlInfo.
+    void noteArrivals();
 
     template<typename Result, typename Call> Result route(const QString &id, Result unregistered, Call call);
     /// A copy of the entry's record, taken under the data mutex.
@@ -412,6 +428,10 @@ private:
                   int (RuriRerManBase::*list)(_CONTROLLER_INFO *, char *));
 
     Registry m_registry; // under lockCtrlInfo
+    /// Under lockCtrlInfo: the arrival count of each registered id when it came (see deviceKey()), and the
+    /// arrivals counted.
+    QHash<QString, quint64> m_arrivals;
+    quint64 m_arrivalCount = 0;
     QMap<QString, _RURIRER_SYSTEM_INFO> m_systemInfo; // under m_dataMutex
     QMap<QString, _RURIRER_VENDOR_LIMITS> m_vendorLimits; // under m_dataMutex
     QMap<QString, CTDEVICEINFO> m_addresses; // under lockCtrlInfo
@@ -439,6 +459,7 @@ private:
     QStringList m_awaitedUnreachable; // under m_dataMutex: see isAwaitedUnreachable
     QHash<QString, quint64> m_timesAway; // under m_dataMutex: see timesAway
     QSet<QString> m_recordsUnread; // under m_dataMutex: see isRecordRead
+    QStringList m_returnAwaited; // under m_dataMutex: the enclosures a restart wait (waitForReturn) awaits
     /// Under m_dataMutex: controller enclosures whose update awaits its answer, each with the address
     /// discovery found it at (empty where discovery did not list it).
     QMap<QString, QString> m_firmwareSent;

@@ -129,6 +129,32 @@ bool CZELKRaidAPI::checkIsAlive(QString id, int timeoutMs)
 {
     ROUTE(false, checkIsAlive(timeoutMs));
 }
+bool CZELKRaidAPI::isGone(QString id, int timeoutMs)
+{
+    const EntryRef entry = entryRef(id);
+    if (!entry)
+        return true;
+    RuriRerManBase *manager = entry->manager;
+    if (manager->checkIsAlive(timeoutMs))
+        return false;
+    if (manager->getControllerType() != RURIRER_CONTROLLERTYPE_CONTROLLER || manager->refusesSignIn()
+        || manager->getDeviceInitState() != RURIRER_INIT_STATE_READY)
+        return true;
+    QString address;
+    QString mac;
+    {
+        QMutexLocker data(&m_dataMutex);
+        // Restarting after a set-up or a firmware update, it is awaited through the registry: a silent one
+        // leaves it, and the rebuild that brings it back tells what it is now.
+        if (m_returnAwaited.contains(id))
+            return true;
+        address = RuriRer::textOf(entry->info->ipAddress, sizeof entry->info->ipAddress);
+        mac = RuriRer::textOf(entry->info->macAddress, sizeof entry->info->macAddress);
+    }
+    RegistryReadLocker lock(this);
+    const auto listed = m_addresses.constFind(address);
+    return listed == m_addresses.cend() || listed->enclosureMac.compare(mac, Qt::CaseInsensitive) != 0;
+}
 bool CZELKRaidAPI::isReachable(QString id, int timeoutMs)
 {
     return isDeviceExisted(id) && !enclosureLeftHost(id) && checkIsAlive(id, timeoutMs);

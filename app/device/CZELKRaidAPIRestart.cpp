@@ -122,6 +122,10 @@ int CZELKRaidAPI::waitForReturn(const QString &id, const ReturnWait &wait)
     // bring the enclosure back, run as soon as they are asked for. The wait only looks at the
     // registry; it takes the flag back to ask the enclosure itself.
     lockHandle(false);
+    {
+        QMutexLocker data(&m_dataMutex);
+        m_returnAwaited << id;
+    }
     Qcommon::Clock *clock = Qcommon::Clock::instance();
     int outcome = wait.notFound;
     int nextSearch = 0;
@@ -163,6 +167,10 @@ int CZELKRaidAPI::waitForReturn(const QString &id, const ReturnWait &wait)
         break;
     }
     setAwaitedUnreachable(id, false);
+    {
+        QMutexLocker data(&m_dataMutex);
+        m_returnAwaited.removeOne(id);
+    }
     takeHandleBack();
     QCOMMON_LOG(Info, "[RURIRer] CZELKRaidAPI::%s %s after %d s: %d", wait.operation, qUtf8Printable(id),
                 qMin(cycle + 1, cycles), outcome);
@@ -225,6 +233,7 @@ void CZELKRaidAPI::dropEntry(const QString &id)
     {
         RegistryWriteLocker lock(this);
         stale = m_registry.take(id);
+        noteArrivals();
     }
     stale.reset();
     freeRetiredEntries();

@@ -141,6 +141,9 @@ public:
     /// Whether the enclosure is no longer on the host (its cable pulled): asked while an operation holds
     /// it, so it sends the enclosure nothing.
     virtual bool leftHost() { return false; }
+    /// Whether the enclosure answered the last sign-in by refusing this program's password (so that
+    /// checkIsAlive() is false although it answers).
+    virtual bool refusesSignIn() { return false; }
     virtual RURIRER_INIT_STATE getDeviceInitState() = 0;
     virtual bool getBuzzerSetting(bool &on) = 0;
     virtual bool setBuzzerSetting(bool on) = 0;

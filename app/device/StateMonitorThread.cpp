@@ -113,7 +113,7 @@ bool StateMonitorThread::checkInvalidEnclosure()
     const int count = api->getControllerNumber();
     for (int index = 0; index < count; ++index) {
         const QString id = api->getDeviceSN(index);
-        if (!id.isEmpty() && !api->checkIsAlive(id, kAliveTimeoutMs))
+        if (!id.isEmpty() && api->isGone(id, kAliveTimeoutMs))
             return true;
     }
     return false;

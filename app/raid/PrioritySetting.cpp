@@ -18,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -214,10 +215,24 @@ void PrioritySetting::applyClicked()
     m_underWay = std::make_unique<ChangeUnderWay>(change);
     m_thread.setRequest(m_deviceId, uchar(slot), uchar(value));
     m_thread.start();
+    // The change waits for the poller's pass or a slow enclosure: once it takes a moment, it says so.
+    QTimer::singleShot(ApplyHelper::kQuietMs, this, &PrioritySetting::showWait);
+}
+
+void PrioritySetting::showWait()
+{
+    if (!isUpdating() || m_waiting)
+        return;
+    ApplyWaitingDialog waiting;
+    m_waiting = &waiting;
+    Qcommon::DialogPresenter::exec(&waiting);
+    m_waiting = nullptr;
 }
 
 void PrioritySetting::slotUpdateFinish(uchar nResult)
 {
+    if (m_waiting)
+        m_waiting->release();
     m_thread.wait();
     setBusy(false);
     if (nResult & 2) {

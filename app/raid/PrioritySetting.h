@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class ApplyWaitingDialog;
 class QComboBox;
 
 /// Sets one RAID group's resync priority while holding the facade's busy token.
@@ -37,8 +38,10 @@ private:
 /**
  * "Resync Priority": how the enclosure weighs rebuilding against service for
  * one group. Ends Accepted only when the enclosure took a new priority. While
- * the update runs, Apply and Cancel are disabled and the dialog stays open; it
- * never ends with its thread still running.
+ * the update runs, Apply and Cancel are disabled and the dialog stays open; an
+ * update that is not over within ApplyHelper::kQuietMs (it waits for the busy
+ * token or for a slow enclosure) shows the apply's waiting box in front until it
+ * is. It never ends with its thread still running.
  */
 class PrioritySetting : public RuriRerFrameDialog
 {
@@ -75,6 +78,8 @@ protected:
 
 private:
     void setBusy(bool busy);
+    /// The apply's waiting box, in front while the update still runs.
+    void showWait();
 
     QString m_deviceId;
     QString m_raidSerial;
@@ -85,6 +90,7 @@ private:
     QString m_failure;
     /// The change sent, under way while the dialog lives.
     std::unique_ptr<ChangeUnderWay> m_underWay;
+    ApplyWaitingDialog *m_waiting = nullptr; ///< while showWait() presents it
     /// Owned; left to the program's end when it still waits for its enclosure then.
     UpdatePrioritySettingThread &m_thread;
 };

@@ -905,6 +905,17 @@ QStringList RuriRerDialog::trayDeviceIds() const
     return ids;
 }
 
+void RuriRerDialog::traySwitchDevice(const QString &deviceId)
+{
+    // An enclosure that arrives or comes back asking for attention brings the window forward, but never takes
+    // the selection from another enclosure the dashboard shows: what the user looks at, and any choice made
+    // there, stays.
+    const QString shown = mainPage ? mainPage->getSelDeviceSN() : QString();
+    if (!shown.isEmpty() && shown != deviceId && getControllerIndex(shown) >= 0)
+        return;
+    emit switchDevie(deviceId);
+}
+
 void RuriRerDialog::trayUnmountDone(bool success, const QString &bsdName)
 {
     const QString name = RuriRerUtilsMac::getVolumeName(bsdName);

@@ -474,7 +474,7 @@ protected:
     bool trayProgressShown() const override { return isProgressWindowVisible(); }
     void trayExit() override { doExit(); }
     void trayUnmountDone(bool success, const QString &bsdName) override;
-    void traySwitchDevice(const QString &deviceId) override { emit switchDevie(deviceId); }
+    void traySwitchDevice(const QString &deviceId) override;
     void trayShowWaiting(int type) override { emit showWaitingDlg(type); }
     void trayCloseWaiting(int type) override { emit closeWaitingDlg(type, true); }
 

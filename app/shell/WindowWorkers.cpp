@@ -236,7 +236,9 @@ void SmartInfoThread::run()
                 id = m_jobs.takeFirst();
             }
             bool changed = false;
-            if (g_ZELKRaidAPI->isDeviceExisted(id)) {
+            // One not answering is read again once it answers: each of its disks' requests would wait out its
+            // time-out, the busy token held meanwhile.
+            if (g_ZELKRaidAPI->isDeviceExisted(id) && g_ZELKRaidAPI->isAnswering(id)) {
                 _DISK_SMART_INFO_TABLE table {};
                 if (!g_ZELKRaidAPI->getAllDiskSmartInfo(id, &table, &changed))
                     QCOMMON_LOG(Error, "SmartInfoThread::run getAllDiskSmartInfo failed");

@@ -323,6 +323,12 @@ int zelkCTManager::signIn()
     const int signedIn = signInLocked();
     if (signedIn != Success)
         return signedIn;
+    return ensureISCSIService();
+}
+
+int zelkCTManager::ensureISCSIService()
+{
+    OperationLock lock(&m_operationMutex);
     int enabled = 0;
     if (checkiSCSIService(enabled) != Success)
         return ISCSIServiceError;

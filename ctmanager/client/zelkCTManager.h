@@ -122,8 +122,12 @@ public:
     QString sessionId() const;
 
     // ---- session ----
+    /// The sign-in alone, as signIn() makes it before it switches anything on.
     int signInCT();
+    /// signInCT(), then ensureISCSIService().
     int signIn();
+    /// Switches the enclosure's iSCSI service on where it is off (a settings write); signed in.
+    int ensureISCSIService();
     int checkiSCSIService(int &enabled);
     int enableiSCSIService();
     int signOutCT();

@@ -1174,17 +1174,35 @@ void TestCtFinder::copiedIdentityOnAnotherLink()
     QCOMPARE(detector.getCurrentCTDev().size(), 2);
     QCOMPARE(reportedList(reports).size(), 2);
 
-    // The first link goes: its enclosure with it, and the second link is searched again; what answers there
-    // with that MAC now is taken.
+    // The first link goes, its enclosure with it: the copy on the second link does not take its place, not
+    // even when that link is searched again (the user's Reload), nor is it told again.
     links.removeAll(QStringLiteral("ct0"));
     detector.slotConfigurationRemoved(QStringLiteral("ct0"));
     QVERIFY(listed(real.enclosureMac).enclosureMac.isEmpty());
-    QVERIFY(detector.duringDiscovering());
+    QVERIFY(!detector.duringDiscovering());
+    detector.addCTNetworkInterface(QStringLiteral("ct1"));
     detector.slotCTProfileReceived(QStringLiteral("ct1"), copy);
-    QCOMPARE(listed(real.enclosureMac).interfaceName, QStringLiteral("ct1"));
-    QCOMPARE(listed(real.enclosureMac).address, copy.address);
-    QCOMPARE(detector.getCurrentCTDev().size(), 2);
+    QVERIFY(listed(real.enclosureMac).enclosureMac.isEmpty());
+    detector.discoverCTDev();
+    detector.slotCTProfileReceived(QStringLiteral("ct1"), copy);
+    QVERIFY(listed(real.enclosureMac).enclosureMac.isEmpty());
     QCOMPARE(clashes.size(), 1);
+
+    // The enclosure comes back on its own link: it is that link's again.
+    links.append(QStringLiteral("ct0"));
+    detector.addCTNetworkInterface(QStringLiteral("ct0"));
+    detector.slotCTProfileReceived(QStringLiteral("ct0"), real);
+    QCOMPARE(listed(real.enclosureMac).interfaceName, QStringLiteral("ct0"));
+    QCOMPARE(listed(real.enclosureMac).address, real.address);
+
+    // The copy's link goes and comes back: what answers there is asked anew, and a copy is told again.
+    links.removeAll(QStringLiteral("ct1"));
+    detector.slotConfigurationRemoved(QStringLiteral("ct1"));
+    links.append(QStringLiteral("ct1"));
+    detector.addCTNetworkInterface(QStringLiteral("ct1"));
+    detector.slotCTProfileReceived(QStringLiteral("ct1"), copy);
+    QCOMPARE(listed(real.enclosureMac).interfaceName, QStringLiteral("ct0"));
+    QCOMPARE(clashes.size(), 2);
     detector.stop();
 }
 

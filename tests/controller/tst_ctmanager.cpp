@@ -516,8 +516,23 @@ void TestCtManager::sameSerialOnAnotherLinkIsNotTaken()
     CTManagerTables::instance().reset();
     SerialHolders holders;
 
-    // Found first, the enclosure keeps its serial while it is listed: the copy, listed first in the
-    // same pass or later, never replaces it, and the clash is handed on once, naming both links.
+    const QMap<QString, CTDEVICEINFO> copyOnly { { copyConfig.listenAddress,
+                                                   both.value(copyConfig.listenAddress) } };
+    // What the copy was asked beyond the sign-in and the enclosure block that names its serial.
+    const auto beyondTellingApart = [&copy] {
+        QStringList beyond;
+        for (const EnclosureSimulation::RecordedRequest &request : copy.sim()->requests()) {
+            const bool tellsApart = request.path == QLatin1String("/cgi-bin/authLogin.cgi")
+                || (request.var(QStringLiteral("Enclosure_Info")) == QLatin1String("1")
+                    && request.var(QStringLiteral("Raid_Info")).isEmpty());
+            if (!tellsApart)
+                beyond << request.key();
+        }
+        return beyond;
+    };
+
+    // Found first, the enclosure keeps its serial: the copy, listed first in the same pass or later, never
+    // replaces it, and the clash is handed on once, naming both links.
     QCOMPARE(pass(ownerOnly, holders), ownerConfig.listenAddress);
     QVERIFY(holders.takeNews().isEmpty());
     QCOMPARE(pass(both, holders), ownerConfig.listenAddress);
@@ -526,17 +541,34 @@ void TestCtManager::sameSerialOnAnotherLinkIsNotTaken()
     QCOMPARE(told.first().identity, id);
     QCOMPARE(told.first().ownerLink, QStringLiteral("ct0"));
     QCOMPARE(told.first().otherLink, QStringLiteral("ct1"));
+    QCOMPARE(holders.heldOff(), QStringList { copyConfig.listenAddress });
+    // Told apart once, the copy is asked nothing more while it is listed.
+    const int askedOnce = copy.sim()->requests().size();
+    QVERIFY(askedOnce > 0);
     QCOMPARE(pass(both, holders), ownerConfig.listenAddress);
     QVERIFY(holders.takeNews().isEmpty());
+    QCOMPARE(copy.sim()->requests().size(), askedOnce);
 
-    // Its link loses it: the other device is listed, and holds the serial in turn.
-    QCOMPARE(pass({ { copyConfig.listenAddress, both.value(copyConfig.listenAddress) } }, holders),
-             copyConfig.listenAddress);
-    QCOMPARE(pass(both, holders), copyConfig.listenAddress);
-    const QList<IdentityClash> again = holders.takeNews();
-    QCOMPARE(again.size(), 1);
-    QCOMPARE(again.first().ownerLink, QStringLiteral("ct1"));
-    QCOMPARE(again.first().otherLink, QStringLiteral("ct0"));
+    // Its link loses it: the copy does not take its place, and the clash is not told again; the enclosure,
+    // back, is registered under its serial.
+    QCOMPARE(pass(copyOnly, holders), QString());
+    QCOMPARE(pass(copyOnly, holders), QString());
+    QCOMPARE(holders.heldOff(), QStringList { copyConfig.listenAddress });
+    QCOMPARE(pass(both, holders), ownerConfig.listenAddress);
+    QVERIFY(holders.takeNews().isEmpty());
+    QCOMPARE(copy.sim()->requests().size(), askedOnce);
+
+    // Listed anew, the copy is told apart once more (and told), and is still not taken; it was never sent a
+    // settings write, nor read as an enclosure.
+    QCOMPARE(pass(ownerOnly, holders), ownerConfig.listenAddress);
+    QCOMPARE(pass(copyOnly, holders), QString());
+    QCOMPARE(holders.takeNews().size(), 1);
+    QVERIFY(copy.sim()->requests().size() > askedOnce);
+    QVERIFY2(beyondTellingApart().isEmpty(), qPrintable(beyondTellingApart().join(QStringLiteral(" | "))));
+
+    // A new window: the first device it finds holds the serial.
+    holders.reset();
+    QCOMPARE(pass(copyOnly, holders), copyConfig.listenAddress);
 }
 
 void TestCtManager::previousSnapshotsFollowTheRegistry()

@@ -200,6 +200,55 @@ private slots:
         QVERIFY(m_api->getCTDevIPPortInfo().isEmpty());
     }
 
+    void silentEnclosureIsGoneOnlyOffItsLink_data()
+    {
+        QTest::addColumn<bool>("answers");
+        QTest::addColumn<QString>("listedMac"); // discovery's MAC at its address; empty: not listed there
+        QTest::addColumn<bool>("refuses");
+        QTest::addColumn<bool>("gone");
+        const QString own = QStringLiteral("00:11:22:33:44:55");
+        QTest::newRow("answers") << true << own << false << false;
+        QTest::newRow("silent on its link") << false << own << false << false;
+        QTest::newRow("silent, its MAC written otherwise") << false << own.toLower() << false << false;
+        QTest::newRow("silent, discovery lost it") << false << QString() << false << true;
+        QTest::newRow("silent, another device at its address")
+            << false << QStringLiteral("00:11:22:33:44:99") << false << true;
+        QTest::newRow("refuses the password") << false << own << true << true;
+    }
+
+    // An enclosure that does not answer is gone once discovery no longer lists it where it was registered,
+    // or when it refuses the password (the rebuild tells that); on its link, it is only not answering.
+    void silentEnclosureIsGoneOnlyOffItsLink()
+    {
+        QFETCH(bool, answers);
+        QFETCH(QString, listedMac);
+        QFETCH(bool, refuses);
+        QFETCH(bool, gone);
+        // A bridge enclosure has no link: one that does not answer is gone.
+        auto bridge = bridgeEnclosure(QStringLiteral("BR1"));
+        registerBridges({ bridge });
+        bridge->alive = answers;
+        QCOMPARE(m_api->isGone(QStringLiteral("BR1"), 3000), !answers);
+        QVERIFY(m_api->isGone(QStringLiteral("nothing"), 3000));
+
+        const QString address = QStringLiteral("10.0.0.5");
+        auto ct = controllerEnclosure(QStringLiteral("CT1"), address);
+        m_controller->addEnclosure(address, ct);
+        CTDEVICEINFO found = device(80);
+        found.enclosureMac = QStringLiteral("00:11:22:33:44:55");
+        m_api->updateCTDevIPPortInfo({ { address, found } });
+        QCOMPARE(m_api->initializeAllControllerInfo(), 2);
+        QMap<QString, CTDEVICEINFO> listed;
+        if (!listedMac.isEmpty()) {
+            found.enclosureMac = listedMac;
+            listed.insert(address, found);
+        }
+        m_api->updateCTDevIPPortInfo(listed);
+        ct->alive = answers;
+        ct->refusesSignIn = refuses;
+        QCOMPARE(m_api->isGone(QStringLiteral("CT1"), 3000), gone);
+    }
+
     void enclosureWithoutAddressIsNeverReprobed()
     {
         auto ct = controllerEnclosure(QStringLiteral("CT2"), QString());

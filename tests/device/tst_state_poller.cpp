@@ -332,7 +332,10 @@ private slots:
         QVERIFY(waitUntil([&] { return m_recorder->systemInfoChanged > 0; }));
     }
 
-    void anEnclosureThatStopsAnsweringIsDropped()
+    // A controller enclosure that stops answering while discovery lists it (its link up) stays listed: it is
+    // not answering, which its looks tell, and no rescan drops it. Once discovery no longer lists it, it is
+    // dropped.
+    void anEnclosureThatStopsAnsweringIsDroppedOnceOffItsLink()
     {
         const QString address = QStringLiteral("10.0.0.5");
         auto ct = FakeEnclosurePtr::create(QStringLiteral("CT"), RURIRER_CONTROLLERTYPE_CONTROLLER, 0x0200);
@@ -345,14 +348,20 @@ private slots:
         QCOMPARE(m_recorder->states.first().update, true);
 
         ct->alive = false;
+        const quint64 passes = m_poller->passesBegun();
+        QVERIFY(waitUntil([&] { return m_poller->passesBegun() >= passes + 3; }));
+        QCOMPARE(m_recorder->states.size(), 1);
+        QCOMPARE(m_api->getControllerNumber(), 1);
+
+        m_api->updateCTDevIPPortInfo({});
         QVERIFY(waitForStates(2));
         QCOMPARE(m_recorder->states.at(1).update, false);
         QCOMPARE(m_api->getControllerNumber(), 0);
     }
 
-    // Beside another, an enclosure dropped because it stopped answering is listed again once it answers,
-    // though discovery never saw it go (its link stayed up, or was out too briefly to be seen): no
-    // discovery change would ever bring it back.
+    // Beside another, an enclosure discovery lists that did not answer its registration (busy for a moment,
+    // or its cable out too briefly for its link to be seen going) is listed once it answers: no discovery
+    // change would ever bring it back.
     void anEnclosureThatAnswersAgainBesideAnotherIsListedAgain()
     {
         const QString firstAddress = QStringLiteral("10.0.0.5");
@@ -366,12 +375,10 @@ private slots:
         CTDEVICEINFO device;
         device.port = 80;
         m_api->updateCTDevIPPortInfo({ { firstAddress, device }, { secondAddress, device } });
-        startPoller();
-        QVERIFY(waitUntil([&] { return m_api->getControllerNumber() == 2; }));
-        QVERIFY(m_api->unregisteredControllerAddresses().isEmpty());
-
         first->alive = false;
+        startPoller();
         QVERIFY(waitUntil([&] { return m_api->getControllerNumber() == 1; }));
+        QVERIFY(waitForStates(1));
         QCOMPARE(m_api->unregisteredControllerAddresses(), QStringList { firstAddress });
         const int reports = m_recorder->states.size();
         first->alive = true;

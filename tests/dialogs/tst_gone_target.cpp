@@ -11,6 +11,7 @@
 #include "CreateRAID.h"
 #include "DeviceNaming.h"
 #include "DiskComboBox.h"
+#include "EnclosureClaim.h"
 #include "FanSetting.h"
 #include "PrioritySetting.h"
 #include "RaidConfigPage.h"
@@ -24,6 +25,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalSpy>
 
 #include <functional>
 #include <memory>
@@ -96,6 +98,51 @@ class GoneTargetTest : public QObject
     Q_OBJECT
 
 private slots:
+    void claimHoldsTheDevice_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("held");
+        QTest::newRow("read again") << QStringLiteral("read again") << true;
+        QTest::newRow("another device under its id") << QStringLiteral("another device") << false;
+        QTest::newRow("gone and back between two looks") << QStringLiteral("back") << false;
+    }
+
+    // A choice belongs to the device it was made on, not to its id: once another device stands under the
+    // id, or the same one came back after it left (however briefly), the enclosure of the choice has left.
+    void claimHoldsTheDevice()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, held);
+        RaidPageFixture fixture;
+        _CONTROLLER_INFO gone = snapshot(kGone, Kind::Fan);
+        RuriRer::setFullText(gone.macAddress, sizeof gone.macAddress, QStringLiteral("02-5A-4C-4B-00-01"));
+        const QList<FakeEnclosurePtr> boxes
+            = fixture.registerSnapshots({ gone, snapshot(kStays, Kind::Fan) });
+        EnclosureClaim claim;
+        QSignalSpy left(&claim, &EnclosureClaim::left);
+        claim.claim(kGone);
+        QVERIFY(claim.isConnected());
+        if (change == QLatin1String("another device")) {
+            RuriRer::setFullText(gone.macAddress, sizeof gone.macAddress,
+                                 QStringLiteral("02-5A-4C-4B-00-09"));
+            boxes.at(0)->setSnapshot(gone);
+        } else if (change == QLatin1String("back")) {
+            fixture.bridge->setEnclosures({ boxes.at(1) });
+            fixture.api->initializeAllControllerInfo();
+            fixture.bridge->setEnclosures(boxes);
+        }
+        fixture.api->initializeAllControllerInfo();
+        QVERIFY(fixture.api->isDeviceExisted(kGone));
+        QCOMPARE(claim.isConnected(), held);
+        if (!held)
+            QTRY_COMPARE(left.size(), 1);
+        // The other enclosure's claim is not touched.
+        EnclosureClaim other;
+        other.claim(kStays);
+        fixture.api->initializeAllControllerInfo();
+        QVERIFY(other.isConnected());
+    }
+
     void applyOnAGoneTargetIsTold_data()
     {
         QTest::addColumn<Kind>("kind");

@@ -278,6 +278,9 @@ private slots:
         QVERIFY2(groupShows(QStringLiteral("Normal")), qPrintable(raidRows()));
         const int from = m_app->loggedCodes().size();
         bool unplugged = false;
+        // The change to the enclosure unplugged takes a moment: its waiting box comes before the outcome.
+        m_app->answers().setPassingWaits(true);
+        const auto waits = qScopeGuard([this] { m_app->answers().setPassingWaits(false); });
         m_app->answers().enqueue([&](QDialog *dialog) {
             auto *priority = qobject_cast<PrioritySetting *>(dialog);
             if (!priority)

@@ -68,6 +68,27 @@ bool show(JourneyApp &app, const LoopbackController &enclosure)
         kLongMs);
 }
 
+/// Shows the spare page of the enclosure the dashboard shows, @p enclosure, and chooses there to make the
+/// disk in bay 3 an enclosure spare (not applied); null when that did not come to pass.
+SpareSettingPage *pendingSpare(JourneyApp &app, const LoopbackController &enclosure)
+{
+    SpareSettingPage *spares = nullptr;
+    QAction *toEnclosure = nullptr;
+    const bool chosen = QTest::qWaitFor(
+        [&] {
+            app.mainPage()->tabButton(MainPage::PageSpare)->click();
+            spares = qobject_cast<SpareSettingPage *>(app.mainPage()->subPage(MainPage::PageSpare));
+            return spares && app.mainPage()->currentSubPage() == spares
+                && spares->model().deviceId() == enclosure.serial()
+                && (toEnclosure = spareChoice(spares, 3, QStringLiteral("Enclosure Spare")));
+        },
+        kLongMs);
+    if (!chosen)
+        return nullptr;
+    toEnclosure->trigger();
+    return spares->model().pending().isEmpty() ? nullptr : spares;
+}
+
 /// The rows after the first @p from that name @p enclosure by its id.
 int rowsOf(JourneyApp &app, const LoopbackController &enclosure, int from)
 {
@@ -174,17 +195,8 @@ private slots:
         QVERIFY(bothListed());
         QVERIFY(show(app, *m_first));
         const QString firstName = app.mainPage()->deviceSelector()->itemText(selectorItemOf(app, *m_first));
-        SpareSettingPage *spares = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            (app.mainPage()->tabButton(MainPage::PageSpare)->click(),
-             spares = qobject_cast<SpareSettingPage *>(app.mainPage()->subPage(MainPage::PageSpare)))
-                && app.mainPage()->currentSubPage() == spares
-                && spares->model().deviceId() == m_first->serial(),
-            kLongMs);
-        QAction *toEnclosure = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((toEnclosure = spareChoice(spares, 3, QStringLiteral("Enclosure Spare"))),
-                                 kLongMs);
-        toEnclosure->trigger();
+        SpareSettingPage *spares = pendingSpare(app, *m_first);
+        QVERIFY(spares);
         QVERIFY(spares->applyButton()->isEnabled());
 
         Told told(app);
@@ -207,6 +219,40 @@ private slots:
         QCOMPARE(rowsOf(app, *m_second, rowsBefore), 0);
         QCOMPARE(told.boxes.filter(leftWords(firstName)).size(), 1);
         QVERIFY(bothListed());
+    }
+
+    // The second is shown, its spare page holding a change, when the first leaves and comes back: the
+    // selection stays where the user put it, the change stays pending, and nothing is told of it.
+    void arrivalLeavesTheSelectionAndItsChoice()
+    {
+        FreezeWatch watch("the window waited with a spare change pending");
+        JourneyApp &app = *m_app;
+        QVERIFY(bothListed());
+        QVERIFY(show(app, *m_second));
+        SpareSettingPage *spares = pendingSpare(app, *m_second);
+        QVERIFY(spares);
+
+        Told told(app);
+        const auto clear = qScopeGuard([&app] { app.answers().clearAnswers(); });
+        const auto kept = [&] {
+            return app.mainPage()->getSelDeviceSN() == m_second->serial()
+                && app.mainPage()->currentSubPage() == spares
+                && spares->model().deviceId() == m_second->serial() && !spares->model().pending().isEmpty()
+                && spares->claim().deviceId() == m_second->serial();
+        };
+        m_first->setPlugged(false);
+        QTRY_VERIFY_WITH_TIMEOUT(selectorItemOf(app, *m_first) < 0 && app.showsDashboard(1), kLongMs);
+        QVERIFY(twoMorePasses(*m_second));
+        QVERIFY(kept());
+        QVERIFY(bothListed());
+        QVERIFY(twoMorePasses(*m_first));
+        QVERIFY(twoMorePasses(*m_second));
+        QVERIFY2(kept(), qPrintable(app.mainPage()->getSelDeviceSN()));
+        QVERIFY2(told.boxes.isEmpty(), qPrintable(told.boxes.join(QStringLiteral(" | "))));
+        QCOMPARE(m_second->sim()->requestsTo(kEnclosureSpare).size(), 0);
+        // The change is the user's to drop.
+        spares->cancelButton()->click();
+        QVERIFY(spares->model().pending().isEmpty());
     }
 
     void choiceWhoseEnclosureLeavesSaysSo_data()

@@ -33,6 +33,7 @@ namespace {
 constexpr int kLongMs = 60000;
 constexpr int kConnected = 1;
 constexpr int kDisconnected = 2;
+constexpr int kNotAnswering = 124;
 
 /// What cuts a change: the link going as the enclosure takes it (its answer lost), once it answered, or once
 /// the window shows it running (a task); or the enclosure's restart as it takes it.
@@ -116,6 +117,14 @@ void makeRaid6(LoopbackController &enclosure)
     });
 }
 
+/// Whether the progress of a RAID change cut by @p cut for @p seconds tells the enclosure disconnected: it waits
+/// 30 s for an enclosure gone from its link. A restarting one stays on its link and listed by discovery: it is
+/// not answering, not gone, and its change is told as it lists it once it answers again.
+bool toldDisconnected(Cut cut, int seconds)
+{
+    return cut != Restart && seconds >= 30;
+}
+
 int pools(LoopbackController &enclosure)
 {
     int count = 0;
@@ -197,6 +206,18 @@ class TestJourneyCtCutChanges : public QObject
         QVERIFY2(toldOnly(boxes, texts), qPrintable(boxes.join(QLatin1Char('|'))));
     }
 
+    /// A restart long enough to cross the looks' bound is told not answering (124), never disconnected: the
+    /// enclosure stayed on its link.
+    static void expectNotAnsweringOnRestart(JourneyApp &app, Cut cut, int seconds, int from)
+    {
+        if (cut != Restart)
+            return;
+        const QList<int> logged = app.loggedCodes(from);
+        QVERIFY2(!logged.contains(kDisconnected), qPrintable(JourneyApp::codesText(logged)));
+        if (seconds >= 30)
+            QVERIFY2(logged.contains(kNotAnswering), qPrintable(JourneyApp::codesText(logged)));
+    }
+
 private slots:
     // RAID 6 over bays 1-4 removed; back within the 30 s the poller waits for it, the progress ends as the
     // enclosure lists it; later, the departure was told, and its return concludes the removal.
@@ -224,7 +245,7 @@ private slots:
         // real pace: minutes).
         QTRY_VERIFY_WITH_TIMEOUT(app.loggedCodes(before).contains(36), kLongMs);
         QTRY_VERIFY_WITH_TIMEOUT(!app.window()->isProgressWindowVisible(), kLongMs);
-        const QStringList texts = seconds < 30
+        const QStringList texts = !toldDisconnected(Cut(cut), seconds)
             ? QStringList()
             : QStringList {
                   QStringLiteral("KV-518CT-Office #1 was disconnected while the RAID group was being "
@@ -233,6 +254,7 @@ private slots:
                                  "group was removed.")
               };
         expectToldOnce(app, enclosure, boxes, texts, { 35, 36, 37 }, before);
+        expectNotAnsweringOnRestart(app, Cut(cut), seconds, before);
     }
 
     // RAID 5 over bays 1-3 created: the group the enclosure made is told made once, and reminded of.
@@ -269,12 +291,13 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(app.loggedCodes(before).contains(33), kLongMs);
         QTRY_VERIFY_WITH_TIMEOUT(!app.window()->isProgressWindowVisible(), kLongMs);
         QStringList texts;
-        if (seconds >= 30)
+        if (toldDisconnected(Cut(cut), seconds))
             texts << QStringLiteral(
                 "KV-518CT-Office #1 was disconnected while the RAID group was being created.");
         texts << QStringLiteral(
             "Created RAID group \"KV-518CT-Office #1 RAID Group 1\" on KV-518CT-Office #1.");
         expectToldOnce(app, enclosure, boxes, texts, { 32, 33, 34 }, before);
+        expectNotAnsweringOnRestart(app, Cut(cut), seconds, before);
     }
 
     // A scrub of the RAID 6 group or a bad-block scan of disk 6 asked for, its link cut as the enclosure

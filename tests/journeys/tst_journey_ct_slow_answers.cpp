@@ -32,6 +32,9 @@ using EnclosureSimulation::EnclosureSim;
 namespace {
 
 constexpr int kLongMs = 60000;
+/// An enclosure that answers nothing costs each pass the real time-outs of its requests (seconds each): what
+/// comes within a few passes comes within minutes on a loaded machine.
+constexpr int kSilentMs = 5 * kLongMs;
 constexpr int kDisconnected = 2;
 constexpr int kNotAnswering = 124;
 constexpr int kAnsweringAgain = 125;
@@ -41,6 +44,15 @@ const QStringList kSlowDisks { QStringLiteral("hold"), QStringLiteral("driveinfo
 /// Every answer of the enclosure's summary lost from now on: each look fails.
 const QStringList kLostSummaries { QStringLiteral("drop"), QStringLiteral("summary"),
                                    QStringLiteral("100000") };
+
+/// Waits until the window's poller has begun two more passes: one of them ran whole, whatever the enclosures
+/// answered.
+bool twoMorePollerPasses(JourneyApp &app)
+{
+    const quint64 passes = app.window()->stateMonitor().passesBegun();
+    return QTest::qWaitFor([&] { return app.window()->stateMonitor().passesBegun() >= passes + 2; },
+                           kSilentMs);
+}
 
 /// The status cell of the RAID page's first row; empty while the dashboard shows no group on it (a group
 /// of unknown state offers no action, so the page counts as shown by its rows).
@@ -83,6 +95,16 @@ int placeOf(JourneyApp &app, const LoopbackController &enclosure)
 class TestJourneyCtSlowAnswers : public QObject
 {
     Q_OBJECT
+
+    /// How every look at an enclosure comes to fail.
+    static void faults()
+    {
+        QTest::addColumn<QStringList>("fault");
+        QTest::newRow("its summaries lost") << kLostSummaries;
+        // Its link up and answering discovery, the enclosure answers no request at all any more.
+        QTest::newRow("every answer held back")
+            << QStringList { QStringLiteral("hold"), QStringLiteral("/"), QStringLiteral("600000") };
+    }
 
 private slots:
     // RAID 6 on bays 1 to 4: bays 1 and 3 pulled and a new disk put in bay 1, all between two looks. Each
@@ -188,11 +210,15 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(firstGroupStatus(app).startsWith(QStringLiteral("Normal")), kLongMs);
     }
 
-    // Every look at the enclosure fails while its HTTP interface still answers: within a few looks the
-    // selector says it is not answering, its group is shown of unknown state, and the log says so once. A
-    // member pulled meanwhile is told once the looks are answered again, after the log says so.
+    void lastingLostLooksAreToldNotAnswering_data() { faults(); }
+
+    // Every look at the enclosure fails while its link is up and it answers discovery: within a few looks the
+    // selector says it is not answering, its group is shown of unknown state, and the log says so once; it is
+    // never told gone. A member pulled meanwhile is told once the looks are answered again, after the log
+    // says so.
     void lastingLostLooksAreToldNotAnswering()
     {
+        QFETCH(QStringList, fault);
         LoopbackController enclosure { LoopbackController::freeHdds(4) };
         enclosure.sim()->withState([](EnclosureSim &sim) {
             sim.storage.taskMsPerPercent = 0;
@@ -202,25 +228,24 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(firstGroupStatus(app).startsWith(QStringLiteral("Normal")), kLongMs);
         QVERIFY(tell(enclosure, { kSlowDisks }));
         const int before = app.loggedCodes().size();
-        Requests lost(enclosure, QStringLiteral("summary"));
-        QVERIFY(tell(enclosure, { kLostSummaries }));
-        QTRY_VERIFY_WITH_TIMEOUT(app.loggedCodes(before).contains(kNotAnswering), kLongMs);
+        QVERIFY(tell(enclosure, { fault }));
+        QTRY_VERIFY_WITH_TIMEOUT(app.loggedCodes(before).contains(kNotAnswering), kSilentMs);
         QTRY_VERIFY_WITH_TIMEOUT(
-            selectorText(app, enclosure.serial()).contains(QStringLiteral("Not answering")), kLongMs);
+            selectorText(app, enclosure.serial()).contains(QStringLiteral("Not answering")), kSilentMs);
         QTRY_VERIFY2_WITH_TIMEOUT(firstGroupStatus(app).startsWith(QStringLiteral("Unknown")),
-                                  qPrintable(firstGroupStatus(app)), kLongMs);
+                                  qPrintable(firstGroupStatus(app)), kSilentMs);
         QVERIFY(app.api()->isDeviceExisted(enclosure.serial()));
-        QTRY_COMPARE_WITH_TIMEOUT(app.window()->trayState(), int(RuriRerTray::TrayUnknown), kLongMs);
+        QTRY_COMPARE_WITH_TIMEOUT(app.window()->trayState(), int(RuriRerTray::TrayUnknown), kSilentMs);
 
         QVERIFY(tell(enclosure, { { QStringLiteral("pull"), QStringLiteral("2") } }));
-        QVERIFY(twoMorePasses(enclosure));
+        QVERIFY(twoMorePollerPasses(app));
         QVERIFY2(app.loggedCodesAmong({ 18, 28 }, before).isEmpty(),
                  qPrintable(app.loggedDisksGone(before).join(QLatin1Char(' '))));
         QVERIFY(tell(enclosure, { { QStringLiteral("clear") } }));
-        QTRY_VERIFY_WITH_TIMEOUT(firstGroupStatus(app).startsWith(QStringLiteral("Degraded")), kLongMs);
+        QTRY_VERIFY_WITH_TIMEOUT(firstGroupStatus(app).startsWith(QStringLiteral("Degraded")), kSilentMs);
         QTRY_VERIFY_WITH_TIMEOUT(
-            !selectorText(app, enclosure.serial()).contains(QStringLiteral("Not answering")), kLongMs);
-        QTRY_COMPARE_WITH_TIMEOUT(app.window()->trayState(), int(RuriRerTray::TrayDegraded), kLongMs);
+            !selectorText(app, enclosure.serial()).contains(QStringLiteral("Not answering")), kSilentMs);
+        QTRY_COMPARE_WITH_TIMEOUT(app.window()->trayState(), int(RuriRerTray::TrayDegraded), kSilentMs);
         QVERIFY(twoMorePasses(enclosure));
         const QList<int> told
             = app.loggedCodesAmong({ kNotAnswering, kAnsweringAgain, 18, 28, kDisconnected }, before);
@@ -228,11 +253,14 @@ private slots:
                  qPrintable(app.loggedDisksGone(before).join(QLatin1Char(' '))));
     }
 
-    // Two enclosures on two links; every look at the first fails while its HTTP interface answers, and the
-    // second's link goes and comes back, which builds the registry anew twice. The first stays listed all
-    // along with its last record and is never logged gone; the second is logged gone and back.
+    void enclosureWhoseLooksFailStaysListedAcrossARebuild_data() { faults(); }
+
+    // Two enclosures on two links; every look at the first fails while its link is up, and the second's link
+    // goes and comes back, which builds the registry anew twice. The first stays listed all along with its
+    // last record and is never logged gone; the second is logged gone and back.
     void enclosureWhoseLooksFailStaysListedAcrossARebuild()
     {
+        QFETCH(QStringList, fault);
         LoopbackController first { LoopbackController::freeHdds(4), 0 };
         LoopbackController second { LoopbackController::freeHdds(4), 1 };
         for (LoopbackController *enclosure : { &first, &second }) {
@@ -252,13 +280,13 @@ private slots:
                          [&] { firstLeft = firstLeft || placeOf(app, first) < 0; });
         watch.start(0);
 
-        QVERIFY(tell(first, { kLostSummaries }));
-        QTRY_VERIFY_WITH_TIMEOUT(app.loggedCodes(before).contains(kNotAnswering), kLongMs);
+        QVERIFY(tell(first, { fault }));
+        QTRY_VERIFY_WITH_TIMEOUT(app.loggedCodes(before).contains(kNotAnswering), kSilentMs);
         second.setPlugged(false);
-        QTRY_VERIFY_WITH_TIMEOUT(placeOf(app, second) < 0, kLongMs);
+        QTRY_VERIFY_WITH_TIMEOUT(placeOf(app, second) < 0, kSilentMs);
         second.setPlugged(true);
-        QTRY_VERIFY_WITH_TIMEOUT(placeOf(app, second) >= 0, kLongMs);
-        QVERIFY(twoMorePasses(first));
+        QTRY_VERIFY_WITH_TIMEOUT(placeOf(app, second) >= 0, kSilentMs);
+        QVERIFY(twoMorePollerPasses(app));
         watch.stop();
 
         QVERIFY(!firstLeft);

@@ -503,6 +503,8 @@ private slots:
         test.boxes.first()->answer = false;
         test.boxes.first()->alive = answers;
         DialogAnswerer answerer;
+        // The change's waiting box comes only on a machine slow enough.
+        answerer.setPassingWaits(true);
         answerer.enqueue([&](QDialog *dialog) -> int {
             auto *priority = qobject_cast<PrioritySetting *>(dialog);
             priority->priorityList()->setCurrentIndex(2); // high

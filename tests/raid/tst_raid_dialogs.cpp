@@ -216,6 +216,57 @@ private slots:
                  QStringLiteral("setRebuildPriority(0,2)"));
     }
 
+    void slowPriorityChangeShowsItsWait_data()
+    {
+        QTest::addColumn<bool>("busyToken");
+        QTest::newRow("the poller's pass holds the busy token") << true;
+        QTest::newRow("the enclosure is slow to answer") << false;
+    }
+
+    // A change that takes a moment says so: the apply's waiting box comes in front while it is sent, as for
+    // every other change, and the dialog ends once the enclosure took it.
+    void slowPriorityChangeShowsItsWait()
+    {
+        QFETCH(bool, busyToken);
+        FakeClock clock;
+        RaidPageFixture fixture;
+        const _CONTROLLER_INFO info = Snapshots::kv71Normal();
+        QList<FakeEnclosurePtr> boxes = fixture.registerSnapshots({ info });
+        FakeCallGate &gate = boxes.first()->maintenance.gate;
+        if (busyToken)
+            QVERIFY(fixture.api->lockHandle(true));
+        else
+            gate.hold(QStringLiteral("setRebuildPriority"));
+        PrioritySetting dialog(idOf(info), RuriRer::textOf(info.raidPorts[0].serial, 21), 3);
+        dialog.priorityList()->setCurrentIndex(0);
+        // Whatever fails, the change is let through before the dialog goes (it waits for its thread).
+        const auto restore = qScopeGuard([&] {
+            gate.release();
+            fixture.api->lockHandle(false);
+        });
+        DialogAnswerer answerer;
+        QString waited;
+        bool updating = false;
+        answerer.enqueue([&](QDialog *shown) {
+            auto *waiting = qobject_cast<ApplyWaitingDialog *>(shown);
+            waited = waiting ? waiting->text() : QString::fromLatin1(shown->metaObject()->className());
+            updating = dialog.isUpdating();
+            return int(QDialog::Rejected);
+        });
+        dialog.applyButton()->click();
+        QTRY_COMPARE(answerer.presented().size(), 1);
+        QCOMPARE(waited, QStringLiteral("Waiting..."));
+        QVERIFY(updating && dialog.isUpdating());
+        if (busyToken)
+            fixture.api->lockHandle(false);
+        else
+            gate.release();
+        QTRY_VERIFY(!dialog.isUpdating());
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(boxes.first()->callCount(QStringLiteral("setRebuildPriority")), 1);
+        QCOMPARE(answerer.presented().size(), 1);
+    }
+
     // The program's exit takes the dialog down while its change is sent: it does not wait for the busy token,
     // nor longer than a moment for an enclosure that does not answer (that thread is left to the program's
     // end); either way the change's outcome is told at the next start.

@@ -102,9 +102,13 @@ QMap<QString, QString> CTDetector::runningLinks() const
 void CTDetector::discoverCTDev()
 {
     clearWorkerThread();
-    m_heldOff.clear();
     const QStringList links = findCTUSBNetworkInterface();
     m_runningLinks = runningLinks();
+    // A copy met on a link that stays up is still one.
+    for (const QString &link : m_heldOff.keys()) {
+        if (!m_runningLinks.contains(link))
+            m_heldOff.remove(link);
+    }
     for (const QString &link : links)
         addCTNetworkInterface(link);
     m_linkTimer->start();
@@ -253,22 +257,14 @@ void CTDetector::rmCTNetworkInterface(const QString &name)
 
 void CTDetector::forgetClashesOf(const QString &link)
 {
+    // What answered on this link is gone with it. A copy on another link stays held off, also once the
+    // enclosure it copied left with this link: it never stands in for it.
     m_heldOff.remove(link);
     for (auto it = m_toldClashes.begin(); it != m_toldClashes.end();) {
-        if (it->split(QLatin1Char(' ')).mid(1).contains(link))
+        if (it->split(QLatin1Char(' ')).last() == link)
             it = m_toldClashes.erase(it);
         else
             ++it;
-    }
-    // A link held off for an enclosure this link held is searched again: what answers there now is its own.
-    const QStringList heldOff = m_heldOff.keys();
-    for (const QString &other : heldOff) {
-        const QString mac = m_heldOff.value(other);
-        if (m_devices.contains(mac))
-            continue;
-        m_heldOff.remove(other);
-        if (m_runningLinks.contains(other))
-            addCTNetworkInterface(other);
     }
 }
 
@@ -296,10 +292,12 @@ QString CTDetector::serialClashText(const QString &serial, const QString &ownerL
 
 bool CTDetector::takeFind(const QString &link, const CTDevInfo &info)
 {
+    // A copy met on this link stays one while the link stays: also when the enclosure it copied is away.
+    if (m_heldOff.value(link) == info.enclosureMac)
+        return false;
     const auto owner = m_devices.constFind(info.enclosureMac);
     if (owner == m_devices.constEnd() || owner->interfaceName == link)
         return true;
-    // The enclosure stays its link's until that link loses it; the other link is searched again then.
     m_heldOff.insert(link, info.enclosureMac);
     const QString clash
         = QStringList { info.enclosureMac, owner->interfaceName, link }.join(QLatin1Char(' '));

@@ -26,9 +26,9 @@ class QTimer;
  * found on them: one FindCTWorker on its own thread per link still searched; a
  * link's worker goes once its enclosure is found, and one whose listening period
  * ended without a find goes on asking slowly; a link that comes up or changes
- * its address is given a new period. An enclosure stays its link's until that
- * link loses it: the same MAC answering on another link is told once
- * (identityClash) and not taken. The complete list goes out a settle time after
+ * its address is given a new period. An enclosure is its link's: the same MAC
+ * answering on another link is told once (identityClash) and never taken, also
+ * once the enclosure left, while that other link stays. The complete list goes out a settle time after
  * the last change while links are still searched, and at once when none is left.
  * Lives on the GUI thread.
  */
@@ -58,7 +58,8 @@ public:
     /**
      * Searches every enclosure link anew (start-up and the user's rediscovery): the running
      * searches end and the enclosures found so far are forgotten without a report; the next
-     * list names only what answers again. From then on links that come and go are followed.
+     * list names only what answers again (a copy met on a link still up stays held off). From then on links
+     * that come and go are followed.
      */
     void discoverCTDev();
     /// Whether some link is still searched (a worker whose thread runs).
@@ -101,7 +102,7 @@ signals:
     /// The complete current list (not a difference), in enclosure-MAC order.
     void ruriRerDeviceChange(QList<CTDevInfo> currentCTDevInfo);
     /// A device on @p otherLink answered with the MAC of the enclosure found on @p ownerLink: it is not
-    /// taken for it. Told once, until one of the links goes.
+    /// taken for it. Told once, until @p otherLink goes.
     void identityClash(QString enclosureMac, QString ownerLink, QString otherLink);
 
 private slots:
@@ -125,7 +126,7 @@ private:
     void pollLinks();
     /// Takes the find of @p info on @p link unless another link holds its identity (told then).
     bool takeFind(const QString &link, const CTDevInfo &info);
-    /// The clashes that name @p link are over; a link held off for @p link's enclosure is searched again.
+    /// @p link went: a copy met on it is forgotten (what answers there when it comes back is asked anew).
     void forgetClashesOf(const QString &link);
 
     LinkProvider m_links;

@@ -26,6 +26,7 @@ EnclosureClaim::EnclosureClaim(QObject *parent)
 void EnclosureClaim::claim(const QString &deviceId)
 {
     m_deviceId = deviceId;
+    m_deviceKey.clear();
     m_shownName.clear();
     if (deviceId.isEmpty()) {
         m_look.stop();
@@ -37,13 +38,16 @@ void EnclosureClaim::claim(const QString &deviceId)
         m_shownName = deviceId;
     // Only an enclosure seen connected can leave: a claim made without the facade (a page drawn for a
     // picture) never fires.
+    if (g_ZELKRaidAPI)
+        m_deviceKey = g_ZELKRaidAPI->deviceKey(deviceId);
     m_seenConnected = isConnected();
     m_look.start();
 }
 
 bool EnclosureClaim::isConnected() const
 {
-    return isHeld() && g_ZELKRaidAPI && g_ZELKRaidAPI->isDeviceExisted(m_deviceId);
+    return isHeld() && g_ZELKRaidAPI && !m_deviceKey.isEmpty()
+        && g_ZELKRaidAPI->deviceKey(m_deviceId) == m_deviceKey;
 }
 
 QString EnclosureClaim::leftText() const

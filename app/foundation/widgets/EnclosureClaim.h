@@ -13,10 +13,11 @@ class QDialog;
 /**
  * The enclosure a choice belongs to. A page or dialog that holds a choice across the window's passes (a
  * pending change, a chosen file, a dialog's settings) claims the enclosure it was made on; the claim keeps
- * the enclosure's id and the name it was shown under, and looks at the facade's registry while it is held.
- * Once that enclosure is no longer connected it says so, once (left()), so that the choice is dropped and
- * the user told, never carried to the enclosure the page shows in its place. The same claim is what Apply,
- * its question and its worker act on.
+ * the enclosure's id, the device registered under it (CZELKRaidAPI::deviceKey()) and the name it was shown
+ * under, and looks at the facade's registry while it is held. Once that device is no longer connected (gone,
+ * or another device, or the same one back after it left, under the id) it says so, once (left()), so that
+ * the choice is dropped and the user told, never carried to the enclosure the page shows in its place. The
+ * same claim is what Apply, its question and its worker act on.
  */
 class EnclosureClaim : public QObject
 {
@@ -32,7 +33,7 @@ public:
     QString deviceId() const { return m_deviceId; }
     /// The enclosure's name as it was shown when claimed ("KV-516CT #1"), plain text.
     QString shownName() const { return m_shownName; }
-    /// Whether the claimed enclosure is still connected (the facade lists it).
+    /// Whether the claimed enclosure is still connected (the facade lists the same device under its id).
     bool isConnected() const;
 
     /// When a box is shown: at once, or after the current event, so that whoever noticed what it tells (a
@@ -82,6 +83,7 @@ private:
     void look();
 
     QString m_deviceId;
+    QString m_deviceKey;
     QString m_shownName;
     bool m_seenConnected = false;
     QTimer m_look;

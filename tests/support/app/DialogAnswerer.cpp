@@ -11,6 +11,10 @@ DialogAnswerer::DialogAnswerer()
     // A window of an earlier test case may have begun its exit.
     DialogPresenter::setExitBegun(false);
     DialogPresenter::setExecHandler([this](QDialog *dialog) {
+        if (m_passingWaits && dialog->objectName() == QLatin1String("WaitingDialog")) {
+            ++m_waitsPassed;
+            return int(QDialog::Rejected);
+        }
         m_presented << QString::fromLatin1(dialog->metaObject()->className()) + QLatin1Char(':')
                 + dialog->windowTitle();
         if (m_answers.isEmpty()) {

@@ -30,6 +30,11 @@ public:
     void enqueueFile(const QString &path);
     /// Drops the answers not used (a test's own, whose captures end with it).
     void clearAnswers() { m_answers.clear(); }
+    /// While on, a waiting box (a change that takes a moment, shown or not depending on the machine's
+    /// speed) is passed, counted in waitsPassed() but not among presented(), without taking an answer meant
+    /// for the dialogs that come after it.
+    void setPassingWaits(bool passing) { m_passingWaits = passing; }
+    int waitsPassed() const { return m_waitsPassed; }
 
     /// What the program asked of a file dialog.
     struct FileDialog
@@ -55,6 +60,8 @@ private:
     QList<QPointer<QWidget>> m_shown;
     QList<FileDialog> m_fileDialogs;
     int m_unanswered = 0;
+    bool m_passingWaits = false;
+    int m_waitsPassed = 0;
 };
 
 } // namespace halvdesk::test

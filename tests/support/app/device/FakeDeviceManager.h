@@ -209,6 +209,7 @@ public:
     bool getBuzzerSetting(bool &on) override;
     bool scrubbingRAID(unsigned char raidIndex, bool start, bool *unanswered = nullptr) override;
     bool checkIsAlive(int milliseconds) override;
+    bool refusesSignIn() override { return m_enclosure->refusesSignIn.load(); }
     unsigned int getDeviceSMARTPollingTime() override;
     bool setDeviceSMARTPollingTime(unsigned int minutes) override;
     bool setDiskMediaPatrolling(QString disk, bool on, bool *unanswered = nullptr) override;
