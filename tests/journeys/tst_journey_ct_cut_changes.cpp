@@ -117,9 +117,9 @@ void makeRaid6(LoopbackController &enclosure)
     });
 }
 
-/// Whether the progress of a RAID change cut by @p cut for @p seconds tells the enclosure disconnected: it waits
-/// 30 s for an enclosure gone from its link. A restarting one stays on its link and listed by discovery: it is
-/// not answering, not gone, and its change is told as it lists it once it answers again.
+/// Whether the progress of a RAID change cut by @p cut for @p seconds tells the enclosure disconnected: it
+/// waits 30 s for an enclosure gone from its link. A restarting one stays on its link and listed by
+/// discovery: it is not answering, not gone, and its change is told as it lists it once it answers again.
 bool toldDisconnected(Cut cut, int seconds)
 {
     return cut != Restart && seconds >= 30;
