@@ -2,6 +2,7 @@
 
 #include "CTDetector.h"
 #include "CTManagerTables.h"
+#include "KnownEnclosureMacs.h"
 #include "ZELKRuriRerMan.h"
 
 #include <QMutex>
@@ -79,8 +80,20 @@ void ControllerBackend::install(const Options &options)
     // A new window starts from what it finds: no record an earlier one read counts as this one's last
     // reading, and no device holds a serial until found again.
     CTManagerTables::instance().reset();
-    backend.m_serials.reset();
+    // Known from earlier runs: the enclosure is the device it was, also while it is away.
+    backend.m_serials.reset(options.keepsIdentities ? KnownEnclosureMacs::load() : QHash<QString, QString>());
+    if (options.keepsIdentities)
+        backend.m_serials.setOnTaken(&KnownEnclosureMacs::remember);
+    else
+        backend.m_serials.setOnTaken({});
     DeviceFamilies::setController(&backend);
+}
+
+void ControllerBackend::install(const QStringList &arguments)
+{
+    Options options = Options::fromArguments(arguments);
+    options.keepsIdentities = true;
+    install(options);
 }
 
 ControllerBackend::Options ControllerBackend::options()

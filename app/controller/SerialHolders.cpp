@@ -9,7 +9,8 @@ bool SerialHolders::Device::is(const QString &otherAddress, const QString &other
 {
     if (!mac.isEmpty() && !otherMac.isEmpty())
         return mac.compare(otherMac, Qt::CaseInsensitive) == 0;
-    return address == otherAddress;
+    // Known from an earlier run by its MAC alone: a device discovery gave no MAC for cannot be told apart.
+    return address.isEmpty() || address == otherAddress;
 }
 
 void SerialHolders::beginPass(const QMap<QString, CTDEVICEINFO> &discovered)
@@ -41,22 +42,28 @@ bool SerialHolders::isKnownCopy(const QString &address, const QString &mac)
 
 bool SerialHolders::take(const QString &serial, const QString &address, const QString &mac)
 {
-    QMutexLocker lock(&m_mutex);
-    const auto holder = m_holders.find(serial);
-    if (holder == m_holders.end()) {
-        m_holders.insert(serial, { mac, address });
-        return true;
-    }
-    if (holder->is(address, mac)) {
-        holder->address = address;
-        if (!mac.isEmpty())
+    std::function<void(const QString &, const QString &)> onTaken;
+    {
+        QMutexLocker lock(&m_mutex);
+        const auto holder = m_holders.find(serial);
+        if (holder == m_holders.end()) {
+            m_holders.insert(serial, { mac, address });
+        } else if (holder->is(address, mac)) {
+            holder->address = address;
+            if (mac.isEmpty() || holder->mac.compare(mac, Qt::CaseInsensitive) == 0)
+                return true;
             holder->mac = mac;
-        return true;
+        } else {
+            const Device copy { mac, address };
+            m_copies.insert(address, { copy, serial });
+            noteCopy(serial, *holder, copy);
+            return false;
+        }
+        onTaken = m_onTaken;
     }
-    const Device copy { mac, address };
-    m_copies.insert(address, { copy, serial });
-    noteCopy(serial, *holder, copy);
-    return false;
+    if (onTaken && !mac.isEmpty())
+        onTaken(serial, mac);
+    return true;
 }
 
 void SerialHolders::noteCopy(const QString &serial, const Device &holder, const Device &copy)
@@ -71,9 +78,9 @@ void SerialHolders::noteCopy(const QString &serial, const Device &holder, const 
     QCOMMON_LOG(
         Error,
         "[RURIRer] SerialHolders a device at %s on %s answers with the serial %s of the enclosure at %s "
-        "on %s: not taken",
+        "on %s (MAC %s): not taken",
         qUtf8Printable(copy.address), qUtf8Printable(clash.otherLink), qUtf8Printable(serial),
-        qUtf8Printable(holder.address), qUtf8Printable(clash.ownerLink));
+        qUtf8Printable(holder.address), qUtf8Printable(clash.ownerLink), qUtf8Printable(holder.mac));
     m_news.append(clash);
 }
 
@@ -96,10 +103,20 @@ QStringList SerialHolders::heldOff() const
     return m_lastHeldOff;
 }
 
-void SerialHolders::reset()
+void SerialHolders::setOnTaken(std::function<void(const QString &, const QString &)> onTaken)
+{
+    QMutexLocker lock(&m_mutex);
+    m_onTaken = std::move(onTaken);
+}
+
+void SerialHolders::reset(const QHash<QString, QString> &known)
 {
     QMutexLocker lock(&m_mutex);
     m_holders.clear();
+    for (auto it = known.cbegin(); it != known.cend(); ++it) {
+        if (!it.value().isEmpty())
+            m_holders.insert(it.key(), { it.value(), QString() });
+    }
     m_copies.clear();
     m_told.clear();
     m_met.clear();

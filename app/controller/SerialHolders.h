@@ -10,13 +10,16 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 /**
  * Which device holds each controller enclosure's serial number while the window runs. The registry keys
  * enclosures by serial, but an enclosure is the device the window found: its serial together with its MAC.
  * The first device registered under a serial holds it, also while it is away, so that a device answering
  * with that serial and a MAC of its own is never taken for it: not beside it, and not in its place once it
- * left. Such a copy is told once (logged and handed to the window) while discovery lists it, and asked
- * nothing more than what told it apart until discovery lists it anew. Thread-safe.
+ * left, nor in a later run that the window is given the serials and MACs of (reset()). Such a copy is told
+ * once (logged and handed to the window) while discovery lists it, and asked nothing more than what told it
+ * apart until discovery lists it anew. Thread-safe.
  */
 class SerialHolders
 {
@@ -37,16 +40,20 @@ public:
     QList<IdentityClash> takeNews();
     /// The addresses not taken in the last pass, their serial held by another device.
     QStringList heldOff() const;
-    /// A new run of the window: no device holds a serial yet.
-    void reset();
+    /// A new run of the window: no device holds a serial yet, but those of @p known (serial → MAC, as an
+    /// earlier run took them) are held for the device with that MAC, wherever it turns up.
+    void reset(const QHash<QString, QString> &known = {});
+    /// Called with a serial and the MAC of the device that took it, each time a device takes a serial it did
+    /// not hold with that MAC before; outside the lock, on the thread that registers.
+    void setOnTaken(std::function<void(const QString &serial, const QString &mac)> onTaken);
 
 private:
     struct Device
     {
         QString mac; ///< empty where discovery gave none
-        QString address; ///< where it answered last
+        QString address; ///< where it answered last; empty for one known from an earlier run, not met yet
         /// Whether the device at @p otherAddress with @p otherMac is this one: the same MAC, or, where either
-        /// is not known, the same address.
+        /// is not known, the same address (any, for one not met yet in this run).
         bool is(const QString &otherAddress, const QString &otherMac) const;
     };
     /// Notes @p copy, of the serial @p serial that @p holder holds; the clash is told once.
@@ -63,4 +70,5 @@ private:
     QStringList m_heldOff; ///< addresses not taken in the pass under way
     QStringList m_lastHeldOff; ///< the same, of the last pass
     QList<IdentityClash> m_news;
+    std::function<void(const QString &, const QString &)> m_onTaken;
 };

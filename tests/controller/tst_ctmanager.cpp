@@ -160,6 +160,8 @@ private slots:
     void setUpLosesNoGroupItNeverShowed();
     void reprobedEnclosureKeepsItsLink();
     void sameSerialOnAnotherLinkIsNotTaken();
+    void knownMacsHoldTheirSerials_data();
+    void knownMacsHoldTheirSerials();
     void failedLookKeepsOnlyTheDeviceLastRead_data();
     void failedLookKeepsOnlyTheDeviceLastRead();
     void recordStaysReadableDuringARebuild();
@@ -484,6 +486,51 @@ void TestCtManager::reprobedEnclosureKeepsItsLink()
     QCOMPARE(enclosure.registry.size(), 1);
     QCOMPARE(enclosure.info()->busType, int(RURIRER_BUS_USB));
     QVERIFY(enclosure.manager()->isEjectable());
+}
+
+void TestCtManager::knownMacsHoldTheirSerials_data()
+{
+    QTest::addColumn<QString>("serial");
+    QTest::addColumn<QString>("mac");
+    QTest::addColumn<bool>("taken");
+    QTest::addColumn<QString>("kept"); // "serial MAC" handed on to be kept, if any
+    const QString known = QStringLiteral("Q23CT0001");
+    QTest::newRow("the device known with it")
+        << known << QStringLiteral("02-5A-4C-4B-00-01") << true << QString();
+    QTest::newRow("its MAC in other letters")
+        << known << QStringLiteral("02-5a-4c-4b-00-01") << true << QString();
+    QTest::newRow("another MAC") << known << QStringLiteral("02-5A-4C-4B-00-09") << false << QString();
+    QTest::newRow("no MAC to tell by") << known << QString() << true << QString();
+    QTest::newRow("a serial not known") << QStringLiteral("Q23CT0002") << QStringLiteral("02-5A-4C-4B-00-02")
+                                        << true << QStringLiteral("Q23CT0002 02-5A-4C-4B-00-02");
+}
+
+// Serials known from an earlier run are held for the device with their MAC from the start of a run, while
+// that device has not been met: another device with the serial is a copy, told once without a link to name.
+void TestCtManager::knownMacsHoldTheirSerials()
+{
+    QFETCH(QString, serial);
+    QFETCH(QString, mac);
+    QFETCH(bool, taken);
+    QFETCH(QString, kept);
+    SerialHolders holders;
+    holders.reset({ { QStringLiteral("Q23CT0001"), QStringLiteral("02-5A-4C-4B-00-01") } });
+    QStringList handedOn;
+    holders.setOnTaken(
+        [&handedOn](const QString &s, const QString &m) { handedOn << s + QLatin1Char(' ') + m; });
+    const QString address = QStringLiteral("169.254.7.2");
+
+    QCOMPARE(holders.take(serial, address, mac), taken);
+    QCOMPARE(handedOn, kept.isEmpty() ? QStringList() : QStringList { kept });
+    const QList<IdentityClash> told = holders.takeNews();
+    QCOMPARE(told.size(), taken ? 0 : 1);
+    if (!taken) {
+        QCOMPARE(told.first().identity, serial);
+        QCOMPARE(told.first().ownerLink, QString());
+        // Asked again, it is still a copy, and not told again.
+        QVERIFY(!holders.take(serial, address, mac));
+        QVERIFY(holders.takeNews().isEmpty());
+    }
 }
 
 void TestCtManager::sameSerialOnAnotherLinkIsNotTaken()

@@ -2,7 +2,7 @@
 // and a MAC of its own. The window tells the copy once and asks it only what tells it apart; the copy never
 // stands in for the first: while the first is there, nor once it left (its dialog then closes saying so, its
 // departure is logged, nothing reaches the copy and nothing of the copy's is logged), and the first, back,
-// is listed again under its name.
+// is listed again under its name. Nor does it in the program's next run, while the first is away.
 #include "TestMain.h"
 
 #include "BoxRecorder.h"
@@ -83,6 +83,22 @@ QString registeredAt(JourneyApp &app, const QString &serial)
     return RuriRer::textOf(info.ipAddress, sizeof info.ipAddress);
 }
 
+/// Two enclosures and, on a third link, a device with the first one's serial and a MAC of its own, silent to
+/// discovery until told to answer.
+struct Enclosures
+{
+    std::unique_ptr<LoopbackController> first = mirroredEnclosure(0);
+    std::unique_ptr<LoopbackController> second = mirroredEnclosure(1);
+    std::unique_ptr<LoopbackController> copy = mirroredEnclosure(2);
+
+    Enclosures()
+    {
+        const QString serial = first->serial();
+        copy->sim()->withState([serial](EnclosureSim &sim) { sim.serialNumber = serial; });
+        copy->setAnswering(false);
+    }
+};
+
 } // namespace
 
 class TestJourneyCtSerialCopy : public QObject
@@ -93,13 +109,12 @@ private slots:
     void copyNeverStandsInForTheEnclosure()
     {
         FreezeWatch watch("the window waited with a copy of an enclosure's serial");
-        std::unique_ptr<LoopbackController> first = mirroredEnclosure(0);
-        std::unique_ptr<LoopbackController> second = mirroredEnclosure(1);
-        std::unique_ptr<LoopbackController> copy = mirroredEnclosure(2);
+        Enclosures enclosures;
+        LoopbackController *const first = enclosures.first.get();
+        LoopbackController *const second = enclosures.second.get();
+        LoopbackController *const copy = enclosures.copy.get();
         const QString serial = first->serial();
-        copy->sim()->withState([serial](EnclosureSim &sim) { sim.serialNumber = serial; });
-        copy->setAnswering(false);
-        JourneyApp app(JourneyApp::controllerOptions({ first.get(), second.get(), copy.get() }));
+        JourneyApp app(JourneyApp::controllerOptions({ first, second, copy }));
         BoxRecorder boxes(app);
         QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(2) && registeredAt(app, serial) == first->address(),
                                  kLongMs);
@@ -178,6 +193,50 @@ private slots:
         app.answers().clearAnswers();
 
         // At no time was the copy asked more than what told it apart: no settings write, no look.
+        const QStringList beyond = beyondTellingApart(*copy);
+        QVERIFY2(beyond.isEmpty(), qPrintable(beyond.join(QStringLiteral(" | "))));
+    }
+
+    // The program starts again while the first is away and the copy answers: the copy is told once, as a
+    // device with the identity of an enclosure known with another MAC, and not taken; the first, back, is
+    // listed under its serial.
+    void copyIsNotTakenAtTheNextStartWhileTheEnclosureIsAway()
+    {
+        Enclosures enclosures;
+        LoopbackController *const first = enclosures.first.get();
+        LoopbackController *const second = enclosures.second.get();
+        LoopbackController *const copy = enclosures.copy.get();
+        const QString serial = first->serial();
+        {
+            JourneyApp app(JourneyApp::controllerOptions({ first, second, copy }));
+            QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(2) && registeredAt(app, serial) == first->address(),
+                                     kLongMs);
+        }
+
+        first->setPlugged(false);
+        copy->setAnswering(true);
+        JourneyApp again(JourneyApp::controllerOptions({ first, second, copy }));
+        BoxRecorder boxes(again);
+        const QString copyLink = QStringLiteral("network link lo-3");
+        QTRY_VERIFY_WITH_TIMEOUT(!boxes.saying(copyLink).isEmpty(), kLongMs);
+        QVERIFY(twoMorePasses(*second));
+        QVERIFY(twoMorePasses(*second));
+        QCOMPARE(boxes.saying(copyLink).size(), 1);
+        QVERIFY2(boxes.saying(copyLink).first().contains(QStringLiteral("knows with another MAC address")),
+                 qPrintable(boxes.saying(copyLink).first()));
+        QCOMPARE(registeredAt(again, serial), QString());
+        QVERIFY(again.showsDashboard(1));
+        QCOMPARE(rowsNaming(again, copy->name(), 0), 0);
+
+        // The first comes back: it is the enclosure, listed under its serial.
+        const int before = again.loggedRows().size();
+        first->setPlugged(true);
+        QTRY_VERIFY_WITH_TIMEOUT(registeredAt(again, serial) == first->address() && again.showsDashboard(2),
+                                 kLongMs);
+        QVERIFY(twoMorePasses(*first));
+        QCOMPARE(rowsOf(again, serial, kConnected, before), 1);
+        QCOMPARE(rowsNaming(again, copy->name(), 0), 0);
+        QCOMPARE(boxes.saying(copyLink).size(), 1);
         const QStringList beyond = beyondTellingApart(*copy);
         QVERIFY2(beyond.isEmpty(), qPrintable(beyond.join(QStringLiteral(" | "))));
     }

@@ -290,6 +290,15 @@ QString CTDetector::serialClashText(const QString &serial, const QString &ownerL
         .arg(otherLink, serial, ownerLink);
 }
 
+QString CTDetector::knownSerialClashText(const QString &serial, const QString &otherLink)
+{
+    return tr("A device on the network link %1 answers with the identity (serial number %2) of an enclosure "
+              "that Zelk Halvenor knows with another MAC address. Zelk Halvenor does not take that device "
+              "for "
+              "it. Check what is connected to %1.")
+        .arg(otherLink, serial);
+}
+
 bool CTDetector::takeFind(const QString &link, const CTDevInfo &info)
 {
     // A copy met on this link stays one while the link stays: also when the enclosure it copied is away.

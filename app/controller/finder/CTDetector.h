@@ -92,6 +92,9 @@ public:
     /// The same for a device with its own MAC that answers with the serial number @p serial of the enclosure
     /// on @p ownerLink.
     static QString serialClashText(const QString &serial, const QString &ownerLink, const QString &otherLink);
+    /// The clash with an enclosure known from an earlier run by its MAC, not met in this one (no link to
+    /// name).
+    static QString knownSerialClashText(const QString &serial, const QString &otherLink);
 
 public slots:
     void slotConfigurationAdded(const QString &name);
