@@ -383,9 +383,14 @@ private slots:
         QVERIFY(m_enclosures->pullDisk(0, 1));
         QTRY_VERIFY2_WITH_TIMEOUT(groupStatus().startsWith(QStringLiteral("Degraded")),
                                   qPrintable(groupStatus()), kLongMs);
+        const int pulled = m_app->loggedCodes().size();
         QVERIFY(m_enclosures->insertDisk(0, 1));
         QTRY_VERIFY2_WITH_TIMEOUT(groupStatus().startsWith(QStringLiteral("Rebuilding")),
                                   qPrintable(groupStatus()), kLongMs);
+        // Its start logged: the window may show the rebuild a moment before it writes the start (a report
+        // still on its way), and a start no window wrote is logged by the next one as it finds the rebuild.
+        QTRY_VERIFY2_WITH_TIMEOUT(m_app->loggedCodes(pulled).contains(11),
+                                  qPrintable(codesText(m_app->loggedCodes(pulled))), kLongMs);
 
         // The window is quit and started again while the rebuild runs on.
         m_app.reset();
@@ -398,6 +403,7 @@ private slots:
         QTRY_VERIFY2_WITH_TIMEOUT(m_app->loggedCodes(before).contains(9),
                                   qPrintable(codesText(m_app->loggedCodes(before))), kLongMs);
         QVERIFY2(!m_app->loggedCodes(before).contains(11), qPrintable(codesText(m_app->loggedCodes(before))));
+        QCOMPARE(m_app->loggedCodes(pulled).count(11), 1);
     }
 
     // A RAID 10 that lost a disk of each mirror gets one back: its rebuild runs to its end and the group
