@@ -15,9 +15,11 @@
 #include "LoopbackController.h"
 #include "MainPage.h"
 #include "RuriRerDialog.h"
+#include "RuriRerSettings.h"
 #include "TwoEnclosures.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 
 #include <memory>
@@ -211,6 +213,13 @@ private slots:
             JourneyApp app(JourneyApp::controllerOptions({ first, second, copy }));
             QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(2) && registeredAt(app, serial) == first->address(),
                                      kLongMs);
+            // Kept in the settings file as the enclosure is taken, while the program runs: what another
+            // program reads there, and what stays should this one end without its exit.
+            QFile file(Qcommon::Settings::settingsFilePath(RuriRerNames::organization(),
+                                                           RuriRerNames::application()));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QByteArray kept = RuriRerSettings::deviceKey(serial).toLatin1() + "\\EnclosureMAC=";
+            QVERIFY2(file.readAll().contains(kept), kept.constData());
         }
 
         first->setPlugged(false);
