@@ -15,6 +15,13 @@ QIPCClient::QIPCClient(const QString &serverName, QObject *parent, uid_t trusted
     IPC_LOG("QIPCClient::QIPCClient");
     m_thread->setObjectName(QStringLiteral("zelk.ipc.client"));
     connect(m_thread, &QThread::started, m_worker, &QIPCClientWorker::initIPCClient);
+    // The worker, its server and its socket end on their own thread as it finishes: destroyed from
+    // another, a closing socket queued its state change to a thread that no longer ran ("Cannot
+    // queue arguments of type 'QAbstractSocket::SocketState'" at every exit). Connected before the
+    // thread starts, so that no connection is ever made while the thread emits finished().
+    QIPCClientWorker *worker = m_worker;
+    connect(
+        m_thread, &QThread::finished, m_thread, [worker] { delete worker; }, Qt::DirectConnection);
     connect(m_worker, &QIPCClientWorker::serviceConnectionChanged, this,
             &QIPCClient::serviceConnectionChanged, Qt::DirectConnection);
     connect(m_worker, &QIPCClientWorker::setUpEnded, this, &QIPCClient::setUpEnded, Qt::DirectConnection);
@@ -25,16 +32,7 @@ QIPCClient::QIPCClient(const QString &serverName, QObject *parent, uid_t trusted
 QIPCClient::~QIPCClient()
 {
     IPC_LOG("QIPCClient::~QIPCClient");
-    // The worker, its server and its socket end on their own thread as it finishes: destroyed from
-    // this one, a closing socket queued its state change to a thread that no longer ran ("Cannot
-    // queue arguments of type 'QAbstractSocket::SocketState'" at every exit).
-    QIPCClientWorker *worker = m_worker;
     m_worker = nullptr;
-    if (m_thread->isRunning())
-        connect(
-            m_thread, &QThread::finished, m_thread, [worker] { delete worker; }, Qt::DirectConnection);
-    else
-        delete worker;
     m_thread->quit();
     m_thread->wait();
     delete m_thread;
