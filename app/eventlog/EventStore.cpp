@@ -296,8 +296,72 @@ EventStore::WriteFault EventStore::writeFault() const
     return m_writeFault;
 }
 
+namespace {
+
+/// Runs @p sql once, never waiting for another program's lock; SQLite's primary result code.
+int runOnce(sqlite3 *connection, const char *sql)
+{
+    return sqlite3_exec(connection, sql, nullptr, nullptr, nullptr) & 0xff;
+}
+
+// Which held events of a journal the log has taken: written in the transaction that takes them, so that a
+// journal the window could not empty afterwards (it ended) is not written twice.
+const char kCreateHeldTable[]
+    = "CREATE TABLE IF NOT EXISTS HeldEventJournal(Journal BLOB PRIMARY KEY, Written INTEGER)";
+
+/// The number of the last event of journal @p id that the log took (0 for none) into @p taken; SQLite's
+/// primary result code. The table is made by the first transaction that takes held events.
+int writtenOf(sqlite3 *connection, const QByteArray &id, quint64 &taken)
+{
+    taken = 0;
+    eventlog::Statement select(connection,
+                               QStringLiteral("SELECT Written FROM HeldEventJournal WHERE Journal = ?"));
+    if (!select)
+        return sqlite3_errcode(connection) & 0xff;
+    sqlite3_bind_blob(select, 1, id.constData(), id.size(), SQLITE_TRANSIENT);
+    const int rc = sqlite3_step(select);
+    if (rc == SQLITE_ROW)
+        taken = quint64(sqlite3_column_int64(select, 0));
+    return rc == SQLITE_ROW || rc == SQLITE_DONE ? SQLITE_OK : rc & 0xff;
+}
+
+} // namespace
+
+void EventStore::takeInFoundJournal()
+{
+    const HeldEventJournal::Contents found = m_journal.read();
+    quint64 taken = 0;
+    {
+        QReadLocker lock(&m_lock);
+        QMutexLocker write(&m_writeMutex);
+        // Unknown (no log to read): all of it is held again; twice in the log is better than lost.
+        if (m_available && m_table)
+            writtenOf(m_database->connection(), found.id, taken);
+    }
+    QList<HeldEventJournal::Entry> held;
+    for (const HeldEventJournal::Entry &entry : found.entries) {
+        if (entry.number > taken)
+            held << entry;
+    }
+    QCOMMON_LOG(Error,
+                "[RURIRer] EventStore::writeEvent a journal of held events was put under its name: %d of its "
+                "%d event(s) not in the log are held(%s)",
+                held.size(), found.entries.size(), qUtf8Printable(m_journal.path()));
+    // Into a journal of this run's, numbered anew in order: numbers of this run's never meet the copy's, nor
+    // what the log took of it.
+    m_journal.reset();
+    held += m_unjournaled;
+    for (HeldEventJournal::Entry &entry : held)
+        entry.number = m_nextNumber++;
+    m_unjournaled = held;
+}
+
 void EventStore::hold(const _EVENTLOG_DATA &record)
 {
+    // This run removed its journal once the log took it, or found none at its start: a journal under the
+    // name now is a copy of an earlier one (restored from a backup, put back by hand).
+    if (!m_journal.isOpen() && m_journal.openFound() && !m_journal.id().isEmpty())
+        takeInFoundJournal();
     // In order: while one waits in memory, the later ones wait behind it.
     while (!m_unjournaled.isEmpty()
            && m_journal.append(m_unjournaled.first().number, m_unjournaled.first().record)) {
@@ -326,21 +390,6 @@ void EventStore::hold(const _EVENTLOG_DATA &record)
         m_unjournaled.removeFirst();
     }
 }
-
-namespace {
-
-/// Runs @p sql once, never waiting for another program's lock; SQLite's primary result code.
-int runOnce(sqlite3 *connection, const char *sql)
-{
-    return sqlite3_exec(connection, sql, nullptr, nullptr, nullptr) & 0xff;
-}
-
-// Which held events of a journal the log has taken: written in the transaction that takes them, so that a
-// journal the window could not empty afterwards (it ended) is not written twice.
-const char kCreateHeldTable[]
-    = "CREATE TABLE IF NOT EXISTS HeldEventJournal(Journal BLOB PRIMARY KEY, Written INTEGER)";
-
-} // namespace
 
 int EventStore::writePending(const _EVENTLOG_DATA *fresh, qint64 &rowId, int &written)
 {
@@ -372,18 +421,9 @@ int EventStore::writePending(const _EVENTLOG_DATA *fresh, qint64 &rowId, int &wr
         = m_journaled > 0 ? m_journal.read() : HeldEventJournal::Contents();
     quint64 taken = 0;
     if (!journal.id.isEmpty()) {
-        if ((rc = runOnce(connection, kCreateHeldTable)) != SQLITE_OK)
+        if ((rc = runOnce(connection, kCreateHeldTable)) != SQLITE_OK
+            || (rc = writtenOf(connection, journal.id, taken)) != SQLITE_OK)
             return rollBack(rc);
-        eventlog::Statement select(connection,
-                                   QStringLiteral("SELECT Written FROM HeldEventJournal WHERE Journal = ?"));
-        if (!select)
-            return rollBack(sqlite3_errcode(connection) & 0xff);
-        sqlite3_bind_blob(select, 1, journal.id.constData(), journal.id.size(), SQLITE_TRANSIENT);
-        rc = sqlite3_step(select);
-        if (rc == SQLITE_ROW)
-            taken = quint64(sqlite3_column_int64(select, 0));
-        else if (rc != SQLITE_DONE)
-            return rollBack(rc & 0xff);
     }
     QList<const _EVENTLOG_DATA *> records;
     quint64 last = taken;

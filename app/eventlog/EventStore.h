@@ -167,6 +167,9 @@ private:
     int writePending(const _EVENTLOG_DATA *fresh, qint64 &rowId, int &written);
     /// Keeps @p record in the journal (or in memory when the journal takes nothing), in order.
     void hold(const _EVENTLOG_DATA &record);
+    /// Holds again, in a journal of this run's, what the journal found under the name holds that the log
+    /// lacks.
+    void takeInFoundJournal();
     /// Reads the journal beside the log at @p path: what a window that ended left there is held.
     void loadJournal(const QString &path);
     void addLost(int count, const QDateTime &since);

@@ -65,6 +65,16 @@ public:
     /// elsewhere until it is gone.
     bool refused() const { return m_refused; }
 
+    /// Whether a file is open: one this journal made, or found under the name.
+    bool isOpen() const { return m_fd >= 0; }
+    /// Opens the file under the name now, when it is one this journal may use (as setPath() does); false
+    /// when nothing is there or it is refused.
+    bool openFound()
+    {
+        openExisting();
+        return isOpen();
+    }
+
     /// What the file holds now (its first kMaxBytes).
     Contents read() const;
     /**

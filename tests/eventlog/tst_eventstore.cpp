@@ -18,6 +18,7 @@
 
 #include <atomic>
 #include <functional>
+#include <optional>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -1094,6 +1095,44 @@ private slots:
                      "SELECT group_concat(MsgID) FROM (SELECT MsgID FROM LogEventInfo ORDER BY File_ID)")),
                  QStringLiteral("27,28,29"));
         QVERIFY(!QFileInfo::exists(journal));
+    }
+
+    void journalPutBackUnderItsNameLosesNothing()
+    {
+        // A copy of the window's journal put back under its name while nothing is held (a backup restored):
+        // the events held next are kept apart from what the log took of it, and the next start after a kill
+        // writes each once and counts none lost.
+        const QString journal = HeldEventJournal::pathFor(dbPath());
+        const QString copy = journal + QStringLiteral(".copy");
+        std::optional<EventStore> store(std::in_place);
+        QVERIFY(store->open(dbPath()));
+        RawConnection other(dbPath());
+        QVERIFY(other.exec(QStringLiteral("BEGIN IMMEDIATE")));
+        QCOMPARE(store->writeEvent(makeEvent(27)), qint64(-1));
+        QVERIFY(QFile::copy(journal, copy));
+        QCOMPARE(store->writeEvent(makeEvent(28)), qint64(-1));
+        QCOMPARE(store->writeEvent(makeEvent(29)), qint64(-1));
+        QVERIFY(other.exec(QStringLiteral("COMMIT")));
+        QVERIFY(store->writeHeld() > 0);
+        QVERIFY(!QFileInfo::exists(journal));
+        QVERIFY(QFile::rename(copy, journal));
+
+        QVERIFY(other.exec(QStringLiteral("BEGIN IMMEDIATE")));
+        for (int code : { 30, 31, 32 })
+            QCOMPARE(store->writeEvent(makeEvent(code)), qint64(-1));
+        QCOMPARE(store->heldEvents(), 3);
+        store.reset(); // as a kill leaves it: the log is still held, the journal keeps the events
+        QVERIFY(QFileInfo::exists(journal));
+        QVERIFY(other.exec(QStringLiteral("COMMIT")));
+
+        EventStore next;
+        QVERIFY(next.open(dbPath()));
+        QCOMPARE(next.heldEvents(), 0);
+        QCOMPARE(next.takeLostEvents().count, 0);
+        RawConnection raw(dbPath());
+        QCOMPARE(raw.scalar(QStringLiteral(
+                     "SELECT group_concat(MsgID) FROM (SELECT MsgID FROM LogEventInfo ORDER BY File_ID)")),
+                 QStringLiteral("27,28,29,30,31,32"));
     }
 
     void damagedJournalIsToldHowManyAndFromWhen_data()
