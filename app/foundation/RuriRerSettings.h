@@ -63,7 +63,8 @@ public:
     virtual bool remove(const QString &key, Qcommon::Settings::SettingsType type = Qcommon::Settings::TypeKey)
         = 0;
     virtual void getAvailRAIDGroupIndex(const QString &deviceId, int *groupNumber) = 0;
-    /// Writes what was changed to the file now (the program may end without destroying the object).
+    /// Writes what was changed to the file now (the program may end without destroying the object);
+    /// fileNotWritten() when the file takes no writes.
     virtual void sync() { }
     /// Stores the list or map @p value under @p key, or removes the key once it holds nothing, and writes it
     /// to the file now: what a next start reads, however this one ends.
@@ -86,6 +87,11 @@ public:
 
     /// Lower-case hexadecimal text of the UTF-8 bytes of @p deviceId.
     static QString deviceKey(const QString &deviceId);
+
+signals:
+    /// The settings file at @p path took no writes at a sync(): what a next start reads is not kept.
+    /// Emitted on the thread that synced.
+    void fileNotWritten(const QString &path);
 
 protected:
     explicit RuriRerSettings(QObject *parent = nullptr);
@@ -123,7 +129,11 @@ public:
                 Qcommon::Settings::SettingsType type = Qcommon::Settings::TypeKey) override;
     void getAvailRAIDGroupIndex(const QString &deviceId, int *groupNumber) override;
     int getRAIDGroupDiskID(const QString &deviceId, const QString &raidSerial) override;
-    void sync() override { settingsStore.sync(); }
+    void sync() override
+    {
+        if (!settingsStore.sync())
+            emit fileNotWritten(settingsStore.filePath());
+    }
 
     /**
      * Administrator password with which the application signs in to controller

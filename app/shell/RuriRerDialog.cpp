@@ -201,6 +201,9 @@ RuriRerDialog::RuriRerDialog(QWidget *parent, const ShellOptions &options)
     connect(m_heldEventsTimer, &QTimer::timeout, this, &RuriRerDialog::writeHeldEvents);
     m_eventDBOpened = initEventLogDB();
     RuriRerSettings::getInstance()->loadSettings();
+    // Queued: a worker that keeps a change under way syncs on its own thread.
+    connect(RuriRerSettings::getInstance(), &RuriRerSettings::fileNotWritten, this,
+            &RuriRerDialog::reportSettingsNotWritten, Qt::QueuedConnection);
 
     m_resizeTimer = new QTimer(this);
     connect(qApp, &QGuiApplication::commitDataRequest, this, &RuriRerDialog::commitData);
@@ -308,6 +311,45 @@ void RuriRerDialog::initDebugLog()
     connect(
         logger, &Qcommon::Logger::fileWriteFailed, this,
         [this] { reportStorageFault(QStringLiteral("RuriRerLog.log")); }, Qt::QueuedConnection);
+}
+
+void RuriRerDialog::reportSettingsNotWritten(const QString &path)
+{
+    if (std::exchange(m_settingsNotWrittenReported, true))
+        return;
+    QCOMMON_LOG(Error,
+                "[RURIRer] RuriRerDialog::reportSettingsNotWritten the settings file takes no writes(%s)",
+                qUtf8Printable(path));
+    m_settingsNotWritten = path;
+    // Before the window shows (start-up) the box would sit behind it.
+    if (m_phaseTwoDone)
+        tellSettingsNotWritten();
+}
+
+void RuriRerDialog::tellSettingsNotWritten()
+{
+    const QString path = std::exchange(m_settingsNotWritten, QString());
+    if (path.isEmpty())
+        return;
+    inTurn([this, path] {
+        showNotice(settingsNotWrittenTitle(), settingsNotWrittenText(path), QMessageBox::Warning, QString(),
+                   0);
+    });
+}
+
+QString RuriRerDialog::settingsNotWrittenTitle()
+{
+    return tr("Settings Not Saved");
+}
+
+QString RuriRerDialog::settingsNotWrittenText(const QString &path)
+{
+    return tr("Zelk Halvenor cannot write its settings file\n%1\nThe file or its folder may be read-only, or "
+              "the disk full. Until this is put right, settings changed now are lost when Zelk Halvenor "
+              "ends, "
+              "and its next start will not know of a change to an enclosure that was under way when it "
+              "ended.")
+        .arg(QDir::toNativeSeparators(path).toHtmlEscaped());
 }
 
 void RuriRerDialog::recordRunTimeStamp()
@@ -671,6 +713,7 @@ void RuriRerDialog::slotInitContinue()
     m_phaseTwoDone = true;
     if (m_storageFaultReported)
         showStorageFaultNotice();
+    tellSettingsNotWritten();
     tellEventLogNotices();
     tellUnknownOutcomes();
 }

@@ -133,15 +133,23 @@ public:
     /// program works on. Any thread.
     void reportStorageFault(const QString &what);
     bool storageFaultReported() const { return m_storageFaultReported; }
+    /// Tells once a run that the settings file at @p path takes no writes, once the window runs.
+    void reportSettingsNotWritten(const QString &path);
+    /// The box of reportSettingsNotWritten().
+    static QString settingsNotWrittenTitle();
+    static QString settingsNotWrittenText(const QString &path);
     /// The box of reportStorageFault(), queued, over the window.
     void showStorageFaultNotice();
+    /// The box of reportSettingsNotWritten(), in turn.
+    void tellSettingsNotWritten();
     /// The text of the box that tells that another program holds the event log at @p path.
     static QString eventLogInUseText(const QString &path);
     /// The box of events lost for good: @p count of them, the first at or after @p since.
     static QString eventsLostText(int count, const QDateTime &since);
     /// The box of a journal of held events that is not a regular file of the user's, at @p path.
     static QString journalRefusedText(const QString &path);
-    /// Writes what the event log held back while another program held it, every kHeldEventsRetryMs.
+    /// Writes what the event log held back (another program held it, the disk was full), every
+    /// kHeldEventsRetryMs until it is written.
     QTimer *heldEventsTimer() const { return m_heldEventsTimer; }
     static constexpr int kHeldEventsRetryMs = 1000;
     LanguageSupport &languageSupport() { return m_language; }
@@ -724,6 +732,8 @@ private:
     EventStore m_eventStore;
     bool m_eventDBOpened = false;
     bool m_storageFaultReported = false;
+    QString m_settingsNotWritten; ///< the settings file that took no writes, until it is told
+    bool m_settingsNotWrittenReported = false;
     QTimer *m_heldEventsTimer = nullptr;
     /// Since the log was last written whole: whether the user is still to be told that another program
     /// holds it, and whether that was raised already.

@@ -337,14 +337,15 @@ void RuriRerDialog::tellEventLogNotices()
 
 void RuriRerDialog::eventsNotWritten()
 {
-    if (m_eventStore.writeFault() != EventStore::WriteFault::InUse) {
+    if (m_eventStore.writeFault() != EventStore::WriteFault::InUse)
         reportStorageFault(QStringLiteral("EventLog.db"));
-        return;
-    }
     // Once for as long as the log stays held; the events go in, in order, once the other program lets go.
-    if (!std::exchange(m_eventLogInUseRaised, true))
+    else if (!std::exchange(m_eventLogInUseRaised, true))
         m_eventLogInUseUntold = true;
-    m_heldEventsTimer->start();
+    // Tried again on the timer, not only at the next event: a disk with room again, or a log let go,
+    // takes what is held at once, before a kill or a power cut can find it still waiting.
+    if (!m_heldEventsTimer->isActive())
+        m_heldEventsTimer->start();
 }
 
 void RuriRerDialog::writeHeldEvents()
@@ -359,6 +360,9 @@ void RuriRerDialog::writeHeldEvents()
         break;
     case EventStore::WriteFault::CannotWrite:
         reportStorageFault(QStringLiteral("EventLog.db"));
+        // What is still held is tried again; a log that cannot be opened holds nothing to try.
+        if (m_eventStore.heldEvents() > 0)
+            return;
         break;
     }
     m_heldEventsTimer->stop();

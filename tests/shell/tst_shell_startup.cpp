@@ -74,6 +74,21 @@ class TestShellStartup : public QObject
         return other;
     }
 
+    /// Answers every box from now on, noting in @p told the text of each titled @p title.
+    void noteBoxesTitled(const QString &title, QStringList &told)
+    {
+        m_shell.answerer->enqueue([this, title, &told](QDialog *box) {
+            noteBoxesTitled(title, told);
+            if (box->windowTitle() == title) {
+                QString said;
+                for (const QLabel *label : box->findChildren<QLabel *>())
+                    said += shownText(label) + QLatin1Char('\n');
+                told << said;
+            }
+            return 0;
+        });
+    }
+
 private slots:
     void initTestCase()
     {
@@ -323,6 +338,69 @@ private slots:
         QCOMPARE(boxes.size(), told);
     }
 
+    void settingsFileThatTakesNoWritesIsToldOnce()
+    {
+        // What a next start reads (a change under way) is kept in the settings file: one that takes no writes
+        // is told once, in words, naming the file, however often something is kept.
+        const auto closeWindow = qScopeGuard([this] { m_shell.window.reset(); });
+        addEnclosure("A1", "KV-73");
+        RuriRerDialog *window = makeWindow();
+        QStringList told; // the texts of the boxes titled "Settings Not Saved"
+        noteBoxesTitled(RuriRerDialog::settingsNotWrittenTitle(), told);
+        const auto forgetAnswer = qScopeGuard([this] { m_shell.answerer->clearAnswers(); });
+        window->slotInitContinue();
+        RuriRerSettingsBase *settings = RuriRerSettings::getInstance();
+        settings->storeNow(QStringLiteral("KeptForTheNextStart"), QVariantList { 1 });
+        QTest::qWait(50);
+        QCoreApplication::processEvents();
+        QVERIFY(told.isEmpty());
+
+        // Something that is no file stands in its place (a root-proof stand-in for a read-only file).
+        const QString path = settings->settingsStore.filePath();
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QDir().mkpath(path));
+        const auto putBack = qScopeGuard([path] { QDir(path).removeRecursively(); });
+        settings->storeNow(QStringLiteral("KeptForTheNextStart"), QVariantList { 2 });
+        settings->storeNow(QStringLiteral("KeptForTheNextStart"), QVariantList { 3 });
+        QTRY_COMPARE_WITH_TIMEOUT(told.size(), 1, 20000);
+        QVERIFY2(told.first().contains(QDir::toNativeSeparators(path)), qPrintable(told.first()));
+        QVERIFY2(told.first().contains(QStringLiteral("next start")), qPrintable(told.first()));
+        settings->storeNow(QStringLiteral("KeptForTheNextStart"), QVariantList { 4 });
+        QTest::qWait(50);
+        QCoreApplication::processEvents();
+        QCOMPARE(told.size(), 1);
+    }
+
+    void heldEventsGoInAsSoonAsTheLogTakesWrites()
+    {
+        // The disk is full (the log takes no writes): the events are held, and go in as soon as there is room
+        // again, without waiting for a later event, which a kill or a power cut might never let come.
+        FakeClock clock;
+        const auto closeWindow = qScopeGuard([this] { m_shell.window.reset(); });
+        addEnclosure("A1", "KV-73");
+        RuriRerDialog *window = makeWindow();
+        QVERIFY(window->eventDBOpened());
+        window->slotInitContinue();
+        const unsigned int before = window->eventStore().count();
+        sqlite3 *connection = window->eventStore().connection();
+        QCOMPARE(sqlite3_exec(connection, "PRAGMA query_only = 1", nullptr, nullptr, nullptr), SQLITE_OK);
+        window->writeLog(1, 0, 0, 0);
+        window->writeLog(2, 0, 0, 0);
+        QCOMPARE(window->eventStore().heldEvents(), 2);
+        QTRY_VERIFY_WITH_TIMEOUT(window->storageFaultReported(), 20000);
+        // Still no room: tried again, and held on.
+        QVERIFY(window->heldEventsTimer()->isActive());
+        QMetaObject::invokeMethod(window->heldEventsTimer(), "timeout", Qt::DirectConnection);
+        QVERIFY(window->heldEventsTimer()->isActive());
+        QCOMPARE(window->eventStore().heldEvents(), 2);
+
+        QCOMPARE(sqlite3_exec(connection, "PRAGMA query_only = 0", nullptr, nullptr, nullptr), SQLITE_OK);
+        QMetaObject::invokeMethod(window->heldEventsTimer(), "timeout", Qt::DirectConnection);
+        QCOMPARE(window->eventStore().heldEvents(), 0);
+        QVERIFY(!window->heldEventsTimer()->isActive());
+        QCOMPARE(window->eventStore().count(), before + 2);
+    }
+
     void eventLogHeldByAnotherProgram()
     {
         // Another program holds the log's write lock (a careless script, a repair tool): the window goes on
@@ -334,17 +412,7 @@ private slots:
         RuriRerDialog *window = makeWindow();
         QVERIFY(window->eventDBOpened());
         QStringList told; // the texts of the boxes titled "Event Log"
-        std::function<int(QDialog *)> answer = [&](QDialog *box) {
-            m_shell.answerer->enqueue(answer);
-            if (box->windowTitle() == QLatin1String("Event Log")) {
-                QString said;
-                for (const QLabel *label : box->findChildren<QLabel *>())
-                    said += shownText(label) + QLatin1Char('\n');
-                told << said;
-            }
-            return 0;
-        };
-        m_shell.answerer->enqueue(answer);
+        noteBoxesTitled(QStringLiteral("Event Log"), told);
         const auto forgetAnswer = qScopeGuard([this] { m_shell.answerer->clearAnswers(); });
         window->slotInitContinue();
         const unsigned int before = window->eventStore().count();

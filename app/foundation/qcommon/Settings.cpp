@@ -243,10 +243,11 @@ void Settings::endGroup()
     m_settings->endGroup();
 }
 
-void Settings::sync()
+bool Settings::sync()
 {
     QMutexLocker locker(&m_mutex);
     m_settings->sync();
+    return m_settings->isWritable() && m_settings->status() == QSettings::NoError;
 }
 
 } // namespace Qcommon

@@ -55,7 +55,8 @@ public:
     QStringList childGroups() const;
     void beginGroup(const QString &prefix);
     void endGroup();
-    void sync();
+    /// Writes what was changed to the file; false when the file takes no writes (read-only, a full disk).
+    bool sync();
 
     QString filePath() const { return m_filePath; }
     bool isRegistered() const { return !m_registerPath.isEmpty(); }

@@ -3545,6 +3545,18 @@ to keep events while the event log cannot be written: Zelk Halvenor did not make
 %1
 k uchování událostí, když nelze zapisovat do protokolu událostí: Zelk Halvenor tento soubor nevytvořil, a proto jej ponechává beze změny. Dokud nebude odstraněn, jsou takové události uchovány jen po dobu běhu aplikace Zelk Halvenor.</translation>
     </message>
+    <message>
+        <source>Settings Not Saved</source>
+        <translation>Nastavení nebylo uloženo</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot write its settings file
+%1
+The file or its folder may be read-only, or the disk full. Until this is put right, settings changed now are lost when Zelk Halvenor ends, and its next start will not know of a change to an enclosure that was under way when it ended.</source>
+        <translation>Zelk Halvenor nemůže zapisovat do svého souboru nastavení
+%1
+Soubor nebo jeho složka mohou být jen pro čtení, nebo je disk plný. Dokud se to nenapraví, nastavení změněná nyní se při ukončení Zelk Halvenor ztratí a při příštím spuštění nebude známa změna skříně, která probíhala ve chvíli ukončení.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

@@ -3541,6 +3541,18 @@ to keep events while the event log cannot be written: Zelk Halvenor did not make
 %1
 til at gemme hændelser, mens der ikke kan skrives til hændelsesloggen: Zelk Halvenor har ikke oprettet filen og lader den være, som den er. Indtil den er fjernet, gemmes sådanne hændelser kun, mens Zelk Halvenor kører.</translation>
     </message>
+    <message>
+        <source>Settings Not Saved</source>
+        <translation>Indstillinger ikke gemt</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot write its settings file
+%1
+The file or its folder may be read-only, or the disk full. Until this is put right, settings changed now are lost when Zelk Halvenor ends, and its next start will not know of a change to an enclosure that was under way when it ended.</source>
+        <translation>Zelk Halvenor kan ikke skrive til sin indstillingsfil
+%1
+Filen eller dens mappe er muligvis skrivebeskyttet, eller disken er fuld. Indtil det er rettet, går indstillinger, der ændres nu, tabt, når Zelk Halvenor afsluttes, og næste start kender ikke til en ændring af et kabinet, der var i gang, da programmet blev afsluttet.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

@@ -3541,6 +3541,18 @@ to keep events while the event log cannot be written: Zelk Halvenor did not make
 %1
 nicht, um Ereignisse aufzubewahren, solange das Ereignisprotokoll nicht beschrieben werden kann: Zelk Halvenor hat diese Datei nicht angelegt und lässt sie unverändert. Bis sie entfernt ist, werden solche Ereignisse nur aufbewahrt, solange Zelk Halvenor läuft.</translation>
     </message>
+    <message>
+        <source>Settings Not Saved</source>
+        <translation>Einstellungen nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot write its settings file
+%1
+The file or its folder may be read-only, or the disk full. Until this is put right, settings changed now are lost when Zelk Halvenor ends, and its next start will not know of a change to an enclosure that was under way when it ended.</source>
+        <translation>Zelk Halvenor kann seine Einstellungsdatei nicht schreiben:
+%1
+Die Datei oder ihr Ordner ist möglicherweise schreibgeschützt, oder der Datenträger ist voll. Bis das behoben ist, gehen jetzt geänderte Einstellungen beim Beenden von Zelk Halvenor verloren, und beim nächsten Start ist eine Änderung an einem Gehäuse, die beim Beenden noch lief, nicht bekannt.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

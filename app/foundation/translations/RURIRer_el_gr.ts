@@ -3541,6 +3541,18 @@ to keep events while the event log cannot be written: Zelk Halvenor did not make
 %1
 για να κρατά συμβάντα όσο δεν είναι δυνατή η εγγραφή στο αρχείο καταγραφής συμβάντων: το Zelk Halvenor δεν δημιούργησε αυτό το αρχείο και το αφήνει ως έχει. Μέχρι να αφαιρεθεί, τέτοια συμβάντα διατηρούνται μόνο όσο εκτελείται το Zelk Halvenor.</translation>
     </message>
+    <message>
+        <source>Settings Not Saved</source>
+        <translation>Οι ρυθμίσεις δεν αποθηκεύτηκαν</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot write its settings file
+%1
+The file or its folder may be read-only, or the disk full. Until this is put right, settings changed now are lost when Zelk Halvenor ends, and its next start will not know of a change to an enclosure that was under way when it ended.</source>
+        <translation>Το Zelk Halvenor δεν μπορεί να γράψει στο αρχείο ρυθμίσεών του
+%1
+Το αρχείο ή ο φάκελός του μπορεί να είναι μόνο για ανάγνωση, ή ο δίσκος να είναι γεμάτος. Μέχρι να διορθωθεί αυτό, οι ρυθμίσεις που αλλάζουν τώρα χάνονται όταν τερματιστεί το Zelk Halvenor, και η επόμενη εκκίνηση δεν θα γνωρίζει μια αλλαγή σε περίβλημα που βρισκόταν σε εξέλιξη κατά τον τερματισμό.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

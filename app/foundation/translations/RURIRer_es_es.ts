@@ -3541,6 +3541,18 @@ to keep events while the event log cannot be written: Zelk Halvenor did not make
 %1
 para guardar eventos mientras no se puede escribir en el registro de eventos: Zelk Halvenor no creó ese archivo y lo deja tal como está. Hasta que se elimine, esos eventos solo se conservan mientras Zelk Halvenor está en ejecución.</translation>
     </message>
+    <message>
+        <source>Settings Not Saved</source>
+        <translation>Configuración no guardada</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot write its settings file
+%1
+The file or its folder may be read-only, or the disk full. Until this is put right, settings changed now are lost when Zelk Halvenor ends, and its next start will not know of a change to an enclosure that was under way when it ended.</source>
+        <translation>Zelk Halvenor no puede escribir en su archivo de configuración
+%1
+Es posible que el archivo o su carpeta sean de solo lectura o que el disco esté lleno. Hasta que se solucione, la configuración que se cambie ahora se perderá al cerrar Zelk Halvenor, y el próximo inicio no sabrá de un cambio en un gabinete que estuviera en curso al cerrarse.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

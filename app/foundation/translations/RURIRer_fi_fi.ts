@@ -3541,6 +3541,18 @@ to keep events while the event log cannot be written: Zelk Halvenor did not make
 %1
 tapahtumien säilyttämiseen silloin, kun tapahtumalokiin ei voi kirjoittaa: Zelk Halvenor ei luonut tiedostoa, joten se jättää sen ennalleen. Ennen kuin se poistetaan, tällaiset tapahtumat säilyvät vain niin kauan kuin Zelk Halvenor on käynnissä.</translation>
     </message>
+    <message>
+        <source>Settings Not Saved</source>
+        <translation>Asetuksia ei tallennettu</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot write its settings file
+%1
+The file or its folder may be read-only, or the disk full. Until this is put right, settings changed now are lost when Zelk Halvenor ends, and its next start will not know of a change to an enclosure that was under way when it ended.</source>
+        <translation>Zelk Halvenor ei voi kirjoittaa asetustiedostoonsa
+%1
+Tiedosto tai sen kansio voi olla vain luku -tilassa, tai levy on täynnä. Kunnes tämä korjataan, nyt muutetut asetukset menetetään, kun Zelk Halvenor suljetaan, eikä seuraava käynnistys tiedä kotelon muutoksesta, joka oli kesken sulkemishetkellä.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

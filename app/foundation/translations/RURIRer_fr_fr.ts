@@ -3541,6 +3541,18 @@ to keep events while the event log cannot be written: Zelk Halvenor did not make
 %1
 pour conserver les événements tant que le journal des événements ne peut pas être écrit&#xa0;: Zelk Halvenor n’a pas créé ce fichier et le laisse tel quel. Tant qu’il n’est pas supprimé, ces événements ne sont conservés que pendant l’exécution de Zelk Halvenor.</translation>
     </message>
+    <message>
+        <source>Settings Not Saved</source>
+        <translation>Réglages non enregistrés</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot write its settings file
+%1
+The file or its folder may be read-only, or the disk full. Until this is put right, settings changed now are lost when Zelk Halvenor ends, and its next start will not know of a change to an enclosure that was under way when it ended.</source>
+        <translation>Zelk Halvenor ne peut pas écrire dans son fichier de réglages
+%1
+Le fichier ou son dossier est peut-être en lecture seule, ou le disque est plein. Tant que ce n’est pas corrigé, les réglages modifiés maintenant sont perdus à la fermeture de Zelk Halvenor, et le prochain démarrage ignorera une modification d’un boîtier qui était en cours à la fermeture.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

@@ -3537,6 +3537,18 @@ to keep events while the event log cannot be written: Zelk Halvenor did not make
 %1
 fájlt az események megőrzésére, amíg az eseménynaplóba nem lehet írni: ezt a fájlt nem a Zelk Halvenor hozta létre, ezért érintetlenül hagyja. Amíg el nem távolítják, az ilyen események csak a Zelk Halvenor futása alatt maradnak meg.</translation>
     </message>
+    <message>
+        <source>Settings Not Saved</source>
+        <translation>A beállítások nincsenek mentve</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot write its settings file
+%1
+The file or its folder may be read-only, or the disk full. Until this is put right, settings changed now are lost when Zelk Halvenor ends, and its next start will not know of a change to an enclosure that was under way when it ended.</source>
+        <translation>A Zelk Halvenor nem tud írni a beállításfájljába:
+%1
+Lehet, hogy a fájl vagy a mappája csak olvasható, vagy megtelt a lemez. Amíg ez nincs elhárítva, a most módosított beállítások elvesznek a Zelk Halvenor bezárásakor, és a következő indításkor nem lesz ismert egy ház olyan módosítása, amely a bezáráskor még folyamatban volt.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

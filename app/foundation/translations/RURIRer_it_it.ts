@@ -3541,6 +3541,18 @@ to keep events while the event log cannot be written: Zelk Halvenor did not make
 %1
 per conservare gli eventi mentre non è possibile scrivere nel registro eventi: Zelk Halvenor non ha creato questo file e lo lascia così com’è. Finché non viene rimosso, tali eventi vengono conservati solo finché Zelk Halvenor è in esecuzione.</translation>
     </message>
+    <message>
+        <source>Settings Not Saved</source>
+        <translation>Impostazioni non salvate</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot write its settings file
+%1
+The file or its folder may be read-only, or the disk full. Until this is put right, settings changed now are lost when Zelk Halvenor ends, and its next start will not know of a change to an enclosure that was under way when it ended.</source>
+        <translation>Zelk Halvenor non riesce a scrivere il proprio file delle impostazioni
+%1
+Il file o la sua cartella potrebbero essere di sola lettura, oppure il disco è pieno. Finché il problema non viene risolto, le impostazioni modificate ora vanno perse alla chiusura di Zelk Halvenor e al successivo avvio non sarà nota una modifica a un contenitore che era in corso alla chiusura.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

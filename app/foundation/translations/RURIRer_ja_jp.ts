@@ -3537,6 +3537,18 @@ to keep events while the event log cannot be written: Zelk Halvenor did not make
 %1
 を使用しません。このファイルは Zelk Halvenor が作成したものではないため、そのまま残します。削除されるまで、そのようなイベントは Zelk Halvenor の実行中にのみ保持されます。</translation>
     </message>
+    <message>
+        <source>Settings Not Saved</source>
+        <translation>設定が保存されていません</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot write its settings file
+%1
+The file or its folder may be read-only, or the disk full. Until this is put right, settings changed now are lost when Zelk Halvenor ends, and its next start will not know of a change to an enclosure that was under way when it ended.</source>
+        <translation>Zelk Halvenor は設定ファイルに書き込めません:
+%1
+ファイルまたはそのフォルダーが読み取り専用になっているか、ディスクがいっぱいの可能性があります。これが解決されるまで、今変更した設定は Zelk Halvenor の終了時に失われ、終了時に実行中だったエンクロージャーへの変更は次回の起動時にわかりません。</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

@@ -3537,6 +3537,18 @@ to keep events while the event log cannot be written: Zelk Halvenor did not make
 %1
 을(를) 사용하지 않습니다. Zelk Halvenor가 만든 파일이 아니므로 그대로 둡니다. 제거될 때까지 이러한 이벤트는 Zelk Halvenor가 실행되는 동안에만 보관됩니다.</translation>
     </message>
+    <message>
+        <source>Settings Not Saved</source>
+        <translation>설정이 저장되지 않음</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot write its settings file
+%1
+The file or its folder may be read-only, or the disk full. Until this is put right, settings changed now are lost when Zelk Halvenor ends, and its next start will not know of a change to an enclosure that was under way when it ended.</source>
+        <translation>Zelk Halvenor가 설정 파일에 쓸 수 없습니다.
+%1
+파일이나 해당 폴더가 읽기 전용이거나 디스크가 가득 찼을 수 있습니다. 이 문제가 해결될 때까지 지금 변경한 설정은 Zelk Halvenor를 종료할 때 사라지며, 종료 시 진행 중이던 인클로저 변경 사항은 다음 시작 시 알 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

@@ -3541,6 +3541,18 @@ to keep events while the event log cannot be written: Zelk Halvenor did not make
 %1
 til å ta vare på hendelser mens det ikke kan skrives til hendelsesloggen: Zelk Halvenor har ikke laget filen og lar den være som den er. Til den er fjernet, tas slike hendelser bare vare på mens Zelk Halvenor kjører.</translation>
     </message>
+    <message>
+        <source>Settings Not Saved</source>
+        <translation>Innstillingene er ikke lagret</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot write its settings file
+%1
+The file or its folder may be read-only, or the disk full. Until this is put right, settings changed now are lost when Zelk Halvenor ends, and its next start will not know of a change to an enclosure that was under way when it ended.</source>
+        <translation>Zelk Halvenor kan ikke skrive til innstillingsfilen sin
+%1
+Filen eller mappen kan være skrivebeskyttet, eller disken er full. Inntil dette er rettet, går innstillinger som endres nå tapt når Zelk Halvenor avsluttes, og neste oppstart vil ikke kjenne til en endring av et kabinett som pågikk da programmet ble avsluttet.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

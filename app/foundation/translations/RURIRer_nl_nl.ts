@@ -3541,6 +3541,18 @@ to keep events while the event log cannot be written: Zelk Halvenor did not make
 %1
 niet om gebeurtenissen te bewaren zolang er niet naar het gebeurtenislogboek kan worden geschreven: Zelk Halvenor heeft dit bestand niet gemaakt en laat het ongemoeid. Zolang het niet is verwijderd, worden zulke gebeurtenissen alleen bewaard terwijl Zelk Halvenor draait.</translation>
     </message>
+    <message>
+        <source>Settings Not Saved</source>
+        <translation>Instellingen niet opgeslagen</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot write its settings file
+%1
+The file or its folder may be read-only, or the disk full. Until this is put right, settings changed now are lost when Zelk Halvenor ends, and its next start will not know of a change to an enclosure that was under way when it ended.</source>
+        <translation>Zelk Halvenor kan niet naar zijn instellingenbestand schrijven
+%1
+Het bestand of de map is mogelijk alleen-lezen, of de schijf is vol. Zolang dit niet is verholpen, gaan instellingen die u nu wijzigt verloren wanneer Zelk Halvenor wordt afgesloten, en weet de volgende start niet van een wijziging aan een behuizing die bij het afsluiten nog bezig was.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

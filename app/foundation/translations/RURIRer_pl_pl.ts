@@ -3545,6 +3545,18 @@ to keep events while the event log cannot be written: Zelk Halvenor did not make
 %1
 do przechowywania zdarzeń, gdy nie można zapisywać w dzienniku zdarzeń: program Zelk Halvenor nie utworzył tego pliku i pozostawia go bez zmian. Dopóki nie zostanie usunięty, takie zdarzenia są przechowywane tylko w czasie działania programu Zelk Halvenor.</translation>
     </message>
+    <message>
+        <source>Settings Not Saved</source>
+        <translation>Nie zapisano ustawień</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot write its settings file
+%1
+The file or its folder may be read-only, or the disk full. Until this is put right, settings changed now are lost when Zelk Halvenor ends, and its next start will not know of a change to an enclosure that was under way when it ended.</source>
+        <translation>Zelk Halvenor nie może zapisać swojego pliku ustawień
+%1
+Plik lub jego folder może być tylko do odczytu albo dysk jest pełny. Dopóki nie zostanie to naprawione, zmienione teraz ustawienia zostaną utracone po zamknięciu Zelk Halvenor, a przy następnym uruchomieniu nie będzie wiadomo o zmianie obudowy, która trwała w chwili zamknięcia.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

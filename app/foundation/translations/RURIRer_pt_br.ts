@@ -3541,6 +3541,18 @@ to keep events while the event log cannot be written: Zelk Halvenor did not make
 %1
 para guardar eventos enquanto não é possível gravar no log de eventos: o Zelk Halvenor não criou esse arquivo e o deixa como está. Até que ele seja removido, esses eventos são mantidos apenas enquanto o Zelk Halvenor estiver em execução.</translation>
     </message>
+    <message>
+        <source>Settings Not Saved</source>
+        <translation>Configurações não salvas</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot write its settings file
+%1
+The file or its folder may be read-only, or the disk full. Until this is put right, settings changed now are lost when Zelk Halvenor ends, and its next start will not know of a change to an enclosure that was under way when it ended.</source>
+        <translation>O Zelk Halvenor não consegue gravar seu arquivo de configurações
+%1
+O arquivo ou sua pasta pode ser somente leitura, ou o disco está cheio. Até que isso seja corrigido, as configurações alteradas agora serão perdidas quando o Zelk Halvenor for encerrado, e a próxima inicialização não saberá de uma alteração em um gabinete que estava em andamento no encerramento.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

@@ -3545,6 +3545,18 @@ to keep events while the event log cannot be written: Zelk Halvenor did not make
 %1
 pentru a păstra evenimentele cât timp nu se poate scrie în jurnalul de evenimente: Zelk Halvenor nu a creat acest fișier și îl lasă neschimbat. Până când este eliminat, astfel de evenimente sunt păstrate doar cât timp rulează Zelk Halvenor.</translation>
     </message>
+    <message>
+        <source>Settings Not Saved</source>
+        <translation>Setările nu au fost salvate</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot write its settings file
+%1
+The file or its folder may be read-only, or the disk full. Until this is put right, settings changed now are lost when Zelk Halvenor ends, and its next start will not know of a change to an enclosure that was under way when it ended.</source>
+        <translation>Zelk Halvenor nu poate scrie în fișierul său de setări
+%1
+Fișierul sau dosarul său poate fi doar în citire, sau discul este plin. Până când se remediază, setările modificate acum se pierd la închiderea Zelk Halvenor, iar la următoarea pornire nu se va ști de o modificare a unei incinte care era în desfășurare la închidere.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

@@ -3545,6 +3545,18 @@ to keep events while the event log cannot be written: Zelk Halvenor did not make
 %1
 для хранения событий, пока в журнал событий нельзя записывать: этот файл создан не Zelk Halvenor, и он остаётся нетронутым. Пока он не удалён, такие события хранятся только во время работы Zelk Halvenor.</translation>
     </message>
+    <message>
+        <source>Settings Not Saved</source>
+        <translation>Настройки не сохранены</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot write its settings file
+%1
+The file or its folder may be read-only, or the disk full. Until this is put right, settings changed now are lost when Zelk Halvenor ends, and its next start will not know of a change to an enclosure that was under way when it ended.</source>
+        <translation>Zelk Halvenor не может записать свой файл настроек
+%1
+Возможно, файл или его папка доступны только для чтения или диск заполнен. Пока это не исправлено, изменённые сейчас настройки теряются при завершении Zelk Halvenor, а при следующем запуске не будет известно об изменении корпуса, которое выполнялось в момент завершения.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

@@ -3541,6 +3541,18 @@ to keep events while the event log cannot be written: Zelk Halvenor did not make
 %1
 för att spara händelser medan händelseloggen inte kan skrivas: Zelk Halvenor har inte skapat filen och lämnar den orörd. Tills den tas bort sparas sådana händelser bara medan Zelk Halvenor körs.</translation>
     </message>
+    <message>
+        <source>Settings Not Saved</source>
+        <translation>Inställningarna har inte sparats</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot write its settings file
+%1
+The file or its folder may be read-only, or the disk full. Until this is put right, settings changed now are lost when Zelk Halvenor ends, and its next start will not know of a change to an enclosure that was under way when it ended.</source>
+        <translation>Zelk Halvenor kan inte skriva till sin inställningsfil
+%1
+Filen eller dess mapp kan vara skrivskyddad, eller så är disken full. Tills detta har åtgärdats går inställningar som ändras nu förlorade när Zelk Halvenor avslutas, och nästa start känner inte till en ändring av ett kabinett som pågick när programmet avslutades.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

@@ -3537,6 +3537,18 @@ to keep events while the event log cannot be written: Zelk Halvenor did not make
 %1
 เพื่อเก็บเหตุการณ์ขณะที่เขียนบันทึกเหตุการณ์ไม่ได้: Zelk Halvenor ไม่ได้สร้างไฟล์นี้ จึงปล่อยไว้ตามเดิม จนกว่าจะนำไฟล์นี้ออก เหตุการณ์ดังกล่าวจะถูกเก็บไว้เฉพาะขณะที่ Zelk Halvenor ทำงานอยู่เท่านั้น</translation>
     </message>
+    <message>
+        <source>Settings Not Saved</source>
+        <translation>ไม่ได้บันทึกการตั้งค่า</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot write its settings file
+%1
+The file or its folder may be read-only, or the disk full. Until this is put right, settings changed now are lost when Zelk Halvenor ends, and its next start will not know of a change to an enclosure that was under way when it ended.</source>
+        <translation>Zelk Halvenor ไม่สามารถเขียนไฟล์การตั้งค่าได้
+%1
+ไฟล์หรือโฟลเดอร์อาจเป็นแบบอ่านอย่างเดียว หรือดิสก์เต็ม จนกว่าจะแก้ไขปัญหานี้ การตั้งค่าที่เปลี่ยนตอนนี้จะหายไปเมื่อปิด Zelk Halvenor และการเริ่มครั้งถัดไปจะไม่ทราบถึงการเปลี่ยนแปลงของตัวเครื่องที่กำลังดำเนินอยู่ขณะปิดโปรแกรม</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

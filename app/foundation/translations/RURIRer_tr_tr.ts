@@ -3537,6 +3537,18 @@ to keep events while the event log cannot be written: Zelk Halvenor did not make
 %1
 dosyasını kullanmaz: bu dosyayı Zelk Halvenor oluşturmadı ve olduğu gibi bırakır. Kaldırılana kadar bu tür olaylar yalnızca Zelk Halvenor çalışırken saklanır.</translation>
     </message>
+    <message>
+        <source>Settings Not Saved</source>
+        <translation>Ayarlar Kaydedilmedi</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot write its settings file
+%1
+The file or its folder may be read-only, or the disk full. Until this is put right, settings changed now are lost when Zelk Halvenor ends, and its next start will not know of a change to an enclosure that was under way when it ended.</source>
+        <translation>Zelk Halvenor ayar dosyasına yazamıyor:
+%1
+Dosya veya klasörü salt okunur olabilir ya da disk dolu olabilir. Bu düzeltilene kadar şimdi değiştirilen ayarlar Zelk Halvenor kapanınca kaybolur ve bir sonraki başlangıçta, kapanış sırasında sürmekte olan bir kasa değişikliği bilinmez.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

@@ -3537,6 +3537,18 @@ to keep events while the event log cannot be written: Zelk Halvenor did not make
 %1
 保存事件：该文件并非 Zelk Halvenor 创建，因此保持原样。在将其删除之前，此类事件仅在 Zelk Halvenor 运行期间保留。</translation>
     </message>
+    <message>
+        <source>Settings Not Saved</source>
+        <translation>设置未保存</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot write its settings file
+%1
+The file or its folder may be read-only, or the disk full. Until this is put right, settings changed now are lost when Zelk Halvenor ends, and its next start will not know of a change to an enclosure that was under way when it ended.</source>
+        <translation>Zelk Halvenor 无法写入其设置文件
+%1
+该文件或其文件夹可能为只读，或磁盘已满。在此问题解决之前，现在更改的设置会在 Zelk Halvenor 退出时丢失，并且下次启动时将无法得知退出时正在进行的机箱更改。</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

@@ -3537,6 +3537,18 @@ to keep events while the event log cannot be written: Zelk Halvenor did not make
 %1
 保存事件：該檔案並非 Zelk Halvenor 建立，因此保持原樣。在將其移除之前，此類事件僅在 Zelk Halvenor 執行期間保留。</translation>
     </message>
+    <message>
+        <source>Settings Not Saved</source>
+        <translation>設定未儲存</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot write its settings file
+%1
+The file or its folder may be read-only, or the disk full. Until this is put right, settings changed now are lost when Zelk Halvenor ends, and its next start will not know of a change to an enclosure that was under way when it ended.</source>
+        <translation>Zelk Halvenor 無法寫入其設定檔
+%1
+該檔案或其資料夾可能為唯讀，或磁碟已滿。在此問題解決之前，現在變更的設定會在 Zelk Halvenor 結束時遺失，而下次啟動時將無法得知結束時正在進行的機殼變更。</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>
