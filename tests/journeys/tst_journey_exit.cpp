@@ -190,10 +190,10 @@ private slots:
         QTest::addColumn<int>("row"); ///< logged at the next start (0: none)
         const QString renamed
             = QStringLiteral("Zelk Halvenor ended while KV-518CT-Office #1 was being renamed. Now "
-                             "that it is read again, the enclosure shows its new name, Desk-B.");
+                             "that it has been read again, the enclosure shows its new name, Desk-B.");
         const QString priority = QStringLiteral(
             "Zelk Halvenor ended while the resync priority of RAID Group 1 on KV-518CT-Office #1 "
-            "was being changed. Now that it is read again, the enclosure shows the new priority.");
+            "was being changed. Now that it has been read again, the enclosure shows the new priority.");
         QTest::newRow("rename, SIGTERM") << true << true << renamed << 0;
         QTest::newRow("rename, close") << true << false << renamed << 0;
         QTest::newRow("resync priority, SIGTERM") << false << true << priority << 53;
@@ -326,7 +326,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(again.showsDashboard(), kLongMs);
         const QString told
             = QStringLiteral("Zelk Halvenor ended while the RAID group was being created on "
-                             "KV-518CT-Office #1. Now that it is read again, the enclosure shows "
+                             "KV-518CT-Office #1. Now that it has been read again, the enclosure shows "
                              "the new RAID group.");
         QTRY_COMPARE_WITH_TIMEOUT(boxes.saying(told).size(), 1, kLongMs);
         QTRY_COMPARE_WITH_TIMEOUT(boxes.saying(QStringLiteral("Format RAID Group")).size(), 1, kLongMs);

@@ -360,7 +360,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(again.showsDashboard(1), kLongMs);
         const QString told
             = QStringLiteral("Zelk Halvenor ended while the RAID group was being created on KV-73 "
-                             "#1. Now that it is read again, the enclosure shows the new RAID group.");
+                             "#1. Now that it has been read again, the enclosure shows the new RAID group.");
         // Told once the start-up's second part is over and a look has read the enclosure: under the
         // sanitizers on two busy cores that took up to three minutes.
         QTRY_COMPARE_WITH_TIMEOUT(boxes.saying(told).size(), 1, 5 * kLongMs);

@@ -376,11 +376,11 @@ RAID 10 je doporučen pro aplikace a databáze. Přijdete o polovinu celkové ka
         <translation>Název zařízení %1 nebyl změněn, protože skříň nový název odmítla.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while %1 was being renamed. Now that it is read again, the enclosure shows its new name, %2.</source>
+        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure shows its new name, %2.</source>
         <translation>Zelk Halvenor byl ukončen během přejmenování zařízení %1. Nyní, když byla skříň znovu načtena, zobrazuje svůj nový název %2.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while %1 was being renamed. Now that it is read again, the enclosure still shows its old name. Please try again.</source>
+        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure still shows its old name. Please try again.</source>
         <translation>Zelk Halvenor byl ukončen během přejmenování zařízení %1. Nyní, když byla skříň znovu načtena, stále zobrazuje svůj starý název. Zkuste to znovu.</translation>
     </message>
 </context>
@@ -1704,11 +1704,11 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Priorita resynchronizace skupiny RAID %1 v zařízení %2 nebyla změněna, protože skříň změnu odmítla.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it is read again, the enclosure shows the new priority.</source>
+        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure shows the new priority.</source>
         <translation>Zelk Halvenor byl ukončen během změny priority resynchronizace skupiny RAID %1 v zařízení %2. Nyní, když byla skříň znovu načtena, zobrazuje novou prioritu.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it is read again, the enclosure still shows the priority it had. Please try again.</source>
+        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure still shows the priority it had. Please try again.</source>
         <translation>Zelk Halvenor byl ukončen během změny priority resynchronizace skupiny RAID %1 v zařízení %2. Nyní, když byla skříň znovu načtena, stále zobrazuje původní prioritu. Zkuste to znovu.</translation>
     </message>
 </context>
@@ -2921,19 +2921,19 @@ Zobrazit balíček v jeho složce? Nainstalujte jej instalačním programem bal�
         <translation>Skříň %1 je znovu připojena a neukazuje žádnou novou skupinu RAID. Zkuste to prosím znovu.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it is read again, the enclosure shows that the RAID group was removed.</source>
+        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure shows that the RAID group was removed.</source>
         <translation>Zelk Halvenor byl ukončen během odebírání skupiny RAID z %1. Nyní, když byla skříň znovu načtena, ukazuje, že skupina RAID byla odebrána.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it is read again, the enclosure still shows the RAID group. Please try again.</source>
+        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure still shows the RAID group. Please try again.</source>
         <translation>Zelk Halvenor byl ukončen během odebírání skupiny RAID z %1. Nyní, když byla skříň znovu načtena, stále zobrazuje skupinu RAID. Zkuste to znovu.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it is read again, the enclosure shows the new RAID group.</source>
+        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows the new RAID group.</source>
         <translation>Zelk Halvenor byl ukončen během vytváření skupiny RAID na %1. Nyní, když byla skříň znovu načtena, zobrazuje novou skupinu RAID.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it is read again, the enclosure shows no new RAID group. Please try again.</source>
+        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows no new RAID group. Please try again.</source>
         <translation>Zelk Halvenor byl ukončen během vytváření skupiny RAID na %1. Nyní, když byla skříň znovu načtena, nezobrazuje žádnou novou skupinu RAID. Zkuste to znovu.</translation>
     </message>
 </context>

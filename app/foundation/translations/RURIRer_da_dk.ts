@@ -375,11 +375,11 @@ RAID 10 anbefales til program- eller databaselagring. Du mister halvdelen af den
         <translation>Navnet på %1 blev ikke ændret, fordi kabinettet afviste det nye navn.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while %1 was being renamed. Now that it is read again, the enclosure shows its new name, %2.</source>
+        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure shows its new name, %2.</source>
         <translation>Zelk Halvenor blev afsluttet, mens %1 blev omdøbt. Nu hvor kabinettet er læst igen, viser det sit nye navn, %2.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while %1 was being renamed. Now that it is read again, the enclosure still shows its old name. Please try again.</source>
+        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure still shows its old name. Please try again.</source>
         <translation>Zelk Halvenor blev afsluttet, mens %1 blev omdøbt. Nu hvor kabinettet er læst igen, viser det stadig sit gamle navn. Prøv igen.</translation>
     </message>
 </context>
@@ -1700,11 +1700,11 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Resynkroniseringsprioriteten for RAID-gruppe %1 på %2 blev ikke ændret, fordi kabinettet afviste ændringen.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it is read again, the enclosure shows the new priority.</source>
+        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure shows the new priority.</source>
         <translation>Zelk Halvenor blev afsluttet, mens resynkroniseringsprioriteten for RAID-gruppe %1 på %2 blev ændret. Nu hvor kabinettet er læst igen, viser det den nye prioritet.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it is read again, the enclosure still shows the priority it had. Please try again.</source>
+        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure still shows the priority it had. Please try again.</source>
         <translation>Zelk Halvenor blev afsluttet, mens resynkroniseringsprioriteten for RAID-gruppe %1 på %2 blev ændret. Nu hvor kabinettet er læst igen, viser det stadig den prioritet, det havde. Prøv igen.</translation>
     </message>
 </context>
@@ -2917,19 +2917,19 @@ Vis pakken i dens mappe? Installer den med systemets pakkeinstallationsprogram, 
         <translation>%1 er tilsluttet igen, og det viser ingen ny RAID-gruppe. Prøv igen.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it is read again, the enclosure shows that the RAID group was removed.</source>
+        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure shows that the RAID group was removed.</source>
         <translation>Zelk Halvenor blev afsluttet, mens RAID-gruppen på %1 blev fjernet. Nu hvor kabinettet er læst igen, viser det, at RAID-gruppen blev fjernet.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it is read again, the enclosure still shows the RAID group. Please try again.</source>
+        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure still shows the RAID group. Please try again.</source>
         <translation>Zelk Halvenor blev afsluttet, mens RAID-gruppen på %1 blev fjernet. Nu hvor kabinettet er læst igen, viser det stadig RAID-gruppen. Prøv igen.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it is read again, the enclosure shows the new RAID group.</source>
+        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows the new RAID group.</source>
         <translation>Zelk Halvenor blev afsluttet, mens RAID-gruppen blev oprettet på %1. Nu hvor kabinettet er læst igen, viser det den nye RAID-gruppe.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it is read again, the enclosure shows no new RAID group. Please try again.</source>
+        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows no new RAID group. Please try again.</source>
         <translation>Zelk Halvenor blev afsluttet, mens RAID-gruppen blev oprettet på %1. Nu hvor kabinettet er læst igen, viser det ingen ny RAID-gruppe. Prøv igen.</translation>
     </message>
 </context>

@@ -375,11 +375,11 @@ RAID 10 wird für Anwendungs- und Datenbankspeicher empfohlen. Sie verlieren die
         <translation>Der Name von %1 wurde nicht geändert, weil das Gehäuse den neuen Namen abgelehnt hat.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while %1 was being renamed. Now that it is read again, the enclosure shows its new name, %2.</source>
+        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure shows its new name, %2.</source>
         <translation>Zelk Halvenor wurde beendet, während %1 umbenannt wurde. Jetzt, da das Gehäuse wieder gelesen wurde, zeigt es seinen neuen Namen, %2.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while %1 was being renamed. Now that it is read again, the enclosure still shows its old name. Please try again.</source>
+        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure still shows its old name. Please try again.</source>
         <translation>Zelk Halvenor wurde beendet, während %1 umbenannt wurde. Jetzt, da das Gehäuse wieder gelesen wurde, zeigt es noch immer seinen alten Namen. Bitte versuchen Sie es erneut.</translation>
     </message>
 </context>
@@ -1700,11 +1700,11 @@ Das %1 setzt den RAID-Neuaufbau fort, sobald es den Ruhezustand verlässt.</tran
         <translation>Die Resync-Priorität der RAID-Gruppe %1 auf %2 wurde nicht geändert, weil das Gehäuse die Änderung abgelehnt hat.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it is read again, the enclosure shows the new priority.</source>
+        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure shows the new priority.</source>
         <translation>Zelk Halvenor wurde beendet, während die Resync-Priorität der RAID-Gruppe %1 auf %2 geändert wurde. Jetzt, da das Gehäuse wieder gelesen wurde, zeigt es die neue Priorität.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it is read again, the enclosure still shows the priority it had. Please try again.</source>
+        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure still shows the priority it had. Please try again.</source>
         <translation>Zelk Halvenor wurde beendet, während die Resync-Priorität der RAID-Gruppe %1 auf %2 geändert wurde. Jetzt, da das Gehäuse wieder gelesen wurde, zeigt es noch immer die Priorität, die es hatte. Bitte versuchen Sie es erneut.</translation>
     </message>
 </context>
@@ -2917,19 +2917,19 @@ Das Paket in seinem Ordner anzeigen? Installieren Sie es mit dem Paketinstallati
         <translation>%1 ist wieder verbunden und zeigt keine neue RAID-Gruppe. Bitte versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it is read again, the enclosure shows that the RAID group was removed.</source>
+        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure shows that the RAID group was removed.</source>
         <translation>Zelk Halvenor wurde beendet, während die RAID-Gruppe von %1 entfernt wurde. Jetzt, da das Gehäuse wieder gelesen wurde, zeigt es, dass die RAID-Gruppe entfernt wurde.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it is read again, the enclosure still shows the RAID group. Please try again.</source>
+        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure still shows the RAID group. Please try again.</source>
         <translation>Zelk Halvenor wurde beendet, während die RAID-Gruppe von %1 entfernt wurde. Jetzt, da das Gehäuse wieder gelesen wurde, zeigt es die RAID-Gruppe noch immer. Bitte versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it is read again, the enclosure shows the new RAID group.</source>
+        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows the new RAID group.</source>
         <translation>Zelk Halvenor wurde beendet, während die RAID-Gruppe auf %1 erstellt wurde. Jetzt, da das Gehäuse wieder gelesen wurde, zeigt es die neue RAID-Gruppe.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it is read again, the enclosure shows no new RAID group. Please try again.</source>
+        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows no new RAID group. Please try again.</source>
         <translation>Zelk Halvenor wurde beendet, während die RAID-Gruppe auf %1 erstellt wurde. Jetzt, da das Gehäuse wieder gelesen wurde, zeigt es keine neue RAID-Gruppe. Bitte versuchen Sie es erneut.</translation>
     </message>
 </context>

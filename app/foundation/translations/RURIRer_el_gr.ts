@@ -375,11 +375,11 @@ RAID 10 is recommended for application or database storage. You will lose half o
         <translation>Το όνομα του %1 δεν άλλαξε, επειδή το περίβλημα απέρριψε το νέο όνομα.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while %1 was being renamed. Now that it is read again, the enclosure shows its new name, %2.</source>
+        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure shows its new name, %2.</source>
         <translation>Το Zelk Halvenor τερματίστηκε ενώ μετονομαζόταν το %1. Τώρα που το περίβλημα διαβάστηκε ξανά, δείχνει το νέο του όνομα, %2.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while %1 was being renamed. Now that it is read again, the enclosure still shows its old name. Please try again.</source>
+        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure still shows its old name. Please try again.</source>
         <translation>Το Zelk Halvenor τερματίστηκε ενώ μετονομαζόταν το %1. Τώρα που το περίβλημα διαβάστηκε ξανά, εξακολουθεί να δείχνει το παλιό του όνομα. Δοκιμάστε ξανά.</translation>
     </message>
 </context>
@@ -1700,11 +1700,11 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Η προτεραιότητα επανασυγχρονισμού της ομάδας RAID %1 στο %2 δεν άλλαξε, επειδή το περίβλημα απέρριψε την αλλαγή.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it is read again, the enclosure shows the new priority.</source>
+        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure shows the new priority.</source>
         <translation>Το Zelk Halvenor τερματίστηκε ενώ άλλαζε η προτεραιότητα επανασυγχρονισμού της ομάδας RAID %1 στο %2. Τώρα που το περίβλημα διαβάστηκε ξανά, δείχνει τη νέα προτεραιότητα.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it is read again, the enclosure still shows the priority it had. Please try again.</source>
+        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure still shows the priority it had. Please try again.</source>
         <translation>Το Zelk Halvenor τερματίστηκε ενώ άλλαζε η προτεραιότητα επανασυγχρονισμού της ομάδας RAID %1 στο %2. Τώρα που το περίβλημα διαβάστηκε ξανά, εξακολουθεί να δείχνει την προτεραιότητα που είχε. Δοκιμάστε ξανά.</translation>
     </message>
 </context>
@@ -2917,19 +2917,19 @@ Show the package in its folder? Install it with your system&apos;s package insta
         <translation>Το %1 συνδέθηκε ξανά και δεν δείχνει νέα ομάδα RAID. Δοκιμάστε ξανά.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it is read again, the enclosure shows that the RAID group was removed.</source>
+        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure shows that the RAID group was removed.</source>
         <translation>Το Zelk Halvenor τερματίστηκε ενώ καταργούνταν η ομάδα RAID του %1. Τώρα που το περίβλημα διαβάστηκε ξανά, δείχνει ότι η ομάδα RAID καταργήθηκε.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it is read again, the enclosure still shows the RAID group. Please try again.</source>
+        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure still shows the RAID group. Please try again.</source>
         <translation>Το Zelk Halvenor τερματίστηκε ενώ καταργούνταν η ομάδα RAID του %1. Τώρα που το περίβλημα διαβάστηκε ξανά, εξακολουθεί να δείχνει την ομάδα RAID. Δοκιμάστε ξανά.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it is read again, the enclosure shows the new RAID group.</source>
+        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows the new RAID group.</source>
         <translation>Το Zelk Halvenor τερματίστηκε ενώ δημιουργούνταν η ομάδα RAID στο %1. Τώρα που το περίβλημα διαβάστηκε ξανά, δείχνει τη νέα ομάδα RAID.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it is read again, the enclosure shows no new RAID group. Please try again.</source>
+        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows no new RAID group. Please try again.</source>
         <translation>Το Zelk Halvenor τερματίστηκε ενώ δημιουργούνταν η ομάδα RAID στο %1. Τώρα που το περίβλημα διαβάστηκε ξανά, δεν δείχνει καμία νέα ομάδα RAID. Δοκιμάστε ξανά.</translation>
     </message>
 </context>

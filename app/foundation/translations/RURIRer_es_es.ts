@@ -375,11 +375,11 @@ RAID 10 se recomienda para aplicaciones o bases de datos. Pierde la mitad del es
         <translation>El nombre de %1 no se ha cambiado porque la caja ha rechazado el nuevo nombre.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while %1 was being renamed. Now that it is read again, the enclosure shows its new name, %2.</source>
+        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure shows its new name, %2.</source>
         <translation>Zelk Halvenor se cerró mientras se cambiaba el nombre de %1. Ahora que se ha vuelto a leer, la caja muestra su nombre nuevo, %2.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while %1 was being renamed. Now that it is read again, the enclosure still shows its old name. Please try again.</source>
+        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure still shows its old name. Please try again.</source>
         <translation>Zelk Halvenor se cerró mientras se cambiaba el nombre de %1. Ahora que se ha vuelto a leer, la caja sigue mostrando su nombre anterior. Inténtelo de nuevo.</translation>
     </message>
 </context>
@@ -1700,11 +1700,11 @@ El %1 reanudará la reconstrucción de RAID al salir del reposo.</translation>
         <translation>La prioridad de resincronización del grupo RAID %1 en %2 no se ha cambiado porque la caja ha rechazado el cambio.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it is read again, the enclosure shows the new priority.</source>
+        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure shows the new priority.</source>
         <translation>Zelk Halvenor se cerró mientras se cambiaba la prioridad de resincronización del grupo RAID %1 en %2. Ahora que se ha vuelto a leer, la caja muestra la prioridad nueva.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it is read again, the enclosure still shows the priority it had. Please try again.</source>
+        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure still shows the priority it had. Please try again.</source>
         <translation>Zelk Halvenor se cerró mientras se cambiaba la prioridad de resincronización del grupo RAID %1 en %2. Ahora que se ha vuelto a leer, la caja sigue mostrando la prioridad que tenía. Inténtelo de nuevo.</translation>
     </message>
 </context>
@@ -2917,19 +2917,19 @@ Solo se ha comprobado su tamaño, que coincide con la descripción de la versió
         <translation>%1 vuelve a estar conectado y no muestra ningún grupo RAID nuevo. Inténtelo de nuevo.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it is read again, the enclosure shows that the RAID group was removed.</source>
+        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure shows that the RAID group was removed.</source>
         <translation>Zelk Halvenor se cerró mientras se eliminaba el grupo RAID de %1. Ahora que se ha vuelto a leer, la caja muestra que el grupo RAID se eliminó.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it is read again, the enclosure still shows the RAID group. Please try again.</source>
+        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure still shows the RAID group. Please try again.</source>
         <translation>Zelk Halvenor se cerró mientras se eliminaba el grupo RAID de %1. Ahora que se ha vuelto a leer, la caja sigue mostrando el grupo RAID. Inténtelo de nuevo.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it is read again, the enclosure shows the new RAID group.</source>
+        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows the new RAID group.</source>
         <translation>Zelk Halvenor se cerró mientras se creaba el grupo RAID en %1. Ahora que se ha vuelto a leer, la caja muestra el nuevo grupo RAID.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it is read again, the enclosure shows no new RAID group. Please try again.</source>
+        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows no new RAID group. Please try again.</source>
         <translation>Zelk Halvenor se cerró mientras se creaba el grupo RAID en %1. Ahora que se ha vuelto a leer, la caja no muestra ningún grupo RAID nuevo. Inténtelo de nuevo.</translation>
     </message>
 </context>

@@ -375,11 +375,11 @@ RAID 10:tä suositellaan sovellusten ja tietokantojen tallennukseen. Menetät pu
         <translation>Kohteen %1 nimeä ei muutettu, koska kotelo hylkäsi uuden nimen.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while %1 was being renamed. Now that it is read again, the enclosure shows its new name, %2.</source>
+        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure shows its new name, %2.</source>
         <translation>Zelk Halvenor sulkeutui, kun kohdetta %1 nimettiin uudelleen. Nyt kun kotelo on luettu uudelleen, se näyttää uuden nimensä, %2.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while %1 was being renamed. Now that it is read again, the enclosure still shows its old name. Please try again.</source>
+        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure still shows its old name. Please try again.</source>
         <translation>Zelk Halvenor sulkeutui, kun kohdetta %1 nimettiin uudelleen. Nyt kun kotelo on luettu uudelleen, se näyttää yhä vanhan nimensä. Yritä uudelleen.</translation>
     </message>
 </context>
@@ -1700,11 +1700,11 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>RAID-ryhmän %1 uudelleensynkronoinnin prioriteettia kohteessa %2 ei muutettu, koska kotelo hylkäsi muutoksen.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it is read again, the enclosure shows the new priority.</source>
+        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure shows the new priority.</source>
         <translation>Zelk Halvenor sulkeutui, kun RAID-ryhmän %1 uudelleensynkronoinnin prioriteettia muutettiin kohteessa %2. Nyt kun kotelo on luettu uudelleen, se näyttää uuden prioriteetin.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it is read again, the enclosure still shows the priority it had. Please try again.</source>
+        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure still shows the priority it had. Please try again.</source>
         <translation>Zelk Halvenor sulkeutui, kun RAID-ryhmän %1 uudelleensynkronoinnin prioriteettia muutettiin kohteessa %2. Nyt kun kotelo on luettu uudelleen, se näyttää yhä aiemman prioriteettinsa. Yritä uudelleen.</translation>
     </message>
 </context>
@@ -2917,19 +2917,19 @@ Näytetäänkö paketti sen kansiossa? Asenna se järjestelmäsi paketinasentime
         <translation>%1 on taas liitetty, eikä se näytä uutta RAID-ryhmää. Yritä uudelleen.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it is read again, the enclosure shows that the RAID group was removed.</source>
+        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure shows that the RAID group was removed.</source>
         <translation>Zelk Halvenor sulkeutui, kun kohteen %1 RAID-ryhmää poistettiin. Nyt kun kotelo on luettu uudelleen, se näyttää, että RAID-ryhmä poistettiin.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it is read again, the enclosure still shows the RAID group. Please try again.</source>
+        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure still shows the RAID group. Please try again.</source>
         <translation>Zelk Halvenor sulkeutui, kun kohteen %1 RAID-ryhmää poistettiin. Nyt kun kotelo on luettu uudelleen, se näyttää yhä RAID-ryhmän. Yritä uudelleen.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it is read again, the enclosure shows the new RAID group.</source>
+        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows the new RAID group.</source>
         <translation>Zelk Halvenor sulkeutui, kun RAID-ryhmää luotiin kohteeseen %1. Nyt kun kotelo on luettu uudelleen, se näyttää uuden RAID-ryhmän.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it is read again, the enclosure shows no new RAID group. Please try again.</source>
+        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows no new RAID group. Please try again.</source>
         <translation>Zelk Halvenor sulkeutui, kun RAID-ryhmää luotiin kohteeseen %1. Nyt kun kotelo on luettu uudelleen, se ei näytä uutta RAID-ryhmää. Yritä uudelleen.</translation>
     </message>
 </context>

@@ -375,11 +375,11 @@ Le RAID 10 est recommandé pour le stockage d&apos;applications ou de bases de d
         <translation>Le nom de %1 n&apos;a pas été modifié, car le boîtier a refusé le nouveau nom.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while %1 was being renamed. Now that it is read again, the enclosure shows its new name, %2.</source>
+        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure shows its new name, %2.</source>
         <translation>Zelk Halvenor s’est arrêté pendant que %1 était renommé. Maintenant que le boîtier a été relu, il affiche son nouveau nom, %2.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while %1 was being renamed. Now that it is read again, the enclosure still shows its old name. Please try again.</source>
+        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure still shows its old name. Please try again.</source>
         <translation>Zelk Halvenor s’est arrêté pendant que %1 était renommé. Maintenant que le boîtier a été relu, il affiche toujours son ancien nom. Veuillez réessayer.</translation>
     </message>
 </context>
@@ -1700,11 +1700,11 @@ Le %1 reprend la reconstruction RAID à sa sortie de veille.</translation>
         <translation>La priorité de resynchronisation du groupe RAID %1 sur %2 n&apos;a pas été modifiée, car le boîtier a refusé la modification.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it is read again, the enclosure shows the new priority.</source>
+        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure shows the new priority.</source>
         <translation>Zelk Halvenor s’est arrêté pendant la modification de la priorité de resynchronisation du groupe RAID %1 sur %2. Maintenant que le boîtier a été relu, il affiche la nouvelle priorité.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it is read again, the enclosure still shows the priority it had. Please try again.</source>
+        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure still shows the priority it had. Please try again.</source>
         <translation>Zelk Halvenor s’est arrêté pendant la modification de la priorité de resynchronisation du groupe RAID %1 sur %2. Maintenant que le boîtier a été relu, il affiche toujours la priorité qu’il avait. Veuillez réessayer.</translation>
     </message>
 </context>
@@ -2917,19 +2917,19 @@ Afficher le paquet dans son dossier&#x202f;? Installez-le avec le programme d&ap
         <translation>%1 est de nouveau connecté et n&apos;affiche aucun nouveau groupe RAID. Veuillez réessayer.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it is read again, the enclosure shows that the RAID group was removed.</source>
+        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure shows that the RAID group was removed.</source>
         <translation>Zelk Halvenor s’est arrêté pendant la suppression du groupe RAID de %1. Maintenant que le boîtier a été relu, il montre que le groupe RAID a été supprimé.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it is read again, the enclosure still shows the RAID group. Please try again.</source>
+        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure still shows the RAID group. Please try again.</source>
         <translation>Zelk Halvenor s’est arrêté pendant la suppression du groupe RAID de %1. Maintenant que le boîtier a été relu, il affiche toujours le groupe RAID. Veuillez réessayer.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it is read again, the enclosure shows the new RAID group.</source>
+        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows the new RAID group.</source>
         <translation>Zelk Halvenor s’est arrêté pendant la création du groupe RAID sur %1. Maintenant que le boîtier a été relu, il affiche le nouveau groupe RAID.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it is read again, the enclosure shows no new RAID group. Please try again.</source>
+        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows no new RAID group. Please try again.</source>
         <translation>Zelk Halvenor s’est arrêté pendant la création du groupe RAID sur %1. Maintenant que le boîtier a été relu, il n’affiche aucun nouveau groupe RAID. Veuillez réessayer.</translation>
     </message>
 </context>

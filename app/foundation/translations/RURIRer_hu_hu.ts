@@ -374,11 +374,11 @@ A RAID 10 alkalmazás- vagy adatbázis-tároláshoz ajánlott. A teljes tárhely
         <translation>A(z) %1 neve nem változott, mert a ház elutasította az új nevet.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while %1 was being renamed. Now that it is read again, the enclosure shows its new name, %2.</source>
+        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure shows its new name, %2.</source>
         <translation>A Zelk Halvenor leállt, miközben a(z) %1 átnevezése folyt. Most, hogy a ház újra be lett olvasva, az új nevét mutatja: %2.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while %1 was being renamed. Now that it is read again, the enclosure still shows its old name. Please try again.</source>
+        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure still shows its old name. Please try again.</source>
         <translation>A Zelk Halvenor leállt, miközben a(z) %1 átnevezése folyt. Most, hogy a ház újra be lett olvasva, továbbra is a régi nevét mutatja. Próbálja újra.</translation>
     </message>
 </context>
@@ -1696,11 +1696,11 @@ A(z) %1 az alvó módból kilépve folytatja a RAID újraépítését.</translat
         <translation>A(z) %2 %1. RAID-csoportjának újraszinkronizálási prioritása nem változott, mert a ház elutasította a módosítást.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it is read again, the enclosure shows the new priority.</source>
+        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure shows the new priority.</source>
         <translation>A Zelk Halvenor leállt, miközben a(z) %2 %1. RAID-csoportjának újraszinkronizálási prioritása módosult. Most, hogy a ház újra be lett olvasva, az új prioritást mutatja.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it is read again, the enclosure still shows the priority it had. Please try again.</source>
+        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure still shows the priority it had. Please try again.</source>
         <translation>A Zelk Halvenor leállt, miközben a(z) %2 %1. RAID-csoportjának újraszinkronizálási prioritása módosult. Most, hogy a ház újra be lett olvasva, továbbra is a korábbi prioritást mutatja. Próbálja újra.</translation>
     </message>
 </context>
@@ -2913,19 +2913,19 @@ Megjelenjen a csomag a mappájában? Telepítse a rendszer csomagtelepítőjéve
         <translation>A(z) %1 újra csatlakozik, de nem mutat új RAID-csoportot. Próbálja újra.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it is read again, the enclosure shows that the RAID group was removed.</source>
+        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure shows that the RAID group was removed.</source>
         <translation>A Zelk Halvenor leállt, miközben a(z) %1 RAID-csoportjának eltávolítása folyt. Most, hogy a ház újra be lett olvasva, azt mutatja, hogy a RAID-csoport eltávolításra került.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it is read again, the enclosure still shows the RAID group. Please try again.</source>
+        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure still shows the RAID group. Please try again.</source>
         <translation>A Zelk Halvenor leállt, miközben a(z) %1 RAID-csoportjának eltávolítása folyt. Most, hogy a ház újra be lett olvasva, továbbra is mutatja a RAID-csoportot. Próbálja újra.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it is read again, the enclosure shows the new RAID group.</source>
+        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows the new RAID group.</source>
         <translation>A Zelk Halvenor leállt, miközben a RAID-csoport létrehozása folyt itt: %1. Most, hogy a ház újra be lett olvasva, mutatja az új RAID-csoportot.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it is read again, the enclosure shows no new RAID group. Please try again.</source>
+        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows no new RAID group. Please try again.</source>
         <translation>A Zelk Halvenor leállt, miközben a RAID-csoport létrehozása folyt itt: %1. Most, hogy a ház újra be lett olvasva, nem mutat új RAID-csoportot. Próbálja újra.</translation>
     </message>
 </context>

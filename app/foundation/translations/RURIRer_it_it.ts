@@ -375,11 +375,11 @@ RAID 10 è consigliato per applicazioni e database. Si perde metà dello spazio 
         <translation>Il nome di %1 non è stato modificato perché il contenitore ha rifiutato il nuovo nome.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while %1 was being renamed. Now that it is read again, the enclosure shows its new name, %2.</source>
+        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure shows its new name, %2.</source>
         <translation>Zelk Halvenor si è chiuso mentre %1 veniva rinominato. Ora che il contenitore è stato riletto, mostra il suo nuovo nome, %2.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while %1 was being renamed. Now that it is read again, the enclosure still shows its old name. Please try again.</source>
+        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure still shows its old name. Please try again.</source>
         <translation>Zelk Halvenor si è chiuso mentre %1 veniva rinominato. Ora che il contenitore è stato riletto, mostra ancora il suo vecchio nome. Riprovare.</translation>
     </message>
 </context>
@@ -1700,11 +1700,11 @@ Il %1 riprenderà la ricostruzione RAID all&apos;uscita dalla sospensione.</tran
         <translation>La priorità di risincronizzazione del gruppo RAID %1 su %2 non è stata modificata perché il contenitore ha rifiutato la modifica.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it is read again, the enclosure shows the new priority.</source>
+        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure shows the new priority.</source>
         <translation>Zelk Halvenor si è chiuso durante la modifica della priorità di risincronizzazione del gruppo RAID %1 su %2. Ora che il contenitore è stato riletto, mostra la nuova priorità.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it is read again, the enclosure still shows the priority it had. Please try again.</source>
+        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure still shows the priority it had. Please try again.</source>
         <translation>Zelk Halvenor si è chiuso durante la modifica della priorità di risincronizzazione del gruppo RAID %1 su %2. Ora che il contenitore è stato riletto, mostra ancora la priorità che aveva. Riprovare.</translation>
     </message>
 </context>
@@ -2917,19 +2917,19 @@ Mostrare il pacchetto nella sua cartella? Installalo con il programma di install
         <translation>%1 è di nuovo collegato e non mostra alcun nuovo gruppo RAID. Riprovare.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it is read again, the enclosure shows that the RAID group was removed.</source>
+        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure shows that the RAID group was removed.</source>
         <translation>Zelk Halvenor si è chiuso durante la rimozione del gruppo RAID di %1. Ora che il contenitore è stato riletto, mostra che il gruppo RAID è stato rimosso.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it is read again, the enclosure still shows the RAID group. Please try again.</source>
+        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure still shows the RAID group. Please try again.</source>
         <translation>Zelk Halvenor si è chiuso durante la rimozione del gruppo RAID di %1. Ora che il contenitore è stato riletto, mostra ancora il gruppo RAID. Riprovare.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it is read again, the enclosure shows the new RAID group.</source>
+        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows the new RAID group.</source>
         <translation>Zelk Halvenor si è chiuso durante la creazione del gruppo RAID su %1. Ora che il contenitore è stato riletto, mostra il nuovo gruppo RAID.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it is read again, the enclosure shows no new RAID group. Please try again.</source>
+        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows no new RAID group. Please try again.</source>
         <translation>Zelk Halvenor si è chiuso durante la creazione del gruppo RAID su %1. Ora che il contenitore è stato riletto, non mostra alcun nuovo gruppo RAID. Riprovare.</translation>
     </message>
 </context>

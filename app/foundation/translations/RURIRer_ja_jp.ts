@@ -374,11 +374,11 @@ RAID 10 はアプリケーションやデータベースのストレージに推
         <translation>エンクロージャーが新しい名前を拒否したため、%1 の名前は変更されませんでした。</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while %1 was being renamed. Now that it is read again, the enclosure shows its new name, %2.</source>
+        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure shows its new name, %2.</source>
         <translation>%1 の名前の変更中に Zelk Halvenor が終了しました。エンクロージャーを再度読み取ったところ、新しい名前 %2 が表示されています。</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while %1 was being renamed. Now that it is read again, the enclosure still shows its old name. Please try again.</source>
+        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure still shows its old name. Please try again.</source>
         <translation>%1 の名前の変更中に Zelk Halvenor が終了しました。エンクロージャーを再度読み取りましたが、古い名前のままです。もう一度お試しください。</translation>
     </message>
 </context>
@@ -1696,11 +1696,11 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>エンクロージャーが変更を拒否したため、%2 の RAID グループ %1 の再同期の優先度は変更されませんでした。</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it is read again, the enclosure shows the new priority.</source>
+        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure shows the new priority.</source>
         <translation>%2 の RAID グループ %1 の再同期の優先度の変更中に Zelk Halvenor が終了しました。エンクロージャーを再度読み取ったところ、新しい優先度が表示されています。</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it is read again, the enclosure still shows the priority it had. Please try again.</source>
+        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure still shows the priority it had. Please try again.</source>
         <translation>%2 の RAID グループ %1 の再同期の優先度の変更中に Zelk Halvenor が終了しました。エンクロージャーを再度読み取りましたが、以前の優先度のままです。もう一度お試しください。</translation>
     </message>
 </context>
@@ -2913,19 +2913,19 @@ Show the package in its folder? Install it with your system&apos;s package insta
         <translation>%1 が再び接続されましたが、新しい RAID グループは表示されていません。もう一度お試しください。</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it is read again, the enclosure shows that the RAID group was removed.</source>
+        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure shows that the RAID group was removed.</source>
         <translation>%1 の RAID グループの削除中に Zelk Halvenor が終了しました。エンクロージャーを再度読み取ったところ、RAID グループは削除されています。</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it is read again, the enclosure still shows the RAID group. Please try again.</source>
+        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure still shows the RAID group. Please try again.</source>
         <translation>%1 の RAID グループの削除中に Zelk Halvenor が終了しました。エンクロージャーを再度読み取りましたが、RAID グループはまだ表示されています。もう一度お試しください。</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it is read again, the enclosure shows the new RAID group.</source>
+        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows the new RAID group.</source>
         <translation>%1 で RAID グループの作成中に Zelk Halvenor が終了しました。エンクロージャーを再度読み取ったところ、新しい RAID グループが表示されています。</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it is read again, the enclosure shows no new RAID group. Please try again.</source>
+        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows no new RAID group. Please try again.</source>
         <translation>%1 で RAID グループの作成中に Zelk Halvenor が終了しました。エンクロージャーを再度読み取りましたが、新しい RAID グループは表示されていません。もう一度お試しください。</translation>
     </message>
 </context>

@@ -374,11 +374,11 @@ RAID 10은 애플리케이션 또는 데이터베이스 스토리지용으로 �
         <translation>인클로저가 새 이름을 거부하여 %1의 이름이 변경되지 않았습니다.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while %1 was being renamed. Now that it is read again, the enclosure shows its new name, %2.</source>
+        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure shows its new name, %2.</source>
         <translation>%1의 이름을 바꾸는 동안 Zelk Halvenor가 종료되었습니다. 인클로저를 다시 읽은 결과 새 이름 %2이(가) 표시됩니다.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while %1 was being renamed. Now that it is read again, the enclosure still shows its old name. Please try again.</source>
+        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure still shows its old name. Please try again.</source>
         <translation>%1의 이름을 바꾸는 동안 Zelk Halvenor가 종료되었습니다. 인클로저를 다시 읽었지만 여전히 이전 이름이 표시됩니다. 다시 시도하십시오.</translation>
     </message>
 </context>
@@ -1696,11 +1696,11 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>인클로저가 변경을 거부하여 %2의 RAID 그룹 %1 재동기화 우선순위가 변경되지 않았습니다.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it is read again, the enclosure shows the new priority.</source>
+        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure shows the new priority.</source>
         <translation>%2의 RAID 그룹 %1 재동기화 우선순위를 변경하는 동안 Zelk Halvenor가 종료되었습니다. 인클로저를 다시 읽은 결과 새 우선순위가 표시됩니다.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it is read again, the enclosure still shows the priority it had. Please try again.</source>
+        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure still shows the priority it had. Please try again.</source>
         <translation>%2의 RAID 그룹 %1 재동기화 우선순위를 변경하는 동안 Zelk Halvenor가 종료되었습니다. 인클로저를 다시 읽었지만 여전히 이전 우선순위가 표시됩니다. 다시 시도하십시오.</translation>
     </message>
 </context>
@@ -2913,19 +2913,19 @@ Show the package in its folder? Install it with your system&apos;s package insta
         <translation>%1이(가) 다시 연결되었지만 새 RAID 그룹이 표시되지 않습니다. 다시 시도하십시오.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it is read again, the enclosure shows that the RAID group was removed.</source>
+        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure shows that the RAID group was removed.</source>
         <translation>%1의 RAID 그룹을 제거하는 동안 Zelk Halvenor가 종료되었습니다. 인클로저를 다시 읽은 결과 RAID 그룹이 제거된 것으로 표시됩니다.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it is read again, the enclosure still shows the RAID group. Please try again.</source>
+        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure still shows the RAID group. Please try again.</source>
         <translation>%1의 RAID 그룹을 제거하는 동안 Zelk Halvenor가 종료되었습니다. 인클로저를 다시 읽었지만 RAID 그룹이 여전히 표시됩니다. 다시 시도하십시오.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it is read again, the enclosure shows the new RAID group.</source>
+        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows the new RAID group.</source>
         <translation>%1에 RAID 그룹을 만드는 동안 Zelk Halvenor가 종료되었습니다. 인클로저를 다시 읽은 결과 새 RAID 그룹이 표시됩니다.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it is read again, the enclosure shows no new RAID group. Please try again.</source>
+        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows no new RAID group. Please try again.</source>
         <translation>%1에 RAID 그룹을 만드는 동안 Zelk Halvenor가 종료되었습니다. 인클로저를 다시 읽었지만 새 RAID 그룹이 표시되지 않습니다. 다시 시도하십시오.</translation>
     </message>
 </context>

@@ -375,11 +375,11 @@ RAID 10 anbefales for program- eller databaselagring. Du mister halvparten av de
         <translation>Navnet på %1 ble ikke endret fordi kabinettet avviste det nye navnet.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while %1 was being renamed. Now that it is read again, the enclosure shows its new name, %2.</source>
+        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure shows its new name, %2.</source>
         <translation>Zelk Halvenor ble avsluttet mens %1 fikk nytt navn. Nå som kabinettet er lest på nytt, viser det sitt nye navn, %2.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while %1 was being renamed. Now that it is read again, the enclosure still shows its old name. Please try again.</source>
+        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure still shows its old name. Please try again.</source>
         <translation>Zelk Halvenor ble avsluttet mens %1 fikk nytt navn. Nå som kabinettet er lest på nytt, viser det fortsatt sitt gamle navn. Prøv igjen.</translation>
     </message>
 </context>
@@ -1700,11 +1700,11 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Resynkroniseringsprioriteten for RAID-gruppe %1 på %2 ble ikke endret fordi kabinettet avviste endringen.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it is read again, the enclosure shows the new priority.</source>
+        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure shows the new priority.</source>
         <translation>Zelk Halvenor ble avsluttet mens resynkroniseringsprioriteten for RAID-gruppe %1 på %2 ble endret. Nå som kabinettet er lest på nytt, viser det den nye prioriteten.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it is read again, the enclosure still shows the priority it had. Please try again.</source>
+        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure still shows the priority it had. Please try again.</source>
         <translation>Zelk Halvenor ble avsluttet mens resynkroniseringsprioriteten for RAID-gruppe %1 på %2 ble endret. Nå som kabinettet er lest på nytt, viser det fortsatt prioriteten det hadde. Prøv igjen.</translation>
     </message>
 </context>
@@ -2917,19 +2917,19 @@ Vise pakken i mappen? Installer den med systemets pakkeinstallasjonsprogram, og 
         <translation>%1 er tilkoblet igjen, og den viser ingen ny RAID-gruppe. Prøv igjen.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it is read again, the enclosure shows that the RAID group was removed.</source>
+        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure shows that the RAID group was removed.</source>
         <translation>Zelk Halvenor ble avsluttet mens RAID-gruppen på %1 ble fjernet. Nå som kabinettet er lest på nytt, viser det at RAID-gruppen ble fjernet.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it is read again, the enclosure still shows the RAID group. Please try again.</source>
+        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure still shows the RAID group. Please try again.</source>
         <translation>Zelk Halvenor ble avsluttet mens RAID-gruppen på %1 ble fjernet. Nå som kabinettet er lest på nytt, viser det fortsatt RAID-gruppen. Prøv igjen.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it is read again, the enclosure shows the new RAID group.</source>
+        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows the new RAID group.</source>
         <translation>Zelk Halvenor ble avsluttet mens RAID-gruppen ble opprettet på %1. Nå som kabinettet er lest på nytt, viser det den nye RAID-gruppen.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it is read again, the enclosure shows no new RAID group. Please try again.</source>
+        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows no new RAID group. Please try again.</source>
         <translation>Zelk Halvenor ble avsluttet mens RAID-gruppen ble opprettet på %1. Nå som kabinettet er lest på nytt, viser det ingen ny RAID-gruppe. Prøv igjen.</translation>
     </message>
 </context>

@@ -375,11 +375,11 @@ RAID 10 wordt aanbevolen voor opslag van toepassingen of databases. U levert de 
         <translation>De naam van %1 is niet gewijzigd, omdat de behuizing de nieuwe naam heeft geweigerd.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while %1 was being renamed. Now that it is read again, the enclosure shows its new name, %2.</source>
+        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure shows its new name, %2.</source>
         <translation>Zelk Halvenor werd afgesloten terwijl %1 een nieuwe naam kreeg. Nu de behuizing opnieuw is gelezen, toont deze de nieuwe naam, %2.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while %1 was being renamed. Now that it is read again, the enclosure still shows its old name. Please try again.</source>
+        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure still shows its old name. Please try again.</source>
         <translation>Zelk Halvenor werd afgesloten terwijl %1 een nieuwe naam kreeg. Nu de behuizing opnieuw is gelezen, toont deze nog steeds de oude naam. Probeer het opnieuw.</translation>
     </message>
 </context>
@@ -1700,11 +1700,11 @@ De %1 hervat het opnieuw opbouwen van de RAID zodra de slaapstand eindigt.</tran
         <translation>De resynchronisatieprioriteit van RAID-groep %1 op %2 is niet gewijzigd, omdat de behuizing de wijziging heeft geweigerd.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it is read again, the enclosure shows the new priority.</source>
+        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure shows the new priority.</source>
         <translation>Zelk Halvenor werd afgesloten terwijl de resynchronisatieprioriteit van RAID-groep %1 op %2 werd gewijzigd. Nu de behuizing opnieuw is gelezen, toont deze de nieuwe prioriteit.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it is read again, the enclosure still shows the priority it had. Please try again.</source>
+        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure still shows the priority it had. Please try again.</source>
         <translation>Zelk Halvenor werd afgesloten terwijl de resynchronisatieprioriteit van RAID-groep %1 op %2 werd gewijzigd. Nu de behuizing opnieuw is gelezen, toont deze nog steeds de prioriteit die ze had. Probeer het opnieuw.</translation>
     </message>
 </context>
@@ -2917,19 +2917,19 @@ Het pakket in de map tonen? Installeer het met het pakketinstallatieprogramma va
         <translation>%1 is weer verbonden en toont geen nieuwe RAID-groep. Probeer het opnieuw.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it is read again, the enclosure shows that the RAID group was removed.</source>
+        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure shows that the RAID group was removed.</source>
         <translation>Zelk Halvenor werd afgesloten terwijl de RAID-groep van %1 werd verwijderd. Nu de behuizing opnieuw is gelezen, toont deze dat de RAID-groep is verwijderd.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it is read again, the enclosure still shows the RAID group. Please try again.</source>
+        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure still shows the RAID group. Please try again.</source>
         <translation>Zelk Halvenor werd afgesloten terwijl de RAID-groep van %1 werd verwijderd. Nu de behuizing opnieuw is gelezen, toont deze de RAID-groep nog steeds. Probeer het opnieuw.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it is read again, the enclosure shows the new RAID group.</source>
+        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows the new RAID group.</source>
         <translation>Zelk Halvenor werd afgesloten terwijl de RAID-groep op %1 werd gemaakt. Nu de behuizing opnieuw is gelezen, toont deze de nieuwe RAID-groep.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it is read again, the enclosure shows no new RAID group. Please try again.</source>
+        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows no new RAID group. Please try again.</source>
         <translation>Zelk Halvenor werd afgesloten terwijl de RAID-groep op %1 werd gemaakt. Nu de behuizing opnieuw is gelezen, toont deze geen nieuwe RAID-groep. Probeer het opnieuw.</translation>
     </message>
 </context>

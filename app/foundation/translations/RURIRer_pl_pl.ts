@@ -376,11 +376,11 @@ RAID 10 jest zalecany dla aplikacji i baz danych. Tracisz połowę całkowitej p
         <translation>Nazwa urządzenia %1 nie została zmieniona, ponieważ obudowa odrzuciła nową nazwę.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while %1 was being renamed. Now that it is read again, the enclosure shows its new name, %2.</source>
+        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure shows its new name, %2.</source>
         <translation>Program Zelk Halvenor zakończył działanie podczas zmiany nazwy urządzenia %1. Teraz, gdy obudowa została ponownie odczytana, pokazuje swoją nową nazwę: %2.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while %1 was being renamed. Now that it is read again, the enclosure still shows its old name. Please try again.</source>
+        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure still shows its old name. Please try again.</source>
         <translation>Program Zelk Halvenor zakończył działanie podczas zmiany nazwy urządzenia %1. Teraz, gdy obudowa została ponownie odczytana, nadal pokazuje swoją starą nazwę. Spróbuj ponownie.</translation>
     </message>
 </context>
@@ -1704,11 +1704,11 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Priorytet resynchronizacji grupy RAID %1 w urządzeniu %2 nie został zmieniony, ponieważ obudowa odrzuciła zmianę.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it is read again, the enclosure shows the new priority.</source>
+        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure shows the new priority.</source>
         <translation>Program Zelk Halvenor zakończył działanie podczas zmiany priorytetu resynchronizacji grupy RAID %1 w urządzeniu %2. Teraz, gdy obudowa została ponownie odczytana, pokazuje nowy priorytet.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it is read again, the enclosure still shows the priority it had. Please try again.</source>
+        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure still shows the priority it had. Please try again.</source>
         <translation>Program Zelk Halvenor zakończył działanie podczas zmiany priorytetu resynchronizacji grupy RAID %1 w urządzeniu %2. Teraz, gdy obudowa została ponownie odczytana, nadal pokazuje dotychczasowy priorytet. Spróbuj ponownie.</translation>
     </message>
 </context>
@@ -2921,19 +2921,19 @@ Pokazać pakiet w jego folderze? Zainstaluj go za pomocą instalatora pakietów 
         <translation>Obudowa %1 jest ponownie podłączona i nie pokazuje nowej grupy RAID. Spróbuj ponownie.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it is read again, the enclosure shows that the RAID group was removed.</source>
+        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure shows that the RAID group was removed.</source>
         <translation>Program Zelk Halvenor zakończył działanie podczas usuwania grupy RAID z %1. Teraz, gdy obudowa została ponownie odczytana, pokazuje, że grupa RAID została usunięta.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it is read again, the enclosure still shows the RAID group. Please try again.</source>
+        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure still shows the RAID group. Please try again.</source>
         <translation>Program Zelk Halvenor zakończył działanie podczas usuwania grupy RAID z %1. Teraz, gdy obudowa została ponownie odczytana, nadal pokazuje grupę RAID. Spróbuj ponownie.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it is read again, the enclosure shows the new RAID group.</source>
+        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows the new RAID group.</source>
         <translation>Program Zelk Halvenor zakończył działanie podczas tworzenia grupy RAID w %1. Teraz, gdy obudowa została ponownie odczytana, pokazuje nową grupę RAID.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it is read again, the enclosure shows no new RAID group. Please try again.</source>
+        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows no new RAID group. Please try again.</source>
         <translation>Program Zelk Halvenor zakończył działanie podczas tworzenia grupy RAID w %1. Teraz, gdy obudowa została ponownie odczytana, nie pokazuje żadnej nowej grupy RAID. Spróbuj ponownie.</translation>
     </message>
 </context>

@@ -375,11 +375,11 @@ RAID 10 é recomendado para aplicativos ou bancos de dados. Você perde metade d
         <translation>O nome de %1 não foi alterado porque o gabinete recusou o novo nome.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while %1 was being renamed. Now that it is read again, the enclosure shows its new name, %2.</source>
+        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure shows its new name, %2.</source>
         <translation>O Zelk Halvenor foi encerrado enquanto %1 era renomeado. Agora que o gabinete foi lido novamente, ele mostra seu novo nome, %2.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while %1 was being renamed. Now that it is read again, the enclosure still shows its old name. Please try again.</source>
+        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure still shows its old name. Please try again.</source>
         <translation>O Zelk Halvenor foi encerrado enquanto %1 era renomeado. Agora que o gabinete foi lido novamente, ele ainda mostra seu nome antigo. Tente novamente.</translation>
     </message>
 </context>
@@ -1700,11 +1700,11 @@ O %1 retomará a reconstrução do RAID ao sair da suspensão.</translation>
         <translation>A prioridade de ressincronização do grupo RAID %1 em %2 não foi alterada porque o gabinete recusou a alteração.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it is read again, the enclosure shows the new priority.</source>
+        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure shows the new priority.</source>
         <translation>O Zelk Halvenor foi encerrado enquanto a prioridade de ressincronização do grupo RAID %1 em %2 era alterada. Agora que o gabinete foi lido novamente, ele mostra a nova prioridade.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it is read again, the enclosure still shows the priority it had. Please try again.</source>
+        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure still shows the priority it had. Please try again.</source>
         <translation>O Zelk Halvenor foi encerrado enquanto a prioridade de ressincronização do grupo RAID %1 em %2 era alterada. Agora que o gabinete foi lido novamente, ele ainda mostra a prioridade que tinha. Tente novamente.</translation>
     </message>
 </context>
@@ -2917,19 +2917,19 @@ Mostrar o pacote na pasta dele? Instale-o com o instalador de pacotes do seu sis
         <translation>%1 está conectado novamente e não mostra nenhum grupo RAID novo. Tente novamente.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it is read again, the enclosure shows that the RAID group was removed.</source>
+        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure shows that the RAID group was removed.</source>
         <translation>O Zelk Halvenor foi encerrado enquanto o grupo RAID de %1 era removido. Agora que o gabinete foi lido novamente, ele mostra que o grupo RAID foi removido.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it is read again, the enclosure still shows the RAID group. Please try again.</source>
+        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure still shows the RAID group. Please try again.</source>
         <translation>O Zelk Halvenor foi encerrado enquanto o grupo RAID de %1 era removido. Agora que o gabinete foi lido novamente, ele ainda mostra o grupo RAID. Tente novamente.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it is read again, the enclosure shows the new RAID group.</source>
+        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows the new RAID group.</source>
         <translation>O Zelk Halvenor foi encerrado enquanto o grupo RAID era criado em %1. Agora que o gabinete foi lido novamente, ele mostra o novo grupo RAID.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it is read again, the enclosure shows no new RAID group. Please try again.</source>
+        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows no new RAID group. Please try again.</source>
         <translation>O Zelk Halvenor foi encerrado enquanto o grupo RAID era criado em %1. Agora que o gabinete foi lido novamente, ele não mostra nenhum grupo RAID novo. Tente novamente.</translation>
     </message>
 </context>

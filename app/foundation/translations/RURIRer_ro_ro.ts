@@ -376,11 +376,11 @@ RAID 10 este recomandat pentru stocarea aplicațiilor sau bazelor de date. Pierd
         <translation>Numele %1 nu a fost schimbat, deoarece carcasa a refuzat noul nume.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while %1 was being renamed. Now that it is read again, the enclosure shows its new name, %2.</source>
+        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure shows its new name, %2.</source>
         <translation>Zelk Halvenor s-a închis în timp ce %1 era redenumită. Acum, că a fost citită din nou, carcasa arată noul său nume, %2.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while %1 was being renamed. Now that it is read again, the enclosure still shows its old name. Please try again.</source>
+        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure still shows its old name. Please try again.</source>
         <translation>Zelk Halvenor s-a închis în timp ce %1 era redenumită. Acum, că a fost citită din nou, carcasa arată în continuare vechiul său nume. Încercați din nou.</translation>
     </message>
 </context>
@@ -1704,11 +1704,11 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Prioritatea de resincronizare a grupului RAID %1 de pe %2 nu a fost schimbată, deoarece carcasa a refuzat modificarea.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it is read again, the enclosure shows the new priority.</source>
+        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure shows the new priority.</source>
         <translation>Zelk Halvenor s-a închis în timp ce prioritatea de resincronizare a grupului RAID %1 de pe %2 era schimbată. Acum, că a fost citită din nou, carcasa arată noua prioritate.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it is read again, the enclosure still shows the priority it had. Please try again.</source>
+        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure still shows the priority it had. Please try again.</source>
         <translation>Zelk Halvenor s-a închis în timp ce prioritatea de resincronizare a grupului RAID %1 de pe %2 era schimbată. Acum, că a fost citită din nou, carcasa arată în continuare prioritatea pe care o avea. Încercați din nou.</translation>
     </message>
 </context>
@@ -2921,19 +2921,19 @@ Afișați pachetul în dosarul său? Instalați-l cu programul de instalare a pa
         <translation>%1 este conectat din nou și nu arată niciun grup RAID nou. Încercați din nou.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it is read again, the enclosure shows that the RAID group was removed.</source>
+        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure shows that the RAID group was removed.</source>
         <translation>Zelk Halvenor s-a închis în timp ce grupul RAID de pe %1 era eliminat. Acum, că a fost citită din nou, carcasa arată că grupul RAID a fost eliminat.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it is read again, the enclosure still shows the RAID group. Please try again.</source>
+        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure still shows the RAID group. Please try again.</source>
         <translation>Zelk Halvenor s-a închis în timp ce grupul RAID de pe %1 era eliminat. Acum, că a fost citită din nou, carcasa arată în continuare grupul RAID. Încercați din nou.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it is read again, the enclosure shows the new RAID group.</source>
+        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows the new RAID group.</source>
         <translation>Zelk Halvenor s-a închis în timp ce grupul RAID era creat pe %1. Acum, că a fost citită din nou, carcasa arată noul grup RAID.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it is read again, the enclosure shows no new RAID group. Please try again.</source>
+        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows no new RAID group. Please try again.</source>
         <translation>Zelk Halvenor s-a închis în timp ce grupul RAID era creat pe %1. Acum, că a fost citită din nou, carcasa nu arată niciun grup RAID nou. Încercați din nou.</translation>
     </message>
 </context>

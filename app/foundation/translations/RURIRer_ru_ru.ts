@@ -376,11 +376,11 @@ RAID 10 рекомендуется для приложений и баз дан�
         <translation>Имя %1 не изменено: корпус отклонил новое имя.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while %1 was being renamed. Now that it is read again, the enclosure shows its new name, %2.</source>
+        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure shows its new name, %2.</source>
         <translation>Zelk Halvenor завершил работу во время переименования %1. Теперь, когда корпус прочитан заново, он показывает своё новое имя: %2.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while %1 was being renamed. Now that it is read again, the enclosure still shows its old name. Please try again.</source>
+        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure still shows its old name. Please try again.</source>
         <translation>Zelk Halvenor завершил работу во время переименования %1. Теперь, когда корпус прочитан заново, он по-прежнему показывает своё старое имя. Повторите попытку.</translation>
     </message>
 </context>
@@ -1704,11 +1704,11 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Приоритет ресинхронизации RAID-группы %1 на %2 не изменён: корпус отклонил изменение.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it is read again, the enclosure shows the new priority.</source>
+        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure shows the new priority.</source>
         <translation>Zelk Halvenor завершил работу во время изменения приоритета ресинхронизации RAID-группы %1 на %2. Теперь, когда корпус прочитан заново, он показывает новый приоритет.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it is read again, the enclosure still shows the priority it had. Please try again.</source>
+        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure still shows the priority it had. Please try again.</source>
         <translation>Zelk Halvenor завершил работу во время изменения приоритета ресинхронизации RAID-группы %1 на %2. Теперь, когда корпус прочитан заново, он по-прежнему показывает прежний приоритет. Повторите попытку.</translation>
     </message>
 </context>
@@ -2921,19 +2921,19 @@ Show the package in its folder? Install it with your system&apos;s package insta
         <translation>%1 снова подключен, но не показывает новой RAID-группы. Повторите попытку.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it is read again, the enclosure shows that the RAID group was removed.</source>
+        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure shows that the RAID group was removed.</source>
         <translation>Zelk Halvenor завершил работу во время удаления RAID-группы из %1. Теперь, когда корпус прочитан заново, он показывает, что RAID-группа удалена.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it is read again, the enclosure still shows the RAID group. Please try again.</source>
+        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure still shows the RAID group. Please try again.</source>
         <translation>Zelk Halvenor завершил работу во время удаления RAID-группы из %1. Теперь, когда корпус прочитан заново, он по-прежнему показывает RAID-группу. Повторите попытку.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it is read again, the enclosure shows the new RAID group.</source>
+        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows the new RAID group.</source>
         <translation>Zelk Halvenor завершил работу во время создания RAID-группы в %1. Теперь, когда корпус прочитан заново, он показывает новую RAID-группу.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it is read again, the enclosure shows no new RAID group. Please try again.</source>
+        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows no new RAID group. Please try again.</source>
         <translation>Zelk Halvenor завершил работу во время создания RAID-группы в %1. Теперь, когда корпус прочитан заново, он не показывает новой RAID-группы. Повторите попытку.</translation>
     </message>
 </context>

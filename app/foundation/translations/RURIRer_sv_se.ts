@@ -375,11 +375,11 @@ RAID 10 rekommenderas för program- eller databaslagring. Du förlorar halva lag
         <translation>Namnet på %1 ändrades inte eftersom kabinettet avvisade det nya namnet.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while %1 was being renamed. Now that it is read again, the enclosure shows its new name, %2.</source>
+        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure shows its new name, %2.</source>
         <translation>Zelk Halvenor avslutades medan %1 bytte namn. Nu när kabinettet har lästs igen visar det sitt nya namn, %2.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while %1 was being renamed. Now that it is read again, the enclosure still shows its old name. Please try again.</source>
+        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure still shows its old name. Please try again.</source>
         <translation>Zelk Halvenor avslutades medan %1 bytte namn. Nu när kabinettet har lästs igen visar det fortfarande sitt gamla namn. Försök igen.</translation>
     </message>
 </context>
@@ -1700,11 +1700,11 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Omsynkroniseringsprioriteten för RAID-grupp %1 på %2 ändrades inte eftersom kabinettet avvisade ändringen.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it is read again, the enclosure shows the new priority.</source>
+        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure shows the new priority.</source>
         <translation>Zelk Halvenor avslutades medan omsynkroniseringsprioriteten för RAID-grupp %1 på %2 ändrades. Nu när kabinettet har lästs igen visar det den nya prioriteten.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it is read again, the enclosure still shows the priority it had. Please try again.</source>
+        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure still shows the priority it had. Please try again.</source>
         <translation>Zelk Halvenor avslutades medan omsynkroniseringsprioriteten för RAID-grupp %1 på %2 ändrades. Nu när kabinettet har lästs igen visar det fortfarande den prioritet det hade. Försök igen.</translation>
     </message>
 </context>
@@ -2917,19 +2917,19 @@ Visa paketet i dess mapp? Installera det med systemets paketinstallationsprogram
         <translation>%1 är ansluten igen och visar ingen ny RAID-grupp. Försök igen.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it is read again, the enclosure shows that the RAID group was removed.</source>
+        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure shows that the RAID group was removed.</source>
         <translation>Zelk Halvenor avslutades medan RAID-gruppen på %1 togs bort. Nu när kabinettet har lästs igen visar det att RAID-gruppen togs bort.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it is read again, the enclosure still shows the RAID group. Please try again.</source>
+        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure still shows the RAID group. Please try again.</source>
         <translation>Zelk Halvenor avslutades medan RAID-gruppen på %1 togs bort. Nu när kabinettet har lästs igen visar det fortfarande RAID-gruppen. Försök igen.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it is read again, the enclosure shows the new RAID group.</source>
+        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows the new RAID group.</source>
         <translation>Zelk Halvenor avslutades medan RAID-gruppen skapades på %1. Nu när kabinettet har lästs igen visar det den nya RAID-gruppen.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it is read again, the enclosure shows no new RAID group. Please try again.</source>
+        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows no new RAID group. Please try again.</source>
         <translation>Zelk Halvenor avslutades medan RAID-gruppen skapades på %1. Nu när kabinettet har lästs igen visar det ingen ny RAID-grupp. Försök igen.</translation>
     </message>
 </context>

@@ -374,11 +374,11 @@ RAID 10 is recommended for application or database storage. You will lose half o
         <translation>ไม่ได้เปลี่ยนชื่อของ %1 เนื่องจากกล่องปฏิเสธชื่อใหม่</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while %1 was being renamed. Now that it is read again, the enclosure shows its new name, %2.</source>
+        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure shows its new name, %2.</source>
         <translation>Zelk Halvenor ปิดลงขณะกำลังเปลี่ยนชื่อ %1 ตอนนี้อ่านตัวเครื่องอีกครั้งแล้ว และตัวเครื่องแสดงชื่อใหม่ %2</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while %1 was being renamed. Now that it is read again, the enclosure still shows its old name. Please try again.</source>
+        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure still shows its old name. Please try again.</source>
         <translation>Zelk Halvenor ปิดลงขณะกำลังเปลี่ยนชื่อ %1 ตอนนี้อ่านตัวเครื่องอีกครั้งแล้ว แต่ตัวเครื่องยังคงแสดงชื่อเดิม โปรดลองอีกครั้ง</translation>
     </message>
 </context>
@@ -1696,11 +1696,11 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>ไม่ได้เปลี่ยนลำดับความสำคัญการซิงค์ใหม่ของกลุ่ม RAID %1 บน %2 เนื่องจากกล่องปฏิเสธการเปลี่ยนแปลง</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it is read again, the enclosure shows the new priority.</source>
+        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure shows the new priority.</source>
         <translation>Zelk Halvenor ปิดลงขณะกำลังเปลี่ยนลำดับความสำคัญการซิงค์ใหม่ของกลุ่ม RAID %1 บน %2 ตอนนี้อ่านตัวเครื่องอีกครั้งแล้ว และตัวเครื่องแสดงลำดับความสำคัญใหม่</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it is read again, the enclosure still shows the priority it had. Please try again.</source>
+        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure still shows the priority it had. Please try again.</source>
         <translation>Zelk Halvenor ปิดลงขณะกำลังเปลี่ยนลำดับความสำคัญการซิงค์ใหม่ของกลุ่ม RAID %1 บน %2 ตอนนี้อ่านตัวเครื่องอีกครั้งแล้ว แต่ตัวเครื่องยังคงแสดงลำดับความสำคัญเดิม โปรดลองอีกครั้ง</translation>
     </message>
 </context>
@@ -2913,19 +2913,19 @@ Show the package in its folder? Install it with your system&apos;s package insta
         <translation>%1 เชื่อมต่ออีกครั้งแล้ว แต่ไม่แสดงกลุ่ม RAID ใหม่ โปรดลองอีกครั้ง</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it is read again, the enclosure shows that the RAID group was removed.</source>
+        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure shows that the RAID group was removed.</source>
         <translation>Zelk Halvenor ปิดลงขณะกำลังลบกลุ่ม RAID ของ %1 ตอนนี้อ่านตัวเครื่องอีกครั้งแล้ว และตัวเครื่องแสดงว่าลบกลุ่ม RAID แล้ว</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it is read again, the enclosure still shows the RAID group. Please try again.</source>
+        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure still shows the RAID group. Please try again.</source>
         <translation>Zelk Halvenor ปิดลงขณะกำลังลบกลุ่ม RAID ของ %1 ตอนนี้อ่านตัวเครื่องอีกครั้งแล้ว แต่ตัวเครื่องยังคงแสดงกลุ่ม RAID โปรดลองอีกครั้ง</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it is read again, the enclosure shows the new RAID group.</source>
+        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows the new RAID group.</source>
         <translation>Zelk Halvenor ปิดลงขณะกำลังสร้างกลุ่ม RAID บน %1 ตอนนี้อ่านตัวเครื่องอีกครั้งแล้ว และตัวเครื่องแสดงกลุ่ม RAID ใหม่</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it is read again, the enclosure shows no new RAID group. Please try again.</source>
+        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows no new RAID group. Please try again.</source>
         <translation>Zelk Halvenor ปิดลงขณะกำลังสร้างกลุ่ม RAID บน %1 ตอนนี้อ่านตัวเครื่องอีกครั้งแล้ว แต่ตัวเครื่องไม่แสดงกลุ่ม RAID ใหม่ โปรดลองอีกครั้ง</translation>
     </message>
 </context>

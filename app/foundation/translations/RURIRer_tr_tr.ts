@@ -374,11 +374,11 @@ RAID 10 uygulama veya veritabanı depolaması için önerilir. Yüksek arıza ko
         <translation>Kasa yeni adı reddettiği için %1 adı değiştirilmedi.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while %1 was being renamed. Now that it is read again, the enclosure shows its new name, %2.</source>
+        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure shows its new name, %2.</source>
         <translation>Zelk Halvenor, %1 yeniden adlandırılırken kapandı. Kasa yeniden okundu; yeni adını gösteriyor: %2.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while %1 was being renamed. Now that it is read again, the enclosure still shows its old name. Please try again.</source>
+        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure still shows its old name. Please try again.</source>
         <translation>Zelk Halvenor, %1 yeniden adlandırılırken kapandı. Kasa yeniden okundu; hâlâ eski adını gösteriyor. Lütfen yeniden deneyin.</translation>
     </message>
 </context>
@@ -1696,11 +1696,11 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Kasa değişikliği reddettiği için %2 üzerindeki RAID Grubu %1 yeniden eşitleme önceliği değiştirilmedi.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it is read again, the enclosure shows the new priority.</source>
+        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure shows the new priority.</source>
         <translation>Zelk Halvenor, %2 üzerindeki RAID Grubu %1 yeniden eşitleme önceliği değiştirilirken kapandı. Kasa yeniden okundu; yeni önceliği gösteriyor.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it is read again, the enclosure still shows the priority it had. Please try again.</source>
+        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure still shows the priority it had. Please try again.</source>
         <translation>Zelk Halvenor, %2 üzerindeki RAID Grubu %1 yeniden eşitleme önceliği değiştirilirken kapandı. Kasa yeniden okundu; hâlâ önceki önceliğini gösteriyor. Lütfen yeniden deneyin.</translation>
     </message>
 </context>
@@ -2913,19 +2913,19 @@ Paket klasöründe gösterilsin mi? Sisteminizin paket yükleyicisiyle yükleyin
         <translation>%1 kasası yeniden bağlandı ancak yeni bir RAID grubu göstermiyor. Lütfen yeniden deneyin.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it is read again, the enclosure shows that the RAID group was removed.</source>
+        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure shows that the RAID group was removed.</source>
         <translation>Zelk Halvenor, %1 üzerindeki RAID grubu kaldırılırken kapandı. Kasa yeniden okundu; RAID grubunun kaldırıldığını gösteriyor.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it is read again, the enclosure still shows the RAID group. Please try again.</source>
+        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure still shows the RAID group. Please try again.</source>
         <translation>Zelk Halvenor, %1 üzerindeki RAID grubu kaldırılırken kapandı. Kasa yeniden okundu; RAID grubunu hâlâ gösteriyor. Lütfen yeniden deneyin.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it is read again, the enclosure shows the new RAID group.</source>
+        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows the new RAID group.</source>
         <translation>Zelk Halvenor, %1 üzerinde RAID grubu oluşturulurken kapandı. Kasa yeniden okundu; yeni RAID grubunu gösteriyor.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it is read again, the enclosure shows no new RAID group. Please try again.</source>
+        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows no new RAID group. Please try again.</source>
         <translation>Zelk Halvenor, %1 üzerinde RAID grubu oluşturulurken kapandı. Kasa yeniden okundu; yeni bir RAID grubu göstermiyor. Lütfen yeniden deneyin.</translation>
     </message>
 </context>

@@ -374,11 +374,11 @@ RAID 10 is recommended for application or database storage. You will lose half o
         <translation>由于机箱拒绝了新名称，%1 的名称未更改。</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while %1 was being renamed. Now that it is read again, the enclosure shows its new name, %2.</source>
+        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure shows its new name, %2.</source>
         <translation>重命名 %1 期间 Zelk Halvenor 已结束。现已重新读取机箱，机箱显示其新名称 %2。</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while %1 was being renamed. Now that it is read again, the enclosure still shows its old name. Please try again.</source>
+        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure still shows its old name. Please try again.</source>
         <translation>重命名 %1 期间 Zelk Halvenor 已结束。现已重新读取机箱，但机箱仍显示其旧名称。请重试。</translation>
     </message>
 </context>
@@ -1696,11 +1696,11 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>由于机箱拒绝了更改，%2 上 RAID 组 %1 的重新同步优先级未更改。</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it is read again, the enclosure shows the new priority.</source>
+        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure shows the new priority.</source>
         <translation>更改 %2 上 RAID 组 %1 的重新同步优先级期间 Zelk Halvenor 已结束。现已重新读取机箱，机箱显示了新的优先级。</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it is read again, the enclosure still shows the priority it had. Please try again.</source>
+        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure still shows the priority it had. Please try again.</source>
         <translation>更改 %2 上 RAID 组 %1 的重新同步优先级期间 Zelk Halvenor 已结束。现已重新读取机箱，但机箱仍显示原来的优先级。请重试。</translation>
     </message>
 </context>
@@ -2913,19 +2913,19 @@ Show the package in its folder? Install it with your system&apos;s package insta
         <translation>%1 已重新连接，但未显示新的 RAID 组。请重试。</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it is read again, the enclosure shows that the RAID group was removed.</source>
+        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure shows that the RAID group was removed.</source>
         <translation>删除 %1 的 RAID 组期间 Zelk Halvenor 已结束。现已重新读取机箱，机箱显示该 RAID 组已删除。</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it is read again, the enclosure still shows the RAID group. Please try again.</source>
+        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure still shows the RAID group. Please try again.</source>
         <translation>删除 %1 的 RAID 组期间 Zelk Halvenor 已结束。现已重新读取机箱，但机箱仍显示该 RAID 组。请重试。</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it is read again, the enclosure shows the new RAID group.</source>
+        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows the new RAID group.</source>
         <translation>在 %1 上创建 RAID 组期间 Zelk Halvenor 已结束。现已重新读取机箱，机箱显示了新的 RAID 组。</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it is read again, the enclosure shows no new RAID group. Please try again.</source>
+        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows no new RAID group. Please try again.</source>
         <translation>在 %1 上创建 RAID 组期间 Zelk Halvenor 已结束。现已重新读取机箱，但机箱未显示新的 RAID 组。请重试。</translation>
     </message>
 </context>

@@ -374,11 +374,11 @@ RAID 10 is recommended for application or database storage. You will lose half o
         <translation>由於機箱拒絕了新名稱，%1 的名稱未變更。</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while %1 was being renamed. Now that it is read again, the enclosure shows its new name, %2.</source>
+        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure shows its new name, %2.</source>
         <translation>重新命名 %1 期間 Zelk Halvenor 已結束。現已重新讀取機殼，機殼顯示其新名稱 %2。</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while %1 was being renamed. Now that it is read again, the enclosure still shows its old name. Please try again.</source>
+        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure still shows its old name. Please try again.</source>
         <translation>重新命名 %1 期間 Zelk Halvenor 已結束。現已重新讀取機殼，但機殼仍顯示其舊名稱。請再試一次。</translation>
     </message>
 </context>
@@ -1696,11 +1696,11 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>由於機箱拒絕了變更，%2 上 RAID 群組 %1 的重新同步優先順序未變更。</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it is read again, the enclosure shows the new priority.</source>
+        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure shows the new priority.</source>
         <translation>變更 %2 上 RAID 群組 %1 的重新同步優先順序期間 Zelk Halvenor 已結束。現已重新讀取機殼，機殼顯示了新的優先順序。</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it is read again, the enclosure still shows the priority it had. Please try again.</source>
+        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure still shows the priority it had. Please try again.</source>
         <translation>變更 %2 上 RAID 群組 %1 的重新同步優先順序期間 Zelk Halvenor 已結束。現已重新讀取機殼，但機殼仍顯示原來的優先順序。請再試一次。</translation>
     </message>
 </context>
@@ -2913,19 +2913,19 @@ Show the package in its folder? Install it with your system&apos;s package insta
         <translation>%1 已重新連接，但未顯示新的 RAID 群組。請再試一次。</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it is read again, the enclosure shows that the RAID group was removed.</source>
+        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure shows that the RAID group was removed.</source>
         <translation>移除 %1 的 RAID 群組期間 Zelk Halvenor 已結束。現已重新讀取機殼，機殼顯示該 RAID 群組已移除。</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it is read again, the enclosure still shows the RAID group. Please try again.</source>
+        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure still shows the RAID group. Please try again.</source>
         <translation>移除 %1 的 RAID 群組期間 Zelk Halvenor 已結束。現已重新讀取機殼，但機殼仍顯示該 RAID 群組。請再試一次。</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it is read again, the enclosure shows the new RAID group.</source>
+        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows the new RAID group.</source>
         <translation>在 %1 上建立 RAID 群組期間 Zelk Halvenor 已結束。現已重新讀取機殼，機殼顯示了新的 RAID 群組。</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it is read again, the enclosure shows no new RAID group. Please try again.</source>
+        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows no new RAID group. Please try again.</source>
         <translation>在 %1 上建立 RAID 群組期間 Zelk Halvenor 已結束。現已重新讀取機殼，但機殼未顯示新的 RAID 群組。請再試一次。</translation>
     </message>
 </context>

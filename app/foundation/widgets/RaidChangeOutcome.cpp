@@ -147,16 +147,16 @@ RaidChangeOutcome RaidChangeOutcome::programEnded(Change change, const QString &
     QString text;
     if (change == Change::Removal)
         text = tookEffect
-            ? tr("Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it is "
-                 "read again, the enclosure shows that the RAID group was removed.")
-            : tr("Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it is "
-                 "read again, the enclosure still shows the RAID group. Please try again.");
+            ? tr("Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has "
+                 "been read again, the enclosure shows that the RAID group was removed.")
+            : tr("Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has "
+                 "been read again, the enclosure still shows the RAID group. Please try again.");
     else
         text = tookEffect
-            ? tr("Zelk Halvenor ended while the RAID group was being created on %1. Now that it is "
-                 "read again, the enclosure shows the new RAID group.")
-            : tr("Zelk Halvenor ended while the RAID group was being created on %1. Now that it is "
-                 "read again, the enclosure shows no new RAID group. Please try again.");
+            ? tr("Zelk Halvenor ended while the RAID group was being created on %1. Now that it has "
+                 "been read again, the enclosure shows the new RAID group.")
+            : tr("Zelk Halvenor ended while the RAID group was being created on %1. Now that it has "
+                 "been read again, the enclosure shows no new RAID group. Please try again.");
     return seenAgain(change, text.arg(named(enclosure)), tookEffect);
 }
 
