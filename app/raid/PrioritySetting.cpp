@@ -157,8 +157,8 @@ QString PrioritySetting::programEndedText(bool made, const QString &group, const
         (made ? tr("Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. "
                    "Now that it has been read again, the enclosure shows the new priority.")
               : tr("Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. "
-                   "Now that it has been read again, the enclosure still shows the priority it had. Please try "
-                   "again."))
+                   "Now that it has been read again, the enclosure still shows the priority it had. "
+                   "Please try again."))
             .arg(group.toHtmlEscaped(), enclosure.toHtmlEscaped()));
 }
 
