@@ -24,6 +24,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalMapper>
+#include <QSpacerItem>
 #include <QVBoxLayout>
 
 #include <cstring>
@@ -376,19 +377,24 @@ QWidget *SpareSettingPage::buildRow(const QList<SPARE_ITEM_INFO> &items, const Q
                                         : action({ QString::number(blockType), direction, arrowPrefix }));
         return button;
     };
+    // Gaps that give way before the row outgrows the page: long disk names and buttons (German, Russian)
+    // made a row of five cards wider than the window, and cut off its right edge and arrow.
+    const auto gap = [layout](int width) {
+        layout->addSpacerItem(new QSpacerItem(width, 0, QSizePolicy::Maximum, QSizePolicy::Minimum));
+    };
     const bool left = page.page > 0;
     const bool right = page.page + 1 < page.pages;
     if (arrows) {
         layout->addWidget(arrow(QStringLiteral("left"), QStringLiteral("1"), left));
-        layout->addSpacing(20);
+        gap(20);
     }
     for (int i = page.first; i <= page.last && i < items.size(); ++i) {
         if (i > page.first)
-            layout->addSpacing(30);
+            gap(30);
         layout->addWidget(createSpareDiskWidget(items.at(i), blockType));
     }
     if (arrows) {
-        layout->addSpacing(20);
+        gap(20);
         layout->addWidget(arrow(QStringLiteral("right"), QStringLiteral("2"), right));
     }
     layout->addStretch();

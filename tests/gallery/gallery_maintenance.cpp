@@ -28,6 +28,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
+#include <QScopeGuard>
+#include <QScrollArea>
 
 using namespace halvdesk::test;
 
@@ -38,7 +40,8 @@ QWidget *g_window = nullptr;
 
 void showPage(SpareSettingPage &page, MaintenanceFixture &fixture)
 {
-    page.resize(950, 640);
+    // As the window resizes it as it paints (tst_look paints nothing).
+    page.resize(g_window->width() - 267, 640);
     _CONTROLLER_INFO info = fixture.snapshot();
     page.slotDeviceChanged(info);
 }
@@ -46,6 +49,19 @@ void showPage(SpareSettingPage &page, MaintenanceFixture &fixture)
 void save(QWidget *widget, const QString &name)
 {
     Gallery::save(widget, QStringLiteral("maintenance_") + name);
+}
+
+/// Saves the spare page, which must lay its list out within its own width: the list's box
+/// clips what reaches past it, with no scroll bar to reach it.
+void savePage(SpareSettingPage &page, const QString &name)
+{
+    save(&page, name);
+    const auto *scroll = page.findChild<QScrollArea *>();
+    Gallery::expect(QStringLiteral("maintenance_") + name,
+                    scroll && scroll->widget()->width() <= scroll->viewport()->width(),
+                    QStringLiteral("the list is %1 px wide in a page that shows %2 px of it")
+                        .arg(scroll ? scroll->widget()->width() : 0)
+                        .arg(scroll ? scroll->viewport()->width() : 0));
 }
 
 _CONTROLLER_INFO spareEnclosure()
@@ -71,11 +87,16 @@ _CONTROLLER_INFO ssdEnclosure(bool freeDisks)
 
 void sparePages()
 {
+    // The page takes its width from the window: the main window's width at its first start, the
+    // narrowest a user sees it in, where long translations must fit too.
+    const QSize wide = g_window->size();
+    g_window->resize(1075, wide.height());
+    const auto widthBack = qScopeGuard([wide] { g_window->resize(wide); });
     {
         MaintenanceFixture fixture(SnapshotBuilder::kv518ct(QStringLiteral("ENC518")).build());
         SpareSettingPage page;
         showPage(page, fixture);
-        save(&page, "spare_empty");
+        savePage(page, "spare_empty");
     }
     // Six free disks: arrows.
     _CONTROLLER_INFO many = SnapshotBuilder::kv518ct(QStringLiteral("ENC518"))
@@ -85,13 +106,23 @@ void sparePages()
     MaintenanceFixture fixture(many);
     SpareSettingPage page;
     showPage(page, fixture);
-    save(&page, "spare_full_arrows");
+    savePage(page, "spare_full_arrows");
+
+    // A group of eight: its members page through five at a time.
+    MaintenanceFixture eight(SnapshotBuilder::kv518ct(QStringLiteral("ENC518"))
+                                 .disks({ 0, 1, 2, 3, 4, 5, 6, 7 }, SnapshotBuilder::kHdd4TB)
+                                 .group(0, RURIRER_RAIDTYPE_RAID5, { 0, 1, 2, 3, 4, 5, 6, 7 })
+                                 .build());
+    SpareSettingPage members;
+    showPage(members, eight);
+    members.raidCombo()->setCurrentIndex(1);
+    savePage(members, "spare_member_arrows");
 
     MaintenanceFixture second(spareEnclosure());
     SpareSettingPage roles;
     showPage(roles, second);
     const _CONTROLLER_INFO info = second.snapshot();
-    save(&roles, "spare_roles");
+    savePage(roles, "spare_roles");
     auto *setAs
         = roles.availableBlock()->findChild<QWidget *>("card_3")->findChild<Qcommon::PushButton *>("setAs");
     if (setAs && setAs->menu()) {
@@ -105,9 +136,9 @@ void sparePages()
         setAs->menu()->hide();
     }
     roles.triggerAction(QStringLiteral("5\t4\t-1\t") + serialText(info.sataPorts[3].serial, 21));
-    save(&roles, "spare_pending");
+    savePage(roles, "spare_pending");
     roles.raidCombo()->setCurrentIndex(1);
-    save(&roles, "spare_filtered");
+    savePage(roles, "spare_filtered");
 }
 
 void replaceDialogs()

@@ -3890,7 +3890,7 @@ Es posible que el archivo o su carpeta sean de solo lectura o que el disco esté
     </message>
     <message>
         <source>Set as</source>
-        <translation>Establecer como</translation>
+        <translation>Asignar</translation>
     </message>
     <message>
         <source>Enclosure Spare</source>

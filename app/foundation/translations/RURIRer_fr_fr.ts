@@ -3890,7 +3890,7 @@ Le fichier ou son dossier est peut-être en lecture seule, ou le disque est plei
     </message>
     <message>
         <source>Set as</source>
-        <translation>Définir comme</translation>
+        <translation>Affecter</translation>
     </message>
     <message>
         <source>Enclosure Spare</source>

@@ -3890,7 +3890,7 @@ Il file o la sua cartella potrebbero essere di sola lettura, oppure il disco è 
     </message>
     <message>
         <source>Set as</source>
-        <translation>Imposta come</translation>
+        <translation>Assegna</translation>
     </message>
     <message>
         <source>Enclosure Spare</source>

@@ -3886,7 +3886,7 @@ Dosya veya klasörü salt okunur olabilir ya da disk dolu olabilir. Bu düzeltil
     </message>
     <message>
         <source>Set as</source>
-        <translation>Şu olarak ayarla</translation>
+        <translation>Ata</translation>
     </message>
     <message>
         <source>Enclosure Spare</source>
