@@ -3457,7 +3457,7 @@ ed è stato avviato un nuovo registro eventi.</translation>
 and keeps Zelk Halvenor from writing to it. New events are kept and written to the log as soon as that program lets go of it.</source>
         <translation>Un altro programma sta usando il registro eventi
 %1
-e impedisce a Zelk Halvenor di scriverci. I nuovi eventi vengono conservati e scritti nel registro non appena quel programma lo rilascia.</translation>
+e impedisce a Zelk Halvenor di scriverci. I nuovi eventi vengono conservati e scritti nel registro non appena quel programma rilascia il registro.</translation>
     </message>
     <message>
         <source>Some events are not in the event log: the file that kept them while the log could not be written was damaged, or the disk was full.
@@ -3539,7 +3539,7 @@ Il disco potrebbe essere pieno oppure la cartella o un file al suo interno potre
 to keep events while the event log cannot be written: Zelk Halvenor did not make that file, and leaves it as it is. Until it is removed, such events are kept only while Zelk Halvenor runs.</source>
         <translation>Zelk Halvenor non usa
 %1
-per conservare gli eventi mentre non è possibile scrivere nel registro eventi: Zelk Halvenor non ha creato questo file e lo lascia così com’è. Finché non viene rimosso, tali eventi vengono conservati solo finché Zelk Halvenor è in esecuzione.</translation>
+per conservare gli eventi mentre non è possibile scrivere nel registro eventi: Zelk Halvenor non ha creato questo file e lo lascia così com’è. Finché il file non viene rimosso, tali eventi vengono conservati solo finché Zelk Halvenor è in esecuzione.</translation>
     </message>
     <message>
         <source>Settings Not Saved</source>

@@ -3535,7 +3535,7 @@ Disk dolu olabilir ya da klasör veya içindeki bir dosya salt okunur olabilir. 
 to keep events while the event log cannot be written: Zelk Halvenor did not make that file, and leaves it as it is. Until it is removed, such events are kept only while Zelk Halvenor runs.</source>
         <translation>Zelk Halvenor, olay günlüğüne yazılamadığı sürece olayları saklamak için
 %1
-dosyasını kullanmaz: bu dosyayı Zelk Halvenor oluşturmadı ve olduğu gibi bırakır. Kaldırılana kadar bu tür olaylar yalnızca Zelk Halvenor çalışırken saklanır.</translation>
+dosyasını kullanmaz: bu dosyayı Zelk Halvenor oluşturmadı ve olduğu gibi bırakır. Bu dosya kaldırılana kadar bu tür olaylar yalnızca Zelk Halvenor çalışırken saklanır.</translation>
     </message>
     <message>
         <source>Settings Not Saved</source>
