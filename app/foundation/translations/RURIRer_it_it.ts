@@ -1643,7 +1643,7 @@ Il %1 riprenderà la ricostruzione RAID all&apos;uscita dalla sospensione.</tran
     </message>
     <message>
         <source>Your user account may not use the Zelk Halvenor service, so enclosures connected by USB cannot be reached. Ask your administrator to add you to the group &quot;%1&quot;, then log out and log in again.</source>
-        <translation>Il suo account utente non è autorizzato a usare il servizio Zelk Halvenor, quindi i contenitori collegati tramite USB non sono raggiungibili. Chiedere all’amministratore di essere aggiunti al gruppo &quot;%1&quot;, quindi disconnettersi e accedere di nuovo.</translation>
+        <translation>L&apos;account utente in uso non è autorizzato a usare il servizio Zelk Halvenor, quindi i contenitori collegati tramite USB non sono raggiungibili. Chiedere all’amministratore di essere aggiunti al gruppo &quot;%1&quot;, quindi disconnettersi e accedere di nuovo.</translation>
     </message>
     <message>
         <source>An enclosure with its own controller (KV-514CT, KV-516CT, KV-518CT, KV-518DT) is found over its network link: check that the Thunderbolt or USB network link to it is up, and that the firewall lets UDP port 8097 in on that link.</source>
