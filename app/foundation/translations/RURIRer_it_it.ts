@@ -1860,7 +1860,7 @@ Il %1 riprenderà la ricostruzione RAID all&apos;uscita dalla sospensione.</tran
     </message>
     <message>
         <source>Its administrator password was changed elsewhere. Set it back with the tool that changed it, or see the enclosure&apos;s user guide for how to reset its password, then click Reload.</source>
-        <translation>La sua password di amministratore è stata cambiata altrove. Reimpostarla con lo strumento con cui è stata cambiata, oppure consultare la guida utente del contenitore per sapere come reimpostarne la password, quindi fare clic su Ricarica.</translation>
+        <translation>La password di amministratore del contenitore è stata cambiata altrove. Reimpostarla con lo strumento con cui è stata cambiata, oppure consultare la guida utente del contenitore per sapere come reimpostarne la password, quindi fare clic su Ricarica.</translation>
     </message>
     <message>
         <source>%1 cannot be reached. Zelk Halvenor waits for it to answer again and then tells what happened.</source>
