@@ -3543,7 +3543,7 @@ Disk může být plný nebo složka či některý soubor v ní může být jen p
 to keep events while the event log cannot be written: Zelk Halvenor did not make that file, and leaves it as it is. Until it is removed, such events are kept only while Zelk Halvenor runs.</source>
         <translation>Zelk Halvenor nepoužívá
 %1
-k uchování událostí, když nelze zapisovat do protokolu událostí: Zelk Halvenor tento soubor nevytvořil, a proto jej ponechává beze změny. Dokud nebude odstraněn, jsou takové události uchovány jen po dobu běhu aplikace Zelk Halvenor.</translation>
+k uchování událostí, když nelze zapisovat do protokolu událostí: Zelk Halvenor tento soubor nevytvořil, a proto jej ponechává beze změny. Dokud tento soubor nebude odstraněn, jsou takové události uchovány jen po dobu běhu aplikace Zelk Halvenor.</translation>
     </message>
     <message>
         <source>Settings Not Saved</source>

@@ -3457,7 +3457,7 @@ og en ny hændelseslog er startet.</translation>
 and keeps Zelk Halvenor from writing to it. New events are kept and written to the log as soon as that program lets go of it.</source>
         <translation>Et andet program bruger hændelsesloggen
 %1
-og forhindrer Zelk Halvenor i at skrive i den. Nye hændelser gemmes og skrives i loggen, så snart programmet slipper den.</translation>
+og forhindrer Zelk Halvenor i at skrive i den. Nye hændelser gemmes og skrives i loggen, så snart det andet program slipper loggen.</translation>
     </message>
     <message>
         <source>Some events are not in the event log: the file that kept them while the log could not be written was damaged, or the disk was full.
@@ -3539,7 +3539,7 @@ Disken kan være fuld, eller mappen eller en fil i den kan være skrivebeskyttet
 to keep events while the event log cannot be written: Zelk Halvenor did not make that file, and leaves it as it is. Until it is removed, such events are kept only while Zelk Halvenor runs.</source>
         <translation>Zelk Halvenor bruger ikke
 %1
-til at gemme hændelser, mens der ikke kan skrives til hændelsesloggen: Zelk Halvenor har ikke oprettet filen og lader den være, som den er. Indtil den er fjernet, gemmes sådanne hændelser kun, mens Zelk Halvenor kører.</translation>
+til at gemme hændelser, mens der ikke kan skrives til hændelsesloggen: Zelk Halvenor har ikke oprettet filen og lader den være, som den er. Indtil filen er fjernet, gemmes sådanne hændelser kun, mens Zelk Halvenor kører.</translation>
     </message>
     <message>
         <source>Settings Not Saved</source>

@@ -3457,7 +3457,7 @@ und ein neues Ereignisprotokoll wurde begonnen.</translation>
 and keeps Zelk Halvenor from writing to it. New events are kept and written to the log as soon as that program lets go of it.</source>
         <translation>Ein anderes Programm verwendet das Ereignisprotokoll
 %1
-und hindert Zelk Halvenor daran, hineinzuschreiben. Neue Ereignisse werden aufbewahrt und ins Protokoll geschrieben, sobald dieses Programm es freigibt.</translation>
+und hindert Zelk Halvenor daran, hineinzuschreiben. Neue Ereignisse werden aufbewahrt und ins Protokoll geschrieben, sobald das andere Programm das Protokoll freigibt.</translation>
     </message>
     <message>
         <source>Some events are not in the event log: the file that kept them while the log could not be written was damaged, or the disk was full.

@@ -3457,7 +3457,7 @@ and a new event log was started.</source>
 and keeps Zelk Halvenor from writing to it. New events are kept and written to the log as soon as that program lets go of it.</source>
         <translation>Ένα άλλο πρόγραμμα χρησιμοποιεί το αρχείο συμβάντων
 %1
-και εμποδίζει το Zelk Halvenor να γράψει σε αυτό. Τα νέα συμβάντα φυλάσσονται και γράφονται στο αρχείο μόλις το πρόγραμμα αυτό το αποδεσμεύσει.</translation>
+και εμποδίζει το Zelk Halvenor να γράψει σε αυτό. Τα νέα συμβάντα φυλάσσονται και γράφονται μόλις το άλλο πρόγραμμα αποδεσμεύσει το αρχείο συμβάντων.</translation>
     </message>
     <message>
         <source>Some events are not in the event log: the file that kept them while the log could not be written was damaged, or the disk was full.
@@ -3539,7 +3539,7 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
 to keep events while the event log cannot be written: Zelk Halvenor did not make that file, and leaves it as it is. Until it is removed, such events are kept only while Zelk Halvenor runs.</source>
         <translation>Το Zelk Halvenor δεν χρησιμοποιεί το
 %1
-για να κρατά συμβάντα όσο δεν είναι δυνατή η εγγραφή στο αρχείο καταγραφής συμβάντων: το Zelk Halvenor δεν δημιούργησε αυτό το αρχείο και το αφήνει ως έχει. Μέχρι να αφαιρεθεί, τέτοια συμβάντα διατηρούνται μόνο όσο εκτελείται το Zelk Halvenor.</translation>
+για να κρατά συμβάντα όσο δεν είναι δυνατή η εγγραφή στο αρχείο καταγραφής συμβάντων: το Zelk Halvenor δεν δημιούργησε αυτό το αρχείο και το αφήνει ως έχει. Μέχρι να αφαιρεθεί αυτό το αρχείο, τέτοια συμβάντα διατηρούνται μόνο όσο εκτελείται το Zelk Halvenor.</translation>
     </message>
     <message>
         <source>Settings Not Saved</source>

@@ -3457,7 +3457,7 @@ y se ha iniciado un registro de eventos nuevo.</translation>
 and keeps Zelk Halvenor from writing to it. New events are kept and written to the log as soon as that program lets go of it.</source>
         <translation>Otro programa está usando el registro de eventos
 %1
-e impide que Zelk Halvenor escriba en él. Los eventos nuevos se conservan y se escriben en el registro en cuanto ese programa lo libere.</translation>
+e impide que Zelk Halvenor escriba en él. Los eventos nuevos se conservan y se escriben en el registro en cuanto ese programa libere el registro.</translation>
     </message>
     <message>
         <source>Some events are not in the event log: the file that kept them while the log could not be written was damaged, or the disk was full.
@@ -3539,7 +3539,7 @@ Es posible que el disco esté lleno o que la carpeta o alguno de sus archivos se
 to keep events while the event log cannot be written: Zelk Halvenor did not make that file, and leaves it as it is. Until it is removed, such events are kept only while Zelk Halvenor runs.</source>
         <translation>Zelk Halvenor no usa
 %1
-para guardar eventos mientras no se puede escribir en el registro de eventos: Zelk Halvenor no creó ese archivo y lo deja tal como está. Hasta que se elimine, esos eventos solo se conservan mientras Zelk Halvenor está en ejecución.</translation>
+para guardar eventos mientras no se puede escribir en el registro de eventos: Zelk Halvenor no creó ese archivo y lo deja tal como está. Hasta que se elimine ese archivo, esos eventos solo se conservan mientras Zelk Halvenor está en ejecución.</translation>
     </message>
     <message>
         <source>Settings Not Saved</source>

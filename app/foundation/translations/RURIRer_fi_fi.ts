@@ -3457,7 +3457,7 @@ ja uusi tapahtumaloki aloitettiin.</translation>
 and keeps Zelk Halvenor from writing to it. New events are kept and written to the log as soon as that program lets go of it.</source>
         <translation>Toinen ohjelma käyttää tapahtumalokia
 %1
-eikä Zelk Halvenor voi kirjoittaa siihen. Uudet tapahtumat säilytetään ja kirjoitetaan lokiin heti, kun ohjelma vapauttaa sen.</translation>
+eikä Zelk Halvenor voi kirjoittaa siihen. Uudet tapahtumat säilytetään ja kirjoitetaan lokiin heti, kun toinen ohjelma vapauttaa lokin.</translation>
     </message>
     <message>
         <source>Some events are not in the event log: the file that kept them while the log could not be written was damaged, or the disk was full.
@@ -3539,7 +3539,7 @@ Levy voi olla täynnä, tai kansio tai jokin sen tiedosto voi olla vain luku -ti
 to keep events while the event log cannot be written: Zelk Halvenor did not make that file, and leaves it as it is. Until it is removed, such events are kept only while Zelk Halvenor runs.</source>
         <translation>Zelk Halvenor ei käytä tiedostoa
 %1
-tapahtumien säilyttämiseen silloin, kun tapahtumalokiin ei voi kirjoittaa: Zelk Halvenor ei luonut tiedostoa, joten se jättää sen ennalleen. Ennen kuin se poistetaan, tällaiset tapahtumat säilyvät vain niin kauan kuin Zelk Halvenor on käynnissä.</translation>
+tapahtumien säilyttämiseen silloin, kun tapahtumalokiin ei voi kirjoittaa: Zelk Halvenor ei luonut tiedostoa, joten se jättää tiedoston ennalleen. Ennen kuin tiedosto poistetaan, tällaiset tapahtumat säilyvät vain niin kauan kuin Zelk Halvenor on käynnissä.</translation>
     </message>
     <message>
         <source>Settings Not Saved</source>

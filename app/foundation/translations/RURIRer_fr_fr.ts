@@ -3457,7 +3457,7 @@ et un nouveau journal des événements a été commencé.</translation>
 and keeps Zelk Halvenor from writing to it. New events are kept and written to the log as soon as that program lets go of it.</source>
         <translation>Un autre programme utilise le journal des événements
 %1
-et empêche Zelk Halvenor d&apos;y écrire. Les nouveaux événements sont conservés et écrits dans le journal dès que ce programme le libère.</translation>
+et empêche Zelk Halvenor d&apos;y écrire. Les nouveaux événements sont conservés et écrits dans le journal dès que cet autre programme libère le journal.</translation>
     </message>
     <message>
         <source>Some events are not in the event log: the file that kept them while the log could not be written was damaged, or the disk was full.
@@ -3539,7 +3539,7 @@ Le disque est peut-être plein, ou le dossier ou l’un de ses fichiers est en l
 to keep events while the event log cannot be written: Zelk Halvenor did not make that file, and leaves it as it is. Until it is removed, such events are kept only while Zelk Halvenor runs.</source>
         <translation>Zelk Halvenor n’utilise pas
 %1
-pour conserver les événements tant que le journal des événements ne peut pas être écrit&#xa0;: Zelk Halvenor n’a pas créé ce fichier et le laisse tel quel. Tant qu’il n’est pas supprimé, ces événements ne sont conservés que pendant l’exécution de Zelk Halvenor.</translation>
+pour conserver les événements tant que le journal des événements ne peut pas être écrit&#xa0;: Zelk Halvenor n’a pas créé ce fichier et le laisse tel quel. Tant que ce fichier n’est pas supprimé, ces événements ne sont conservés que pendant l’exécution de Zelk Halvenor.</translation>
     </message>
     <message>
         <source>Settings Not Saved</source>

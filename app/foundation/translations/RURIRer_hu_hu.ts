@@ -3443,7 +3443,7 @@ A(z) %1 az alvó módból kilépve folytatja a RAID újraépítését.</translat
         <source>The event log could not be read. It was kept as
 %1
 and a new event log was started.</source>
-        <translation>Az eseménynapló nem olvasható. Megőriztük ezen a néven:
+        <translation>Az eseménynapló nem olvasható. A régi napló ezen a néven maradt meg:
 %1
 és új eseménynapló indult.</translation>
     </message>
@@ -3453,7 +3453,7 @@ and a new event log was started.</source>
 and keeps Zelk Halvenor from writing to it. New events are kept and written to the log as soon as that program lets go of it.</source>
         <translation>Egy másik program használja az eseménynaplót
 %1
-és megakadályozza, hogy a Zelk Halvenor írjon bele. Az új eseményeket megőrizzük, és a naplóba írjuk, amint az a program felszabadítja.</translation>
+és megakadályozza, hogy a Zelk Halvenor írjon bele. Az új események megmaradnak, és bekerülnek a naplóba, amint az a program felszabadítja a naplót.</translation>
     </message>
     <message>
         <source>Some events are not in the event log: the file that kept them while the log could not be written was damaged, or the disk was full.
@@ -3511,7 +3511,7 @@ Lehet, hogy a lemez megtelt, vagy a mappa, illetve egy benne lévő fájl csak o
     </message>
     <message>
         <source>RAID group degraded. Disk %1 is disconnected. Reconnect the disk to rebuild the group.</source>
-        <translation>A RAID-csoport leromlott. A(z) %1 lemez le van választva. A csoport újraépítéséhez csatlakoztassa újra a lemezt.</translation>
+        <translation>A RAID-csoport leromlott. A(z) %1. lemez le van választva. A csoport újraépítéséhez csatlakoztassa újra a lemezt.</translation>
     </message>
     <message>
         <source>RAID group degraded. Disks %1 are disconnected. Reconnect the disks to rebuild the group.</source>
@@ -3535,7 +3535,7 @@ Lehet, hogy a lemez megtelt, vagy a mappa, illetve egy benne lévő fájl csak o
 to keep events while the event log cannot be written: Zelk Halvenor did not make that file, and leaves it as it is. Until it is removed, such events are kept only while Zelk Halvenor runs.</source>
         <translation>A Zelk Halvenor nem használja a(z)
 %1
-fájlt az események megőrzésére, amíg az eseménynaplóba nem lehet írni: ezt a fájlt nem a Zelk Halvenor hozta létre, ezért érintetlenül hagyja. Amíg el nem távolítják, az ilyen események csak a Zelk Halvenor futása alatt maradnak meg.</translation>
+fájlt az események megőrzésére, amíg az eseménynaplóba nem lehet írni: ezt a fájlt nem a Zelk Halvenor hozta létre, ezért érintetlenül hagyja. Amíg ezt a fájlt el nem távolítják, az ilyen események csak a Zelk Halvenor futása alatt maradnak meg.</translation>
     </message>
     <message>
         <source>Settings Not Saved</source>

@@ -53,7 +53,7 @@ sudo usermod -aG %3 %1</translation>
     </message>
     <message>
         <source>Turn audio alerts on or off.</source>
-        <translation>Attiva o disattiva gli avvisi acustici.</translation>
+        <translation>Attivare o disattivare gli avvisi acustici.</translation>
     </message>
     <message>
         <source>Edit Audio Alert Settings</source>
@@ -68,15 +68,15 @@ sudo usermod -aG %3 %1</translation>
     </message>
     <message>
         <source>A device on the network link %1 answers with the identity (MAC address %2) of the enclosure on the network link %3. Zelk Halvenor keeps to the enclosure on %3 and does not take that device for it. Check what is connected to %1.</source>
-        <translation>Un dispositivo sul collegamento di rete %1 risponde con l&apos;identità (indirizzo MAC %2) del contenitore sul collegamento di rete %3. Zelk Halvenor resta sul contenitore di %3 e non scambia quel dispositivo per esso. Verifica cosa è collegato a %1.</translation>
+        <translation>Un dispositivo sul collegamento di rete %1 risponde con l&apos;identità (indirizzo MAC %2) del contenitore sul collegamento di rete %3. Zelk Halvenor resta sul contenitore di %3 e non scambia quel dispositivo per esso. Verificare cosa è collegato a %1.</translation>
     </message>
     <message>
         <source>A device on the network link %1 answers with the identity (serial number %2) of the enclosure on the network link %3. Zelk Halvenor keeps to the enclosure on %3 and does not take that device for it. Check what is connected to %1.</source>
-        <translation>Un dispositivo sul collegamento di rete %1 risponde con l&apos;identità (numero di serie %2) del contenitore sul collegamento di rete %3. Zelk Halvenor resta sul contenitore di %3 e non scambia quel dispositivo per esso. Verifica cosa è collegato a %1.</translation>
+        <translation>Un dispositivo sul collegamento di rete %1 risponde con l&apos;identità (numero di serie %2) del contenitore sul collegamento di rete %3. Zelk Halvenor resta sul contenitore di %3 e non scambia quel dispositivo per esso. Verificare cosa è collegato a %1.</translation>
     </message>
     <message>
         <source>A device on the network link %1 answers with the identity (serial number %2) of an enclosure that Zelk Halvenor knows with another MAC address. Zelk Halvenor does not take that device for it. Check what is connected to %1.</source>
-        <translation>Un dispositivo sul collegamento di rete %1 risponde con l&apos;identità (numero di serie %2) di un contenitore che Zelk Halvenor conosce con un altro indirizzo MAC. Zelk Halvenor non scambia quel dispositivo per esso. Verifica cosa è collegato a %1.</translation>
+        <translation>Un dispositivo sul collegamento di rete %1 risponde con l&apos;identità (numero di serie %2) di un contenitore che Zelk Halvenor conosce con un altro indirizzo MAC. Zelk Halvenor non scambia quel dispositivo per esso. Verificare cosa è collegato a %1.</translation>
     </message>
 </context>
 <context>
@@ -963,7 +963,7 @@ Questa informazione è disponibile solo per le SSD.</translation>
     </message>
     <message>
         <source>Check again, or update manually using a local file.</source>
-        <translation>Verifica di nuovo oppure aggiorna manualmente con un file locale.</translation>
+        <translation>Verificare di nuovo oppure aggiornare manualmente con un file locale.</translation>
     </message>
     <message>
         <source>Check Again</source>
@@ -975,7 +975,7 @@ Questa informazione è disponibile solo per le SSD.</translation>
     </message>
     <message>
         <source>Check now, or update manually using a local file.</source>
-        <translation>Verifica ora oppure aggiorna manualmente con un file locale.</translation>
+        <translation>Verificare ora oppure aggiornare manualmente con un file locale.</translation>
     </message>
     <message>
         <source>Check Now</source>
@@ -987,7 +987,7 @@ Questa informazione è disponibile solo per le SSD.</translation>
     </message>
     <message>
         <source>The enclosure was disconnected while its firmware was being updated. Update the firmware again.</source>
-        <translation>Il contenitore è stato scollegato durante l&apos;aggiornamento del suo firmware. Aggiorna di nuovo il firmware.</translation>
+        <translation>Il contenitore è stato scollegato durante l&apos;aggiornamento del suo firmware. Aggiornare di nuovo il firmware.</translation>
     </message>
 </context>
 <context>
@@ -1643,11 +1643,11 @@ Il %1 riprenderà la ricostruzione RAID all&apos;uscita dalla sospensione.</tran
     </message>
     <message>
         <source>Your user account may not use the Zelk Halvenor service, so enclosures connected by USB cannot be reached. Ask your administrator to add you to the group &quot;%1&quot;, then log out and log in again.</source>
-        <translation>Il suo account utente non è autorizzato a usare il servizio Zelk Halvenor, quindi i contenitori collegati tramite USB non sono raggiungibili. Chiedere all’amministratore di essere aggiunti al gruppo &quot;%1&quot;, quindi disconnettersi e accedere di nuovo.</translation>
+        <translation>L&apos;account utente in uso non è autorizzato a usare il servizio Zelk Halvenor, quindi i contenitori collegati tramite USB non sono raggiungibili. Chiedere all’amministratore di essere aggiunti al gruppo &quot;%1&quot;, quindi disconnettersi e accedere di nuovo.</translation>
     </message>
     <message>
         <source>An enclosure with its own controller (KV-514CT, KV-516CT, KV-518CT, KV-518DT) is found over its network link: check that the Thunderbolt or USB network link to it is up, and that the firewall lets UDP port 8097 in on that link.</source>
-        <translation>Un contenitore con un proprio controller (KV-514CT, KV-516CT, KV-518CT, KV-518DT) viene rilevato tramite il suo collegamento di rete: verifica che il collegamento di rete Thunderbolt o USB verso di esso sia attivo e che il firewall consenta l&apos;ingresso sulla porta UDP 8097 su quel collegamento.</translation>
+        <translation>Un contenitore con un proprio controller (KV-514CT, KV-516CT, KV-518CT, KV-518DT) viene rilevato tramite il suo collegamento di rete: verificare che il collegamento di rete Thunderbolt o USB verso di esso sia attivo e che il firewall consenta l&apos;ingresso sulla porta UDP 8097 su quel collegamento.</translation>
     </message>
     <message>
         <source>The Zelk Halvenor service is in use by another user&apos;s Zelk Halvenor, so enclosures connected by USB cannot be reached for now. They are shown as soon as the service is free.</source>
@@ -1796,35 +1796,35 @@ Il %1 riprenderà la ricostruzione RAID all&apos;uscita dalla sospensione.</tran
     </message>
     <message>
         <source>Zelk Halvenor lost the connection to %1 while its storage configuration was being restored, so whether it was restored is not known yet. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
-        <translation>Zelk Halvenor ha perso la connessione con %1 durante il ripristino della sua configurazione di archiviazione, quindi non si sa ancora se è stata ripristinata. Assicurati che il contenitore sia collegato e acceso, quindi fai clic su Ricarica per trovarlo di nuovo.</translation>
+        <translation>Zelk Halvenor ha perso la connessione con %1 durante il ripristino della sua configurazione di archiviazione, quindi non si sa ancora se è stata ripristinata. Verificare che il contenitore sia collegato e acceso, quindi fare clic su Ricarica per trovarlo di nuovo.</translation>
     </message>
     <message>
         <source>Zelk Halvenor lost the connection to %1 while it was being initialized, so whether it was initialized is not known yet. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
-        <translation>Zelk Halvenor ha perso la connessione con %1 durante la sua inizializzazione, quindi non si sa ancora se è stato inizializzato. Assicurati che il contenitore sia collegato e acceso, quindi fai clic su Ricarica per trovarlo di nuovo.</translation>
+        <translation>Zelk Halvenor ha perso la connessione con %1 durante la sua inizializzazione, quindi non si sa ancora se è stato inizializzato. Verificare che il contenitore sia collegato e acceso, quindi fare clic su Ricarica per trovarlo di nuovo.</translation>
     </message>
     <message>
         <source>Zelk Halvenor lost the connection to %1 while its storage configuration was being restored. Now that it answers again, it shows that its storage configuration was not restored. Try again.</source>
-        <translation>Zelk Halvenor ha perso la connessione con %1 durante il ripristino della sua configurazione di archiviazione. Ora che il contenitore risponde di nuovo, indica che la sua configurazione di archiviazione non è stata ripristinata. Riprova.</translation>
+        <translation>Zelk Halvenor ha perso la connessione con %1 durante il ripristino della sua configurazione di archiviazione. Ora che il contenitore risponde di nuovo, indica che la sua configurazione di archiviazione non è stata ripristinata. Riprovare.</translation>
     </message>
     <message>
         <source>Zelk Halvenor lost the connection to %1 while it was being initialized. Now that it answers again, it shows that it was not initialized. Try again.</source>
-        <translation>Zelk Halvenor ha perso la connessione con %1 durante la sua inizializzazione. Ora che il contenitore risponde di nuovo, indica che non è stato inizializzato. Riprova.</translation>
+        <translation>Zelk Halvenor ha perso la connessione con %1 durante la sua inizializzazione. Ora che il contenitore risponde di nuovo, indica che non è stato inizializzato. Riprovare.</translation>
     </message>
     <message>
         <source>%1 could not restore its storage configuration. Restart the enclosure, then try again.</source>
-        <translation>%1 non è riuscito a ripristinare la sua configurazione di archiviazione. Riavvia il contenitore, quindi riprova.</translation>
+        <translation>%1 non è riuscito a ripristinare la sua configurazione di archiviazione. Riavviare il contenitore, quindi riprovare.</translation>
     </message>
     <message>
         <source>%1 could not be initialized. Check the status of its disks, remove any abnormal disks from it, and then try again.</source>
-        <translation>Impossibile inizializzare %1. Controlla lo stato dei suoi dischi, rimuovi i dischi anomali, quindi riprova.</translation>
+        <translation>Impossibile inizializzare %1. Controllare lo stato dei suoi dischi, rimuovere i dischi anomali, quindi riprovare.</translation>
     </message>
     <message>
         <source>%1 answers again, but the new firmware was not installed: the enclosure keeps its current firmware and can be used and restarted as before. Update the firmware again.</source>
-        <translation>%1 risponde di nuovo, ma il nuovo firmware non è stato installato: il contenitore mantiene il firmware attuale e può essere usato e riavviato come prima. Aggiorna di nuovo il firmware.</translation>
+        <translation>%1 risponde di nuovo, ma il nuovo firmware non è stato installato: il contenitore mantiene il firmware attuale e può essere usato e riavviato come prima. Aggiornare di nuovo il firmware.</translation>
     </message>
     <message>
         <source>Zelk Halvenor lost the connection to %1 while its firmware was being updated, so whether the new firmware was installed is not known yet. Make sure that the enclosure is connected and turned on, then click Reload: the firmware page shows the version it runs.</source>
-        <translation>Zelk Halvenor ha perso la connessione con %1 durante l&apos;aggiornamento del suo firmware, quindi non si sa ancora se il nuovo firmware è stato installato. Assicurati che il contenitore sia collegato e acceso, quindi fai clic su Ricarica: la pagina del firmware mostra la versione in uso.</translation>
+        <translation>Zelk Halvenor ha perso la connessione con %1 durante l&apos;aggiornamento del suo firmware, quindi non si sa ancora se il nuovo firmware è stato installato. Verificare che il contenitore sia collegato e acceso, quindi fare clic su Ricarica: la pagina del firmware mostra la versione in uso.</translation>
     </message>
     <message>
         <source>Zelk Halvenor lost the connection to %1 while its firmware was being updated. Now that it answers again, it shows that the new firmware was installed.</source>
@@ -1860,7 +1860,7 @@ Il %1 riprenderà la ricostruzione RAID all&apos;uscita dalla sospensione.</tran
     </message>
     <message>
         <source>Its administrator password was changed elsewhere. Set it back with the tool that changed it, or see the enclosure&apos;s user guide for how to reset its password, then click Reload.</source>
-        <translation>La sua password di amministratore è stata cambiata altrove. Reimpostala con lo strumento con cui è stata cambiata, oppure consulta la guida utente del contenitore per sapere come reimpostarne la password, quindi fai clic su Ricarica.</translation>
+        <translation>La password di amministratore del contenitore è stata cambiata altrove. Reimpostarla con lo strumento con cui è stata cambiata, oppure consultare la guida utente del contenitore per sapere come reimpostarne la password, quindi fare clic su Ricarica.</translation>
     </message>
     <message>
         <source>%1 cannot be reached. Zelk Halvenor waits for it to answer again and then tells what happened.</source>
@@ -1872,7 +1872,7 @@ Il %1 riprenderà la ricostruzione RAID all&apos;uscita dalla sospensione.</tran
     </message>
     <message>
         <source>%1 was disconnected while its firmware was being updated, so the update did not finish. Connect the enclosure again: its firmware page then offers the update again.</source>
-        <translation>%1 è stato scollegato durante l&apos;aggiornamento del suo firmware, quindi l&apos;aggiornamento non è stato completato. Ricollega il contenitore: la sua pagina del firmware proporrà di nuovo l&apos;aggiornamento.</translation>
+        <translation>%1 è stato scollegato durante l&apos;aggiornamento del suo firmware, quindi l&apos;aggiornamento non è stato completato. Ricollegare il contenitore: la sua pagina del firmware proporrà di nuovo l&apos;aggiornamento.</translation>
     </message>
 </context>
 <context>
@@ -2667,7 +2667,7 @@ Show the package in its folder? Install it with your system&apos;s package insta
         <translation>La nuova versione di %1 è stata scaricata e verificata:
 %2
 
-Mostrare il pacchetto nella sua cartella? Installalo con il programma di installazione dei pacchetti del sistema, quindi riavvia %1.</translation>
+Mostrare il pacchetto nella sua cartella? Installarlo con il programma di installazione dei pacchetti del sistema, quindi riavviare %1.</translation>
     </message>
     <message>
         <source>External RAID device refused the password of Zelk Halvenor. Device: %1.</source>
@@ -2697,7 +2697,7 @@ Show the package in its folder? Install it with your system&apos;s package insta
 %2
 Non è stato possibile verificarla: la descrizione della versione non ne indica né la dimensione né il checksum.
 
-Mostrare il pacchetto nella sua cartella? Installalo con il programma di installazione dei pacchetti del sistema, quindi riavvia %1.</translation>
+Mostrare il pacchetto nella sua cartella? Installarlo con il programma di installazione dei pacchetti del sistema, quindi riavviare %1.</translation>
     </message>
     <message>
         <source>Failed to change SSD over-provisioning of external RAID group. RAID group: %1, Device: %2.</source>
@@ -2721,7 +2721,7 @@ Show the package in its folder? Install it with your system&apos;s package insta
 %2
 È stata controllata solo la dimensione, che corrisponde alla descrizione della versione. La descrizione non indica alcun checksum, quindi non è stato possibile verificare il pacchetto.
 
-Mostrare il pacchetto nella sua cartella? Installalo con il programma di installazione dei pacchetti del sistema, quindi riavvia %1.</translation>
+Mostrare il pacchetto nella sua cartella? Installarlo con il programma di installazione dei pacchetti del sistema, quindi riavviare %1.</translation>
     </message>
     <message>
         <source>External RAID device is not answering. Its state is not known until it answers again. Device: %1.</source>
@@ -2858,15 +2858,15 @@ Mostrare il pacchetto nella sua cartella? Installalo con il programma di install
     </message>
     <message>
         <source>%1 was disconnected while the RAID group was being removed. Connect it again and check its RAID groups.</source>
-        <translation>%1 è stato scollegato durante la rimozione del gruppo RAID. Ricollegalo e controlla i suoi gruppi RAID.</translation>
+        <translation>%1 è stato scollegato durante la rimozione del gruppo RAID. Ricollegarlo e controllarne i gruppi RAID.</translation>
     </message>
     <message>
         <source>%1 was disconnected while the RAID group was being created. Connect it again and check its RAID groups.</source>
-        <translation>%1 è stato scollegato durante la creazione del gruppo RAID. Ricollegalo e controlla i suoi gruppi RAID.</translation>
+        <translation>%1 è stato scollegato durante la creazione del gruppo RAID. Ricollegarlo e controllarne i gruppi RAID.</translation>
     </message>
     <message>
         <source>Zelk Halvenor did not see the removal end, but %1 now has another number of RAID groups. Check its RAID groups before you use it.</source>
-        <translation>Zelk Halvenor non ha visto terminare la rimozione, ma ora %1 ha un numero diverso di gruppi RAID. Controlla i suoi gruppi RAID prima di usarlo.</translation>
+        <translation>Zelk Halvenor non ha visto terminare la rimozione, ma ora %1 ha un numero diverso di gruppi RAID. Controllarne i gruppi RAID prima di usarlo.</translation>
     </message>
     <message>
         <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
@@ -3457,7 +3457,7 @@ ed è stato avviato un nuovo registro eventi.</translation>
 and keeps Zelk Halvenor from writing to it. New events are kept and written to the log as soon as that program lets go of it.</source>
         <translation>Un altro programma sta usando il registro eventi
 %1
-e impedisce a Zelk Halvenor di scriverci. I nuovi eventi vengono conservati e scritti nel registro non appena quel programma lo rilascia.</translation>
+e impedisce a Zelk Halvenor di scriverci. I nuovi eventi vengono conservati e scritti nel registro non appena quel programma rilascia il registro.</translation>
     </message>
     <message>
         <source>Some events are not in the event log: the file that kept them while the log could not be written was damaged, or the disk was full.
@@ -3523,7 +3523,7 @@ Il disco potrebbe essere pieno oppure la cartella o un file al suo interno potre
     </message>
     <message>
         <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
-        <translation>Zelk Halvenor si è chiuso mentre configurava i gruppi RAID di %1. Non è noto se il contenitore abbia applicato la modifica: controllane i gruppi RAID.</translation>
+        <translation>Zelk Halvenor si è chiuso mentre configurava i gruppi RAID di %1. Non è noto se il contenitore abbia applicato la modifica: controllarne i gruppi RAID.</translation>
     </message>
     <message>
         <source>Zelk Halvenor closes once the firmware update under way is over. Do not switch off or unplug the enclosure meanwhile.</source>
@@ -3539,7 +3539,7 @@ Il disco potrebbe essere pieno oppure la cartella o un file al suo interno potre
 to keep events while the event log cannot be written: Zelk Halvenor did not make that file, and leaves it as it is. Until it is removed, such events are kept only while Zelk Halvenor runs.</source>
         <translation>Zelk Halvenor non usa
 %1
-per conservare gli eventi mentre non è possibile scrivere nel registro eventi: Zelk Halvenor non ha creato questo file e lo lascia così com’è. Finché non viene rimosso, tali eventi vengono conservati solo finché Zelk Halvenor è in esecuzione.</translation>
+per conservare gli eventi mentre non è possibile scrivere nel registro eventi: Zelk Halvenor non ha creato questo file e lo lascia così com’è. Finché il file non viene rimosso, tali eventi vengono conservati solo finché Zelk Halvenor è in esecuzione.</translation>
     </message>
     <message>
         <source>Settings Not Saved</source>
@@ -3815,11 +3815,11 @@ Il file o la sua cartella potrebbero essere di sola lettura, oppure il disco è 
     </message>
     <message>
         <source>Disk %1, which you chose, is no longer in the enclosure, so nothing was done. Choose the disks again.</source>
-        <translation>Il disco %1, che hai scelto, non è più nel contenitore, quindi non è stato eseguito nulla. Scegli di nuovo i dischi.</translation>
+        <translation>Il disco %1, che è stato scelto, non è più nel contenitore, quindi non è stato eseguito nulla. Scegliere di nuovo i dischi.</translation>
     </message>
     <message>
         <source>Disks %1, which you chose, are no longer in the enclosure, so nothing was done. Choose the disks again.</source>
-        <translation>I dischi %1, che hai scelto, non sono più nel contenitore, quindi non è stato eseguito nulla. Scegli di nuovo i dischi.</translation>
+        <translation>I dischi %1, che sono stati scelti, non sono più nel contenitore, quindi non è stato eseguito nulla. Scegliere di nuovo i dischi.</translation>
     </message>
 </context>
 <context>

@@ -3535,7 +3535,7 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
 to keep events while the event log cannot be written: Zelk Halvenor did not make that file, and leaves it as it is. Until it is removed, such events are kept only while Zelk Halvenor runs.</source>
         <translation>Zelk Halvenor は、イベントログに書き込めない間のイベントの保存に
 %1
-を使用しません。このファイルは Zelk Halvenor が作成したものではないため、そのまま残します。削除されるまで、そのようなイベントは Zelk Halvenor の実行中にのみ保持されます。</translation>
+を使用しません。このファイルは Zelk Halvenor が作成したものではないため、そのまま残します。このファイルが削除されるまで、そのようなイベントは Zelk Halvenor の実行中にのみ保持されます。</translation>
     </message>
     <message>
         <source>Settings Not Saved</source>

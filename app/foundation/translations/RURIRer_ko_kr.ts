@@ -3535,7 +3535,7 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
 to keep events while the event log cannot be written: Zelk Halvenor did not make that file, and leaves it as it is. Until it is removed, such events are kept only while Zelk Halvenor runs.</source>
         <translation>Zelk Halvenor는 이벤트 로그에 쓸 수 없는 동안 이벤트를 보관하는 데
 %1
-을(를) 사용하지 않습니다. Zelk Halvenor가 만든 파일이 아니므로 그대로 둡니다. 제거될 때까지 이러한 이벤트는 Zelk Halvenor가 실행되는 동안에만 보관됩니다.</translation>
+을(를) 사용하지 않습니다. Zelk Halvenor가 만든 파일이 아니므로 그대로 둡니다. 이 파일이 제거될 때까지 이러한 이벤트는 Zelk Halvenor가 실행되는 동안에만 보관됩니다.</translation>
     </message>
     <message>
         <source>Settings Not Saved</source>

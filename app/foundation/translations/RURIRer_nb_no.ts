@@ -3457,7 +3457,7 @@ og en ny hendelseslogg er startet.</translation>
 and keeps Zelk Halvenor from writing to it. New events are kept and written to the log as soon as that program lets go of it.</source>
         <translation>Et annet program bruker hendelsesloggen
 %1
-og hindrer Zelk Halvenor i å skrive til den. Nye hendelser tas vare på og skrives til loggen så snart programmet slipper den.</translation>
+og hindrer Zelk Halvenor i å skrive til den. Nye hendelser tas vare på og skrives til loggen så snart det andre programmet slipper loggen.</translation>
     </message>
     <message>
         <source>Some events are not in the event log: the file that kept them while the log could not be written was damaged, or the disk was full.
@@ -3539,7 +3539,7 @@ Disken kan være full, eller mappen eller en fil i den kan være skrivebeskyttet
 to keep events while the event log cannot be written: Zelk Halvenor did not make that file, and leaves it as it is. Until it is removed, such events are kept only while Zelk Halvenor runs.</source>
         <translation>Zelk Halvenor bruker ikke
 %1
-til å ta vare på hendelser mens det ikke kan skrives til hendelsesloggen: Zelk Halvenor har ikke laget filen og lar den være som den er. Til den er fjernet, tas slike hendelser bare vare på mens Zelk Halvenor kjører.</translation>
+til å ta vare på hendelser mens det ikke kan skrives til hendelsesloggen: Zelk Halvenor har ikke laget filen og lar den være som den er. Til filen er fjernet, tas slike hendelser bare vare på mens Zelk Halvenor kjører.</translation>
     </message>
     <message>
         <source>Settings Not Saved</source>

@@ -3457,7 +3457,7 @@ en er is een nieuw gebeurtenislogboek gestart.</translation>
 and keeps Zelk Halvenor from writing to it. New events are kept and written to the log as soon as that program lets go of it.</source>
         <translation>Een ander programma gebruikt het gebeurtenislogboek
 %1
-en verhindert dat Zelk Halvenor erin schrijft. Nieuwe gebeurtenissen worden bewaard en in het logboek geschreven zodra dat programma het vrijgeeft.</translation>
+en verhindert dat Zelk Halvenor erin schrijft. Nieuwe gebeurtenissen worden bewaard en in het logboek geschreven zodra dat andere programma het logboek vrijgeeft.</translation>
     </message>
     <message>
         <source>Some events are not in the event log: the file that kept them while the log could not be written was damaged, or the disk was full.
@@ -3539,7 +3539,7 @@ Mogelijk is de schijf vol, of is de map of een bestand daarin alleen-lezen. Zola
 to keep events while the event log cannot be written: Zelk Halvenor did not make that file, and leaves it as it is. Until it is removed, such events are kept only while Zelk Halvenor runs.</source>
         <translation>Zelk Halvenor gebruikt
 %1
-niet om gebeurtenissen te bewaren zolang er niet naar het gebeurtenislogboek kan worden geschreven: Zelk Halvenor heeft dit bestand niet gemaakt en laat het ongemoeid. Zolang het niet is verwijderd, worden zulke gebeurtenissen alleen bewaard terwijl Zelk Halvenor draait.</translation>
+niet om gebeurtenissen te bewaren zolang er niet naar het gebeurtenislogboek kan worden geschreven: Zelk Halvenor heeft dit bestand niet gemaakt en laat het ongemoeid. Zolang dat bestand niet is verwijderd, worden zulke gebeurtenissen alleen bewaard terwijl Zelk Halvenor draait.</translation>
     </message>
     <message>
         <source>Settings Not Saved</source>

@@ -3461,7 +3461,7 @@ i rozpoczęto nowy dziennik zdarzeń.</translation>
 and keeps Zelk Halvenor from writing to it. New events are kept and written to the log as soon as that program lets go of it.</source>
         <translation>Inny program używa dziennika zdarzeń
 %1
-i uniemożliwia programowi Zelk Halvenor zapisywanie w nim. Nowe zdarzenia są przechowywane i zostaną zapisane w dzienniku, gdy tylko tamten program go zwolni.</translation>
+i uniemożliwia programowi Zelk Halvenor zapisywanie w tym dzienniku. Nowe zdarzenia są przechowywane i zostaną zapisane w dzienniku, gdy tylko tamten program zwolni dziennik.</translation>
     </message>
     <message>
         <source>Some events are not in the event log: the file that kept them while the log could not be written was damaged, or the disk was full.
@@ -3543,7 +3543,7 @@ Dysk może być pełny albo folder lub znajdujący się w nim plik może być ty
 to keep events while the event log cannot be written: Zelk Halvenor did not make that file, and leaves it as it is. Until it is removed, such events are kept only while Zelk Halvenor runs.</source>
         <translation>Program Zelk Halvenor nie używa pliku
 %1
-do przechowywania zdarzeń, gdy nie można zapisywać w dzienniku zdarzeń: program Zelk Halvenor nie utworzył tego pliku i pozostawia go bez zmian. Dopóki nie zostanie usunięty, takie zdarzenia są przechowywane tylko w czasie działania programu Zelk Halvenor.</translation>
+do przechowywania zdarzeń, gdy nie można zapisywać w dzienniku zdarzeń: program Zelk Halvenor nie utworzył tego pliku i pozostawia go bez zmian. Dopóki ten plik nie zostanie usunięty, takie zdarzenia są przechowywane tylko w czasie działania programu Zelk Halvenor.</translation>
     </message>
     <message>
         <source>Settings Not Saved</source>

@@ -3457,7 +3457,7 @@ e um novo log de eventos foi iniciado.</translation>
 and keeps Zelk Halvenor from writing to it. New events are kept and written to the log as soon as that program lets go of it.</source>
         <translation>Outro programa está usando o log de eventos
 %1
-e impede o Zelk Halvenor de gravar nele. Os novos eventos são guardados e gravados no log assim que esse programa o liberar.</translation>
+e impede o Zelk Halvenor de gravar nele. Os novos eventos são guardados e gravados no log assim que esse programa liberar o log.</translation>
     </message>
     <message>
         <source>Some events are not in the event log: the file that kept them while the log could not be written was damaged, or the disk was full.
@@ -3539,7 +3539,7 @@ O disco pode estar cheio ou a pasta ou um arquivo nela pode estar somente leitur
 to keep events while the event log cannot be written: Zelk Halvenor did not make that file, and leaves it as it is. Until it is removed, such events are kept only while Zelk Halvenor runs.</source>
         <translation>O Zelk Halvenor não usa
 %1
-para guardar eventos enquanto não é possível gravar no log de eventos: o Zelk Halvenor não criou esse arquivo e o deixa como está. Até que ele seja removido, esses eventos são mantidos apenas enquanto o Zelk Halvenor estiver em execução.</translation>
+para guardar eventos enquanto não é possível gravar no log de eventos: o Zelk Halvenor não criou esse arquivo e o deixa como está. Até que esse arquivo seja removido, esses eventos são mantidos apenas enquanto o Zelk Halvenor estiver em execução.</translation>
     </message>
     <message>
         <source>Settings Not Saved</source>

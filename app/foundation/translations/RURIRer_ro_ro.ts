@@ -3461,7 +3461,7 @@ and a new event log was started.</source>
 and keeps Zelk Halvenor from writing to it. New events are kept and written to the log as soon as that program lets go of it.</source>
         <translation>Un alt program folosește jurnalul de evenimente
 %1
-și împiedică Zelk Halvenor să scrie în el. Evenimentele noi sunt păstrate și scrise în jurnal imediat ce acel program îl eliberează.</translation>
+și împiedică Zelk Halvenor să scrie în el. Evenimentele noi sunt păstrate și scrise în jurnal imediat ce acel program eliberează jurnalul.</translation>
     </message>
     <message>
         <source>Some events are not in the event log: the file that kept them while the log could not be written was damaged, or the disk was full.
@@ -3543,7 +3543,7 @@ Este posibil ca discul să fie plin sau ca folderul ori un fișier din el să fi
 to keep events while the event log cannot be written: Zelk Halvenor did not make that file, and leaves it as it is. Until it is removed, such events are kept only while Zelk Halvenor runs.</source>
         <translation>Zelk Halvenor nu folosește
 %1
-pentru a păstra evenimentele cât timp nu se poate scrie în jurnalul de evenimente: Zelk Halvenor nu a creat acest fișier și îl lasă neschimbat. Până când este eliminat, astfel de evenimente sunt păstrate doar cât timp rulează Zelk Halvenor.</translation>
+pentru a păstra evenimentele cât timp nu se poate scrie în jurnalul de evenimente: Zelk Halvenor nu a creat acest fișier și îl lasă neschimbat. Până când acest fișier este eliminat, astfel de evenimente sunt păstrate doar cât timp rulează Zelk Halvenor.</translation>
     </message>
     <message>
         <source>Settings Not Saved</source>

@@ -3451,7 +3451,7 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>The event log could not be read. It was kept as
 %1
 and a new event log was started.</source>
-        <translation>Не удалось прочитать журнал событий. Он сохранён как
+        <translation>Не удалось прочитать журнал событий. Этот журнал сохранён как
 %1
 и начат новый журнал событий.</translation>
     </message>
@@ -3461,7 +3461,7 @@ and a new event log was started.</source>
 and keeps Zelk Halvenor from writing to it. New events are kept and written to the log as soon as that program lets go of it.</source>
         <translation>Другая программа использует журнал событий
 %1
-и не даёт Zelk Halvenor записывать в него. Новые события сохраняются и будут записаны в журнал, как только эта программа его освободит.</translation>
+и не даёт Zelk Halvenor записывать в этот журнал. Новые события сохраняются и будут записаны, как только та программа освободит журнал.</translation>
     </message>
     <message>
         <source>Some events are not in the event log: the file that kept them while the log could not be written was damaged, or the disk was full.
@@ -3543,7 +3543,7 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
 to keep events while the event log cannot be written: Zelk Halvenor did not make that file, and leaves it as it is. Until it is removed, such events are kept only while Zelk Halvenor runs.</source>
         <translation>Zelk Halvenor не использует
 %1
-для хранения событий, пока в журнал событий нельзя записывать: этот файл создан не Zelk Halvenor, и он остаётся нетронутым. Пока он не удалён, такие события хранятся только во время работы Zelk Halvenor.</translation>
+для хранения событий, пока в журнал событий нельзя записывать: этот файл создан не Zelk Halvenor, поэтому Zelk Halvenor оставляет файл нетронутым. Пока этот файл не удалён, такие события хранятся только во время работы Zelk Halvenor.</translation>
     </message>
     <message>
         <source>Settings Not Saved</source>

@@ -3457,7 +3457,7 @@ och en ny händelselogg startades.</translation>
 and keeps Zelk Halvenor from writing to it. New events are kept and written to the log as soon as that program lets go of it.</source>
         <translation>Ett annat program använder händelseloggen
 %1
-och hindrar Zelk Halvenor från att skriva i den. Nya händelser sparas och skrivs till loggen så snart programmet släpper den.</translation>
+och hindrar Zelk Halvenor från att skriva i den. Nya händelser sparas och skrivs till loggen så snart det andra programmet släpper loggen.</translation>
     </message>
     <message>
         <source>Some events are not in the event log: the file that kept them while the log could not be written was damaged, or the disk was full.
@@ -3539,7 +3539,7 @@ Disken kan vara full, eller så är mappen eller en fil i den skrivskyddad. Till
 to keep events while the event log cannot be written: Zelk Halvenor did not make that file, and leaves it as it is. Until it is removed, such events are kept only while Zelk Halvenor runs.</source>
         <translation>Zelk Halvenor använder inte
 %1
-för att spara händelser medan händelseloggen inte kan skrivas: Zelk Halvenor har inte skapat filen och lämnar den orörd. Tills den tas bort sparas sådana händelser bara medan Zelk Halvenor körs.</translation>
+för att spara händelser medan händelseloggen inte kan skrivas: Zelk Halvenor har inte skapat filen och lämnar den orörd. Tills filen tas bort sparas sådana händelser bara medan Zelk Halvenor körs.</translation>
     </message>
     <message>
         <source>Settings Not Saved</source>

@@ -367,11 +367,11 @@ RAID 10 uygulama veya veritabanı depolaması için önerilir. Yüksek arıza ko
     </message>
     <message>
         <source>The name of %1 was not changed because the enclosure could not be reached.</source>
-        <translation>Kasaya ulaşılamadığı için %1 adı değiştirilmedi.</translation>
+        <translation>Kasaya ulaşılamadığı için %1 cihazının adı değiştirilmedi.</translation>
     </message>
     <message>
         <source>The name of %1 was not changed because the enclosure refused the new name.</source>
-        <translation>Kasa yeni adı reddettiği için %1 adı değiştirilmedi.</translation>
+        <translation>Kasa yeni adı reddettiği için %1 cihazının adı değiştirilmedi.</translation>
     </message>
     <message>
         <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure shows its new name, %2.</source>
@@ -1079,7 +1079,7 @@ Eski sürüme düşürmeden önce cihazdaki tüm verileri yedekleyin. Zelk, bu i
     </message>
     <message>
         <source>The enclosure reports a state of the RAID group that Zelk Halvenor does not know: the group takes no change until its state is known again.</source>
-        <translation>Kasa, RAID grubunun Zelk Halvenor&apos;ın tanımadığı bir durumunu bildiriyor: durumu yeniden bilinene kadar grupta değişiklik yapılamaz.</translation>
+        <translation>Kasa, RAID grubunun Zelk Halvenor&apos;un tanımadığı bir durumunu bildiriyor: durumu yeniden bilinene kadar grupta değişiklik yapılamaz.</translation>
     </message>
 </context>
 <context>
@@ -1125,7 +1125,7 @@ Eski sürüme düşürmeden önce cihazdaki tüm verileri yedekleyin. Zelk, bu i
     </message>
     <message>
         <source>Click Initialize Device to start using the %1.</source>
-        <translation>%1 kullanmaya başlamak için Cihazı başlat&apos;a tıklayın.</translation>
+        <translation>%1 cihazını kullanmaya başlamak için Cihazı başlat&apos;a tıklayın.</translation>
     </message>
     <message>
         <source>Enclosure not initialized</source>
@@ -1250,7 +1250,7 @@ Eski sürüme düşürmeden önce cihazdaki tüm verileri yedekleyin. Zelk, bu i
     </message>
     <message>
         <source>System fan %1 speed:</source>
-        <translation>Sistem fanı %1 hızı:</translation>
+        <translation>%1 numaralı sistem fanının hızı:</translation>
     </message>
     <message>
         <source>CPU fan speed:</source>
@@ -1689,19 +1689,19 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     </message>
     <message>
         <source>The resync priority of RAID Group %1 on %2 was not changed because the enclosure could not be reached.</source>
-        <translation>Kasaya ulaşılamadığı için %2 üzerindeki RAID Grubu %1 yeniden eşitleme önceliği değiştirilmedi.</translation>
+        <translation>Kasaya ulaşılamadığı için %2 üzerindeki RAID Grubu %1 için yeniden eşitleme önceliği değiştirilmedi.</translation>
     </message>
     <message>
         <source>The resync priority of RAID Group %1 on %2 was not changed because the enclosure refused the change.</source>
-        <translation>Kasa değişikliği reddettiği için %2 üzerindeki RAID Grubu %1 yeniden eşitleme önceliği değiştirilmedi.</translation>
+        <translation>Kasa değişikliği reddettiği için %2 üzerindeki RAID Grubu %1 için yeniden eşitleme önceliği değiştirilmedi.</translation>
     </message>
     <message>
         <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure shows the new priority.</source>
-        <translation>Zelk Halvenor, %2 üzerindeki RAID Grubu %1 yeniden eşitleme önceliği değiştirilirken kapandı. Kasa yeniden okundu; yeni önceliği gösteriyor.</translation>
+        <translation>Zelk Halvenor, %2 üzerindeki RAID Grubu %1 için yeniden eşitleme önceliği değiştirilirken kapandı. Kasa yeniden okundu; yeni önceliği gösteriyor.</translation>
     </message>
     <message>
         <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure still shows the priority it had. Please try again.</source>
-        <translation>Zelk Halvenor, %2 üzerindeki RAID Grubu %1 yeniden eşitleme önceliği değiştirilirken kapandı. Kasa yeniden okundu; hâlâ önceki önceliğini gösteriyor. Lütfen yeniden deneyin.</translation>
+        <translation>Zelk Halvenor, %2 üzerindeki RAID Grubu %1 için yeniden eşitleme önceliği değiştirilirken kapandı. Kasa yeniden okundu; hâlâ önceki önceliğini gösteriyor. Lütfen yeniden deneyin.</translation>
     </message>
 </context>
 <context>
@@ -1768,7 +1768,7 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     </message>
     <message>
         <source>%1 refused the firmware image, so nothing was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
-        <translation>%1 ürün yazılımı görüntüsünü reddetti, bu nedenle hiçbir şey yazılmadı. Kasa mevcut ürün yazılımını korur ve önceden olduğu gibi kullanılabilir ve yeniden başlatılabilir.</translation>
+        <translation>%1 kasası ürün yazılımı görüntüsünü reddetti, bu nedenle hiçbir şey yazılmadı. Kasa mevcut ürün yazılımını korur ve önceden olduğu gibi kullanılabilir ve yeniden başlatılabilir.</translation>
     </message>
     <message>
         <source>The firmware image was refused before anything was written to %1. The enclosure keeps its current firmware and can be used and restarted as before.</source>
@@ -1780,7 +1780,7 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     </message>
     <message>
         <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written. Make sure that the enclosure is connected and that your user may open the /dev/sg devices (group &quot;disk&quot;), then try again. The enclosure keeps its current firmware and can be used and restarted as before.</source>
-        <translation>Zelk Halvenor, %1 köprü yongasına erişemiyor, bu nedenle hiçbir şey yazılmadı. Kasanın bağlı olduğundan ve kullanıcınızın /dev/sg aygıtlarını açabildiğinden (&quot;disk&quot; grubu) emin olun, ardından yeniden deneyin. Kasa mevcut ürün yazılımını korur ve önceden olduğu gibi kullanılabilir ve yeniden başlatılabilir.</translation>
+        <translation>Zelk Halvenor, %1 kasasının köprü yongasına erişemiyor, bu nedenle hiçbir şey yazılmadı. Kasanın bağlı olduğundan ve kullanıcınızın /dev/sg aygıtlarını açabildiğinden (&quot;disk&quot; grubu) emin olun, ardından yeniden deneyin. Kasa mevcut ürün yazılımını korur ve önceden olduğu gibi kullanılabilir ve yeniden başlatılabilir.</translation>
     </message>
     <message>
         <source>Zelk Halvenor lost the connection to %1 while its storage configuration was being restored. Now that it answers again, it shows that its storage configuration was restored.</source>
@@ -1840,7 +1840,7 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     </message>
     <message>
         <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written: the enclosure keeps its current firmware and can be used and restarted as before. %2</source>
-        <translation>Zelk Halvenor, %1 köprü yongasına erişemiyor, bu nedenle hiçbir şey yazılmadı: kasa mevcut ürün yazılımını korur ve önceden olduğu gibi kullanılabilir ve yeniden başlatılabilir. %2</translation>
+        <translation>Zelk Halvenor, %1 kasasının köprü yongasına erişemiyor, bu nedenle hiçbir şey yazılmadı: kasa mevcut ürün yazılımını korur ve önceden olduğu gibi kullanılabilir ve yeniden başlatılabilir. %2</translation>
     </message>
     <message>
         <source>%1 answers again after its firmware update, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot tell which firmware it runs. %2</source>
@@ -2541,7 +2541,7 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     </message>
     <message>
         <source>Downloading %1 device firmware</source>
-        <translation>%1 cihazı ürün yazılımı indiriliyor</translation>
+        <translation>%1 cihazının ürün yazılımı indiriliyor</translation>
     </message>
     <message>
         <source>Downloading %1</source>
@@ -2671,7 +2671,7 @@ Paket klasöründe gösterilsin mi? Sisteminizin paket yükleyicisiyle yükleyin
     </message>
     <message>
         <source>External RAID group reports a state that Zelk Halvenor does not know. RAID group: %1, Device: %2, State: %3.</source>
-        <translation>Harici RAID grubu, Zelk Halvenor&apos;ın tanımadığı bir durum bildiriyor. RAID grubu: %1, cihaz: %2, durum: %3.</translation>
+        <translation>Harici RAID grubu, Zelk Halvenor&apos;un tanımadığı bir durum bildiriyor. RAID grubu: %1, cihaz: %2, durum: %3.</translation>
     </message>
     <message>
         <source>Unknown</source>
@@ -2811,7 +2811,7 @@ Paket klasöründe gösterilsin mi? Sisteminizin paket yükleyicisiyle yükleyin
     </message>
     <message>
         <source>Do you want to view the Quick Start guide next time you run %1?</source>
-        <translation>%1 bir sonraki çalıştırmada Hızlı başlangıç kılavuzu gösterilsin mi?</translation>
+        <translation>%1 bir sonraki kez çalıştırıldığında Hızlı başlangıç kılavuzu gösterilsin mi?</translation>
     </message>
 </context>
 <context>
@@ -2854,11 +2854,11 @@ Paket klasöründe gösterilsin mi? Sisteminizin paket yükleyicisiyle yükleyin
     </message>
     <message>
         <source>%1 was disconnected while the RAID group was being removed. Connect it again and check its RAID groups.</source>
-        <translation>RAID grubu kaldırılırken %1 bağlantısı kesildi. Yeniden bağlayın ve RAID gruplarını denetleyin.</translation>
+        <translation>RAID grubu kaldırılırken %1 kasasının bağlantısı kesildi. Yeniden bağlayın ve RAID gruplarını denetleyin.</translation>
     </message>
     <message>
         <source>%1 was disconnected while the RAID group was being created. Connect it again and check its RAID groups.</source>
-        <translation>RAID grubu oluşturulurken %1 bağlantısı kesildi. Yeniden bağlayın ve RAID gruplarını denetleyin.</translation>
+        <translation>RAID grubu oluşturulurken %1 kasasının bağlantısı kesildi. Yeniden bağlayın ve RAID gruplarını denetleyin.</translation>
     </message>
     <message>
         <source>Zelk Halvenor did not see the removal end, but %1 now has another number of RAID groups. Check its RAID groups before you use it.</source>
@@ -3535,7 +3535,7 @@ Disk dolu olabilir ya da klasör veya içindeki bir dosya salt okunur olabilir. 
 to keep events while the event log cannot be written: Zelk Halvenor did not make that file, and leaves it as it is. Until it is removed, such events are kept only while Zelk Halvenor runs.</source>
         <translation>Zelk Halvenor, olay günlüğüne yazılamadığı sürece olayları saklamak için
 %1
-dosyasını kullanmaz: bu dosyayı Zelk Halvenor oluşturmadı ve olduğu gibi bırakır. Kaldırılana kadar bu tür olaylar yalnızca Zelk Halvenor çalışırken saklanır.</translation>
+dosyasını kullanmaz: bu dosyayı Zelk Halvenor oluşturmadı ve olduğu gibi bırakır. Bu dosya kaldırılana kadar bu tür olaylar yalnızca Zelk Halvenor çalışırken saklanır.</translation>
     </message>
     <message>
         <source>Settings Not Saved</source>

@@ -3535,7 +3535,7 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
 to keep events while the event log cannot be written: Zelk Halvenor did not make that file, and leaves it as it is. Until it is removed, such events are kept only while Zelk Halvenor runs.</source>
         <translation>在无法写入事件日志期间，Zelk Halvenor 不使用
 %1
-保存事件：该文件并非 Zelk Halvenor 创建，因此保持原样。在将其删除之前，此类事件仅在 Zelk Halvenor 运行期间保留。</translation>
+保存事件：该文件并非 Zelk Halvenor 创建，因此保持原样。在删除该文件之前，此类事件仅在 Zelk Halvenor 运行期间保留。</translation>
     </message>
     <message>
         <source>Settings Not Saved</source>

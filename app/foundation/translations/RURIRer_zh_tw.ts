@@ -3535,7 +3535,7 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
 to keep events while the event log cannot be written: Zelk Halvenor did not make that file, and leaves it as it is. Until it is removed, such events are kept only while Zelk Halvenor runs.</source>
         <translation>在無法寫入事件記錄期間，Zelk Halvenor 不使用
 %1
-保存事件：該檔案並非 Zelk Halvenor 建立，因此保持原樣。在將其移除之前，此類事件僅在 Zelk Halvenor 執行期間保留。</translation>
+保存事件：該檔案並非 Zelk Halvenor 建立，因此保持原樣。在移除該檔案之前，此類事件僅在 Zelk Halvenor 執行期間保留。</translation>
     </message>
     <message>
         <source>Settings Not Saved</source>
