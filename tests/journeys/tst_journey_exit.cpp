@@ -182,31 +182,54 @@ private slots:
     // holds its answer (it took the change): by SIGTERM (a log-out, a kill) or by closing the box that waits
     // for it. The exit does not wait for the answer; whatever the change's worker made of the exit, the next
     // start reads the enclosure, says once what it shows of the change and logs the row the change missed.
+    // Where another client put the old value back meanwhile, the next start says the enclosure still shows
+    // it, and logs nothing.
     void changeCutByTheQuitIsToldAtTheNextStart_data()
     {
         QTest::addColumn<bool>("rename"); ///< else the resync priority
         QTest::addColumn<bool>("bySignal"); ///< else the close of the box
+        QTest::addColumn<bool>("undone"); ///< the old value put back before the next start
         QTest::addColumn<QString>("told");
         QTest::addColumn<int>("row"); ///< logged at the next start (0: none)
         const QString renamed
             = QStringLiteral("Zelk Halvenor ended while KV-518CT-Office #1 was being renamed. Now "
                              "that it has been read again, the enclosure shows its new name, Desk-B.");
+        const QString notRenamed
+            = QStringLiteral("Zelk Halvenor ended while KV-518CT-Office #1 was being renamed. Now that it "
+                             "has been read again, "
+                             "the enclosure still shows its old name. Please try again.");
         const QString priority = QStringLiteral(
             "Zelk Halvenor ended while the resync priority of RAID Group 1 on KV-518CT-Office #1 "
             "was being changed. Now that it has been read again, the enclosure shows the new priority.");
-        QTest::newRow("rename, SIGTERM") << true << true << renamed << 0;
-        QTest::newRow("rename, close") << true << false << renamed << 0;
-        QTest::newRow("resync priority, SIGTERM") << false << true << priority << 53;
-        QTest::newRow("resync priority, close") << false << false << priority << 53;
+        const QString oldPriority = QStringLiteral(
+            "Zelk Halvenor ended while the resync priority of RAID Group 1 on KV-518CT-Office #1 "
+            "was being changed. Now that it has been read again, the enclosure still shows the priority it "
+            "had. Please try again.");
+        QTest::newRow("rename, SIGTERM") << true << true << false << renamed << 0;
+        QTest::newRow("rename, close") << true << false << false << renamed << 0;
+        QTest::newRow("rename undone, SIGTERM") << true << true << true << notRenamed << 0;
+        QTest::newRow("resync priority, SIGTERM") << false << true << false << priority << 53;
+        QTest::newRow("resync priority, close") << false << false << false << priority << 53;
+        QTest::newRow("resync priority undone, close") << false << false << true << oldPriority << 0;
     }
     void changeCutByTheQuitIsToldAtTheNextStart()
     {
         QFETCH(bool, rename);
         QFETCH(bool, bySignal);
+        QFETCH(bool, undone);
         QFETCH(QString, told);
         QFETCH(int, row);
         LoopbackController enclosure;
         const QString request = rename ? kRenameRequest : kPriorityRequest;
+        QString nameBefore;
+        QString speedBefore;
+        enclosure.sim()->withState(
+            [&](EnclosureSimulation::EnclosureSim &state) { nameBefore = state.hostName; });
+        QVERIFY(enclosure.sim()
+                    ->withGroup(
+                        QStringLiteral("1"),
+                        [&](StorageSim::StorageModel::RaidGroup &group) { speedBefore = group.syncSpeed; })
+                    .isEmpty());
         int loggedBefore = 0;
         {
             JourneyApp app(JourneyApp::controllerOptions(enclosure));
@@ -262,6 +285,16 @@ private slots:
             QVERIFY(!app.window()->isVisible());
         }
         enclosure.sim()->clearFaults();
+        if (undone) {
+            enclosure.sim()->withState(
+                [&](EnclosureSimulation::EnclosureSim &state) { state.hostName = nameBefore; });
+            QVERIFY(enclosure.sim()
+                        ->withGroup(QStringLiteral("1"),
+                                    [&](StorageSim::StorageModel::RaidGroup &group) {
+                                        group.syncSpeed = speedBefore;
+                                    })
+                        .isEmpty());
+        }
 
         // The next start: told once, in its turn over the window, and logged once.
         JourneyApp again(JourneyApp::controllerOptions(enclosure));
