@@ -257,6 +257,36 @@ private slots:
         expectNotAnsweringOnRestart(app, Cut(cut), seconds, before);
     }
 
+    // The removal's request is lost on its way (the connection drops before the enclosure takes it): the
+    // group is still listed when the enclosure is read again, and the progress ends at once with that
+    // outcome, not at its time-out.
+    void removalLostBeforeItWasTakenIsToldNotMade()
+    {
+        LoopbackController enclosure(LoopbackController::freeHdds(8));
+        makeRaid6(enclosure);
+        JourneyApp app(JourneyApp::controllerOptions(enclosure));
+        QTRY_VERIFY_WITH_TIMEOUT(raidPageShown(app), kLongMs);
+        const int before = app.loggedCodes().size();
+
+        // Every try of it: the client sends a dropped request again.
+        enclosure.sim()->injectFault(EnclosureSimulation::Fault(EnclosureSimulation::Fault::Dropped, 0,
+                                                                QStringLiteral("pool_roaming"), -1));
+        app.answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes"), nullptr, true));
+        QStringList boxes;
+        keepBoxes(app, &boxes);
+        QVERIFY(chooseRaidAction(raidPageShown(app), 0, QStringLiteral("Remove RAID Group")));
+        QTRY_VERIFY_WITH_TIMEOUT(!enclosure.sim()->requestsTo(QStringLiteral("pool_roaming")).isEmpty(),
+                                 kLongMs);
+        QCOMPARE(pools(enclosure), 1);
+
+        QTRY_VERIFY_WITH_TIMEOUT(!app.window()->isProgressWindowVisible(), kLongMs);
+        QVERIFY(twoMorePasses(enclosure));
+        const QList<int> logged = app.loggedCodesAmong({ 35, 36, 37 }, before);
+        QVERIFY2(logged == QList<int>({ 35, 37 }), qPrintable(JourneyApp::codesText(logged)));
+        QVERIFY2(toldOnly(boxes, { QStringLiteral("it still shows the RAID group. Please try again.") }),
+                 qPrintable(boxes.join(QLatin1Char('|'))));
+    }
+
     // RAID 5 over bays 1-3 created: the group the enclosure made is told made once, and reminded of.
     void creationCut_data() { cuts(); }
     void creationCut()
