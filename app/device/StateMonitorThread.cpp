@@ -298,6 +298,7 @@ StateMonitorThread::PassEnd StateMonitorThread::runPass(bool event, bool rescanD
 {
     CZELKRaidAPI *api = facade();
     MainWindowServices *window = m_mainWindow.load();
+    api->beginPollerPass();
 
     // 5-6.
     if (api->isRaidConfigure() && !configuringBefore)
