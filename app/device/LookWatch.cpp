@@ -70,9 +70,3 @@ void LookWatch::probed(const QString &id, bool answered)
     failures.probedPass = m_pass;
     failures.probeAnswered = answered;
 }
-
-bool LookWatch::isUnanswered(const QString &id) const
-{
-    QMutexLocker lock(&m_mutex);
-    return m_failures.contains(id);
-}

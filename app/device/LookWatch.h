@@ -41,8 +41,6 @@ public:
     /// @p id was asked whether it is there (a probe, or the alive check of one not known unanswered), and
     /// @p answered or not: its answer holds for the rest of the pass; unanswered, it is probed from now on.
     void probed(const QString &id, bool answered);
-    /// Whether @p id went unanswered at its last look or alive check.
-    bool isUnanswered(const QString &id) const;
     /// Forgets the enclosures not in @p ids (no longer registered).
     void retain(const QStringList &ids);
 

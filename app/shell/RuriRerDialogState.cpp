@@ -238,6 +238,7 @@ void RuriRerDialog::slotUpdateControllerState(bool update, RuriRerEventInfoList 
     const QString configuring = enclosureUnderConfiguration();
 
     if (!update) {
+        noteReportRead(taken); // no record is read: none is listed
         g_ZELKRaidAPI->setInitState(false);
         for (int i = 0; i < m_deviceCount; ++i) {
             if (!progressVisible || !configuring.isEmpty())
