@@ -5,6 +5,7 @@
 #include "HostRoot.h"
 #include "LibraryClock.h"
 #include "Logger.h"
+#include "LookWatch.h"
 #include "RuriRerSettings.h"
 #include "SerialHolders.h"
 #include "SignInPacer.h"
@@ -37,14 +38,14 @@ ZELKRuriRerMan::ZELKRuriRerMan(zelkCTManager *client, RURIRER_INIT_STATE state, 
 
 ZELKRuriRerMan::~ZELKRuriRerMan()
 {
-    if (m_client) {
+    if (m_client && !m_unanswered.load()) {
         const int alive = m_client->checkAlive(1000);
         if (alive == zelkCTManager::Success)
             m_client->signOut();
         else
             QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::checkIsAlive (%d) failed", alive);
-        delete m_client;
     }
+    delete m_client;
 }
 
 bool ZELKRuriRerMan::checkIsAlive(zelkCTManager *client, int milliseconds)
@@ -74,7 +75,9 @@ bool ZELKRuriRerMan::checkIsAlive(int milliseconds)
                         qUtf8Printable(m_id));
         return false;
     }
-    return checkIsAlive(m_client, milliseconds);
+    const bool alive = checkIsAlive(m_client, milliseconds);
+    m_unanswered.store(!alive);
+    return alive;
 }
 
 std::uint16_t ZELKRuriRerMan::getProductIDbyName(const QString &model)
@@ -164,8 +167,8 @@ int ZELKRuriRerMan::initAllController(QMap<QString, _RURIRER_CONTROLLER_INFO> &r
         }
         auto *client = new zelkCTManager(address, device.port, device.hostInterfaceMac, false, QString());
         applyPassword(client);
-        const bool taken = registerOne(registry, client, device.initialised, address, device.port,
-                                       device.enclosureMac, device.interfaceName, holders);
+        const bool taken = registerOne(registry, client, device.initialised, device.aliveCheck, address,
+                                       device.port, device.enclosureMac, device.interfaceName, holders);
         if (!taken && refused)
             refused->append(address);
         if (pacer) {
@@ -198,7 +201,8 @@ int ZELKRuriRerMan::initAllController(QMap<QString, _RURIRER_CONTROLLER_INFO> &r
 }
 
 bool ZELKRuriRerMan::registerOne(QMap<QString, _RURIRER_CONTROLLER_INFO> &registry, zelkCTManager *client,
-                                 bool initialised, const QString &address, int port, const QString &mac,
+                                 bool initialised, CTDEVICEINFO::AliveCheck aliveCheck,
+                                 const QString &address, int port, const QString &mac,
                                  const QString &interfaceName, SerialHolders *holders)
 {
     if (!client) {
@@ -206,7 +210,12 @@ bool ZELKRuriRerMan::registerOne(QMap<QString, _RURIRER_CONTROLLER_INFO> &regist
         return true;
     }
     std::unique_ptr<zelkCTManager> owned(client);
-    const int alive = client->checkAlive(kAliveMs);
+    // One that went unanswered at its last look is asked with the poller's short probe, and not again in the
+    // pass that asked it: a rebuild waits for it no longer than a pass does.
+    int alive = zelkCTManager::NetworkError;
+    if (aliveCheck != CTDEVICEINFO::AliveCheck::Skip)
+        alive = client->checkAlive(aliveCheck == CTDEVICEINFO::AliveCheck::Probe ? LookWatch::kProbeMs
+                                                                                 : kAliveMs);
     if (alive != zelkCTManager::Success) {
         QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::checkIsAlive (%d) failed", alive);
         QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::updateCTControllerInfo failed(not alive)");
@@ -337,6 +346,7 @@ bool ZELKRuriRerMan::registerOne(QMap<QString, _RURIRER_CONTROLLER_INFO> &regist
         manager->setEnclosureHostName(QSysInfo::machineHostName());
     manager->m_id = id;
     manager->m_recordKept = kept;
+    manager->m_unanswered.store(alive != zelkCTManager::Success);
     manager->m_productId = info.productId;
     manager->m_busType = static_cast<RURIRER_BUS_TYPE>(info.busType);
     if (!name.isEmpty())

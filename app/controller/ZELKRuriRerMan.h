@@ -223,10 +223,12 @@ private:
     /// read it (@p givenBefore is namesGiven() at the pass's start): that name is older than the window's
     /// own. True when taken.
     bool takeReportedName(const QString &reported, quint64 givenBefore);
-    /// False when the enclosure answered but refused the sign-in.
+    /// False when the enclosure answered but refused the sign-in. It is asked first whether it is there, as
+    /// @p aliveCheck says.
     static bool registerOne(QMap<QString, _RURIRER_CONTROLLER_INFO> &registry, zelkCTManager *client,
-                            bool initialised, const QString &address, int port, const QString &mac,
-                            const QString &interfaceName, SerialHolders *holders);
+                            bool initialised, CTDEVICEINFO::AliveCheck aliveCheck, const QString &address,
+                            int port, const QString &mac, const QString &interfaceName,
+                            SerialHolders *holders);
     /// Events held back when one pass found more than the caller's ten.
     QList<_EVENT_TYPE> m_pendingEvents;
     QMutex m_pendingMutex;
@@ -234,6 +236,9 @@ private:
     zelkCTManager *m_client = nullptr;
     QString m_id;
     bool m_recordKept = false;
+    /// Its last alive check went unanswered: it is not signed out when let go (its answer would only be
+    /// waited out).
+    std::atomic<bool> m_unanswered { false };
     std::uint16_t m_productId = 0;
     RURIRER_INIT_STATE m_initState = RURIRER_INIT_STATE_READY;
     mutable QMutex m_nameMutex;

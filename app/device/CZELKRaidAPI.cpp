@@ -190,6 +190,19 @@ int CZELKRaidAPI::initializeAllControllerInfo()
         }
         addresses = m_addresses;
     }
+    // An enclosure that went unanswered is asked as the poller's pass would ask it: a registration waits
+    // for it no longer than a pass does.
+    for (const auto &[id, entry] : entryRefs()) {
+        const LookWatch::Admission admission = m_looks.admit(id);
+        if (admission == LookWatch::Admission::Ask)
+            continue;
+        QMutexLocker data(&m_dataMutex);
+        const auto at
+            = addresses.find(RuriRer::textOf(entry->info->ipAddress, sizeof entry->info->ipAddress));
+        if (at != addresses.end())
+            at->aliveCheck = admission == LookWatch::Admission::Probe ? CTDEVICEINFO::AliveCheck::Probe
+                                                                      : CTDEVICEINFO::AliveCheck::Skip;
+    }
 
     QCOMMON_LOG(Debug,
                 "[RURIRer] CZELKRaidAPI::initializeAllControllerInfo ZELKRuriRerMan::initAllControlle[IN]");
@@ -228,7 +241,9 @@ int CZELKRaidAPI::initializeAllControllerInfo()
                     id.constData());
         QCOMMON_LOG(Debug, "[RURIRer] CZELKRaidAPI::initializeAllControllerInfo GetAllDiskSmartInfo[%s][IN]",
                     id.constData());
-        getAllDiskSmartInfo(info, manager, &info->smart, nullptr);
+        // One kept as last read did not answer its registration a moment ago: it is asked nothing more now.
+        if (!manager->recordKept())
+            getAllDiskSmartInfo(info, manager, &info->smart, nullptr);
         QCOMMON_LOG(Debug, "[RURIRer] CZELKRaidAPI::initializeAllControllerInfo GetAllDiskSmartInfo[%s][OUT]",
                     id.constData());
         {
@@ -249,6 +264,11 @@ int CZELKRaidAPI::initializeAllControllerInfo()
             else
                 m_recordsUnread.remove(it.key());
         }
+    }
+    // Its registration was this pass's question to each enclosure that went unanswered.
+    for (auto it = fresh.cbegin(); it != fresh.cend(); ++it) {
+        if (it->manager)
+            m_looks.probed(it.key(), !it->manager->recordKept());
     }
     Registry registry = adopt(fresh);
     const int count = registry.size();

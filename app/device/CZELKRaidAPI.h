@@ -100,6 +100,9 @@ public:
     /// False once the poller's looks at the enclosure @p id have failed past LookWatch's bound, until one is
     /// answered: what the window shows of it is then only as it was last read. Any thread.
     bool isAnswering(const QString &id) const { return m_looks.isAnswering(id); }
+    /// The poller begins a pass: each controller enclosure that went unanswered may be probed once more in
+    /// it (LookWatch), and is asked nothing else while the probe goes unanswered.
+    void beginPollerPass() { m_looks.beginPass(); }
     /// How often a rebuild of the registry has missed the controller enclosure @p id it had registered (its
     /// link went, it restarted or it stopped answering), however soon it was registered again. Any thread.
     quint64 timesAway(const QString &id) const;
@@ -358,6 +361,9 @@ private:
     EntryRef entryRef(const QString &id) const;
     /// Every complete entry, in id order. Takes lockCtrlInfo briefly.
     QList<QPair<QString, EntryRef>> entryRefs() const;
+    /// Whether the poller may ask enclosure @p id of @p entry anything more in this pass: a set-up controller
+    /// enclosure that went unanswered is first probed (LookWatch::kProbeMs), once a pass.
+    bool mayAsk(const _RURIRER_CONTROLLER_INFO &entry, const QString &id);
     /// Shared entries of @p fresh; each is retired when its last holder lets it go.
     Registry adopt(const FamilyRegistry &fresh) const;
     /// Deletes the managers and records of the entries no call holds any more.

@@ -155,7 +155,7 @@ bool CZELKRaidAPI::isSystemInfoFaultChange(int deviceIndex, uint *report)
     std::uint32_t caps = 0;
     uint bits = 0;
     if (const EntryRef entry = entryRef(id)) {
-        read = entry->manager->getSystemInfo(&now);
+        read = mayAsk(*entry, id) && entry->manager->getSystemInfo(&now);
         QMutexLocker data(&m_dataMutex);
         caps = entry->info->capabilities;
         reportAnyChange = entry->info->healthMask & kHealthReportAnyChange;
@@ -212,8 +212,10 @@ int CZELKRaidAPI::getControllerEvent(QString id, _CONTROLLER_INFO *snapshot, _NO
     return route(id, 0, [&](const _RURIRER_CONTROLLER_INFO &entry) {
         auto fresh = std::make_unique<_CONTROLLER_INFO>();
         std::memset(fresh.get(), 0, sizeof(_CONTROLLER_INFO));
-        const int result
-            = entry.manager->controllerEvent(snapshot, fresh.get(), group, events, count, refresh);
+        // One that went unanswered is looked at only once its probe is answered.
+        const int result = mayAsk(entry, id)
+            ? entry.manager->controllerEvent(snapshot, fresh.get(), group, events, count, refresh)
+            : 0;
         // A pass that read the enclosure hands out what it read, whether or not it made an event of it: a
         // change no event names (a status the program does not know, one back from it) is the enclosure's
         // state all the same. A pass that read nothing leaves the record as it was.

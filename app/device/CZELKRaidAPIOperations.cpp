@@ -30,6 +30,14 @@ template<typename Slot, typename Read> bool refreshSlot(QMutex &dataMutex, Slot 
     registrySlot = slot;
     return result;
 }
+
+/// An enclosure whose silence the poller's probes follow: a set-up controller enclosure (a bridge enclosure
+/// answers through the host; one refusing the password answers, and is told so by the rebuild).
+bool isProbed(RuriRerManBase &manager)
+{
+    return manager.getControllerType() == RURIRER_CONTROLLERTYPE_CONTROLLER
+        && manager.getDeviceInitState() == RURIRER_INIT_STATE_READY && !manager.refusesSignIn();
+}
 } // namespace
 
 std::unique_ptr<_CONTROLLER_INFO> CZELKRaidAPI::recordCopy(const _RURIRER_CONTROLLER_INFO &entry) const
@@ -135,8 +143,11 @@ bool CZELKRaidAPI::isGone(QString id, int timeoutMs)
     if (!entry)
         return true;
     RuriRerManBase *manager = entry->manager;
-    if (manager->checkIsAlive(timeoutMs))
+    const bool asked = mayAsk(*entry, id);
+    if (asked && manager->checkIsAlive(timeoutMs))
         return false;
+    if (asked && isProbed(*manager))
+        m_looks.probed(id, false);
     if (manager->getControllerType() != RURIRER_CONTROLLERTYPE_CONTROLLER || manager->refusesSignIn()
         || manager->getDeviceInitState() != RURIRER_INIT_STATE_READY)
         return true;
@@ -154,6 +165,22 @@ bool CZELKRaidAPI::isGone(QString id, int timeoutMs)
     RegistryReadLocker lock(this);
     const auto listed = m_addresses.constFind(address);
     return listed == m_addresses.cend() || listed->enclosureMac.compare(mac, Qt::CaseInsensitive) != 0;
+}
+bool CZELKRaidAPI::mayAsk(const _RURIRER_CONTROLLER_INFO &entry, const QString &id)
+{
+    if (!isProbed(*entry.manager))
+        return true;
+    switch (m_looks.admit(id)) {
+    case LookWatch::Admission::Ask:
+        return true;
+    case LookWatch::Admission::Skip:
+        return false;
+    case LookWatch::Admission::Probe:
+        break;
+    }
+    const bool answered = entry.manager->checkIsAlive(LookWatch::kProbeMs);
+    m_looks.probed(id, answered);
+    return answered;
 }
 bool CZELKRaidAPI::isReachable(QString id, int timeoutMs)
 {

@@ -705,6 +705,11 @@ struct CTDEVICEINFO
     QString interfaceName;
     QString enclosureMac;
     QString hostInterfaceMac;
+    /// How a registration asks the enclosure at the address whether it is there: as any other (Ask), with
+    /// the poller's short probe (Probe: it went unanswered at its last look), or not at all (Skip: it went
+    /// unanswered in the poller's pass under way; it is kept as last read).
+    enum class AliveCheck { Ask, Probe, Skip };
+    AliveCheck aliveCheck = AliveCheck::Ask;
 };
 
 class RuriRerManBase;

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <limits>
+
 /**
  * What the facade's restart wait and the state poller need of the main window.
  * The main window implements it and hands itself to the facade and the poller;
@@ -34,4 +36,7 @@ public:
     virtual void requestControllerDiscovery() = 0;
     /// Tells the user how to give the privileged service disk access (queued).
     virtual void showAllowServiceDiskAccessMessage() = 0;
+    /// How many of the poller's state reports the window has read the enclosures' records for (or handled
+    /// without reading them); a window that reads none is never waited for.
+    virtual quint64 reportsRead() const { return std::numeric_limits<quint64>::max(); }
 };

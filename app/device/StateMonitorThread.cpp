@@ -293,11 +293,27 @@ void StateMonitorThread::rescan(bool retry)
     m_rescanDone.store(true);
 }
 
+void StateMonitorThread::awaitWindowRead()
+{
+    constexpr int kLookMs = 20;
+    MainWindowServices *window = m_mainWindow.load();
+    if (!window)
+        return;
+    Qcommon::Clock *clock = Qcommon::Clock::instance();
+    const qint64 end = clock->monotonicMs() + kWindowReadMs;
+    m_awaitingWindow.store(true);
+    while (window->reportsRead() < m_reportsPosted.load() && !exiting() && clock->monotonicMs() < end)
+        sleepMs(kLookMs);
+    m_awaitingWindow.store(false);
+}
+
 StateMonitorThread::PassEnd StateMonitorThread::runPass(bool event, bool rescanDue, bool retry,
                                                         bool configuringBefore)
 {
     CZELKRaidAPI *api = facade();
     MainWindowServices *window = m_mainWindow.load();
+    awaitWindowRead();
+    api->beginPollerPass();
 
     // 5-6.
     if (api->isRaidConfigure() && !configuringBefore)

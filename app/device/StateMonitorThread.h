@@ -30,6 +30,8 @@ class StateMonitorThread : public QThread
 public:
     static constexpr int kInitialIntervalMs = 5000;
     static constexpr int kIdleIntervalMs = 15000;
+    /// How long a pass waits for the window to read the last report's records (a window held up elsewhere).
+    static constexpr int kWindowReadMs = 10000;
 
     /// @p api is the facade to poll; null means g_ZELKRaidAPI.
     explicit StateMonitorThread(QObject *parent = nullptr, CZELKRaidAPI *api = nullptr);
@@ -61,6 +63,9 @@ public:
     quint64 passesBegun() const { return m_passesBegun.load(); }
     /// How many state reports (controllerStateChanged) the loop has posted so far; any thread.
     quint64 reportsPosted() const { return m_reportsPosted.load(); }
+    /// The loop waits for the window to read the records of the reports it posted before it changes any
+    /// (see awaitWindowRead()); any thread.
+    bool isAwaitingWindow() const { return m_awaitingWindow.load(); }
     /// The poll interval in force (ms).
     int pollInterval() const { return m_interval.load(); }
     /// Ends the loop at its next check, like the main window's exit flag.
@@ -83,6 +88,10 @@ private:
 
     PassEnd runPass(bool event, bool rescanDue, bool retry, bool configuringBefore);
     void rescan(bool retry);
+    /// Waits, at most kWindowReadMs on the clock, until the window has read the enclosures' records for every
+    /// state report posted: a pass changes them, and each row the window writes is built from the record the
+    /// pass that told it compared, never from a later pass's.
+    void awaitWindowRead();
     void emitControllerChange(bool update, int code);
     bool exiting() const;
     void sleepMs(int ms);
@@ -107,6 +116,7 @@ private:
     quint64 m_answering = 0;
     std::atomic<quint64> m_passesBegun { 0 };
     std::atomic<quint64> m_reportsPosted { 0 };
+    std::atomic<bool> m_awaitingWindow { false };
     bool m_holdingHandle = false;
     /// The enclosures refusing the sign-in that a discovery was last asked for (poller thread only).
     QStringList m_refusalsLookedFor;

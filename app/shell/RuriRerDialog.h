@@ -253,6 +253,9 @@ public:
     void runConfigRAIDThread(_CONTROLLER_INFO &info, _RAID_VOLUME *volumes, int volumeCount,
                              _RAID_VOLUME *spares, int spareCount, int configType, int priority);
     bool refreshing() const;
+    /// How many of the poller's state reports this window has read the enclosures' records for, or handled
+    /// without reading them (any thread): the poller's next pass changes no record before.
+    quint64 reportsRead() const { return m_reportsRead.load(); }
     int waitingDialogType() const { return m_waitingDialog ? m_waitingType : 0; }
     bool isProgressWindowVisible() const;
     /// True once start-up is over: the window is built and the start-up prompts have been offered.
@@ -587,6 +590,8 @@ private:
     /// Logs started, once, each rebuild (11) and scrub (93) the table shows running whose start is not logged
     /// yet.
     void tellTasksShown();
+    /// The poller's @p taken -th state report has had its records read.
+    void noteReportRead(quint64 taken);
     /// Logs the faults the enclosure at table @p index reports as the window first sees it (at start, or as
     /// it arrives): the poller tells only those that come or go after.
     void tellFaultsFound(int index);
@@ -865,6 +870,8 @@ private:
     int m_reportsHandling = 0;
     /// The poller's state reports this window has taken (those it posted, not calls of the slot).
     quint64 m_reportsTaken = 0;
+    /// Those of them whose records it has read (see reportsRead()).
+    std::atomic<quint64> m_reportsRead { 0 };
     /// Progress reports that came while a report was handled: a start told from a progress report
     /// (slotUpdateRaidProgress) follows what that report tells of how the task came.
     struct HeldProgress

@@ -214,6 +214,9 @@ void RuriRerDialog::slotUpdateControllerState(bool update, RuriRerEventInfoList 
 {
     if (sender() == &m_stateMonitor)
         ++m_reportsTaken;
+    // The records this report's rows are built from are read below; one that reads none is read all the same.
+    const quint64 taken = m_reportsTaken;
+    const auto read = qScopeGuard([this, taken] { noteReportRead(taken); });
     const RuriRerEventInfoList reports = events.mid(0, qBound(0, count, events.size()));
     const bool progressVisible = isProgressWindowVisible();
     if (!g_ZELKRaidAPI)
@@ -235,6 +238,7 @@ void RuriRerDialog::slotUpdateControllerState(bool update, RuriRerEventInfoList 
     const QString configuring = enclosureUnderConfiguration();
 
     if (!update) {
+        noteReportRead(taken); // no record is read: none is listed
         g_ZELKRaidAPI->setInitState(false);
         for (int i = 0; i < m_deviceCount; ++i) {
             if (!progressVisible || !configuring.isEmpty())
@@ -312,6 +316,7 @@ void RuriRerDialog::slotUpdateControllerState(bool update, RuriRerEventInfoList 
     m_deviceTable.fill(_CONTROLLER_INFO {});
     m_deviceCount
         = qBound(0, g_ZELKRaidAPI->getControllerInfoList(m_deviceTable.data(), kMaxDevices), kMaxDevices);
+    noteReportRead(taken);
     if (changeCut && getControllerIndex(configuring) >= 0)
         m_changeUnderWay.cut = true;
     // A group's box on screen follows what this report shows of its group, once the report is handled.
@@ -1211,6 +1216,12 @@ bool RuriRerDialog::logSmartTransition(_CONTROLLER_INFO before, int index, int p
 }
 
 // --- events of an event pass ------------------------------------------------------
+
+void RuriRerDialog::noteReportRead(quint64 taken)
+{
+    if (taken > m_reportsRead.load())
+        m_reportsRead.store(taken);
+}
 
 void RuriRerDialog::handleEvents(const RuriRerEventInfoList &reports)
 {

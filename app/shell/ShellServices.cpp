@@ -49,6 +49,11 @@ bool ShellServices::refreshing() const
     return m_window->refreshing();
 }
 
+quint64 ShellServices::reportsRead() const
+{
+    return m_window->reportsRead();
+}
+
 bool ShellServices::isProgressWindowVisible() const
 {
     // Any thread: the flag the GUI thread keeps with the progress window.

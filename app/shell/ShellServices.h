@@ -37,6 +37,7 @@ public:
     bool mountDiskUpdate(const QStringList &mounted) override;
     void requestControllerDiscovery() override;
     void showAllowServiceDiskAccessMessage() override;
+    quint64 reportsRead() const override;
 
     // MainWindowWidgetServices
     QWidget *mainWindowWidget() const override;

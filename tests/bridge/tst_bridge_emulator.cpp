@@ -162,6 +162,46 @@ private slots:
         QCOMPARE(int(sim.raid(0, 0).status), status);
     }
 
+    // A group is whole only when each member's place holds its own disk whose rebuild ended: a disk put
+    // into a bay a member left stands for that member, never for one whose bay is elsewhere, and a member
+    // whose rebuild broke off is rebuilt still. The steps run with the rebuilds held ("p" pulls the bay's
+    // disk, "f" fails it, "i" puts a disk in: the one pulled, or a new one), then they end.
+    void groupIsWholeOnlyWithEachMemberRebuilt_data()
+    {
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("ports"); ///< the group's disks after
+        QTest::newRow("a new disk in the bay of one of two members gone") << "f2 p2 p0 i2" << 1 << "0 1 2 3";
+        QTest::newRow("a rebuild broken off by another member's loss") << "p0 i0 p2 i2" << 1 << "0 1 2 3";
+        QTest::newRow("a disk put back while another is rebuilt") << "p0 p2 i0 i2" << 3 << "0 1 2 3";
+    }
+    void groupIsWholeOnlyWithEachMemberRebuilt()
+    {
+        QFETCH(QString, steps);
+        QFETCH(int, status);
+        QFETCH(QString, ports);
+        QTemporaryDir dir;
+        BridgeSim sim(dir.path());
+        sim.addEnclosure({});
+        sim.setRaid(0, 0, groupOfFirstBays(1, 4));
+        sim.setRebuildPace(0, BridgeSim::RebuildPace::Held);
+        for (const QString &step : steps.split(QLatin1Char(' '))) {
+            const int bay = step.mid(1).toInt();
+            if (step.startsWith(QLatin1Char('p')))
+                sim.removeDisk(0, bay);
+            else if (step.startsWith(QLatin1Char('f')))
+                sim.failDisk(0, bay);
+            else
+                sim.insertDisk(0, bay);
+        }
+        sim.setRebuildPace(0, BridgeSim::RebuildPace::AtOnce);
+        QStringList shown;
+        for (const BridgeSim::RaidMember &member : sim.raid(0, 0).members)
+            shown << QString::number(member.port);
+        QCOMPARE(shown.join(QLatin1Char(' ')), ports);
+        QCOMPARE(int(sim.raid(0, 0).status), status);
+    }
+
     // A rebuild onto a disk that is pulled stops: however often the host takes in the group's progress
     // after, the group missing that member stays degraded, never normal.
     void rebuildOntoAPulledDiskStops()

@@ -597,6 +597,56 @@ private slots:
         // Counted anew after an answered look.
         QCOMPARE(looks.lookFailed(id), LookWatch::Change::None);
     }
+
+    // An enclosure that went unanswered is asked nothing in a pass but one probe, until a look is answered:
+    // what the poller may ask it after each step (a pass begun "|", a look failed "F" or answered "A", a
+    // probe or alive check answered "P+" or not "P-"): "a" anything, "s" nothing more this pass, "p" a probe
+    // first.
+    void lookWatchProbes_data()
+    {
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QString>("admitted");
+        QTest::newRow("answered looks") << "A | A"
+                                        << "a a a";
+        QTest::newRow("a failed look, then a pass") << "F | |"
+                                                    << "s p p";
+        QTest::newRow("its probe answered") << "F | P+ F"
+                                            << "s p a s";
+        QTest::newRow("its probe unanswered") << "F | P- |"
+                                              << "s p s p";
+        QTest::newRow("an alive check unanswered") << "| P- | P+"
+                                                   << "a s p a";
+        QTest::newRow("an answered look ends the probes") << "F | P+ A |"
+                                                          << "s p a a a";
+        QTest::newRow("an answered probe is no answered look") << "F | P+ |"
+                                                               << "s p a p";
+    }
+
+    void lookWatchProbes()
+    {
+        QFETCH(QString, steps);
+        QFETCH(QString, admitted);
+        FakeClock clock;
+        LookWatch looks;
+        const QString id = QStringLiteral("Q23CT0001");
+        QStringList seen;
+        for (const QString &step : steps.split(QLatin1Char(' '))) {
+            if (step == QLatin1String("|"))
+                looks.beginPass();
+            else if (step == QLatin1String("F"))
+                looks.lookFailed(id);
+            else if (step == QLatin1String("A"))
+                looks.lookAnswered(id);
+            else
+                looks.probed(id, step == QLatin1String("P+"));
+            const LookWatch::Admission admission = looks.admit(id);
+            seen << (admission == LookWatch::Admission::Ask        ? QStringLiteral("a")
+                         : admission == LookWatch::Admission::Skip ? QStringLiteral("s")
+                                                                   : QStringLiteral("p"));
+            QCOMPARE(looks.admit(QStringLiteral("Q23CT0002")), LookWatch::Admission::Ask);
+        }
+        QCOMPARE(seen.join(QLatin1Char(' ')), admitted);
+    }
 };
 
 HALVDESK_TEST_MAIN(TestDeviceModel)

@@ -16,9 +16,12 @@
 #include "RaidPages.h"
 #include "RaidRows.h"
 #include "RuriRerDialog.h"
+#include "StateMonitorThread.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QTableWidget>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -38,6 +41,8 @@ constexpr int kSilentMs = 5 * kLongMs;
 constexpr int kDisconnected = 2;
 constexpr int kNotAnswering = 124;
 constexpr int kAnsweringAgain = 125;
+constexpr int kDiskConnected = 27;
+constexpr int kDiskDisconnected = 28;
 
 /// Each disk's answer held back a while, as a busy or distant enclosure's: a look takes seconds.
 const QStringList kSlowDisks { QStringLiteral("hold"), QStringLiteral("driveinfo"), QStringLiteral("150") };
@@ -208,6 +213,66 @@ private slots:
             QVERIFY(state.storage.luns.isEmpty() || state.storage.luns.first().serial != oldLun);
         });
         QTRY_VERIFY_WITH_TIMEOUT(firstGroupStatus(app).startsWith(QStringLiteral("Normal")), kLongMs);
+    }
+
+    // A disk put in, and pulled again while the window is slow to take the report that tells it came (busy
+    // elsewhere: its thread does not turn): the pass after does not read the enclosure before the window has
+    // read what the report's pass read, so the row of its coming names it as that pass saw it, and so does
+    // the row of its going.
+    void rowsNameTheDiskAsThePassThatToldItReadIt()
+    {
+        LoopbackController enclosure { LoopbackController::freeHdds(3) };
+        JourneyApp app { JourneyApp::controllerOptions(enclosure) };
+        QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(1), kLongMs);
+        QVERIFY(twoMorePasses(enclosure));
+        StateMonitorThread &poller = app.window()->stateMonitor();
+        // The pass that posted the report of the disk's coming, noted on the poller's thread as it posts it.
+        std::atomic<quint64> toldIn { 0 };
+        QObject context;
+        QObject::connect(
+            &poller, &StateMonitorThread::controllerStateChanged, &context,
+            [&](bool, const RuriRerEventInfoList &reports, int count) {
+                for (int r = 0; r < count && r < reports.size(); ++r) {
+                    for (int e = 0; e < reports.at(r).eventCount; ++e) {
+                        if (reports.at(r).events[e].code == kDiskConnected && toldIn.load() == 0)
+                            toldIn.store(poller.passesBegun());
+                    }
+                }
+            },
+            Qt::DirectConnection);
+        const int before = app.loggedRows().size();
+        enclosure.sim()->withState([](EnclosureSim &sim) {
+            sim.insertDisk(4, QStringLiteral("ZNNEW004"), 1000 * StorageSim::StorageModel::GiB,
+                           QStringLiteral("HDD"));
+        });
+        // The window's thread is held from now on (its loop does not turn), as on a busy machine, until the
+        // poller has begun the pass after the report and either read the enclosure again or waits for the
+        // window. Real time bounds only a hang.
+        QElapsedTimer held;
+        held.start();
+        while (toldIn.load() == 0 && held.elapsed() < kLongMs)
+            QThread::msleep(5);
+        QVERIFY(toldIn.load() != 0);
+        enclosure.sim()->withState([](EnclosureSim &sim) { sim.pullDisk(4); });
+        while (held.elapsed() < kLongMs
+               && !(poller.passesBegun() > toldIn.load() + 1
+                    || (poller.passesBegun() > toldIn.load() && poller.isAwaitingWindow())))
+            QThread::msleep(5);
+        QVERIFY(held.elapsed() < kLongMs);
+
+        auto named = [&](int code) {
+            QStringList names;
+            for (const _EVENTLOG_DATA &row : app.loggedRows(before)) {
+                if (row.MsgID == code)
+                    names << row.DiskName;
+            }
+            return names;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(!named(kDiskDisconnected).isEmpty(), kLongMs);
+        const QStringList came = named(kDiskConnected);
+        QCOMPARE(came.size(), 1);
+        QVERIFY2(came.first().contains(QStringLiteral("H8")), qPrintable(came.first()));
+        QCOMPARE(named(kDiskDisconnected), came);
     }
 
     void lastingLostLooksAreToldNotAnswering_data() { faults(); }

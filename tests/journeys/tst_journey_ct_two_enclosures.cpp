@@ -17,6 +17,7 @@
 #include "RaidPages.h"
 #include "RuriRerDialog.h"
 #include "SpareSettingPage.h"
+#include "StateMonitorThread.h"
 #include "TwoEnclosures.h"
 
 #include <QAction>
@@ -24,6 +25,9 @@
 #include <QElapsedTimer>
 #include <QMenu>
 
+#include <QMutex>
+
+#include <atomic>
 #include <memory>
 
 using namespace halvdesk::test;
@@ -32,7 +36,14 @@ using EnclosureSimulation::EnclosureSim;
 namespace {
 
 constexpr int kLongMs = 60000;
+/// An enclosure that answers nothing costs the passes before it is told not answering their requests'
+/// time-outs (seconds each).
+constexpr int kSilentMs = 5 * kLongMs;
 constexpr int kConnected = 1;
+constexpr int kDisconnected = 2;
+constexpr int kConnectedOverBus = 3;
+constexpr int kNotAnswering = 124;
+constexpr int kAnsweringAgain = 125;
 /// The request that sets a group's resync priority.
 const QString kRebuildSpeed = QStringLiteral("raid_set_config_parameters");
 
@@ -71,6 +82,77 @@ bool rowsNameTheirOwn(JourneyApp &app, const QList<const LoopbackController *> &
     }
     return true;
 }
+
+/// What the poller had done when it posted each report that changed whether the window lists an enclosure:
+/// the passes it had begun and the requests a silent enclosure had taken by then. Noted on the poller's
+/// thread as it posts the report, whatever the window makes of it later.
+class ListingWatch
+{
+public:
+    struct Mark
+    {
+        quint64 passes = 0;
+        int asked = 0;
+    };
+
+    ListingWatch(JourneyApp &app, const LoopbackController &watched, const LoopbackController &silent)
+        : m_poller(&app.window()->stateMonitor())
+    {
+        StateMonitorThread *poller = m_poller;
+        CZELKRaidAPI *api = app.api();
+        const QString serial = watched.serial();
+        QObject::connect(
+            silent.sim(), &EnclosureSim::requestReceived, &m_context,
+            [this, poller](const QString &key) {
+                QMutexLocker lock(&m_mutex);
+                ++m_asked;
+                m_asks << QStringLiteral("%1 in pass %2").arg(key).arg(poller->passesBegun());
+            },
+            Qt::DirectConnection);
+        QObject::connect(
+            poller, &StateMonitorThread::controllerStateChanged, &m_context,
+            [this, poller, api, serial] {
+                const bool listed = api->isDeviceExisted(serial);
+                QMutexLocker lock(&m_mutex);
+                if (listed != m_listed) {
+                    m_listed = listed;
+                    m_changes.append(Mark { poller->passesBegun(), m_asked.load() });
+                }
+            },
+            Qt::DirectConnection);
+    }
+
+    /// Now, as the poller and the silent enclosure stand.
+    Mark now() const { return Mark { m_poller->passesBegun(), m_asked.load() }; }
+    /// The report that told the watched enclosure gone or back after @p since; false while none came.
+    bool changeAfter(const Mark &since, Mark *change) const
+    {
+        QMutexLocker lock(&m_mutex);
+        for (const Mark &mark : m_changes) {
+            if (mark.passes >= since.passes) {
+                *change = mark;
+                return true;
+            }
+        }
+        return false;
+    }
+
+    /// What the silent enclosure was asked after the first @p from requests, and in which pass.
+    QStringList asks(int from) const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_asks.mid(from);
+    }
+
+private:
+    StateMonitorThread *m_poller;
+    QObject m_context;
+    std::atomic<int> m_asked { 0 };
+    mutable QMutex m_mutex;
+    bool m_listed = true; // under m_mutex
+    QVector<Mark> m_changes; // under m_mutex
+    QStringList m_asks; // under m_mutex
+};
 
 } // namespace
 
@@ -203,6 +285,67 @@ private slots:
         }
         QVERIFY(leaving.elapsed() < JourneyApp::kExitBoundMs);
         QCOMPARE(LoopbackController::searches(), 0);
+    }
+
+    // The first holds back every answer (its link up, it answers discovery); the second's link goes and comes
+    // back. The window tells the second gone (2), then back (1, and its bus, 3), each within the pass that
+    // finds the change or the next, as beside a healthy enclosure: each pass asks the silent one a single
+    // probe, and none waits out a look of it.
+    void silentEnclosureHoldsBackNoNewsOfAnother()
+    {
+        FreezeWatch watch("the window waited with a silent enclosure");
+        std::unique_ptr<LoopbackController> first = mirroredEnclosure(0);
+        std::unique_ptr<LoopbackController> second = mirroredEnclosure(1);
+        JourneyApp app(JourneyApp::controllerOptions({ first.get(), second.get() }));
+        QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(2), kLongMs);
+        QVERIFY(twoMorePasses(*second));
+        const int before = app.loggedRows().size();
+        QVERIFY(tell(*first, { { QStringLiteral("hold"), QStringLiteral("/"), QStringLiteral("600000") } }));
+        QTRY_VERIFY_WITH_TIMEOUT(!rowsOf(app, *first, before, kNotAnswering).isEmpty(), kSilentMs);
+
+        ListingWatch listing(app, *second, *first);
+        // Each change counted from the moment the program has it: discovery has dropped or found the link.
+        auto toldWithin = [&](bool plugged, const char *what) {
+            second->setPlugged(plugged);
+            if (!QTest::qWaitFor(
+                    [&] { return app.api()->getCTDevIPPortInfo().contains(second->address()) == plugged; },
+                    kLongMs)) {
+                qWarning("%s: discovery never saw it", what);
+                return false;
+            }
+            const ListingWatch::Mark known = listing.now();
+            ListingWatch::Mark told;
+            if (!QTest::qWaitFor([&] { return listing.changeAfter(known, &told); }, kSilentMs)) {
+                qWarning("%s: never reported", what);
+                return false;
+            }
+            const quint64 passes = told.passes - known.passes;
+            const int asked = told.asked - known.asked;
+            // The pass under way when discovery changed may have missed it; the next one tells it. The silent
+            // one is probed once in each, and the pass under way may have begun its probe.
+            if (passes > 2 || asked > int(passes) + 1) {
+                qWarning("%s: told after %llu more passes from pass %llu, the silent enclosure asked %s",
+                         what, passes, known.passes,
+                         qPrintable(listing.asks(known.asked).join(QLatin1String(", "))));
+                return false;
+            }
+            return true;
+        };
+        QVERIFY(toldWithin(false, "gone"));
+        QTRY_VERIFY_WITH_TIMEOUT(!rowsOf(app, *second, before, kDisconnected).isEmpty(), kLongMs);
+        QVERIFY(toldWithin(true, "back"));
+        QTRY_VERIFY_WITH_TIMEOUT(!rowsOf(app, *second, before, kConnected).isEmpty()
+                                     && !rowsOf(app, *second, before, kConnectedOverBus).isEmpty(),
+                                 kLongMs);
+        QCOMPARE(rowsOf(app, *second, before, kDisconnected).size(), 1);
+        QCOMPARE(rowsOf(app, *second, before, kConnected).size(), 1);
+        // The silent one is listed all along, and never told gone; once it answers its probe, its full look
+        // resumes and tells it answering again.
+        QVERIFY(rowsOf(app, *first, before, kDisconnected).isEmpty());
+        QVERIFY(app.api()->isDeviceExisted(first->serial()));
+        QVERIFY(tell(*first, { { QStringLiteral("clear") } }));
+        QTRY_VERIFY_WITH_TIMEOUT(!rowsOf(app, *first, before, kAnsweringAgain).isEmpty(), kLongMs);
+        QTRY_VERIFY_WITH_TIMEOUT(app.api()->isAnswering(first->serial()), kLongMs);
     }
 
     // A device on the second link starts answering with the first enclosure's identity: the window keeps to

@@ -528,23 +528,21 @@ QString BridgeSim::pulledImagePath(int enclosure, int port) const
     return root() + QStringLiteral("/pulled-disks/") + blockName(enclosure, port);
 }
 
-bool BridgeSim::memberMissing(const Controller &c, const RaidMember &member)
+bool BridgeSim::memberMissing(const Controller &c, int slot, int index)
 {
+    const RaidMember &member = c.raids[slot].members.at(index);
     const Disk &d = c.disks[member.port % kPorts];
     const unsigned char *m = d.membership[member.segment & 1];
-    return !d.present || d.state == 4 || m[0] != 1;
+    return !d.present || d.state == 4 || m[0] != 1 || m[1] != slot || m[2] != index;
 }
 
 QVector<bool> BridgeSim::membersLacking(const Controller &c, int slot)
 {
     const Raid &raid = c.raids[slot];
     QVector<bool> lacking(raid.members.size());
+    // A member being rebuilt, or whose rebuild broke off, holds only part of its share.
     for (int m = 0; m < raid.members.size(); ++m)
-        lacking[m] = memberMissing(c, raid.members.at(m));
-    // A member still being rebuilt holds only part of its share.
-    const int rebuilt = c.rebuilding[slot];
-    if (raid.status == 2 && rebuilt >= 0 && rebuilt < raid.members.size())
-        lacking[rebuilt] = true;
+        lacking[m] = !raid.members.at(m).whole || memberMissing(c, slot, m);
     return lacking;
 }
 
@@ -553,8 +551,12 @@ void BridgeSim::memberLost(Controller &c, int port)
     for (int slot = 0; slot < kPorts; ++slot) {
         Raid &raid = c.raids[slot];
         bool holds = false;
-        for (const RaidMember &member : qAsConst(raid.members))
-            holds = holds || member.port == port;
+        for (RaidMember &member : raid.members) {
+            if (member.port != port)
+                continue;
+            holds = true;
+            member.whole = false;
+        }
         if (!raid.valid || !holds)
             continue;
         // A group that keeps a copy of what it lacks gets on degraded; otherwise its data is gone.
@@ -588,6 +590,7 @@ void BridgeSim::rebuildMember(Controller &c, int slot, int member)
 {
     Raid &raid = c.raids[slot];
     c.disks[raid.members.at(member).port % kPorts].state = 2;
+    raid.members[member].whole = false;
     raid.status = 2;
     raid.progress = 0;
     c.rebuilding[slot] = member;
@@ -603,19 +606,44 @@ void BridgeSim::takeOverBySpares(Controller &c)
         Raid &raid = c.raids[slot];
         if (!raid.valid || raid.status != 1)
             continue;
+        auto holds = [&c](int port, const RaidMember &member) {
+            const Disk &d = c.disks[port];
+            return d.present && d.state == 1 && d.membership[0][0] == 3
+                && d.capacity >= member.offset + member.size;
+        };
+        QVector<int> missing;
         for (int m = 0; m < raid.members.size(); ++m) {
-            RaidMember &member = raid.members[m];
-            if (!memberMissing(c, member))
-                continue;
-            // The first enclosure spare that can hold the lost member's share takes its place.
-            int spare = 0;
-            while (spare < kPorts
-                   && !(c.disks[spare].present && c.disks[spare].state == 1
-                        && c.disks[spare].membership[0][0] == 3
-                        && c.disks[spare].capacity >= member.offset + member.size))
-                ++spare;
-            if (spare == kPorts)
+            if (memberMissing(c, slot, m))
+                missing << m;
+        }
+        // A spare put into the bay a member left takes that member's place; one in a bay no member of the
+        // group left takes the first member missing: a spare never stands for a member whose bay is
+        // elsewhere.
+        auto leftBay = [&](int port) {
+            for (int other : qAsConst(missing)) {
+                if (raid.members.at(other).port == port)
+                    return true;
+            }
+            return false;
+        };
+        int m = -1;
+        int spare = kPorts;
+        for (int candidate : qAsConst(missing)) {
+            const int own = raid.members.at(candidate).port % kPorts;
+            if (holds(own, raid.members.at(candidate))) {
+                m = candidate;
+                spare = own;
                 break;
+            }
+        }
+        for (int port = 0; m < 0 && !missing.isEmpty() && port < kPorts; ++port) {
+            if (!leftBay(port) && holds(port, raid.members.at(missing.first()))) {
+                m = missing.first();
+                spare = port;
+            }
+        }
+        if (m >= 0) {
+            RaidMember &member = raid.members[m];
             Disk &lost = c.disks[member.port % kPorts];
             if (lost.present)
                 std::memset(lost.membership[member.segment & 1], 0, 3);
@@ -627,7 +655,6 @@ void BridgeSim::takeOverBySpares(Controller &c)
             member.segment = 0;
             rebuildMember(c, slot, m);
             c.notifications[0] |= 0x01;
-            break;
         }
     }
 }
@@ -649,6 +676,8 @@ void BridgeSim::rebuildStep(Controller &c, int slot)
 void BridgeSim::rebuildEnded(Controller &c, int slot)
 {
     Raid &raid = c.raids[slot];
+    if (c.rebuilding[slot] >= 0 && c.rebuilding[slot] < raid.members.size())
+        raid.members[c.rebuilding[slot]].whole = true;
     c.rebuilding[slot] = -1;
     raid.progress = 0;
     c.notifications[4] |= 0x01;

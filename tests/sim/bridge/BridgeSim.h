@@ -65,6 +65,8 @@ public:
         unsigned char segment = 0;
         std::uint32_t offset = 0;
         std::uint32_t size = 0;
+        /// Its share is whole on its disk: false from its loss until a rebuild onto a disk ends.
+        bool whole = true;
     };
 
     struct Raid
@@ -258,7 +260,9 @@ private:
     void insertDiskLocked(int enclosure, int port);
     void reserveEnclosureSpares(Controller &c);
     QString pulledImagePath(int enclosure, int port) const;
-    static bool memberMissing(const Controller &c, const RaidMember &member);
+    /// Member @p index of the group in RAID slot @p slot has no disk of its own: the disk in its bay is gone,
+    /// failed, or another member's or no member's.
+    static bool memberMissing(const Controller &c, int slot, int index);
     /// Per member of the group in RAID slot @p slot: missing, or not yet rebuilt.
     static QVector<bool> membersLacking(const Controller &c, int slot);
     /// The groups with a member in bay @p port after it went: degraded or failed.
