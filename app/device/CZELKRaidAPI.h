@@ -101,8 +101,11 @@ public:
     /// answered: what the window shows of it is then only as it was last read. Any thread.
     bool isAnswering(const QString &id) const { return m_looks.isAnswering(id); }
     /// How often a rebuild of the registry has missed the controller enclosure @p id it had registered (its
-    /// link went, it restarted or it stopped answering), however soon it was registered again. Any thread.
+    /// link went, it restarted or it stopped answering), however soon it was registered again, or found
+    /// another device (another MAC) under its serial. Any thread.
     quint64 timesAway(const QString &id) const;
+    /// Whether @p now (null: none) is the device @p before was read from: the same MAC, where both have one.
+    static bool sameDevice(const _CONTROLLER_INFO &before, const _CONTROLLER_INFO *now);
     /// False while the registry holds the enclosure @p id with the record last read before a rebuild it did
     /// not answer (ZELKRuriRerMan::recordKept), until a look of the poller reads it: what it lists then is no
     /// outcome of a change. Any thread.
