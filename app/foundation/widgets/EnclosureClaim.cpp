@@ -119,6 +119,16 @@ void EnclosureClaim::guard(QDialog *dialog, const QString &deviceId)
     });
 }
 
+void EnclosureClaim::follow(QDialog *dialog, const QString &deviceId)
+{
+    if (!dialog || deviceId.isEmpty())
+        return;
+    auto *claim = new EnclosureClaim(dialog);
+    claim->claim(deviceId);
+    connect(claim, &EnclosureClaim::left, dialog, &QDialog::reject);
+    connect(dialog, &QDialog::finished, claim, &EnclosureClaim::release);
+}
+
 int EnclosureClaim::askAbout(const QString &deviceId, const std::function<int()> &ask)
 {
     EnclosureClaim claim;
