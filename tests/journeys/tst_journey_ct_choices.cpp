@@ -221,24 +221,35 @@ private slots:
         QVERIFY(bothListed());
     }
 
-    // The second is shown, its spare page holding a change, when the first leaves and comes back: the
-    // selection stays where the user put it, the change stays pending, and nothing is told of it.
-    void arrivalLeavesTheSelectionAndItsChoice()
+    void arrivalWithOrWithoutAChoice_data()
     {
+        QTest::addColumn<bool>("pending");
+        QTest::newRow("a spare change pending") << true;
+        QTest::newRow("nothing pending") << false;
+    }
+
+    // The second is shown when the first, which needs attention (free disks), leaves and comes back. With a
+    // change pending on the second's spare page, the selection stays where the user put it, the change stays
+    // pending, and nothing is told of it; with nothing pending, the first is selected as it arrives.
+    void arrivalWithOrWithoutAChoice()
+    {
+        QFETCH(bool, pending);
         FreezeWatch watch("the window waited with a spare change pending");
         JourneyApp &app = *m_app;
         QVERIFY(bothListed());
         QVERIFY(show(app, *m_second));
-        SpareSettingPage *spares = pendingSpare(app, *m_second);
-        QVERIFY(spares);
+        SpareSettingPage *spares = pending ? pendingSpare(app, *m_second) : nullptr;
+        QVERIFY(spares || !pending);
 
         Told told(app);
         const auto clear = qScopeGuard([&app] { app.answers().clearAnswers(); });
         const auto kept = [&] {
             return app.mainPage()->getSelDeviceSN() == m_second->serial()
-                && app.mainPage()->currentSubPage() == spares
-                && spares->model().deviceId() == m_second->serial() && !spares->model().pending().isEmpty()
-                && spares->claim().deviceId() == m_second->serial();
+                && (!pending
+                    || (app.mainPage()->currentSubPage() == spares
+                        && spares->model().deviceId() == m_second->serial()
+                        && !spares->model().pending().isEmpty()
+                        && spares->claim().deviceId() == m_second->serial()));
         };
         m_first->setPlugged(false);
         QTRY_VERIFY_WITH_TIMEOUT(selectorItemOf(app, *m_first) < 0 && app.showsDashboard(1), kLongMs);
@@ -247,9 +258,14 @@ private slots:
         QVERIFY(bothListed());
         QVERIFY(twoMorePasses(*m_first));
         QVERIFY(twoMorePasses(*m_second));
-        QVERIFY2(kept(), qPrintable(app.mainPage()->getSelDeviceSN()));
+        if (pending)
+            QVERIFY2(kept(), qPrintable(app.mainPage()->getSelDeviceSN()));
+        else
+            QCOMPARE(app.mainPage()->getSelDeviceSN(), m_first->serial());
         QVERIFY2(told.boxes.isEmpty(), qPrintable(told.boxes.join(QStringLiteral(" | "))));
         QCOMPARE(m_second->sim()->requestsTo(kEnclosureSpare).size(), 0);
+        if (!pending)
+            return;
         // The change is the user's to drop.
         spares->cancelButton()->click();
         QVERIFY(spares->model().pending().isEmpty());

@@ -11,6 +11,8 @@
 #include <QCoreApplication>
 #include <QDialog>
 
+#include <algorithm>
+
 namespace {
 /// How often a held claim looks whether its enclosure is still connected (as a page's question does).
 constexpr int kLookMs = 250;
@@ -117,6 +119,15 @@ void EnclosureClaim::guard(QDialog *dialog, const QString &deviceId)
         waitForFront->stop();
         claim->release();
     });
+}
+
+bool EnclosureClaim::isClaimedUnder(const QObject *root, const QString &deviceId)
+{
+    if (!root || deviceId.isEmpty())
+        return false;
+    const QList<EnclosureClaim *> claims = root->findChildren<EnclosureClaim *>();
+    return std::any_of(claims.cbegin(), claims.cend(),
+                       [&deviceId](const EnclosureClaim *claim) { return claim->deviceId() == deviceId; });
 }
 
 void EnclosureClaim::follow(QDialog *dialog, const QString &deviceId)
