@@ -15,6 +15,7 @@
 #include "FanSetting.h"
 #include "FreezeWatch.h"
 #include "JourneyApp.h"
+#include "KavoToolTip3.h"
 #include "LoopbackController.h"
 #include "MainPage.h"
 #include "PrioritySetting.h"
@@ -269,6 +270,32 @@ private slots:
         // The change is the user's to drop.
         spares->cancelButton()->click();
         QVERIFY(spares->model().pending().isEmpty());
+    }
+
+    // The first's information pop-up is open when its link goes: it closes, and its fan-mode link, clicked as
+    // it goes, opens nothing for the enclosure gone.
+    void infoPopupClosesWithItsEnclosure()
+    {
+        FreezeWatch watch("the window waited with an information pop-up open");
+        JourneyApp &app = *m_app;
+        QVERIFY(bothListed());
+        QVERIFY(show(app, *m_first));
+        auto *popup = app.window()->findChild<KavoToolTip3 *>();
+        QVERIFY(popup);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (QMetaObject::invokeMethod(app.mainPage(), "showDevicenfo"), popup->isVisible())
+                && popup->rowText(KavoToolTip3::Serial) == m_first->serial()
+                && popup->rowVisible(KavoToolTip3::FanMode),
+            kLongMs);
+        Told told(app);
+        const auto clear = qScopeGuard([&app] { app.answers().clearAnswers(); });
+        m_first->setPlugged(false);
+        QTRY_VERIFY_WITH_TIMEOUT(!popup->isVisible(), kLongMs);
+        QMetaObject::invokeMethod(popup, "showFANSpeedSetting");
+        QVERIFY(twoMorePasses(*m_second));
+        QVERIFY(!popup->isVisible());
+        QVERIFY2(told.boxes.isEmpty(), qPrintable(told.boxes.join(QStringLiteral(" | "))));
+        QVERIFY(bothListed());
     }
 
     void choiceWhoseEnclosureLeavesSaysSo_data()
