@@ -35,7 +35,6 @@ namespace {
 constexpr int kLongMs = 60000;
 constexpr int kConnected = 1;
 constexpr int kDisconnected = 2;
-constexpr int kConnectedUsing = 3;
 
 /// What tells a device apart: the sign-in's page (asked whether it answers, then signed in to) and the
 /// enclosure's own block, which names its serial number.
