@@ -80,20 +80,15 @@ void ControllerBackend::install(const Options &options)
     // A new window starts from what it finds: no record an earlier one read counts as this one's last
     // reading, and no device holds a serial until found again.
     CTManagerTables::instance().reset();
-    // Known from earlier runs: the enclosure is the device it was, also while it is away.
-    backend.m_serials.reset(options.keepsIdentities ? KnownEnclosureMacs::load() : QHash<QString, QString>());
-    if (options.keepsIdentities)
-        backend.m_serials.setOnTaken(&KnownEnclosureMacs::remember);
-    else
-        backend.m_serials.setOnTaken({});
+    backend.m_serials.reset();
     DeviceFamilies::setController(&backend);
 }
 
 void ControllerBackend::install(const QStringList &arguments)
 {
-    Options options = Options::fromArguments(arguments);
-    options.keepsIdentities = true;
-    install(options);
+    // A device is told apart by what is here now, never by what an earlier run kept.
+    KnownEnclosureMacs::forget();
+    install(Options::fromArguments(arguments));
 }
 
 ControllerBackend::Options ControllerBackend::options()

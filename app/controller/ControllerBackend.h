@@ -22,9 +22,6 @@ public:
     {
         /// Network interfaces to search besides the USB enclosure links ("--ct-link IF", repeatable).
         QStringList extraLinks;
-        /// Whether the MAC each enclosure's serial was taken with is kept in the settings, and the kept ones
-        /// held for their devices from the start (KnownEnclosureMacs): the program's, not a bare back end's.
-        bool keepsIdentities = false;
         /// Reads "--ct-link IF" and "--ct-link=IF" from the program's arguments; others are left alone.
         static Options fromArguments(const QStringList &arguments);
     };
@@ -40,7 +37,8 @@ public:
     /// Installs the back end once for the process; a later call (another window) updates the options and
     /// starts the back end's tables anew.
     static void install(const Options &options);
-    /// install() with Options::fromArguments(arguments), keeping identities: the one call of the program.
+    /// install() with Options::fromArguments(arguments), the MACs earlier versions kept in the settings
+    /// removed (KnownEnclosureMacs::forget): the one call of the program.
     static void install(const QStringList &arguments);
     /// The options in force.
     static Options options();

@@ -1,19 +1,14 @@
 #pragma once
 
-#include <QHash>
-#include <QString>
-
 /**
- * The MAC address each controller enclosure's serial number was last taken with, kept in the program's
- * settings ("Devices/<device key>/EnclosureMAC"), so that a later run knows the enclosure as the device it
- * was: a device that answers with a known serial and another MAC is not taken for the enclosure, also while
- * the enclosure itself is away when the program starts. Any thread.
+ * The MAC address an earlier version kept for each controller enclosure's serial number in the program's
+ * settings ("Devices/<device key>/EnclosureMAC"). Nothing reads it any more: a device is told apart from
+ * another only by what is listed now, and a stored MAC would refuse the enclosure itself once its board
+ * was swapped. Any thread.
  */
 namespace KnownEnclosureMacs {
 
-/// Serial number → MAC address, as far as the settings hold them.
-QHash<QString, QString> load();
-/// Keeps @p mac as the MAC of the enclosure @p serial (ignored where either is empty).
-void remember(const QString &serial, const QString &mac);
+/// Removes every kept MAC from the settings (nothing is written where none is kept).
+void forget();
 
 } // namespace KnownEnclosureMacs

@@ -9,23 +9,39 @@ bool SerialHolders::Device::is(const QString &otherAddress, const QString &other
 {
     if (!mac.isEmpty() && !otherMac.isEmpty())
         return mac.compare(otherMac, Qt::CaseInsensitive) == 0;
-    // Known from an earlier run by its MAC alone: a device discovery gave no MAC for cannot be told apart.
-    return address.isEmpty() || address == otherAddress;
+    return address == otherAddress;
+}
+
+bool SerialHolders::listed(const Device &device) const
+{
+    const auto found = m_discovered.constFind(device.address);
+    return found != m_discovered.cend() && device.is(device.address, found->enclosureMac);
 }
 
 void SerialHolders::beginPass(const QMap<QString, CTDEVICEINFO> &discovered)
 {
     QMutexLocker lock(&m_mutex);
     m_discovered = discovered;
+    m_letGo.clear();
+    // A serial is held only while its holder is here: one gone (its link, or another device at its
+    // address) refuses nothing, in this run or the next.
+    for (auto it = m_holders.begin(); it != m_holders.end();) {
+        if (listed(*it)) {
+            ++it;
+        } else {
+            m_letGo.insert(it.key(), *it);
+            it = m_holders.erase(it);
+        }
+    }
     for (auto it = m_copies.begin(); it != m_copies.end();) {
-        const auto listed = discovered.constFind(it.key());
-        if (listed != discovered.cend() && it->first.is(it.key(), listed->enclosureMac))
+        if (listed(it->first) && m_holders.contains(it->second))
             ++it;
         else
             it = m_copies.erase(it);
     }
     m_met.clear();
     m_heldOff.clear();
+    m_takenAnew.clear();
 }
 
 bool SerialHolders::isKnownCopy(const QString &address, const QString &mac)
@@ -42,28 +58,25 @@ bool SerialHolders::isKnownCopy(const QString &address, const QString &mac)
 
 bool SerialHolders::take(const QString &serial, const QString &address, const QString &mac)
 {
-    std::function<void(const QString &, const QString &)> onTaken;
-    {
-        QMutexLocker lock(&m_mutex);
-        const auto holder = m_holders.find(serial);
-        if (holder == m_holders.end()) {
-            m_holders.insert(serial, { mac, address });
-        } else if (holder->is(address, mac)) {
-            holder->address = address;
-            if (mac.isEmpty() || holder->mac.compare(mac, Qt::CaseInsensitive) == 0)
-                return true;
-            holder->mac = mac;
-        } else {
-            const Device copy { mac, address };
-            m_copies.insert(address, { copy, serial });
-            noteCopy(serial, *holder, copy);
-            return false;
-        }
-        onTaken = m_onTaken;
+    QMutexLocker lock(&m_mutex);
+    const auto holder = m_holders.find(serial);
+    if (holder == m_holders.end()) {
+        const auto before = m_letGo.constFind(serial);
+        if (before != m_letGo.cend() && !before->is(address, mac))
+            m_takenAnew.insert(serial);
+        m_holders.insert(serial, { mac, address });
+        return true;
     }
-    if (onTaken && !mac.isEmpty())
-        onTaken(serial, mac);
-    return true;
+    if (holder->is(address, mac)) {
+        holder->address = address;
+        if (!mac.isEmpty())
+            holder->mac = mac;
+        return true;
+    }
+    const Device copy { mac, address };
+    m_copies.insert(address, { copy, serial });
+    noteCopy(serial, *holder, copy);
+    return false;
 }
 
 void SerialHolders::noteCopy(const QString &serial, const Device &holder, const Device &copy)
@@ -89,6 +102,8 @@ void SerialHolders::endPass()
     QMutexLocker lock(&m_mutex);
     m_told.intersect(m_met);
     m_lastHeldOff = m_heldOff;
+    m_lastTakenAnew = m_takenAnew;
+    m_letGo.clear();
 }
 
 QList<IdentityClash> SerialHolders::takeNews()
@@ -103,25 +118,24 @@ QStringList SerialHolders::heldOff() const
     return m_lastHeldOff;
 }
 
-void SerialHolders::setOnTaken(std::function<void(const QString &, const QString &)> onTaken)
+QSet<QString> SerialHolders::takenAnew() const
 {
     QMutexLocker lock(&m_mutex);
-    m_onTaken = std::move(onTaken);
+    return m_lastTakenAnew;
 }
 
-void SerialHolders::reset(const QHash<QString, QString> &known)
+void SerialHolders::reset()
 {
     QMutexLocker lock(&m_mutex);
     m_holders.clear();
-    for (auto it = known.cbegin(); it != known.cend(); ++it) {
-        if (!it.value().isEmpty())
-            m_holders.insert(it.key(), { it.value(), QString() });
-    }
+    m_letGo.clear();
     m_copies.clear();
     m_told.clear();
     m_met.clear();
     m_heldOff.clear();
     m_lastHeldOff.clear();
+    m_takenAnew.clear();
+    m_lastTakenAnew.clear();
     m_news.clear();
 }
 

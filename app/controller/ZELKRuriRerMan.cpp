@@ -191,7 +191,12 @@ int ZELKRuriRerMan::initAllController(QMap<QString, _RURIRER_CONTROLLER_INFO> &r
     for (auto it = registry.cbegin(); it != registry.cend(); ++it)
         registered.insert(it.key());
     tables.retainControllers(registered);
-    for (const QString &id : tables.prunePrevious(registered))
+    // A serial another device took in this pass starts from that device's first reading: the last one of
+    // the device before is no state to compare it with.
+    QSet<QString> compared = registered;
+    if (holders)
+        compared.subtract(holders->takenAnew());
+    for (const QString &id : tables.prunePrevious(compared))
         QCOMMON_LOG(Debug, "[RURIRer] ZELKRuriRerMan::initAllController previous snapshot of %s dropped",
                     qUtf8Printable(id));
     for (const QString &id : tables.seedPrevious())

@@ -1,5 +1,7 @@
 #include "InfoPopupFrame.h"
 
+#include "CZELKRaidAPI.h"
+#include "EnclosureClaim.h"
 #include "PopupPlacement.h"
 #include "PushButton.h"
 #include "Retranslated.h"
@@ -51,6 +53,12 @@ InfoPopupFrame::InfoPopupFrame(Arrow arrow, int formSpacing, QWidget *parent)
     m_close->handCursorOnHover = true;
     Retranslated::accessibleName(m_close, [] { return tr("Close"); });
     connect(m_close, &QPushButton::clicked, this, &InfoPopupFrame::hideUI);
+    // What it shows of an enclosure goes with that enclosure.
+    m_enclosure = new EnclosureClaim(this);
+    connect(m_enclosure, &EnclosureClaim::left, this, [this] {
+        if (isVisible())
+            hideUI();
+    });
     m_title = new QLabel(this);
     m_title->setTextFormat(Qt::PlainText);
     m_title->setStyleSheet(QStringLiteral("font-size: %1px;font-weight: bold;color: white").arg(13));
@@ -128,6 +136,26 @@ void InfoPopupFrame::showRowsAt(const QPoint &pos)
     }
     setWindowTitle(m_title->text());
     PopupPlacement::showAt(this, pos);
+}
+
+void InfoPopupFrame::followEnclosure(const QString &deviceId)
+{
+    m_enclosure->claim(deviceId);
+}
+
+bool InfoPopupFrame::enclosureStillHere()
+{
+    // Drawn without the facade (a picture of the page), it stands for nothing that can leave.
+    if (!g_ZELKRaidAPI || m_enclosure->isConnected())
+        return true;
+    hideUI();
+    return false;
+}
+
+void InfoPopupFrame::hideEvent(QHideEvent *event)
+{
+    m_enclosure->release();
+    QDialog::hideEvent(event);
 }
 
 void InfoPopupFrame::hideUI()

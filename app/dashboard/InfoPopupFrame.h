@@ -5,6 +5,7 @@
 #include <QMargins>
 #include <QVector>
 
+class EnclosureClaim;
 class QBoxLayout;
 class QFormLayout;
 class QLabel;
@@ -60,6 +61,13 @@ protected:
     /// Puts the rows shown into the form and shows the pop-up at @p pos.
     void showRowsAt(const QPoint &pos);
     Qcommon::PushButton *closeButton() const { return m_close; }
+    /// The pop-up shows enclosure @p deviceId: it closes as that enclosure leaves (gone, or another device
+    /// under its id), as a guarded dialog does.
+    void followEnclosure(const QString &deviceId);
+    /// Whether the enclosure shown is still connected; when not, the pop-up closes: a link of it opens
+    /// nothing for an enclosure that is gone.
+    bool enclosureStillHere();
+    void hideEvent(QHideEvent *event) override;
 
 private slots:
     void hideUI();
@@ -77,4 +85,5 @@ private:
     QVector<Row> m_rows;
     QLabel *m_title = nullptr;
     Qcommon::PushButton *m_close = nullptr;
+    EnclosureClaim *m_enclosure = nullptr;
 };

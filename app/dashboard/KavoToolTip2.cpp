@@ -3,6 +3,7 @@
 #include "CZELKRaidAPI.h"
 #include "DashboardRecord.h"
 #include "DialogPresenter.h"
+#include "EnclosureClaim.h"
 #include "LabelHyperLink.h"
 #include "PushButton.h"
 #include "RuriRerSettings.h"
@@ -92,6 +93,7 @@ void KavoToolTip2::slotShowDiskInfoUI(_CONTROLLER_INFO info, int port, QPoint po
     m_info = info;
     if (port < 0 || port >= RuriRer::kDiskSlots)
         return;
+    followEnclosure(Dashboard::deviceIdOf(info));
     RuriRerUtils *utils = RuriRerUtils::getInstance();
     DISK_STATUS_ICON status = DISK_STATUS_ICON_NO_DISK;
     const DISK_STATUS_ICON smart = m_memory.update(m_info, port, status).shown;
@@ -169,7 +171,7 @@ void KavoToolTip2::slotShowDiskInfoUI(_CONTROLLER_INFO info, int port, QPoint po
 
 void KavoToolTip2::showAdvDisk()
 {
-    if (m_port < 0)
+    if (m_port < 0 || !enclosureStillHere())
         return;
     const SmartStateMemory::Entry last = m_memory.get(Dashboard::deviceIdOf(m_info), m_port);
     const bool temperatureAlert
@@ -181,5 +183,6 @@ void KavoToolTip2::showAdvDisk()
         return;
     }
     SMARTInfo dialog(title, &m_info, m_port, temperatureAlert, nullptr);
+    EnclosureClaim::follow(&dialog, Dashboard::deviceIdOf(m_info));
     Qcommon::DialogPresenter::exec(&dialog);
 }

@@ -109,6 +109,7 @@ void KavoToolTip3::slotShowDeviceInfoUI(_CONTROLLER_INFO info, QPoint pos, QStri
     const int index = g_ZELKRaidAPI->getCurrentControllerID(deviceId);
     m_info = info;
     m_fanMode = 0;
+    followEnclosure(deviceId);
     for (Row row : { Health, Temperature, Fan, Fan1, Fan2, Fan3, CpuFan })
         m_rows[row].value->setStyleSheet(kWhite);
     m_rows[FanMode].value->setStyleSheet(kBlue);
@@ -224,12 +225,14 @@ void KavoToolTip3::slotShowDeviceInfoUI(_CONTROLLER_INFO info, QPoint pos, QStri
 
 void KavoToolTip3::showTempAlertSetting()
 {
-    if (temperatureIsLink())
+    if (temperatureIsLink() && enclosureStillHere())
         emit tempAlertSetting(Dashboard::deviceIdOf(m_info));
 }
 
 void KavoToolTip3::showFANSpeedSetting()
 {
+    if (!enclosureStillHere())
+        return;
     const QString deviceId = Dashboard::deviceIdOf(m_info);
     if (fanSetting) {
         int chosen = 0;

@@ -278,10 +278,13 @@ int CZELKRaidAPI::initializeAllControllerInfo()
         noteArrivals();
     }
     // A controller enclosure registered before and missed now was away, even when the next rebuild finds it
-    // again before the window reads the registry.
+    // again before the window reads the registry; so was one whose serial another device (another MAC)
+    // answers with now: the window sees the one leave and the other arrive.
     for (auto it = registry.cbegin(); it != registry.cend(); ++it) {
-        if (!fresh.contains(it.key()) && *it && (*it)->info
-            && (*it)->info->controllerType == RURIRER_CONTROLLERTYPE_CONTROLLER) {
+        if (!*it || !(*it)->info || (*it)->info->controllerType != RURIRER_CONTROLLERTYPE_CONTROLLER)
+            continue;
+        const auto now = fresh.constFind(it.key());
+        if (now == fresh.cend() || !sameDevice(*(*it)->info, now->info)) {
             QMutexLocker data(&m_dataMutex);
             ++m_timesAway[it.key()];
         }
@@ -508,6 +511,15 @@ bool CZELKRaidAPI::isRecordRead(const QString &id) const
 {
     QMutexLocker data(&m_dataMutex);
     return !m_recordsUnread.contains(id);
+}
+
+bool CZELKRaidAPI::sameDevice(const _CONTROLLER_INFO &before, const _CONTROLLER_INFO *now)
+{
+    if (!now)
+        return false;
+    const QString was = RuriRer::textOf(before.macAddress, sizeof before.macAddress);
+    const QString is = RuriRer::textOf(now->macAddress, sizeof now->macAddress);
+    return was.isEmpty() || is.isEmpty() || was.compare(is, Qt::CaseInsensitive) == 0;
 }
 
 quint64 CZELKRaidAPI::timesAway(const QString &id) const

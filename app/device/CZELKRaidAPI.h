@@ -104,8 +104,11 @@ public:
     /// it (LookWatch), and is asked nothing else while the probe goes unanswered.
     void beginPollerPass() { m_looks.beginPass(); }
     /// How often a rebuild of the registry has missed the controller enclosure @p id it had registered (its
-    /// link went, it restarted or it stopped answering), however soon it was registered again. Any thread.
+    /// link went, it restarted or it stopped answering), however soon it was registered again, or found
+    /// another device (another MAC) under its serial. Any thread.
     quint64 timesAway(const QString &id) const;
+    /// Whether @p now (null: none) is the device @p before was read from: the same MAC, where both have one.
+    static bool sameDevice(const _CONTROLLER_INFO &before, const _CONTROLLER_INFO *now);
     /// False while the registry holds the enclosure @p id with the record last read before a rebuild it did
     /// not answer (ZELKRuriRerMan::recordKept), until a look of the poller reads it: what it lists then is no
     /// outcome of a change. Any thread.

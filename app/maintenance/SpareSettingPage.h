@@ -122,7 +122,7 @@ private:
     QWidget *mainWindow() const;
 
     SpareSettingModel m_model;
-    EnclosureClaim m_claim;
+    EnclosureClaim m_claim { this }; ///< a child: the window finds the choice it holds
     QString m_selectedRaid;
     QPointer<QSignalMapper> m_mapper;
     QMap<QString, QGroupBox *> m_raidBlocks;

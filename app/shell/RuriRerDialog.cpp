@@ -9,6 +9,7 @@
 #include "DesktopLauncher.h"
 #include "DeviceNaming.h"
 #include "DialogPresenter.h"
+#include "EnclosureClaim.h"
 #include "EventLog.h"
 #include "ExitDeadline.h"
 #include "FWUpdateNotification.h"
@@ -950,11 +951,13 @@ QStringList RuriRerDialog::trayDeviceIds() const
 
 void RuriRerDialog::traySwitchDevice(const QString &deviceId)
 {
-    // An enclosure that arrives or comes back asking for attention brings the window forward, but never takes
-    // the selection from another enclosure the dashboard shows: what the user looks at, and any choice made
-    // there, stays.
+    // An enclosure that arrives or comes back asking for attention is selected, except while the one the
+    // dashboard shows holds a choice of the user's (a change its pages keep pending) or a dialog is open:
+    // then the window only comes forward, and both stay.
     const QString shown = mainPage ? mainPage->getSelDeviceSN() : QString();
-    if (!shown.isEmpty() && shown != deviceId && getControllerIndex(shown) >= 0)
+    const bool busy = Qcommon::DialogPresenter::presentedCount() > 0 || QApplication::activeModalWidget()
+        || EnclosureClaim::isClaimedUnder(mainPage, shown);
+    if (!shown.isEmpty() && shown != deviceId && getControllerIndex(shown) >= 0 && busy)
         return;
     emit switchDevie(deviceId);
 }

@@ -286,12 +286,8 @@ void RuriRerDialog::tellSerialClashes()
 {
     if (!g_ZELKRaidAPI)
         return;
-    for (const IdentityClash &clash : g_ZELKRaidAPI->takeIdentityClashes()) {
-        // An enclosure known from an earlier run and not met in this one has no link to name.
-        tellClash(clash.ownerLink.isEmpty()
-                      ? CTDetector::knownSerialClashText(clash.identity, clash.otherLink)
-                      : CTDetector::serialClashText(clash.identity, clash.ownerLink, clash.otherLink));
-    }
+    for (const IdentityClash &clash : g_ZELKRaidAPI->takeIdentityClashes())
+        tellClash(CTDetector::serialClashText(clash.identity, clash.ownerLink, clash.otherLink));
 }
 
 void RuriRerDialog::tellClash(const QString &text)

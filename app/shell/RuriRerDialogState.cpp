@@ -343,22 +343,28 @@ void RuriRerDialog::slotUpdateControllerState(bool update, RuriRerEventInfoList 
             tellFaultsFound(i);
             logged = true;
         }
+        const auto away = m_leftEnclosures.constFind(id);
+        // Another device under the serial (another MAC) is an arrival of its own: what the one before left
+        // behind (its boxes waiting, its record to compare with) is not its.
+        const bool sameDevice
+            = away == m_leftEnclosures.cend() || CZELKRaidAPI::sameDevice(away->record, &m_deviceTable[i]);
         for (auto waiting = m_explanationsAway.begin(); waiting != m_explanationsAway.end();) {
             if (waiting->first.deviceId != id) {
                 ++waiting;
                 continue;
             }
-            explainInTurn(waiting->first, waiting->second);
+            if (sameDevice)
+                explainInTurn(waiting->first, waiting->second);
             waiting = m_explanationsAway.erase(waiting);
         }
-        const auto away = m_leftEnclosures.constFind(id);
-        const _CONTROLLER_INFO *left = away == m_leftEnclosures.cend() ? nullptr : &away->record;
+        const _CONTROLLER_INFO *left
+            = away == m_leftEnclosures.cend() || !sameDevice ? nullptr : &away->record;
         noteTasksFoundRunning(i, left);
         tellTasksEndedUnseen(i, left);
-        if (left) {
+        if (left)
             tellGroupsWorseThanLeft(i, *left);
+        if (away != m_leftEnclosures.cend())
             m_leftEnclosures.erase(away);
-        }
         const QString notice = firmwareNotice(m_deviceTable[i]);
         if (!notice.isEmpty())
             notices << notice;

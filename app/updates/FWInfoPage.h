@@ -141,7 +141,7 @@ private:
     Qcommon::RadioBox *m_localRadio = nullptr;
     QLineEdit *m_pathEdit = nullptr;
     /// The enclosure the user chose the package in the field for; not held for one the page filled in.
-    EnclosureClaim m_fileClaim;
+    EnclosureClaim m_fileClaim { this }; ///< a child: the window finds the choice it holds
     Qcommon::PushButton *m_browseButton = nullptr;
     QLabel *m_linkLabel = nullptr;
     Qcommon::PushButton *m_updateButton = nullptr;

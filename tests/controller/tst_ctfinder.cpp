@@ -1126,7 +1126,8 @@ void TestCtFinder::searchGoesOnAskingAfterItsPeriod()
 void TestCtFinder::copiedIdentityOnAnotherLink()
 {
     // A device on a second link answers with the MAC of the enclosure found on the first: the enclosure stays
-    // the first link's, the clash is told once, and an enclosure of its own there is listed beside it.
+    // the first link's while it is listed, the clash is told once, and an enclosure of its own there is
+    // listed beside it.
     QStringList links { QStringLiteral("ct0"), QStringLiteral("ct1") };
     CTDetector detector([&links] { return links; }, &waitingWorker);
     detector.setLinkLookup([&links](const QString &name) {
@@ -1174,35 +1175,62 @@ void TestCtFinder::copiedIdentityOnAnotherLink()
     QCOMPARE(detector.getCurrentCTDev().size(), 2);
     QCOMPARE(reportedList(reports).size(), 2);
 
-    // The first link goes, its enclosure with it: the copy on the second link does not take its place, not
-    // even when that link is searched again (the user's Reload), nor is it told again.
-    links.removeAll(QStringLiteral("ct0"));
-    detector.slotConfigurationRemoved(QStringLiteral("ct0"));
-    QVERIFY(listed(real.enclosureMac).enclosureMac.isEmpty());
-    QVERIFY(!detector.duringDiscovering());
-    detector.addCTNetworkInterface(QStringLiteral("ct1"));
-    detector.slotCTProfileReceived(QStringLiteral("ct1"), copy);
-    QVERIFY(listed(real.enclosureMac).enclosureMac.isEmpty());
-    detector.discoverCTDev();
-    detector.slotCTProfileReceived(QStringLiteral("ct1"), copy);
-    QVERIFY(listed(real.enclosureMac).enclosureMac.isEmpty());
+    // The first link goes, its enclosure with it: the second link, held off for it, is searched again at once
+    // (no link cycle, no Reload), and what answers there with that MAC is listed, an arrival of its own.
+    const QString mac = real.enclosureMac;
+    const QString ct0 = QStringLiteral("ct0");
+    const QString ct1 = QStringLiteral("ct1");
+    links.removeAll(ct0);
+    detector.slotConfigurationRemoved(ct0);
+    QVERIFY(listed(mac).enclosureMac.isEmpty());
+    QVERIFY(detector.duringDiscovering());
+    detector.slotCTProfileReceived(ct1, copy);
+    QCOMPARE(listed(mac).interfaceName, ct1);
     QCOMPARE(clashes.size(), 1);
 
-    // The enclosure comes back on its own link: it is that link's again.
-    links.append(QStringLiteral("ct0"));
-    detector.addCTNetworkInterface(QStringLiteral("ct0"));
-    detector.slotCTProfileReceived(QStringLiteral("ct0"), real);
-    QCOMPARE(listed(real.enclosureMac).interfaceName, QStringLiteral("ct0"));
-    QCOMPARE(listed(real.enclosureMac).address, real.address);
-
-    // The copy's link goes and comes back: what answers there is asked anew, and a copy is told again.
-    links.removeAll(QStringLiteral("ct1"));
-    detector.slotConfigurationRemoved(QStringLiteral("ct1"));
-    links.append(QStringLiteral("ct1"));
-    detector.addCTNetworkInterface(QStringLiteral("ct1"));
-    detector.slotCTProfileReceived(QStringLiteral("ct1"), copy);
-    QCOMPARE(listed(real.enclosureMac).interfaceName, QStringLiteral("ct0"));
+    // The enclosure comes back on its own link while the other holds its MAC: it is the one held off, told
+    // naming both links, both there.
+    links.append(ct0);
+    detector.addCTNetworkInterface(ct0);
+    detector.slotCTProfileReceived(ct0, real);
+    QCOMPARE(listed(mac).interfaceName, ct1);
     QCOMPARE(clashes.size(), 2);
+    QCOMPARE(clashes.last(), (QList<QVariant> { mac, ct1, ct0 }));
+
+    // Reload: every link answers anew; the clash, both its links still there, is not told again.
+    detector.discoverCTDev();
+    detector.slotCTProfileReceived(ct1, copy);
+    detector.slotCTProfileReceived(ct0, real);
+    QCOMPARE(listed(mac).interfaceName, ct1);
+    QCOMPARE(clashes.size(), 2);
+
+    // The other's link goes: the enclosure's link is searched again, and the enclosure is listed there.
+    links.removeAll(ct1);
+    detector.slotConfigurationRemoved(ct1);
+    QVERIFY(detector.duringDiscovering());
+    detector.slotCTProfileReceived(ct0, real);
+    QCOMPARE(listed(mac).interfaceName, ct0);
+    QCOMPARE(listed(mac).address, real.address);
+
+    // The copy's link comes back: what answers there is asked anew, and a copy is told again.
+    links.append(ct1);
+    detector.addCTNetworkInterface(ct1);
+    detector.slotCTProfileReceived(ct1, copy);
+    QCOMPARE(listed(mac).interfaceName, ct0);
+    QCOMPARE(clashes.size(), 3);
+
+    // Another board answers at the enclosure's address on its link (swapped under the same serial): the
+    // board before is gone, and the link its MAC held off is searched again.
+    CTDevInfo swapped = real;
+    swapped.enclosureMac = QStringLiteral("02-5A-4C-4B-00-21");
+    detector.addCTNetworkInterface(ct0);
+    detector.slotCTProfileReceived(ct0, swapped);
+    QCOMPARE(listed(swapped.enclosureMac).address, real.address);
+    QVERIFY(listed(mac).enclosureMac.isEmpty());
+    QVERIFY(detector.duringDiscovering());
+    detector.slotCTProfileReceived(ct1, copy);
+    QCOMPARE(listed(mac).interfaceName, ct1);
+    QCOMPARE(detector.getCurrentCTDev().size(), 2);
     detector.stop();
 }
 

@@ -160,8 +160,8 @@ private slots:
     void setUpLosesNoGroupItNeverShowed();
     void reprobedEnclosureKeepsItsLink();
     void sameSerialOnAnotherLinkIsNotTaken();
-    void knownMacsHoldTheirSerials_data();
-    void knownMacsHoldTheirSerials();
+    void serialIsHeldWhileItsHolderIsListed_data();
+    void serialIsHeldWhileItsHolderIsListed();
     void failedLookKeepsOnlyTheDeviceLastRead_data();
     void failedLookKeepsOnlyTheDeviceLastRead();
     void recordStaysReadableDuringARebuild();
@@ -488,48 +488,71 @@ void TestCtManager::reprobedEnclosureKeepsItsLink()
     QVERIFY(enclosure.manager()->isEjectable());
 }
 
-void TestCtManager::knownMacsHoldTheirSerials_data()
+void TestCtManager::serialIsHeldWhileItsHolderIsListed_data()
 {
-    QTest::addColumn<QString>("serial");
-    QTest::addColumn<QString>("mac");
-    QTest::addColumn<bool>("taken");
-    QTest::addColumn<QString>("kept"); // "serial MAC" handed on to be kept, if any
-    const QString known = QStringLiteral("Q23CT0001");
-    QTest::newRow("the device known with it")
-        << known << QStringLiteral("02-5A-4C-4B-00-01") << true << QString();
-    QTest::newRow("its MAC in other letters")
-        << known << QStringLiteral("02-5a-4c-4b-00-01") << true << QString();
-    QTest::newRow("another MAC") << known << QStringLiteral("02-5A-4C-4B-00-09") << false << QString();
-    QTest::newRow("no MAC to tell by") << known << QString() << true << QString();
-    QTest::newRow("a serial not known") << QStringLiteral("Q23CT0002") << QStringLiteral("02-5A-4C-4B-00-02")
-                                        << true << QStringLiteral("Q23CT0002 02-5A-4C-4B-00-02");
+    QTest::addColumn<QString>("listedAt"); // what discovery lists at the holder's address ("-": nothing)
+    QTest::addColumn<bool>("held");
+    const QString holderMac = QStringLiteral("02-5A-4C-4B-00-01");
+    QTest::newRow("the holder, its MAC") << holderMac << true;
+    QTest::newRow("the holder, its MAC in other letters") << QStringLiteral("02-5a-4c-4b-00-01") << true;
+    QTest::newRow("the holder's address, no MAC to tell by") << QString() << true;
+    QTest::newRow("another board at its address") << QStringLiteral("02-5A-4C-4B-00-07") << false;
+    QTest::newRow("its address no longer listed") << QStringLiteral("-") << false;
 }
 
-// Serials known from an earlier run are held for the device with their MAC from the start of a run, while
-// that device has not been met: another device with the serial is a copy, told once without a link to name.
-void TestCtManager::knownMacsHoldTheirSerials()
+// A serial is held by the device registered under it only while discovery lists that device: a device with
+// the serial and a MAC of its own is held off beside it, and taken once the holder is gone, as a device of
+// its own (takenAnew), whatever held the serial in that run before.
+void TestCtManager::serialIsHeldWhileItsHolderIsListed()
 {
-    QFETCH(QString, serial);
-    QFETCH(QString, mac);
-    QFETCH(bool, taken);
-    QFETCH(QString, kept);
+    QFETCH(QString, listedAt);
+    QFETCH(bool, held);
+    const QString serial = QStringLiteral("Q23CT0001");
+    const QString holderAt = QStringLiteral("169.254.7.2");
+    const QString otherAt = QStringLiteral("169.254.8.2");
+    const QString otherMac = QStringLiteral("02-5A-4C-4B-00-09");
     SerialHolders holders;
-    holders.reset({ { QStringLiteral("Q23CT0001"), QStringLiteral("02-5A-4C-4B-00-01") } });
-    QStringList handedOn;
-    holders.setOnTaken(
-        [&handedOn](const QString &s, const QString &m) { handedOn << s + QLatin1Char(' ') + m; });
-    const QString address = QStringLiteral("169.254.7.2");
+    QMap<QString, CTDEVICEINFO> listed;
+    listed.insert(holderAt, discoveredDevice(80, QStringLiteral("ct0"), kMac));
+    holders.beginPass(listed);
+    QVERIFY(holders.take(serial, holderAt, kMac));
+    holders.endPass();
+    QVERIFY(holders.takenAnew().isEmpty());
 
-    QCOMPARE(holders.take(serial, address, mac), taken);
-    QCOMPARE(handedOn, kept.isEmpty() ? QStringList() : QStringList { kept });
-    const QList<IdentityClash> told = holders.takeNews();
-    QCOMPARE(told.size(), taken ? 0 : 1);
-    if (!taken) {
-        QCOMPARE(told.first().identity, serial);
-        QCOMPARE(told.first().ownerLink, QString());
-        // Asked again, it is still a copy, and not told again.
-        QVERIFY(!holders.take(serial, address, mac));
-        QVERIFY(holders.takeNews().isEmpty());
+    if (listedAt == QLatin1String("-"))
+        listed.remove(holderAt);
+    else
+        listed[holderAt].enclosureMac = listedAt;
+    listed.insert(otherAt, discoveredDevice(80, QStringLiteral("ct1"), otherMac));
+    for (int pass = 0; pass < 2; ++pass) {
+        holders.beginPass(listed);
+        QCOMPARE(holders.isKnownCopy(otherAt, otherMac), held && pass > 0);
+        if (pass == 0)
+            QCOMPARE(holders.take(serial, otherAt, otherMac), !held);
+        holders.endPass();
+        QCOMPARE(holders.heldOff(), held ? QStringList { otherAt } : QStringList());
+        // The serial changed hands in the pass that let it go, and only then.
+        QCOMPARE(holders.takenAnew(), !held && pass == 0 ? QSet<QString> { serial } : QSet<QString>());
+        const QList<IdentityClash> told = holders.takeNews();
+        QCOMPARE(told.size(), held && pass == 0 ? 1 : 0);
+        if (!told.isEmpty()) {
+            // Both links named are there: the holder's and the one held off.
+            QCOMPARE(told.first().ownerLink, QStringLiteral("ct0"));
+            QCOMPARE(told.first().otherLink, QStringLiteral("ct1"));
+        }
+    }
+    // The device before, back while the other holds the serial, is the one held off.
+    if (!held) {
+        listed.insert(holderAt, discoveredDevice(80, QStringLiteral("ct0"), kMac));
+        holders.beginPass(listed);
+        QVERIFY(holders.take(serial, otherAt, otherMac));
+        QVERIFY(!holders.take(serial, holderAt, kMac));
+        holders.endPass();
+        QCOMPARE(holders.heldOff(), QStringList { holderAt });
+        const QList<IdentityClash> told = holders.takeNews();
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(told.first().ownerLink, QStringLiteral("ct1"));
+        QCOMPARE(told.first().otherLink, QStringLiteral("ct0"));
     }
 }
 
@@ -565,10 +588,11 @@ void TestCtManager::sameSerialOnAnotherLinkIsNotTaken()
 
     const QMap<QString, CTDEVICEINFO> copyOnly { { copyConfig.listenAddress,
                                                    both.value(copyConfig.listenAddress) } };
-    // What the copy was asked beyond the sign-in and the enclosure block that names its serial.
-    const auto beyondTellingApart = [&copy] {
+    // What @p device was asked beyond the sign-in and the enclosure block that names its serial, after its
+    // first @p from requests.
+    const auto beyondTellingApart = [](const EnclosureSimThread &device, int from = 0) {
         QStringList beyond;
-        for (const EnclosureSimulation::RecordedRequest &request : copy.sim()->requests()) {
+        for (const EnclosureSimulation::RecordedRequest &request : device.sim()->requests().mid(from)) {
             const bool tellsApart = request.path == QLatin1String("/cgi-bin/authLogin.cgi")
                 || (request.var(QStringLiteral("Enclosure_Info")) == QLatin1String("1")
                     && request.var(QStringLiteral("Raid_Info")).isEmpty());
@@ -595,23 +619,40 @@ void TestCtManager::sameSerialOnAnotherLinkIsNotTaken()
     QCOMPARE(pass(both, holders), ownerConfig.listenAddress);
     QVERIFY(holders.takeNews().isEmpty());
     QCOMPARE(copy.sim()->requests().size(), askedOnce);
+    QVERIFY2(beyondTellingApart(copy).isEmpty(),
+             qPrintable(beyondTellingApart(copy).join(QStringLiteral(" | "))));
 
-    // Its link loses it: the copy does not take its place, and the clash is not told again; the enclosure,
-    // back, is registered under its serial.
-    QCOMPARE(pass(copyOnly, holders), QString());
-    QCOMPARE(pass(copyOnly, holders), QString());
-    QCOMPARE(holders.heldOff(), QStringList { copyConfig.listenAddress });
-    QCOMPARE(pass(both, holders), ownerConfig.listenAddress);
+    // Its link loses it: the serial is free, and the copy, still listed, is taken under it as a device of its
+    // own (nothing read of the enclosure is compared with it); nothing is told.
+    QCOMPARE(pass(copyOnly, holders), copyConfig.listenAddress);
+    QCOMPARE(holders.takenAnew(), QSet<QString> { id });
+    QVERIFY(holders.heldOff().isEmpty());
     QVERIFY(holders.takeNews().isEmpty());
-    QCOMPARE(copy.sim()->requests().size(), askedOnce);
+    QCOMPARE(pass(copyOnly, holders), copyConfig.listenAddress);
+    QVERIFY(holders.takenAnew().isEmpty());
 
-    // Listed anew, the copy is told apart once more (and told), and is still not taken; it was never sent a
-    // settings write, nor read as an enclosure.
+    // The enclosure, back while the other is listed, is the one held off, told naming both links, and asked
+    // only what tells it apart; it is taken as soon as the other leaves.
+    const int ownerAsked = owner.sim()->requests().size();
+    QCOMPARE(pass(both, holders), copyConfig.listenAddress);
+    const QList<IdentityClash> reversed = holders.takeNews();
+    QCOMPARE(reversed.size(), 1);
+    QCOMPARE(reversed.first().ownerLink, QStringLiteral("ct1"));
+    QCOMPARE(reversed.first().otherLink, QStringLiteral("ct0"));
+    QCOMPARE(holders.heldOff(), QStringList { ownerConfig.listenAddress });
+    QVERIFY2(beyondTellingApart(owner, ownerAsked).isEmpty(),
+             qPrintable(beyondTellingApart(owner, ownerAsked).join(QStringLiteral(" | "))));
     QCOMPARE(pass(ownerOnly, holders), ownerConfig.listenAddress);
-    QCOMPARE(pass(copyOnly, holders), QString());
+    QCOMPARE(holders.takenAnew(), QSet<QString> { id });
+
+    // Listed anew beside it, the copy is told apart once more (and told), is not taken, and is sent nothing
+    // beyond that.
+    const int copyAsked = copy.sim()->requests().size();
+    QCOMPARE(pass(both, holders), ownerConfig.listenAddress);
     QCOMPARE(holders.takeNews().size(), 1);
-    QVERIFY(copy.sim()->requests().size() > askedOnce);
-    QVERIFY2(beyondTellingApart().isEmpty(), qPrintable(beyondTellingApart().join(QStringLiteral(" | "))));
+    QVERIFY(copy.sim()->requests().size() > copyAsked);
+    QVERIFY2(beyondTellingApart(copy, copyAsked).isEmpty(),
+             qPrintable(beyondTellingApart(copy, copyAsked).join(QStringLiteral(" | "))));
 
     // A new window: the first device it finds holds the serial.
     holders.reset();

@@ -12,6 +12,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <cstring>
+
 using namespace halvdesk::test;
 
 class TestDashboardPopups : public QObject
@@ -227,6 +229,67 @@ private slots:
         popup.slotShowDeviceInfoUI(enclosure->snapshot(), QPoint(10, 10), QStringLiteral("E #1"));
         QMetaObject::invokeMethod(&popup, "showFANSpeedSetting");
         QCOMPARE(popup.fanMode(), 3);
+    }
+
+    void popupClosesWithItsEnclosure_data()
+    {
+        QTest::addColumn<bool>("diskPopup");
+        QTest::addColumn<bool>("anotherDevice"); // another device (another MAC) under its id, else none
+        QTest::newRow("enclosure pop-up, enclosure gone") << false << false;
+        QTest::newRow("enclosure pop-up, another device under its id") << false << true;
+        QTest::newRow("disk pop-up, enclosure gone") << true << false;
+        QTest::newRow("disk pop-up, another device under its id") << true << true;
+    }
+    // A pop-up showing an enclosure closes as that enclosure leaves, and its links open nothing for it; the
+    // same links open their dialogs while it is there.
+    void popupClosesWithItsEnclosure()
+    {
+        QFETCH(bool, diskPopup);
+        QFETCH(bool, anotherDevice);
+        DashboardFixture fixture;
+        const auto make = [](const char *mac) {
+            auto enclosure = DashboardFixture::enclosure(QStringLiteral("E1"), 0x202);
+            enclosure->editSnapshot([mac](_CONTROLLER_INFO &info) {
+                info.capabilities = 0x71FE97E;
+                std::memcpy(info.macAddress, mac, sizeof info.macAddress);
+            });
+            return enclosure;
+        };
+        auto enclosure = make("02:5A:4C:4B:00:01");
+        fixture.registerEnclosures(QList<FakeEnclosurePtr>() << enclosure);
+        QWidget window;
+        KavoToolTip2 disk(&window);
+        KavoToolTip3 device(&window);
+        int opened = 0;
+        disk.smartDialog = [&opened](const QString &, _CONTROLLER_INFO *, int, bool) { ++opened; };
+        device.fanSetting = [&opened](const QString &, int, int &) { return ++opened, false; };
+        InfoPopupFrame *popup = diskPopup ? static_cast<InfoPopupFrame *>(&disk) : &device;
+        const char *link = diskPopup ? "showAdvDisk" : "showFANSpeedSetting";
+        const auto show = [&] {
+            if (diskPopup)
+                disk.slotShowDiskInfoUI(enclosure->snapshot(), 0, QPoint(10, 10));
+            else
+                device.slotShowDeviceInfoUI(enclosure->snapshot(), QPoint(10, 10), QStringLiteral("E #1"));
+        };
+        show();
+        QVERIFY(popup->isVisible());
+        QMetaObject::invokeMethod(popup, link);
+        QCOMPARE(opened, 1);
+
+        QSignalSpy hidden(popup, &InfoPopupFrame::hideTooltip);
+        QList<FakeEnclosurePtr> now;
+        if (anotherDevice)
+            now << make("02:5A:4C:4B:00:09");
+        fixture.registerEnclosures(now);
+        QTRY_VERIFY(!popup->isVisible());
+        QCOMPARE(hidden.size(), 1);
+        if (anotherDevice)
+            return;
+        // Shown again as it was, for the enclosure that left: its link opens nothing, and it closes.
+        show();
+        QMetaObject::invokeMethod(popup, link);
+        QCOMPARE(opened, 1);
+        QVERIFY(!popup->isVisible());
     }
 
     // The window's shape is the panel and its arrow: beside the arrow the screen shows

@@ -143,6 +143,25 @@ private slots:
         QVERIFY(other.isConnected());
     }
 
+    // A dialog that only shows an enclosure closes as that enclosure leaves; one showing another stays.
+    void followedDialogClosesWithItsEnclosure()
+    {
+        RaidPageFixture fixture;
+        const QList<FakeEnclosurePtr> boxes
+            = fixture.registerSnapshots({ snapshot(kGone, Kind::Fan), snapshot(kStays, Kind::Fan) });
+        QDialog shown;
+        QDialog other;
+        EnclosureClaim::follow(&shown, kGone);
+        EnclosureClaim::follow(&other, kStays);
+        shown.show();
+        other.show();
+        fixture.bridge->setEnclosures({ boxes.at(1) });
+        fixture.api->initializeAllControllerInfo();
+        QTRY_VERIFY(!shown.isVisible());
+        QCOMPARE(shown.result(), int(QDialog::Rejected));
+        QVERIFY(other.isVisible());
+    }
+
     void applyOnAGoneTargetIsTold_data()
     {
         QTest::addColumn<Kind>("kind");

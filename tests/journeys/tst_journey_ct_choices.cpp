@@ -15,6 +15,7 @@
 #include "FanSetting.h"
 #include "FreezeWatch.h"
 #include "JourneyApp.h"
+#include "KavoToolTip3.h"
 #include "LoopbackController.h"
 #include "MainPage.h"
 #include "PrioritySetting.h"
@@ -221,24 +222,35 @@ private slots:
         QVERIFY(bothListed());
     }
 
-    // The second is shown, its spare page holding a change, when the first leaves and comes back: the
-    // selection stays where the user put it, the change stays pending, and nothing is told of it.
-    void arrivalLeavesTheSelectionAndItsChoice()
+    void arrivalWithOrWithoutAChoice_data()
     {
+        QTest::addColumn<bool>("pending");
+        QTest::newRow("a spare change pending") << true;
+        QTest::newRow("nothing pending") << false;
+    }
+
+    // The second is shown when the first, which needs attention (free disks), leaves and comes back. With a
+    // change pending on the second's spare page, the selection stays where the user put it, the change stays
+    // pending, and nothing is told of it; with nothing pending, the first is selected as it arrives.
+    void arrivalWithOrWithoutAChoice()
+    {
+        QFETCH(bool, pending);
         FreezeWatch watch("the window waited with a spare change pending");
         JourneyApp &app = *m_app;
         QVERIFY(bothListed());
         QVERIFY(show(app, *m_second));
-        SpareSettingPage *spares = pendingSpare(app, *m_second);
-        QVERIFY(spares);
+        SpareSettingPage *spares = pending ? pendingSpare(app, *m_second) : nullptr;
+        QVERIFY(spares || !pending);
 
         Told told(app);
         const auto clear = qScopeGuard([&app] { app.answers().clearAnswers(); });
         const auto kept = [&] {
             return app.mainPage()->getSelDeviceSN() == m_second->serial()
-                && app.mainPage()->currentSubPage() == spares
-                && spares->model().deviceId() == m_second->serial() && !spares->model().pending().isEmpty()
-                && spares->claim().deviceId() == m_second->serial();
+                && (!pending
+                    || (app.mainPage()->currentSubPage() == spares
+                        && spares->model().deviceId() == m_second->serial()
+                        && !spares->model().pending().isEmpty()
+                        && spares->claim().deviceId() == m_second->serial()));
         };
         m_first->setPlugged(false);
         QTRY_VERIFY_WITH_TIMEOUT(selectorItemOf(app, *m_first) < 0 && app.showsDashboard(1), kLongMs);
@@ -247,12 +259,43 @@ private slots:
         QVERIFY(bothListed());
         QVERIFY(twoMorePasses(*m_first));
         QVERIFY(twoMorePasses(*m_second));
-        QVERIFY2(kept(), qPrintable(app.mainPage()->getSelDeviceSN()));
+        if (pending)
+            QVERIFY2(kept(), qPrintable(app.mainPage()->getSelDeviceSN()));
+        else
+            QCOMPARE(app.mainPage()->getSelDeviceSN(), m_first->serial());
         QVERIFY2(told.boxes.isEmpty(), qPrintable(told.boxes.join(QStringLiteral(" | "))));
         QCOMPARE(m_second->sim()->requestsTo(kEnclosureSpare).size(), 0);
+        if (!pending)
+            return;
         // The change is the user's to drop.
         spares->cancelButton()->click();
         QVERIFY(spares->model().pending().isEmpty());
+    }
+
+    // The first's information pop-up is open when its link goes: it closes, and its fan-mode link, clicked as
+    // it goes, opens nothing for the enclosure gone.
+    void infoPopupClosesWithItsEnclosure()
+    {
+        FreezeWatch watch("the window waited with an information pop-up open");
+        JourneyApp &app = *m_app;
+        QVERIFY(bothListed());
+        QVERIFY(show(app, *m_first));
+        auto *popup = app.window()->findChild<KavoToolTip3 *>();
+        QVERIFY(popup);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (QMetaObject::invokeMethod(app.mainPage(), "showDevicenfo"), popup->isVisible())
+                && popup->rowText(KavoToolTip3::Serial) == m_first->serial()
+                && popup->rowVisible(KavoToolTip3::FanMode),
+            kLongMs);
+        Told told(app);
+        const auto clear = qScopeGuard([&app] { app.answers().clearAnswers(); });
+        m_first->setPlugged(false);
+        QTRY_VERIFY_WITH_TIMEOUT(!popup->isVisible(), kLongMs);
+        QMetaObject::invokeMethod(popup, "showFANSpeedSetting");
+        QVERIFY(twoMorePasses(*m_second));
+        QVERIFY(!popup->isVisible());
+        QVERIFY2(told.boxes.isEmpty(), qPrintable(told.boxes.join(QStringLiteral(" | "))));
+        QVERIFY(bothListed());
     }
 
     void choiceWhoseEnclosureLeavesSaysSo_data()

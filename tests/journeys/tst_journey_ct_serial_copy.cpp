@@ -1,8 +1,10 @@
-// Two controller enclosures and, on a third link, a device that answers with the first one's serial number
-// and a MAC of its own. The window tells the copy once and asks it only what tells it apart; the copy never
-// stands in for the first: while the first is there, nor once it left (its dialog then closes saying so, its
-// departure is logged, nothing reaches the copy and nothing of the copy's is logged), and the first, back,
-// is listed again under its name. Nor does it in the program's next run, while the first is away.
+// Controller enclosures and devices answering with their identity: one with the first one's serial number and
+// a MAC of its own on a third link, one with the first one's MAC and a serial of its own on a fourth. A
+// device with the identity of an enclosure listed is told once, asked only what tells it apart and not taken;
+// once that enclosure left, it is taken as an arrival of its own (the first's dialog closed, nothing meant
+// for the first sent to it), and the first, back meanwhile, is the one held off until the other leaves.
+// Nothing kept from an earlier run refuses a device: a board swapped under the same serial is the enclosure,
+// in this run and the next.
 #include "TestMain.h"
 
 #include "BoxRecorder.h"
@@ -33,7 +35,6 @@ namespace {
 constexpr int kLongMs = 60000;
 constexpr int kConnected = 1;
 constexpr int kDisconnected = 2;
-constexpr int kConnectedUsing = 3;
 
 /// What tells a device apart: the sign-in's page (asked whether it answers, then signed in to) and the
 /// enclosure's own block, which names its serial number.
@@ -47,11 +48,11 @@ bool tellsApart(const RecordedRequest &request)
         && request.var(QStringLiteral("Raid_Info")).isEmpty();
 }
 
-/// The requests @p enclosure took beyond what tells it apart, one line each.
-QStringList beyondTellingApart(const LoopbackController &enclosure)
+/// The requests @p enclosure took beyond what tells it apart, after its first @p from, one line each.
+QStringList beyondTellingApart(const LoopbackController &enclosure, int from = 0)
 {
     QStringList beyond;
-    for (const RecordedRequest &request : enclosure.sim()->requests()) {
+    for (const RecordedRequest &request : enclosure.sim()->requests().mid(from)) {
         if (!tellsApart(request))
             beyond << request.key() + QLatin1Char(' ') + request.varNames().join(QLatin1Char(','));
     }
@@ -67,15 +68,6 @@ int rowsOf(JourneyApp &app, const QString &serial, int code, int from)
     return rows;
 }
 
-/// The rows after the first @p from that name a device called @p name.
-int rowsNaming(JourneyApp &app, const QString &name, int from)
-{
-    int rows = 0;
-    for (const _EVENTLOG_DATA &row : app.loggedRows(from))
-        rows += row.DeviceName.startsWith(name) ? 1 : 0;
-    return rows;
-}
-
 /// The address the registry holds the enclosure @p serial at; empty while it is not registered.
 QString registeredAt(JourneyApp &app, const QString &serial)
 {
@@ -85,21 +77,50 @@ QString registeredAt(JourneyApp &app, const QString &serial)
     return RuriRer::textOf(info.ipAddress, sizeof info.ipAddress);
 }
 
-/// Two enclosures and, on a third link, a device with the first one's serial and a MAC of its own, silent to
-/// discovery until told to answer.
+/// Two enclosures and devices with the first one's identity, silent to discovery until told to answer: on a
+/// third link one with its serial and a MAC of its own, on a fourth one with its MAC and a serial of its own.
 struct Enclosures
 {
     std::unique_ptr<LoopbackController> first = mirroredEnclosure(0);
     std::unique_ptr<LoopbackController> second = mirroredEnclosure(1);
     std::unique_ptr<LoopbackController> copy = mirroredEnclosure(2);
+    std::unique_ptr<LoopbackController> macCopy = mirroredEnclosure(3);
 
     Enclosures()
     {
         const QString serial = first->serial();
         copy->sim()->withState([serial](EnclosureSim &sim) { sim.serialNumber = serial; });
         copy->setAnswering(false);
+        macCopy->copyIdentityOf(*first);
+        macCopy->setAnswering(false);
+    }
+    ShellAssembly::Options options() const
+    {
+        return JourneyApp::controllerOptions({ first.get(), second.get(), copy.get(), macCopy.get() });
     }
 };
+
+/// The host name @p enclosure keeps.
+QString hostNameOf(const LoopbackController &enclosure)
+{
+    QString name;
+    enclosure.sim()->withState([&name](EnclosureSim &sim) { name = sim.hostName; });
+    return name;
+}
+
+/// The settings file's text as another program reads it.
+QByteArray settingsText()
+{
+    QFile file(
+        Qcommon::Settings::settingsFilePath(RuriRerNames::organization(), RuriRerNames::application()));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+const QString kCopyLink = QStringLiteral("network link lo-3");
+/// The box of a device on the first enclosure's link held off for another that holds its identity.
+const QString kFirstHeldOff = QStringLiteral("A device on the network link lo answers");
+/// What every box of a device held off says.
+const QString kIdentity = QStringLiteral("answers with the identity");
 
 } // namespace
 
@@ -108,7 +129,7 @@ class TestJourneyCtSerialCopy : public QObject
     Q_OBJECT
 
 private slots:
-    void copyNeverStandsInForTheEnclosure()
+    void copyIsHeldOffOnlyWhileTheEnclosureIsHere()
     {
         FreezeWatch watch("the window waited with a copy of an enclosure's serial");
         Enclosures enclosures;
@@ -116,26 +137,27 @@ private slots:
         LoopbackController *const second = enclosures.second.get();
         LoopbackController *const copy = enclosures.copy.get();
         const QString serial = first->serial();
-        JourneyApp app(JourneyApp::controllerOptions({ first, second, copy }));
+        JourneyApp app(enclosures.options());
         BoxRecorder boxes(app);
         QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(2) && registeredAt(app, serial) == first->address(),
                                  kLongMs);
 
         // The copy is found on its link: told once, naming both links, and asked nothing more.
-        const QString copyLink = QStringLiteral("network link lo-3");
         copy->setAnswering(true);
         QTRY_VERIFY_WITH_TIMEOUT(app.api()->getCTDevIPPortInfo().contains(copy->address()), kLongMs);
-        QTRY_VERIFY_WITH_TIMEOUT(!boxes.saying(copyLink).isEmpty(), kLongMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!boxes.saying(kCopyLink).isEmpty(), kLongMs);
         QVERIFY(twoMorePasses(*first));
-        QCOMPARE(boxes.saying(copyLink).size(), 1);
-        QVERIFY2(boxes.saying(copyLink).first().contains(
+        QCOMPARE(boxes.saying(kCopyLink).size(), 1);
+        QVERIFY2(boxes.saying(kCopyLink).first().contains(
                      QStringLiteral("of the enclosure on the network link lo.")),
-                 qPrintable(boxes.saying(copyLink).first()));
+                 qPrintable(boxes.saying(kCopyLink).first()));
         QCOMPARE(registeredAt(app, serial), first->address());
         QVERIFY(app.showsDashboard(2));
+        QVERIFY2(beyondTellingApart(*copy).isEmpty(), qPrintable(beyondTellingApart(*copy).join(" | ")));
 
         // Rename is open for the first when its link goes: the dialog closes, saying that the first is no
-        // longer connected; its departure is logged, and the copy is not taken in its place.
+        // longer connected, and its departure is logged. The copy is then taken as an arrival of its own;
+        // the name meant for the first never reaches it.
         const QString firstName = app.window()->getDeviceName(serial);
         const int before = app.loggedRows().size();
         bool closed = false;
@@ -169,85 +191,151 @@ private slots:
         QTRY_VERIFY2_WITH_TIMEOUT(told(leftWords) == 1, qPrintable(later.boxes().join(QStringLiteral(" | "))),
                                   kLongMs);
         QTRY_COMPARE_WITH_TIMEOUT(rowsOf(app, serial, kDisconnected, before), 1, kLongMs);
-        QVERIFY(twoMorePasses(*second));
-        QVERIFY(twoMorePasses(*second));
-        QCOMPARE(registeredAt(app, serial), QString());
-        QVERIFY(app.showsDashboard(1));
-        QCOMPARE(selectorItemOf(app, *first), -1);
+        QTRY_VERIFY_WITH_TIMEOUT(registeredAt(app, serial) == copy->address() && app.showsDashboard(2)
+                                     && rowsOf(app, serial, kConnected, before) == 1,
+                                 kLongMs);
+        QVERIFY(twoMorePasses(*copy));
         QCOMPARE(rowsOf(app, serial, kDisconnected, before), 1);
-        QCOMPARE(rowsOf(app, serial, kConnected, before), 0);
-        QCOMPARE(rowsNaming(app, copy->name(), 0), 0);
-        QCOMPARE(told(copyLink), 1);
+        QCOMPARE(rowsOf(app, serial, kConnected, before), 1);
+        QVERIFY(hostNameOf(*copy) != QLatin1String("Renamed"));
+        QCOMPARE(told(kCopyLink), 1);
+        QCOMPARE(told(leftWords), 1);
 
-        // The first comes back: listed again under its name, its arrival logged.
+        // The first comes back while the copy is listed: it is the one held off, told once naming the
+        // copy's link as the holder's, and asked only what tells it apart.
+        const int firstAsked = first->sim()->requests().size();
         first->setPlugged(true);
+        QTRY_VERIFY_WITH_TIMEOUT(told(kFirstHeldOff) == 1, kLongMs);
+        QVERIFY(twoMorePasses(*copy));
+        QVERIFY(twoMorePasses(*second));
+        const QStringList heldOff = later.saying(kFirstHeldOff) + boxes.saying(kFirstHeldOff);
+        QCOMPARE(heldOff.size(), 1);
+        QVERIFY2(heldOff.first().contains(QStringLiteral("of the enclosure on the network link lo-3.")),
+                 qPrintable(heldOff.first()));
+        QCOMPARE(registeredAt(app, serial), copy->address());
+        QVERIFY2(beyondTellingApart(*first, firstAsked).isEmpty(),
+                 qPrintable(beyondTellingApart(*first, firstAsked).join(" | ")));
+
+        // The copy leaves: the first is taken, without its link going down and up nor a Reload.
+        const int unplugged = first->timesUnplugged();
+        copy->setPlugged(false);
         QTRY_VERIFY_WITH_TIMEOUT(registeredAt(app, serial) == first->address() && app.showsDashboard(2)
                                      && selectorItemOf(app, *first) >= 0,
                                  kLongMs);
         QVERIFY(twoMorePasses(*first));
-        QCOMPARE(rowsOf(app, serial, kConnected, before), 1);
-        QCOMPARE(rowsOf(app, serial, kConnectedUsing, before), 1);
-        QCOMPARE(rowsOf(app, serial, kDisconnected, before), 1);
-        QCOMPARE(app.window()->getDeviceName(serial), firstName);
-        QCOMPARE(rowsNaming(app, copy->name(), 0), 0);
-        QCOMPARE(told(copyLink), 1);
-        QCOMPARE(told(leftWords), 1);
-        app.answers().clearAnswers();
+        QCOMPARE(first->timesUnplugged(), unplugged);
+        QCOMPARE(rowsOf(app, serial, kConnected, before), 2);
+        QCOMPARE(rowsOf(app, serial, kDisconnected, before), 2);
 
-        // At no time was the copy asked more than what told it apart: no settings write, no look.
-        const QStringList beyond = beyondTellingApart(*copy);
-        QVERIFY2(beyond.isEmpty(), qPrintable(beyond.join(QStringLiteral(" | "))));
+        // The copy comes back while the first is listed: told again, and sent nothing beyond what tells it
+        // apart.
+        const int copyAsked = copy->sim()->requests().size();
+        copy->setPlugged(true);
+        QTRY_VERIFY_WITH_TIMEOUT(told(kCopyLink) == 2, kLongMs);
+        QVERIFY(twoMorePasses(*first));
+        QVERIFY(twoMorePasses(*first));
+        QCOMPARE(registeredAt(app, serial), first->address());
+        QCOMPARE(told(kCopyLink), 2);
+        QVERIFY2(beyondTellingApart(*copy, copyAsked).isEmpty(),
+                 qPrintable(beyondTellingApart(*copy, copyAsked).join(" | ")));
+        app.answers().clearAnswers();
     }
 
-    // The program starts again while the first is away and the copy answers: the copy is told once, as a
-    // device with the identity of an enclosure known with another MAC, and not taken; the first, back, is
-    // listed under its serial.
-    void copyIsNotTakenAtTheNextStartWhileTheEnclosureIsAway()
+    // The program starts while the first is away and a device copying its MAC (a serial of its own) answers:
+    // that one is taken. The first, back, is held off and told while the copy is listed, and taken as soon as
+    // the copy leaves; the copy, back, is held off and sent nothing while the first is listed.
+    void macCopyComingFirstLeavesTheEnclosureItsPlace()
     {
         Enclosures enclosures;
         LoopbackController *const first = enclosures.first.get();
         LoopbackController *const second = enclosures.second.get();
-        LoopbackController *const copy = enclosures.copy.get();
+        LoopbackController *const macCopy = enclosures.macCopy.get();
+        first->setPlugged(false);
+        macCopy->setAnswering(true);
+        JourneyApp app(enclosures.options());
+        BoxRecorder boxes(app);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            app.showsDashboard(2) && registeredAt(app, macCopy->serial()) == macCopy->address(), kLongMs);
+
+        const QString macHeldOff
+            = QStringLiteral("A device on the network link lo answers with the identity (MAC");
+        const int firstAsked = first->sim()->requests().size();
+        first->setPlugged(true);
+        QTRY_VERIFY_WITH_TIMEOUT(!boxes.saying(macHeldOff).isEmpty(), kLongMs);
+        QVERIFY(twoMorePasses(*second));
+        QVERIFY(twoMorePasses(*second));
+        QCOMPARE(boxes.saying(macHeldOff).size(), 1);
+        QVERIFY2(boxes.saying(macHeldOff)
+                     .first()
+                     .contains(QStringLiteral("of the enclosure on the network link lo-4.")),
+                 qPrintable(boxes.saying(macHeldOff).first()));
+        QCOMPARE(registeredAt(app, first->serial()), QString());
+        QVERIFY2(beyondTellingApart(*first, firstAsked).isEmpty(),
+                 qPrintable(beyondTellingApart(*first, firstAsked).join(" | ")));
+
+        const int unplugged = first->timesUnplugged();
+        macCopy->setPlugged(false);
+        QTRY_VERIFY_WITH_TIMEOUT(registeredAt(app, first->serial()) == first->address()
+                                     && app.showsDashboard(2)
+                                     && registeredAt(app, macCopy->serial()).isEmpty(),
+                                 kLongMs);
+        QCOMPARE(first->timesUnplugged(), unplugged);
+
+        const int copyAsked = macCopy->sim()->requests().size();
+        const QString copyHeldOff = QStringLiteral("A device on the network link lo-4 answers");
+        macCopy->setPlugged(true);
+        QTRY_VERIFY_WITH_TIMEOUT(!boxes.saying(copyHeldOff).isEmpty(), kLongMs);
+        QVERIFY(twoMorePasses(*first));
+        QVERIFY(twoMorePasses(*first));
+        QCOMPARE(boxes.saying(copyHeldOff).size(), 1);
+        QCOMPARE(registeredAt(app, macCopy->serial()), QString());
+        QCOMPARE(registeredAt(app, first->serial()), first->address());
+        QVERIFY2(beyondTellingApart(*macCopy, copyAsked).isEmpty(),
+                 qPrintable(beyondTellingApart(*macCopy, copyAsked).join(" | ")));
+    }
+
+    // A MAC an earlier version kept for the first refuses nothing and is removed at the start; a board
+    // swapped under the first's serial (another MAC, on its own link) is the enclosure, listed after the
+    // board before left, in this run and the next, and nothing is told of it.
+    void swappedBoardIsTheEnclosureInThisRunAndTheNext()
+    {
+        Enclosures enclosures;
+        LoopbackController *const first = enclosures.first.get();
         const QString serial = first->serial();
+        const QString kept
+            = QStringLiteral("Devices/%1/EnclosureMAC").arg(RuriRerSettings::deviceKey(serial));
         {
-            JourneyApp app(JourneyApp::controllerOptions({ first, second, copy }));
+            Qcommon::Settings store(RuriRerNames::organization(), RuriRerNames::application());
+            store.setValue(kept, QStringLiteral("02:5a:4c:4b:00:77"), Qcommon::Settings::ValueText);
+        }
+        QVERIFY(settingsText().contains("EnclosureMAC"));
+        {
+            JourneyApp app(enclosures.options());
+            BoxRecorder boxes(app);
             QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(2) && registeredAt(app, serial) == first->address(),
                                      kLongMs);
-            // Kept in the settings file as the enclosure is taken, while the program runs: what another
-            // program reads there, and what stays should this one end without its exit.
-            QFile file(Qcommon::Settings::settingsFilePath(RuriRerNames::organization(),
-                                                           RuriRerNames::application()));
-            QVERIFY(file.open(QIODevice::ReadOnly));
-            const QByteArray kept = RuriRerSettings::deviceKey(serial).toLatin1() + "\\EnclosureMAC=";
-            QVERIFY2(file.readAll().contains(kept), kept.constData());
+            QVERIFY2(!settingsText().contains("EnclosureMAC"), settingsText().constData());
+
+            const int before = app.loggedRows().size();
+            first->setPlugged(false);
+            QTRY_VERIFY_WITH_TIMEOUT(registeredAt(app, serial).isEmpty() && app.showsDashboard(1), kLongMs);
+            first->swapBoard();
+            first->setPlugged(true);
+            QTRY_VERIFY_WITH_TIMEOUT(registeredAt(app, serial) == first->address() && app.showsDashboard(2)
+                                         && selectorItemOf(app, *first) >= 0,
+                                     kLongMs);
+            QVERIFY(twoMorePasses(*first));
+            QCOMPARE(rowsOf(app, serial, kDisconnected, before), 1);
+            QCOMPARE(rowsOf(app, serial, kConnected, before), 1);
+            QCOMPARE(boxes.saying(kIdentity).size(), 0);
         }
-
-        first->setPlugged(false);
-        copy->setAnswering(true);
-        JourneyApp again(JourneyApp::controllerOptions({ first, second, copy }));
+        JourneyApp again(enclosures.options());
         BoxRecorder boxes(again);
-        const QString copyLink = QStringLiteral("network link lo-3");
-        QTRY_VERIFY_WITH_TIMEOUT(!boxes.saying(copyLink).isEmpty(), kLongMs);
-        QVERIFY(twoMorePasses(*second));
-        QVERIFY(twoMorePasses(*second));
-        QCOMPARE(boxes.saying(copyLink).size(), 1);
-        QVERIFY2(boxes.saying(copyLink).first().contains(QStringLiteral("knows with another MAC address")),
-                 qPrintable(boxes.saying(copyLink).first()));
-        QCOMPARE(registeredAt(again, serial), QString());
-        QVERIFY(again.showsDashboard(1));
-        QCOMPARE(rowsNaming(again, copy->name(), 0), 0);
-
-        // The first comes back: it is the enclosure, listed under its serial.
-        const int before = again.loggedRows().size();
-        first->setPlugged(true);
-        QTRY_VERIFY_WITH_TIMEOUT(registeredAt(again, serial) == first->address() && again.showsDashboard(2),
+        QTRY_VERIFY_WITH_TIMEOUT(again.showsDashboard(2) && registeredAt(again, serial) == first->address(),
                                  kLongMs);
         QVERIFY(twoMorePasses(*first));
-        QCOMPARE(rowsOf(again, serial, kConnected, before), 1);
-        QCOMPARE(rowsNaming(again, copy->name(), 0), 0);
-        QCOMPARE(boxes.saying(copyLink).size(), 1);
-        const QStringList beyond = beyondTellingApart(*copy);
-        QVERIFY2(beyond.isEmpty(), qPrintable(beyond.join(QStringLiteral(" | "))));
+        QCOMPARE(boxes.saying(kIdentity).size(), 0);
+        QVERIFY(!settingsText().contains("EnclosureMAC"));
     }
 };
 

@@ -104,10 +104,15 @@ void CTDetector::discoverCTDev()
     clearWorkerThread();
     const QStringList links = findCTUSBNetworkInterface();
     m_runningLinks = runningLinks();
-    // A copy met on a link that stays up is still one.
-    for (const QString &link : m_heldOff.keys()) {
-        if (!m_runningLinks.contains(link))
-            m_heldOff.remove(link);
+    // Every link answers anew, and nothing is listed to hold another off until it has; a clash told stays
+    // told while both its links stay.
+    m_heldOff.clear();
+    for (auto it = m_toldClashes.begin(); it != m_toldClashes.end();) {
+        const QStringList parts = it->split(QLatin1Char(' '));
+        if (m_runningLinks.contains(parts.value(1)) && m_runningLinks.contains(parts.value(2)))
+            ++it;
+        else
+            it = m_toldClashes.erase(it);
     }
     for (const QString &link : links)
         addCTNetworkInterface(link);
@@ -241,30 +246,50 @@ void CTDetector::rmCTNetworkInterface(const QString &name)
         return;
     rmFindCTWorker(name);
     // Whatever was found behind the link is gone with it.
-    bool removed = false;
+    QStringList gone;
     for (auto it = m_devices.begin(); it != m_devices.end();) {
         if (it->interfaceName == name) {
+            gone.append(it.key());
             it = m_devices.erase(it);
-            removed = true;
         } else {
             ++it;
         }
     }
     forgetClashesOf(name);
-    if (removed)
+    releaseHeldOff(gone);
+    if (!gone.isEmpty())
         emitDevChangeSig();
 }
 
 void CTDetector::forgetClashesOf(const QString &link)
 {
-    // What answered on this link is gone with it. A copy on another link stays held off, also once the
-    // enclosure it copied left with this link: it never stands in for it.
+    // What answered on this link is gone with it, and so is the clash of another link with what it held.
     m_heldOff.remove(link);
     for (auto it = m_toldClashes.begin(); it != m_toldClashes.end();) {
-        if (it->split(QLatin1Char(' ')).last() == link)
+        if (it->split(QLatin1Char(' ')).mid(1).contains(link))
             it = m_toldClashes.erase(it);
         else
             ++it;
+    }
+}
+
+void CTDetector::releaseHeldOff(const QStringList &macs)
+{
+    // Held off only while the enclosure holding its identity is listed: what answers there is an arrival of
+    // its own now, found without waiting for its link to go down and up.
+    QStringList again;
+    for (auto it = m_heldOff.begin(); it != m_heldOff.end();) {
+        if (macs.contains(it.value()) && !m_devices.contains(it.value())) {
+            again.append(it.key());
+            it = m_heldOff.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    again.removeDuplicates();
+    for (const QString &link : qAsConst(again)) {
+        if (m_runningLinks.contains(link))
+            addCTNetworkInterface(link);
     }
 }
 
@@ -290,24 +315,16 @@ QString CTDetector::serialClashText(const QString &serial, const QString &ownerL
         .arg(otherLink, serial, ownerLink);
 }
 
-QString CTDetector::knownSerialClashText(const QString &serial, const QString &otherLink)
-{
-    return tr("A device on the network link %1 answers with the identity (serial number %2) of an enclosure "
-              "that Zelk Halvenor knows with another MAC address. Zelk Halvenor does not take that device "
-              "for "
-              "it. Check what is connected to %1.")
-        .arg(otherLink, serial);
-}
-
 bool CTDetector::takeFind(const QString &link, const CTDevInfo &info)
 {
-    // A copy met on this link stays one while the link stays: also when the enclosure it copied is away.
-    if (m_heldOff.value(link) == info.enclosureMac)
-        return false;
+    // Held off while the enclosure holding the identity is listed on another link, and only then.
     const auto owner = m_devices.constFind(info.enclosureMac);
-    if (owner == m_devices.constEnd() || owner->interfaceName == link)
+    if (owner == m_devices.constEnd() || owner->interfaceName == link) {
+        m_heldOff.remove(link, info.enclosureMac);
         return true;
-    m_heldOff.insert(link, info.enclosureMac);
+    }
+    if (!m_heldOff.contains(link, info.enclosureMac))
+        m_heldOff.insert(link, info.enclosureMac);
     const QString clash
         = QStringList { info.enclosureMac, owner->interfaceName, link }.join(QLatin1Char(' '));
     if (m_toldClashes.contains(clash))
@@ -336,9 +353,20 @@ void CTDetector::slotCTProfileReceived(const QString &networkInterfacename, cons
     }
     auto it = m_devices.find(info.enclosureMac);
     if (it == m_devices.end()) {
+        // Another device answers where one was found before on this link (a board swapped): that one is gone.
+        QStringList replaced;
+        for (auto before = m_devices.begin(); before != m_devices.end();) {
+            if (before->interfaceName == networkInterfacename && before->address == info.address) {
+                replaced.append(before.key());
+                before = m_devices.erase(before);
+            } else {
+                ++before;
+            }
+        }
         CTDevInfo entry = info;
         entry.interfaceName = networkInterfacename;
         m_devices.insert(entry.enclosureMac, entry);
+        releaseHeldOff(replaced);
         emitDevChangeSig();
         return;
     }

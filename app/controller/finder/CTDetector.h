@@ -27,8 +27,9 @@ class QTimer;
  * link's worker goes once its enclosure is found, and one whose listening period
  * ended without a find goes on asking slowly; a link that comes up or changes
  * its address is given a new period. An enclosure is its link's: the same MAC
- * answering on another link is told once (identityClash) and never taken, also
- * once the enclosure left, while that other link stays. The complete list goes out a settle time after
+ * answering on another link is told once (identityClash) and not taken while the
+ * enclosure holding it is listed; once that one left, the other link is searched
+ * again and what answers there is taken. The complete list goes out a settle time after
  * the last change while links are still searched, and at once when none is left.
  * Lives on the GUI thread.
  */
@@ -92,9 +93,6 @@ public:
     /// The same for a device with its own MAC that answers with the serial number @p serial of the enclosure
     /// on @p ownerLink.
     static QString serialClashText(const QString &serial, const QString &ownerLink, const QString &otherLink);
-    /// The clash with an enclosure known from an earlier run by its MAC, not met in this one (no link to
-    /// name).
-    static QString knownSerialClashText(const QString &serial, const QString &otherLink);
 
 public slots:
     void slotConfigurationAdded(const QString &name);
@@ -129,8 +127,11 @@ private:
     void pollLinks();
     /// Takes the find of @p info on @p link unless another link holds its identity (told then).
     bool takeFind(const QString &link, const CTDevInfo &info);
-    /// @p link went: a copy met on it is forgotten (what answers there when it comes back is asked anew).
+    /// @p link went: a copy met on it is forgotten (what answers there when it comes back is asked anew), and
+    /// so is a clash with what it held.
     void forgetClashesOf(const QString &link);
+    /// The enclosures of @p macs are no longer listed: the links held off for them are searched again.
+    void releaseHeldOff(const QStringList &macs);
 
     LinkProvider m_links;
     WorkerFactory m_factory;
@@ -138,7 +139,8 @@ private:
     QMap<FindCTWorker *, Search> m_workers;
     QMap<QString, CTDevInfo> m_devices; ///< by enclosure MAC
     QMap<QString, QString> m_runningLinks; ///< as the last look at the links saw them, with their states
-    QMap<QString, QString> m_heldOff; ///< link -> the MAC it answered with that another link holds
+    QMultiMap<QString, QString>
+        m_heldOff; ///< link -> each MAC it answered with that another listed link holds
     QSet<QString> m_toldClashes; ///< "MAC owner other", told once
     QTimer *m_reportTimer = nullptr;
     QTimer *m_linkTimer = nullptr;

@@ -74,10 +74,6 @@ sudo usermod -aG %3 %1</translation>
         <source>A device on the network link %1 answers with the identity (serial number %2) of the enclosure on the network link %3. Zelk Halvenor keeps to the enclosure on %3 and does not take that device for it. Check what is connected to %1.</source>
         <translation>Zařízení na síťovém připojení %1 odpovídá s identitou (sériové číslo %2) skříně na síťovém připojení %3. Zelk Halvenor zůstává u skříně na %3 a toto zařízení za ni nepovažuje. Zkontrolujte, co je připojeno k %1.</translation>
     </message>
-    <message>
-        <source>A device on the network link %1 answers with the identity (serial number %2) of an enclosure that Zelk Halvenor knows with another MAC address. Zelk Halvenor does not take that device for it. Check what is connected to %1.</source>
-        <translation>Zařízení na síťovém připojení %1 odpovídá s identitou (sériové číslo %2) skříně, kterou Zelk Halvenor zná s jinou adresou MAC. Zelk Halvenor toto zařízení za ni nepovažuje. Zkontrolujte, co je připojeno k %1.</translation>
-    </message>
 </context>
 <context>
     <name>CZELKRaidAPI</name>

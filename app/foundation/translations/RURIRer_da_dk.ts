@@ -74,10 +74,6 @@ sudo usermod -aG %3 %1</translation>
         <source>A device on the network link %1 answers with the identity (serial number %2) of the enclosure on the network link %3. Zelk Halvenor keeps to the enclosure on %3 and does not take that device for it. Check what is connected to %1.</source>
         <translation>En enhed på netværksforbindelsen %1 svarer med identiteten (serienummer %2) for kabinettet på netværksforbindelsen %3. Zelk Halvenor holder sig til kabinettet på %3 og tager ikke enheden for at være det. Kontrollér, hvad der er tilsluttet %1.</translation>
     </message>
-    <message>
-        <source>A device on the network link %1 answers with the identity (serial number %2) of an enclosure that Zelk Halvenor knows with another MAC address. Zelk Halvenor does not take that device for it. Check what is connected to %1.</source>
-        <translation>En enhed på netværksforbindelsen %1 svarer med identiteten (serienummer %2) for et kabinet, som Zelk Halvenor kender med en anden MAC-adresse. Zelk Halvenor tager ikke enheden for at være det. Kontrollér, hvad der er tilsluttet %1.</translation>
-    </message>
 </context>
 <context>
     <name>CZELKRaidAPI</name>

@@ -74,10 +74,6 @@ sudo usermod -aG %3 %1</translation>
         <source>A device on the network link %1 answers with the identity (serial number %2) of the enclosure on the network link %3. Zelk Halvenor keeps to the enclosure on %3 and does not take that device for it. Check what is connected to %1.</source>
         <translation>Ein Gerät an der Netzwerkverbindung %1 antwortet mit der Identität (Seriennummer %2) des Gehäuses an der Netzwerkverbindung %3. Zelk Halvenor bleibt beim Gehäuse an %3 und hält dieses Gerät nicht dafür. Prüfen Sie, was an %1 angeschlossen ist.</translation>
     </message>
-    <message>
-        <source>A device on the network link %1 answers with the identity (serial number %2) of an enclosure that Zelk Halvenor knows with another MAC address. Zelk Halvenor does not take that device for it. Check what is connected to %1.</source>
-        <translation>Ein Gerät an der Netzwerkverbindung %1 antwortet mit der Identität (Seriennummer %2) eines Gehäuses, das Zelk Halvenor mit einer anderen MAC-Adresse kennt. Zelk Halvenor hält dieses Gerät nicht dafür. Prüfen Sie, was an %1 angeschlossen ist.</translation>
-    </message>
 </context>
 <context>
     <name>CZELKRaidAPI</name>

@@ -74,10 +74,6 @@ sudo usermod -aG %3 %1</translation>
         <source>A device on the network link %1 answers with the identity (serial number %2) of the enclosure on the network link %3. Zelk Halvenor keeps to the enclosure on %3 and does not take that device for it. Check what is connected to %1.</source>
         <translation>Μια συσκευή στη σύνδεση δικτύου %1 απαντά με την ταυτότητα (σειριακός αριθμός %2) του περιβλήματος στη σύνδεση δικτύου %3. Το Zelk Halvenor παραμένει στο περίβλημα της %3 και δεν θεωρεί αυτή τη συσκευή ως εκείνο. Ελέγξτε τι είναι συνδεδεμένο στη %1.</translation>
     </message>
-    <message>
-        <source>A device on the network link %1 answers with the identity (serial number %2) of an enclosure that Zelk Halvenor knows with another MAC address. Zelk Halvenor does not take that device for it. Check what is connected to %1.</source>
-        <translation>Μια συσκευή στη σύνδεση δικτύου %1 απαντά με την ταυτότητα (σειριακός αριθμός %2) ενός περιβλήματος που το Zelk Halvenor γνωρίζει με άλλη διεύθυνση MAC. Το Zelk Halvenor δεν θεωρεί αυτή τη συσκευή ως εκείνο. Ελέγξτε τι είναι συνδεδεμένο στη %1.</translation>
-    </message>
 </context>
 <context>
     <name>CZELKRaidAPI</name>

@@ -74,10 +74,6 @@ sudo usermod -aG %3 %1</translation>
         <source>A device on the network link %1 answers with the identity (serial number %2) of the enclosure on the network link %3. Zelk Halvenor keeps to the enclosure on %3 and does not take that device for it. Check what is connected to %1.</source>
         <translation>Un dispositivo en el enlace de red %1 responde con la identidad (número de serie %2) de la caja del enlace de red %3. Zelk Halvenor se queda con la caja de %3 y no toma ese dispositivo por ella. Compruebe qué está conectado a %1.</translation>
     </message>
-    <message>
-        <source>A device on the network link %1 answers with the identity (serial number %2) of an enclosure that Zelk Halvenor knows with another MAC address. Zelk Halvenor does not take that device for it. Check what is connected to %1.</source>
-        <translation>Un dispositivo en el enlace de red %1 responde con la identidad (número de serie %2) de una caja que Zelk Halvenor conoce con otra dirección MAC. Zelk Halvenor no toma ese dispositivo por ella. Compruebe qué está conectado a %1.</translation>
-    </message>
 </context>
 <context>
     <name>CZELKRaidAPI</name>

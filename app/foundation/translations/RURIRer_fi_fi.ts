@@ -74,10 +74,6 @@ sudo usermod -aG %3 %1</translation>
         <source>A device on the network link %1 answers with the identity (serial number %2) of the enclosure on the network link %3. Zelk Halvenor keeps to the enclosure on %3 and does not take that device for it. Check what is connected to %1.</source>
         <translation>Verkkoyhteydellä %1 oleva laite vastaa verkkoyhteydellä %3 olevan kotelon tunnisteella (sarjanumero %2). Zelk Halvenor pysyy yhteyden %3 kotelossa eikä pidä tätä laitetta sinä. Tarkista, mitä yhteyteen %1 on kytketty.</translation>
     </message>
-    <message>
-        <source>A device on the network link %1 answers with the identity (serial number %2) of an enclosure that Zelk Halvenor knows with another MAC address. Zelk Halvenor does not take that device for it. Check what is connected to %1.</source>
-        <translation>Verkkoyhteydellä %1 oleva laite vastaa sellaisen kotelon tunnisteella (sarjanumero %2), jonka Zelk Halvenor tuntee toisella MAC-osoitteella. Zelk Halvenor ei pidä tätä laitetta sinä. Tarkista, mitä yhteyteen %1 on kytketty.</translation>
-    </message>
 </context>
 <context>
     <name>CZELKRaidAPI</name>

@@ -74,10 +74,6 @@ sudo usermod -aG %3 %1</translation>
         <source>A device on the network link %1 answers with the identity (serial number %2) of the enclosure on the network link %3. Zelk Halvenor keeps to the enclosure on %3 and does not take that device for it. Check what is connected to %1.</source>
         <translation>A(z) %1 hálózati kapcsolaton lévő eszköz a(z) %3 hálózati kapcsolaton lévő ház azonosítójával (sorozatszám: %2) válaszol. A Zelk Halvenor a(z) %3 kapcsolaton lévő háznál marad, és ezt az eszközt nem tekinti annak. Ellenőrizze, mi csatlakozik a(z) %1 kapcsolathoz.</translation>
     </message>
-    <message>
-        <source>A device on the network link %1 answers with the identity (serial number %2) of an enclosure that Zelk Halvenor knows with another MAC address. Zelk Halvenor does not take that device for it. Check what is connected to %1.</source>
-        <translation>A(z) %1 hálózati kapcsolaton lévő eszköz egy olyan ház azonosítójával (sorozatszám: %2) válaszol, amelyet a Zelk Halvenor egy másik MAC-címmel ismer. A Zelk Halvenor ezt az eszközt nem tekinti annak. Ellenőrizze, mi csatlakozik a(z) %1 kapcsolathoz.</translation>
-    </message>
 </context>
 <context>
     <name>CZELKRaidAPI</name>

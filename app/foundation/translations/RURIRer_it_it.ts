@@ -74,10 +74,6 @@ sudo usermod -aG %3 %1</translation>
         <source>A device on the network link %1 answers with the identity (serial number %2) of the enclosure on the network link %3. Zelk Halvenor keeps to the enclosure on %3 and does not take that device for it. Check what is connected to %1.</source>
         <translation>Un dispositivo sul collegamento di rete %1 risponde con l&apos;identità (numero di serie %2) del contenitore sul collegamento di rete %3. Zelk Halvenor resta sul contenitore di %3 e non scambia quel dispositivo per esso. Verificare cosa è collegato a %1.</translation>
     </message>
-    <message>
-        <source>A device on the network link %1 answers with the identity (serial number %2) of an enclosure that Zelk Halvenor knows with another MAC address. Zelk Halvenor does not take that device for it. Check what is connected to %1.</source>
-        <translation>Un dispositivo sul collegamento di rete %1 risponde con l&apos;identità (numero di serie %2) di un contenitore che Zelk Halvenor conosce con un altro indirizzo MAC. Zelk Halvenor non scambia quel dispositivo per esso. Verificare cosa è collegato a %1.</translation>
-    </message>
 </context>
 <context>
     <name>CZELKRaidAPI</name>

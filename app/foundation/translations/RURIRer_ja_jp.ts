@@ -74,10 +74,6 @@ sudo usermod -aG %3 %1</translation>
         <source>A device on the network link %1 answers with the identity (serial number %2) of the enclosure on the network link %3. Zelk Halvenor keeps to the enclosure on %3 and does not take that device for it. Check what is connected to %1.</source>
         <translation>ネットワーク接続 %1 上のデバイスが、ネットワーク接続 %3 上のエンクロージャーの識別情報 (シリアル番号 %2) で応答しています。Zelk Halvenor は %3 上のエンクロージャーを使い続け、このデバイスをそのエンクロージャーとは見なしません。%1 に何が接続されているか確認してください。</translation>
     </message>
-    <message>
-        <source>A device on the network link %1 answers with the identity (serial number %2) of an enclosure that Zelk Halvenor knows with another MAC address. Zelk Halvenor does not take that device for it. Check what is connected to %1.</source>
-        <translation>ネットワーク接続 %1 上のデバイスが、Zelk Halvenor が別の MAC アドレスで認識しているエンクロージャーの識別情報 (シリアル番号 %2) で応答しています。Zelk Halvenor はこのデバイスをそのエンクロージャーとは見なしません。%1 に何が接続されているか確認してください。</translation>
-    </message>
 </context>
 <context>
     <name>CZELKRaidAPI</name>

@@ -74,10 +74,6 @@ sudo usermod -aG %3 %1</translation>
         <source>A device on the network link %1 answers with the identity (serial number %2) of the enclosure on the network link %3. Zelk Halvenor keeps to the enclosure on %3 and does not take that device for it. Check what is connected to %1.</source>
         <translation>네트워크 연결 %1의 장치가 네트워크 연결 %3에 있는 인클로저의 ID(일련 번호 %2)로 응답합니다. Zelk Halvenor는 %3의 인클로저를 계속 사용하며 이 장치를 그 인클로저로 간주하지 않습니다. %1에 무엇이 연결되어 있는지 확인하십시오.</translation>
     </message>
-    <message>
-        <source>A device on the network link %1 answers with the identity (serial number %2) of an enclosure that Zelk Halvenor knows with another MAC address. Zelk Halvenor does not take that device for it. Check what is connected to %1.</source>
-        <translation>네트워크 연결 %1의 장치가 Zelk Halvenor가 다른 MAC 주소로 알고 있는 인클로저의 ID(일련 번호 %2)로 응답합니다. Zelk Halvenor는 이 장치를 그 인클로저로 간주하지 않습니다. %1에 무엇이 연결되어 있는지 확인하십시오.</translation>
-    </message>
 </context>
 <context>
     <name>CZELKRaidAPI</name>

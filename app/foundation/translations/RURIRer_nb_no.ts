@@ -74,10 +74,6 @@ sudo usermod -aG %3 %1</translation>
         <source>A device on the network link %1 answers with the identity (serial number %2) of the enclosure on the network link %3. Zelk Halvenor keeps to the enclosure on %3 and does not take that device for it. Check what is connected to %1.</source>
         <translation>En enhet på nettverkstilkoblingen %1 svarer med identiteten (serienummer %2) til kabinettet på nettverkstilkoblingen %3. Zelk Halvenor holder seg til kabinettet på %3 og tar ikke enheten for å være det. Kontroller hva som er koblet til %1.</translation>
     </message>
-    <message>
-        <source>A device on the network link %1 answers with the identity (serial number %2) of an enclosure that Zelk Halvenor knows with another MAC address. Zelk Halvenor does not take that device for it. Check what is connected to %1.</source>
-        <translation>En enhet på nettverkstilkoblingen %1 svarer med identiteten (serienummer %2) til et kabinett som Zelk Halvenor kjenner med en annen MAC-adresse. Zelk Halvenor tar ikke enheten for å være det. Kontroller hva som er koblet til %1.</translation>
-    </message>
 </context>
 <context>
     <name>CZELKRaidAPI</name>

@@ -74,10 +74,6 @@ sudo usermod -aG %3 %1</translation>
         <source>A device on the network link %1 answers with the identity (serial number %2) of the enclosure on the network link %3. Zelk Halvenor keeps to the enclosure on %3 and does not take that device for it. Check what is connected to %1.</source>
         <translation>Urządzenie na połączeniu sieciowym %1 odpowiada z tożsamością (numer seryjny %2) obudowy na połączeniu sieciowym %3. Zelk Halvenor pozostaje przy obudowie na %3 i nie uznaje tego urządzenia za nią. Sprawdź, co jest podłączone do %1.</translation>
     </message>
-    <message>
-        <source>A device on the network link %1 answers with the identity (serial number %2) of an enclosure that Zelk Halvenor knows with another MAC address. Zelk Halvenor does not take that device for it. Check what is connected to %1.</source>
-        <translation>Urządzenie na połączeniu sieciowym %1 odpowiada z tożsamością (numer seryjny %2) obudowy, którą Zelk Halvenor zna z innym adresem MAC. Zelk Halvenor nie uznaje tego urządzenia za nią. Sprawdź, co jest podłączone do %1.</translation>
-    </message>
 </context>
 <context>
     <name>CZELKRaidAPI</name>

@@ -74,10 +74,6 @@ sudo usermod -aG %3 %1</translation>
         <source>A device on the network link %1 answers with the identity (serial number %2) of the enclosure on the network link %3. Zelk Halvenor keeps to the enclosure on %3 and does not take that device for it. Check what is connected to %1.</source>
         <translation>Um dispositivo na conexão de rede %1 responde com a identidade (número de série %2) do gabinete na conexão de rede %3. O Zelk Halvenor permanece com o gabinete em %3 e não toma esse dispositivo por ele. Verifique o que está conectado a %1.</translation>
     </message>
-    <message>
-        <source>A device on the network link %1 answers with the identity (serial number %2) of an enclosure that Zelk Halvenor knows with another MAC address. Zelk Halvenor does not take that device for it. Check what is connected to %1.</source>
-        <translation>Um dispositivo na conexão de rede %1 responde com a identidade (número de série %2) de um gabinete que o Zelk Halvenor conhece com outro endereço MAC. O Zelk Halvenor não toma esse dispositivo por ele. Verifique o que está conectado a %1.</translation>
-    </message>
 </context>
 <context>
     <name>CZELKRaidAPI</name>

@@ -74,10 +74,6 @@ sudo usermod -aG %3 %1</translation>
         <source>A device on the network link %1 answers with the identity (serial number %2) of the enclosure on the network link %3. Zelk Halvenor keeps to the enclosure on %3 and does not take that device for it. Check what is connected to %1.</source>
         <translation>Un dispozitiv de pe legătura de rețea %1 răspunde cu identitatea (numărul de serie %2) carcasei de pe legătura de rețea %3. Zelk Halvenor rămâne la carcasa de pe %3 și nu ia acel dispozitiv drept ea. Verificați ce este conectat la %1.</translation>
     </message>
-    <message>
-        <source>A device on the network link %1 answers with the identity (serial number %2) of an enclosure that Zelk Halvenor knows with another MAC address. Zelk Halvenor does not take that device for it. Check what is connected to %1.</source>
-        <translation>Un dispozitiv de pe legătura de rețea %1 răspunde cu identitatea (numărul de serie %2) unei carcase pe care Zelk Halvenor o cunoaște cu o altă adresă MAC. Zelk Halvenor nu ia acel dispozitiv drept ea. Verificați ce este conectat la %1.</translation>
-    </message>
 </context>
 <context>
     <name>CZELKRaidAPI</name>

@@ -74,10 +74,6 @@ sudo usermod -aG %3 %1</translation>
         <source>A device on the network link %1 answers with the identity (serial number %2) of the enclosure on the network link %3. Zelk Halvenor keeps to the enclosure on %3 and does not take that device for it. Check what is connected to %1.</source>
         <translation>Устройство на сетевом подключении %1 отвечает с идентификатором (серийный номер %2) корпуса на сетевом подключении %3. Zelk Halvenor продолжает работать с корпусом на %3 и не принимает это устройство за него. Проверьте, что подключено к %1.</translation>
     </message>
-    <message>
-        <source>A device on the network link %1 answers with the identity (serial number %2) of an enclosure that Zelk Halvenor knows with another MAC address. Zelk Halvenor does not take that device for it. Check what is connected to %1.</source>
-        <translation>Устройство на сетевом подключении %1 отвечает с идентификатором (серийный номер %2) корпуса, который Zelk Halvenor знает с другим MAC-адресом. Zelk Halvenor не принимает это устройство за него. Проверьте, что подключено к %1.</translation>
-    </message>
 </context>
 <context>
     <name>CZELKRaidAPI</name>

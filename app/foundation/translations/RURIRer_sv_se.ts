@@ -74,10 +74,6 @@ sudo usermod -aG %3 %1</translation>
         <source>A device on the network link %1 answers with the identity (serial number %2) of the enclosure on the network link %3. Zelk Halvenor keeps to the enclosure on %3 and does not take that device for it. Check what is connected to %1.</source>
         <translation>En enhet på nätverksanslutningen %1 svarar med identiteten (serienummer %2) för kabinettet på nätverksanslutningen %3. Zelk Halvenor håller sig till kabinettet på %3 och tar inte enheten för att vara det. Kontrollera vad som är anslutet till %1.</translation>
     </message>
-    <message>
-        <source>A device on the network link %1 answers with the identity (serial number %2) of an enclosure that Zelk Halvenor knows with another MAC address. Zelk Halvenor does not take that device for it. Check what is connected to %1.</source>
-        <translation>En enhet på nätverksanslutningen %1 svarar med identiteten (serienummer %2) för ett kabinett som Zelk Halvenor känner med en annan MAC-adress. Zelk Halvenor tar inte enheten för att vara det. Kontrollera vad som är anslutet till %1.</translation>
-    </message>
 </context>
 <context>
     <name>CZELKRaidAPI</name>

@@ -74,10 +74,6 @@ sudo usermod -aG %3 %1</translation>
         <source>A device on the network link %1 answers with the identity (serial number %2) of the enclosure on the network link %3. Zelk Halvenor keeps to the enclosure on %3 and does not take that device for it. Check what is connected to %1.</source>
         <translation>อุปกรณ์บนการเชื่อมต่อเครือข่าย %1 ตอบกลับด้วยข้อมูลระบุตัวตน (หมายเลขซีเรียล %2) ของตัวเครื่องบนการเชื่อมต่อเครือข่าย %3 Zelk Halvenor จะใช้ตัวเครื่องบน %3 ต่อไปและไม่ถือว่าอุปกรณ์นั้นเป็นตัวเครื่องดังกล่าว โปรดตรวจสอบสิ่งที่เชื่อมต่ออยู่กับ %1</translation>
     </message>
-    <message>
-        <source>A device on the network link %1 answers with the identity (serial number %2) of an enclosure that Zelk Halvenor knows with another MAC address. Zelk Halvenor does not take that device for it. Check what is connected to %1.</source>
-        <translation>อุปกรณ์บนการเชื่อมต่อเครือข่าย %1 ตอบกลับด้วยข้อมูลระบุตัวตน (หมายเลขซีเรียล %2) ของตัวเครื่องที่ Zelk Halvenor รู้จักด้วยที่อยู่ MAC อื่น Zelk Halvenor ไม่ถือว่าอุปกรณ์นั้นเป็นตัวเครื่องดังกล่าว โปรดตรวจสอบสิ่งที่เชื่อมต่ออยู่กับ %1</translation>
-    </message>
 </context>
 <context>
     <name>CZELKRaidAPI</name>

@@ -74,10 +74,6 @@ sudo usermod -aG %3 %1</translation>
         <source>A device on the network link %1 answers with the identity (serial number %2) of the enclosure on the network link %3. Zelk Halvenor keeps to the enclosure on %3 and does not take that device for it. Check what is connected to %1.</source>
         <translation>%1 ağ bağlantısındaki bir aygıt, %3 ağ bağlantısındaki kasanın kimliğiyle (seri numarası %2) yanıt veriyor. Zelk Halvenor %3 üzerindeki kasayla çalışmayı sürdürür ve bu aygıtı o kasa olarak kabul etmez. %1 bağlantısına neyin bağlı olduğunu denetleyin.</translation>
     </message>
-    <message>
-        <source>A device on the network link %1 answers with the identity (serial number %2) of an enclosure that Zelk Halvenor knows with another MAC address. Zelk Halvenor does not take that device for it. Check what is connected to %1.</source>
-        <translation>%1 ağ bağlantısındaki bir aygıt, Zelk Halvenor&apos;un başka bir MAC adresiyle tanıdığı bir kasanın kimliğiyle (seri numarası %2) yanıt veriyor. Zelk Halvenor bu aygıtı o kasa olarak kabul etmez. %1 bağlantısına neyin bağlı olduğunu denetleyin.</translation>
-    </message>
 </context>
 <context>
     <name>CZELKRaidAPI</name>

@@ -74,10 +74,6 @@ sudo usermod -aG %3 %1</translation>
         <source>A device on the network link %1 answers with the identity (serial number %2) of the enclosure on the network link %3. Zelk Halvenor keeps to the enclosure on %3 and does not take that device for it. Check what is connected to %1.</source>
         <translation>网络连接 %1 上的一台设备以网络连接 %3 上机箱的身份（序列号 %2）应答。Zelk Halvenor 继续使用 %3 上的机箱，不会将该设备当作此机箱。请检查 %1 上连接了什么。</translation>
     </message>
-    <message>
-        <source>A device on the network link %1 answers with the identity (serial number %2) of an enclosure that Zelk Halvenor knows with another MAC address. Zelk Halvenor does not take that device for it. Check what is connected to %1.</source>
-        <translation>网络连接 %1 上的一台设备以 Zelk Halvenor 所知的另一 MAC 地址的机箱的身份（序列号 %2）应答。Zelk Halvenor 不会将该设备当作此机箱。请检查 %1 上连接了什么。</translation>
-    </message>
 </context>
 <context>
     <name>CZELKRaidAPI</name>

@@ -74,10 +74,6 @@ sudo usermod -aG %3 %1</translation>
         <source>A device on the network link %1 answers with the identity (serial number %2) of the enclosure on the network link %3. Zelk Halvenor keeps to the enclosure on %3 and does not take that device for it. Check what is connected to %1.</source>
         <translation>網路連線 %1 上的一台裝置以網路連線 %3 上機殼的身分（序號 %2）回應。Zelk Halvenor 會繼續使用 %3 上的機殼，不會將該裝置視為此機殼。請檢查 %1 上連接了什麼。</translation>
     </message>
-    <message>
-        <source>A device on the network link %1 answers with the identity (serial number %2) of an enclosure that Zelk Halvenor knows with another MAC address. Zelk Halvenor does not take that device for it. Check what is connected to %1.</source>
-        <translation>網路連線 %1 上的一台裝置以 Zelk Halvenor 所知、具有另一 MAC 位址之機殼的身分（序號 %2）回應。Zelk Halvenor 不會將該裝置視為此機殼。請檢查 %1 上連接了什麼。</translation>
-    </message>
 </context>
 <context>
     <name>CZELKRaidAPI</name>

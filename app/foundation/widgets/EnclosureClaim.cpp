@@ -11,6 +11,8 @@
 #include <QCoreApplication>
 #include <QDialog>
 
+#include <algorithm>
+
 namespace {
 /// How often a held claim looks whether its enclosure is still connected (as a page's question does).
 constexpr int kLookMs = 250;
@@ -117,6 +119,25 @@ void EnclosureClaim::guard(QDialog *dialog, const QString &deviceId)
         waitForFront->stop();
         claim->release();
     });
+}
+
+bool EnclosureClaim::isClaimedUnder(const QObject *root, const QString &deviceId)
+{
+    if (!root || deviceId.isEmpty())
+        return false;
+    const QList<EnclosureClaim *> claims = root->findChildren<EnclosureClaim *>();
+    return std::any_of(claims.cbegin(), claims.cend(),
+                       [&deviceId](const EnclosureClaim *claim) { return claim->deviceId() == deviceId; });
+}
+
+void EnclosureClaim::follow(QDialog *dialog, const QString &deviceId)
+{
+    if (!dialog || deviceId.isEmpty())
+        return;
+    auto *claim = new EnclosureClaim(dialog);
+    claim->claim(deviceId);
+    connect(claim, &EnclosureClaim::left, dialog, &QDialog::reject);
+    connect(dialog, &QDialog::finished, claim, &EnclosureClaim::release);
 }
 
 int EnclosureClaim::askAbout(const QString &deviceId, const std::function<int()> &ask)

@@ -56,6 +56,12 @@ public:
      * (a waiting box in front, or its reject() refused) it is left to tell the outcome itself.
      */
     static void guard(QDialog *dialog, const QString &deviceId);
+    /// Whether a claim among @p root's descendants holds enclosure @p deviceId: a choice made on it waits
+    /// there.
+    static bool isClaimedUnder(const QObject *root, const QString &deviceId);
+    /// Follows @p dialog, which only shows enclosure @p deviceId (it changes nothing): it closes, rejected,
+    /// as the enclosure leaves, with nothing to tell.
+    static void follow(QDialog *dialog, const QString &deviceId);
     /**
      * Runs @p ask, which presents one question about enclosure @p deviceId and returns the button clicked.
      * Should the enclosure leave while it is open, the question closes and the answer is No: the caller

@@ -267,6 +267,14 @@ void LoopbackController::copyIdentityOf(const LoopbackController &other)
     m_hostMac = other.m_hostMac;
 }
 
+void LoopbackController::swapBoard()
+{
+    EnclosureSimulation::FinderResponder::Settings settings = m_finder.settings();
+    settings.mac = QByteArray::fromHex(macOf(m_number, 0).remove(QLatin1Char(':')).toLatin1());
+    settings.adapterMac = settings.mac;
+    m_finder.setSettings(settings);
+}
+
 void LoopbackController::setNamed(bool named)
 {
     m_named->store(named);

@@ -69,6 +69,9 @@ public:
     /// It answers discovery with @p other's identity (MAC), as a device copying it would, its link pairing
     /// with that MAC; its own serial and address stay. Before a detector is made.
     void copyIdentityOf(const LoopbackController &other);
+    /// Another board answers in its place, as one swapped under warranty does: the same serial, address and
+    /// link, another MAC (one that pairs with its link's).
+    void swapBoard();
     /// Its link is named to the program, as --ct-link names one: searched from the start, also while it is
     /// not there (unplugged).
     void setNamed(bool named);
