@@ -1558,9 +1558,8 @@ void RuriRerDialog::concludeCutChanges()
     QList<CutChange> waiting;
     for (const CutChange &change : std::exchange(m_cutChanges, {})) {
         if (!change.isJudged()) {
-            const QString text = change.kind == CutChange::Kind::RaidGroups
-                ? unknownRaidOutcomeText(change.name)
-                : unknownOutcomeText(change.name);
+            const QString text = change.isRaidChange() ? unknownRaidOutcomeText(change.name)
+                                                       : unknownOutcomeText(change.name);
             inTurn([this, text] {
                 showNotice(QStringLiteral("Zelk Halvenor"), text, QMessageBox::Warning, QString(), 0);
             });
@@ -1612,25 +1611,22 @@ void RuriRerDialog::concludeCutChange(const CutChange &change, int index)
         break;
     }
     case CutChange::Kind::Rename:
-        made = g_ZELKRaidAPI && g_ZELKRaidAPI->getEnclosureName(change.deviceId) == change.target;
+        made
+            = change.shownIn(now, g_ZELKRaidAPI->getEnclosureName(change.deviceId)) == CutChange::Shown::Made;
         title = QCoreApplication::translate("DeviceNaming", "Rename Device");
         text = DeviceNaming::programEndedText(made, change.name, change.target);
         break;
     case CutChange::Kind::ResyncPriority: {
-        int slot = -1;
-        for (int s = 0; s < RuriRer::kRaidSlots && slot < 0; ++s) {
-            if (now.raidPorts[s].valid == 1 && EventLogWriter::raidSerial(now.raidPorts[s]) == change.target)
-                slot = s;
-        }
+        const CutChange::Shown shown = change.shownIn(now, QString());
+        const int slot = change.groupSlotIn(now);
         // A group gone meanwhile shows nothing of it.
-        if (slot < 0) {
+        if (shown == CutChange::Shown::Unreadable || slot < 0) {
             text = unknownOutcomeText(change.name);
             break;
         }
-        const int priority = now.raidPorts[slot].resyncPriority;
-        made = PrioritySetting::mappedPriority(priority) == change.value;
+        made = shown == CutChange::Shown::Made;
         if (made)
-            writeLog(53, uchar(index), uchar(slot), uchar(priority));
+            writeLog(53, uchar(index), uchar(slot), now.raidPorts[slot].resyncPriority);
         title = QCoreApplication::translate("PrioritySetting", "Resync Priority");
         text = PrioritySetting::programEndedText(
             made,
@@ -1641,6 +1637,9 @@ void RuriRerDialog::concludeCutChange(const CutChange &change, int index)
     }
     case CutChange::Kind::Settings:
     case CutChange::Kind::RaidGroups:
+    case CutChange::Kind::Expansion:
+    case CutChange::Kind::Migration:
+    case CutChange::Kind::OverProvisioning:
         return;
     }
     QCOMMON_LOG(Info, "[RURIRer] RuriRerDialog a change to %s cut by the program's end: %s",

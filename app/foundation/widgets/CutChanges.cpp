@@ -1,5 +1,6 @@
 #include "CutChanges.h"
 
+#include "DeviceRecords.h"
 #include "Logger.h"
 #include "MainWindowWidgetServices.h"
 #include "RuriRerSettings.h"
@@ -7,6 +8,8 @@
 #include <QMap>
 #include <QMutex>
 #include <QVariantMap>
+
+#include <algorithm>
 
 namespace {
 
@@ -16,17 +19,72 @@ const QString kUnknownOutcomesKey = QStringLiteral("UnknownOutcomes");
 const QString kUnknownRaidOutcomesKey = QStringLiteral("UnknownRaidOutcomes");
 /// Changes the next start reads from the enclosure.
 const QString kCutChangesKey = QStringLiteral("CutChanges");
-
 QMutex underWayMutex;
 QMap<int, CutChange> underWayChanges; ///< under underWayMutex
 int lastTicket = 0; ///< under underWayMutex
 
-const QString &nameKeyOf(CutChange::Kind kind)
+const QString &nameKeyOf(const CutChange &change)
 {
-    return kind == CutChange::Kind::RaidGroups ? kUnknownRaidOutcomesKey : kUnknownOutcomesKey;
+    return change.isRaidChange() ? kUnknownRaidOutcomesKey : kUnknownOutcomesKey;
+}
+
+/// Whether every disk slot in @p added is a member of @p group.
+bool holdsAll(const _RAID_PORT &group, const QByteArray &added)
+{
+    const int members = std::min<int>(group.memberCount, RuriRer::kRaidMembers);
+    for (const char slot : added) {
+        bool held = false;
+        for (int m = 0; m < members && !held; ++m)
+            held = group.members[m].present == 1 && group.members[m].port == uchar(slot);
+        if (!held)
+            return false;
+    }
+    return !added.isEmpty();
+}
+
+CutChange::Shown shownIf(bool made)
+{
+    return made ? CutChange::Shown::Made : CutChange::Shown::NotMade;
 }
 
 } // namespace
+
+int CutChange::groupSlotIn(const _CONTROLLER_INFO &now) const
+{
+    for (int slot = 0; slot < RuriRer::kRaidSlots && !target.isEmpty(); ++slot) {
+        const _RAID_PORT &group = now.raidPorts[slot];
+        if (group.valid == 1 && RuriRer::trimmedText(group.serial, sizeof group.serial) == target)
+            return slot;
+    }
+    return -1;
+}
+
+CutChange::Shown CutChange::shownIn(const _CONTROLLER_INFO &now, const QString &enclosureName) const
+{
+    if (kind == Kind::Rename)
+        return enclosureName.isEmpty() ? Shown::Unreadable : shownIf(enclosureName == target);
+    if (!isShown())
+        return Shown::Unreadable;
+    const int slot = groupSlotIn(now);
+    // A group gone meanwhile shows nothing of it.
+    if (slot < 0)
+        return Shown::Unreadable;
+    const _RAID_PORT &group = now.raidPorts[slot];
+    switch (kind) {
+    case Kind::ResyncPriority:
+        // Low is stored as 2 or below.
+        return shownIf((group.resyncPriority < 3 ? 2 : std::min<int>(group.resyncPriority, 4)) == value);
+    case Kind::OverProvisioning:
+        return shownIf(group.overProvisioning == value);
+    case Kind::Expansion:
+        return shownIf(group.status == RURIRER_RAIDSTATUS_EXPANDING || holdsAll(group, request));
+    case Kind::Migration:
+        return shownIf(group.status == RURIRER_RAIDSTATUS_MIGRATING
+                       || (group.raidType == value && holdsAll(group, request)));
+    default:
+        return Shown::Unreadable;
+    }
+}
 
 CutChange CutChange::of(Kind kind, const QString &deviceId)
 {
@@ -56,7 +114,7 @@ CutChange CutChange::fromVariant(const QVariant &value, bool *ok)
     CutChange change;
     bool known = false;
     const int kind = map.value(QStringLiteral("kind")).toInt(&known);
-    known = known && kind >= int(Kind::Settings) && kind <= int(Kind::RaidRemoval);
+    known = known && kind >= int(Kind::Settings) && kind <= int(Kind::OverProvisioning);
     change.deviceId = map.value(QStringLiteral("device")).toString();
     if (!known || change.deviceId.isEmpty()) {
         if (ok)
@@ -110,7 +168,7 @@ void CutChanges::note(const CutChange &change)
         changes << change.toVariant();
         settings->setValue(kCutChangesKey, changes);
     } else {
-        const QString &key = nameKeyOf(change.kind);
+        const QString &key = nameKeyOf(change);
         QStringList names = settings->value(key).toStringList();
         names << change.name;
         settings->setValue(key, names);
@@ -124,7 +182,8 @@ QList<CutChange> CutChanges::take()
     RuriRerSettingsBase *settings = RuriRerSettings::getInstance();
     QList<CutChange> changes;
     for (const CutChange::Kind kind : { CutChange::Kind::Settings, CutChange::Kind::RaidGroups }) {
-        const QString &key = nameKeyOf(kind);
+        const QString &key
+            = kind == CutChange::Kind::RaidGroups ? kUnknownRaidOutcomesKey : kUnknownOutcomesKey;
         const QStringList names = settings->value(key).toStringList();
         if (names.isEmpty())
             continue;
