@@ -59,6 +59,8 @@ void ApplyWorker::process()
     MainWindowWidgetServices *host = m_bracketed ? MainWindowWidgetServices::instance() : nullptr;
     if (host)
         host->enableCloseAction(false, m_displayName);
+    // An enclosure no longer listed is sent nothing: there is no answer to follow.
+    m_listedWhenSent = g_ZELKRaidAPI && g_ZELKRaidAPI->isDeviceExisted(m_deviceId);
     const bool success = apply();
     m_success.store(success);
     logOutcome(success);
@@ -82,7 +84,8 @@ CutChange ApplyWorker::cutChange() const
 
 bool ApplyWorker::madeOnceAnswered()
 {
-    return ApplyHelper::followLostAnswer(m_sent, [this](bool awaited) { emit enclosureAwaited(awaited); })
+    return m_listedWhenSent
+        && ApplyHelper::followLostAnswer(m_sent, [this](bool awaited) { emit enclosureAwaited(awaited); })
         == CutChange::Shown::Made;
 }
 

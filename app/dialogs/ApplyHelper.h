@@ -92,6 +92,8 @@ private:
     QString m_displayName;
     /// The change as it was sent (set on the GUI thread before the worker's thread starts).
     CutChange m_sent;
+    /// Its enclosure was listed as apply() began (worker's thread).
+    bool m_listedWhenSent = false;
     std::atomic<bool> m_success { false };
 };
 

@@ -49,6 +49,8 @@ void UpdatePrioritySettingThread::run()
         Qcommon::Clock::instance()->sleepMs(10);
     }
     const QString &id = m_change.deviceId;
+    // An enclosure no longer listed is sent nothing: there is no answer to follow.
+    const bool listed = api->isDeviceExisted(id);
     const bool ok = api->setRebuildPriority(id, m_slot, uchar(m_change.value));
     if (!ok)
         QCOMMON_LOG(Error, "[RURIRer] UpdatePrioritySettingThread::run failed(deviceSN=%s)(raidPort=%d)",
@@ -56,8 +58,8 @@ void UpdatePrioritySettingThread::run()
     api->lockHandle(false);
     // Asked here, off the GUI thread: whether it refused or could not be reached is what the box tells; an
     // answer lost on its way, the priority the enclosure shows once it answers again.
-    if (ok || api->isReachable(id)) {
-        emit UpdateFinish(ok ? 2 : 0);
+    if (ok || api->isReachable(id) || !listed) {
+        emit UpdateFinish(ok ? 2 : listed ? 0 : 4);
         return;
     }
     emit UpdateFinish(ApplyHelper::followLostAnswer(m_change) == CutChange::Shown::Made ? 2 : 4);

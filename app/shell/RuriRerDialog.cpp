@@ -1521,7 +1521,8 @@ void RuriRerDialog::noteCutRaidChange()
         return getControllerIndex(id) >= 0 || m_progressDeviceName.isEmpty() ? getDeviceName(id)
                                                                              : m_progressDeviceName;
     };
-    if ((m_configureType == 1 || m_configureType == 2) && !configuring.isEmpty()) {
+    // One kept on disk since it was sent is there for the next start already (CutChanges::noteUnderWay).
+    if ((m_configureType == 1 || m_configureType == 2) && !configuring.isEmpty() && !m_changeUnderWay.kept) {
         QCOMMON_LOG(Error, "[RURIRer] RuriRerDialog the program ends while a RAID %s of %s is under way",
                     m_configureType == 1 ? "creation" : "removal", qUtf8Printable(configuring));
         CutChanges::note(
@@ -1535,7 +1536,7 @@ void RuriRerDialog::noteCutRaidChange()
         CutChanges::note(change);
     }
     // One whose enclosure (or service) left during it, not seen back yet.
-    if (m_unseenOutcome.isPending())
+    if (m_unseenOutcome.isPending() && !m_unseenKept)
         CutChanges::note(m_unseenOutcome.cutChange(nameOf(m_unseenOutcome.deviceId())));
 }
 

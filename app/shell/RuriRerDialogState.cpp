@@ -533,8 +533,10 @@ void RuriRerDialog::endConfigurationOfDeparted(const QString &deviceId)
                 deviceId.toUtf8().constData());
     // What took effect is read, and logged, once it is back: the change began and has an end in the log.
     if (EventLogWriter::deviceId(m_progressRecord) == deviceId
-        && (m_configureType == 1 || m_configureType == 2))
+        && (m_configureType == 1 || m_configureType == 2)) {
         m_unseenOutcome = unseenOutcomeOfProgress(UnseenRaidOutcome::Cause::EnclosureLeft);
+        m_unseenKept = m_changeUnderWay.kept;
+    }
     slotUpdateProgressWindowState();
     configRAIDFinish(false);
     // The failure box waits for the user once this pass is over.
@@ -553,6 +555,7 @@ bool RuriRerDialog::endConfigurationOfLostService()
                 "[RURIRer] RuriRerDialog the disk-access service went during a RAID configuration of %s",
                 configuring.toUtf8().constData());
     m_unseenOutcome = unseenOutcomeOfProgress(UnseenRaidOutcome::Cause::ServiceWent);
+    m_unseenKept = m_changeUnderWay.kept;
     slotUpdateProgressWindowState();
     configRAIDFinish(false);
     m_afterPass.add([this] { emit closeProgressMessage(false, ProgressMessage::ServiceLost); });
@@ -729,6 +732,7 @@ void RuriRerDialog::reportUnseenRaidOutcome()
     // but for a group it made: the reminder to format it says so.
     const bool boxed = serviceWent || !(creation && judgement.tookEffect());
     m_unseenOutcome = UnseenRaidOutcome();
+    m_unseenKept.reset();
     emit EventLogChanged();
     // The box waits for the user once this pass is over. The reminder of a group created meanwhile follows
     // it.

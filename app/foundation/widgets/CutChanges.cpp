@@ -7,6 +7,7 @@
 
 #include <QMap>
 #include <QMutex>
+#include <QUuid>
 #include <QVariantMap>
 
 #include <algorithm>
@@ -19,9 +20,57 @@ const QString kUnknownOutcomesKey = QStringLiteral("UnknownOutcomes");
 const QString kUnknownRaidOutcomesKey = QStringLiteral("UnknownRaidOutcomes");
 /// Changes the next start reads from the enclosure.
 const QString kCutChangesKey = QStringLiteral("CutChanges");
+/// The changes under way, each from its sending until it is told, with the run that sent it: a run killed
+/// or cut by a power loss leaves them to the next start.
+const QString kUnderWayKey = QStringLiteral("ChangesUnderWay");
+const QString kRunField = QStringLiteral("run");
+const QString kTicketField = QStringLiteral("ticket");
+
 QMutex underWayMutex;
 QMap<int, CutChange> underWayChanges; ///< under underWayMutex
 int lastTicket = 0; ///< under underWayMutex
+/// Under underWayMutex: the exit noted them, and they stay on disk as they are until the next start takes
+/// them.
+bool underWayNoted = false;
+
+/// This run, as its changes under way are marked on disk.
+const QString &thisRun()
+{
+    static const QString run = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    return run;
+}
+
+/// Whether @p stored is a change of this run still under way (under underWayMutex).
+bool isUnderWayHere(const QVariant &stored)
+{
+    const QVariantMap map = stored.toMap();
+    return map.value(kRunField).toString() == thisRun()
+        && underWayChanges.contains(map.value(kTicketField).toInt());
+}
+
+/// Writes the changes under way to disk: @p others (those of earlier runs not taken yet), then this run's
+/// (under underWayMutex).
+void storeUnderWay(QVariantList others)
+{
+    for (auto change = underWayChanges.cbegin(); change != underWayChanges.cend(); ++change) {
+        QVariantMap map = change.value().toVariant().toMap();
+        map.insert(kRunField, thisRun());
+        map.insert(kTicketField, change.key());
+        others << map;
+    }
+    RuriRerSettings::getInstance()->storeNow(kUnderWayKey, others);
+}
+
+/// The changes under way on disk that are not this run's (under underWayMutex).
+QVariantList earlierUnderWay()
+{
+    QVariantList others;
+    for (const QVariant &value : RuriRerSettings::getInstance()->value(kUnderWayKey).toList()) {
+        if (value.toMap().value(kRunField).toString() != thisRun())
+            others << value;
+    }
+    return others;
+}
 
 const QString &nameKeyOf(const CutChange &change)
 {
@@ -136,28 +185,29 @@ int CutChanges::begin(const CutChange &change)
 {
     QMutexLocker lock(&underWayMutex);
     underWayChanges.insert(++lastTicket, change);
+    if (!underWayNoted)
+        storeUnderWay(earlierUnderWay());
     return lastTicket;
 }
 
 void CutChanges::end(int ticket)
 {
     QMutexLocker lock(&underWayMutex);
-    underWayChanges.remove(ticket);
+    if (underWayChanges.remove(ticket) > 0 && !underWayNoted)
+        storeUnderWay(earlierUnderWay());
 }
 
 void CutChanges::noteUnderWay()
 {
-    QList<CutChange> cut;
-    {
-        QMutexLocker lock(&underWayMutex);
-        cut = underWayChanges.values();
-        underWayChanges.clear();
-    }
-    for (const CutChange &change : qAsConst(cut)) {
+    QMutexLocker lock(&underWayMutex);
+    if (underWayNoted)
+        return;
+    // On disk since they were sent: the next start takes them, whatever ends this run.
+    for (const CutChange &change : qAsConst(underWayChanges))
         QCOMMON_LOG(Error, "[RURIRer] CutChanges the program ends while a change to %s is under way",
                     qUtf8Printable(change.name));
-        note(change);
-    }
+    underWayChanges.clear();
+    underWayNoted = true;
 }
 
 void CutChanges::note(const CutChange &change)
@@ -194,6 +244,21 @@ QList<CutChange> CutChanges::take()
             change.name = name;
             changes << change;
         }
+    }
+    // Those left under way by an earlier run (one killed or cut by a power loss, or one that ended), as they
+    // were sent; none still under way in this one.
+    {
+        QMutexLocker lock(&underWayMutex);
+        const QVariantList underWay = settings->value(kUnderWayKey).toList();
+        for (const QVariant &value : underWay) {
+            bool ok = false;
+            const CutChange change = CutChange::fromVariant(value, &ok);
+            if (ok && !isUnderWayHere(value))
+                changes << change;
+        }
+        underWayNoted = false;
+        if (!underWay.isEmpty())
+            storeUnderWay({});
     }
     const QVariantList judged = settings->value(kCutChangesKey).toList();
     if (!judged.isEmpty()) {
