@@ -1599,9 +1599,10 @@ void RuriRerDialog::concludeCutChange(const CutChange &change, int index)
         const UnseenRaidOutcome::Judgement judgement = outcome.judge(now);
         made = judgement.tookEffect();
         // The exit may have logged the outcome as it waited for a pass: the newest of the change's rows is
-        // its start where it did not.
+        // its start where it did not. Of the enclosure's: a group made had no serial when its start was
+        // written.
         const QList<int> codes = creation ? QList<int> { 32, 33, 34 } : QList<int> { 35, 36, 37 };
-        const int newest = m_eventStore.newestGroupEvent(change.deviceId, QString(), codes);
+        const int newest = m_eventStore.newestEnclosureEvent(change.deviceId, codes);
         writeUnseenOutcomeRows(outcome, judgement, index, !codes.mid(1).contains(newest));
         const RaidChangeOutcome box = RaidChangeOutcome::programEnded(
             creation ? RaidChangeOutcome::Change::Creation : RaidChangeOutcome::Change::Removal, change.name,
