@@ -564,8 +564,21 @@ bool RuriRerDialog::endConfigurationOfLostService()
 
 UnseenRaidOutcome RuriRerDialog::unseenOutcomeOfProgress(UnseenRaidOutcome::Cause cause) const
 {
-    return m_configureType == 1 ? UnseenRaidOutcome::creation(m_progressRecord, m_creatingRaidVolume, cause)
-                                : UnseenRaidOutcome::removal(m_progressRecord, m_deletingRaidInfo, cause);
+    if (m_configureType == 1)
+        return UnseenRaidOutcome::creation(m_progressRecord, m_creatingRaidVolume, cause);
+    UnseenRaidOutcome outcome = UnseenRaidOutcome::removal(m_progressRecord, m_deletingRaidInfo, cause);
+    // Named now, as the window names them: the settings forget a group's number once it is seen gone.
+    QMap<QString, int> numbers;
+    const QString id = EventLogWriter::deviceId(m_progressRecord);
+    for (int g = 0; g < qMin<int>(m_deletingRaidInfo.count, RuriRer::kRaidSlots); ++g) {
+        const int slot = m_deletingRaidInfo.raidIndexes[g];
+        if (slot >= RuriRer::kRaidSlots)
+            continue;
+        const QString serial = EventLogWriter::raidSerial(m_progressRecord.raidPorts[slot]);
+        numbers.insert(serial, RuriRerSettings::getInstance()->shownRAIDGroupNumber(id, serial, slot));
+    }
+    outcome.setGroupNumbers(numbers);
+    return outcome;
 }
 
 void RuriRerDialog::writeOutcomeLog(const UnseenRaidOutcome &outcome, uint code, int index, int slot)
@@ -575,6 +588,11 @@ void RuriRerDialog::writeOutcomeLog(const UnseenRaidOutcome &outcome, uint code,
     previous[std::size_t(index)] = outcome.before();
     const _RAID_VOLUME creating = outcome.creationRequest();
     const _RAID_DELETEINFO deleting = outcome.removalRequest();
+    // A group removed is named by the number the window named it by when the change was sent.
+    for (auto number = outcome.groupNumbers().cbegin(); number != outcome.groupNumbers().cend(); ++number) {
+        if (!m_rememberedRaidNumbers.contains(number.key()))
+            m_rememberedRaidNumbers.insert(number.key(), number.value());
+    }
     EventLogWriter::Context context = writerContext();
     context.previous = previous.data();
     context.creating = &creating;

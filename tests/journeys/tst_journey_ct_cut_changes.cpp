@@ -248,6 +248,9 @@ private slots:
         QFETCH(int, cut);
         QFETCH(int, seconds);
         LoopbackController enclosure(LoopbackController::freeHdds(8));
+        // The enclosure numbers it 4 (three groups were made and removed before); the window names it
+        // RAID Group 1.
+        enclosure.sim()->withState([](EnclosureSim &sim) { sim.storage.skipPoolIds(3); });
         makeRaid6(enclosure);
         JourneyApp app(JourneyApp::controllerOptions(enclosure));
         QTRY_VERIFY_WITH_TIMEOUT(raidPageShown(app), kLongMs);
@@ -276,6 +279,12 @@ private slots:
               };
         expectToldOnce(app, enclosure, boxes, texts, { 35, 36, 37 }, before);
         expectNotAnsweringOnRestart(app, Cut(cut), seconds, before);
+        // Its rows name the group as the window named it, however late the removal's end is read.
+        for (const _EVENTLOG_DATA &row : app.loggedRows(before)) {
+            if (row.MsgID == 35 || row.MsgID == 36)
+                QVERIFY2(row.RAIDSlotID == 1,
+                         qPrintable(QStringLiteral("%1: RAID Group %2").arg(row.MsgID).arg(row.RAIDSlotID)));
+        }
     }
 
     // RAID 5 over bays 1-3 created: the group the enclosure made is told made once, and reminded of.

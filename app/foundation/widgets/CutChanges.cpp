@@ -154,6 +154,10 @@ QVariant CutChange::toVariant() const
     map.insert(QStringLiteral("value"), value);
     map.insert(QStringLiteral("before"), QString::fromLatin1(before.toBase64()));
     map.insert(QStringLiteral("request"), QString::fromLatin1(request.toBase64()));
+    QVariantMap numbers;
+    for (auto number = groupNumbers.cbegin(); number != groupNumbers.cend(); ++number)
+        numbers.insert(number.key(), number.value());
+    map.insert(QStringLiteral("numbers"), numbers);
     return map;
 }
 
@@ -176,6 +180,10 @@ CutChange CutChange::fromVariant(const QVariant &value, bool *ok)
     change.value = map.value(QStringLiteral("value")).toInt();
     change.before = QByteArray::fromBase64(map.value(QStringLiteral("before")).toString().toLatin1());
     change.request = QByteArray::fromBase64(map.value(QStringLiteral("request")).toString().toLatin1());
+    // Earlier versions kept none.
+    const QVariantMap numbers = map.value(QStringLiteral("numbers")).toMap();
+    for (auto number = numbers.cbegin(); number != numbers.cend(); ++number)
+        change.groupNumbers.insert(number.key(), number.value().toInt());
     if (ok)
         *ok = true;
     return change;

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QVariant>
 
@@ -48,6 +49,9 @@ struct CutChange
     /// RaidCreation: the _RAID_VOLUME asked for; RaidRemoval: the _RAID_DELETEINFO. Expansion, Migration:
     /// the disk slots added, one byte each.
     QByteArray request;
+    /// RaidRemoval: the number the window named each group removed by (by its serial) as it was sent, so
+    /// that its rows name it so however late they come.
+    QMap<QString, int> groupNumbers;
 
     /// A change of the enclosure @p deviceId named as the window names it now.
     static CutChange of(Kind kind, const QString &deviceId);

@@ -106,26 +106,25 @@ private slots:
             { "over-provisioning", K::OverProvisioning, kSerial, 5, {} },
         };
         for (const Row &row : rows) {
-            QTest::addRow("%s, not made", row.name) << row.kind << row.target << row.value << row.request << 0
-                                                    << S::NotMade;
-            QTest::addRow("%s, made", row.name) << row.kind << row.target << row.value << row.request << 1
-                                                << S::Made;
+            QTest::addRow("%s, not made", row.name)
+                << row.kind << row.target << row.value << row.request << 0 << S::NotMade;
+            QTest::addRow("%s, made", row.name)
+                << row.kind << row.target << row.value << row.request << 1 << S::Made;
             if (row.kind != K::Rename)
                 QTest::addRow("%s, group gone", row.name)
                     << row.kind << row.target << row.value << row.request << 2 << S::Unreadable;
         }
-        QTest::newRow("rename, name not read") << K::Rename << QStringLiteral("Desk-B") << 0 << QByteArray() << 3
-                                               << S::Unreadable;
-        QTest::newRow("expansion, running") << K::Expansion << kSerial << int(RURIRER_RAIDTYPE_RAID5) << disk4
-                                            << 4 << S::Made;
-        QTest::newRow("migration, running") << K::Migration << kSerial << int(RURIRER_RAIDTYPE_RAID6) << disk4
-                                            << 5 << S::Made;
-        QTest::newRow("migration, disk taken, level not") << K::Migration << kSerial
-                                                          << int(RURIRER_RAIDTYPE_RAID6) << disk4 << 6
-                                                          << S::NotMade;
+        QTest::newRow("rename, name not read")
+            << K::Rename << QStringLiteral("Desk-B") << 0 << QByteArray() << 3 << S::Unreadable;
+        QTest::newRow("expansion, running")
+            << K::Expansion << kSerial << int(RURIRER_RAIDTYPE_RAID5) << disk4 << 4 << S::Made;
+        QTest::newRow("migration, running")
+            << K::Migration << kSerial << int(RURIRER_RAIDTYPE_RAID6) << disk4 << 5 << S::Made;
+        QTest::newRow("migration, disk taken, level not")
+            << K::Migration << kSerial << int(RURIRER_RAIDTYPE_RAID6) << disk4 << 6 << S::NotMade;
         for (const K kind : { K::Settings, K::RaidGroups, K::RaidCreation, K::RaidRemoval })
-            QTest::addRow("kind %d, never shown", int(kind)) << kind << kSerial << 0 << QByteArray() << 1
-                                                             << S::Unreadable;
+            QTest::addRow("kind %d, never shown", int(kind))
+                << kind << kSerial << 0 << QByteArray() << 1 << S::Unreadable;
     }
     void shownInTellsEachKind()
     {
@@ -196,24 +195,27 @@ private slots:
     void nextStartTakesWhatEarlierRunsLeft()
     {
         RuriRerSettingsBase *settings = RuriRerSettings::getInstance();
-        QVariantMap killed = changeOf(CutChange::Kind::Rename, QStringLiteral("Desk-B"), 0).toVariant().toMap();
+        QVariantMap killed
+            = changeOf(CutChange::Kind::Rename, QStringLiteral("Desk-B"), 0).toVariant().toMap();
         killed.insert(QStringLiteral("run"), QStringLiteral("a run killed"));
         killed.insert(QStringLiteral("ticket"), 1);
         settings->setValue(QStringLiteral("ChangesUnderWay"), QVariantList { killed });
-        settings->setValue(QStringLiteral("CutChanges"),
-                           QVariantList { changeOf(CutChange::Kind::ResyncPriority, kSerial, 2).toVariant() });
+        settings->setValue(
+            QStringLiteral("CutChanges"),
+            QVariantList { changeOf(CutChange::Kind::ResyncPriority, kSerial, 2).toVariant() });
         settings->setValue(QStringLiteral("UnknownOutcomes"), QStringList { QStringLiteral("KV-516CT #1") });
-        settings->setValue(QStringLiteral("UnknownRaidOutcomes"), QStringList { QStringLiteral("KV-518CT #2") });
+        settings->setValue(QStringLiteral("UnknownRaidOutcomes"),
+                           QStringList { QStringLiteral("KV-518CT #2") });
         const ChangeUnderWay underWay(changeOf(CutChange::Kind::OverProvisioning, kSerial, 5));
 
         QStringList taken;
         for (const CutChange &change : CutChanges::take())
             taken << QStringLiteral("%1 %2 %3").arg(int(change.kind)).arg(change.name, change.target);
         taken.sort();
-        QCOMPARE(taken,
-                 (QStringList { QStringLiteral("0 KV-516CT #1 "), QStringLiteral("1 KV-518CT #2 "),
-                                QStringLiteral("2 KV-518CT #1 Desk-B"),
-                                QStringLiteral("3 KV-518CT #1 RAID-7") }));
+        QCOMPARE(
+            taken,
+            (QStringList { QStringLiteral("0 KV-516CT #1 "), QStringLiteral("1 KV-518CT #2 "),
+                           QStringLiteral("2 KV-518CT #1 Desk-B"), QStringLiteral("3 KV-518CT #1 RAID-7") }));
         const QVariantList left = onDisk(QStringLiteral("ChangesUnderWay"));
         QCOMPARE(left.size(), 1);
         QCOMPARE(CutChange::fromVariant(left.first()).kind, CutChange::Kind::OverProvisioning);
