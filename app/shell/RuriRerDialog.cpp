@@ -1521,8 +1521,12 @@ void RuriRerDialog::noteCutRaidChange()
         return getControllerIndex(id) >= 0 || m_progressDeviceName.isEmpty() ? getDeviceName(id)
                                                                              : m_progressDeviceName;
     };
+    const bool shown = (m_configureType == 1 || m_configureType == 2) && !configuring.isEmpty();
     // One kept on disk since it was sent is there for the next start already (CutChanges::noteUnderWay).
-    if ((m_configureType == 1 || m_configureType == 2) && !configuring.isEmpty() && !m_changeUnderWay.kept) {
+    if (shown && m_changeUnderWay.kept) {
+        QCOMMON_LOG(Error, "[RURIRer] RuriRerDialog the program ends while a RAID %s of %s is under way",
+                    m_configureType == 1 ? "creation" : "removal", qUtf8Printable(configuring));
+    } else if (shown) {
         QCOMMON_LOG(Error, "[RURIRer] RuriRerDialog the program ends while a RAID %s of %s is under way",
                     m_configureType == 1 ? "creation" : "removal", qUtf8Printable(configuring));
         CutChanges::note(
