@@ -1,5 +1,6 @@
 #include "ApplyHelper.h"
 
+#include "CZELKRaidAPI.h"
 #include "DialogPresenter.h"
 #include "ExitDeadline.h"
 #include "Logger.h"
@@ -10,6 +11,7 @@
 #include <QCoreApplication>
 
 #include <atomic>
+#include <memory>
 
 ApplyWaitingDialog::ApplyWaitingDialog(QWidget *parent)
     : WaitingDialog(WAITING_DEFAULT, parent)
@@ -57,6 +59,8 @@ void ApplyWorker::process()
     MainWindowWidgetServices *host = m_bracketed ? MainWindowWidgetServices::instance() : nullptr;
     if (host)
         host->enableCloseAction(false, m_displayName);
+    // An enclosure no longer listed is sent nothing: there is no answer to follow.
+    m_listedWhenSent = g_ZELKRaidAPI && g_ZELKRaidAPI->isDeviceExisted(m_deviceId);
     const bool success = apply();
     m_success.store(success);
     logOutcome(success);
@@ -78,9 +82,17 @@ CutChange ApplyWorker::cutChange() const
     return CutChange::of(CutChange::Kind::Settings, m_deviceId);
 }
 
+bool ApplyWorker::madeOnceAnswered()
+{
+    return m_listedWhenSent
+        && ApplyHelper::followLostAnswer(m_sent, [this](bool awaited) { emit enclosureAwaited(awaited); })
+        == CutChange::Shown::Made;
+}
+
 bool ApplyHelper::run(ApplyWorker *worker)
 {
-    run(worker, &ApplyWorker::process, &ApplyWorker::finished, worker->cutChange());
+    worker->m_sent = worker->cutChange();
+    run(worker, &ApplyWorker::process, &ApplyWorker::finished, worker->m_sent);
     return worker->isSuccess();
 }
 
@@ -166,4 +178,33 @@ void ApplyHelper::refreshDevice()
 {
     if (MainWindowWidgetServices *host = MainWindowWidgetServices::instance())
         host->refreshDevice();
+}
+
+bool ApplyHelper::followUntilAnswered(const QString &deviceId, const std::function<void(bool)> &awaited)
+{
+    CZELKRaidAPI *api = g_ZELKRaidAPI;
+    if (!api || !api->followUntilAnswered(deviceId, CZELKRaidAPI::kFollowAnswerMs, awaited))
+        return false;
+    // A pass that starts now reads what the enclosure holds, whatever the answers said.
+    if (MainWindowWidgetServices *host = MainWindowWidgetServices::instance())
+        host->refreshDeviceNoWaiting();
+    return api->isDeviceExisted(deviceId);
+}
+
+CutChange::Shown ApplyHelper::followLostAnswer(const CutChange &change,
+                                               const std::function<void(bool)> &awaited)
+{
+    CZELKRaidAPI *api = g_ZELKRaidAPI;
+    if (!api || !change.isShown() || !followUntilAnswered(change.deviceId, awaited))
+        return CutChange::Shown::Unreadable;
+    const auto now = std::make_unique<_CONTROLLER_INFO>();
+    if (!api->getControllerInfo(change.deviceId, *now))
+        return CutChange::Shown::Unreadable;
+    const CutChange::Shown shown = change.shownIn(*now, api->getEnclosureName(change.deviceId));
+    QCOMMON_LOG(Info, "[RURIRer] ApplyHelper a change to %s whose answer was lost is %s",
+                qUtf8Printable(change.name),
+                shown == CutChange::Shown::Made          ? "made"
+                    : shown == CutChange::Shown::NotMade ? "not made"
+                                                         : "not shown");
+    return shown;
 }

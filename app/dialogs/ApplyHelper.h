@@ -8,6 +8,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <functional>
 
 /**
  * The waiting dialog of an apply: "Waiting..." that neither Escape nor a close
@@ -75,14 +76,24 @@ protected:
     virtual bool apply() = 0;
     /// Logs the outcome: Debug on success, Error on failure.
     virtual void logOutcome(bool success) const;
+    /// After apply()'s call failed with the enclosure out of reach: whether the enclosure, once it answers
+    /// again, shows the change made (ApplyHelper::followLostAnswer; the waiting dialog says what it waits
+    /// for meanwhile).
+    bool madeOnceAnswered();
 
     const char *logName() const { return m_logName; }
 
 private:
+    friend class ApplyHelper;
+
     const QString m_deviceId;
     const bool m_bracketed;
     const char *const m_logName;
     QString m_displayName;
+    /// The change as it was sent (set on the GUI thread before the worker's thread starts).
+    CutChange m_sent;
+    /// Its enclosure was listed as apply() began (worker's thread).
+    bool m_listedWhenSent = false;
     std::atomic<bool> m_success { false };
 };
 
@@ -137,6 +148,17 @@ public:
     static void writeLog(const QString &deviceId, uint code, quint8 value = 0, quint8 extra = 0);
     /// Asks the main window for a rescan, so the poller re-reads the enclosure.
     static void refreshDevice();
+
+    /// Off the GUI thread, after a change's call failed without an answer (the link went, the enclosure
+    /// restarted): waits until its enclosure @p deviceId answers again (CZELKRaidAPI::followUntilAnswered,
+    /// at most its kFollowAnswerMs, @p awaited told as the wait begins and ends), then for a poller pass
+    /// that reads it anew. False when it never answered again, is no longer listed, or the program ends.
+    static bool followUntilAnswered(const QString &deviceId, const std::function<void(bool)> &awaited = {});
+    /// Off the GUI thread, after @p change's call failed with its enclosure out of reach (its answer may
+    /// be lost on its way): what the enclosure shows of it once it answers again (followUntilAnswered).
+    /// Unreadable at once for a kind its record cannot show, and where it never answered again.
+    static CutChange::Shown followLostAnswer(const CutChange &change,
+                                             const std::function<void(bool)> &awaited = {});
 
 private:
     static void handBack(QObject *worker, QThread *thread);

@@ -13,7 +13,12 @@ bool OptionWorker::apply()
     if (change())
         return true;
     // Asked here, off the GUI thread: the box tells a refusal from an enclosure out of reach.
-    m_unreachable.store(unreachableNow(deviceId()));
+    if (!unreachableNow(deviceId()))
+        return false;
+    // Its answer may be lost on its way: what the enclosure shows once it answers again tells.
+    if (madeOnceAnswered())
+        return true;
+    m_unreachable.store(true);
     return false;
 }
 

@@ -657,6 +657,15 @@ int EventStore::newestGroupEvent(const QString &deviceId, const QString &groupSe
     return msgId;
 }
 
+int EventStore::newestEnclosureEvent(const QString &deviceId, const QList<int> &codes)
+{
+    QReadLocker lock(&m_lock);
+    int msgId = 0;
+    if (!m_table || !m_table->NewestEnclosureEvent(deviceId, codes, msgId))
+        return -1;
+    return msgId;
+}
+
 int EventStore::newestDiskEvent(const QString &deviceId, int port, const QList<int> &codes)
 {
     QReadLocker lock(&m_lock);

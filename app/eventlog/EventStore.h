@@ -118,11 +118,13 @@ public:
                     QVector<_EVENTLOG_DATA> &rows);
     /**
      * The code of the newest event among @p codes written of the RAID group @p groupSerial of the enclosure
-     * @p deviceId (of any group or none with an empty @p groupSerial; 0 when none), so that what the log
-     * already tells of it is not told again; -1 when the log cannot be read now (closed, or held by another
-     * program: this never waits for it).
+     * @p deviceId (0 when none, also for an empty @p groupSerial), so that what the log already tells of it
+     * is not told again; -1 when the log cannot be read now (closed, or held by another program: this never
+     * waits for it).
      */
     int newestGroupEvent(const QString &deviceId, const QString &groupSerial, const QList<int> &codes);
+    /// The same of any event of the enclosure @p deviceId among @p codes, whatever group it names.
+    int newestEnclosureEvent(const QString &deviceId, const QList<int> &codes);
     /// The same of the disk in bay @p port of the enclosure @p deviceId.
     int newestDiskEvent(const QString &deviceId, int port, const QList<int> &codes);
     /// Deletes every event.

@@ -502,8 +502,18 @@ bool CRURIRerDBLogEventInfoTable::GetRecordNumber(const QString &countStatement,
 bool CRURIRerDBLogEventInfoTable::NewestGroupEvent(const QString &deviceId, const QString &groupSerial,
                                                    const QList<int> &codes, int &msgId)
 {
-    // Without a group: any event of the enclosure among the codes.
-    return NewestEvent(deviceId, groupSerial.isEmpty() ? nullptr : "RAIDName", groupSerial, codes, msgId);
+    // No group is named by an empty serial: none of its rows is another group's.
+    if (groupSerial.isEmpty()) {
+        msgId = 0;
+        return m_pDBHandle != nullptr;
+    }
+    return NewestEvent(deviceId, "RAIDName", groupSerial, codes, msgId);
+}
+
+bool CRURIRerDBLogEventInfoTable::NewestEnclosureEvent(const QString &deviceId, const QList<int> &codes,
+                                                       int &msgId)
+{
+    return NewestEvent(deviceId, nullptr, QVariant(), codes, msgId);
 }
 
 bool CRURIRerDBLogEventInfoTable::NewestDiskEvent(const QString &deviceId, int port, const QList<int> &codes,

@@ -51,12 +51,14 @@ public:
                      int type, const QString &orderColumn, bool ascending, unsigned int &total);
 
     /**
-     * The MsgID of the newest row among @p codes about the RAID group @p groupSerial (RAIDName; any row
-     * when empty) of the enclosure @p deviceId (ControllerSN): 0 when there is none. One read, never a wait:
-     * false when the file does not answer at once (another program holds it).
+     * The MsgID of the newest row among @p codes about the RAID group @p groupSerial (RAIDName; none for
+     * an empty serial) of the enclosure @p deviceId (ControllerSN): 0 when there is none. One read, never a
+     * wait: false when the file does not answer at once (another program holds it).
      */
     bool NewestGroupEvent(const QString &deviceId, const QString &groupSerial, const QList<int> &codes,
                           int &msgId);
+    /// The same of any row of the enclosure @p deviceId among @p codes, whatever group it names.
+    bool NewestEnclosureEvent(const QString &deviceId, const QList<int> &codes, int &msgId);
     /// The same of the disk in bay @p port (SlotID) of the enclosure @p deviceId.
     bool NewestDiskEvent(const QString &deviceId, int port, const QList<int> &codes, int &msgId);
 
@@ -68,8 +70,9 @@ public:
     static std::int32_t _EVENTLOG_DATA::*extraIntegerField(int msgId);
 
 private:
-    /// NewestGroupEvent and NewestDiskEvent: rows of @p deviceId among @p codes whose @p column (a name of
-    /// this table, never outside text) holds @p value; any such row when @p column is empty.
+    /// NewestGroupEvent, NewestEnclosureEvent and NewestDiskEvent: rows of @p deviceId among @p codes whose
+    /// @p column (a name of this table, never outside text) holds @p value; any such row when @p column is
+    /// empty.
     bool NewestEvent(const QString &deviceId, const char *column, const QVariant &value,
                      const QList<int> &codes, int &msgId);
     /// Creates the indexes of the page queries and counts where they are missing.

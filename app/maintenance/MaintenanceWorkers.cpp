@@ -13,6 +13,16 @@
 
 // ---------------------------------------------------------------------------
 
+QString MaintenanceRecords::raidSerial(const QString &deviceId, int slot)
+{
+    CZELKRaidAPI *api = g_ZELKRaidAPI;
+    auto info = std::make_unique<_CONTROLLER_INFO>();
+    if (!api || slot < 0 || slot >= RuriRer::kRaidSlots || !api->getControllerInfo(deviceId, *info))
+        return QString();
+    const _RAID_PORT &raid = info->raidPorts[slot];
+    return raid.valid == 1 ? RuriRer::trimmedText(raid.serial, sizeof raid.serial) : QString();
+}
+
 int MaintenanceRecords::currentRaidSlot(const QString &deviceId, const QString &raidSerial, int shownSlot)
 {
     CZELKRaidAPI *api = g_ZELKRaidAPI;
@@ -109,15 +119,8 @@ bool UpdateSpareWorker::apply()
 
 bool UpdateSpareWorker::followUntilAnswered()
 {
-    CZELKRaidAPI *api = g_ZELKRaidAPI;
-    if (!api || !api->followUntilAnswered(deviceId(), kFollowMs, [this](bool awaited) {
-            emit enclosureAwaited(awaited);
-        }))
-        return false;
-    // A pass that starts now reads the roles the enclosure holds, whatever the answers said.
-    if (MainWindowWidgetServices *host = MainWindowWidgetServices::instance())
-        host->refreshDeviceNoWaiting();
-    return api && api->isDeviceExisted(deviceId());
+    return ApplyHelper::followUntilAnswered(deviceId(),
+                                            [this](bool awaited) { emit enclosureAwaited(awaited); });
 }
 
 // ---------------------------------------------------------------------------
@@ -131,10 +134,21 @@ UpdateSSDOPWorker::UpdateSSDOPWorker(STORAGE_TYPE type, const QString &deviceId,
 {
 }
 
+CutChange UpdateSSDOPWorker::cutChange() const
+{
+    CutChange change = CutChange::of(CutChange::Kind::OverProvisioning, deviceId());
+    change.target = MaintenanceRecords::raidSerial(deviceId(), m_index);
+    change.value = int(m_percent);
+    return change;
+}
+
 bool UpdateSSDOPWorker::apply()
 {
     CZELKRaidAPI *api = g_ZELKRaidAPI;
-    return api && api->updateSSDOverPrivisionPercentage(deviceId(), m_type, m_index, m_percent);
+    if (api && api->updateSSDOverPrivisionPercentage(deviceId(), m_type, m_index, m_percent))
+        return true;
+    // Its answer lost on its way: the percentage the enclosure holds once it answers again tells.
+    return api && !api->isReachable(deviceId()) && madeOnceAnswered();
 }
 
 // ---------------------------------------------------------------------------
@@ -169,7 +183,13 @@ UpgradeRaidWorker::UpgradeRaidWorker(const QString &deviceId, const QString &rai
 
 CutChange UpgradeRaidWorker::cutChange() const
 {
-    return CutChange::of(CutChange::Kind::RaidGroups, deviceId());
+    CutChange change = CutChange::of(
+        m_kind == Expansion ? CutChange::Kind::Expansion : CutChange::Kind::Migration, deviceId());
+    change.target = m_raidSerial;
+    change.value = m_raidType;
+    for (const uchar port : m_ports)
+        change.request.append(char(port));
+    return change;
 }
 
 bool UpgradeRaidWorker::apply()
@@ -177,8 +197,11 @@ bool UpgradeRaidWorker::apply()
     CZELKRaidAPI *api = g_ZELKRaidAPI;
     if (!api || m_raidType < 0 || m_ports.isEmpty() || m_raidSerial.isEmpty())
         return false;
-    const bool ok = m_kind == Expansion ? api->expandRAID(deviceId(), m_raidSerial, m_ports)
-                                        : api->migrateRAID(deviceId(), m_raidSerial, m_raidType, m_ports);
+    bool ok = m_kind == Expansion ? api->expandRAID(deviceId(), m_raidSerial, m_ports)
+                                  : api->migrateRAID(deviceId(), m_raidSerial, m_raidType, m_ports);
+    // Its answer lost on its way: what the enclosure shows of the group once it answers again tells.
+    if (!ok && !api->isReachable(deviceId()))
+        ok = madeOnceAnswered();
     if (!ok) {
         const int slot = MaintenanceRecords::currentRaidSlot(deviceId(), m_raidSerial, m_shownSlot);
         if (slot >= 0)

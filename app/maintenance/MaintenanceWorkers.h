@@ -70,6 +70,9 @@ class UpdateSSDOPWorker : public ApplyWorker
 public:
     UpdateSSDOPWorker(STORAGE_TYPE type, const QString &deviceId, quint8 index, quint32 percent);
 
+    /// A group's percentage, which its record shows.
+    CutChange cutChange() const override;
+
 protected:
     bool apply() override;
 
@@ -113,7 +116,7 @@ public:
     UpgradeRaidWorker(const QString &deviceId, const QString &raidSerial, int shownSlot,
                       const QList<unsigned char> &ports, int raidType, int kind);
 
-    /// A change of the enclosure's RAID groups.
+    /// The group's expansion or migration, which its record shows.
     CutChange cutChange() const override;
 
 protected:
@@ -164,4 +167,6 @@ namespace MaintenanceRecords {
 /// record; -1 when no slot holds it. When the record cannot be read (the enclosure left), @p shownSlot, the
 /// slot the user acted on: an outcome is logged whether or not its enclosure is still there.
 int currentRaidSlot(const QString &deviceId, const QString &raidSerial, int shownSlot);
+/// The serial of the group in RAID slot @p slot of the enclosure's current record; empty when none is there.
+QString raidSerial(const QString &deviceId, int slot);
 } // namespace MaintenanceRecords

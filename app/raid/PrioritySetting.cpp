@@ -28,12 +28,10 @@ UpdatePrioritySettingThread::UpdatePrioritySettingThread(QObject *parent)
 {
 }
 
-void UpdatePrioritySettingThread::setRequest(const QString &deviceId, unsigned char raidSlot,
-                                             unsigned char priority)
+void UpdatePrioritySettingThread::setRequest(const CutChange &change, unsigned char raidSlot)
 {
-    m_deviceId = deviceId;
+    m_change = change;
     m_slot = raidSlot;
-    m_priority = priority;
 }
 
 void UpdatePrioritySettingThread::run()
@@ -50,13 +48,21 @@ void UpdatePrioritySettingThread::run()
             return;
         Qcommon::Clock::instance()->sleepMs(10);
     }
-    const bool ok = api->setRebuildPriority(m_deviceId, m_slot, m_priority);
+    const QString &id = m_change.deviceId;
+    // An enclosure no longer listed is sent nothing: there is no answer to follow.
+    const bool listed = api->isDeviceExisted(id);
+    const bool ok = api->setRebuildPriority(id, m_slot, uchar(m_change.value));
     if (!ok)
         QCOMMON_LOG(Error, "[RURIRer] UpdatePrioritySettingThread::run failed(deviceSN=%s)(raidPort=%d)",
-                    m_deviceId.toUtf8().constData(), int(m_slot));
+                    id.toUtf8().constData(), int(m_slot));
     api->lockHandle(false);
-    // Asked here, off the GUI thread: whether it refused or could not be reached is what the box tells.
-    emit UpdateFinish(ok ? 2 : api->isReachable(m_deviceId) ? 0 : 4);
+    // Asked here, off the GUI thread: whether it refused or could not be reached is what the box tells; an
+    // answer lost on its way, the priority the enclosure shows once it answers again.
+    if (ok || api->isReachable(id) || !listed) {
+        emit UpdateFinish(ok ? 2 : listed ? 0 : 4);
+        return;
+    }
+    emit UpdateFinish(ApplyHelper::followLostAnswer(m_change) == CutChange::Shown::Made ? 2 : 4);
 }
 
 PrioritySetting::PrioritySetting(const QString &deviceSN, const QString &raidSN, int priority,
@@ -213,7 +219,7 @@ void PrioritySetting::applyClicked()
     change.target = m_raidSerial;
     change.value = value;
     m_underWay = std::make_unique<ChangeUnderWay>(change);
-    m_thread.setRequest(m_deviceId, uchar(slot), uchar(value));
+    m_thread.setRequest(change, uchar(slot));
     m_thread.start();
     // The change waits for the poller's pass or a slow enclosure: once it takes a moment, it says so.
     QTimer::singleShot(ApplyHelper::kQuietMs, this, &PrioritySetting::showWait);

@@ -19,7 +19,8 @@ class UpdatePrioritySettingThread : public QThread
 public:
     explicit UpdatePrioritySettingThread(QObject *parent = nullptr);
 
-    void setRequest(const QString &deviceId, unsigned char raidSlot, unsigned char priority);
+    /// @p change: the priority asked for (CutChange::Kind::ResyncPriority) of the group in @p raidSlot.
+    void setRequest(const CutChange &change, unsigned char raidSlot);
 
 signals:
     /// Bit value 2 set: the enclosure took the priority; bit value 4 set: it did not and could not be
@@ -30,9 +31,8 @@ protected:
     void run() override;
 
 private:
-    QString m_deviceId;
+    CutChange m_change;
     unsigned char m_slot = 0;
-    unsigned char m_priority = 0;
 };
 
 /**

@@ -1567,7 +1567,12 @@ void RuriRerDialog::noteCutRaidChange()
         return getControllerIndex(id) >= 0 || m_progressDeviceName.isEmpty() ? getDeviceName(id)
                                                                              : m_progressDeviceName;
     };
-    if ((m_configureType == 1 || m_configureType == 2) && !configuring.isEmpty()) {
+    const bool shown = (m_configureType == 1 || m_configureType == 2) && !configuring.isEmpty();
+    // One kept on disk since it was sent is there for the next start already (CutChanges::noteUnderWay).
+    if (shown && m_changeUnderWay.kept) {
+        QCOMMON_LOG(Error, "[RURIRer] RuriRerDialog the program ends while a RAID %s of %s is under way",
+                    m_configureType == 1 ? "creation" : "removal", qUtf8Printable(configuring));
+    } else if (shown) {
         QCOMMON_LOG(Error, "[RURIRer] RuriRerDialog the program ends while a RAID %s of %s is under way",
                     m_configureType == 1 ? "creation" : "removal", qUtf8Printable(configuring));
         CutChanges::note(
@@ -1581,7 +1586,7 @@ void RuriRerDialog::noteCutRaidChange()
         CutChanges::note(change);
     }
     // One whose enclosure (or service) left during it, not seen back yet.
-    if (m_unseenOutcome.isPending())
+    if (m_unseenOutcome.isPending() && !m_unseenKept)
         CutChanges::note(m_unseenOutcome.cutChange(nameOf(m_unseenOutcome.deviceId())));
 }
 
@@ -1604,9 +1609,8 @@ void RuriRerDialog::concludeCutChanges()
     QList<CutChange> waiting;
     for (const CutChange &change : std::exchange(m_cutChanges, {})) {
         if (!change.isJudged()) {
-            const QString text = change.kind == CutChange::Kind::RaidGroups
-                ? unknownRaidOutcomeText(change.name)
-                : unknownOutcomeText(change.name);
+            const QString text = change.isRaidChange() ? unknownRaidOutcomeText(change.name)
+                                                       : unknownOutcomeText(change.name);
             inTurn([this, text] {
                 showNotice(QStringLiteral("Zelk Halvenor"), text, QMessageBox::Warning, QString(), 0);
             });
@@ -1645,9 +1649,10 @@ void RuriRerDialog::concludeCutChange(const CutChange &change, int index)
         const UnseenRaidOutcome::Judgement judgement = outcome.judge(now);
         made = judgement.tookEffect();
         // The exit may have logged the outcome as it waited for a pass: the newest of the change's rows is
-        // its start where it did not.
+        // its start where it did not. Of the enclosure's: a group made had no serial when its start was
+        // written.
         const QList<int> codes = creation ? QList<int> { 32, 33, 34 } : QList<int> { 35, 36, 37 };
-        const int newest = m_eventStore.newestGroupEvent(change.deviceId, QString(), codes);
+        const int newest = m_eventStore.newestEnclosureEvent(change.deviceId, codes);
         writeUnseenOutcomeRows(outcome, judgement, index, !codes.mid(1).contains(newest));
         const RaidChangeOutcome box = RaidChangeOutcome::programEnded(
             creation ? RaidChangeOutcome::Change::Creation : RaidChangeOutcome::Change::Removal, change.name,
@@ -1658,25 +1663,22 @@ void RuriRerDialog::concludeCutChange(const CutChange &change, int index)
         break;
     }
     case CutChange::Kind::Rename:
-        made = g_ZELKRaidAPI && g_ZELKRaidAPI->getEnclosureName(change.deviceId) == change.target;
+        made
+            = change.shownIn(now, g_ZELKRaidAPI->getEnclosureName(change.deviceId)) == CutChange::Shown::Made;
         title = QCoreApplication::translate("DeviceNaming", "Rename Device");
         text = DeviceNaming::programEndedText(made, change.name, change.target);
         break;
     case CutChange::Kind::ResyncPriority: {
-        int slot = -1;
-        for (int s = 0; s < RuriRer::kRaidSlots && slot < 0; ++s) {
-            if (now.raidPorts[s].valid == 1 && EventLogWriter::raidSerial(now.raidPorts[s]) == change.target)
-                slot = s;
-        }
+        const CutChange::Shown shown = change.shownIn(now, QString());
+        const int slot = change.groupSlotIn(now);
         // A group gone meanwhile shows nothing of it.
-        if (slot < 0) {
+        if (shown == CutChange::Shown::Unreadable || slot < 0) {
             text = unknownOutcomeText(change.name);
             break;
         }
-        const int priority = now.raidPorts[slot].resyncPriority;
-        made = PrioritySetting::mappedPriority(priority) == change.value;
+        made = shown == CutChange::Shown::Made;
         if (made)
-            writeLog(53, uchar(index), uchar(slot), uchar(priority));
+            writeLog(53, uchar(index), uchar(slot), now.raidPorts[slot].resyncPriority);
         title = QCoreApplication::translate("PrioritySetting", "Resync Priority");
         text = PrioritySetting::programEndedText(
             made,
@@ -1687,6 +1689,9 @@ void RuriRerDialog::concludeCutChange(const CutChange &change, int index)
     }
     case CutChange::Kind::Settings:
     case CutChange::Kind::RaidGroups:
+    case CutChange::Kind::Expansion:
+    case CutChange::Kind::Migration:
+    case CutChange::Kind::OverProvisioning:
         return;
     }
     QCOMMON_LOG(Info, "[RURIRer] RuriRerDialog a change to %s cut by the program's end: %s",

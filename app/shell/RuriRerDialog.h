@@ -4,6 +4,7 @@
 
 #include "AfterPassQueue.h"
 #include "ConfigureRaidThread.h"
+#include "CutChanges.h"
 #include "DeviceRecords.h"
 #include "EventLogWriter.h"
 #include "EventStore.h"
@@ -765,8 +766,12 @@ private:
         quint64 rescanAfterLostAnswer = 0; ///< the rescan asked once its answer was lost; 0: none
         bool answered = false; ///< its worker returned: taken, or its answer lost
         bool cut = false; ///< a report read the enclosure since it was away, or since its answer was lost
+        /// On disk from its sending until it is told: a run killed meanwhile leaves it to the next start.
+        std::shared_ptr<::ChangeUnderWay> kept;
     };
     ChangeUnderWay m_changeUnderWay;
+    /// The change of m_unseenOutcome on disk until it is told (the one its progress kept, carried over).
+    std::shared_ptr<::ChangeUnderWay> m_unseenKept;
     /// CZELKRaidAPI::timesAway of each enclosure of the table, read just before its record.
     QHash<QString, quint64> m_timesAwayRead;
 

@@ -544,8 +544,10 @@ void RuriRerDialog::endConfigurationOfDeparted(const QString &deviceId)
                 deviceId.toUtf8().constData());
     // What took effect is read, and logged, once it is back: the change began and has an end in the log.
     if (EventLogWriter::deviceId(m_progressRecord) == deviceId
-        && (m_configureType == 1 || m_configureType == 2))
+        && (m_configureType == 1 || m_configureType == 2)) {
         m_unseenOutcome = unseenOutcomeOfProgress(UnseenRaidOutcome::Cause::EnclosureLeft);
+        m_unseenKept = m_changeUnderWay.kept;
+    }
     slotUpdateProgressWindowState();
     configRAIDFinish(false);
     // The failure box waits for the user once this pass is over.
@@ -564,6 +566,7 @@ bool RuriRerDialog::endConfigurationOfLostService()
                 "[RURIRer] RuriRerDialog the disk-access service went during a RAID configuration of %s",
                 configuring.toUtf8().constData());
     m_unseenOutcome = unseenOutcomeOfProgress(UnseenRaidOutcome::Cause::ServiceWent);
+    m_unseenKept = m_changeUnderWay.kept;
     slotUpdateProgressWindowState();
     configRAIDFinish(false);
     m_afterPass.add([this] { emit closeProgressMessage(false, ProgressMessage::ServiceLost); });
@@ -572,8 +575,21 @@ bool RuriRerDialog::endConfigurationOfLostService()
 
 UnseenRaidOutcome RuriRerDialog::unseenOutcomeOfProgress(UnseenRaidOutcome::Cause cause) const
 {
-    return m_configureType == 1 ? UnseenRaidOutcome::creation(m_progressRecord, m_creatingRaidVolume, cause)
-                                : UnseenRaidOutcome::removal(m_progressRecord, m_deletingRaidInfo, cause);
+    if (m_configureType == 1)
+        return UnseenRaidOutcome::creation(m_progressRecord, m_creatingRaidVolume, cause);
+    UnseenRaidOutcome outcome = UnseenRaidOutcome::removal(m_progressRecord, m_deletingRaidInfo, cause);
+    // Named now, as the window names them: the settings forget a group's number once it is seen gone.
+    QMap<QString, int> numbers;
+    const QString id = EventLogWriter::deviceId(m_progressRecord);
+    for (int g = 0; g < qMin<int>(m_deletingRaidInfo.count, RuriRer::kRaidSlots); ++g) {
+        const int slot = m_deletingRaidInfo.raidIndexes[g];
+        if (slot >= RuriRer::kRaidSlots)
+            continue;
+        const QString serial = EventLogWriter::raidSerial(m_progressRecord.raidPorts[slot]);
+        numbers.insert(serial, RuriRerSettings::getInstance()->shownRAIDGroupNumber(id, serial, slot));
+    }
+    outcome.setGroupNumbers(numbers);
+    return outcome;
 }
 
 void RuriRerDialog::writeOutcomeLog(const UnseenRaidOutcome &outcome, uint code, int index, int slot)
@@ -583,6 +599,11 @@ void RuriRerDialog::writeOutcomeLog(const UnseenRaidOutcome &outcome, uint code,
     previous[std::size_t(index)] = outcome.before();
     const _RAID_VOLUME creating = outcome.creationRequest();
     const _RAID_DELETEINFO deleting = outcome.removalRequest();
+    // A group removed is named by the number the window named it by when the change was sent.
+    for (auto number = outcome.groupNumbers().cbegin(); number != outcome.groupNumbers().cend(); ++number) {
+        if (!m_rememberedRaidNumbers.contains(number.key()))
+            m_rememberedRaidNumbers.insert(number.key(), number.value());
+    }
     EventLogWriter::Context context = writerContext();
     context.previous = previous.data();
     context.creating = &creating;
@@ -740,6 +761,7 @@ void RuriRerDialog::reportUnseenRaidOutcome()
     // but for a group it made: the reminder to format it says so.
     const bool boxed = serviceWent || !(creation && judgement.tookEffect());
     m_unseenOutcome = UnseenRaidOutcome();
+    m_unseenKept.reset();
     emit EventLogChanged();
     // The box waits for the user once this pass is over. The reminder of a group created meanwhile follows
     // it.

@@ -63,6 +63,7 @@ CutChange UnseenRaidOutcome::cutChange(const QString &name) const
     change.name = name;
     change.before = bytesOf(m_before);
     change.request = m_kind == Kind::Creation ? bytesOf(m_creation) : bytesOf(m_removal);
+    change.groupNumbers = m_groupNumbers;
     return change;
 }
 
@@ -78,6 +79,7 @@ UnseenRaidOutcome UnseenRaidOutcome::ofCutChange(const CutChange &change)
         return UnseenRaidOutcome();
     outcome.m_kind = creation ? Kind::Creation : Kind::Removal;
     outcome.m_cause = Cause::ProgramEnded;
+    outcome.m_groupNumbers = change.groupNumbers;
     return outcome;
 }
 

@@ -4,6 +4,7 @@
 #include "DeviceRecords.h"
 
 #include <QList>
+#include <QMap>
 #include <QString>
 
 /**
@@ -44,6 +45,10 @@ public:
     const _RAID_VOLUME &creationRequest() const { return m_creation; }
     const _RAID_DELETEINFO &removalRequest() const { return m_removal; }
 
+    /// Removal: the number the window named each group by (by serial) when the change was sent.
+    const QMap<QString, int> &groupNumbers() const { return m_groupNumbers; }
+    void setGroupNumbers(const QMap<QString, int> &numbers) { m_groupNumbers = numbers; }
+
     /// What the enclosure's record @p now shows of the request.
     Judgement judge(const _CONTROLLER_INFO &now) const;
 
@@ -64,5 +69,6 @@ private:
     _CONTROLLER_INFO m_before {};
     _RAID_VOLUME m_creation {};
     _RAID_DELETEINFO m_removal {};
+    QMap<QString, int> m_groupNumbers;
     quint64 m_rescanAfterService = 0;
 };

@@ -99,6 +99,9 @@ private slots:
         f.controller->options.setCustomName(carried);
         f.controller->maintenance.queueResults(QStringLiteral("setEnclosureName"), { answer });
         f.controller->alive = alive;
+        // Out of reach, the enclosure is waited for a while (its answer may be lost): the waiting box may
+        // show meanwhile, by the machine's speed.
+        f.answerer.setPassingWaits(true);
         QStringList texts;
         f.answerer.enqueue([&](QDialog *box) {
             for (const QLabel *label : box->findChildren<QLabel *>())

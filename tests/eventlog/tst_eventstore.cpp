@@ -897,6 +897,38 @@ private slots:
         QCOMPARE(store.getLogEvent(1, 1, false, QString(), EVENTLOG_ALL, rows), 0);
     }
 
+    // The newest of a group's rows is read of that group alone: an empty serial names no group (a row of
+    // another group is never taken for it); the enclosure's newest row is asked for as such.
+    void newestEventOfAGroupIsItsOwn_data()
+    {
+        QTest::addColumn<QString>("serial");
+        QTest::addColumn<int>("group");
+        QTest::addColumn<int>("enclosure");
+        QTest::newRow("the group's own") << QStringLiteral("G-1") << 35 << 36;
+        QTest::newRow("another group's") << QStringLiteral("G-2") << 36 << 36;
+        QTest::newRow("no serial") << QString() << 0 << 36;
+        QTest::newRow("a serial no row names") << QStringLiteral("G-3") << 0 << 36;
+    }
+    void newestEventOfAGroupIsItsOwn()
+    {
+        QFETCH(QString, serial);
+        QFETCH(int, group);
+        QFETCH(int, enclosure);
+        EventStore store;
+        QVERIFY(store.open(dbPath()));
+        _EVENTLOG_DATA start = makeEvent(35);
+        start.RAIDName = QStringLiteral("G-1");
+        QVERIFY(store.writeEvent(start) > 0);
+        _EVENTLOG_DATA other = makeEvent(36);
+        other.RAIDName = QStringLiteral("G-2");
+        other.DateTime = start.DateTime.addSecs(1);
+        QVERIFY(store.writeEvent(other) > 0);
+        QCOMPARE(store.newestGroupEvent(QStringLiteral("SN1"), serial, { 35, 36, 37 }), group);
+        QCOMPARE(store.newestEnclosureEvent(QStringLiteral("SN1"), { 35, 36, 37 }), enclosure);
+        QCOMPARE(store.newestEnclosureEvent(QStringLiteral("SN2"), { 35, 36, 37 }), 0);
+        store.close();
+    }
+
     void eventsWaitForAFileThatCanBeWritten()
     {
         // A folder where the file should be: it cannot be opened, as on a full disk.

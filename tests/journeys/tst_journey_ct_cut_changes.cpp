@@ -6,20 +6,27 @@
 #include "CTManagerTables.h"
 #include "TestMain.h"
 
+#include "ApplyHelper.h"
 #include "CZELKRaidAPI.h"
 #include "CreateRAID.h"
 #include "CreateRAIDPage.h"
+#include "DeviceNaming.h"
 #include "DiskInfoPage.h"
 #include "DiskWorker.h"
 #include "EnclosureRequests.h"
 #include "JourneyApp.h"
 #include "LoopbackController.h"
 #include "MainPage.h"
+#include "PrioritySetting.h"
 #include "PushButton.h"
 #include "RaidConfigPage.h"
 #include "RaidPages.h"
 #include "StateMonitorThread.h"
+#include "UpgradeRaid.h"
 
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
 #include <QThread>
 
 #include <atomic>
@@ -147,6 +154,20 @@ QList<int> withoutAway(const QList<int> &codes, bool missed, bool *paired)
     return rest;
 }
 
+/// Answers the boxes the window shows from now on: a message box's texts kept in @p boxes, a waiting box
+/// (shown or not, by the machine's speed) left open until its work ends.
+DialogAnswerer::Answer keepOrWaitOut(QStringList *boxes)
+{
+    return [boxes](QDialog *dialog) {
+        if (ApplyWaitingDialog *waiting = JourneyApp::waitingBoxShown(dialog)) {
+            // Not released in time: the test's own checks then fail on what was (not) told.
+            const bool released = QTest::qWaitFor([waiting] { return waiting->isReleased(); }, kLongMs);
+            return int(released ? QDialog::Rejected : QDialog::Accepted);
+        }
+        return JourneyApp::keepTexts(boxes)(dialog);
+    };
+}
+
 } // namespace
 
 class TestJourneyCtCutChanges : public QObject
@@ -227,6 +248,9 @@ private slots:
         QFETCH(int, cut);
         QFETCH(int, seconds);
         LoopbackController enclosure(LoopbackController::freeHdds(8));
+        // The enclosure numbers it 4 (three groups were made and removed before); the window names it
+        // RAID Group 1.
+        enclosure.sim()->withState([](EnclosureSim &sim) { sim.storage.skipPoolIds(3); });
         makeRaid6(enclosure);
         JourneyApp app(JourneyApp::controllerOptions(enclosure));
         QTRY_VERIFY_WITH_TIMEOUT(raidPageShown(app), kLongMs);
@@ -255,6 +279,12 @@ private slots:
               };
         expectToldOnce(app, enclosure, boxes, texts, { 35, 36, 37 }, before);
         expectNotAnsweringOnRestart(app, Cut(cut), seconds, before);
+        // Its rows name the group as the window named it, however late the removal's end is read.
+        for (const _EVENTLOG_DATA &row : app.loggedRows(before)) {
+            if (row.MsgID == 35 || row.MsgID == 36)
+                QVERIFY2(row.RAIDSlotID == 1,
+                         qPrintable(QStringLiteral("%1: RAID Group %2").arg(row.MsgID).arg(row.RAIDSlotID)));
+        }
     }
 
     // The removal's request is lost on its way (the connection drops before the enclosure takes it): the
@@ -328,6 +358,116 @@ private slots:
             "Created RAID group \"KV-518CT-Office #1 RAID Group 1\" on KV-518CT-Office #1.");
         expectToldOnce(app, enclosure, boxes, texts, { 32, 33, 34 }, before);
         expectNotAnsweringOnRestart(app, Cut(cut), seconds, before);
+    }
+
+    // A change sent from a dialog whose answer the link lost (back after 5 s of the poller's): once the
+    // enclosure answers again, the change is read from it. Made, it is told as made (no failure box, the row
+    // a success writes and no failure row), whatever the way the dialog sends it: an option's apply (rename),
+    // the resync priority's own thread, a RAID group's maintenance apply (expansion by disk 5, its start
+    // logged as the enclosure runs it).
+    void lostAnswerIsReadFromTheEnclosure_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("request");
+        QTest::newRow("rename") << QStringLiteral("rename") << QStringLiteral("sys_servname");
+        QTest::newRow("resync priority")
+            << QStringLiteral("priority") << QStringLiteral("raid_set_config_parameters");
+        QTest::newRow("expansion") << QStringLiteral("expansion") << QStringLiteral("pool_mgmt_set");
+    }
+    void lostAnswerIsReadFromTheEnclosure()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, request);
+        LoopbackController enclosure(LoopbackController::freeHdds(8));
+        makeRaid6(enclosure);
+        enclosure.sim()->withState([](EnclosureSim &sim) { sim.storage.taskMsPerPercent = 0; });
+        JourneyApp app(JourneyApp::controllerOptions(enclosure));
+        QTRY_VERIFY_WITH_TIMEOUT(raidPageShown(app), kLongMs);
+        const QString id = enclosure.serial();
+        const int before = app.loggedCodes().size();
+
+        ComesBack back(app, enclosure, AnswerLost, 5);
+        back.cutAt(request);
+        // The dialog that sends it; its outcome is told before it goes.
+        QPointer<QDialog> sending;
+        bool sent = false;
+        if (change == QLatin1String("rename")) {
+            app.answers().enqueue([&sending, &sent](QDialog *dialog) {
+                auto *naming = qobject_cast<DeviceNaming *>(dialog);
+                if (!naming)
+                    return int(QDialog::Rejected);
+                naming->nameField()->setText(QStringLiteral("Desk-B"));
+                sending = dialog;
+                sent = true;
+                naming->applyClicked();
+                return naming->result();
+            });
+        } else if (change == QLatin1String("priority")) {
+            app.answers().enqueue([&sending, &sent](QDialog *dialog) {
+                auto *setting = qobject_cast<PrioritySetting *>(dialog);
+                if (!setting)
+                    return int(QDialog::Rejected);
+                setting->priorityList()->setCurrentIndex(2); // High
+                sending = dialog;
+                sent = true;
+                setting->applyButton()->click();
+                return QTest::qWaitFor([setting] { return !setting->isUpdating(); }, kLongMs)
+                    ? setting->result()
+                    : int(QDialog::Rejected);
+            });
+        } else {
+            app.answers().enqueue([&sending, &sent](QDialog *dialog) {
+                auto *upgrade = qobject_cast<UpgradeRaid *>(dialog);
+                if (!upgrade || !chooseAddedDisks(upgrade, { 4 }))
+                    return int(QDialog::Rejected);
+                sending = dialog;
+                sent = true;
+                upgrade->applyButton()->click();
+                return upgrade->result();
+            });
+            app.answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes")));
+        }
+        QStringList boxes;
+        for (int i = 0; i < 8; ++i)
+            app.answers().enqueue(keepOrWaitOut(&boxes));
+        if (change == QLatin1String("rename")) {
+            QVERIFY(chooseEnclosureAction(app, QStringLiteral("Rename")));
+        } else {
+            QVERIFY(chooseRaidAction(raidPageShown(app), 0,
+                                     change == QLatin1String("priority")
+                                         ? QStringLiteral("Edit Resync Priority")
+                                         : QStringLiteral("RAID Expand/Migrate")));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(sent && back.over(), kLongMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!sending, kLongMs);
+
+        // Made, as the enclosure shows it once it answers again.
+        _CONTROLLER_INFO shown;
+        if (change == QLatin1String("rename")) {
+            QTRY_COMPARE_WITH_TIMEOUT(app.api()->getEnclosureName(id), QStringLiteral("Desk-B"), kLongMs);
+        } else if (change == QLatin1String("priority")) {
+            QTRY_VERIFY_WITH_TIMEOUT(app.loggedCodes(before).contains(53), kLongMs);
+            QVERIFY(app.api()->getControllerInfo(id, shown));
+            QCOMPARE(PrioritySetting::mappedPriority(shown.raidPorts[0].resyncPriority), 4);
+        } else {
+            QList<int> members;
+            enclosure.sim()->withState(
+                [&](EnclosureSim &sim) { members = sim.storage.pools.first().members.first().dataSlots; });
+            QCOMPARE(members, (QList<int> { 1, 2, 3, 4, 5 }));
+            enclosure.sim()->withState([](EnclosureSim &sim) { sim.storage.advanceTasks(40); });
+            QTRY_VERIFY_WITH_TIMEOUT(app.loggedCodes(before).contains(87), kLongMs);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(1), kLongMs);
+        QVERIFY(twoMorePasses(enclosure));
+        // No box said it failed.
+        QVERIFY2(boxes.filter(QStringLiteral(" not ")).isEmpty()
+                     && boxes.filter(QStringLiteral(" did not ")).isEmpty(),
+                 qPrintable(boxes.join(QLatin1Char('|'))));
+        const QList<int> logged = app.loggedCodesAmong({ 53, 84, 87, 88 }, before);
+        const QList<int> expected = change == QLatin1String("priority") ? QList<int> { 53 }
+            : change == QLatin1String("expansion")                      ? QList<int> { 87 }
+                                                                        : QList<int>();
+        QVERIFY2(logged == expected, qPrintable(JourneyApp::codesText(logged)));
     }
 
     // A scrub of the RAID 6 group or a bad-block scan of disk 6 asked for, its link cut as the enclosure

@@ -8,6 +8,7 @@
 #include "ApplyHelper.h"
 #include "BlockedWindowClose.h"
 #include "CZELKRaidAPI.h"
+#include "CutChanges.h"
 #include "DialogPresenter.h"
 #include "JourneyApp.h"
 #include "LoopbackController.h"
@@ -434,8 +435,10 @@ private slots:
         QVERIFY2(took <= 2000 + 100, qPrintable(QString::number(took)));
         QVERIFY(!app.window()->isVisible());
         // The change was cut as it waited for its answer: the next start says that its outcome is not known.
-        QCOMPARE(RuriRerSettings::getInstance()->value(QStringLiteral("UnknownOutcomes")).toStringList(),
-                 QStringList { QStringLiteral("KV-518CT-Office #1") });
+        const QList<CutChange> noted = CutChanges::take();
+        QCOMPARE(noted.size(), 1);
+        QCOMPARE(noted.first().isJudged(), false);
+        QCOMPARE(noted.first().name, QStringLiteral("KV-518CT-Office #1"));
         // Its request was cut by the exit, not left to its minute's time-out: the change's thread ends now,
         // and the window can be taken down.
         QTRY_COMPARE_WITH_TIMEOUT(ApplyHelper::abandonedRuns(), 0, 20000);

@@ -24,12 +24,14 @@
 #include "RaidConfigPage.h"
 #include "RaidPages.h"
 #include "RuriRerDialog.h"
+#include "RuriRerSettings.h"
 #include "Settings.h"
 #include "UpdateServerSim.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QScopeGuard>
@@ -66,6 +68,41 @@ bool quitOver(QWidget *box, bool bySignal)
     JourneyApp::quit(bySignal, box);
     return QTest::qWaitFor([] { return Qcommon::DialogPresenter::exitBegun(); }, kLongMs);
 }
+
+/// The settings file as a kill leaves it: taken while the program runs (under the names it gives itself),
+/// put back once it ended, so that nothing its exit wrote reaches the next start.
+class SettingsLeftByAKill
+{
+public:
+    explicit SettingsLeftByAKill(bool killed)
+        : m_killed(killed)
+    {
+    }
+    void take()
+    {
+        m_path = RuriRerSettings::getInstance()->settingsStore.filePath();
+        QFile file(m_path);
+        if (m_killed && file.open(QIODevice::ReadOnly))
+            m_bytes = file.readAll();
+    }
+    bool putBack()
+    {
+        if (!m_killed)
+            return true;
+        QFile file(m_path);
+        if (m_bytes.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+            || file.write(m_bytes) != m_bytes.size())
+            return false;
+        file.close();
+        RuriRerSettings::destroyInstance();
+        return true;
+    }
+
+private:
+    const bool m_killed;
+    QString m_path;
+    QByteArray m_bytes;
+};
 
 } // namespace
 
@@ -179,15 +216,17 @@ private slots:
     }
 
     // The user renames the enclosure, or changes a group's resync priority, and quits while the enclosure
-    // holds its answer (it took the change): by SIGTERM (a log-out, a kill) or by closing the box that waits
-    // for it. The exit does not wait for the answer; whatever the change's worker made of the exit, the next
-    // start reads the enclosure, says once what it shows of the change and logs the row the change missed.
-    // Where another client put the old value back meanwhile, the next start says the enclosure still shows
-    // it, and logs nothing.
+    // holds its answer (it took the change): by SIGTERM (a log-out) or by closing the box that waits for it,
+    // or the program is killed (its settings file then stays as it was while the answer was held: the exit
+    // writes nothing). The exit does not wait for the answer; whatever the change's worker made of the exit,
+    // the next start reads the enclosure, says once what it shows of the change and logs the row the change
+    // missed. Where another client put the old value back meanwhile, the next start says the enclosure still
+    // shows it, and logs nothing.
     void changeCutByTheQuitIsToldAtTheNextStart_data()
     {
         QTest::addColumn<bool>("rename"); ///< else the resync priority
         QTest::addColumn<bool>("bySignal"); ///< else the close of the box
+        QTest::addColumn<bool>("killed"); ///< the settings file as it was while the answer was held
         QTest::addColumn<bool>("undone"); ///< the old value put back before the next start
         QTest::addColumn<QString>("told");
         QTest::addColumn<int>("row"); ///< logged at the next start (0: none)
@@ -205,21 +244,25 @@ private slots:
             "Zelk Halvenor ended while the resync priority of RAID Group 1 on KV-518CT-Office #1 "
             "was being changed. Now that it has been read again, the enclosure still shows the priority it "
             "had. Please try again.");
-        QTest::newRow("rename, SIGTERM") << true << true << false << renamed << 0;
-        QTest::newRow("rename, close") << true << false << false << renamed << 0;
-        QTest::newRow("rename undone, SIGTERM") << true << true << true << notRenamed << 0;
-        QTest::newRow("resync priority, SIGTERM") << false << true << false << priority << 53;
-        QTest::newRow("resync priority, close") << false << false << false << priority << 53;
-        QTest::newRow("resync priority undone, close") << false << false << true << oldPriority << 0;
+        QTest::newRow("rename, SIGTERM") << true << true << false << false << renamed << 0;
+        QTest::newRow("rename, close") << true << false << false << false << renamed << 0;
+        QTest::newRow("rename, killed") << true << true << true << false << renamed << 0;
+        QTest::newRow("rename undone, SIGTERM") << true << true << false << true << notRenamed << 0;
+        QTest::newRow("resync priority, SIGTERM") << false << true << false << false << priority << 53;
+        QTest::newRow("resync priority, close") << false << false << false << false << priority << 53;
+        QTest::newRow("resync priority, killed") << false << true << true << false << priority << 53;
+        QTest::newRow("resync priority undone, close") << false << false << false << true << oldPriority << 0;
     }
     void changeCutByTheQuitIsToldAtTheNextStart()
     {
         QFETCH(bool, rename);
         QFETCH(bool, bySignal);
+        QFETCH(bool, killed);
         QFETCH(bool, undone);
         QFETCH(QString, told);
         QFETCH(int, row);
         LoopbackController enclosure;
+        SettingsLeftByAKill settings(killed);
         const QString request = rename ? kRenameRequest : kPriorityRequest;
         QString nameBefore;
         QString speedBefore;
@@ -258,7 +301,9 @@ private slots:
                     ApplyWaitingDialog *waiting = JourneyApp::waitingBoxShown(dialog);
                     if (!waiting)
                         return int(QDialog::Rejected);
-                    quit = QTest::qWaitFor(taken, kLongMs) && quitOver(waiting, bySignal);
+                    quit = QTest::qWaitFor(taken, kLongMs);
+                    settings.take();
+                    quit = quit && quitOver(waiting, bySignal);
                     return int(QDialog::Rejected);
                 });
                 QAction *action = nullptr;
@@ -274,7 +319,9 @@ private slots:
                     setting->priorityList()->setCurrentIndex(
                         setting->priorityList()->currentIndex() == 0 ? 2 : 0);
                     setting->applyButton()->click();
-                    quit = QTest::qWaitFor(taken, kLongMs) && quitOver(setting, bySignal);
+                    quit = QTest::qWaitFor(taken, kLongMs);
+                    settings.take();
+                    quit = quit && quitOver(setting, bySignal);
                     return setting->result();
                 });
                 QVERIFY(chooseRaidAction(raid, 0, QStringLiteral("Edit Resync Priority")));
@@ -285,6 +332,7 @@ private slots:
             QVERIFY(!app.window()->isVisible());
         }
         enclosure.sim()->clearFaults();
+        QVERIFY(settings.putBack());
         if (undone) {
             enclosure.sim()->withState(
                 [&](EnclosureSimulation::EnclosureSim &state) { state.hostName = nameBefore; });
@@ -312,18 +360,23 @@ private slots:
     }
 
     // A RAID 5 the enclosure made while the window waited to see it (the enclosure leaves it out of its
-    // reports meanwhile), and the user quits: by SIGTERM or by closing the window. The next start reads the
+    // reports meanwhile), and the user quits: by SIGTERM or by closing the window, or the program is killed
+    // (its settings file stays as it was once the enclosure took the change). The next start reads the
     // enclosure: the creation that began in the log ends there, made, and a box says so once, followed by
     // the reminder to format the group.
     void creationCutByTheQuitIsToldAtTheNextStart_data()
     {
         QTest::addColumn<bool>("bySignal");
-        QTest::newRow("SIGTERM") << true;
-        QTest::newRow("window closed") << false;
+        QTest::addColumn<bool>("killed"); ///< the settings file as it was once the enclosure took it
+        QTest::newRow("SIGTERM") << true << false;
+        QTest::newRow("window closed") << false << false;
+        QTest::newRow("killed") << true << true;
     }
     void creationCutByTheQuitIsToldAtTheNextStart()
     {
         QFETCH(bool, bySignal);
+        QFETCH(bool, killed);
+        SettingsLeftByAKill settings(killed);
         EnclosureSimulation::SimConfig config;
         config.media = QStringLiteral("HDD");
         config.withGroup = false;
@@ -349,10 +402,12 @@ private slots:
             empty->createButton()->click();
             QTRY_COMPARE_WITH_TIMEOUT(accepted.load(), 1, kLongMs);
             QVERIFY(app.window()->isProgressWindowVisible());
+            settings.take();
             const auto loopAgain = qScopeGuard([] { JourneyApp::turnLoopAfterExit(); });
             QVERIFY(quitOver(app.window(), bySignal));
         }
         enclosure.sim()->clearFaults();
+        QVERIFY(settings.putBack());
 
         JourneyApp again(JourneyApp::controllerOptions(enclosure));
         BoxRecorder boxes(again);

@@ -128,6 +128,29 @@ private slots:
         QCOMPARE(judgement.done, tookEffect ? QList<int> { 3 } : QList<int> {});
     }
 
+    // A removal noted for the next start keeps the number the window named each group by as it was sent
+    // (its rows name the group so once the settings forgot it); one an earlier version noted reads as
+    // naming none.
+    void removalKeepsTheGroupNumbersAsSent()
+    {
+        _CONTROLLER_INFO before = enclosure();
+        putGroup(before, 3, "RAID5", "SER-4", { 0, 1, 2 });
+        _RAID_DELETEINFO request {};
+        request.count = 1;
+        request.raidIndexes[0] = 3;
+        UnseenRaidOutcome removal = UnseenRaidOutcome::removal(before, request);
+        removal.setGroupNumbers({ { QStringLiteral("SER-4"), 1 } });
+        const QVariant noted = removal.cutChange(QStringLiteral("KV-73 #1")).toVariant();
+        const UnseenRaidOutcome read = UnseenRaidOutcome::ofCutChange(CutChange::fromVariant(noted));
+        QVERIFY(read.isPending());
+        QCOMPARE(read.groupNumbers(), (QMap<QString, int> { { QStringLiteral("SER-4"), 1 } }));
+        QVariantMap earlier = noted.toMap();
+        earlier.remove(QStringLiteral("numbers"));
+        const UnseenRaidOutcome old = UnseenRaidOutcome::ofCutChange(CutChange::fromVariant(earlier));
+        QVERIFY(old.isPending());
+        QVERIFY(old.groupNumbers().isEmpty());
+    }
+
     void nothingPending()
     {
         const UnseenRaidOutcome none;

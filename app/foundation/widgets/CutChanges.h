@@ -2,8 +2,11 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QVariant>
+
+struct _CONTROLLER_INFO;
 
 /**
  * A change the window sent to an enclosure whose outcome it had not told when the program's exit began.
@@ -18,25 +21,59 @@ struct CutChange
         ResyncPriority,
         RaidCreation,
         RaidRemoval,
+        // Stored by their number: later kinds only ever go after these.
+        Expansion,
+        Migration,
+        OverProvisioning,
+    };
+
+    /// What an enclosure's record shows of a change.
+    enum class Shown {
+        Made,
+        NotMade,
+        Unreadable, ///< a kind the record cannot show, a group gone, or a RAID creation or removal (judged
+                    ///< by the shell, from the record before it)
     };
 
     Kind kind = Kind::Settings;
     QString deviceId;
     /// The enclosure as the window named it when the change was sent.
     QString name;
-    /// Rename: the new name. ResyncPriority: the group's serial.
+    /// Rename: the new name. ResyncPriority, Expansion, Migration, OverProvisioning: the group's serial.
     QString target;
-    /// ResyncPriority: the priority asked for (2 low, 3 medium, 4 high).
+    /// ResyncPriority: the priority asked for (2 low, 3 medium, 4 high). Migration: the RAID type asked for
+    /// (RURIRER_RAIDTYPE). OverProvisioning: the percentage asked for.
     int value = 0;
     /// RaidCreation, RaidRemoval: the enclosure's record (_CONTROLLER_INFO) when the change began.
     QByteArray before;
-    /// RaidCreation: the _RAID_VOLUME asked for; RaidRemoval: the _RAID_DELETEINFO.
+    /// RaidCreation: the _RAID_VOLUME asked for; RaidRemoval: the _RAID_DELETEINFO. Expansion, Migration:
+    /// the disk slots added, one byte each.
     QByteArray request;
+    /// RaidRemoval: the number the window named each group removed by (by its serial) as it was sent, so
+    /// that its rows name it so however late they come.
+    QMap<QString, int> groupNumbers;
 
     /// A change of the enclosure @p deviceId named as the window names it now.
     static CutChange of(Kind kind, const QString &deviceId);
     /// Whether the next start reads its outcome from the enclosure (else it says it is not known).
-    bool isJudged() const { return kind != Kind::Settings && kind != Kind::RaidGroups; }
+    bool isJudged() const
+    {
+        return kind == Kind::Rename || kind == Kind::ResyncPriority || kind == Kind::RaidCreation
+            || kind == Kind::RaidRemoval;
+    }
+    /// A change of the enclosure's RAID groups (the next start names it so where it is not judged).
+    bool isRaidChange() const { return kind != Kind::Settings && kind != Kind::Rename; }
+    /// Whether shownIn() can read its outcome from the enclosure's record and name.
+    bool isShown() const
+    {
+        return kind == Kind::Rename || kind == Kind::ResyncPriority || kind == Kind::Expansion
+            || kind == Kind::Migration || kind == Kind::OverProvisioning;
+    }
+    /// The RAID slot of the group the change was made for (by its serial, target) in @p now; -1 where it is
+    /// not listed.
+    int groupSlotIn(const _CONTROLLER_INFO &now) const;
+    /// What the enclosure shows of the change in its record @p now and under its name @p enclosureName.
+    Shown shownIn(const _CONTROLLER_INFO &now, const QString &enclosureName) const;
 
     QVariant toVariant() const;
     /// Null kind (Settings with no device) for a value that is no cut change.

@@ -7,8 +7,10 @@
 #include "PushButton.h"
 #include "RaidConfigPage.h"
 #include "SpareSettingPage.h"
+#include "UpgradeRaid.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -94,6 +96,35 @@ QStringList chooseMembersNotingCapacities(CreateRAID *create, const QList<int> &
         = QRegularExpression(QStringLiteral("\\((Capacity: .*)\\)$")).match(members->lineEdit()->text());
     shown << QStringLiteral("field: ") + field.captured(1);
     return shown;
+}
+
+bool chooseEnclosureAction(JourneyApp &app, const QString &text)
+{
+    for (QAction *action : app.mainPage()->actionMenu()->actions()) {
+        if (action->text() == text) {
+            action->trigger();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool chooseAddedDisks(UpgradeRaid *upgrade, const QList<int> &ports)
+{
+    DiskComboBox *selector = upgrade->diskSelector();
+    selector->showPopup();
+    DiskItem *last = selector->itemAt(selector->getDiskNum());
+    bool all = last && last->selectButton();
+    for (int slot : ports) {
+        DiskItem *row = selector->itemAt(selector->getSelIndex(uchar(slot)));
+        all = all && row;
+        if (row)
+            row->checkBox()->click();
+    }
+    if (last && last->selectButton())
+        last->selectButton()->click();
+    selector->hidePopup();
+    return all;
 }
 
 QString capacityFigure(const QString &cell)

@@ -11,6 +11,7 @@ class QTableWidget;
 class QAction;
 class RaidConfigPage;
 class SpareSettingPage;
+class UpgradeRaid;
 
 namespace halvdesk::test {
 
@@ -20,6 +21,10 @@ class JourneyApp;
 QString shownCellText(QTableWidget *table, int row, int column);
 /// Triggers the entry @p text of the action menu of @p row, as a click on it does.
 bool chooseRaidAction(RaidConfigPage *page, int row, const QString &text);
+/// Triggers the entry @p text ("Rename") of the dashboard's action menu, as a click on it does.
+bool chooseEnclosureAction(JourneyApp &app, const QString &text);
+/// Ticks the disks of @p ports in the expansion dialog's "Add disks" list and confirms them with Select.
+bool chooseAddedDisks(UpgradeRaid *upgrade, const QList<int> &ports);
 /// The dashboard showing the RAID page of its current enclosure with a group on it; null otherwise.
 RaidConfigPage *raidPageShown(JourneyApp &app);
 /// The entry @p text ("Enclosure Spare", "Dedicated: RAID Group 1") of the "set as" menu of disk @p disk
