@@ -337,6 +337,14 @@ void JMEventDetector::left(int j)
     }
 }
 
+bool JMEventDetector::rebuildStartedAgain(const _RAID_PORT &before, const _RAID_PORT &now)
+{
+    // The member being rebuilt changed, or the progress began anew.
+    const bool memberChanged
+        = before.raidBytes[1] != 15 && now.raidBytes[1] != 15 && before.raidBytes[1] != now.raidBytes[1];
+    return memberChanged || now.raidValue < before.raidValue;
+}
+
 bool JMEventDetector::told(int raid, bool (*tells)(int code)) const
 {
     for (const Event &event : m_events) {
@@ -457,7 +465,11 @@ QVector<JMEventDetector::Event> JMEventDetector::detect(unsigned char &group, un
             }
         }
         const _RAID_PORT &o = O.raidPorts[m];
-        if (r.status == 2 && o.status == 2 && r.raidBytes[1] != 15 && r.raidBytes[1] == o.raidBytes[1])
+        // The enclosure may chain a rebuild onto the one read before, in the step that ends it: the first
+        // ended, whatever the status shows between two reads.
+        if (r.status == 2 && o.status == 2 && sameGroup(o, r) && rebuildStartedAgain(o, r))
+            add(9, k, 0);
+        else if (r.status == 2 && o.status == 2 && r.raidBytes[1] != 15 && r.raidBytes[1] == o.raidBytes[1])
             add(22, k, 0);
         else if (r.status == 3 && (o.status == 2 || o.status == 5) && sameGroup(O.raidPorts[k], r))
             add(9, k, 0);

@@ -41,6 +41,8 @@ private:
     void left(int j);
     /// Groups failed since the previous snapshot that no record of this pass told as failed.
     void failedGroups();
+    /// Whether a group rebuilding at both reads rebuilds another member, or its rebuild began anew, since.
+    static bool rebuildStartedAgain(const _RAID_PORT &before, const _RAID_PORT &now);
     /// Whether a record of this pass about RAID slot @p raid has a code that @p tells.
     bool told(int raid, bool (*tells)(int code)) const;
     /// Whether a record of this pass tells that the group in RAID slot @p raid failed.

@@ -626,3 +626,17 @@ int EventLogWriter::readingRank(int code)
         return 2;
     }
 }
+
+int EventLogWriter::readingRank(const _RURIRER_EVENTINFO &report, int event)
+{
+    const _EVENT_TYPE &told = report.events[event];
+    if (told.code != 9)
+        return readingRank(told.code);
+    const int events = qBound(0, int(report.eventCount), RuriRer::kMaxEventsPerEnclosure);
+    for (int e = 0; e < events; ++e) {
+        const _EVENT_TYPE &other = report.events[e];
+        if ((other.code == 20 || other.code == 21) && other.raidIndex == told.raidIndex)
+            return readingRank(other.code) - 1;
+    }
+    return readingRank(told.code);
+}

@@ -90,4 +90,10 @@ public:
      * report lists its events as the enclosure's slots come, which is not that order.
      */
     static int readingRank(int code);
+    /**
+     * The rank of @p report's event @p event: its code's, except that a rebuild's end read beside a disk
+     * taken in to rebuild the same group again comes before that disk. The enclosure chained the second
+     * rebuild onto the first, which ended first.
+     */
+    static int readingRank(const _RURIRER_EVENTINFO &report, int event);
 };

@@ -1089,6 +1089,10 @@ void RuriRerDialog::noteTaskStartOrEnd(uint code, uchar index, uchar slot, uchar
         if (!m_rebuildsStarted.contains(key))
             writeLog(11, index, slot, 0);
         m_rebuildsStarted.remove(key);
+        // The rebuild told is over, though the group may rebuild again at once (the enclosure chains one
+        // rebuild onto another): the next is told on its own, its disk taken in and its start.
+        m_toldRebuildingGroups.remove(key);
+        m_loggedRaidTasks.removeAll(taskKey(idOf(m_deviceTable[index]), slot));
     }
 }
 
@@ -1294,8 +1298,7 @@ void RuriRerDialog::handleEvents(const RuriRerEventInfoList &reports)
         std::array<int, RuriRer::kMaxEventsPerEnclosure> order {};
         std::iota(order.begin(), order.end(), 0);
         std::stable_sort(order.begin(), order.begin() + events, [&report](int a, int b) {
-            return EventLogWriter::readingRank(report.events[a].code)
-                < EventLogWriter::readingRank(report.events[b].code);
+            return EventLogWriter::readingRank(report, a) < EventLogWriter::readingRank(report, b);
         });
         for (int e = 0; e < events; ++e) {
             const _EVENT_TYPE &event = report.events[order[std::size_t(e)]];

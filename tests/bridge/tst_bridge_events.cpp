@@ -363,6 +363,45 @@ private slots:
         QCOMPARE(codes(*o, *n), finishedOnly);
     }
 
+    // A group rebuilding at both reads: its progress, or the end of the rebuild read before where the
+    // enclosure chained another onto it in the step that ended it (another member rebuilt, or the progress
+    // begun anew), whatever the sub-state byte says of progress reports.
+    void aChainedRebuildEndsTheFirst_data()
+    {
+        QTest::addColumn<int>("memberBefore");
+        QTest::addColumn<int>("progressBefore");
+        QTest::addColumn<int>("memberNow");
+        QTest::addColumn<int>("progressNow");
+        QTest::addColumn<QList<int>>("expected");
+        QTest::newRow("the same member, further on") << 0 << 100 << 0 << 200 << QList<int> { 22 };
+        QTest::newRow("the same member, held") << 2 << 100 << 2 << 100 << QList<int> { 22 };
+        QTest::newRow("another member, further on") << 0 << 100 << 2 << 200 << QList<int> { 9 };
+        QTest::newRow("another member, begun anew") << 0 << 900 << 2 << 0 << QList<int> { 9 };
+        QTest::newRow("the same member, begun anew") << 0 << 900 << 0 << 0 << QList<int> { 9 };
+        QTest::newRow("no progress reports, further on") << 15 << 100 << 15 << 200 << QList<int> {};
+        QTest::newRow("no progress reports, begun anew") << 15 << 900 << 15 << 0 << QList<int> { 9 };
+    }
+
+    void aChainedRebuildEndsTheFirst()
+    {
+        QFETCH(int, memberBefore);
+        QFETCH(int, progressBefore);
+        QFETCH(int, memberNow);
+        QFETCH(int, progressNow);
+        QFETCH(QList<int>, expected);
+        Info o = emptyInfo(), n = emptyInfo();
+        putGroup(*o, 1, "R10", 2, {});
+        putGroup(*n, 1, "R10", 2, {});
+        o->raidPorts[1].raidBytes[1] = std::uint8_t(memberBefore);
+        o->raidPorts[1].raidValue = std::uint32_t(progressBefore);
+        n->raidPorts[1].raidBytes[1] = std::uint8_t(memberNow);
+        n->raidPorts[1].raidValue = std::uint32_t(progressNow);
+        QList<int> got;
+        for (const auto &told : codes(*o, *n))
+            got << told.first;
+        QCOMPARE(got, expected);
+    }
+
     void pollThroughTheEmulator()
     {
         halvdesk::test::FakeClock clock;

@@ -131,6 +131,18 @@ class TestJourneyBridgeRebuildLog : public QObject
         m_app->clock().setRealWaitCapMs(5);
     }
 
+    /// A window on a fresh four-bay enclosure whose disks are the members of a RAID 10 made as a user makes
+    /// it.
+    bool startWithRaid10()
+    {
+        m_enclosures = std::make_unique<BridgeEnclosures>(QStringList { QStringLiteral("KV-73:4") });
+        if (!m_enclosures->isReady())
+            return false;
+        startWindow();
+        return QTest::qWaitFor([this] { return m_app->showsDashboard(1); }, kLongMs)
+            && create(int(RURIRER_RAIDTYPE_RAID10), { 0, 1, 2, 3 }, false);
+    }
+
     /// The starts (11) and ends (9, 14, 16, 19) of rebuilds the log holds after its first @p from rows.
     QList<int> rebuilds(int from) const { return m_app->loggedCodesAmong({ 9, 11, 14, 16, 19 }, from); }
 
@@ -411,11 +423,7 @@ private slots:
     // the second disk put back rebuilds and finishes in its turn: each start with its one end.
     void rebuildOfAGroupStillDegradedIsLoggedFinished()
     {
-        m_enclosures = std::make_unique<BridgeEnclosures>(QStringList { QStringLiteral("KV-73:4") });
-        QVERIFY(m_enclosures->isReady());
-        startWindow();
-        QTRY_VERIFY_WITH_TIMEOUT(m_app->showsDashboard(1), kLongMs);
-        QVERIFY2(create(int(RURIRER_RAIDTYPE_RAID10), { 0, 1, 2, 3 }, false), qPrintable(groupStatus()));
+        QVERIFY2(startWithRaid10(), qPrintable(groupStatus()));
         const int before = m_app->loggedCodes().size();
         QVERIFY(m_enclosures->pullDisk(0, 0));
         QTRY_VERIFY2_WITH_TIMEOUT(groupStatus().startsWith(QStringLiteral("Degraded")),
@@ -435,6 +443,40 @@ private slots:
             qPrintable(groupStatus() + QStringLiteral(", logged: ") + codesText(m_app->loggedCodes(before))),
             kLongMs);
         QCOMPARE(rebuilds(before), (QList<int> { 11, 9, 11, 9 }));
+    }
+
+    // A RAID 10 that lost a disk of each mirror gets the first back, and the second while the first is
+    // rebuilt: the enclosure takes the second in as a spare and, in the step that ends the first rebuild,
+    // starts the second onto it (the group rebuilding at both reads). Each rebuild is told on its own: the
+    // first's end, the disk taken in, the second's start as it is first shown (held running, it has not
+    // ended), then its end.
+    void chainedRebuildsAreEachTold()
+    {
+        QVERIFY2(startWithRaid10(), qPrintable(groupStatus()));
+        const int before = m_app->loggedCodes().size();
+        auto told = [&] { return m_app->loggedCodesAmong({ 9, 11, 20 }, before); };
+        auto shown = [&] {
+            return groupStatus() + QStringLiteral(", logged: ") + codesText(m_app->loggedCodes(before));
+        };
+        QVERIFY(m_enclosures->pullDisk(0, 0));
+        QVERIFY(m_enclosures->pullDisk(0, 2));
+        QTRY_VERIFY_WITH_TIMEOUT(!diskShown(0) && !diskShown(2), kLongMs);
+        QVERIFY(m_enclosures->setRebuildPace(0, BridgeEnclosures::RebuildPace::Held));
+        QVERIFY(m_enclosures->insertDisk(0, 0));
+        QTRY_VERIFY2_WITH_TIMEOUT(groupStatus().startsWith(QStringLiteral("Rebuilding"))
+                                      && told() == (QList<int> { 20, 11 }),
+                                  qPrintable(shown()), kLongMs);
+        QVERIFY(m_enclosures->insertDisk(0, 2));
+        QTRY_VERIFY_WITH_TIMEOUT(diskShown(2), kLongMs);
+        QVERIFY(m_enclosures->endRunningRebuilds(0));
+        QTRY_VERIFY2_WITH_TIMEOUT(told().size() >= 5, qPrintable(shown()), kLongMs);
+        QVERIFY2(told() == (QList<int> { 20, 11, 9, 20, 11 })
+                     && groupStatus().startsWith(QStringLiteral("Rebuilding")),
+                 qPrintable(shown()));
+        QVERIFY(m_enclosures->setRebuildPace(0, BridgeEnclosures::RebuildPace::ByHost));
+        QTRY_VERIFY2_WITH_TIMEOUT(groupStatus().startsWith(QStringLiteral("Normal")) && told().size() >= 6,
+                                  qPrintable(shown()), kLongMs);
+        QVERIFY2(told() == (QList<int> { 20, 11, 9, 20, 11, 9 }), qPrintable(shown()));
     }
 
     // The enclosure's spare takes a pulled member's place and its rebuild is held at its start: the window

@@ -128,12 +128,19 @@ class TestShellEvents : public QObject
     static void report(RuriRerDialog &window, FakeEnclosure &enclosure, const _CONTROLLER_INFO &info,
                        uint code)
     {
+        report(window, enclosure, info, code != 0 ? QList<uint> { code } : QList<uint> {});
+    }
+
+    /// As above, with the events @p codes of group 0 in the poller's order.
+    static void report(RuriRerDialog &window, FakeEnclosure &enclosure, const _CONTROLLER_INFO &info,
+                       const QList<uint> &codes)
+    {
         enclosure.setSnapshot(info);
         g_ZELKRaidAPI->initializeAllControllerInfo();
         RuriRerEventInfoList reports(1);
         reports[0] = _RURIRER_EVENTINFO {};
         reports[0].info = info;
-        if (code != 0) {
+        for (uint code : codes) {
             _EVENT_TYPE &e = reports[0].events[reports[0].eventCount++];
             e.code = code;
             qstrncpy(e.deviceId, info.deviceId, sizeof e.deviceId);
@@ -166,6 +173,19 @@ class TestShellEvents : public QObject
         window.eventStore().getLogEvent(0, 0, true, QString(), 0, rows);
         return int(std::count_if(rows.cbegin(), rows.cend(),
                                  [&codes](const _EVENTLOG_DATA &row) { return codes.contains(row.MsgID); }));
+    }
+
+    /// The codes among @p codes of @p window's event log, oldest first.
+    static QList<int> loggedInOrder(RuriRerDialog &window, const QList<int> &codes)
+    {
+        QVector<_EVENTLOG_DATA> rows;
+        window.eventStore().getLogEvent(0, 0, true, QString(), 0, rows);
+        QList<int> told;
+        for (auto it = rows.crbegin(); it != rows.crend(); ++it) {
+            if (codes.contains(int(it->MsgID)))
+                told << int(it->MsgID);
+        }
+        return told;
     }
 
     static RuriRerEventInfoList rescanReport()
@@ -1149,21 +1169,40 @@ private slots:
         QFETCH(int, endedAt);
         FakeEnclosurePtr enclosure = addMirrorEnclosure(RURIRER_RAIDSTATUS_DEGRADED);
         auto window = makeWindow();
-        auto rebuildRows = [&window] {
-            QVector<_EVENTLOG_DATA> rows;
-            window->eventStore().getLogEvent(0, 0, true, QString(), 0, rows);
-            QList<int> codes;
-            for (auto it = rows.crbegin(); it != rows.crend(); ++it) {
-                if (RuriRer::isRebuildEndEvent(int(it->MsgID)) || it->MsgID == 11)
-                    codes << int(it->MsgID);
-            }
-            return codes;
-        };
+        auto rebuildRows = [&window] { return loggedInOrder(*window, { 9, 11, 14, 16, 19 }); };
         const int before = rebuildRows().size();
         report(*window, *enclosure, mirrorSnapshot(RURIRER_RAIDSTATUS(toldAt)), 20);
         report(*window, *enclosure, mirrorSnapshot(RURIRER_RAIDSTATUS(endedAt)), 9);
         report(*window, *enclosure, mirrorSnapshot(RURIRER_RAIDSTATUS(endedAt)), 0);
         QCOMPARE(rebuildRows().mid(before), (QList<int> { 11, 9 }));
+    }
+
+    // The enclosure chains a second rebuild onto the first in the step that ends it: the group rebuilds at
+    // both reads. The first's end is told, then the disk taken in (where the pass saw one), then the
+    // second's start as it is shown, not only once it ends.
+    void rebuildChainedOntoAnotherIsToldOnItsOwn_data()
+    {
+        QTest::addColumn<QList<uint>>("chained"); ///< the chaining pass's events, in the poller's order
+        QTest::addColumn<QList<int>>("logged");
+        QTest::newRow("its end beside the disk taken in")
+            << QList<uint> { 20, 9 } << QList<int> { 9, 20, 11 };
+        QTest::newRow("its end alone") << QList<uint> { 9 } << QList<int> { 9, 11 };
+    }
+
+    void rebuildChainedOntoAnotherIsToldOnItsOwn()
+    {
+        QFETCH(QList<uint>, chained);
+        QFETCH(QList<int>, logged);
+        FakeEnclosurePtr enclosure = addMirrorEnclosure(RURIRER_RAIDSTATUS_DEGRADED);
+        auto window = makeWindow();
+        auto rows = [&window] { return loggedInOrder(*window, { 9, 11, 20 }); };
+        const int before = rows().size();
+        report(*window, *enclosure, mirrorSnapshot(RURIRER_RAIDSTATUS_REBUILDING), 20);
+        QCOMPARE(rows().mid(before), (QList<int> { 20, 11 }));
+        report(*window, *enclosure, mirrorSnapshot(RURIRER_RAIDSTATUS_REBUILDING), chained);
+        QCOMPARE(rows().mid(before + 2), logged);
+        report(*window, *enclosure, mirrorSnapshot(RURIRER_RAIDSTATUS_NORMAL), 9);
+        QCOMPARE(rows().mid(before + 2), logged + QList<int> { 9 });
     }
 
     void badBlockScanStartIsLoggedOnce()

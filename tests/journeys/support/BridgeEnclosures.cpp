@@ -218,6 +218,11 @@ bool BridgeEnclosures::setRebuildPace(int enclosure, RebuildPace pace)
     return run({ word, folder(), QString::number(enclosure) });
 }
 
+bool BridgeEnclosures::endRunningRebuilds(int enclosure)
+{
+    return run({ QStringLiteral("end-running-rebuilds"), folder(), QString::number(enclosure) });
+}
+
 bool BridgeEnclosures::pullDiskWhenConfigured(int enclosure, int bay)
 {
     return request(QStringLiteral("pull-disk-when-configured"), enclosure, bay);

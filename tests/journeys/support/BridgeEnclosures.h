@@ -67,6 +67,8 @@ public:
     /// start.
     enum class RebuildPace { ByHost, Held, AtOnce };
     bool setRebuildPace(int enclosure, RebuildPace pace);
+    /// Ends the rebuilds running now; those the controller starts next are held.
+    bool endRunningRebuilds(int enclosure);
     /// Pulls the disk out of bay @p bay right after the controller made the groups of its next RAID
     /// configuration, while the window waits to see them.
     bool pullDiskWhenConfigured(int enclosure, int bay);

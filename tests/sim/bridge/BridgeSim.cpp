@@ -715,6 +715,17 @@ void BridgeSim::setRebuildPace(int enclosure, RebuildPace pace)
     }
 }
 
+void BridgeSim::endRunningRebuilds(int enclosure)
+{
+    QMutexLocker lock(&m_mutex);
+    Controller &c = *m_controllers.at(enclosure);
+    c.rebuildPace = RebuildPace::Held;
+    for (int slot = 0; slot < kPorts; ++slot) {
+        if (c.raids[slot].valid && c.raids[slot].status == 2 && c.rebuilding[slot] >= 0)
+            rebuildEnded(c, slot);
+    }
+}
+
 void BridgeSim::loseMailbox(int enclosure)
 {
     QMutexLocker lock(&m_mutex);
@@ -1479,6 +1490,8 @@ QByteArray BridgeSim::answer(Controller &c, const unsigned char *plain)
             data[84] = raid.type;
             data[85] = std::uint8_t(raid.members.size());
             writeLe16(data + 90, raid.flags);
+            // The member being rebuilt: a rebuild chained onto another shows by it.
+            data[93] = std::uint8_t(std::max(0, c.rebuilding[slot]));
             writeLe32(data + 96, raid.progress);
             writeLe16(data + 100, raid.priorityBits);
             std::memcpy(data + 124, raid.password.leftJustified(8, '\0').constData(), 8);

@@ -148,6 +148,9 @@ public:
     };
     /// From now on; a rebuild running meanwhile goes on at the new pace (ends now for AtOnce).
     void setRebuildPace(int enclosure, RebuildPace pace);
+    /// Ends the rebuilds running now and holds those the controller starts next (one it chains onto an
+    /// ended one in the same step).
+    void endRunningRebuilds(int enclosure);
     /// The controller forgets its armed sectors (as after a power cycle of the controller).
     void loseMailbox(int enclosure);
     /**

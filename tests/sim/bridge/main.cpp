@@ -22,6 +22,8 @@
 //   end-rebuilds-at-once DIR INDEX                     ends them as they start (the host never sees one run)
 //   pace-rebuilds-by-host DIR INDEX                    lets them go on again by an eighth each time the host
 //                                                      takes in their progress (the default)
+//   end-running-rebuilds DIR INDEX                     ends the rebuilds running now and holds those the
+//                                                      controller starts next
 // A redundant group that loses a disk is degraded and takes an enclosure spare if it has one; a disk put
 // back that its degraded group counts on is rebuilt (see BridgeSim::insertDisk).
 // While serving, SIGUSR1 switches every enclosure off and on (see BridgeSim::powerCycle);
@@ -98,6 +100,8 @@ void takeRequests(const QString &dir, BridgeSim &sim)
             sim.setRebuildPace(enclosure, BridgeSim::RebuildPace::AtOnce);
         else if (words.size() == 2 && word == QLatin1String("pace-rebuilds-by-host"))
             sim.setRebuildPace(enclosure, BridgeSim::RebuildPace::Host);
+        else if (words.size() == 2 && word == QLatin1String("end-running-rebuilds"))
+            sim.endRunningRebuilds(enclosure);
         else if (slotGiven && (word == QLatin1String("mount") || word == QLatin1String("unmount")))
             sim.setGroupMounted(enclosure, slot, word == QLatin1String("mount"));
         else if (slotGiven && word == QLatin1String("pull-disk"))
@@ -185,7 +189,8 @@ int main(int argc, char *argv[])
                        "stop-service-when-configured, replug, mount, unmount, "
                        "pull-disk, fail-disk, insert-disk, swap-disk, replace-disk, "
                        "pull-disk-when-configured, "
-                       "hold-rebuilds, end-rebuilds-at-once or pace-rebuilds-by-host"));
+                       "hold-rebuilds, end-rebuilds-at-once, pace-rebuilds-by-host or "
+                       "end-running-rebuilds"));
     parser.addPositionalArgument(QStringLiteral("dir"), QStringLiteral("the emulator's folder"));
     const QCommandLineOption enclosureOption(
         QStringLiteral("enclosure"), QStringLiteral("An enclosure MODEL:DISKS[:mbr|gpt|apm][:jms562]."),
@@ -202,7 +207,8 @@ int main(int argc, char *argv[])
                                                 QStringLiteral("stop-service-when-configured"),
                                                 QStringLiteral("hold-rebuilds"),
                                                 QStringLiteral("end-rebuilds-at-once"),
-                                                QStringLiteral("pace-rebuilds-by-host") };
+                                                QStringLiteral("pace-rebuilds-by-host"),
+                                                QStringLiteral("end-running-rebuilds") };
     if (args.size() == 3 && enclosureWords.contains(args.at(0)))
         return request(QFileInfo(args.at(1)).absoluteFilePath(), args.at(0), args.mid(2));
     static const QStringList slotWords
