@@ -57,6 +57,8 @@ void DiskInfoPage::showSmartInfo(int slot)
 {
     const bool temperatureWarning = DiskPageRules::temperatureWarning(m_smartStates[slot], m_smartBits[slot]);
     SMARTInfo dialog(tr("Disk %1").arg(slot + 1), m_info.get(), slot, temperatureWarning, nullptr);
+    // It shows the enclosure's disk: it closes as the enclosure leaves, as the disk pop-up's does.
+    EnclosureClaim::follow(&dialog, deviceId());
     Qcommon::DialogPresenter::exec(&dialog);
 }
 
