@@ -15,6 +15,7 @@
 #include "DeviceNaming.h"
 #include "DialogPresenter.h"
 #include "EnclosureSim.h"
+#include "EventStore.h"
 #include "JourneyApp.h"
 #include "LoopbackController.h"
 #include "MainPage.h"
@@ -363,19 +364,25 @@ private slots:
     // reports meanwhile), and the user quits: by SIGTERM or by closing the window, or the program is killed
     // (its settings file stays as it was once the enclosure took the change). The next start reads the
     // enclosure: the creation that began in the log ends there, made, and a box says so once, followed by
-    // the reminder to format the group.
+    // the reminder to format the group. Where the log holds the creation's end already (the exit logged it
+    // as it saw the group), the next start does not log it again.
     void creationCutByTheQuitIsToldAtTheNextStart_data()
     {
         QTest::addColumn<bool>("bySignal");
         QTest::addColumn<bool>("killed"); ///< the settings file as it was once the enclosure took it
-        QTest::newRow("SIGTERM") << true << false;
-        QTest::newRow("window closed") << false << false;
-        QTest::newRow("killed") << true << true;
+        QTest::addColumn<bool>("endLogged"); ///< the log holds the creation's end before the next start
+        QTest::newRow("SIGTERM") << true << false << false;
+        QTest::newRow("window closed") << false << false << false;
+        QTest::newRow("killed") << true << true << false;
+        QTest::newRow("SIGTERM, end logged already") << true << false << true;
     }
     void creationCutByTheQuitIsToldAtTheNextStart()
     {
         QFETCH(bool, bySignal);
         QFETCH(bool, killed);
+        QFETCH(bool, endLogged);
+        QString logPath;
+        _EVENTLOG_DATA begun {};
         SettingsLeftByAKill settings(killed);
         EnclosureSimulation::SimConfig config;
         config.media = QStringLiteral("HDD");
@@ -403,11 +410,23 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(accepted.load(), 1, kLongMs);
             QVERIFY(app.window()->isProgressWindowVisible());
             settings.take();
+            logPath = app.window()->eventDBPath();
+            for (const _EVENTLOG_DATA &row : app.loggedRows(loggedBefore))
+                begun = row.MsgID == 32 ? row : begun;
+            QCOMPARE(begun.MsgID, 32);
             const auto loopAgain = qScopeGuard([] { JourneyApp::turnLoopAfterExit(); });
             QVERIFY(quitOver(app.window(), bySignal));
         }
         enclosure.sim()->clearFaults();
         QVERIFY(settings.putBack());
+        if (endLogged) {
+            EventStore log;
+            QVERIFY(log.open(logPath));
+            _EVENTLOG_DATA ended = begun;
+            ended.MsgID = 33;
+            ended.DateTime = QDateTime();
+            QVERIFY(log.writeEvent(ended) > 0);
+        }
 
         JourneyApp again(JourneyApp::controllerOptions(enclosure));
         BoxRecorder boxes(again);
