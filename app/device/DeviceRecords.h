@@ -579,6 +579,11 @@ constexpr bool isRebuildEndEvent(int code)
 {
     return code == 9 || code == 14 || code == 16 || code == 19;
 }
+/// The resync priority a group's stored value stands for: 2 low (stored as 2 or below), 3 medium, 4 high.
+constexpr int resyncPriorityOf(unsigned char stored)
+{
+    return stored < 3 ? 2 : stored == 3 ? 3 : 4;
+}
 /// A group that is one disk by its kind: its disk leaving is told as the disk's, not as the group's.
 constexpr bool isSingleDiskKind(unsigned char raidType)
 {

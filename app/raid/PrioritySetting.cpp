@@ -170,7 +170,7 @@ QString PrioritySetting::programEndedText(bool made, const QString &group, const
 
 int PrioritySetting::mappedPriority(int stored)
 {
-    return stored < 3 ? 2 : stored == 3 ? 3 : 4;
+    return RuriRer::resyncPriorityOf(uchar(stored));
 }
 
 void PrioritySetting::setBusy(bool busy)

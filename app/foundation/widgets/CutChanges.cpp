@@ -121,8 +121,7 @@ CutChange::Shown CutChange::shownIn(const _CONTROLLER_INFO &now, const QString &
     const _RAID_PORT &group = now.raidPorts[slot];
     switch (kind) {
     case Kind::ResyncPriority:
-        // Low is stored as 2 or below.
-        return shownIf((group.resyncPriority < 3 ? 2 : std::min<int>(group.resyncPriority, 4)) == value);
+        return shownIf(RuriRer::resyncPriorityOf(group.resyncPriority) == value);
     case Kind::OverProvisioning:
         return shownIf(group.overProvisioning == value);
     case Kind::Expansion:
