@@ -115,6 +115,7 @@ public:
     static bool revertRAIDLevel(unsigned char type, int &level);
     bool migrateRAID(QString raidSerial, int raidType, QList<unsigned char> addedPorts) override;
     bool expandRAID(QString raidSerial, QList<unsigned char> addedPorts) override;
+    void forgetGroupTask(QString raidSerial) override;
     bool getMigrateRAIDType(unsigned char raidType, QVector<unsigned char> *types) override;
     bool setSpareDisk(unsigned char entries, _SPARE_DISK_INFO *spares, unsigned char raidIndex,
                       RURIRER_DISKTYPE type, bool *unanswered) override;

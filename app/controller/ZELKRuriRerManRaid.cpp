@@ -183,11 +183,29 @@ bool ZELKRuriRerMan::sendGroupTask(int slot, const QByteArray &group, int startC
     // started elsewhere and read the pool as it grows.
     CTManagerTables &tables = CTManagerTables::instance();
     tables.setGroupTask(m_id, group, { startCode, poolCapacity(slot) });
-    if (send() != zelkCTManager::Success) {
+    const int result = send();
+    if (result == zelkCTManager::Success)
+        return true;
+    // A request whose answer was lost may have been taken: it stays noted as sent, so that the pass that sees
+    // the task run (also only once the enclosure answers again) tells it as this one, with its start, its end
+    // and what the pool grew by. One the enclosure did not make is forgotten once that is known.
+    if (!zelkCTManager::isAnswerLost(result))
         tables.setGroupTask(m_id, group, {});
-        return false;
-    }
-    return true;
+    return false;
+}
+
+void ZELKRuriRerMan::forgetGroupTask(QString raidSerial)
+{
+    QList<QByteArray> groups;
+    CTManagerTables &tables = CTManagerTables::instance();
+    tables.editController(m_id, [&](CTControllerRecord &record) {
+        for (const _RAID_PORT &slot : record.info.raidPorts) {
+            if (RuriRer::textOf(slot.serial, sizeof slot.serial).trimmed() == raidSerial)
+                groups.append(CTManagerTables::groupKey(slot));
+        }
+    });
+    for (const QByteArray &group : qAsConst(groups))
+        tables.setGroupTask(m_id, group, {});
 }
 
 bool ZELKRuriRerMan::getMigrateRAIDType(unsigned char raidType, QVector<unsigned char> *types)

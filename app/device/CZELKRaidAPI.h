@@ -269,6 +269,8 @@ public:
     /// The RAID types a group of type @p currentRaidType may be migrated or expanded to.
     int getMigrateRAIDType(QString id, uchar currentRaidType, QVector<uchar> *types);
     bool expandRAID(QString id, QString raidSerial, QList<uchar> addedPorts);
+    /// See RuriRerMan::forgetGroupTask.
+    void forgetGroupTask(QString id, QString raidSerial);
     bool raidRecovery(QString id, uchar raidIndex);
     bool setRebuildPriority(QString id, uchar raidIndex, uchar priority);
     bool setAutoRebuildFlag(QString id, uchar flag);

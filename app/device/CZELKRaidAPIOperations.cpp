@@ -481,6 +481,14 @@ bool CZELKRaidAPI::expandRAID(QString id, QString raidSerial, QList<uchar> added
 {
     ROUTE(false, expandRAID(raidSerial, addedPorts));
 }
+
+void CZELKRaidAPI::forgetGroupTask(QString id, QString raidSerial)
+{
+    route(id, false, [&](const _RURIRER_CONTROLLER_INFO &entry) {
+        entry.manager->forgetGroupTask(raidSerial);
+        return true;
+    });
+}
 bool CZELKRaidAPI::raidRecovery(QString id, uchar raidIndex)
 {
     ROUTE(false, raidRecovery(raidIndex));

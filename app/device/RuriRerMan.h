@@ -156,6 +156,9 @@ public:
     virtual QString getRebuildingString(unsigned char raidIndex, int percent) = 0;
     virtual bool migrateRAID(QString raidSerial, int raidType, QList<unsigned char> addedPorts) = 0;
     virtual bool expandRAID(QString raidSerial, QList<unsigned char> addedPorts) = 0;
+    /// An expansion or migration of the group @p raidSerial whose answer was lost and which the enclosure,
+    /// once it answered again, did not make: what was noted of it as sent goes.
+    virtual void forgetGroupTask(QString raidSerial) { Q_UNUSED(raidSerial) }
     virtual bool getRaidScrubbingScheduleTime(_RAID_SCRUBBING_TIME &schedule) = 0;
     virtual bool setRaidScrubbingScheduleTime(_RAID_SCRUBBING_TIME schedule) = 0;
     virtual bool getEnclosureInternalTime(_ENCLOSURE_INTERNAL_TIME &time) = 0;

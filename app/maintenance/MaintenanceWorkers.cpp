@@ -200,8 +200,12 @@ bool UpgradeRaidWorker::apply()
     bool ok = m_kind == Expansion ? api->expandRAID(deviceId(), m_raidSerial, m_ports)
                                   : api->migrateRAID(deviceId(), m_raidSerial, m_raidType, m_ports);
     // Its answer lost on its way: what the enclosure shows of the group once it answers again tells.
-    if (!ok && !api->isReachable(deviceId()))
+    if (!ok && !api->isReachable(deviceId())) {
         ok = madeOnceAnswered();
+        // Read back as not made (an enclosure still out of reach may yet show it made).
+        if (!ok && api->isReachable(deviceId()))
+            api->forgetGroupTask(deviceId(), m_raidSerial);
+    }
     if (!ok) {
         const int slot = MaintenanceRecords::currentRaidSlot(deviceId(), m_raidSerial, m_shownSlot);
         if (slot >= 0)

@@ -61,13 +61,16 @@ public:
         const qint64 due = qint64(seconds) * 1000;
         const bool restart = cut == Restart;
         app.clock().watchThread(
-            &app.window()->stateMonitor(), [&enclosure, api, waited, due, restart](qint64 ms) {
+            &app.window()->stateMonitor(),
+            [&enclosure, api, waited, due, restart, beforeBack = m_whileAway](qint64 ms) {
                 const bool away = restart ? enclosure.isRestarting() : !enclosure.isPlugged();
                 if ((!away && waited->load() == 0) || waited->load() >= due)
                     return;
                 *waited += ms;
                 if (waited->load() < due)
                     return;
+                if (*beforeBack)
+                    (*beforeBack)();
                 if (restart) {
                     enclosure.endRestart();
                     return;
@@ -109,8 +112,11 @@ public:
     }
     /// The enclosure was cut off and is back.
     bool over() const { return m_over(); }
+    /// @p change is made on the enclosure just before it is back (what went on while it was away).
+    void whileAway(std::function<void()> change) { *m_whileAway = std::move(change); }
 
 private:
+    std::shared_ptr<std::function<void()>> m_whileAway = std::make_shared<std::function<void()>>();
     JourneyApp &m_app;
     std::function<void(const QString &)> m_cut;
     std::function<bool()> m_over;
@@ -369,15 +375,23 @@ private slots:
     {
         QTest::addColumn<QString>("change");
         QTest::addColumn<QString>("request");
-        QTest::newRow("rename") << QStringLiteral("rename") << QStringLiteral("sys_servname");
+        QTest::addColumn<int>("seconds"); ///< the link's cut
+        QTest::addColumn<bool>("runsAway"); ///< its task runs while the enclosure is away, first seen running
+        QTest::newRow("rename") << QStringLiteral("rename") << QStringLiteral("sys_servname") << 5 << false;
         QTest::newRow("resync priority")
-            << QStringLiteral("priority") << QStringLiteral("raid_set_config_parameters");
-        QTest::newRow("expansion") << QStringLiteral("expansion") << QStringLiteral("pool_mgmt_set");
+            << QStringLiteral("priority") << QStringLiteral("raid_set_config_parameters") << 5 << false;
+        QTest::newRow("expansion") << QStringLiteral("expansion") << QStringLiteral("pool_mgmt_set") << 5
+                                   << false;
+        // Away long enough to be told gone: the look that finds it again has no earlier one to compare with.
+        QTest::newRow("expansion, run while gone")
+            << QStringLiteral("expansion") << QStringLiteral("pool_mgmt_set") << 20 << true;
     }
     void lostAnswerIsReadFromTheEnclosure()
     {
         QFETCH(QString, change);
         QFETCH(QString, request);
+        QFETCH(int, seconds);
+        QFETCH(bool, runsAway);
         LoopbackController enclosure(LoopbackController::freeHdds(8));
         makeRaid6(enclosure);
         enclosure.sim()->withState([](EnclosureSim &sim) { sim.storage.taskMsPerPercent = 0; });
@@ -386,7 +400,11 @@ private slots:
         const QString id = enclosure.serial();
         const int before = app.loggedCodes().size();
 
-        ComesBack back(app, enclosure, AnswerLost, 5);
+        ComesBack back(app, enclosure, AnswerLost, seconds);
+        if (runsAway)
+            back.whileAway([&enclosure] {
+                enclosure.sim()->withState([](EnclosureSim &sim) { sim.storage.advanceTasks(40); });
+            });
         back.cutAt(request);
         // The dialog that sends it; its outcome is told before it goes.
         QPointer<QDialog> sending;
@@ -454,8 +472,11 @@ private slots:
             enclosure.sim()->withState(
                 [&](EnclosureSim &sim) { members = sim.storage.pools.first().members.first().dataSlots; });
             QCOMPARE(members, (QList<int> { 1, 2, 3, 4, 5 }));
+            // Told as this expansion whether or not a look saw it begin: its start, and its end.
             enclosure.sim()->withState([](EnclosureSim &sim) { sim.storage.advanceTasks(40); });
             QTRY_VERIFY_WITH_TIMEOUT(app.loggedCodes(before).contains(87), kLongMs);
+            enclosure.sim()->withState([](EnclosureSim &sim) { sim.storage.advanceTasks(60); });
+            QTRY_VERIFY_WITH_TIMEOUT(app.loggedCodes(before).contains(85), kLongMs);
         }
         QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(1), kLongMs);
         QVERIFY(twoMorePasses(enclosure));
@@ -463,9 +484,9 @@ private slots:
         QVERIFY2(boxes.filter(QStringLiteral(" not ")).isEmpty()
                      && boxes.filter(QStringLiteral(" did not ")).isEmpty(),
                  qPrintable(boxes.join(QLatin1Char('|'))));
-        const QList<int> logged = app.loggedCodesAmong({ 53, 84, 87, 88 }, before);
+        const QList<int> logged = app.loggedCodesAmong({ 53, 84, 85, 87, 88 }, before);
         const QList<int> expected = change == QLatin1String("priority") ? QList<int> { 53 }
-            : change == QLatin1String("expansion")                      ? QList<int> { 87 }
+            : change == QLatin1String("expansion")                      ? QList<int> { 87, 85 }
                                                                         : QList<int>();
         QVERIFY2(logged == expected, qPrintable(JourneyApp::codesText(logged)));
     }
