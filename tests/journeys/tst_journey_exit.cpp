@@ -142,6 +142,7 @@ void toldOnceAtTheNextStart(LoopbackController &enclosure, const QString &told, 
 } // namespace
 
 Q_DECLARE_METATYPE(std::function<bool(JourneyApp &, const std::function<bool(QWidget *)> &)>)
+Q_DECLARE_METATYPE(std::function<void(EnclosureSimulation::EnclosureSim &)>)
 
 class TestJourneyExit : public QObject
 {
@@ -390,16 +391,20 @@ private slots:
     // audio alerts switched off, a setting the enclosure reports when asked. The program is killed (its
     // settings file stays as it was while the answer was held) or the box that waits for the answer is
     // closed. The next start reads the enclosure, says once what it shows of the change in the change's
-    // words, naming its group where it has one, and logs the change's row once.
+    // words, naming its group where it has one, and logs the change's row once. Where another client put the
+    // old setting back meanwhile, it says the enclosure still shows it.
     void changeOfEachShapeCutIsToldAtTheNextStart_data()
     {
         using Send = std::function<bool(JourneyApp &, const std::function<bool(QWidget *)> &)>;
+        using Undo = std::function<void(EnclosureSimulation::EnclosureSim &)>;
         QTest::addColumn<QString>("request");
         QTest::addColumn<Send>("send"); ///< sends the change, calling its argument over the box that waits
         QTest::addColumn<bool>("killed"); ///< else the close of the box
         QTest::addColumn<QString>("told");
         QTest::addColumn<int>("row");
         QTest::addColumn<int>("rows"); ///< how many (the audio alert's change has none)
+        /// Another client's change before the next start (none: null).
+        QTest::addColumn<std::function<void(EnclosureSimulation::EnclosureSim &)>>("undo");
         const Send expansion = [](JourneyApp &app, const std::function<bool(QWidget *)> &waiting) {
             app.answers().enqueue([&app](QDialog *dialog) {
                 auto *upgrade = qobject_cast<UpgradeRaid *>(dialog);
@@ -444,19 +449,29 @@ private slots:
             << QStringLiteral("pool_mgmt_set") << expansion << true
             << QStringLiteral("Zelk Halvenor ended while RAID Group 1 on KV-518CT-Office #1 was being "
                               "expanded. Now that it has been read again, the enclosure shows the expansion.")
-            << 87 << 1;
+            << 87 << 1 << Undo();
         QTest::newRow("enclosure spare, killed")
             << QStringLiteral("raid_enable_global_spare") << spare << true
             << QStringLiteral("Zelk Halvenor ended while the spare disks of KV-518CT-Office #1 were being "
                               "changed. Now that it has been read again, the enclosure shows the new spare "
                               "disks.")
-            << 38 << 1;
+            << 38 << 1 << Undo();
         QTest::newRow("audio alert, box closed")
             << QStringLiteral("hardware 1") << alert << false
             << QStringLiteral("Zelk Halvenor ended while the audio alert setting of KV-518CT-Office #1 was "
                               "being changed. Now that it has been read again, the enclosure shows the new "
                               "setting.")
-            << 75 << 0;
+            << 75 << 0 << Undo();
+        // Another client switches the audio alerts on again: the enclosure shows the setting it had.
+        QTest::newRow("audio alert undone, killed")
+            << QStringLiteral("hardware 1") << alert << true
+            << QStringLiteral("Zelk Halvenor ended while the audio alert setting of KV-518CT-Office #1 was "
+                              "being changed. Now that it has been read again, the enclosure still shows the "
+                              "setting it had. Please try again.")
+            << 75 << 0 << Undo([](EnclosureSimulation::EnclosureSim &sim) {
+                   sim.hardware[QStringLiteral("buzzer_quiet/enable")] = QStringLiteral("1");
+                   sim.hardware[QStringLiteral("buzzer/enable")] = QStringLiteral("1");
+               });
     }
     void changeOfEachShapeCutIsToldAtTheNextStart()
     {
@@ -467,6 +482,7 @@ private slots:
         QFETCH(QString, told);
         QFETCH(int, row);
         QFETCH(int, rows);
+        QFETCH(std::function<void(EnclosureSimulation::EnclosureSim &)>, undo);
         // A RAID 6 over disks 1-4 whose expansion stays running; disks 5-8 free.
         LoopbackController enclosure(LoopbackController::freeHdds(8));
         enclosure.sim()->withState([](EnclosureSimulation::EnclosureSim &sim) {
@@ -498,6 +514,8 @@ private slots:
         }
         enclosure.sim()->clearFaults();
         QVERIFY(settings.putBack());
+        if (undo)
+            enclosure.sim()->withState(undo);
         toldOnceAtTheNextStart(enclosure, told, row, rows, loggedBefore);
     }
 
