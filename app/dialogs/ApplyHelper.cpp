@@ -208,3 +208,32 @@ CutChange::Shown ApplyHelper::followLostAnswer(const CutChange &change,
                                                          : "not shown");
     return shown;
 }
+
+QByteArray ApplyHelper::readBack(const CutChange &change)
+{
+    CZELKRaidAPI *api = g_ZELKRaidAPI;
+    if (!api)
+        return {};
+    switch (change.kind) {
+    case CutChange::Kind::AudioAlert: {
+        bool on = false;
+        return api->getBuzzerSetting(change.deviceId, on) ? CutChange::settingOf(on) : QByteArray();
+    }
+    case CutChange::Kind::FanMode: {
+        RURIRER_FAN_MODE mode = RURIRER_FAN_MODE_NONE;
+        return api->getEnclosureFanMode(change.deviceId, mode) ? CutChange::settingOf(mode) : QByteArray();
+    }
+    case CutChange::Kind::WarningTemperature: {
+        uchar celsius = 0;
+        return api->getTemperatureAlertValue(change.deviceId, celsius) ? CutChange::settingOf(celsius)
+                                                                       : QByteArray();
+    }
+    case CutChange::Kind::ScrubbingSchedule: {
+        _RAID_SCRUBBING_TIME schedule {};
+        return api->getRaidScrubbingScheduleTime(change.deviceId, schedule) ? CutChange::settingOf(schedule)
+                                                                            : QByteArray();
+    }
+    default:
+        return {};
+    }
+}

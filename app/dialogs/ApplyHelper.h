@@ -159,6 +159,9 @@ public:
     /// Unreadable at once for a kind its record cannot show, and where it never answered again.
     static CutChange::Shown followLostAnswer(const CutChange &change,
                                              const std::function<void(bool)> &awaited = {});
+    /// Off the GUI thread: the setting an option's change (CutChange::isReadBack()) made, as its enclosure
+    /// reports it now (CutChange::settingOf()); empty where it does not answer.
+    static QByteArray readBack(const CutChange &change);
 
 private:
     static void handBack(QObject *worker, QThread *thread);

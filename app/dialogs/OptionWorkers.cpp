@@ -54,6 +54,14 @@ UpdateBuzzerWorker::UpdateBuzzerWorker(const QString &deviceId, bool on)
 {
 }
 
+CutChange UpdateBuzzerWorker::cutChange() const
+{
+    CutChange change = CutChange::of(CutChange::Kind::AudioAlert, deviceId());
+    change.value = m_on ? 1 : 0;
+    change.request = CutChange::settingOf(m_on);
+    return change;
+}
+
 bool UpdateBuzzerWorker::change()
 {
     return g_ZELKRaidAPI && g_ZELKRaidAPI->setBuzzerSetting(deviceId(), m_on);
@@ -63,6 +71,14 @@ UpdateFanModeWorker::UpdateFanModeWorker(const QString &deviceId, RURIRER_FAN_MO
     : OptionWorker(deviceId, true, "[RIZOVar] UpdateFanModeWorker::process setEnclosureFanMode")
     , m_mode(mode)
 {
+}
+
+CutChange UpdateFanModeWorker::cutChange() const
+{
+    CutChange change = CutChange::of(CutChange::Kind::FanMode, deviceId());
+    change.value = int(m_mode);
+    change.request = CutChange::settingOf(m_mode);
+    return change;
 }
 
 bool UpdateFanModeWorker::change()
@@ -80,6 +96,14 @@ TempAlertSettingWorker::TempAlertSettingWorker(const QString &deviceId, uint val
     : m_deviceId(deviceId)
     , m_value(value)
 {
+}
+
+CutChange TempAlertSettingWorker::cutChange() const
+{
+    CutChange change = CutChange::of(CutChange::Kind::WarningTemperature, m_deviceId);
+    change.value = int(m_value);
+    change.request = CutChange::settingOf(uchar(m_value));
+    return change;
 }
 
 void TempAlertSettingWorker::startSetting()

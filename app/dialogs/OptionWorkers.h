@@ -54,6 +54,9 @@ class UpdateBuzzerWorker : public OptionWorker
 public:
     UpdateBuzzerWorker(const QString &deviceId, bool on);
 
+    /// The audio alert setting, which the enclosure reports.
+    CutChange cutChange() const override;
+
 protected:
     bool change() override;
 
@@ -67,6 +70,9 @@ class UpdateFanModeWorker : public OptionWorker
     Q_OBJECT
 public:
     UpdateFanModeWorker(const QString &deviceId, RURIRER_FAN_MODE mode);
+
+    /// The fan mode, which the enclosure reports.
+    CutChange cutChange() const override;
 
 protected:
     bool change() override;
@@ -82,6 +88,9 @@ class TempAlertSettingWorker : public QObject
     Q_OBJECT
 public:
     TempAlertSettingWorker(const QString &deviceId, uint value);
+
+    /// The warning temperature threshold, which the enclosure reports (GUI thread).
+    CutChange cutChange() const;
 
     /// Read only after the thread has finished.
     bool getSettingResult() const { return m_result.load(); }

@@ -141,7 +141,7 @@ void TempAlertSetting::applyClicked()
     }
     auto *worker = new TempAlertSettingWorker(m_deviceId, uint(m_value));
     ApplyHelper::run(worker, &TempAlertSettingWorker::startSetting, &TempAlertSettingWorker::finishSetting,
-                     CutChange::of(CutChange::Kind::Settings, m_deviceId));
+                     worker->cutChange());
     if (worker->getSettingResult()) {
         ApplyHelper::writeLog(m_deviceId, 60, quint8(m_value));
         accept();

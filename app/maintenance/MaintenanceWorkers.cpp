@@ -51,6 +51,18 @@ UpdateSpareWorker::UpdateSpareWorker(const QString &deviceId,
     m_calls = SpareChangePlan::calls(m_lists);
 }
 
+CutChange UpdateSpareWorker::cutChange() const
+{
+    CutChange change = CutChange::of(CutChange::Kind::Spares, deviceId());
+    // Each disk's row as it is logged once made.
+    QList<bool> made;
+    for (int call = 0; call < m_calls.size(); ++call)
+        made << true;
+    for (const SpareRecord &record : SpareChangePlan::records(m_lists, m_calls, made))
+        change.addSpare({ record.code, record.raidSlot, record.diskSlot });
+    return change;
+}
+
 bool UpdateSpareWorker::apply()
 {
     CZELKRaidAPI *api = g_ZELKRaidAPI;
@@ -158,6 +170,13 @@ UpdateTimeWorker::UpdateTimeWorker(const QString &deviceId, int mode, const _RAI
     , m_mode(mode)
     , m_schedule(schedule)
 {
+}
+
+CutChange UpdateTimeWorker::cutChange() const
+{
+    CutChange change = CutChange::of(CutChange::Kind::ScrubbingSchedule, deviceId());
+    change.request = CutChange::settingOf(m_schedule);
+    return change;
 }
 
 bool UpdateTimeWorker::apply()

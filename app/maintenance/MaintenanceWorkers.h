@@ -38,6 +38,8 @@ public:
     UpdateSpareWorker(const QString &deviceId, const QMap<int, QList<_SPARE_DISK_INFO>> &dedicated,
                       const QList<_SPARE_DISK_INFO> &enclosure);
 
+    /// The disks' roles asked for, which the enclosure's record shows.
+    CutChange cutChange() const override;
     const SpareChangeLists &lists() const { return m_lists; }
     const QList<SpareCall> &calls() const { return m_calls; }
     /// One result per call, in the order of calls(); read after the thread has finished.
@@ -91,6 +93,9 @@ public:
     static constexpr int kModeScrubbingSchedule = 2;
 
     UpdateTimeWorker(const QString &deviceId, int mode, const _RAID_SCRUBBING_TIME &schedule);
+
+    /// The scrubbing schedule, which the enclosure reports.
+    CutChange cutChange() const override;
 
 protected:
     bool apply() override;

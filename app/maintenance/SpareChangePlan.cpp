@@ -1,5 +1,7 @@
 #include "SpareChangePlan.h"
 
+#include "CutChanges.h"
+
 namespace {
 
 _SPARE_DISK_INFO entry(quint8 port, quint8 action)
@@ -174,10 +176,10 @@ SpareRecord settled(const SpareRecord &record, RURIRER_DISKTYPE type, int raidSl
 {
     const bool dedicated = record.code >= 42;
     const bool assign = record.code == 38 || record.code == 40 || record.code == 42 || record.code == 44;
-    const bool holds = dedicated ? type == RURIRER_DISKTYPE_DEDICATED_SPARE && raidSlot == record.raidSlot
-                                 : type == RURIRER_DISKTYPE_ENCLOSURE_SPARE;
     SpareRecord out = record;
-    out.code = recordCode(dedicated, assign ? 1 : 2, holds == assign);
+    out.code = recordCode(
+        dedicated, assign ? 1 : 2,
+        CutChange::holdsAsAsked({ record.code, record.raidSlot, record.diskSlot }, type, raidSlot));
     return out;
 }
 

@@ -1,6 +1,7 @@
 #include "RuriRerDialog.h"
 
 #include "About.h"
+#include "ApplyHelper.h"
 #include "CTDetector.h"
 #include "CZELKRaidAPI.h"
 #include "Clock.h"
@@ -1516,7 +1517,7 @@ bool RuriRerDialog::stopWorkers()
     // Each was told to stop and does within a second, unless it waits for an enclosure that does not
     // answer, or a device operation it must not cut runs: the exit waits for them all together, a few
     // seconds at most, then leaves those still running to the program's end.
-    const QList<QPair<QPointer<QThread>, const char *>> workers = {
+    QList<QPair<QPointer<QThread>, const char *>> workers = {
         { &m_stateMonitor, "the poller" },
         { &m_configRaidThread, "the RAID configuration" },
         { m_scanThread, "the first scan" },
@@ -1528,6 +1529,9 @@ bool RuriRerDialog::stopWorkers()
         { initWorker, "the initialisation" },
         { m_archiveThread, "the debug log archiver" },
     };
+    // The read-backs of changes an earlier run's exit cut: kept on disk, for the next start, until read.
+    for (QThread *readBack : m_cutChangesRead.keys())
+        workers.append({ readBack, "the read-back of a cut change" });
     bool allEnded = true;
     for (const auto &worker : workers) {
         if (joinWorker(worker.first, Qcommon::ExitDeadline::msLeft()))
@@ -1617,20 +1621,49 @@ void RuriRerDialog::concludeCutChanges()
             continue;
         }
         const int index = getControllerIndex(change.deviceId);
-        // Read once the enclosure is listed; a RAID change not while one of this run waits to be judged.
+        // Read once the enclosure is listed; a change of its groups not while one of this run waits to be
+        // judged.
         if (index < 0 || !g_ZELKRaidAPI->isRecordRead(change.deviceId)
-            || (m_unseenOutcome.isPending() && change.kind != CutChange::Kind::Rename
-                && change.kind != CutChange::Kind::ResyncPriority)) {
+            || (m_unseenOutcome.isPending() && change.changesGroups())) {
             waiting << change;
             continue;
         }
-        concludeCutChange(change, index);
+        if (change.isReadBack())
+            readBackCutChange(change);
+        else
+            concludeCutChange(change, index, CutChange::Shown::Unreadable);
     }
     m_cutChanges = waiting;
-    CutChanges::keep(waiting);
+    keepCutChanges();
 }
 
-void RuriRerDialog::concludeCutChange(const CutChange &change, int index)
+void RuriRerDialog::keepCutChanges()
+{
+    CutChanges::keep(m_cutChanges + m_cutChangesRead.values());
+}
+
+void RuriRerDialog::readBackCutChange(const CutChange &change)
+{
+    auto read = std::make_shared<QByteArray>();
+    QThread *thread = QThread::create([change, read] { *read = ApplyHelper::readBack(change); });
+    m_cutChangesRead.insert(thread, change);
+    connect(thread, &QThread::finished, this, [this, thread, read] {
+        const CutChange change = m_cutChangesRead.take(thread);
+        thread->deleteLater();
+        // The exit kept it on disk for the next start.
+        if (isExiting())
+            return;
+        const int index = getControllerIndex(change.deviceId);
+        if (index < 0)
+            m_cutChanges << change;
+        else
+            concludeCutChange(change, index, change.settingShown(*read));
+        keepCutChanges();
+    });
+    thread->start();
+}
+
+void RuriRerDialog::concludeCutChange(const CutChange &change, int index, CutChange::Shown read)
 {
     const _CONTROLLER_INFO &now = m_deviceTable[index];
     QString title = QStringLiteral("Zelk Halvenor");
@@ -1668,30 +1701,71 @@ void RuriRerDialog::concludeCutChange(const CutChange &change, int index)
         title = QCoreApplication::translate("DeviceNaming", "Rename Device");
         text = DeviceNaming::programEndedText(made, change.name, change.target);
         break;
-    case CutChange::Kind::ResyncPriority: {
+    case CutChange::Kind::ResyncPriority:
+    case CutChange::Kind::Expansion:
+    case CutChange::Kind::Migration:
+    case CutChange::Kind::OverProvisioning: {
         const CutChange::Shown shown = change.shownIn(now, QString());
         const int slot = change.groupSlotIn(now);
         // A group gone meanwhile shows nothing of it.
         if (shown == CutChange::Shown::Unreadable || slot < 0) {
-            text = unknownOutcomeText(change.name);
+            text = change.changesGroups() ? unknownRaidOutcomeText(change.name)
+                                          : unknownOutcomeText(change.name);
             break;
         }
         made = shown == CutChange::Shown::Made;
         if (made)
-            writeLog(53, uchar(index), uchar(slot), now.raidPorts[slot].resyncPriority);
-        title = QCoreApplication::translate("PrioritySetting", "Resync Priority");
-        text = PrioritySetting::programEndedText(
-            made,
-            QString::number(
-                RuriRerSettings::getInstance()->shownRAIDGroupNumber(change.deviceId, change.target, slot)),
-            change.name);
+            writeGroupChangeRow(change, index, slot);
+        const QString group = QString::number(
+            RuriRerSettings::getInstance()->shownRAIDGroupNumber(change.deviceId, change.target, slot));
+        if (change.kind == CutChange::Kind::ResyncPriority) {
+            title = QCoreApplication::translate("PrioritySetting", "Resync Priority");
+            text = PrioritySetting::programEndedText(made, group, change.name);
+        } else {
+            title = change.programEndedTitle();
+            text = change.programEndedText(made, group);
+        }
         break;
     }
+    case CutChange::Kind::Spares: {
+        QList<CutChange::Spare> held;
+        const CutChange::Shown shown = change.sparesShown(
+            [&change](int disk, RURIRER_DISKTYPE &type, int &raidSlot) {
+                uchar slot = 0xff;
+                if (!g_ZELKRaidAPI->getDiskType(change.deviceId, uchar(disk), type, &slot))
+                    return false;
+                raidSlot = slot;
+                return true;
+            },
+            &held);
+        // A disk gone meanwhile shows nothing of it.
+        if (shown == CutChange::Shown::Unreadable) {
+            text = unknownOutcomeText(change.name);
+            break;
+        }
+        made = shown == CutChange::Shown::Made;
+        // The run that sent the change logged none of its disks: those that took the role are logged now.
+        for (const CutChange::Spare &spare : qAsConst(held))
+            writeLog(spare.code, uchar(index), uchar(spare.raidSlot), uchar(spare.diskSlot));
+        text = change.programEndedText(made, QString());
+        break;
+    }
+    case CutChange::Kind::AudioAlert:
+    case CutChange::Kind::FanMode:
+    case CutChange::Kind::WarningTemperature:
+    case CutChange::Kind::ScrubbingSchedule:
+        // An enclosure that did not say: what to look at.
+        if (read == CutChange::Shown::Unreadable) {
+            text = unknownOutcomeText(change.name);
+            break;
+        }
+        made = read == CutChange::Shown::Made;
+        if (made)
+            writeSettingRow(change, index);
+        text = change.programEndedText(made, QString());
+        break;
     case CutChange::Kind::Settings:
     case CutChange::Kind::RaidGroups:
-    case CutChange::Kind::Expansion:
-    case CutChange::Kind::Migration:
-    case CutChange::Kind::OverProvisioning:
         return;
     }
     QCOMMON_LOG(Info, "[RURIRer] RuriRerDialog a change to %s cut by the program's end: %s",
@@ -1704,6 +1778,50 @@ void RuriRerDialog::concludeCutChange(const CutChange &change, int index)
         if (!m_pendingFormatReminders.isEmpty() && !isProgressWindowVisible())
             showFormatReminders();
     });
+}
+
+void RuriRerDialog::writeGroupChangeRow(const CutChange &change, int index, int slot)
+{
+    const _RAID_PORT &group = m_deviceTable[index].raidPorts[slot];
+    switch (change.kind) {
+    case CutChange::Kind::ResyncPriority:
+        writeLog(53, uchar(index), uchar(slot), group.resyncPriority);
+        return;
+    case CutChange::Kind::OverProvisioning:
+        writeLog(121, uchar(index), uchar(slot), uchar(change.value));
+        return;
+    case CutChange::Kind::Expansion:
+    case CutChange::Kind::Migration: {
+        // Its start is logged by a pass that sees the group run it, in this run or the one cut: once, and
+        // no pass of this run logs it again.
+        const bool expansion = change.kind == CutChange::Kind::Expansion;
+        const QList<int> codes = expansion ? QList<int> { 87, 85, 88 } : QList<int> { 83, 81, 84 };
+        if (m_eventStore.newestGroupEvent(change.deviceId, change.target, codes) == codes.first())
+            return;
+        writeLog(uint(codes.first()), uchar(index), uchar(slot), expansion ? 0 : group.raidType);
+        const QString key = taskKey(change.deviceId, slot);
+        if (RuriRer::isTaskStatus(group.status) && !m_loggedRaidTasks.contains(key))
+            m_loggedRaidTasks << key;
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+void RuriRerDialog::writeSettingRow(const CutChange &change, int index)
+{
+    switch (change.kind) {
+    case CutChange::Kind::FanMode:
+        writeLog(62, uchar(index), uchar(change.value), 0);
+        return;
+    case CutChange::Kind::WarningTemperature:
+        writeLog(60, uchar(index), uchar(change.value), 0);
+        return;
+    default:
+        // The audio alert and the scrubbing schedule have none.
+        return;
+    }
 }
 
 QString RuriRerDialog::unknownRaidOutcomeText(const QString &name)

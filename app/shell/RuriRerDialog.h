@@ -687,7 +687,17 @@ private:
     /// of it is logged (the outcome's row, unless the log has it) and told in its turn; one whose enclosure
     /// is not listed waits for it, also for a later run.
     void concludeCutChanges();
-    void concludeCutChange(const CutChange &change, int index);
+    /// @p read: what the enclosure, asked for the setting, shows of an option's change (isReadBack()).
+    void concludeCutChange(const CutChange &change, int index, CutChange::Shown read);
+    /// Asks the enclosure, off the GUI thread, for the setting @p change made, and concludes it once read.
+    void readBackCutChange(const CutChange &change);
+    /// The row of a change of the group in RAID slot @p slot of the enclosure at table @p index shown made,
+    /// unless the log has it.
+    void writeGroupChangeRow(const CutChange &change, int index, int slot);
+    /// The row of an option's change shown made.
+    void writeSettingRow(const CutChange &change, int index);
+    /// The changes not concluded yet, on disk for a later look.
+    void keepCutChanges();
     /// The exit: the RAID configuration under way (or whose enclosure left during it) noted for the next
     /// start.
     void noteCutRaidChange();
@@ -971,6 +981,8 @@ private:
     UnseenRaidOutcome m_unseenOutcome;
     /// Changes an earlier run's exit cut, not concluded yet (their enclosures are not listed), once taken.
     QList<CutChange> m_cutChanges;
+    /// Those whose setting is being read back from their enclosures, by the thread that reads it.
+    QHash<QThread *, CutChange> m_cutChangesRead;
     bool m_cutChangesTaken = false;
     QString m_progressDeviceName;
     bool m_progressVisible = false;

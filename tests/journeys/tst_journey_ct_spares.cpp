@@ -434,11 +434,16 @@ private slots:
         // thread that waited meanwhile), whatever its bounds.
         QVERIFY2(took <= 2000 + 100, qPrintable(QString::number(took)));
         QVERIFY(!app.window()->isVisible());
-        // The change was cut as it waited for its answer: the next start says that its outcome is not known.
+        // The change was cut as it waited for its answer: the next start reads disk 4's role from the
+        // enclosure.
         const QList<CutChange> noted = CutChanges::take();
         QCOMPARE(noted.size(), 1);
-        QCOMPARE(noted.first().isJudged(), false);
+        QCOMPARE(noted.first().kind, CutChange::Kind::Spares);
+        QVERIFY(noted.first().isJudged());
         QCOMPARE(noted.first().name, QStringLiteral("KV-518CT-Office #1"));
+        QCOMPARE(noted.first().spares().size(), 1);
+        QCOMPARE(noted.first().spares().first().code, 38u);
+        QCOMPARE(noted.first().spares().first().diskSlot, 3);
         // Its request was cut by the exit, not left to its minute's time-out: the change's thread ends now,
         // and the window can be taken down.
         QTRY_COMPARE_WITH_TIMEOUT(ApplyHelper::abandonedRuns(), 0, 20000);

@@ -7,7 +7,9 @@
 
 #include "ApplyHelper.h"
 #include "BoxRecorder.h"
+#include "BuzzerSetting.h"
 #include "CZELKRaidAPI.h"
+#include "CheckBox.h"
 #include "Clock.h"
 #include "ConfigureRaidThread.h"
 #include "CreateRAID.h"
@@ -27,7 +29,9 @@
 #include "RuriRerDialog.h"
 #include "RuriRerSettings.h"
 #include "Settings.h"
+#include "SpareSettingPage.h"
 #include "UpdateServerSim.h"
+#include "UpgradeRaid.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -70,6 +74,16 @@ bool quitOver(QWidget *box, bool bySignal)
     return QTest::qWaitFor([] { return Qcommon::DialogPresenter::exitBegun(); }, kLongMs);
 }
 
+/// An answer that calls @p waiting over the box that waits for a change's answer, then lets it go.
+DialogAnswerer::Answer overTheWaitingBox(const std::function<bool(QWidget *)> &waiting)
+{
+    return [waiting](QDialog *dialog) {
+        if (ApplyWaitingDialog *box = JourneyApp::waitingBoxShown(dialog))
+            waiting(box);
+        return int(QDialog::Rejected);
+    };
+}
+
 /// The settings file as a kill leaves it: taken while the program runs (under the names it gives itself),
 /// put back once it ended, so that nothing its exit wrote reaches the next start.
 class SettingsLeftByAKill
@@ -105,7 +119,30 @@ private:
     QByteArray m_bytes;
 };
 
+/// The next start against @p enclosure: it tells @p told once, in its turn over the window, and nothing
+/// "not known"; it logs @p code @p count times after the first @p loggedBefore rows, and a later pass says
+/// and logs nothing more of it.
+void toldOnceAtTheNextStart(LoopbackController &enclosure, const QString &told, int code, int count,
+                            int loggedBefore)
+{
+    JourneyApp again(JourneyApp::controllerOptions(enclosure));
+    BoxRecorder boxes(again);
+    QTRY_VERIFY_WITH_TIMEOUT(again.showsDashboard(), kLongMs);
+    QTRY_VERIFY2_WITH_TIMEOUT(boxes.saying(told).size() == 1, qPrintable(boxes.boxes().join('\n')), kLongMs);
+    QVERIFY2(boxes.saying(QStringLiteral("not known")).isEmpty(), qPrintable(boxes.boxes().join('\n')));
+    const QList<int> codes = again.loggedCodes(loggedBefore);
+    QVERIFY2(codes.count(code) == count, qPrintable(listed(codes)));
+    // Told once: a later pass says nothing more of it.
+    const quint64 passes = again.window()->stateMonitor().passesBegun();
+    QTRY_VERIFY_WITH_TIMEOUT(again.window()->stateMonitor().passesBegun() >= passes + 2, kLongMs);
+    QCOMPARE(boxes.saying(QStringLiteral("Zelk Halvenor ended")).size(), 1);
+    QCOMPARE(again.loggedCodes(loggedBefore).count(code), count);
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(std::function<bool(JourneyApp &, const std::function<bool(QWidget *)> &)>)
+Q_DECLARE_METATYPE(std::function<void(EnclosureSimulation::EnclosureSim &)>)
 
 class TestJourneyExit : public QObject
 {
@@ -346,18 +383,140 @@ private slots:
         }
 
         // The next start: told once, in its turn over the window, and logged once.
-        JourneyApp again(JourneyApp::controllerOptions(enclosure));
-        BoxRecorder boxes(again);
-        QTRY_VERIFY_WITH_TIMEOUT(again.showsDashboard(), kLongMs);
-        QTRY_COMPARE_WITH_TIMEOUT(boxes.saying(told).size(), 1, kLongMs);
-        QVERIFY2(boxes.saying(QStringLiteral("not known")).isEmpty(), qPrintable(boxes.boxes().join('\n')));
-        const QList<int> codes = again.loggedCodes(loggedBefore);
-        QVERIFY2(codes.count(53) == (row == 53 ? 1 : 0), qPrintable(listed(codes)));
-        // Told once: a later pass says nothing more of it.
-        const quint64 passes = again.window()->stateMonitor().passesBegun();
-        QTRY_VERIFY_WITH_TIMEOUT(again.window()->stateMonitor().passesBegun() >= passes + 2, kLongMs);
-        QCOMPARE(boxes.saying(QStringLiteral("Zelk Halvenor ended")).size(), 1);
-        QCOMPARE(again.loggedCodes(loggedBefore).count(53), row == 53 ? 1 : 0);
+        toldOnceAtTheNextStart(enclosure, told, 53, row == 53 ? 1 : 0, loggedBefore);
+    }
+
+    // A change of another shape cut as its enclosure holds its answer (it took the change): a group's
+    // expansion by disk 5 whose record shows it, disk 6 made an enclosure spare, whose role shows it, or the
+    // audio alerts switched off, a setting the enclosure reports when asked. The program is killed (its
+    // settings file stays as it was while the answer was held) or the box that waits for the answer is
+    // closed. The next start reads the enclosure, says once what it shows of the change in the change's
+    // words, naming its group where it has one, and logs the change's row once. Where another client put the
+    // old setting back meanwhile, it says the enclosure still shows it.
+    void changeOfEachShapeCutIsToldAtTheNextStart_data()
+    {
+        using Send = std::function<bool(JourneyApp &, const std::function<bool(QWidget *)> &)>;
+        using Undo = std::function<void(EnclosureSimulation::EnclosureSim &)>;
+        QTest::addColumn<QString>("request");
+        QTest::addColumn<Send>("send"); ///< sends the change, calling its argument over the box that waits
+        QTest::addColumn<bool>("killed"); ///< else the close of the box
+        QTest::addColumn<QString>("told");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("rows"); ///< how many (the audio alert's change has none)
+        /// Another client's change before the next start (none: null).
+        QTest::addColumn<std::function<void(EnclosureSimulation::EnclosureSim &)>>("undo");
+        const Send expansion = [](JourneyApp &app, const std::function<bool(QWidget *)> &waiting) {
+            app.answers().enqueue([&app](QDialog *dialog) {
+                auto *upgrade = qobject_cast<UpgradeRaid *>(dialog);
+                if (!upgrade || !chooseAddedDisks(upgrade, { 4 }))
+                    return int(QDialog::Rejected);
+                upgrade->applyButton()->click();
+                return upgrade->result();
+            });
+            app.answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes")));
+            app.answers().enqueue(overTheWaitingBox(waiting));
+            return chooseRaidAction(raidPageShown(app), 0, QStringLiteral("RAID Expand/Migrate"));
+        };
+        const Send spare = [](JourneyApp &app, const std::function<bool(QWidget *)> &waiting) {
+            app.mainPage()->tabButton(MainPage::PageSpare)->click();
+            auto *spares = qobject_cast<SpareSettingPage *>(app.mainPage()->subPage(MainPage::PageSpare));
+            QAction *choice = nullptr;
+            if (!QTest::qWaitFor(
+                    [&] {
+                        return spares && (choice = spareChoice(spares, 6, QStringLiteral("Enclosure Spare")));
+                    },
+                    kLongMs))
+                return false;
+            choice->trigger();
+            app.answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes")));
+            app.answers().enqueue(overTheWaitingBox(waiting));
+            QTimer::singleShot(0, spares->applyButton(), &QAbstractButton::click);
+            return true;
+        };
+        const Send alert = [](JourneyApp &app, const std::function<bool(QWidget *)> &waiting) {
+            app.answers().enqueue([](QDialog *dialog) {
+                auto *setting = qobject_cast<BuzzerSetting *>(dialog);
+                if (!setting)
+                    return int(QDialog::Rejected);
+                setting->offChoice()->click();
+                setting->applyButton()->click();
+                return setting->result();
+            });
+            app.answers().enqueue(overTheWaitingBox(waiting));
+            return chooseEnclosureAction(app, QStringLiteral("Edit Alert"));
+        };
+        QTest::newRow("expansion, killed")
+            << QStringLiteral("pool_mgmt_set") << expansion << true
+            << QStringLiteral("Zelk Halvenor ended while RAID Group 1 on KV-518CT-Office #1 was being "
+                              "expanded. Now that it has been read again, the enclosure shows the expansion.")
+            << 87 << 1 << Undo();
+        QTest::newRow("enclosure spare, killed")
+            << QStringLiteral("raid_enable_global_spare") << spare << true
+            << QStringLiteral("Zelk Halvenor ended while the spare disks of KV-518CT-Office #1 were being "
+                              "changed. Now that it has been read again, the enclosure shows the new spare "
+                              "disks.")
+            << 38 << 1 << Undo();
+        QTest::newRow("audio alert, box closed")
+            << QStringLiteral("hardware 1") << alert << false
+            << QStringLiteral("Zelk Halvenor ended while the audio alert setting of KV-518CT-Office #1 was "
+                              "being changed. Now that it has been read again, the enclosure shows the new "
+                              "setting.")
+            << 75 << 0 << Undo();
+        // Another client switches the audio alerts on again: the enclosure shows the setting it had.
+        QTest::newRow("audio alert undone, killed")
+            << QStringLiteral("hardware 1") << alert << true
+            << QStringLiteral("Zelk Halvenor ended while the audio alert setting of KV-518CT-Office #1 was "
+                              "being changed. Now that it has been read again, the enclosure still shows the "
+                              "setting it had. Please try again.")
+            << 75 << 0 << Undo([](EnclosureSimulation::EnclosureSim &sim) {
+                   sim.hardware[QStringLiteral("buzzer_quiet/enable")] = QStringLiteral("1");
+                   sim.hardware[QStringLiteral("buzzer/enable")] = QStringLiteral("1");
+               });
+    }
+    void changeOfEachShapeCutIsToldAtTheNextStart()
+    {
+        using Send = std::function<bool(JourneyApp &, const std::function<bool(QWidget *)> &)>;
+        QFETCH(QString, request);
+        QFETCH(Send, send);
+        QFETCH(bool, killed);
+        QFETCH(QString, told);
+        QFETCH(int, row);
+        QFETCH(int, rows);
+        QFETCH(std::function<void(EnclosureSimulation::EnclosureSim &)>, undo);
+        // A RAID 6 over disks 1-4 whose expansion stays running; disks 5-8 free.
+        LoopbackController enclosure(LoopbackController::freeHdds(8));
+        enclosure.sim()->withState([](EnclosureSimulation::EnclosureSim &sim) {
+            sim.storage.addLun(sim.storage.addPool(6, { 1, 2, 3, 4 }), QStringLiteral("LUN_1"), 500);
+            sim.storage.taskMsPerPercent = 0;
+        });
+        SettingsLeftByAKill settings(killed);
+        int loggedBefore = 0;
+        {
+            JourneyApp app(JourneyApp::controllerOptions(enclosure));
+            QTRY_VERIFY_WITH_TIMEOUT(raidPageShown(app), kLongMs);
+            loggedBefore = app.loggedCodes().size();
+            enclosure.sim()->injectFault(Fault(Fault::Delay, 600000, request));
+            bool quit = false;
+            const auto loopAgain = qScopeGuard([&] {
+                app.answers().clearAnswers();
+                JourneyApp::turnLoopAfterExit();
+            });
+            QVERIFY(send(app, [&](QWidget *waiting) {
+                quit = QTest::qWaitFor([&] { return !enclosure.sim()->requestsTo(request).isEmpty(); },
+                                       kLongMs);
+                settings.take();
+                quit = quit && quitOver(waiting, killed);
+                return quit;
+            }));
+            QTRY_VERIFY2_WITH_TIMEOUT(quit, qPrintable(app.answers().presented().join(QLatin1Char('|'))),
+                                      kLongMs);
+            QVERIFY(!app.window()->isVisible());
+        }
+        enclosure.sim()->clearFaults();
+        QVERIFY(settings.putBack());
+        if (undo)
+            enclosure.sim()->withState(undo);
+        toldOnceAtTheNextStart(enclosure, told, row, rows, loggedBefore);
     }
 
     // A RAID 5 the enclosure made while the window waited to see it (the enclosure leaves it out of its

@@ -338,6 +338,73 @@ RAID 10 je doporučen pro aplikace a databáze. Přijdete o polovinu celkové ka
     </message>
 </context>
 <context>
+    <name>CutChange</name>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
+        <translation>Zelk Halvenor byl ukončen během rozšiřování skupiny RAID %2 v zařízení %1. Nyní, když byla skříň znovu načtena, zobrazuje rozšíření.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>Zelk Halvenor byl ukončen během rozšiřování skupiny RAID %2 v zařízení %1. Nyní, když byla skříň znovu načtena, zobrazuje skupinu RAID v původním stavu. Zkuste to znovu.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
+        <translation>Zelk Halvenor byl ukončen během migrace skupiny RAID %2 v zařízení %1. Nyní, když byla skříň znovu načtena, zobrazuje migraci.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>Zelk Halvenor byl ukončen během migrace skupiny RAID %2 v zařízení %1. Nyní, když byla skříň znovu načtena, zobrazuje skupinu RAID v původním stavu. Zkuste to znovu.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the SSD over-provisioning of RAID Group %2 on %1 was being changed. Now that it has been read again, the enclosure shows the new percentage.</source>
+        <translation>Zelk Halvenor byl ukončen během změny rezervy SSD skupiny RAID %2 v zařízení %1. Nyní, když byla skříň znovu načtena, zobrazuje nové procento.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the SSD over-provisioning of RAID Group %2 on %1 was being changed. Now that it has been read again, the enclosure still shows the percentage it had. Please try again.</source>
+        <translation>Zelk Halvenor byl ukončen během změny rezervy SSD skupiny RAID %2 v zařízení %1. Nyní, když byla skříň znovu načtena, stále zobrazuje původní procento. Zkuste to znovu.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the spare disks of %1 were being changed. Now that it has been read again, the enclosure shows the new spare disks.</source>
+        <translation>Zelk Halvenor byl ukončen během změny náhradních disků zařízení %1. Nyní, když byla skříň znovu načtena, zobrazuje nové náhradní disky.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the spare disks of %1 were being changed. Now that it has been read again, the enclosure does not show all of the changes. Look at its spare disks and try again.</source>
+        <translation>Zelk Halvenor byl ukončen během změny náhradních disků zařízení %1. Nyní, když byla skříň znovu načtena, nezobrazuje všechny změny. Podívejte se na její náhradní disky a zkuste to znovu.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the audio alert setting of %1 was being changed. Now that it has been read again, the enclosure shows the new setting.</source>
+        <translation>Zelk Halvenor byl ukončen během změny nastavení zvukových upozornění zařízení %1. Nyní, když byla skříň znovu načtena, zobrazuje nové nastavení.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the audio alert setting of %1 was being changed. Now that it has been read again, the enclosure still shows the setting it had. Please try again.</source>
+        <translation>Zelk Halvenor byl ukončen během změny nastavení zvukových upozornění zařízení %1. Nyní, když byla skříň znovu načtena, stále zobrazuje původní nastavení. Zkuste to znovu.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the fan mode of %1 was being changed. Now that it has been read again, the enclosure shows the new fan mode.</source>
+        <translation>Zelk Halvenor byl ukončen během změny režimu ventilátoru zařízení %1. Nyní, když byla skříň znovu načtena, zobrazuje nový režim ventilátoru.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the fan mode of %1 was being changed. Now that it has been read again, the enclosure still shows the fan mode it had. Please try again.</source>
+        <translation>Zelk Halvenor byl ukončen během změny režimu ventilátoru zařízení %1. Nyní, když byla skříň znovu načtena, stále zobrazuje původní režim ventilátoru. Zkuste to znovu.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the warning temperature threshold of %1 was being changed. Now that it has been read again, the enclosure shows the new threshold.</source>
+        <translation>Zelk Halvenor byl ukončen během změny prahové hodnoty varovné teploty zařízení %1. Nyní, když byla skříň znovu načtena, zobrazuje novou prahovou hodnotu.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the warning temperature threshold of %1 was being changed. Now that it has been read again, the enclosure still shows the threshold it had. Please try again.</source>
+        <translation>Zelk Halvenor byl ukončen během změny prahové hodnoty varovné teploty zařízení %1. Nyní, když byla skříň znovu načtena, stále zobrazuje původní prahovou hodnotu. Zkuste to znovu.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the scrubbing schedule of %1 was being changed. Now that it has been read again, the enclosure shows the new schedule.</source>
+        <translation>Zelk Halvenor byl ukončen během změny plánu kontroly konzistence zařízení %1. Nyní, když byla skříň znovu načtena, zobrazuje nový plán.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the scrubbing schedule of %1 was being changed. Now that it has been read again, the enclosure still shows the schedule it had. Please try again.</source>
+        <translation>Zelk Halvenor byl ukončen během změny plánu kontroly konzistence zařízení %1. Nyní, když byla skříň znovu načtena, stále zobrazuje původní plán. Zkuste to znovu.</translation>
+    </message>
+</context>
+<context>
     <name>DeviceNaming</name>
     <message>
         <source>Model:</source>

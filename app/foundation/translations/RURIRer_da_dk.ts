@@ -337,6 +337,73 @@ RAID 10 anbefales til program- eller databaselagring. Du mister halvdelen af den
     </message>
 </context>
 <context>
+    <name>CutChange</name>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
+        <translation>Zelk Halvenor blev afsluttet, mens RAID-gruppe %2 på %1 blev udvidet. Nu hvor kabinettet er læst igen, viser det udvidelsen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>Zelk Halvenor blev afsluttet, mens RAID-gruppe %2 på %1 blev udvidet. Nu hvor kabinettet er læst igen, viser det RAID-gruppen, som den var. Prøv igen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
+        <translation>Zelk Halvenor blev afsluttet, mens RAID-gruppe %2 på %1 blev migreret. Nu hvor kabinettet er læst igen, viser det migreringen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>Zelk Halvenor blev afsluttet, mens RAID-gruppe %2 på %1 blev migreret. Nu hvor kabinettet er læst igen, viser det RAID-gruppen, som den var. Prøv igen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the SSD over-provisioning of RAID Group %2 on %1 was being changed. Now that it has been read again, the enclosure shows the new percentage.</source>
+        <translation>Zelk Halvenor blev afsluttet, mens SSD-overprovisioneringen for RAID-gruppe %2 på %1 blev ændret. Nu hvor kabinettet er læst igen, viser det den nye procentdel.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the SSD over-provisioning of RAID Group %2 on %1 was being changed. Now that it has been read again, the enclosure still shows the percentage it had. Please try again.</source>
+        <translation>Zelk Halvenor blev afsluttet, mens SSD-overprovisioneringen for RAID-gruppe %2 på %1 blev ændret. Nu hvor kabinettet er læst igen, viser det stadig den procentdel, det havde. Prøv igen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the spare disks of %1 were being changed. Now that it has been read again, the enclosure shows the new spare disks.</source>
+        <translation>Zelk Halvenor blev afsluttet, mens reservediskene for %1 blev ændret. Nu hvor kabinettet er læst igen, viser det de nye reservediske.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the spare disks of %1 were being changed. Now that it has been read again, the enclosure does not show all of the changes. Look at its spare disks and try again.</source>
+        <translation>Zelk Halvenor blev afsluttet, mens reservediskene for %1 blev ændret. Nu hvor kabinettet er læst igen, viser det ikke alle ændringerne. Se kabinettets reservediske, og prøv igen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the audio alert setting of %1 was being changed. Now that it has been read again, the enclosure shows the new setting.</source>
+        <translation>Zelk Halvenor blev afsluttet, mens indstillingen for lydalarmer på %1 blev ændret. Nu hvor kabinettet er læst igen, viser det den nye indstilling.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the audio alert setting of %1 was being changed. Now that it has been read again, the enclosure still shows the setting it had. Please try again.</source>
+        <translation>Zelk Halvenor blev afsluttet, mens indstillingen for lydalarmer på %1 blev ændret. Nu hvor kabinettet er læst igen, viser det stadig den indstilling, det havde. Prøv igen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the fan mode of %1 was being changed. Now that it has been read again, the enclosure shows the new fan mode.</source>
+        <translation>Zelk Halvenor blev afsluttet, mens blæsertilstanden for %1 blev ændret. Nu hvor kabinettet er læst igen, viser det den nye blæsertilstand.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the fan mode of %1 was being changed. Now that it has been read again, the enclosure still shows the fan mode it had. Please try again.</source>
+        <translation>Zelk Halvenor blev afsluttet, mens blæsertilstanden for %1 blev ændret. Nu hvor kabinettet er læst igen, viser det stadig den blæsertilstand, det havde. Prøv igen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the warning temperature threshold of %1 was being changed. Now that it has been read again, the enclosure shows the new threshold.</source>
+        <translation>Zelk Halvenor blev afsluttet, mens advarselsgrænsen for temperatur på %1 blev ændret. Nu hvor kabinettet er læst igen, viser det den nye grænse.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the warning temperature threshold of %1 was being changed. Now that it has been read again, the enclosure still shows the threshold it had. Please try again.</source>
+        <translation>Zelk Halvenor blev afsluttet, mens advarselsgrænsen for temperatur på %1 blev ændret. Nu hvor kabinettet er læst igen, viser det stadig den grænse, det havde. Prøv igen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the scrubbing schedule of %1 was being changed. Now that it has been read again, the enclosure shows the new schedule.</source>
+        <translation>Zelk Halvenor blev afsluttet, mens tidsplanen for RAID-scrubbing på %1 blev ændret. Nu hvor kabinettet er læst igen, viser det den nye tidsplan.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the scrubbing schedule of %1 was being changed. Now that it has been read again, the enclosure still shows the schedule it had. Please try again.</source>
+        <translation>Zelk Halvenor blev afsluttet, mens tidsplanen for RAID-scrubbing på %1 blev ændret. Nu hvor kabinettet er læst igen, viser det stadig den tidsplan, det havde. Prøv igen.</translation>
+    </message>
+</context>
+<context>
     <name>DeviceNaming</name>
     <message>
         <source>Model:</source>

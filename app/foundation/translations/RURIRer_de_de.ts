@@ -337,6 +337,73 @@ RAID 10 wird für Anwendungs- und Datenbankspeicher empfohlen. Sie verlieren die
     </message>
 </context>
 <context>
+    <name>CutChange</name>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
+        <translation>Zelk Halvenor wurde beendet, während die RAID-Gruppe %2 auf %1 erweitert wurde. Jetzt, da das Gehäuse wieder gelesen wurde, zeigt es die Erweiterung.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>Zelk Halvenor wurde beendet, während die RAID-Gruppe %2 auf %1 erweitert wurde. Jetzt, da das Gehäuse wieder gelesen wurde, zeigt es die RAID-Gruppe unverändert. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
+        <translation>Zelk Halvenor wurde beendet, während die RAID-Gruppe %2 auf %1 migriert wurde. Jetzt, da das Gehäuse wieder gelesen wurde, zeigt es die Migration.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>Zelk Halvenor wurde beendet, während die RAID-Gruppe %2 auf %1 migriert wurde. Jetzt, da das Gehäuse wieder gelesen wurde, zeigt es die RAID-Gruppe unverändert. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the SSD over-provisioning of RAID Group %2 on %1 was being changed. Now that it has been read again, the enclosure shows the new percentage.</source>
+        <translation>Zelk Halvenor wurde beendet, während das SSD-Over-Provisioning der RAID-Gruppe %2 auf %1 geändert wurde. Jetzt, da das Gehäuse wieder gelesen wurde, zeigt es den neuen Prozentsatz.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the SSD over-provisioning of RAID Group %2 on %1 was being changed. Now that it has been read again, the enclosure still shows the percentage it had. Please try again.</source>
+        <translation>Zelk Halvenor wurde beendet, während das SSD-Over-Provisioning der RAID-Gruppe %2 auf %1 geändert wurde. Jetzt, da das Gehäuse wieder gelesen wurde, zeigt es noch immer den Prozentsatz, den es hatte. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the spare disks of %1 were being changed. Now that it has been read again, the enclosure shows the new spare disks.</source>
+        <translation>Zelk Halvenor wurde beendet, während die Ersatzlaufwerke von %1 geändert wurden. Jetzt, da das Gehäuse wieder gelesen wurde, zeigt es die neuen Ersatzlaufwerke.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the spare disks of %1 were being changed. Now that it has been read again, the enclosure does not show all of the changes. Look at its spare disks and try again.</source>
+        <translation>Zelk Halvenor wurde beendet, während die Ersatzlaufwerke von %1 geändert wurden. Jetzt, da das Gehäuse wieder gelesen wurde, zeigt es nicht alle Änderungen. Sehen Sie sich seine Ersatzlaufwerke an und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the audio alert setting of %1 was being changed. Now that it has been read again, the enclosure shows the new setting.</source>
+        <translation>Zelk Halvenor wurde beendet, während die Einstellung der Signaltöne von %1 geändert wurde. Jetzt, da das Gehäuse wieder gelesen wurde, zeigt es die neue Einstellung.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the audio alert setting of %1 was being changed. Now that it has been read again, the enclosure still shows the setting it had. Please try again.</source>
+        <translation>Zelk Halvenor wurde beendet, während die Einstellung der Signaltöne von %1 geändert wurde. Jetzt, da das Gehäuse wieder gelesen wurde, zeigt es noch immer die Einstellung, die es hatte. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the fan mode of %1 was being changed. Now that it has been read again, the enclosure shows the new fan mode.</source>
+        <translation>Zelk Halvenor wurde beendet, während der Lüftermodus von %1 geändert wurde. Jetzt, da das Gehäuse wieder gelesen wurde, zeigt es den neuen Lüftermodus.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the fan mode of %1 was being changed. Now that it has been read again, the enclosure still shows the fan mode it had. Please try again.</source>
+        <translation>Zelk Halvenor wurde beendet, während der Lüftermodus von %1 geändert wurde. Jetzt, da das Gehäuse wieder gelesen wurde, zeigt es noch immer den Lüftermodus, den es hatte. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the warning temperature threshold of %1 was being changed. Now that it has been read again, the enclosure shows the new threshold.</source>
+        <translation>Zelk Halvenor wurde beendet, während der Warnschwellenwert der Temperatur von %1 geändert wurde. Jetzt, da das Gehäuse wieder gelesen wurde, zeigt es den neuen Schwellenwert.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the warning temperature threshold of %1 was being changed. Now that it has been read again, the enclosure still shows the threshold it had. Please try again.</source>
+        <translation>Zelk Halvenor wurde beendet, während der Warnschwellenwert der Temperatur von %1 geändert wurde. Jetzt, da das Gehäuse wieder gelesen wurde, zeigt es noch immer den Schwellenwert, den es hatte. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the scrubbing schedule of %1 was being changed. Now that it has been read again, the enclosure shows the new schedule.</source>
+        <translation>Zelk Halvenor wurde beendet, während der Zeitplan der Konsistenzprüfung von %1 geändert wurde. Jetzt, da das Gehäuse wieder gelesen wurde, zeigt es den neuen Zeitplan.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the scrubbing schedule of %1 was being changed. Now that it has been read again, the enclosure still shows the schedule it had. Please try again.</source>
+        <translation>Zelk Halvenor wurde beendet, während der Zeitplan der Konsistenzprüfung von %1 geändert wurde. Jetzt, da das Gehäuse wieder gelesen wurde, zeigt es noch immer den Zeitplan, den es hatte. Bitte versuchen Sie es erneut.</translation>
+    </message>
+</context>
+<context>
     <name>DeviceNaming</name>
     <message>
         <source>Model:</source>

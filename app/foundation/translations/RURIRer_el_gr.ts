@@ -337,6 +337,73 @@ RAID 10 is recommended for application or database storage. You will lose half o
     </message>
 </context>
 <context>
+    <name>CutChange</name>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
+        <translation>Το Zelk Halvenor τερματίστηκε ενώ επεκτεινόταν η ομάδα RAID %2 στο %1. Τώρα που το περίβλημα διαβάστηκε ξανά, δείχνει την επέκταση.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>Το Zelk Halvenor τερματίστηκε ενώ επεκτεινόταν η ομάδα RAID %2 στο %1. Τώρα που το περίβλημα διαβάστηκε ξανά, δείχνει την ομάδα RAID όπως ήταν. Δοκιμάστε ξανά.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
+        <translation>Το Zelk Halvenor τερματίστηκε ενώ μετεγκαθίστατο η ομάδα RAID %2 στο %1. Τώρα που το περίβλημα διαβάστηκε ξανά, δείχνει τη μετεγκατάσταση.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>Το Zelk Halvenor τερματίστηκε ενώ μετεγκαθίστατο η ομάδα RAID %2 στο %1. Τώρα που το περίβλημα διαβάστηκε ξανά, δείχνει την ομάδα RAID όπως ήταν. Δοκιμάστε ξανά.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the SSD over-provisioning of RAID Group %2 on %1 was being changed. Now that it has been read again, the enclosure shows the new percentage.</source>
+        <translation>Το Zelk Halvenor τερματίστηκε ενώ άλλαζε η υπερπαροχή SSD της ομάδας RAID %2 στο %1. Τώρα που το περίβλημα διαβάστηκε ξανά, δείχνει το νέο ποσοστό.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the SSD over-provisioning of RAID Group %2 on %1 was being changed. Now that it has been read again, the enclosure still shows the percentage it had. Please try again.</source>
+        <translation>Το Zelk Halvenor τερματίστηκε ενώ άλλαζε η υπερπαροχή SSD της ομάδας RAID %2 στο %1. Τώρα που το περίβλημα διαβάστηκε ξανά, εξακολουθεί να δείχνει το ποσοστό που είχε. Δοκιμάστε ξανά.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the spare disks of %1 were being changed. Now that it has been read again, the enclosure shows the new spare disks.</source>
+        <translation>Το Zelk Halvenor τερματίστηκε ενώ άλλαζαν οι εφεδρικοί δίσκοι του %1. Τώρα που το περίβλημα διαβάστηκε ξανά, δείχνει τους νέους εφεδρικούς δίσκους.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the spare disks of %1 were being changed. Now that it has been read again, the enclosure does not show all of the changes. Look at its spare disks and try again.</source>
+        <translation>Το Zelk Halvenor τερματίστηκε ενώ άλλαζαν οι εφεδρικοί δίσκοι του %1. Τώρα που το περίβλημα διαβάστηκε ξανά, δεν δείχνει όλες τις αλλαγές. Ελέγξτε τους εφεδρικούς δίσκους του και δοκιμάστε ξανά.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the audio alert setting of %1 was being changed. Now that it has been read again, the enclosure shows the new setting.</source>
+        <translation>Το Zelk Halvenor τερματίστηκε ενώ άλλαζε η ρύθμιση των ηχητικών ειδοποιήσεων του %1. Τώρα που το περίβλημα διαβάστηκε ξανά, δείχνει τη νέα ρύθμιση.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the audio alert setting of %1 was being changed. Now that it has been read again, the enclosure still shows the setting it had. Please try again.</source>
+        <translation>Το Zelk Halvenor τερματίστηκε ενώ άλλαζε η ρύθμιση των ηχητικών ειδοποιήσεων του %1. Τώρα που το περίβλημα διαβάστηκε ξανά, εξακολουθεί να δείχνει τη ρύθμιση που είχε. Δοκιμάστε ξανά.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the fan mode of %1 was being changed. Now that it has been read again, the enclosure shows the new fan mode.</source>
+        <translation>Το Zelk Halvenor τερματίστηκε ενώ άλλαζε η λειτουργία ανεμιστήρα του %1. Τώρα που το περίβλημα διαβάστηκε ξανά, δείχνει τη νέα λειτουργία ανεμιστήρα.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the fan mode of %1 was being changed. Now that it has been read again, the enclosure still shows the fan mode it had. Please try again.</source>
+        <translation>Το Zelk Halvenor τερματίστηκε ενώ άλλαζε η λειτουργία ανεμιστήρα του %1. Τώρα που το περίβλημα διαβάστηκε ξανά, εξακολουθεί να δείχνει τη λειτουργία ανεμιστήρα που είχε. Δοκιμάστε ξανά.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the warning temperature threshold of %1 was being changed. Now that it has been read again, the enclosure shows the new threshold.</source>
+        <translation>Το Zelk Halvenor τερματίστηκε ενώ άλλαζε το όριο προειδοποίησης θερμοκρασίας του %1. Τώρα που το περίβλημα διαβάστηκε ξανά, δείχνει το νέο όριο.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the warning temperature threshold of %1 was being changed. Now that it has been read again, the enclosure still shows the threshold it had. Please try again.</source>
+        <translation>Το Zelk Halvenor τερματίστηκε ενώ άλλαζε το όριο προειδοποίησης θερμοκρασίας του %1. Τώρα που το περίβλημα διαβάστηκε ξανά, εξακολουθεί να δείχνει το όριο που είχε. Δοκιμάστε ξανά.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the scrubbing schedule of %1 was being changed. Now that it has been read again, the enclosure shows the new schedule.</source>
+        <translation>Το Zelk Halvenor τερματίστηκε ενώ άλλαζε το πρόγραμμα ελέγχου συνέπειας του %1. Τώρα που το περίβλημα διαβάστηκε ξανά, δείχνει το νέο πρόγραμμα.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the scrubbing schedule of %1 was being changed. Now that it has been read again, the enclosure still shows the schedule it had. Please try again.</source>
+        <translation>Το Zelk Halvenor τερματίστηκε ενώ άλλαζε το πρόγραμμα ελέγχου συνέπειας του %1. Τώρα που το περίβλημα διαβάστηκε ξανά, εξακολουθεί να δείχνει το πρόγραμμα που είχε. Δοκιμάστε ξανά.</translation>
+    </message>
+</context>
+<context>
     <name>DeviceNaming</name>
     <message>
         <source>Model:</source>

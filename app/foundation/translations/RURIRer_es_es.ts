@@ -337,6 +337,73 @@ RAID 10 se recomienda para aplicaciones o bases de datos. Pierde la mitad del es
     </message>
 </context>
 <context>
+    <name>CutChange</name>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
+        <translation>Zelk Halvenor se cerró mientras se ampliaba el grupo RAID %2 en %1. Ahora que se ha vuelto a leer, la caja muestra la ampliación.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>Zelk Halvenor se cerró mientras se ampliaba el grupo RAID %2 en %1. Ahora que se ha vuelto a leer, la caja muestra el grupo RAID tal como estaba. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
+        <translation>Zelk Halvenor se cerró mientras se migraba el grupo RAID %2 en %1. Ahora que se ha vuelto a leer, la caja muestra la migración.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>Zelk Halvenor se cerró mientras se migraba el grupo RAID %2 en %1. Ahora que se ha vuelto a leer, la caja muestra el grupo RAID tal como estaba. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the SSD over-provisioning of RAID Group %2 on %1 was being changed. Now that it has been read again, the enclosure shows the new percentage.</source>
+        <translation>Zelk Halvenor se cerró mientras se cambiaba el sobreaprovisionamiento de SSD del grupo RAID %2 en %1. Ahora que se ha vuelto a leer, la caja muestra el nuevo porcentaje.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the SSD over-provisioning of RAID Group %2 on %1 was being changed. Now that it has been read again, the enclosure still shows the percentage it had. Please try again.</source>
+        <translation>Zelk Halvenor se cerró mientras se cambiaba el sobreaprovisionamiento de SSD del grupo RAID %2 en %1. Ahora que se ha vuelto a leer, la caja sigue mostrando el porcentaje que tenía. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the spare disks of %1 were being changed. Now that it has been read again, the enclosure shows the new spare disks.</source>
+        <translation>Zelk Halvenor se cerró mientras se cambiaban los discos de reserva de %1. Ahora que se ha vuelto a leer, la caja muestra los nuevos discos de reserva.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the spare disks of %1 were being changed. Now that it has been read again, the enclosure does not show all of the changes. Look at its spare disks and try again.</source>
+        <translation>Zelk Halvenor se cerró mientras se cambiaban los discos de reserva de %1. Ahora que se ha vuelto a leer, la caja no muestra todos los cambios. Revise sus discos de reserva e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the audio alert setting of %1 was being changed. Now that it has been read again, the enclosure shows the new setting.</source>
+        <translation>Zelk Halvenor se cerró mientras se cambiaba el ajuste de las alertas sonoras de %1. Ahora que se ha vuelto a leer, la caja muestra el nuevo ajuste.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the audio alert setting of %1 was being changed. Now that it has been read again, the enclosure still shows the setting it had. Please try again.</source>
+        <translation>Zelk Halvenor se cerró mientras se cambiaba el ajuste de las alertas sonoras de %1. Ahora que se ha vuelto a leer, la caja sigue mostrando el ajuste que tenía. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the fan mode of %1 was being changed. Now that it has been read again, the enclosure shows the new fan mode.</source>
+        <translation>Zelk Halvenor se cerró mientras se cambiaba el modo del ventilador de %1. Ahora que se ha vuelto a leer, la caja muestra el nuevo modo del ventilador.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the fan mode of %1 was being changed. Now that it has been read again, the enclosure still shows the fan mode it had. Please try again.</source>
+        <translation>Zelk Halvenor se cerró mientras se cambiaba el modo del ventilador de %1. Ahora que se ha vuelto a leer, la caja sigue mostrando el modo del ventilador que tenía. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the warning temperature threshold of %1 was being changed. Now that it has been read again, the enclosure shows the new threshold.</source>
+        <translation>Zelk Halvenor se cerró mientras se cambiaba el umbral de advertencia de temperatura de %1. Ahora que se ha vuelto a leer, la caja muestra el nuevo umbral.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the warning temperature threshold of %1 was being changed. Now that it has been read again, the enclosure still shows the threshold it had. Please try again.</source>
+        <translation>Zelk Halvenor se cerró mientras se cambiaba el umbral de advertencia de temperatura de %1. Ahora que se ha vuelto a leer, la caja sigue mostrando el umbral que tenía. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the scrubbing schedule of %1 was being changed. Now that it has been read again, the enclosure shows the new schedule.</source>
+        <translation>Zelk Halvenor se cerró mientras se cambiaba la programación de la depuración de %1. Ahora que se ha vuelto a leer, la caja muestra la nueva programación.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the scrubbing schedule of %1 was being changed. Now that it has been read again, the enclosure still shows the schedule it had. Please try again.</source>
+        <translation>Zelk Halvenor se cerró mientras se cambiaba la programación de la depuración de %1. Ahora que se ha vuelto a leer, la caja sigue mostrando la programación que tenía. Inténtelo de nuevo.</translation>
+    </message>
+</context>
+<context>
     <name>DeviceNaming</name>
     <message>
         <source>Model:</source>

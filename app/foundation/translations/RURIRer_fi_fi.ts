@@ -337,6 +337,73 @@ RAID 10:tä suositellaan sovellusten ja tietokantojen tallennukseen. Menetät pu
     </message>
 </context>
 <context>
+    <name>CutChange</name>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
+        <translation>Zelk Halvenor sulkeutui, kun RAID-ryhmää %2 laajennettiin kohteessa %1. Nyt kun kotelo on luettu uudelleen, se näyttää laajennuksen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>Zelk Halvenor sulkeutui, kun RAID-ryhmää %2 laajennettiin kohteessa %1. Nyt kun kotelo on luettu uudelleen, se näyttää RAID-ryhmän ennallaan. Yritä uudelleen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
+        <translation>Zelk Halvenor sulkeutui, kun RAID-ryhmää %2 siirrettiin kohteessa %1. Nyt kun kotelo on luettu uudelleen, se näyttää siirron.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>Zelk Halvenor sulkeutui, kun RAID-ryhmää %2 siirrettiin kohteessa %1. Nyt kun kotelo on luettu uudelleen, se näyttää RAID-ryhmän ennallaan. Yritä uudelleen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the SSD over-provisioning of RAID Group %2 on %1 was being changed. Now that it has been read again, the enclosure shows the new percentage.</source>
+        <translation>Zelk Halvenor sulkeutui, kun RAID-ryhmän %2 SSD-ylivarausta muutettiin kohteessa %1. Nyt kun kotelo on luettu uudelleen, se näyttää uuden prosenttiosuuden.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the SSD over-provisioning of RAID Group %2 on %1 was being changed. Now that it has been read again, the enclosure still shows the percentage it had. Please try again.</source>
+        <translation>Zelk Halvenor sulkeutui, kun RAID-ryhmän %2 SSD-ylivarausta muutettiin kohteessa %1. Nyt kun kotelo on luettu uudelleen, se näyttää yhä aiemman prosenttiosuutensa. Yritä uudelleen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the spare disks of %1 were being changed. Now that it has been read again, the enclosure shows the new spare disks.</source>
+        <translation>Zelk Halvenor sulkeutui, kun kohteen %1 varalevyjä muutettiin. Nyt kun kotelo on luettu uudelleen, se näyttää uudet varalevyt.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the spare disks of %1 were being changed. Now that it has been read again, the enclosure does not show all of the changes. Look at its spare disks and try again.</source>
+        <translation>Zelk Halvenor sulkeutui, kun kohteen %1 varalevyjä muutettiin. Nyt kun kotelo on luettu uudelleen, se ei näytä kaikkia muutoksia. Tarkista sen varalevyt ja yritä uudelleen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the audio alert setting of %1 was being changed. Now that it has been read again, the enclosure shows the new setting.</source>
+        <translation>Zelk Halvenor sulkeutui, kun kohteen %1 äänihälytysten asetusta muutettiin. Nyt kun kotelo on luettu uudelleen, se näyttää uuden asetuksen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the audio alert setting of %1 was being changed. Now that it has been read again, the enclosure still shows the setting it had. Please try again.</source>
+        <translation>Zelk Halvenor sulkeutui, kun kohteen %1 äänihälytysten asetusta muutettiin. Nyt kun kotelo on luettu uudelleen, se näyttää yhä aiemman asetuksensa. Yritä uudelleen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the fan mode of %1 was being changed. Now that it has been read again, the enclosure shows the new fan mode.</source>
+        <translation>Zelk Halvenor sulkeutui, kun kohteen %1 tuuletintilaa muutettiin. Nyt kun kotelo on luettu uudelleen, se näyttää uuden tuuletintilan.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the fan mode of %1 was being changed. Now that it has been read again, the enclosure still shows the fan mode it had. Please try again.</source>
+        <translation>Zelk Halvenor sulkeutui, kun kohteen %1 tuuletintilaa muutettiin. Nyt kun kotelo on luettu uudelleen, se näyttää yhä aiemman tuuletintilansa. Yritä uudelleen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the warning temperature threshold of %1 was being changed. Now that it has been read again, the enclosure shows the new threshold.</source>
+        <translation>Zelk Halvenor sulkeutui, kun kohteen %1 lämpötilan varoitusrajaa muutettiin. Nyt kun kotelo on luettu uudelleen, se näyttää uuden varoitusrajan.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the warning temperature threshold of %1 was being changed. Now that it has been read again, the enclosure still shows the threshold it had. Please try again.</source>
+        <translation>Zelk Halvenor sulkeutui, kun kohteen %1 lämpötilan varoitusrajaa muutettiin. Nyt kun kotelo on luettu uudelleen, se näyttää yhä aiemman varoitusrajansa. Yritä uudelleen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the scrubbing schedule of %1 was being changed. Now that it has been read again, the enclosure shows the new schedule.</source>
+        <translation>Zelk Halvenor sulkeutui, kun kohteen %1 eheystarkistuksen ajoitusta muutettiin. Nyt kun kotelo on luettu uudelleen, se näyttää uuden ajoituksen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the scrubbing schedule of %1 was being changed. Now that it has been read again, the enclosure still shows the schedule it had. Please try again.</source>
+        <translation>Zelk Halvenor sulkeutui, kun kohteen %1 eheystarkistuksen ajoitusta muutettiin. Nyt kun kotelo on luettu uudelleen, se näyttää yhä aiemman ajoituksensa. Yritä uudelleen.</translation>
+    </message>
+</context>
+<context>
     <name>DeviceNaming</name>
     <message>
         <source>Model:</source>

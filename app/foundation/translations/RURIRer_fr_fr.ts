@@ -337,6 +337,73 @@ Le RAID 10 est recommandé pour le stockage d&apos;applications ou de bases de d
     </message>
 </context>
 <context>
+    <name>CutChange</name>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
+        <translation>Zelk Halvenor s’est arrêté pendant l’extension du groupe RAID %2 sur %1. Maintenant que le boîtier a été relu, il affiche l’extension.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>Zelk Halvenor s’est arrêté pendant l’extension du groupe RAID %2 sur %1. Maintenant que le boîtier a été relu, il affiche le groupe RAID tel qu’il était. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
+        <translation>Zelk Halvenor s’est arrêté pendant la migration du groupe RAID %2 sur %1. Maintenant que le boîtier a été relu, il affiche la migration.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>Zelk Halvenor s’est arrêté pendant la migration du groupe RAID %2 sur %1. Maintenant que le boîtier a été relu, il affiche le groupe RAID tel qu’il était. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the SSD over-provisioning of RAID Group %2 on %1 was being changed. Now that it has been read again, the enclosure shows the new percentage.</source>
+        <translation>Zelk Halvenor s’est arrêté pendant la modification du sur-provisionnement SSD du groupe RAID %2 sur %1. Maintenant que le boîtier a été relu, il affiche le nouveau pourcentage.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the SSD over-provisioning of RAID Group %2 on %1 was being changed. Now that it has been read again, the enclosure still shows the percentage it had. Please try again.</source>
+        <translation>Zelk Halvenor s’est arrêté pendant la modification du sur-provisionnement SSD du groupe RAID %2 sur %1. Maintenant que le boîtier a été relu, il affiche toujours le pourcentage qu’il avait. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the spare disks of %1 were being changed. Now that it has been read again, the enclosure shows the new spare disks.</source>
+        <translation>Zelk Halvenor s’est arrêté pendant la modification des disques de secours de %1. Maintenant que le boîtier a été relu, il affiche les nouveaux disques de secours.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the spare disks of %1 were being changed. Now that it has been read again, the enclosure does not show all of the changes. Look at its spare disks and try again.</source>
+        <translation>Zelk Halvenor s’est arrêté pendant la modification des disques de secours de %1. Maintenant que le boîtier a été relu, il n’affiche pas toutes les modifications. Vérifiez ses disques de secours et réessayez.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the audio alert setting of %1 was being changed. Now that it has been read again, the enclosure shows the new setting.</source>
+        <translation>Zelk Halvenor s’est arrêté pendant la modification du réglage des alertes sonores de %1. Maintenant que le boîtier a été relu, il affiche le nouveau réglage.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the audio alert setting of %1 was being changed. Now that it has been read again, the enclosure still shows the setting it had. Please try again.</source>
+        <translation>Zelk Halvenor s’est arrêté pendant la modification du réglage des alertes sonores de %1. Maintenant que le boîtier a été relu, il affiche toujours le réglage qu’il avait. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the fan mode of %1 was being changed. Now that it has been read again, the enclosure shows the new fan mode.</source>
+        <translation>Zelk Halvenor s’est arrêté pendant la modification du mode du ventilateur de %1. Maintenant que le boîtier a été relu, il affiche le nouveau mode du ventilateur.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the fan mode of %1 was being changed. Now that it has been read again, the enclosure still shows the fan mode it had. Please try again.</source>
+        <translation>Zelk Halvenor s’est arrêté pendant la modification du mode du ventilateur de %1. Maintenant que le boîtier a été relu, il affiche toujours le mode du ventilateur qu’il avait. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the warning temperature threshold of %1 was being changed. Now that it has been read again, the enclosure shows the new threshold.</source>
+        <translation>Zelk Halvenor s’est arrêté pendant la modification du seuil d’avertissement de température de %1. Maintenant que le boîtier a été relu, il affiche le nouveau seuil.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the warning temperature threshold of %1 was being changed. Now that it has been read again, the enclosure still shows the threshold it had. Please try again.</source>
+        <translation>Zelk Halvenor s’est arrêté pendant la modification du seuil d’avertissement de température de %1. Maintenant que le boîtier a été relu, il affiche toujours le seuil qu’il avait. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the scrubbing schedule of %1 was being changed. Now that it has been read again, the enclosure shows the new schedule.</source>
+        <translation>Zelk Halvenor s’est arrêté pendant la modification de la planification de la vérification de cohérence de %1. Maintenant que le boîtier a été relu, il affiche la nouvelle planification.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the scrubbing schedule of %1 was being changed. Now that it has been read again, the enclosure still shows the schedule it had. Please try again.</source>
+        <translation>Zelk Halvenor s’est arrêté pendant la modification de la planification de la vérification de cohérence de %1. Maintenant que le boîtier a été relu, il affiche toujours la planification qu’il avait. Veuillez réessayer.</translation>
+    </message>
+</context>
+<context>
     <name>DeviceNaming</name>
     <message>
         <source>Model:</source>

@@ -336,6 +336,73 @@ A RAID 10 alkalmazás- vagy adatbázis-tároláshoz ajánlott. A teljes tárhely
     </message>
 </context>
 <context>
+    <name>CutChange</name>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
+        <translation>A Zelk Halvenor leállt, miközben a(z) %1 %2. RAID-csoportjának bővítése folyt. Most, hogy a ház újra be lett olvasva, a bővítést mutatja.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>A Zelk Halvenor leállt, miközben a(z) %1 %2. RAID-csoportjának bővítése folyt. Most, hogy a ház újra be lett olvasva, a RAID-csoportot változatlanul mutatja. Próbálja újra.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
+        <translation>A Zelk Halvenor leállt, miközben a(z) %1 %2. RAID-csoportjának migrálása folyt. Most, hogy a ház újra be lett olvasva, a migrálást mutatja.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>A Zelk Halvenor leállt, miközben a(z) %1 %2. RAID-csoportjának migrálása folyt. Most, hogy a ház újra be lett olvasva, a RAID-csoportot változatlanul mutatja. Próbálja újra.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the SSD over-provisioning of RAID Group %2 on %1 was being changed. Now that it has been read again, the enclosure shows the new percentage.</source>
+        <translation>A Zelk Halvenor leállt, miközben a(z) %1 %2. RAID-csoportjának SSD-többletkiosztása módosult. Most, hogy a ház újra be lett olvasva, az új százalékot mutatja.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the SSD over-provisioning of RAID Group %2 on %1 was being changed. Now that it has been read again, the enclosure still shows the percentage it had. Please try again.</source>
+        <translation>A Zelk Halvenor leállt, miközben a(z) %1 %2. RAID-csoportjának SSD-többletkiosztása módosult. Most, hogy a ház újra be lett olvasva, továbbra is a korábbi százalékot mutatja. Próbálja újra.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the spare disks of %1 were being changed. Now that it has been read again, the enclosure shows the new spare disks.</source>
+        <translation>A Zelk Halvenor leállt, miközben a(z) %1 tartaléklemezei módosultak. Most, hogy a ház újra be lett olvasva, az új tartaléklemezeket mutatja.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the spare disks of %1 were being changed. Now that it has been read again, the enclosure does not show all of the changes. Look at its spare disks and try again.</source>
+        <translation>A Zelk Halvenor leállt, miközben a(z) %1 tartaléklemezei módosultak. Most, hogy a ház újra be lett olvasva, nem mutatja az összes módosítást. Nézze meg a tartaléklemezeit, és próbálja újra.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the audio alert setting of %1 was being changed. Now that it has been read again, the enclosure shows the new setting.</source>
+        <translation>A Zelk Halvenor leállt, miközben a(z) %1 hangjelzéseinek beállítása módosult. Most, hogy a ház újra be lett olvasva, az új beállítást mutatja.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the audio alert setting of %1 was being changed. Now that it has been read again, the enclosure still shows the setting it had. Please try again.</source>
+        <translation>A Zelk Halvenor leállt, miközben a(z) %1 hangjelzéseinek beállítása módosult. Most, hogy a ház újra be lett olvasva, továbbra is a korábbi beállítást mutatja. Próbálja újra.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the fan mode of %1 was being changed. Now that it has been read again, the enclosure shows the new fan mode.</source>
+        <translation>A Zelk Halvenor leállt, miközben a(z) %1 ventilátormódja módosult. Most, hogy a ház újra be lett olvasva, az új ventilátormódot mutatja.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the fan mode of %1 was being changed. Now that it has been read again, the enclosure still shows the fan mode it had. Please try again.</source>
+        <translation>A Zelk Halvenor leállt, miközben a(z) %1 ventilátormódja módosult. Most, hogy a ház újra be lett olvasva, továbbra is a korábbi ventilátormódot mutatja. Próbálja újra.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the warning temperature threshold of %1 was being changed. Now that it has been read again, the enclosure shows the new threshold.</source>
+        <translation>A Zelk Halvenor leállt, miközben a(z) %1 figyelmeztetési hőmérséklet-küszöbe módosult. Most, hogy a ház újra be lett olvasva, az új küszöböt mutatja.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the warning temperature threshold of %1 was being changed. Now that it has been read again, the enclosure still shows the threshold it had. Please try again.</source>
+        <translation>A Zelk Halvenor leállt, miközben a(z) %1 figyelmeztetési hőmérséklet-küszöbe módosult. Most, hogy a ház újra be lett olvasva, továbbra is a korábbi küszöböt mutatja. Próbálja újra.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the scrubbing schedule of %1 was being changed. Now that it has been read again, the enclosure shows the new schedule.</source>
+        <translation>A Zelk Halvenor leállt, miközben a(z) %1 konzisztencia-ellenőrzési ütemezése módosult. Most, hogy a ház újra be lett olvasva, az új ütemezést mutatja.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the scrubbing schedule of %1 was being changed. Now that it has been read again, the enclosure still shows the schedule it had. Please try again.</source>
+        <translation>A Zelk Halvenor leállt, miközben a(z) %1 konzisztencia-ellenőrzési ütemezése módosult. Most, hogy a ház újra be lett olvasva, továbbra is a korábbi ütemezést mutatja. Próbálja újra.</translation>
+    </message>
+</context>
+<context>
     <name>DeviceNaming</name>
     <message>
         <source>Model:</source>

@@ -337,6 +337,73 @@ RAID 10 è consigliato per applicazioni e database. Si perde metà dello spazio 
     </message>
 </context>
 <context>
+    <name>CutChange</name>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
+        <translation>Zelk Halvenor si è chiuso durante l’espansione del gruppo RAID %2 su %1. Ora che il contenitore è stato riletto, mostra l’espansione.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>Zelk Halvenor si è chiuso durante l’espansione del gruppo RAID %2 su %1. Ora che il contenitore è stato riletto, mostra il gruppo RAID com’era. Riprovare.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
+        <translation>Zelk Halvenor si è chiuso durante la migrazione del gruppo RAID %2 su %1. Ora che il contenitore è stato riletto, mostra la migrazione.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>Zelk Halvenor si è chiuso durante la migrazione del gruppo RAID %2 su %1. Ora che il contenitore è stato riletto, mostra il gruppo RAID com’era. Riprovare.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the SSD over-provisioning of RAID Group %2 on %1 was being changed. Now that it has been read again, the enclosure shows the new percentage.</source>
+        <translation>Zelk Halvenor si è chiuso durante la modifica dell’over-provisioning SSD del gruppo RAID %2 su %1. Ora che il contenitore è stato riletto, mostra la nuova percentuale.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the SSD over-provisioning of RAID Group %2 on %1 was being changed. Now that it has been read again, the enclosure still shows the percentage it had. Please try again.</source>
+        <translation>Zelk Halvenor si è chiuso durante la modifica dell’over-provisioning SSD del gruppo RAID %2 su %1. Ora che il contenitore è stato riletto, mostra ancora la percentuale che aveva. Riprovare.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the spare disks of %1 were being changed. Now that it has been read again, the enclosure shows the new spare disks.</source>
+        <translation>Zelk Halvenor si è chiuso durante la modifica dei dischi di riserva di %1. Ora che il contenitore è stato riletto, mostra i nuovi dischi di riserva.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the spare disks of %1 were being changed. Now that it has been read again, the enclosure does not show all of the changes. Look at its spare disks and try again.</source>
+        <translation>Zelk Halvenor si è chiuso durante la modifica dei dischi di riserva di %1. Ora che il contenitore è stato riletto, non mostra tutte le modifiche. Controllare i suoi dischi di riserva e riprovare.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the audio alert setting of %1 was being changed. Now that it has been read again, the enclosure shows the new setting.</source>
+        <translation>Zelk Halvenor si è chiuso durante la modifica dell’impostazione degli avvisi acustici di %1. Ora che il contenitore è stato riletto, mostra la nuova impostazione.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the audio alert setting of %1 was being changed. Now that it has been read again, the enclosure still shows the setting it had. Please try again.</source>
+        <translation>Zelk Halvenor si è chiuso durante la modifica dell’impostazione degli avvisi acustici di %1. Ora che il contenitore è stato riletto, mostra ancora l’impostazione che aveva. Riprovare.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the fan mode of %1 was being changed. Now that it has been read again, the enclosure shows the new fan mode.</source>
+        <translation>Zelk Halvenor si è chiuso durante la modifica della modalità della ventola di %1. Ora che il contenitore è stato riletto, mostra la nuova modalità della ventola.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the fan mode of %1 was being changed. Now that it has been read again, the enclosure still shows the fan mode it had. Please try again.</source>
+        <translation>Zelk Halvenor si è chiuso durante la modifica della modalità della ventola di %1. Ora che il contenitore è stato riletto, mostra ancora la modalità della ventola che aveva. Riprovare.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the warning temperature threshold of %1 was being changed. Now that it has been read again, the enclosure shows the new threshold.</source>
+        <translation>Zelk Halvenor si è chiuso durante la modifica della soglia di avviso della temperatura di %1. Ora che il contenitore è stato riletto, mostra la nuova soglia.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the warning temperature threshold of %1 was being changed. Now that it has been read again, the enclosure still shows the threshold it had. Please try again.</source>
+        <translation>Zelk Halvenor si è chiuso durante la modifica della soglia di avviso della temperatura di %1. Ora che il contenitore è stato riletto, mostra ancora la soglia che aveva. Riprovare.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the scrubbing schedule of %1 was being changed. Now that it has been read again, the enclosure shows the new schedule.</source>
+        <translation>Zelk Halvenor si è chiuso durante la modifica della pianificazione dello scrubbing di %1. Ora che il contenitore è stato riletto, mostra la nuova pianificazione.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the scrubbing schedule of %1 was being changed. Now that it has been read again, the enclosure still shows the schedule it had. Please try again.</source>
+        <translation>Zelk Halvenor si è chiuso durante la modifica della pianificazione dello scrubbing di %1. Ora che il contenitore è stato riletto, mostra ancora la pianificazione che aveva. Riprovare.</translation>
+    </message>
+</context>
+<context>
     <name>DeviceNaming</name>
     <message>
         <source>Model:</source>

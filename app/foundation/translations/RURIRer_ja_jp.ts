@@ -336,6 +336,73 @@ RAID 10 はアプリケーションやデータベースのストレージに推
     </message>
 </context>
 <context>
+    <name>CutChange</name>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
+        <translation>%1 の RAID グループ %2 の拡張中に Zelk Halvenor が終了しました。エンクロージャーを再度読み取ったところ、拡張が表示されています。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>%1 の RAID グループ %2 の拡張中に Zelk Halvenor が終了しました。エンクロージャーを再度読み取りましたが、RAID グループは以前のままです。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
+        <translation>%1 の RAID グループ %2 の移行中に Zelk Halvenor が終了しました。エンクロージャーを再度読み取ったところ、移行が表示されています。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>%1 の RAID グループ %2 の移行中に Zelk Halvenor が終了しました。エンクロージャーを再度読み取りましたが、RAID グループは以前のままです。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the SSD over-provisioning of RAID Group %2 on %1 was being changed. Now that it has been read again, the enclosure shows the new percentage.</source>
+        <translation>%1 の RAID グループ %2 の SSD オーバープロビジョニングの変更中に Zelk Halvenor が終了しました。エンクロージャーを再度読み取ったところ、新しい割合が表示されています。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the SSD over-provisioning of RAID Group %2 on %1 was being changed. Now that it has been read again, the enclosure still shows the percentage it had. Please try again.</source>
+        <translation>%1 の RAID グループ %2 の SSD オーバープロビジョニングの変更中に Zelk Halvenor が終了しました。エンクロージャーを再度読み取りましたが、以前の割合のままです。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the spare disks of %1 were being changed. Now that it has been read again, the enclosure shows the new spare disks.</source>
+        <translation>%1 のスペアディスクの変更中に Zelk Halvenor が終了しました。エンクロージャーを再度読み取ったところ、新しいスペアディスクが表示されています。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the spare disks of %1 were being changed. Now that it has been read again, the enclosure does not show all of the changes. Look at its spare disks and try again.</source>
+        <translation>%1 のスペアディスクの変更中に Zelk Halvenor が終了しました。エンクロージャーを再度読み取りましたが、一部の変更が表示されていません。スペアディスクを確認して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the audio alert setting of %1 was being changed. Now that it has been read again, the enclosure shows the new setting.</source>
+        <translation>%1 の警告音の設定の変更中に Zelk Halvenor が終了しました。エンクロージャーを再度読み取ったところ、新しい設定が表示されています。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the audio alert setting of %1 was being changed. Now that it has been read again, the enclosure still shows the setting it had. Please try again.</source>
+        <translation>%1 の警告音の設定の変更中に Zelk Halvenor が終了しました。エンクロージャーを再度読み取りましたが、以前の設定のままです。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the fan mode of %1 was being changed. Now that it has been read again, the enclosure shows the new fan mode.</source>
+        <translation>%1 のファンモードの変更中に Zelk Halvenor が終了しました。エンクロージャーを再度読み取ったところ、新しいファンモードが表示されています。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the fan mode of %1 was being changed. Now that it has been read again, the enclosure still shows the fan mode it had. Please try again.</source>
+        <translation>%1 のファンモードの変更中に Zelk Halvenor が終了しました。エンクロージャーを再度読み取りましたが、以前のファンモードのままです。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the warning temperature threshold of %1 was being changed. Now that it has been read again, the enclosure shows the new threshold.</source>
+        <translation>%1 の警告温度のしきい値の変更中に Zelk Halvenor が終了しました。エンクロージャーを再度読み取ったところ、新しいしきい値が表示されています。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the warning temperature threshold of %1 was being changed. Now that it has been read again, the enclosure still shows the threshold it had. Please try again.</source>
+        <translation>%1 の警告温度のしきい値の変更中に Zelk Halvenor が終了しました。エンクロージャーを再度読み取りましたが、以前のしきい値のままです。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the scrubbing schedule of %1 was being changed. Now that it has been read again, the enclosure shows the new schedule.</source>
+        <translation>%1 のスクラビングのスケジュールの変更中に Zelk Halvenor が終了しました。エンクロージャーを再度読み取ったところ、新しいスケジュールが表示されています。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the scrubbing schedule of %1 was being changed. Now that it has been read again, the enclosure still shows the schedule it had. Please try again.</source>
+        <translation>%1 のスクラビングのスケジュールの変更中に Zelk Halvenor が終了しました。エンクロージャーを再度読み取りましたが、以前のスケジュールのままです。もう一度お試しください。</translation>
+    </message>
+</context>
+<context>
     <name>DeviceNaming</name>
     <message>
         <source>Model:</source>

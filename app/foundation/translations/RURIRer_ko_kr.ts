@@ -336,6 +336,73 @@ RAID 10은 애플리케이션 또는 데이터베이스 스토리지용으로 �
     </message>
 </context>
 <context>
+    <name>CutChange</name>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
+        <translation>%1의 RAID 그룹 %2을(를) 확장하는 동안 Zelk Halvenor가 종료되었습니다. 인클로저를 다시 읽은 결과 확장이 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>%1의 RAID 그룹 %2을(를) 확장하는 동안 Zelk Halvenor가 종료되었습니다. 인클로저를 다시 읽었지만 RAID 그룹이 이전 상태 그대로 표시됩니다. 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
+        <translation>%1의 RAID 그룹 %2을(를) 마이그레이션하는 동안 Zelk Halvenor가 종료되었습니다. 인클로저를 다시 읽은 결과 마이그레이션이 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>%1의 RAID 그룹 %2을(를) 마이그레이션하는 동안 Zelk Halvenor가 종료되었습니다. 인클로저를 다시 읽었지만 RAID 그룹이 이전 상태 그대로 표시됩니다. 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the SSD over-provisioning of RAID Group %2 on %1 was being changed. Now that it has been read again, the enclosure shows the new percentage.</source>
+        <translation>%1의 RAID 그룹 %2 SSD 오버 프로비저닝을 변경하는 동안 Zelk Halvenor가 종료되었습니다. 인클로저를 다시 읽은 결과 새 비율이 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the SSD over-provisioning of RAID Group %2 on %1 was being changed. Now that it has been read again, the enclosure still shows the percentage it had. Please try again.</source>
+        <translation>%1의 RAID 그룹 %2 SSD 오버 프로비저닝을 변경하는 동안 Zelk Halvenor가 종료되었습니다. 인클로저를 다시 읽었지만 여전히 이전 비율이 표시됩니다. 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the spare disks of %1 were being changed. Now that it has been read again, the enclosure shows the new spare disks.</source>
+        <translation>%1의 예비 디스크를 변경하는 동안 Zelk Halvenor가 종료되었습니다. 인클로저를 다시 읽은 결과 새 예비 디스크가 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the spare disks of %1 were being changed. Now that it has been read again, the enclosure does not show all of the changes. Look at its spare disks and try again.</source>
+        <translation>%1의 예비 디스크를 변경하는 동안 Zelk Halvenor가 종료되었습니다. 인클로저를 다시 읽었지만 일부 변경 사항이 표시되지 않습니다. 예비 디스크를 확인하고 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the audio alert setting of %1 was being changed. Now that it has been read again, the enclosure shows the new setting.</source>
+        <translation>%1의 경고음 설정을 변경하는 동안 Zelk Halvenor가 종료되었습니다. 인클로저를 다시 읽은 결과 새 설정이 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the audio alert setting of %1 was being changed. Now that it has been read again, the enclosure still shows the setting it had. Please try again.</source>
+        <translation>%1의 경고음 설정을 변경하는 동안 Zelk Halvenor가 종료되었습니다. 인클로저를 다시 읽었지만 여전히 이전 설정이 표시됩니다. 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the fan mode of %1 was being changed. Now that it has been read again, the enclosure shows the new fan mode.</source>
+        <translation>%1의 팬 모드를 변경하는 동안 Zelk Halvenor가 종료되었습니다. 인클로저를 다시 읽은 결과 새 팬 모드가 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the fan mode of %1 was being changed. Now that it has been read again, the enclosure still shows the fan mode it had. Please try again.</source>
+        <translation>%1의 팬 모드를 변경하는 동안 Zelk Halvenor가 종료되었습니다. 인클로저를 다시 읽었지만 여전히 이전 팬 모드가 표시됩니다. 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the warning temperature threshold of %1 was being changed. Now that it has been read again, the enclosure shows the new threshold.</source>
+        <translation>%1의 경고 온도 임계값을 변경하는 동안 Zelk Halvenor가 종료되었습니다. 인클로저를 다시 읽은 결과 새 임계값이 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the warning temperature threshold of %1 was being changed. Now that it has been read again, the enclosure still shows the threshold it had. Please try again.</source>
+        <translation>%1의 경고 온도 임계값을 변경하는 동안 Zelk Halvenor가 종료되었습니다. 인클로저를 다시 읽었지만 여전히 이전 임계값이 표시됩니다. 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the scrubbing schedule of %1 was being changed. Now that it has been read again, the enclosure shows the new schedule.</source>
+        <translation>%1의 스크러빙 일정을 변경하는 동안 Zelk Halvenor가 종료되었습니다. 인클로저를 다시 읽은 결과 새 일정이 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the scrubbing schedule of %1 was being changed. Now that it has been read again, the enclosure still shows the schedule it had. Please try again.</source>
+        <translation>%1의 스크러빙 일정을 변경하는 동안 Zelk Halvenor가 종료되었습니다. 인클로저를 다시 읽었지만 여전히 이전 일정이 표시됩니다. 다시 시도하십시오.</translation>
+    </message>
+</context>
+<context>
     <name>DeviceNaming</name>
     <message>
         <source>Model:</source>

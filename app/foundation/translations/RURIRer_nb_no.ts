@@ -337,6 +337,73 @@ RAID 10 anbefales for program- eller databaselagring. Du mister halvparten av de
     </message>
 </context>
 <context>
+    <name>CutChange</name>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
+        <translation>Zelk Halvenor ble avsluttet mens RAID-gruppe %2 på %1 ble utvidet. Nå som kabinettet er lest på nytt, viser det utvidelsen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>Zelk Halvenor ble avsluttet mens RAID-gruppe %2 på %1 ble utvidet. Nå som kabinettet er lest på nytt, viser det RAID-gruppen slik den var. Prøv igjen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
+        <translation>Zelk Halvenor ble avsluttet mens RAID-gruppe %2 på %1 ble migrert. Nå som kabinettet er lest på nytt, viser det migreringen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>Zelk Halvenor ble avsluttet mens RAID-gruppe %2 på %1 ble migrert. Nå som kabinettet er lest på nytt, viser det RAID-gruppen slik den var. Prøv igjen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the SSD over-provisioning of RAID Group %2 on %1 was being changed. Now that it has been read again, the enclosure shows the new percentage.</source>
+        <translation>Zelk Halvenor ble avsluttet mens SSD-overprovisjoneringen for RAID-gruppe %2 på %1 ble endret. Nå som kabinettet er lest på nytt, viser det den nye prosentandelen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the SSD over-provisioning of RAID Group %2 on %1 was being changed. Now that it has been read again, the enclosure still shows the percentage it had. Please try again.</source>
+        <translation>Zelk Halvenor ble avsluttet mens SSD-overprovisjoneringen for RAID-gruppe %2 på %1 ble endret. Nå som kabinettet er lest på nytt, viser det fortsatt prosentandelen det hadde. Prøv igjen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the spare disks of %1 were being changed. Now that it has been read again, the enclosure shows the new spare disks.</source>
+        <translation>Zelk Halvenor ble avsluttet mens reservediskene for %1 ble endret. Nå som kabinettet er lest på nytt, viser det de nye reservediskene.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the spare disks of %1 were being changed. Now that it has been read again, the enclosure does not show all of the changes. Look at its spare disks and try again.</source>
+        <translation>Zelk Halvenor ble avsluttet mens reservediskene for %1 ble endret. Nå som kabinettet er lest på nytt, viser det ikke alle endringene. Se på reservediskene og prøv igjen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the audio alert setting of %1 was being changed. Now that it has been read again, the enclosure shows the new setting.</source>
+        <translation>Zelk Halvenor ble avsluttet mens innstillingen for lydvarsler på %1 ble endret. Nå som kabinettet er lest på nytt, viser det den nye innstillingen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the audio alert setting of %1 was being changed. Now that it has been read again, the enclosure still shows the setting it had. Please try again.</source>
+        <translation>Zelk Halvenor ble avsluttet mens innstillingen for lydvarsler på %1 ble endret. Nå som kabinettet er lest på nytt, viser det fortsatt innstillingen det hadde. Prøv igjen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the fan mode of %1 was being changed. Now that it has been read again, the enclosure shows the new fan mode.</source>
+        <translation>Zelk Halvenor ble avsluttet mens viftemodusen for %1 ble endret. Nå som kabinettet er lest på nytt, viser det den nye viftemodusen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the fan mode of %1 was being changed. Now that it has been read again, the enclosure still shows the fan mode it had. Please try again.</source>
+        <translation>Zelk Halvenor ble avsluttet mens viftemodusen for %1 ble endret. Nå som kabinettet er lest på nytt, viser det fortsatt viftemodusen det hadde. Prøv igjen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the warning temperature threshold of %1 was being changed. Now that it has been read again, the enclosure shows the new threshold.</source>
+        <translation>Zelk Halvenor ble avsluttet mens varslingsgrensen for temperatur på %1 ble endret. Nå som kabinettet er lest på nytt, viser det den nye grensen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the warning temperature threshold of %1 was being changed. Now that it has been read again, the enclosure still shows the threshold it had. Please try again.</source>
+        <translation>Zelk Halvenor ble avsluttet mens varslingsgrensen for temperatur på %1 ble endret. Nå som kabinettet er lest på nytt, viser det fortsatt grensen det hadde. Prøv igjen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the scrubbing schedule of %1 was being changed. Now that it has been read again, the enclosure shows the new schedule.</source>
+        <translation>Zelk Halvenor ble avsluttet mens tidsplanen for RAID-skrubbing på %1 ble endret. Nå som kabinettet er lest på nytt, viser det den nye tidsplanen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the scrubbing schedule of %1 was being changed. Now that it has been read again, the enclosure still shows the schedule it had. Please try again.</source>
+        <translation>Zelk Halvenor ble avsluttet mens tidsplanen for RAID-skrubbing på %1 ble endret. Nå som kabinettet er lest på nytt, viser det fortsatt tidsplanen det hadde. Prøv igjen.</translation>
+    </message>
+</context>
+<context>
     <name>DeviceNaming</name>
     <message>
         <source>Model:</source>

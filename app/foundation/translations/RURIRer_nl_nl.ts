@@ -337,6 +337,73 @@ RAID 10 wordt aanbevolen voor opslag van toepassingen of databases. U levert de 
     </message>
 </context>
 <context>
+    <name>CutChange</name>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
+        <translation>Zelk Halvenor werd afgesloten terwijl RAID-groep %2 op %1 werd uitgebreid. Nu de behuizing opnieuw is gelezen, toont deze de uitbreiding.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>Zelk Halvenor werd afgesloten terwijl RAID-groep %2 op %1 werd uitgebreid. Nu de behuizing opnieuw is gelezen, toont deze de RAID-groep zoals die was. Probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
+        <translation>Zelk Halvenor werd afgesloten terwijl RAID-groep %2 op %1 werd gemigreerd. Nu de behuizing opnieuw is gelezen, toont deze de migratie.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>Zelk Halvenor werd afgesloten terwijl RAID-groep %2 op %1 werd gemigreerd. Nu de behuizing opnieuw is gelezen, toont deze de RAID-groep zoals die was. Probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the SSD over-provisioning of RAID Group %2 on %1 was being changed. Now that it has been read again, the enclosure shows the new percentage.</source>
+        <translation>Zelk Halvenor werd afgesloten terwijl de SSD-overprovisioning van RAID-groep %2 op %1 werd gewijzigd. Nu de behuizing opnieuw is gelezen, toont deze het nieuwe percentage.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the SSD over-provisioning of RAID Group %2 on %1 was being changed. Now that it has been read again, the enclosure still shows the percentage it had. Please try again.</source>
+        <translation>Zelk Halvenor werd afgesloten terwijl de SSD-overprovisioning van RAID-groep %2 op %1 werd gewijzigd. Nu de behuizing opnieuw is gelezen, toont deze nog steeds het percentage dat ze had. Probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the spare disks of %1 were being changed. Now that it has been read again, the enclosure shows the new spare disks.</source>
+        <translation>Zelk Halvenor werd afgesloten terwijl de reserveschijven van %1 werden gewijzigd. Nu de behuizing opnieuw is gelezen, toont deze de nieuwe reserveschijven.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the spare disks of %1 were being changed. Now that it has been read again, the enclosure does not show all of the changes. Look at its spare disks and try again.</source>
+        <translation>Zelk Halvenor werd afgesloten terwijl de reserveschijven van %1 werden gewijzigd. Nu de behuizing opnieuw is gelezen, toont deze niet alle wijzigingen. Bekijk de reserveschijven en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the audio alert setting of %1 was being changed. Now that it has been read again, the enclosure shows the new setting.</source>
+        <translation>Zelk Halvenor werd afgesloten terwijl de instelling voor geluidssignalen van %1 werd gewijzigd. Nu de behuizing opnieuw is gelezen, toont deze de nieuwe instelling.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the audio alert setting of %1 was being changed. Now that it has been read again, the enclosure still shows the setting it had. Please try again.</source>
+        <translation>Zelk Halvenor werd afgesloten terwijl de instelling voor geluidssignalen van %1 werd gewijzigd. Nu de behuizing opnieuw is gelezen, toont deze nog steeds de instelling die ze had. Probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the fan mode of %1 was being changed. Now that it has been read again, the enclosure shows the new fan mode.</source>
+        <translation>Zelk Halvenor werd afgesloten terwijl de ventilatormodus van %1 werd gewijzigd. Nu de behuizing opnieuw is gelezen, toont deze de nieuwe ventilatormodus.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the fan mode of %1 was being changed. Now that it has been read again, the enclosure still shows the fan mode it had. Please try again.</source>
+        <translation>Zelk Halvenor werd afgesloten terwijl de ventilatormodus van %1 werd gewijzigd. Nu de behuizing opnieuw is gelezen, toont deze nog steeds de ventilatormodus die ze had. Probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the warning temperature threshold of %1 was being changed. Now that it has been read again, the enclosure shows the new threshold.</source>
+        <translation>Zelk Halvenor werd afgesloten terwijl de waarschuwingsdrempel voor de temperatuur van %1 werd gewijzigd. Nu de behuizing opnieuw is gelezen, toont deze de nieuwe drempel.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the warning temperature threshold of %1 was being changed. Now that it has been read again, the enclosure still shows the threshold it had. Please try again.</source>
+        <translation>Zelk Halvenor werd afgesloten terwijl de waarschuwingsdrempel voor de temperatuur van %1 werd gewijzigd. Nu de behuizing opnieuw is gelezen, toont deze nog steeds de drempel die ze had. Probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the scrubbing schedule of %1 was being changed. Now that it has been read again, the enclosure shows the new schedule.</source>
+        <translation>Zelk Halvenor werd afgesloten terwijl het RAID-scrubbingschema van %1 werd gewijzigd. Nu de behuizing opnieuw is gelezen, toont deze het nieuwe schema.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the scrubbing schedule of %1 was being changed. Now that it has been read again, the enclosure still shows the schedule it had. Please try again.</source>
+        <translation>Zelk Halvenor werd afgesloten terwijl het RAID-scrubbingschema van %1 werd gewijzigd. Nu de behuizing opnieuw is gelezen, toont deze nog steeds het schema dat ze had. Probeer het opnieuw.</translation>
+    </message>
+</context>
+<context>
     <name>DeviceNaming</name>
     <message>
         <source>Model:</source>

@@ -338,6 +338,73 @@ RAID 10 jest zalecany dla aplikacji i baz danych. Tracisz połowę całkowitej p
     </message>
 </context>
 <context>
+    <name>CutChange</name>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
+        <translation>Program Zelk Halvenor zakończył działanie podczas rozszerzania grupy RAID %2 w urządzeniu %1. Teraz, gdy obudowa została ponownie odczytana, pokazuje rozszerzenie.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>Program Zelk Halvenor zakończył działanie podczas rozszerzania grupy RAID %2 w urządzeniu %1. Teraz, gdy obudowa została ponownie odczytana, pokazuje grupę RAID w dotychczasowym stanie. Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
+        <translation>Program Zelk Halvenor zakończył działanie podczas migracji grupy RAID %2 w urządzeniu %1. Teraz, gdy obudowa została ponownie odczytana, pokazuje migrację.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>Program Zelk Halvenor zakończył działanie podczas migracji grupy RAID %2 w urządzeniu %1. Teraz, gdy obudowa została ponownie odczytana, pokazuje grupę RAID w dotychczasowym stanie. Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the SSD over-provisioning of RAID Group %2 on %1 was being changed. Now that it has been read again, the enclosure shows the new percentage.</source>
+        <translation>Program Zelk Halvenor zakończył działanie podczas zmiany nadmiarowej alokacji SSD grupy RAID %2 w urządzeniu %1. Teraz, gdy obudowa została ponownie odczytana, pokazuje nową wartość procentową.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the SSD over-provisioning of RAID Group %2 on %1 was being changed. Now that it has been read again, the enclosure still shows the percentage it had. Please try again.</source>
+        <translation>Program Zelk Halvenor zakończył działanie podczas zmiany nadmiarowej alokacji SSD grupy RAID %2 w urządzeniu %1. Teraz, gdy obudowa została ponownie odczytana, nadal pokazuje dotychczasową wartość procentową. Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the spare disks of %1 were being changed. Now that it has been read again, the enclosure shows the new spare disks.</source>
+        <translation>Program Zelk Halvenor zakończył działanie podczas zmiany dysków zapasowych urządzenia %1. Teraz, gdy obudowa została ponownie odczytana, pokazuje nowe dyski zapasowe.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the spare disks of %1 were being changed. Now that it has been read again, the enclosure does not show all of the changes. Look at its spare disks and try again.</source>
+        <translation>Program Zelk Halvenor zakończył działanie podczas zmiany dysków zapasowych urządzenia %1. Teraz, gdy obudowa została ponownie odczytana, nie pokazuje wszystkich zmian. Sprawdź jej dyski zapasowe i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the audio alert setting of %1 was being changed. Now that it has been read again, the enclosure shows the new setting.</source>
+        <translation>Program Zelk Halvenor zakończył działanie podczas zmiany ustawienia alertów dźwiękowych urządzenia %1. Teraz, gdy obudowa została ponownie odczytana, pokazuje nowe ustawienie.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the audio alert setting of %1 was being changed. Now that it has been read again, the enclosure still shows the setting it had. Please try again.</source>
+        <translation>Program Zelk Halvenor zakończył działanie podczas zmiany ustawienia alertów dźwiękowych urządzenia %1. Teraz, gdy obudowa została ponownie odczytana, nadal pokazuje dotychczasowe ustawienie. Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the fan mode of %1 was being changed. Now that it has been read again, the enclosure shows the new fan mode.</source>
+        <translation>Program Zelk Halvenor zakończył działanie podczas zmiany trybu wentylatora urządzenia %1. Teraz, gdy obudowa została ponownie odczytana, pokazuje nowy tryb wentylatora.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the fan mode of %1 was being changed. Now that it has been read again, the enclosure still shows the fan mode it had. Please try again.</source>
+        <translation>Program Zelk Halvenor zakończył działanie podczas zmiany trybu wentylatora urządzenia %1. Teraz, gdy obudowa została ponownie odczytana, nadal pokazuje dotychczasowy tryb wentylatora. Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the warning temperature threshold of %1 was being changed. Now that it has been read again, the enclosure shows the new threshold.</source>
+        <translation>Program Zelk Halvenor zakończył działanie podczas zmiany progu ostrzegawczego temperatury urządzenia %1. Teraz, gdy obudowa została ponownie odczytana, pokazuje nowy próg.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the warning temperature threshold of %1 was being changed. Now that it has been read again, the enclosure still shows the threshold it had. Please try again.</source>
+        <translation>Program Zelk Halvenor zakończył działanie podczas zmiany progu ostrzegawczego temperatury urządzenia %1. Teraz, gdy obudowa została ponownie odczytana, nadal pokazuje dotychczasowy próg. Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the scrubbing schedule of %1 was being changed. Now that it has been read again, the enclosure shows the new schedule.</source>
+        <translation>Program Zelk Halvenor zakończył działanie podczas zmiany harmonogramu sprawdzania spójności urządzenia %1. Teraz, gdy obudowa została ponownie odczytana, pokazuje nowy harmonogram.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the scrubbing schedule of %1 was being changed. Now that it has been read again, the enclosure still shows the schedule it had. Please try again.</source>
+        <translation>Program Zelk Halvenor zakończył działanie podczas zmiany harmonogramu sprawdzania spójności urządzenia %1. Teraz, gdy obudowa została ponownie odczytana, nadal pokazuje dotychczasowy harmonogram. Spróbuj ponownie.</translation>
+    </message>
+</context>
+<context>
     <name>DeviceNaming</name>
     <message>
         <source>Model:</source>

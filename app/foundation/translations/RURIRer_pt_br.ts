@@ -337,6 +337,73 @@ RAID 10 é recomendado para aplicativos ou bancos de dados. Você perde metade d
     </message>
 </context>
 <context>
+    <name>CutChange</name>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
+        <translation>O Zelk Halvenor foi encerrado enquanto o grupo RAID %2 em %1 era expandido. Agora que o gabinete foi lido novamente, ele mostra a expansão.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>O Zelk Halvenor foi encerrado enquanto o grupo RAID %2 em %1 era expandido. Agora que o gabinete foi lido novamente, ele mostra o grupo RAID como estava. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
+        <translation>O Zelk Halvenor foi encerrado enquanto o grupo RAID %2 em %1 era migrado. Agora que o gabinete foi lido novamente, ele mostra a migração.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>O Zelk Halvenor foi encerrado enquanto o grupo RAID %2 em %1 era migrado. Agora que o gabinete foi lido novamente, ele mostra o grupo RAID como estava. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the SSD over-provisioning of RAID Group %2 on %1 was being changed. Now that it has been read again, the enclosure shows the new percentage.</source>
+        <translation>O Zelk Halvenor foi encerrado enquanto o superprovisionamento de SSD do grupo RAID %2 em %1 era alterado. Agora que o gabinete foi lido novamente, ele mostra a nova porcentagem.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the SSD over-provisioning of RAID Group %2 on %1 was being changed. Now that it has been read again, the enclosure still shows the percentage it had. Please try again.</source>
+        <translation>O Zelk Halvenor foi encerrado enquanto o superprovisionamento de SSD do grupo RAID %2 em %1 era alterado. Agora que o gabinete foi lido novamente, ele ainda mostra a porcentagem que tinha. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the spare disks of %1 were being changed. Now that it has been read again, the enclosure shows the new spare disks.</source>
+        <translation>O Zelk Halvenor foi encerrado enquanto os discos reserva de %1 eram alterados. Agora que o gabinete foi lido novamente, ele mostra os novos discos reserva.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the spare disks of %1 were being changed. Now that it has been read again, the enclosure does not show all of the changes. Look at its spare disks and try again.</source>
+        <translation>O Zelk Halvenor foi encerrado enquanto os discos reserva de %1 eram alterados. Agora que o gabinete foi lido novamente, ele não mostra todas as alterações. Verifique os discos reserva dele e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the audio alert setting of %1 was being changed. Now that it has been read again, the enclosure shows the new setting.</source>
+        <translation>O Zelk Halvenor foi encerrado enquanto a configuração dos alertas sonoros de %1 era alterada. Agora que o gabinete foi lido novamente, ele mostra a nova configuração.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the audio alert setting of %1 was being changed. Now that it has been read again, the enclosure still shows the setting it had. Please try again.</source>
+        <translation>O Zelk Halvenor foi encerrado enquanto a configuração dos alertas sonoros de %1 era alterada. Agora que o gabinete foi lido novamente, ele ainda mostra a configuração que tinha. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the fan mode of %1 was being changed. Now that it has been read again, the enclosure shows the new fan mode.</source>
+        <translation>O Zelk Halvenor foi encerrado enquanto o modo do ventilador de %1 era alterado. Agora que o gabinete foi lido novamente, ele mostra o novo modo do ventilador.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the fan mode of %1 was being changed. Now that it has been read again, the enclosure still shows the fan mode it had. Please try again.</source>
+        <translation>O Zelk Halvenor foi encerrado enquanto o modo do ventilador de %1 era alterado. Agora que o gabinete foi lido novamente, ele ainda mostra o modo do ventilador que tinha. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the warning temperature threshold of %1 was being changed. Now that it has been read again, the enclosure shows the new threshold.</source>
+        <translation>O Zelk Halvenor foi encerrado enquanto o limite de aviso de temperatura de %1 era alterado. Agora que o gabinete foi lido novamente, ele mostra o novo limite.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the warning temperature threshold of %1 was being changed. Now that it has been read again, the enclosure still shows the threshold it had. Please try again.</source>
+        <translation>O Zelk Halvenor foi encerrado enquanto o limite de aviso de temperatura de %1 era alterado. Agora que o gabinete foi lido novamente, ele ainda mostra o limite que tinha. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the scrubbing schedule of %1 was being changed. Now that it has been read again, the enclosure shows the new schedule.</source>
+        <translation>O Zelk Halvenor foi encerrado enquanto o agendamento da depuração de %1 era alterado. Agora que o gabinete foi lido novamente, ele mostra o novo agendamento.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the scrubbing schedule of %1 was being changed. Now that it has been read again, the enclosure still shows the schedule it had. Please try again.</source>
+        <translation>O Zelk Halvenor foi encerrado enquanto o agendamento da depuração de %1 era alterado. Agora que o gabinete foi lido novamente, ele ainda mostra o agendamento que tinha. Tente novamente.</translation>
+    </message>
+</context>
+<context>
     <name>DeviceNaming</name>
     <message>
         <source>Model:</source>

@@ -338,6 +338,73 @@ RAID 10 este recomandat pentru stocarea aplicațiilor sau bazelor de date. Pierd
     </message>
 </context>
 <context>
+    <name>CutChange</name>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
+        <translation>Zelk Halvenor s-a închis în timp ce grupul RAID %2 de pe %1 era extins. Acum, că a fost citită din nou, carcasa arată extinderea.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>Zelk Halvenor s-a închis în timp ce grupul RAID %2 de pe %1 era extins. Acum, că a fost citită din nou, carcasa arată grupul RAID așa cum era. Încercați din nou.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
+        <translation>Zelk Halvenor s-a închis în timp ce grupul RAID %2 de pe %1 era migrat. Acum, că a fost citită din nou, carcasa arată migrarea.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>Zelk Halvenor s-a închis în timp ce grupul RAID %2 de pe %1 era migrat. Acum, că a fost citită din nou, carcasa arată grupul RAID așa cum era. Încercați din nou.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the SSD over-provisioning of RAID Group %2 on %1 was being changed. Now that it has been read again, the enclosure shows the new percentage.</source>
+        <translation>Zelk Halvenor s-a închis în timp ce supraprovizionarea SSD a grupului RAID %2 de pe %1 era schimbată. Acum, că a fost citită din nou, carcasa arată noul procent.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the SSD over-provisioning of RAID Group %2 on %1 was being changed. Now that it has been read again, the enclosure still shows the percentage it had. Please try again.</source>
+        <translation>Zelk Halvenor s-a închis în timp ce supraprovizionarea SSD a grupului RAID %2 de pe %1 era schimbată. Acum, că a fost citită din nou, carcasa arată în continuare procentul pe care îl avea. Încercați din nou.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the spare disks of %1 were being changed. Now that it has been read again, the enclosure shows the new spare disks.</source>
+        <translation>Zelk Halvenor s-a închis în timp ce discurile de rezervă de pe %1 erau schimbate. Acum, că a fost citită din nou, carcasa arată noile discuri de rezervă.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the spare disks of %1 were being changed. Now that it has been read again, the enclosure does not show all of the changes. Look at its spare disks and try again.</source>
+        <translation>Zelk Halvenor s-a închis în timp ce discurile de rezervă de pe %1 erau schimbate. Acum, că a fost citită din nou, carcasa nu arată toate modificările. Verificați discurile ei de rezervă și încercați din nou.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the audio alert setting of %1 was being changed. Now that it has been read again, the enclosure shows the new setting.</source>
+        <translation>Zelk Halvenor s-a închis în timp ce setarea alertelor sonore de pe %1 era schimbată. Acum, că a fost citită din nou, carcasa arată noua setare.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the audio alert setting of %1 was being changed. Now that it has been read again, the enclosure still shows the setting it had. Please try again.</source>
+        <translation>Zelk Halvenor s-a închis în timp ce setarea alertelor sonore de pe %1 era schimbată. Acum, că a fost citită din nou, carcasa arată în continuare setarea pe care o avea. Încercați din nou.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the fan mode of %1 was being changed. Now that it has been read again, the enclosure shows the new fan mode.</source>
+        <translation>Zelk Halvenor s-a închis în timp ce modul ventilatorului de pe %1 era schimbat. Acum, că a fost citită din nou, carcasa arată noul mod al ventilatorului.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the fan mode of %1 was being changed. Now that it has been read again, the enclosure still shows the fan mode it had. Please try again.</source>
+        <translation>Zelk Halvenor s-a închis în timp ce modul ventilatorului de pe %1 era schimbat. Acum, că a fost citită din nou, carcasa arată în continuare modul ventilatorului pe care îl avea. Încercați din nou.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the warning temperature threshold of %1 was being changed. Now that it has been read again, the enclosure shows the new threshold.</source>
+        <translation>Zelk Halvenor s-a închis în timp ce pragul de avertizare pentru temperatură de pe %1 era schimbat. Acum, că a fost citită din nou, carcasa arată noul prag.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the warning temperature threshold of %1 was being changed. Now that it has been read again, the enclosure still shows the threshold it had. Please try again.</source>
+        <translation>Zelk Halvenor s-a închis în timp ce pragul de avertizare pentru temperatură de pe %1 era schimbat. Acum, că a fost citită din nou, carcasa arată în continuare pragul pe care îl avea. Încercați din nou.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the scrubbing schedule of %1 was being changed. Now that it has been read again, the enclosure shows the new schedule.</source>
+        <translation>Zelk Halvenor s-a închis în timp ce programul de verificare a consistenței de pe %1 era schimbat. Acum, că a fost citită din nou, carcasa arată noul program.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the scrubbing schedule of %1 was being changed. Now that it has been read again, the enclosure still shows the schedule it had. Please try again.</source>
+        <translation>Zelk Halvenor s-a închis în timp ce programul de verificare a consistenței de pe %1 era schimbat. Acum, că a fost citită din nou, carcasa arată în continuare programul pe care îl avea. Încercați din nou.</translation>
+    </message>
+</context>
+<context>
     <name>DeviceNaming</name>
     <message>
         <source>Model:</source>

@@ -338,6 +338,73 @@ RAID 10 рекомендуется для приложений и баз дан�
     </message>
 </context>
 <context>
+    <name>CutChange</name>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
+        <translation>Zelk Halvenor завершил работу во время расширения RAID-группы %2 на %1. Теперь, когда корпус прочитан заново, он показывает расширение.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>Zelk Halvenor завершил работу во время расширения RAID-группы %2 на %1. Теперь, когда корпус прочитан заново, он показывает RAID-группу в прежнем виде. Повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
+        <translation>Zelk Halvenor завершил работу во время миграции RAID-группы %2 на %1. Теперь, когда корпус прочитан заново, он показывает миграцию.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>Zelk Halvenor завершил работу во время миграции RAID-группы %2 на %1. Теперь, когда корпус прочитан заново, он показывает RAID-группу в прежнем виде. Повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the SSD over-provisioning of RAID Group %2 on %1 was being changed. Now that it has been read again, the enclosure shows the new percentage.</source>
+        <translation>Zelk Halvenor завершил работу во время изменения запасной области SSD RAID-группы %2 на %1. Теперь, когда корпус прочитан заново, он показывает новое значение в процентах.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the SSD over-provisioning of RAID Group %2 on %1 was being changed. Now that it has been read again, the enclosure still shows the percentage it had. Please try again.</source>
+        <translation>Zelk Halvenor завершил работу во время изменения запасной области SSD RAID-группы %2 на %1. Теперь, когда корпус прочитан заново, он по-прежнему показывает прежнее значение в процентах. Повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the spare disks of %1 were being changed. Now that it has been read again, the enclosure shows the new spare disks.</source>
+        <translation>Zelk Halvenor завершил работу во время изменения резервных дисков %1. Теперь, когда корпус прочитан заново, он показывает новые резервные диски.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the spare disks of %1 were being changed. Now that it has been read again, the enclosure does not show all of the changes. Look at its spare disks and try again.</source>
+        <translation>Zelk Halvenor завершил работу во время изменения резервных дисков %1. Теперь, когда корпус прочитан заново, он показывает не все изменения. Проверьте его резервные диски и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the audio alert setting of %1 was being changed. Now that it has been read again, the enclosure shows the new setting.</source>
+        <translation>Zelk Halvenor завершил работу во время изменения настройки звуковых сигналов %1. Теперь, когда корпус прочитан заново, он показывает новую настройку.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the audio alert setting of %1 was being changed. Now that it has been read again, the enclosure still shows the setting it had. Please try again.</source>
+        <translation>Zelk Halvenor завершил работу во время изменения настройки звуковых сигналов %1. Теперь, когда корпус прочитан заново, он по-прежнему показывает прежнюю настройку. Повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the fan mode of %1 was being changed. Now that it has been read again, the enclosure shows the new fan mode.</source>
+        <translation>Zelk Halvenor завершил работу во время изменения режима вентилятора %1. Теперь, когда корпус прочитан заново, он показывает новый режим вентилятора.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the fan mode of %1 was being changed. Now that it has been read again, the enclosure still shows the fan mode it had. Please try again.</source>
+        <translation>Zelk Halvenor завершил работу во время изменения режима вентилятора %1. Теперь, когда корпус прочитан заново, он по-прежнему показывает прежний режим вентилятора. Повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the warning temperature threshold of %1 was being changed. Now that it has been read again, the enclosure shows the new threshold.</source>
+        <translation>Zelk Halvenor завершил работу во время изменения порога предупреждения о температуре %1. Теперь, когда корпус прочитан заново, он показывает новый порог.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the warning temperature threshold of %1 was being changed. Now that it has been read again, the enclosure still shows the threshold it had. Please try again.</source>
+        <translation>Zelk Halvenor завершил работу во время изменения порога предупреждения о температуре %1. Теперь, когда корпус прочитан заново, он по-прежнему показывает прежний порог. Повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the scrubbing schedule of %1 was being changed. Now that it has been read again, the enclosure shows the new schedule.</source>
+        <translation>Zelk Halvenor завершил работу во время изменения расписания проверки целостности %1. Теперь, когда корпус прочитан заново, он показывает новое расписание.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the scrubbing schedule of %1 was being changed. Now that it has been read again, the enclosure still shows the schedule it had. Please try again.</source>
+        <translation>Zelk Halvenor завершил работу во время изменения расписания проверки целостности %1. Теперь, когда корпус прочитан заново, он по-прежнему показывает прежнее расписание. Повторите попытку.</translation>
+    </message>
+</context>
+<context>
     <name>DeviceNaming</name>
     <message>
         <source>Model:</source>

@@ -337,6 +337,73 @@ RAID 10 rekommenderas för program- eller databaslagring. Du förlorar halva lag
     </message>
 </context>
 <context>
+    <name>CutChange</name>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
+        <translation>Zelk Halvenor avslutades medan RAID-grupp %2 på %1 utökades. Nu när kabinettet har lästs igen visar det utökningen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>Zelk Halvenor avslutades medan RAID-grupp %2 på %1 utökades. Nu när kabinettet har lästs igen visar det RAID-gruppen som den var. Försök igen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
+        <translation>Zelk Halvenor avslutades medan RAID-grupp %2 på %1 migrerades. Nu när kabinettet har lästs igen visar det migreringen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>Zelk Halvenor avslutades medan RAID-grupp %2 på %1 migrerades. Nu när kabinettet har lästs igen visar det RAID-gruppen som den var. Försök igen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the SSD over-provisioning of RAID Group %2 on %1 was being changed. Now that it has been read again, the enclosure shows the new percentage.</source>
+        <translation>Zelk Halvenor avslutades medan SSD-överallokeringen för RAID-grupp %2 på %1 ändrades. Nu när kabinettet har lästs igen visar det den nya procentandelen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the SSD over-provisioning of RAID Group %2 on %1 was being changed. Now that it has been read again, the enclosure still shows the percentage it had. Please try again.</source>
+        <translation>Zelk Halvenor avslutades medan SSD-överallokeringen för RAID-grupp %2 på %1 ändrades. Nu när kabinettet har lästs igen visar det fortfarande den procentandel det hade. Försök igen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the spare disks of %1 were being changed. Now that it has been read again, the enclosure shows the new spare disks.</source>
+        <translation>Zelk Halvenor avslutades medan reservdiskarna för %1 ändrades. Nu när kabinettet har lästs igen visar det de nya reservdiskarna.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the spare disks of %1 were being changed. Now that it has been read again, the enclosure does not show all of the changes. Look at its spare disks and try again.</source>
+        <translation>Zelk Halvenor avslutades medan reservdiskarna för %1 ändrades. Nu när kabinettet har lästs igen visar det inte alla ändringar. Titta på dess reservdiskar och försök igen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the audio alert setting of %1 was being changed. Now that it has been read again, the enclosure shows the new setting.</source>
+        <translation>Zelk Halvenor avslutades medan inställningen för ljudlarm på %1 ändrades. Nu när kabinettet har lästs igen visar det den nya inställningen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the audio alert setting of %1 was being changed. Now that it has been read again, the enclosure still shows the setting it had. Please try again.</source>
+        <translation>Zelk Halvenor avslutades medan inställningen för ljudlarm på %1 ändrades. Nu när kabinettet har lästs igen visar det fortfarande den inställning det hade. Försök igen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the fan mode of %1 was being changed. Now that it has been read again, the enclosure shows the new fan mode.</source>
+        <translation>Zelk Halvenor avslutades medan fläktläget för %1 ändrades. Nu när kabinettet har lästs igen visar det det nya fläktläget.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the fan mode of %1 was being changed. Now that it has been read again, the enclosure still shows the fan mode it had. Please try again.</source>
+        <translation>Zelk Halvenor avslutades medan fläktläget för %1 ändrades. Nu när kabinettet har lästs igen visar det fortfarande det fläktläge det hade. Försök igen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the warning temperature threshold of %1 was being changed. Now that it has been read again, the enclosure shows the new threshold.</source>
+        <translation>Zelk Halvenor avslutades medan varningsgränsen för temperatur på %1 ändrades. Nu när kabinettet har lästs igen visar det den nya gränsen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the warning temperature threshold of %1 was being changed. Now that it has been read again, the enclosure still shows the threshold it had. Please try again.</source>
+        <translation>Zelk Halvenor avslutades medan varningsgränsen för temperatur på %1 ändrades. Nu när kabinettet har lästs igen visar det fortfarande den gräns det hade. Försök igen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the scrubbing schedule of %1 was being changed. Now that it has been read again, the enclosure shows the new schedule.</source>
+        <translation>Zelk Halvenor avslutades medan schemat för RAID-skrubbning på %1 ändrades. Nu när kabinettet har lästs igen visar det det nya schemat.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the scrubbing schedule of %1 was being changed. Now that it has been read again, the enclosure still shows the schedule it had. Please try again.</source>
+        <translation>Zelk Halvenor avslutades medan schemat för RAID-skrubbning på %1 ändrades. Nu när kabinettet har lästs igen visar det fortfarande det schema det hade. Försök igen.</translation>
+    </message>
+</context>
+<context>
     <name>DeviceNaming</name>
     <message>
         <source>Model:</source>

@@ -336,6 +336,73 @@ RAID 10 is recommended for application or database storage. You will lose half o
     </message>
 </context>
 <context>
+    <name>CutChange</name>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
+        <translation>Zelk Halvenor ปิดลงขณะกำลังขยายกลุ่ม RAID %2 บน %1 ตอนนี้อ่านตัวเครื่องอีกครั้งแล้ว และตัวเครื่องแสดงการขยาย</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>Zelk Halvenor ปิดลงขณะกำลังขยายกลุ่ม RAID %2 บน %1 ตอนนี้อ่านตัวเครื่องอีกครั้งแล้ว แต่ตัวเครื่องแสดงกลุ่ม RAID ตามเดิม โปรดลองอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
+        <translation>Zelk Halvenor ปิดลงขณะกำลังย้ายกลุ่ม RAID %2 บน %1 ตอนนี้อ่านตัวเครื่องอีกครั้งแล้ว และตัวเครื่องแสดงการย้าย</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>Zelk Halvenor ปิดลงขณะกำลังย้ายกลุ่ม RAID %2 บน %1 ตอนนี้อ่านตัวเครื่องอีกครั้งแล้ว แต่ตัวเครื่องแสดงกลุ่ม RAID ตามเดิม โปรดลองอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the SSD over-provisioning of RAID Group %2 on %1 was being changed. Now that it has been read again, the enclosure shows the new percentage.</source>
+        <translation>Zelk Halvenor ปิดลงขณะกำลังเปลี่ยน SSD Over-Provisioning ของกลุ่ม RAID %2 บน %1 ตอนนี้อ่านตัวเครื่องอีกครั้งแล้ว และตัวเครื่องแสดงเปอร์เซ็นต์ใหม่</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the SSD over-provisioning of RAID Group %2 on %1 was being changed. Now that it has been read again, the enclosure still shows the percentage it had. Please try again.</source>
+        <translation>Zelk Halvenor ปิดลงขณะกำลังเปลี่ยน SSD Over-Provisioning ของกลุ่ม RAID %2 บน %1 ตอนนี้อ่านตัวเครื่องอีกครั้งแล้ว แต่ตัวเครื่องยังคงแสดงเปอร์เซ็นต์เดิม โปรดลองอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the spare disks of %1 were being changed. Now that it has been read again, the enclosure shows the new spare disks.</source>
+        <translation>Zelk Halvenor ปิดลงขณะกำลังเปลี่ยนดิสก์สำรองของ %1 ตอนนี้อ่านตัวเครื่องอีกครั้งแล้ว และตัวเครื่องแสดงดิสก์สำรองใหม่</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the spare disks of %1 were being changed. Now that it has been read again, the enclosure does not show all of the changes. Look at its spare disks and try again.</source>
+        <translation>Zelk Halvenor ปิดลงขณะกำลังเปลี่ยนดิสก์สำรองของ %1 ตอนนี้อ่านตัวเครื่องอีกครั้งแล้ว แต่ตัวเครื่องไม่ได้แสดงการเปลี่ยนแปลงทั้งหมด โปรดตรวจสอบดิสก์สำรองของตัวเครื่องแล้วลองอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the audio alert setting of %1 was being changed. Now that it has been read again, the enclosure shows the new setting.</source>
+        <translation>Zelk Halvenor ปิดลงขณะกำลังเปลี่ยนการตั้งค่าเสียงเตือนของ %1 ตอนนี้อ่านตัวเครื่องอีกครั้งแล้ว และตัวเครื่องแสดงการตั้งค่าใหม่</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the audio alert setting of %1 was being changed. Now that it has been read again, the enclosure still shows the setting it had. Please try again.</source>
+        <translation>Zelk Halvenor ปิดลงขณะกำลังเปลี่ยนการตั้งค่าเสียงเตือนของ %1 ตอนนี้อ่านตัวเครื่องอีกครั้งแล้ว แต่ตัวเครื่องยังคงแสดงการตั้งค่าเดิม โปรดลองอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the fan mode of %1 was being changed. Now that it has been read again, the enclosure shows the new fan mode.</source>
+        <translation>Zelk Halvenor ปิดลงขณะกำลังเปลี่ยนโหมดพัดลมของ %1 ตอนนี้อ่านตัวเครื่องอีกครั้งแล้ว และตัวเครื่องแสดงโหมดพัดลมใหม่</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the fan mode of %1 was being changed. Now that it has been read again, the enclosure still shows the fan mode it had. Please try again.</source>
+        <translation>Zelk Halvenor ปิดลงขณะกำลังเปลี่ยนโหมดพัดลมของ %1 ตอนนี้อ่านตัวเครื่องอีกครั้งแล้ว แต่ตัวเครื่องยังคงแสดงโหมดพัดลมเดิม โปรดลองอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the warning temperature threshold of %1 was being changed. Now that it has been read again, the enclosure shows the new threshold.</source>
+        <translation>Zelk Halvenor ปิดลงขณะกำลังเปลี่ยนเกณฑ์อุณหภูมิเตือนของ %1 ตอนนี้อ่านตัวเครื่องอีกครั้งแล้ว และตัวเครื่องแสดงเกณฑ์ใหม่</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the warning temperature threshold of %1 was being changed. Now that it has been read again, the enclosure still shows the threshold it had. Please try again.</source>
+        <translation>Zelk Halvenor ปิดลงขณะกำลังเปลี่ยนเกณฑ์อุณหภูมิเตือนของ %1 ตอนนี้อ่านตัวเครื่องอีกครั้งแล้ว แต่ตัวเครื่องยังคงแสดงเกณฑ์เดิม โปรดลองอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the scrubbing schedule of %1 was being changed. Now that it has been read again, the enclosure shows the new schedule.</source>
+        <translation>Zelk Halvenor ปิดลงขณะกำลังเปลี่ยนกำหนดเวลาการตรวจสอบข้อมูลของ %1 ตอนนี้อ่านตัวเครื่องอีกครั้งแล้ว และตัวเครื่องแสดงกำหนดเวลาใหม่</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the scrubbing schedule of %1 was being changed. Now that it has been read again, the enclosure still shows the schedule it had. Please try again.</source>
+        <translation>Zelk Halvenor ปิดลงขณะกำลังเปลี่ยนกำหนดเวลาการตรวจสอบข้อมูลของ %1 ตอนนี้อ่านตัวเครื่องอีกครั้งแล้ว แต่ตัวเครื่องยังคงแสดงกำหนดเวลาเดิม โปรดลองอีกครั้ง</translation>
+    </message>
+</context>
+<context>
     <name>DeviceNaming</name>
     <message>
         <source>Model:</source>

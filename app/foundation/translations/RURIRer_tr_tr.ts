@@ -336,6 +336,73 @@ RAID 10 uygulama veya veritabanı depolaması için önerilir. Yüksek arıza ko
     </message>
 </context>
 <context>
+    <name>CutChange</name>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
+        <translation>Zelk Halvenor, %1 üzerindeki RAID Grubu %2 genişletilirken kapandı. Kasa yeniden okundu; genişletmeyi gösteriyor.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>Zelk Halvenor, %1 üzerindeki RAID Grubu %2 genişletilirken kapandı. Kasa yeniden okundu; RAID grubunu önceki hâliyle gösteriyor. Lütfen yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
+        <translation>Zelk Halvenor, %1 üzerindeki RAID Grubu %2 taşınırken kapandı. Kasa yeniden okundu; taşımayı gösteriyor.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>Zelk Halvenor, %1 üzerindeki RAID Grubu %2 taşınırken kapandı. Kasa yeniden okundu; RAID grubunu önceki hâliyle gösteriyor. Lütfen yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the SSD over-provisioning of RAID Group %2 on %1 was being changed. Now that it has been read again, the enclosure shows the new percentage.</source>
+        <translation>Zelk Halvenor, %1 üzerindeki RAID Grubu %2 için SSD aşırı provizyonlama değiştirilirken kapandı. Kasa yeniden okundu; yeni yüzdeyi gösteriyor.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the SSD over-provisioning of RAID Group %2 on %1 was being changed. Now that it has been read again, the enclosure still shows the percentage it had. Please try again.</source>
+        <translation>Zelk Halvenor, %1 üzerindeki RAID Grubu %2 için SSD aşırı provizyonlama değiştirilirken kapandı. Kasa yeniden okundu; hâlâ önceki yüzdesini gösteriyor. Lütfen yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the spare disks of %1 were being changed. Now that it has been read again, the enclosure shows the new spare disks.</source>
+        <translation>Zelk Halvenor, %1 için yedek diskler değiştirilirken kapandı. Kasa yeniden okundu; yeni yedek diskleri gösteriyor.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the spare disks of %1 were being changed. Now that it has been read again, the enclosure does not show all of the changes. Look at its spare disks and try again.</source>
+        <translation>Zelk Halvenor, %1 için yedek diskler değiştirilirken kapandı. Kasa yeniden okundu; değişikliklerin hepsini göstermiyor. Yedek disklerine bakın ve yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the audio alert setting of %1 was being changed. Now that it has been read again, the enclosure shows the new setting.</source>
+        <translation>Zelk Halvenor, %1 için sesli uyarı ayarı değiştirilirken kapandı. Kasa yeniden okundu; yeni ayarı gösteriyor.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the audio alert setting of %1 was being changed. Now that it has been read again, the enclosure still shows the setting it had. Please try again.</source>
+        <translation>Zelk Halvenor, %1 için sesli uyarı ayarı değiştirilirken kapandı. Kasa yeniden okundu; hâlâ önceki ayarını gösteriyor. Lütfen yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the fan mode of %1 was being changed. Now that it has been read again, the enclosure shows the new fan mode.</source>
+        <translation>Zelk Halvenor, %1 için fan modu değiştirilirken kapandı. Kasa yeniden okundu; yeni fan modunu gösteriyor.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the fan mode of %1 was being changed. Now that it has been read again, the enclosure still shows the fan mode it had. Please try again.</source>
+        <translation>Zelk Halvenor, %1 için fan modu değiştirilirken kapandı. Kasa yeniden okundu; hâlâ önceki fan modunu gösteriyor. Lütfen yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the warning temperature threshold of %1 was being changed. Now that it has been read again, the enclosure shows the new threshold.</source>
+        <translation>Zelk Halvenor, %1 için sıcaklık uyarı eşiği değiştirilirken kapandı. Kasa yeniden okundu; yeni eşiği gösteriyor.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the warning temperature threshold of %1 was being changed. Now that it has been read again, the enclosure still shows the threshold it had. Please try again.</source>
+        <translation>Zelk Halvenor, %1 için sıcaklık uyarı eşiği değiştirilirken kapandı. Kasa yeniden okundu; hâlâ önceki eşiğini gösteriyor. Lütfen yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the scrubbing schedule of %1 was being changed. Now that it has been read again, the enclosure shows the new schedule.</source>
+        <translation>Zelk Halvenor, %1 için tutarlılık denetimi zamanlaması değiştirilirken kapandı. Kasa yeniden okundu; yeni zamanlamayı gösteriyor.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the scrubbing schedule of %1 was being changed. Now that it has been read again, the enclosure still shows the schedule it had. Please try again.</source>
+        <translation>Zelk Halvenor, %1 için tutarlılık denetimi zamanlaması değiştirilirken kapandı. Kasa yeniden okundu; hâlâ önceki zamanlamasını gösteriyor. Lütfen yeniden deneyin.</translation>
+    </message>
+</context>
+<context>
     <name>DeviceNaming</name>
     <message>
         <source>Model:</source>

@@ -336,6 +336,73 @@ RAID 10 is recommended for application or database storage. You will lose half o
     </message>
 </context>
 <context>
+    <name>CutChange</name>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
+        <translation>扩展 %1 上的 RAID 组 %2期间 Zelk Halvenor 已结束。现已重新读取机箱，机箱显示该扩展。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>扩展 %1 上的 RAID 组 %2期间 Zelk Halvenor 已结束。现已重新读取机箱，但机箱显示的 RAID 组仍是原样。请重试。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
+        <translation>迁移 %1 上的 RAID 组 %2期间 Zelk Halvenor 已结束。现已重新读取机箱，机箱显示该迁移。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>迁移 %1 上的 RAID 组 %2期间 Zelk Halvenor 已结束。现已重新读取机箱，但机箱显示的 RAID 组仍是原样。请重试。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the SSD over-provisioning of RAID Group %2 on %1 was being changed. Now that it has been read again, the enclosure shows the new percentage.</source>
+        <translation>更改 %1 上 RAID 组 %2 的 SSD 预留空间期间 Zelk Halvenor 已结束。现已重新读取机箱，机箱显示新的百分比。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the SSD over-provisioning of RAID Group %2 on %1 was being changed. Now that it has been read again, the enclosure still shows the percentage it had. Please try again.</source>
+        <translation>更改 %1 上 RAID 组 %2 的 SSD 预留空间期间 Zelk Halvenor 已结束。现已重新读取机箱，但机箱仍显示原来的百分比。请重试。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the spare disks of %1 were being changed. Now that it has been read again, the enclosure shows the new spare disks.</source>
+        <translation>更改 %1 的备用磁盘期间 Zelk Halvenor 已结束。现已重新读取机箱，机箱显示新的备用磁盘。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the spare disks of %1 were being changed. Now that it has been read again, the enclosure does not show all of the changes. Look at its spare disks and try again.</source>
+        <translation>更改 %1 的备用磁盘期间 Zelk Halvenor 已结束。现已重新读取机箱，但机箱未显示全部更改。请查看其备用磁盘并重试。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the audio alert setting of %1 was being changed. Now that it has been read again, the enclosure shows the new setting.</source>
+        <translation>更改 %1 的警报音设置期间 Zelk Halvenor 已结束。现已重新读取机箱，机箱显示新的设置。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the audio alert setting of %1 was being changed. Now that it has been read again, the enclosure still shows the setting it had. Please try again.</source>
+        <translation>更改 %1 的警报音设置期间 Zelk Halvenor 已结束。现已重新读取机箱，但机箱仍显示原来的设置。请重试。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the fan mode of %1 was being changed. Now that it has been read again, the enclosure shows the new fan mode.</source>
+        <translation>更改 %1 的风扇模式期间 Zelk Halvenor 已结束。现已重新读取机箱，机箱显示新的风扇模式。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the fan mode of %1 was being changed. Now that it has been read again, the enclosure still shows the fan mode it had. Please try again.</source>
+        <translation>更改 %1 的风扇模式期间 Zelk Halvenor 已结束。现已重新读取机箱，但机箱仍显示原来的风扇模式。请重试。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the warning temperature threshold of %1 was being changed. Now that it has been read again, the enclosure shows the new threshold.</source>
+        <translation>更改 %1 的警告温度阈值期间 Zelk Halvenor 已结束。现已重新读取机箱，机箱显示新的阈值。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the warning temperature threshold of %1 was being changed. Now that it has been read again, the enclosure still shows the threshold it had. Please try again.</source>
+        <translation>更改 %1 的警告温度阈值期间 Zelk Halvenor 已结束。现已重新读取机箱，但机箱仍显示原来的阈值。请重试。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the scrubbing schedule of %1 was being changed. Now that it has been read again, the enclosure shows the new schedule.</source>
+        <translation>更改 %1 的一致性检查计划期间 Zelk Halvenor 已结束。现已重新读取机箱，机箱显示新的计划。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the scrubbing schedule of %1 was being changed. Now that it has been read again, the enclosure still shows the schedule it had. Please try again.</source>
+        <translation>更改 %1 的一致性检查计划期间 Zelk Halvenor 已结束。现已重新读取机箱，但机箱仍显示原来的计划。请重试。</translation>
+    </message>
+</context>
+<context>
     <name>DeviceNaming</name>
     <message>
         <source>Model:</source>

@@ -336,6 +336,73 @@ RAID 10 is recommended for application or database storage. You will lose half o
     </message>
 </context>
 <context>
+    <name>CutChange</name>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
+        <translation>擴充 %1 上的 RAID 群組 %2期間 Zelk Halvenor 已結束。現已重新讀取機殼，機殼顯示該擴充。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>擴充 %1 上的 RAID 群組 %2期間 Zelk Halvenor 已結束。現已重新讀取機殼，但機殼顯示的 RAID 群組仍是原樣。請再試一次。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
+        <translation>移轉 %1 上的 RAID 群組 %2期間 Zelk Halvenor 已結束。現已重新讀取機殼，機殼顯示該移轉。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>移轉 %1 上的 RAID 群組 %2期間 Zelk Halvenor 已結束。現已重新讀取機殼，但機殼顯示的 RAID 群組仍是原樣。請再試一次。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the SSD over-provisioning of RAID Group %2 on %1 was being changed. Now that it has been read again, the enclosure shows the new percentage.</source>
+        <translation>變更 %1 上 RAID 群組 %2 的 SSD 預留空間期間 Zelk Halvenor 已結束。現已重新讀取機殼，機殼顯示新的百分比。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the SSD over-provisioning of RAID Group %2 on %1 was being changed. Now that it has been read again, the enclosure still shows the percentage it had. Please try again.</source>
+        <translation>變更 %1 上 RAID 群組 %2 的 SSD 預留空間期間 Zelk Halvenor 已結束。現已重新讀取機殼，但機殼仍顯示原來的百分比。請再試一次。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the spare disks of %1 were being changed. Now that it has been read again, the enclosure shows the new spare disks.</source>
+        <translation>變更 %1 的備用磁碟期間 Zelk Halvenor 已結束。現已重新讀取機殼，機殼顯示新的備用磁碟。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the spare disks of %1 were being changed. Now that it has been read again, the enclosure does not show all of the changes. Look at its spare disks and try again.</source>
+        <translation>變更 %1 的備用磁碟期間 Zelk Halvenor 已結束。現已重新讀取機殼，但機殼未顯示全部變更。請查看其備用磁碟並再試一次。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the audio alert setting of %1 was being changed. Now that it has been read again, the enclosure shows the new setting.</source>
+        <translation>變更 %1 的警示音設定期間 Zelk Halvenor 已結束。現已重新讀取機殼，機殼顯示新的設定。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the audio alert setting of %1 was being changed. Now that it has been read again, the enclosure still shows the setting it had. Please try again.</source>
+        <translation>變更 %1 的警示音設定期間 Zelk Halvenor 已結束。現已重新讀取機殼，但機殼仍顯示原來的設定。請再試一次。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the fan mode of %1 was being changed. Now that it has been read again, the enclosure shows the new fan mode.</source>
+        <translation>變更 %1 的風扇模式期間 Zelk Halvenor 已結束。現已重新讀取機殼，機殼顯示新的風扇模式。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the fan mode of %1 was being changed. Now that it has been read again, the enclosure still shows the fan mode it had. Please try again.</source>
+        <translation>變更 %1 的風扇模式期間 Zelk Halvenor 已結束。現已重新讀取機殼，但機殼仍顯示原來的風扇模式。請再試一次。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the warning temperature threshold of %1 was being changed. Now that it has been read again, the enclosure shows the new threshold.</source>
+        <translation>變更 %1 的警告溫度臨界值期間 Zelk Halvenor 已結束。現已重新讀取機殼，機殼顯示新的臨界值。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the warning temperature threshold of %1 was being changed. Now that it has been read again, the enclosure still shows the threshold it had. Please try again.</source>
+        <translation>變更 %1 的警告溫度臨界值期間 Zelk Halvenor 已結束。現已重新讀取機殼，但機殼仍顯示原來的臨界值。請再試一次。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the scrubbing schedule of %1 was being changed. Now that it has been read again, the enclosure shows the new schedule.</source>
+        <translation>變更 %1 的一致性檢查排程期間 Zelk Halvenor 已結束。現已重新讀取機殼，機殼顯示新的排程。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the scrubbing schedule of %1 was being changed. Now that it has been read again, the enclosure still shows the schedule it had. Please try again.</source>
+        <translation>變更 %1 的一致性檢查排程期間 Zelk Halvenor 已結束。現已重新讀取機殼，但機殼仍顯示原來的排程。請再試一次。</translation>
+    </message>
+</context>
+<context>
     <name>DeviceNaming</name>
     <message>
         <source>Model:</source>

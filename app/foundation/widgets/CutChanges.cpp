@@ -1,8 +1,8 @@
 #include "CutChanges.h"
 
-#include "DeviceRecords.h"
 #include "Logger.h"
 #include "MainWindowWidgetServices.h"
+#include "PlainText.h"
 #include "RuriRerSettings.h"
 
 #include <QMap>
@@ -11,6 +11,7 @@
 #include <QVariantMap>
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -96,6 +97,106 @@ CutChange::Shown shownIf(bool made)
     return made ? CutChange::Shown::Made : CutChange::Shown::NotMade;
 }
 
+/// Whether two scrubbing schedules run the scrub at the same times: the fields a schedule does not use are
+/// left as the enclosure keeps them.
+bool sameSchedule(const QByteArray &a, const QByteArray &b)
+{
+    _RAID_SCRUBBING_TIME x {};
+    _RAID_SCRUBBING_TIME y {};
+    if (a.size() != int(sizeof x) || b.size() != int(sizeof y))
+        return false;
+    std::memcpy(&x, a.constData(), sizeof x);
+    std::memcpy(&y, b.constData(), sizeof y);
+    if (x.enabled != y.enabled || !x.enabled)
+        return x.enabled == y.enabled;
+    return x.frequency == y.frequency && x.hour == y.hour && x.minute == y.minute
+        && (x.frequency != 0 || x.weekDay == y.weekDay) && (x.frequency != 2 || x.monthDay == y.monthDay);
+}
+
+/// How the next start says what the enclosure shows of a change it reads: made, or not.
+struct ToldText
+{
+    CutChange::Kind kind;
+    bool ofGroup; ///< %2 names the group, %1 the enclosure
+    const char *made;
+    const char *notMade;
+};
+
+const ToldText kToldTexts[] = {
+    { CutChange::Kind::Expansion, true,
+      QT_TRANSLATE_NOOP("CutChange",
+                        "Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that "
+                        "it has been read again, the enclosure shows the expansion."),
+      QT_TRANSLATE_NOOP(
+          "CutChange",
+          "Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been "
+          "read again, the enclosure shows the RAID group as it was. Please try again.") },
+    { CutChange::Kind::Migration, true,
+      QT_TRANSLATE_NOOP("CutChange",
+                        "Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that "
+                        "it has been read again, the enclosure shows the migration."),
+      QT_TRANSLATE_NOOP(
+          "CutChange",
+          "Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been "
+          "read again, the enclosure shows the RAID group as it was. Please try again.") },
+    { CutChange::Kind::OverProvisioning, true,
+      QT_TRANSLATE_NOOP(
+          "CutChange",
+          "Zelk Halvenor ended while the SSD over-provisioning of RAID Group %2 on %1 was being "
+          "changed. Now that it has been read again, the enclosure shows the new percentage."),
+      QT_TRANSLATE_NOOP(
+          "CutChange",
+          "Zelk Halvenor ended while the SSD over-provisioning of RAID Group %2 on %1 was being "
+          "changed. Now that it has been read again, the enclosure still shows the percentage it "
+          "had. Please try again.") },
+    { CutChange::Kind::Spares, false,
+      QT_TRANSLATE_NOOP(
+          "CutChange",
+          "Zelk Halvenor ended while the spare disks of %1 were being changed. Now that it has been "
+          "read again, the enclosure shows the new spare disks."),
+      QT_TRANSLATE_NOOP(
+          "CutChange",
+          "Zelk Halvenor ended while the spare disks of %1 were being changed. Now that it has been "
+          "read again, the enclosure does not show all of the changes. Look at its spare disks "
+          "and try again.") },
+    { CutChange::Kind::AudioAlert, false,
+      QT_TRANSLATE_NOOP(
+          "CutChange",
+          "Zelk Halvenor ended while the audio alert setting of %1 was being changed. Now that it "
+          "has been read again, the enclosure shows the new setting."),
+      QT_TRANSLATE_NOOP(
+          "CutChange",
+          "Zelk Halvenor ended while the audio alert setting of %1 was being changed. Now that it "
+          "has been read again, the enclosure still shows the setting it had. Please try again.") },
+    { CutChange::Kind::FanMode, false,
+      QT_TRANSLATE_NOOP("CutChange",
+                        "Zelk Halvenor ended while the fan mode of %1 was being changed. Now that it "
+                        "has been read again, the enclosure shows the new fan mode."),
+      QT_TRANSLATE_NOOP(
+          "CutChange",
+          "Zelk Halvenor ended while the fan mode of %1 was being changed. Now that it has been "
+          "read again, the enclosure still shows the fan mode it had. Please try again.") },
+    { CutChange::Kind::WarningTemperature, false,
+      QT_TRANSLATE_NOOP(
+          "CutChange",
+          "Zelk Halvenor ended while the warning temperature threshold of %1 was being changed. Now "
+          "that it has been read again, the enclosure shows the new threshold."),
+      QT_TRANSLATE_NOOP(
+          "CutChange",
+          "Zelk Halvenor ended while the warning temperature threshold of %1 was being changed. Now "
+          "that it has been read again, the enclosure still shows the threshold it had. Please "
+          "try again.") },
+    { CutChange::Kind::ScrubbingSchedule, false,
+      QT_TRANSLATE_NOOP(
+          "CutChange",
+          "Zelk Halvenor ended while the scrubbing schedule of %1 was being changed. Now that it "
+          "has been read again, the enclosure shows the new schedule."),
+      QT_TRANSLATE_NOOP(
+          "CutChange",
+          "Zelk Halvenor ended while the scrubbing schedule of %1 was being changed. Now that it "
+          "has been read again, the enclosure still shows the schedule it had. Please try "
+          "again.") },
+};
 } // namespace
 
 int CutChange::groupSlotIn(const _CONTROLLER_INFO &now) const
@@ -134,6 +235,78 @@ CutChange::Shown CutChange::shownIn(const _CONTROLLER_INFO &now, const QString &
     }
 }
 
+CutChange::Shown CutChange::settingShown(const QByteArray &now) const
+{
+    if (!isReadBack() || now.isEmpty())
+        return Shown::Unreadable;
+    return shownIf(kind == Kind::ScrubbingSchedule ? sameSchedule(now, request) : now == request);
+}
+
+QList<CutChange::Spare> CutChange::spares() const
+{
+    QList<Spare> list;
+    for (int at = 0; kind == Kind::Spares && at + 2 < request.size(); at += 3)
+        list << Spare { uchar(request.at(at)), uchar(request.at(at + 1)), uchar(request.at(at + 2)) };
+    return list;
+}
+
+void CutChange::addSpare(const Spare &spare)
+{
+    request.append(char(spare.code)).append(char(spare.raidSlot)).append(char(spare.diskSlot));
+}
+
+bool CutChange::holdsAsAsked(const Spare &spare, RURIRER_DISKTYPE type, int typeSlot)
+{
+    const bool dedicated = spare.code >= 42;
+    const bool assign = spare.code == 38 || spare.code == 40 || spare.code == 42 || spare.code == 44;
+    const bool holds = dedicated ? type == RURIRER_DISKTYPE_DEDICATED_SPARE && typeSlot == spare.raidSlot
+                                 : type == RURIRER_DISKTYPE_ENCLOSURE_SPARE;
+    return holds == assign;
+}
+
+CutChange::Shown CutChange::sparesShown(const RoleOf &roleOf, QList<Spare> *made) const
+{
+    const QList<Spare> asked = spares();
+    bool all = true;
+    for (const Spare &spare : asked) {
+        RURIRER_DISKTYPE type = RURIRER_DISKTYPE_NONE;
+        int slot = -1;
+        // A disk gone meanwhile shows nothing of it.
+        if (!roleOf(spare.diskSlot, type, slot))
+            return Shown::Unreadable;
+        if (!holdsAsAsked(spare, type, slot))
+            all = false;
+        else if (made)
+            *made << spare;
+    }
+    return asked.isEmpty() ? Shown::Unreadable : shownIf(all);
+}
+
+QString CutChange::programEndedTitle() const
+{
+    switch (kind) {
+    case Kind::Expansion:
+        return QCoreApplication::translate("RaidChangeOutcome", "RAID Expansion");
+    case Kind::Migration:
+        return QCoreApplication::translate("RaidChangeOutcome", "RAID Migration");
+    default:
+        return QStringLiteral("Zelk Halvenor");
+    }
+}
+
+QString CutChange::programEndedText(bool made, const QString &group) const
+{
+    for (const ToldText &told : kToldTexts) {
+        if (told.kind != kind)
+            continue;
+        const QString text = tr(made ? told.made : told.notMade);
+        // A group's change names its group; the others, the enclosure alone.
+        return Qcommon::richText(told.ofGroup ? text.arg(name.toHtmlEscaped(), group.toHtmlEscaped())
+                                              : text.arg(name.toHtmlEscaped()));
+    }
+    return QString();
+}
+
 CutChange CutChange::of(Kind kind, const QString &deviceId)
 {
     CutChange change;
@@ -166,7 +339,7 @@ CutChange CutChange::fromVariant(const QVariant &value, bool *ok)
     CutChange change;
     bool known = false;
     const int kind = map.value(QStringLiteral("kind")).toInt(&known);
-    known = known && kind >= int(Kind::Settings) && kind <= int(Kind::OverProvisioning);
+    known = known && kind >= int(Kind::Settings) && kind <= int(Kind::ScrubbingSchedule);
     change.deviceId = map.value(QStringLiteral("device")).toString();
     if (!known || change.deviceId.isEmpty()) {
         if (ok)

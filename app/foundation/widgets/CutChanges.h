@@ -1,12 +1,15 @@
 #pragma once
 
+#include "DeviceRecords.h"
+
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QList>
 #include <QMap>
 #include <QString>
 #include <QVariant>
 
-struct _CONTROLLER_INFO;
+#include <functional>
 
 /**
  * A change the window sent to an enclosure whose outcome it had not told when the program's exit began.
@@ -14,6 +17,9 @@ struct _CONTROLLER_INFO;
  */
 struct CutChange
 {
+    Q_DECLARE_TR_FUNCTIONS(CutChange)
+
+public:
     enum class Kind {
         Settings, ///< an option or maintenance change the enclosure cannot show: its outcome is not known
         RaidGroups, ///< a RAID configuration other than a creation or removal: its outcome is not known
@@ -25,6 +31,11 @@ struct CutChange
         Expansion,
         Migration,
         OverProvisioning,
+        Spares,
+        AudioAlert,
+        FanMode,
+        WarningTemperature,
+        ScrubbingSchedule,
     };
 
     /// What an enclosure's record shows of a change.
@@ -47,22 +58,44 @@ struct CutChange
     /// RaidCreation, RaidRemoval: the enclosure's record (_CONTROLLER_INFO) when the change began.
     QByteArray before;
     /// RaidCreation: the _RAID_VOLUME asked for; RaidRemoval: the _RAID_DELETEINFO. Expansion, Migration:
-    /// the disk slots added, one byte each.
+    /// the disk slots added, one byte each. Spares: each disk's row as made (see spares()), three bytes
+    /// each. AudioAlert, FanMode, WarningTemperature, ScrubbingSchedule: the setting asked for (settingOf()).
     QByteArray request;
     /// RaidRemoval: the number the window named each group removed by (by its serial) as it was sent, so
     /// that its rows name it so however late they come.
     QMap<QString, int> groupNumbers;
 
+    /// One disk's spare change as the event row that logs it made: 38 or 39 an enclosure spare set or unset,
+    /// 42 or 43 a dedicated spare of the group in RAID slot @p raidSlot set or unset.
+    struct Spare
+    {
+        uint code = 0;
+        int raidSlot = 0;
+        int diskSlot = 0;
+    };
+    /// A disk's role as the enclosure shows it, and for a dedicated spare its group's RAID slot; false where
+    /// it cannot be read.
+    using RoleOf = std::function<bool(int diskSlot, RURIRER_DISKTYPE &type, int &raidSlot)>;
+
     /// A change of the enclosure @p deviceId named as the window names it now.
     static CutChange of(Kind kind, const QString &deviceId);
-    /// Whether the next start reads its outcome from the enclosure (else it says it is not known).
-    bool isJudged() const
+    /// A setting as an option's change keeps it in request, and as its read back is compared.
+    template<class Setting> static QByteArray settingOf(const Setting &setting)
     {
-        return kind == Kind::Rename || kind == Kind::ResyncPriority || kind == Kind::RaidCreation
-            || kind == Kind::RaidRemoval;
+        return QByteArray(reinterpret_cast<const char *>(&setting), int(sizeof setting));
     }
+    /// Whether the next start reads its outcome from the enclosure (else it says it is not known).
+    bool isJudged() const { return kind != Kind::Settings && kind != Kind::RaidGroups; }
     /// A change of the enclosure's RAID groups (the next start names it so where it is not judged).
-    bool isRaidChange() const { return kind != Kind::Settings && kind != Kind::Rename; }
+    bool isRaidChange() const { return kind == Kind::RaidGroups; }
+    /// A change of the groups themselves: judged from the record once no RAID change of the run is pending.
+    bool changesGroups() const
+    {
+        return kind == Kind::RaidCreation || kind == Kind::RaidRemoval || kind == Kind::Expansion
+            || kind == Kind::Migration;
+    }
+    /// An option whose outcome the next start asks the enclosure for (off the GUI thread): settingShown().
+    bool isReadBack() const { return kind >= Kind::AudioAlert && kind <= Kind::ScrubbingSchedule; }
     /// Whether shownIn() can read its outcome from the enclosure's record and name.
     bool isShown() const
     {
@@ -74,6 +107,22 @@ struct CutChange
     int groupSlotIn(const _CONTROLLER_INFO &now) const;
     /// What the enclosure shows of the change in its record @p now and under its name @p enclosureName.
     Shown shownIn(const _CONTROLLER_INFO &now, const QString &enclosureName) const;
+    /// What the enclosure shows of an option's change in the setting it reads back, @p now (settingOf(),
+    /// empty where it could not be read).
+    Shown settingShown(const QByteArray &now) const;
+    /// The disks of a spare change.
+    QList<Spare> spares() const;
+    void addSpare(const Spare &spare);
+    /// Whether the disk of @p spare holds the role it asks for, as @p type (of the group in RAID slot
+    /// @p typeSlot, for a dedicated spare). Its code may be the row of a change not made (40, 41, 44, 45).
+    static bool holdsAsAsked(const Spare &spare, RURIRER_DISKTYPE type, int typeSlot);
+    /// What the enclosure shows of a spare change, its disks' roles read by @p roleOf: made where every disk
+    /// holds the role asked for; @p made (where given) receives those that do.
+    Shown sparesShown(const RoleOf &roleOf, QList<Spare> *made = nullptr) const;
+    /// The box's title and text at the next start of a change it reads (not Rename, ResyncPriority,
+    /// RaidCreation, RaidRemoval, which say it in their dialogs' words): @p group names its RAID group.
+    QString programEndedTitle() const;
+    QString programEndedText(bool made, const QString &group) const;
 
     QVariant toVariant() const;
     /// Null kind (Settings with no device) for a value that is no cut change.

@@ -122,7 +122,8 @@ private slots:
             << K::Migration << kSerial << int(RURIRER_RAIDTYPE_RAID6) << disk4 << 5 << S::Made;
         QTest::newRow("migration, disk taken, level not")
             << K::Migration << kSerial << int(RURIRER_RAIDTYPE_RAID6) << disk4 << 6 << S::NotMade;
-        for (const K kind : { K::Settings, K::RaidGroups, K::RaidCreation, K::RaidRemoval })
+        for (const K kind : { K::Settings, K::RaidGroups, K::RaidCreation, K::RaidRemoval, K::Spares,
+                              K::AudioAlert, K::FanMode, K::WarningTemperature, K::ScrubbingSchedule })
             QTest::addRow("kind %d, never shown", int(kind))
                 << kind << kSerial << 0 << QByteArray() << 1 << S::Unreadable;
     }
@@ -169,6 +170,134 @@ private slots:
         }
         QCOMPARE(change.shownIn(*record, name), shown);
         QCOMPARE(change.groupSlotIn(*record), kind == CutChange::Kind::Rename || edit == 2 ? -1 : 2);
+    }
+
+    // An option's change, judged by the setting its enclosure reports at the next start: the one asked for,
+    // another, or none (it did not answer). A scrubbing schedule is the same where the fields it does not
+    // use differ.
+    void settingShownTellsEachOption_data()
+    {
+        QTest::addColumn<CutChange::Kind>("kind");
+        QTest::addColumn<QByteArray>("asked");
+        QTest::addColumn<QByteArray>("now");
+        QTest::addColumn<CutChange::Shown>("shown");
+        using K = CutChange::Kind;
+        using S = CutChange::Shown;
+        _RAID_SCRUBBING_TIME weekly {};
+        weekly.enabled = 1;
+        weekly.frequency = 0;
+        weekly.weekDay = 3;
+        weekly.monthDay = -1;
+        weekly.hour = 2;
+        _RAID_SCRUBBING_TIME sameTimes = weekly;
+        sameTimes.monthDay = 12;
+        _RAID_SCRUBBING_TIME otherDay = weekly;
+        otherDay.weekDay = 4;
+        _RAID_SCRUBBING_TIME off {};
+        _RAID_SCRUBBING_TIME offAsKept = weekly;
+        offAsKept.enabled = 0;
+        struct Row
+        {
+            const char *name;
+            K kind;
+            QByteArray asked;
+            QByteArray other;
+        };
+        const Row rows[] = {
+            { "audio alert", K::AudioAlert, CutChange::settingOf(true), CutChange::settingOf(false) },
+            { "fan mode", K::FanMode, CutChange::settingOf(RURIRER_FAN_MODE_LOW),
+              CutChange::settingOf(RURIRER_FAN_MODE_AUTO) },
+            { "warning temperature", K::WarningTemperature, CutChange::settingOf(uchar(55)),
+              CutChange::settingOf(uchar(60)) },
+            { "scrubbing schedule", K::ScrubbingSchedule, CutChange::settingOf(weekly),
+              CutChange::settingOf(otherDay) },
+        };
+        for (const Row &row : rows) {
+            QTest::addRow("%s, made", row.name) << row.kind << row.asked << row.asked << S::Made;
+            QTest::addRow("%s, not made", row.name) << row.kind << row.asked << row.other << S::NotMade;
+            QTest::addRow("%s, not read", row.name) << row.kind << row.asked << QByteArray() << S::Unreadable;
+        }
+        QTest::newRow("scrubbing schedule, unused fields differ")
+            << K::ScrubbingSchedule << CutChange::settingOf(weekly) << CutChange::settingOf(sameTimes)
+            << S::Made;
+        QTest::newRow("scrubbing schedule off, times kept")
+            << K::ScrubbingSchedule << CutChange::settingOf(off) << CutChange::settingOf(offAsKept)
+            << S::Made;
+        QTest::newRow("scrubbing schedule on, read off")
+            << K::ScrubbingSchedule << CutChange::settingOf(weekly) << CutChange::settingOf(offAsKept)
+            << S::NotMade;
+        QTest::newRow("spares are no setting")
+            << K::Spares << CutChange::settingOf(true) << CutChange::settingOf(true) << S::Unreadable;
+    }
+    void settingShownTellsEachOption()
+    {
+        QFETCH(CutChange::Kind, kind);
+        QFETCH(QByteArray, asked);
+        QFETCH(QByteArray, now);
+        QFETCH(CutChange::Shown, shown);
+        const CutChange change = changeOf(kind, QString(), 0, asked);
+        QCOMPARE(change.settingShown(now), shown);
+    }
+
+    // A spare change, judged by each disk's role at the next start: made where every disk took the role
+    // asked for, and logged for each one that did; nothing read where a disk is not there.
+    void sparesShownTellsEachDisk_data()
+    {
+        QTest::addColumn<QList<int>>("rows"); ///< code, RAID slot and disk slot of each disk's change
+        QTest::addColumn<QList<int>>("roles"); ///< RURIRER_DISKTYPE and RAID slot of disks 0..3 (-1: gone)
+        QTest::addColumn<CutChange::Shown>("shown");
+        QTest::addColumn<QList<int>>("logged"); ///< the disk slots held as asked
+        using S = CutChange::Shown;
+        const int free = RURIRER_DISKTYPE_FREE;
+        const int enclosure = RURIRER_DISKTYPE_ENCLOSURE_SPARE;
+        const int dedicated = RURIRER_DISKTYPE_DEDICATED_SPARE;
+        QTest::newRow("enclosure spare set, made")
+            << QList<int> { 38, 0, 3 } << QList<int> { free, 0, free, 0, free, 0, enclosure, 0 } << S::Made
+            << QList<int> { 3 };
+        QTest::newRow("enclosure spare set, not made")
+            << QList<int> { 38, 0, 3 } << QList<int> { free, 0, free, 0, free, 0, free, 0 } << S::NotMade
+            << QList<int> {};
+        QTest::newRow("dedicated spare moved, made")
+            << QList<int> { 39, 0, 2, 42, 1, 2 } << QList<int> { free, 0, free, 0, dedicated, 1, free, 0 }
+            << S::Made << QList<int> { 2, 2 };
+        QTest::newRow("dedicated spare of another group, not made")
+            << QList<int> { 42, 1, 2 } << QList<int> { free, 0, free, 0, dedicated, 2, free, 0 } << S::NotMade
+            << QList<int> {};
+        QTest::newRow("one of two unset, not made")
+            << QList<int> { 39, 0, 1, 43, 1, 2 } << QList<int> { free, 0, free, 0, dedicated, 1, free, 0 }
+            << S::NotMade << QList<int> { 1 };
+        QTest::newRow("disk gone, not read")
+            << QList<int> { 38, 0, 3 } << QList<int> { free, 0, free, 0, free, 0, -1, 0 } << S::Unreadable
+            << QList<int> {};
+    }
+    void sparesShownTellsEachDisk()
+    {
+        QFETCH(QList<int>, rows);
+        QFETCH(QList<int>, roles);
+        QFETCH(CutChange::Shown, shown);
+        QFETCH(QList<int>, logged);
+        CutChange change = changeOf(CutChange::Kind::Spares, QString(), 0);
+        for (int at = 0; at + 2 < rows.size(); at += 3)
+            change.addSpare({ uint(rows.at(at)), rows.at(at + 1), rows.at(at + 2) });
+        // As the settings file keeps it.
+        change = CutChange::fromVariant(change.toVariant());
+        QCOMPARE(change.spares().size(), rows.size() / 3);
+        QList<CutChange::Spare> held;
+        const CutChange::Shown judged = change.sparesShown(
+            [&roles](int disk, RURIRER_DISKTYPE &type, int &raidSlot) {
+                if (roles.value(2 * disk, -1) < 0)
+                    return false;
+                type = RURIRER_DISKTYPE(roles.at(2 * disk));
+                raidSlot = roles.at(2 * disk + 1);
+                return true;
+            },
+            &held);
+        QCOMPARE(judged, shown);
+        QList<int> heldDisks;
+        for (const CutChange::Spare &spare : held)
+            heldDisks << spare.diskSlot;
+        if (shown != CutChange::Shown::Unreadable)
+            QCOMPARE(heldDisks, logged);
     }
 
     // A change is on disk as soon as it is sent, as a kill would leave the file, and gone once told.
