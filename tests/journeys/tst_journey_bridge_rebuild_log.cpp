@@ -14,6 +14,7 @@
 #include "RaidPages.h"
 #include "RaidRows.h"
 
+#include <QElapsedTimer>
 #include <QTableWidget>
 
 #include <unistd.h>
@@ -285,12 +286,13 @@ private slots:
         }
     }
 
-    // A member of a RAID 5 pulled and put back as a user does it, however short the gap, at whatever moment
-    // of the poller's passes (paced on the real clock here, as the program polls), three times over, the
-    // rebuild it began still running at the second and third time: each time the log tells the departure
-    // (18, or 19 where it broke off the rebuild) before the rebuild it causes (20), and the rebuild's start
-    // (11) after both, each naming bay 0 and its disk; or, where no look of the window saw the disk out,
-    // only what the enclosure shows: a rebuild that began, or none new. The rebuild's end is told once.
+    // A member of a RAID 5 pulled and put back as a user does it, three times over, the rebuild it began
+    // still running at the second and third time; each time the disk comes back as soon as the gap has passed
+    // and a look of the window's poller begun after the pull has ended (the poller's passes paced on the real
+    // clock here, as the program polls), so that the log has the departure to tell however short the gap: the
+    // departure (18, or 19 where it broke off the rebuild) before the rebuild it causes (20), and the
+    // rebuild's start (11) after both, each naming bay 0 and its disk. The rebuild's end is told once. A disk
+    // back before any look saw it out is diskPutBackIsLoggedOnce's "between two polls".
     void pullAndReturnIsToldAsItHappened_data()
     {
         QTest::addColumn<int>("gapMs");
@@ -313,7 +315,6 @@ private slots:
         const QString model
             = QString::fromUtf8(bay.model, int(qstrnlen(bay.model, sizeof bay.model))).trimmed();
         StateMonitorThread &poller = m_app->window()->stateMonitor();
-        const int before = m_app->loggedRows().size();
         // The rows logged since @p from, rebuild progress left out.
         auto rows = [this](int from) {
             QVector<_EVENTLOG_DATA> told;
@@ -329,24 +330,23 @@ private slots:
                 told << row.MsgID;
             return told;
         };
-        const QList<QList<int>> fromNormal { { 18, 20, 11 }, { 11 } };
-        const QList<QList<int>> whileRebuilt { { 19, 20, 11 }, {} };
         for (int time = 0; time < 3; ++time) {
-            m_app->clock().setRealWaitCapFor("StateMonitorThread", 5000);
             const int from = m_app->loggedRows().size();
+            // The poller looks at once after the pull, on the clock's quick pace; then, on the program's own,
+            // the disk stays out for the rest of the gap.
             QVERIFY(m_enclosures->pullDisk(0, 0));
-            QTest::qWait(gapMs);
+            QElapsedTimer sincePull;
+            sincePull.start();
+            const quint64 begunAtPull = poller.passesBegun();
+            QTRY_VERIFY_WITH_TIMEOUT(poller.passesEnded() > begunAtPull, kLongMs);
+            m_app->clock().setRealWaitCapFor("StateMonitorThread", 5000);
+            QTest::qWait(int(std::max<qint64>(0, gapMs - sincePull.elapsed())));
             QVERIFY(m_enclosures->insertDisk(0, 0));
-            const quint64 atReturn = poller.passesBegun();
-            // Told through: a departure the log holds is followed by the rebuild's start; with none, a pass
-            // begun once the disk was back has ended, and the window shows the rebuild (its start logged).
+            // Told through: the departure the look saw, then the rebuild's start.
             auto toldThrough = [&] {
                 const QList<int> told = codes(from);
                 const int departure = std::max(told.indexOf(18), told.indexOf(19));
-                if (departure >= 0)
-                    return told.lastIndexOf(11) > departure;
-                return poller.passesBegun() >= atReturn + 2 && diskShown(0)
-                    && groupStatus().startsWith(QStringLiteral("Rebuilding")) && codes(before).contains(11);
+                return departure >= 0 && told.lastIndexOf(11) > departure;
             };
             QTRY_VERIFY2_WITH_TIMEOUT(
                 toldThrough(),
@@ -360,7 +360,8 @@ private slots:
             // Its report was posted before the next pass began.
             QCoreApplication::processEvents();
             const QString told = QStringLiteral("time %1: %2").arg(time + 1).arg(codesText(codes(from)));
-            QVERIFY2((time == 0 ? fromNormal : whileRebuilt).contains(codes(from)), qPrintable(told));
+            QVERIFY2(codes(from) == (time == 0 ? QList<int> { 18, 20, 11 } : QList<int> { 19, 20, 11 }),
+                     qPrintable(told));
             for (const _EVENTLOG_DATA &row : rows(from)) {
                 QVERIFY2(row.MsgID == 11 || (row.SlotID == 0 && row.DiskName == model),
                          qPrintable(told
