@@ -6,6 +6,7 @@
 #include "TestMain.h"
 
 #include "BridgeEnclosures.h"
+#include "CZELKRaidAPI.h"
 #include "CreateRAID.h"
 #include "JourneyApp.h"
 #include "MainPage.h"
@@ -16,6 +17,9 @@
 
 #include <QElapsedTimer>
 #include <QTableWidget>
+#include <QThread>
+
+#include <atomic>
 
 #include <unistd.h>
 
@@ -377,6 +381,96 @@ private slots:
             groupStatus().startsWith(QStringLiteral("Normal")) && codes(from).contains(9),
             qPrintable(groupStatus() + QStringLiteral(", logged: ") + codesText(codes(from))), kLongMs);
         QCOMPARE(codes(from), QList<int> { 9 });
+    }
+
+    // A member of a RAID 10 fails and is pulled a moment later, on a busy machine: the window has not read
+    // the report that told the failure when the poller's next look begins, and the pull lands between the
+    // pieces of that look. The failure's row is built from the record the pass that told it compared: it
+    // names the disk and its bay, carries its error word, and says that the disk failed.
+    void failedDiskPulledMidLookIsToldByItsRow()
+    {
+        QVERIFY2(startWithRaid10(), qPrintable(groupStatus()));
+        constexpr int kBay = 1;
+        const _SATA_PORT &shown = m_app->window()->deviceInfo(0).sataPorts[kBay];
+        const QString model
+            = QString::fromUtf8(shown.model, int(qstrnlen(shown.model, sizeof shown.model))).trimmed();
+        QVERIFY(!model.isEmpty());
+        StateMonitorThread &poller = m_app->window()->stateMonitor();
+        RuriRerDialog *window = m_app->window();
+        // The pass that posted the failure's report, noted on the poller's thread as it posts it; the pull
+        // is asked for there, before the poller's next look.
+        std::atomic<quint64> toldIn { 0 };
+        std::atomic<bool> pullAsked { false };
+        // Once the poller waits for the window to read that report, it is kept waiting until the window has
+        // read it, however the other threads run the fake clock on meanwhile.
+        std::atomic<bool> awaited { false };
+        m_app->clock().watchThread(&poller, [&](qint64) {
+            if (toldIn.load() == 0 || !poller.isAwaitingWindow())
+                return;
+            awaited.store(true);
+            QElapsedTimer bound;
+            bound.start();
+            while (window->reportsRead() < poller.reportsPosted() && bound.elapsed() < kLongMs)
+                QThread::msleep(2);
+        });
+        const auto unwatched = qScopeGuard([&] { m_app->clock().watchThread(&poller, nullptr); });
+        QObject context;
+        QObject::connect(
+            &poller, &StateMonitorThread::controllerStateChanged, &context,
+            [&](bool, const RuriRerEventInfoList &reports, int count) {
+                for (int r = 0; r < count && r < reports.size() && toldIn.load() == 0; ++r) {
+                    for (int e = 0; e < reports.at(r).eventCount; ++e) {
+                        if (reports.at(r).events[e].code != 29)
+                            continue;
+                        pullAsked.store(m_enclosures->pullDiskMidLook(0, kBay));
+                        toldIn.store(poller.passesBegun());
+                        break;
+                    }
+                }
+            },
+            Qt::DirectConnection);
+        const int before = m_app->loggedRows().size();
+        QVERIFY(m_enclosures->failDisk(0, kBay));
+        // The window's thread is held from now on (its loop does not turn), as on a busy machine, until the
+        // poller waits for the window to read the report, or a later look of the poller has read the bay
+        // empty. Real time bounds only a hang.
+        QElapsedTimer held;
+        held.start();
+        while (toldIn.load() == 0 && held.elapsed() < kLongMs)
+            QThread::msleep(5);
+        QVERIFY(toldIn.load() != 0);
+        QVERIFY(pullAsked.load());
+        const QString serial = m_app->api()->getDeviceSN(0);
+        const auto looked = std::make_unique<_CONTROLLER_INFO>();
+        auto lookReadThePull = [&] {
+            return m_app->api()->getControllerInfo(serial, *looked)
+                && !RuriRer::isDiskPresent(looked->sataPorts[kBay].state);
+        };
+        while (held.elapsed() < kLongMs && !awaited.load() && !lookReadThePull())
+            QThread::msleep(5);
+        QVERIFY(held.elapsed() < kLongMs);
+
+        auto failures = [&] {
+            QVector<_EVENTLOG_DATA> rows;
+            for (const _EVENTLOG_DATA &row : m_app->loggedRows(before)) {
+                if (row.MsgID == 29)
+                    rows << row;
+            }
+            return rows;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(!failures().isEmpty(), kLongMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!diskShown(kBay), kLongMs);
+        QCOMPARE(failures().size(), 1);
+        const _EVENTLOG_DATA row = failures().first();
+        QCOMPARE(int(row.SlotID), kBay);
+        QCOMPARE(row.DiskName, model);
+        QVERIFY2(row.RAIDName.toUInt() != 0, qPrintable(row.RAIDName));
+        QString message;
+        QString copy;
+        m_app->api()->translateEventMessage(&row, message, copy);
+        QCOMPARE(message,
+                 QStringLiteral("Disk failed. Disk: [Disk %1: %2], Device: [%3: %4].")
+                     .arg(QString::number(kBay + 1), model, row.DeviceName, row.ControllerSN));
     }
 
     // A rebuild under way when the window starts is shown, not logged as started again (its first progress
