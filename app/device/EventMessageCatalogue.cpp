@@ -37,6 +37,18 @@ QString wordDisk()
     return QCoreApplication::translate("CZELKRaidAPI", "Disk");
 }
 
+/// @p value, or the words @p missing where the record lacks it: a row never shows a gap for a detail it
+/// was not told (a disk gone before its row was written, an enclosure that reports no value).
+QString known(const QString &value, const char *missing)
+{
+    return value.trimmed().isEmpty() ? tq(missing) : value;
+}
+
+QString valueOrNotReported(const QString &value)
+{
+    return known(value, QT_TRANSLATE_NOOP("QObject", "not reported"));
+}
+
 // The pieces that fill the templates. Every template is filled in one pass (multi-argument
 // arg()), so a name or serial that holds a place marker such as "%1" is shown as written.
 struct Pieces
@@ -47,23 +59,26 @@ struct Pieces
     }
     const _EVENTLOG_DATA &record;
 
-    QString device() const { return QStringLiteral("[%1: %2]").arg(record.DeviceName, record.ControllerSN); }
-    QString disk() const
+    QString device() const
     {
-        return QStringLiteral("[%3 %4: %5]").arg(wordDisk(), diskNumber(), record.DiskName);
+        return QStringLiteral("[%1: %2]")
+            .arg(known(record.DeviceName, QT_TRANSLATE_NOOP("QObject", "name not reported")),
+                 known(record.ControllerSN, QT_TRANSLATE_NOOP("QObject", "serial number not reported")));
     }
+    QString diskName() const
+    {
+        return known(record.DiskName, QT_TRANSLATE_NOOP("QObject", "model not reported"));
+    }
+    QString disk() const { return QStringLiteral("[%3 %4: %5]").arg(wordDisk(), diskNumber(), diskName()); }
     QString group() const { return QString::number(record.RAIDSlotID); }
     QString diskNumber() const { return QString::number(int(record.SlotID) + 1); }
     QString thresholdC() const
     {
         return QStringLiteral("%3%4C").arg(QString::number(record.threshold), degreeSign());
     }
-    static QString degrees(const QString &value) { return QStringLiteral("%1%2").arg(value, degreeSign()); }
-    quint16 errorNumber() const
+    static QString degrees(const QString &value)
     {
-        bool ok = false;
-        const quint16 value = record.RAIDName.toUShort(&ok);
-        return ok ? value : 0;
+        return value.isEmpty() ? valueOrNotReported(value) : QStringLiteral("%1%2").arg(value, degreeSign());
     }
 };
 
@@ -113,7 +128,8 @@ QString messageOf(const _EVENTLOG_DATA &r)
         else if (r.ConnectionType == 4)
             bus = tq(QT_TRANSLATE_NOOP("QObject", "Thunderbolt"));
         else
-            return QString();
+            return deviceOnly(
+                QT_TRANSLATE_NOOP("QObject", "Connected. The bus type was not reported. Device: %1."), p);
         return tq(QT_TRANSLATE_NOOP("QObject", "Connected using bus type \"%2\". Device: %1."))
             .arg(p.device(), bus);
     }
@@ -173,19 +189,14 @@ QString messageOf(const _EVENTLOG_DATA &r)
         return deviceAndDisk(QT_TRANSLATE_NOOP("QObject", "Disk connected. Disk: %2, Device: %1."), p);
     case 28:
         return deviceAndDisk(QT_TRANSLATE_NOOP("QObject", "Disk disconnected. Disk: %2, Device: %1."), p);
+    // The failure is told whether or not the disk reported an error word: the text names no reason.
     case 29:
-    case 30: {
-        // The failure's log line is the event writer's, when the disk fails: a text asked for later (the
-        // viewer, an export) is no news.
-        if (p.errorNumber() == 0)
-            return QString();
-        if (r.MsgID == 29)
-            return deviceAndDisk(QT_TRANSLATE_NOOP("QObject", "Disk failed. Disk: %2, Device: %1."), p);
+        return deviceAndDisk(QT_TRANSLATE_NOOP("QObject", "Disk failed. Disk: %2, Device: %1."), p);
+    case 30:
         return deviceAndDisk(
             QT_TRANSLATE_NOOP("QObject",
                               "A bad disk detected. Check the disk for errors. Disk: %2, Device: %1."),
             p);
-    }
     case 32:
         return groupAndDevice(
             QT_TRANSLATE_NOOP("QObject", "Started creating external RAID group. RAID group: %1, Device: %2."),
@@ -293,13 +304,11 @@ QString messageOf(const _EVENTLOG_DATA &r)
     case 57:
     case 58: {
         const QStringList parts = r.RAIDName.split(QLatin1Char(':'), Qt::KeepEmptyParts);
-        const QString current = parts.value(0, QStringLiteral("0"));
-        const QString threshold = parts.value(1, QStringLiteral("0"));
-        const QString disk = QStringLiteral("[%1 %2: %3]").arg(wordDisk(), p.diskNumber(), r.DiskName);
         return tq(QT_TRANSLATE_NOOP("QObject",
                                     "Disk temperature warning. Disk: %2, Device: %1, Current temperature: "
                                     "%3, Warning Threshold: %4."))
-            .arg(p.device(), disk, Pieces::degrees(current), Pieces::degrees(threshold));
+            .arg(p.device(), p.disk(), Pieces::degrees(parts.value(0).trimmed()),
+                 Pieces::degrees(parts.value(1).trimmed()));
     }
     case 60:
         return tq(QT_TRANSLATE_NOOP("QObject", "Set warning temperature threshold to %1. Device: %2."))
@@ -319,7 +328,10 @@ QString messageOf(const _EVENTLOG_DATA &r)
             return deviceOnly(QT_TRANSLATE_NOOP("QObject", "Set fan rotation speed to Medium. Device: %1."),
                               p);
         default:
-            return QString();
+            return deviceOnly(QT_TRANSLATE_NOOP("QObject",
+                                                "Set fan rotation speed. The new speed was not reported. "
+                                                "Device: %1."),
+                              p);
         }
     case 63:
         return deviceOnly(QT_TRANSLATE_NOOP("QObject", "Failed to set fan rotation speed. Device: %1."), p);
@@ -364,13 +376,13 @@ QString messageOf(const _EVENTLOG_DATA &r)
         return tq(QT_TRANSLATE_NOOP("QObject",
                                     "Finished migrating RAID group. RAID group: %1, Device: %2, New RAID "
                                     "type: %3."))
-            .arg(p.group(), p.device(), r.RAIDType);
+            .arg(p.group(), p.device(), valueOrNotReported(r.RAIDType));
     case 83:
         return tq(QT_TRANSLATE_NOOP(
                       "QObject",
                       "Started migrating RAID group. RAID group: %1, Device: %2, New RAID type: "
                       "%3."))
-            .arg(p.group(), p.device(), r.RAIDType);
+            .arg(p.group(), p.device(), valueOrNotReported(r.RAIDType));
     case 84:
         return groupAndDevice(
             QT_TRANSLATE_NOOP("QObject", "Failed to migrate RAID group. RAID group: %1. Device: %2"), p);
@@ -418,12 +430,28 @@ QString messageOf(const _EVENTLOG_DATA &r)
         return groupAndDevice(
             QT_TRANSLATE_NOOP("QObject", "Failed to scrub RAID group. RAID group: %1, Device: %2."), p);
     case 97:
+        if (r.RAIDType.trimmed().isEmpty())
+            return groupAndDevice(
+                QT_TRANSLATE_NOOP("QObject",
+                                  "Started recovering the RAID group. RAID group: %1, Device: %2."),
+                p);
         return tq(QT_TRANSLATE_NOOP("QObject", "Started recovering %1. RAID group: %2, Device: %3."))
             .arg(r.RAIDType, p.group(), p.device());
     case 98:
+        if (r.RAIDType.trimmed().isEmpty())
+            return groupAndDevice(
+                QT_TRANSLATE_NOOP("QObject",
+                                  "Finished recovering the RAID group. RAID group: %1, Device: %2."),
+                p);
         return tq(QT_TRANSLATE_NOOP("QObject", "Finished recovering %1. RAID group: %2, Device: %3."))
             .arg(r.RAIDType, p.group(), p.device());
     case 99:
+        if (r.RAIDType.trimmed().isEmpty())
+            return groupAndDevice(
+                QT_TRANSLATE_NOOP("QObject",
+                                  "Failed to recover the RAID group. RAID group: %1, Device: "
+                                  "%2. Check the status of the device and all member disks."),
+                p);
         return tq(QT_TRANSLATE_NOOP("QObject",
                                     "Failed to recover %1. RAID group: %2, Device: %3. Check the status of "
                                     "the device and all member disks."))
@@ -456,6 +484,12 @@ QString messageOf(const _EVENTLOG_DATA &r)
                                     "Device: %1, Threshold: %2."))
             .arg(p.device(), p.thresholdC());
     case 115:
+        // The writer names a switch position it does not know "--".
+        if (r.DiskName.trimmed().isEmpty() || r.DiskName == QLatin1String("--"))
+            return deviceOnly(QT_TRANSLATE_NOOP("QObject",
+                                                "Fan speed set from the fan speed hardware switch. The new "
+                                                "speed was not reported. Device: %1."),
+                              p);
         return tq(QT_TRANSLATE_NOOP("QObject",
                                     "Fan speed set to %1 from the fan speed hardware switch. Device: %2."))
             .arg(r.DiskName, p.device());
@@ -476,7 +510,7 @@ QString messageOf(const _EVENTLOG_DATA &r)
         return groupDeviceAndValue(QT_TRANSLATE_NOOP("QObject",
                                                      "External RAID group reports a state that Zelk Halvenor "
                                                      "does not know. RAID group: %1, Device: %2, State: %3."),
-                                   p, r.DiskName);
+                                   p, valueOrNotReported(r.DiskName));
     case 121: // the record's disk slot holds the percentage
         return groupDeviceAndValue(
             QT_TRANSLATE_NOOP("QObject",
@@ -495,11 +529,17 @@ QString messageOf(const _EVENTLOG_DATA &r)
                               "set free could not be added to its volume. RAID group: %1, Device: %2."),
             p, QString::number(r.SlotID));
     default:
-        return QString(); // codes without a text, and codes outside the numbering
+        // A code without a text of its own (a log written by another version) is still a row of its
+        // enclosure.
+        return tq(QT_TRANSLATE_NOOP("QObject",
+                                    "The enclosure reported event %1, which this version of Zelk Halvenor "
+                                    "does not describe. Device: %2."))
+            .arg(QString::number(r.MsgID), p.device());
     }
 }
 
-enum class Source { RaidGroup, Disk, Device, None };
+/// Where an event comes from; what is neither a group's nor a disk's is its enclosure's.
+enum class Source { RaidGroup, Disk, Device };
 
 Source sourceOf(int code)
 {
@@ -508,10 +548,7 @@ Source sourceOf(int code)
         return Source::RaidGroup;
     if (code == 7 || (code >= 27 && code <= 30) || (code >= 38 && code <= 49) || (code >= 54 && code <= 58))
         return Source::Disk;
-    if ((code >= 1 && code <= 6) || (code >= 60 && code <= 71) || code == 76 || code == 77
-        || (code >= 100 && code <= 115) || code == 118 || code == 119 || code == 124 || code == 125)
-        return Source::Device;
-    return Source::None;
+    return Source::Device;
 }
 
 } // namespace
@@ -535,13 +572,12 @@ QString CZELKRaidAPI::translateEventIssuedModule(const _EVENTLOG_DATA *record, Q
     case Source::RaidGroup:
         return QStringLiteral("%1: %2").arg(QCoreApplication::translate("CZELKRaidAPI", "RAID group"),
                                             QString::number(record->RAIDSlotID));
-    case Source::Disk:
-        return tq(QT_TRANSLATE_NOOP("QObject", "Disk %1\n(%2)"))
-            .arg(QString::number(int(record->SlotID) + 1), record->DiskName);
+    case Source::Disk: {
+        const Pieces p(*record);
+        return tq(QT_TRANSLATE_NOOP("QObject", "Disk %1\n(%2)")).arg(p.diskNumber(), p.diskName());
+    }
     case Source::Device:
-        return deviceText;
-    case Source::None:
         break;
     }
-    return QString();
+    return deviceText;
 }

@@ -210,6 +210,7 @@ void StateMonitorThread::run()
             m_rescansAnswered.store(requestsTaken);
         if (end == PassEnd::Restart)
             continue;
+        ++m_passesEnded;
         // A pass that answered a refresh request tells the window that the refresh is done, also
         // when newer requests (a stream of device events) already wait for the next pass.
         if (exiting())

@@ -61,6 +61,10 @@ public:
     bool isPassRunning() const { return m_passRunning.load(); }
     /// How many passes the loop has begun so far (each with the handle flag taken); any thread.
     quint64 passesBegun() const { return m_passesBegun.load(); }
+    /// How many passes have run to their end so far, each having read every enclosure's changes and posted
+    /// what it found: once it exceeds passesBegun() as read at a moment, a pass that began after that moment
+    /// has looked at the enclosures (a pass cut short to rescan first is not counted). Any thread.
+    quint64 passesEnded() const { return m_passesEnded.load(); }
     /// How many state reports (controllerStateChanged) the loop has posted so far; any thread.
     quint64 reportsPosted() const { return m_reportsPosted.load(); }
     /// The loop waits for the window to read the records of the reports it posted before it changes any
@@ -115,6 +119,7 @@ private:
     /// The requests the running pass's rescan takes; 0 when it was due none (poller thread only).
     quint64 m_answering = 0;
     std::atomic<quint64> m_passesBegun { 0 };
+    std::atomic<quint64> m_passesEnded { 0 };
     std::atomic<quint64> m_reportsPosted { 0 };
     std::atomic<bool> m_awaitingWindow { false };
     bool m_holdingHandle = false;

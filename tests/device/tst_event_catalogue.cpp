@@ -3,6 +3,7 @@
 #include "CZELKRaidAPI.h"
 #include "CapturedMessages.h"
 
+#include <QRegularExpression>
 #include <QTranslator>
 
 // Event records are worded by the catalogue each time they are shown.
@@ -35,6 +36,24 @@ private:
         QTest::newRow(tag) << code << raidName << diskName << connection << fanMode << badBlocks << expected;
     }
 
+    /// A detail a record may lack: a disk gone before its row was written, an enclosure that reports no
+    /// value or one the program does not name, a log written by another version.
+    enum Missing { Nothing, DiskModel, DeviceName, Serial, Value, RaidType, Setting, Everything };
+
+    /// What is wrong with the text of a row; empty when it is whole.
+    static QString flaw(const QString &text)
+    {
+        if (text.trimmed().isEmpty())
+            return QStringLiteral("no text");
+        if (text.contains(QRegularExpression(QStringLiteral("%\\d"))))
+            return QStringLiteral("a place marker left");
+        for (const char *gap : { "()", "[]", "[:", ": ]", ":]", ": ,", ": .", "  ", ", ," }) {
+            if (text.contains(QLatin1String(gap)))
+                return QStringLiteral("a gap \"%1\"").arg(QLatin1String(gap));
+        }
+        return QString();
+    }
+
     CZELKRaidAPI m_api;
 
 private slots:
@@ -59,16 +78,12 @@ private slots:
                QString::fromUtf8("Finished updating external RAID device firmware. Device: [Box: SN1]."));
         addRow("code 6", 6, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
                QString::fromUtf8("Failed to update external RAID device firmware. Device: [Box: SN1]."));
-        addRow("code 7", 7, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
-        addRow("code 8", 8, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
         addRow(
             "code 9", 9, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
             QString::fromUtf8("Finished rebuilding external RAID group. RAID group: 4, Device: [Box: SN1]."));
-        addRow("code 10", 10, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
         addRow(
             "code 11", 11, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
             QString::fromUtf8("Started rebuilding external RAID group. RAID group: 4, Device: [Box: SN1]."));
-        addRow("code 12", 12, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
         addRow("code 13", 13, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
                QString::fromUtf8("External RAID group failed. RAID group: 4, Device: [Box: SN1]."));
         addRow("code 14", 14, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
@@ -79,7 +94,6 @@ private slots:
         addRow("code 16", 16, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
                QString::fromUtf8("Failed to rebuild external RAID group. RAID group: 4, Device: [Box: SN1]. "
                                  "Check the status of the device and all member disks."));
-        addRow("code 17", 17, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
         addRow("code 18", 18, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
                QString::fromUtf8("External RAID group degraded. RAID group: 4, Device: [Box: SN1]. Check the "
                                  "status of all member disks."));
@@ -92,18 +106,15 @@ private slots:
         addRow("code 21", 21, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
                QString::fromUtf8("External RAID group degraded. RAID group: 4, Device: [Box: SN1]. "
                                  "Attempting to rebuild RAID..."));
-        addRow("code 22", 22, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
-        addRow("code 23", 23, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
-        addRow("code 24", 24, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
-        addRow("code 25", 25, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
-        addRow("code 26", 26, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
         addRow("code 27", 27, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
                QString::fromUtf8("Disk connected. Disk: [Disk 3: ST4000], Device: [Box: SN1]."));
         addRow("code 28", 28, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
                QString::fromUtf8("Disk disconnected. Disk: [Disk 3: ST4000], Device: [Box: SN1]."));
-        addRow("code 29", 29, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
-        addRow("code 30", 30, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
-        addRow("code 31", 31, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
+        addRow("code 29", 29, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
+               QString::fromUtf8("Disk failed. Disk: [Disk 3: ST4000], Device: [Box: SN1]."));
+        addRow("code 30", 30, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
+               QString::fromUtf8("A bad disk detected. Check the disk for errors. Disk: [Disk 3: ST4000], "
+                                 "Device: [Box: SN1]."));
         addRow("code 32", 32, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
                QString::fromUtf8("Started creating external RAID group. RAID group: 4, Device: [Box: SN1]."));
         addRow(
@@ -152,9 +163,6 @@ private slots:
         addRow("code 49", 49, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
                QString::fromUtf8("Stopped scanning for bad blocks. Scan was stopped by user. Disk:3, Device: "
                                  "[Box: SN1], Bad blocks detected: 7."));
-        addRow("code 50", 50, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
-        addRow("code 51", 51, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
-        addRow("code 52", 52, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
         addRow("code 53", 53, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
                QString::fromUtf8("Changed resync priority of external RAID group. RAID group: 4, Device: "
                                  "[Box: SN1], New Priority: Service First (Low speed)."));
@@ -169,11 +177,10 @@ private slots:
                                  "Device: [Box: SN1]."));
         addRow("code 57", 57, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
                QString::fromUtf8("Disk temperature warning. Disk: [Disk 3: ST4000], Device: [Box: SN1], "
-                                 "Current temperature: \u00B0, Warning Threshold: 0\u00B0."));
+                                 "Current temperature: not reported, Warning Threshold: not reported."));
         addRow("code 58", 58, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
                QString::fromUtf8("Disk temperature warning. Disk: [Disk 3: ST4000], Device: [Box: SN1], "
-                                 "Current temperature: \u00B0, Warning Threshold: 0\u00B0."));
-        addRow("code 59", 59, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
+                                 "Current temperature: not reported, Warning Threshold: not reported."));
         addRow("code 60", 60, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
                QString::fromUtf8("Set warning temperature threshold to 55. Device: [Box: SN1]."));
         addRow("code 61", 61, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
@@ -182,8 +189,6 @@ private slots:
                QString::fromUtf8("Set fan rotation speed to High. Device: [Box: SN1]."));
         addRow("code 63", 63, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
                QString::fromUtf8("Failed to set fan rotation speed. Device: [Box: SN1]."));
-        addRow("code 64", 64, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
-        addRow("code 65", 65, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
         addRow("code 66", 66, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
                QString::fromUtf8("Started initializing external RAID device. Device: [Box: SN1]."));
         addRow("code 67", 67, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
@@ -199,8 +204,6 @@ private slots:
         addRow("code 71", 71, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
                QString::fromUtf8(
                    "Failed to restore external RAID device storage configuration. Device: [Box: SN1]."));
-        addRow("code 72", 72, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
-        addRow("code 73", 73, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
         addRow("code 74", 74, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
                QString::fromUtf8("Enabled external RAID enclosure audio alerts. Enclosure: [Box: SN1]."));
         addRow("code 75", 75, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
@@ -210,14 +213,10 @@ private slots:
         addRow(
             "code 77", 77, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
             QString::fromUtf8("Failed to set external RAID enclosure custom name. Enclosure: [Box: SN1]."));
-        addRow("code 78", 78, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
-        addRow("code 79", 79, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
-        addRow("code 80", 80, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
         addRow(
             "code 81", 81, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
             QString::fromUtf8(
                 "Finished migrating RAID group. RAID group: 4, Device: [Box: SN1], New RAID type: RAID 5."));
-        addRow("code 82", 82, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
         addRow(
             "code 83", 83, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
             QString::fromUtf8(
@@ -226,7 +225,6 @@ private slots:
                QString::fromUtf8("Failed to migrate RAID group. RAID group: 4. Device: [Box: SN1]"));
         addRow("code 85", 85, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
                QString::fromUtf8("Finished expanding RAID group. RAID group: 4. Device: [Box: SN1]."));
-        addRow("code 86", 86, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
         addRow("code 87", 87, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
                QString::fromUtf8("Started expanding RAID group. RAID group: 4. Device: [Box: SN1]."));
         addRow("code 88", 88, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
@@ -240,7 +238,6 @@ private slots:
         addRow("code 91", 91, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
                QString::fromUtf8("Finished expanding RAID group. Expansion was performed by replacing the "
                                  "disks one by one. RAID group: 4, Device: [Box: SN1]."));
-        addRow("code 92", 92, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
         addRow("code 93", 93, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
                QString::fromUtf8("Started scrubbing RAID group. RAID group: 4, Device: [Box: SN1]."));
         addRow("code 94", 94, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
@@ -258,7 +255,6 @@ private slots:
         addRow("code 99", 99, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
                QString::fromUtf8("Failed to recover RAID 5. RAID group: 4, Device: [Box: SN1]. Check the "
                                  "status of the device and all member disks."));
-        addRow("code 100", 100, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
         addRow("code 101", 101, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
                QString::fromUtf8("System fan error. Fan: 1, Device: [Box: SN1]."));
         addRow("code 102", 102, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
@@ -268,7 +264,6 @@ private slots:
                QString::fromUtf8("System fan error. Fan: 2, Device: [Box: SN1]."));
         addRow("code 104", 104, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
                QString::fromUtf8("CPU fan error. Fan: 1, Device: [Box: SN1]."));
-        addRow("code 105", 105, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
         addRow("code 106", 106, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
                QString::fromUtf8("System fan is working normally. Fan: 1, Device: [Box: SN1]."));
         addRow("code 107", 107, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
@@ -278,25 +273,19 @@ private slots:
                QString::fromUtf8("System fan is working normally. Fan: 2, Device: [Box: SN1]."));
         addRow("code 109", 109, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
                QString::fromUtf8("CPU fan is working normally. Fan: 1, Device: [Box: SN1]."));
-        addRow("code 110", 110, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
-        addRow("code 111", 111, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
         addRow("code 112", 112, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
                QString::fromUtf8("External RAID device temperature is below the warning threshold. Device: "
                                  "[Box: SN1], Threshold: 55\u00B0C."));
-        addRow("code 113", 113, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
-        addRow("code 114", 114, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
         addRow("code 115", 115, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
                QString::fromUtf8(
                    "Fan speed set to ST4000 from the fan speed hardware switch. Device: [Box: SN1]."));
-        addRow("code 116", 116, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
-        addRow("code 117", 117, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
         addRow("code 118", 118, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
                QString::fromUtf8("External RAID device temperature warning. The temperature has exceeded the "
                                  "threshold. Device: [Box: SN1], Threshold: 55\u00B0C."));
         addRow("code 3 usb", 3, QStringLiteral(""), QStringLiteral("ST4000"), 1, 2, 7,
                QString::fromUtf8("Connected using bus type \"USB\". Device: [Box: SN1]."));
         addRow("code 3 sata", 3, QStringLiteral(""), QStringLiteral("ST4000"), 2, 2, 7,
-               QString::fromUtf8(""));
+               QString::fromUtf8("Connected. The bus type was not reported. Device: [Box: SN1]."));
         addRow("code 5 versions", 5, QStringLiteral("1.0"), QStringLiteral("2.0"), 4, 2, 7,
                QString::fromUtf8("Finished updating external RAID device firmware. Device: [Box: SN1], Old "
                                  "version: 1.0, New Version: 2.0."));
@@ -310,16 +299,18 @@ private slots:
         addRow("code 29 error 4", 29, QStringLiteral("4"), QStringLiteral("ST4000"), 4, 2, 7,
                QString::fromUtf8("Disk failed. Disk: [Disk 3: ST4000], Device: [Box: SN1]."));
         addRow("code 29 error 0", 29, QStringLiteral("0"), QStringLiteral("ST4000"), 4, 2, 7,
-               QString::fromUtf8(""));
+               QString::fromUtf8("Disk failed. Disk: [Disk 3: ST4000], Device: [Box: SN1]."));
         addRow("code 29 error word", 29, QStringLiteral("bits"), QStringLiteral("ST4000"), 4, 2, 7,
-               QString::fromUtf8(""));
+               QString::fromUtf8("Disk failed. Disk: [Disk 3: ST4000], Device: [Box: SN1]."));
         addRow("code 30 error 4", 30, QStringLiteral("4"), QStringLiteral("ST4000"), 4, 2, 7,
                QString::fromUtf8("A bad disk detected. Check the disk for errors. Disk: [Disk 3: ST4000], "
                                  "Device: [Box: SN1]."));
         addRow("code 30 error 0", 30, QStringLiteral("0"), QStringLiteral("ST4000"), 4, 2, 7,
-               QString::fromUtf8(""));
+               QString::fromUtf8("A bad disk detected. Check the disk for errors. Disk: [Disk 3: ST4000], "
+                                 "Device: [Box: SN1]."));
         addRow("code 30 error word", 30, QStringLiteral("bits"), QStringLiteral("ST4000"), 4, 2, 7,
-               QString::fromUtf8(""));
+               QString::fromUtf8("A bad disk detected. Check the disk for errors. Disk: [Disk 3: ST4000], "
+                                 "Device: [Box: SN1]."));
         addRow(
             "code 49 nothing found", 49, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 0,
             QString::fromUtf8(
@@ -329,18 +320,19 @@ private slots:
                                  "Current temperature: 52\u00B0, Warning Threshold: 60\u00B0."));
         addRow("code 58 current only", 58, QStringLiteral("52"), QStringLiteral("ST4000"), 4, 2, 7,
                QString::fromUtf8("Disk temperature warning. Disk: [Disk 3: ST4000], Device: [Box: SN1], "
-                                 "Current temperature: 52\u00B0, Warning Threshold: 0\u00B0."));
+                                 "Current temperature: 52\u00B0, Warning Threshold: not reported."));
         addRow("code 62 fan 1", 62, QStringLiteral(""), QStringLiteral("ST4000"), 4, 1, 7,
                QString::fromUtf8("Set fan rotation speed to Auto. Device: [Box: SN1]."));
         addRow("code 62 fan 3", 62, QStringLiteral(""), QStringLiteral("ST4000"), 4, 3, 7,
                QString::fromUtf8("Set fan rotation speed to Low. Device: [Box: SN1]."));
         addRow("code 62 fan 4", 62, QStringLiteral(""), QStringLiteral("ST4000"), 4, 4, 7,
                QString::fromUtf8("Set fan rotation speed to Medium. Device: [Box: SN1]."));
-        addRow("code 62 fan 0", 62, QStringLiteral(""), QStringLiteral("ST4000"), 4, 0, 7,
-               QString::fromUtf8(""));
-        addRow("code 62 fan 5", 62, QStringLiteral(""), QStringLiteral("ST4000"), 4, 5, 7,
-               QString::fromUtf8(""));
-        addRow("code 0", 0, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
+        addRow(
+            "code 62 fan 0", 62, QStringLiteral(""), QStringLiteral("ST4000"), 4, 0, 7,
+            QString::fromUtf8("Set fan rotation speed. The new speed was not reported. Device: [Box: SN1]."));
+        addRow(
+            "code 62 fan 5", 62, QStringLiteral(""), QStringLiteral("ST4000"), 4, 5, 7,
+            QString::fromUtf8("Set fan rotation speed. The new speed was not reported. Device: [Box: SN1]."));
         addRow("code 119", 119, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
                QString::fromUtf8(
                    "External RAID device refused the password of Zelk Halvenor. Device: [Box: SN1]."));
@@ -365,8 +357,24 @@ private slots:
                QString::fromUtf8(
                    "Changed SSD over-provisioning of external RAID group to 2%, but the space it "
                    "set free could not be added to its volume. RAID group: 4, Device: [Box: SN1]."));
-        addRow("code 126", 126, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
-        addRow("code -1", -1, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
+        // A code without a text of its own (a log of another version) is still told as its enclosure's.
+        for (int code : { -1, 0,  7,  8,  10, 12, 17, 22, 23, 24,  25,  26,  31,  50,  51,  52,  59,  64,
+                          65, 72, 73, 78, 79, 80, 82, 86, 92, 100, 105, 110, 111, 113, 114, 116, 117, 126 })
+            addRow(qPrintable(QStringLiteral("code %1").arg(code)), code, QString(), QStringLiteral("ST4000"),
+                   4, 2, 7,
+                   QStringLiteral(
+                       "The enclosure reported event %1, which this version of Zelk Halvenor does not "
+                       "describe. Device: [Box: SN1].")
+                       .arg(code));
+        // Details a record lacks are said so in words.
+        addRow("code 29 of a disk gone before its row", 29, QStringLiteral("0"), QStringLiteral(""), 4, 2, 7,
+               QString::fromUtf8("Disk failed. Disk: [Disk 3: model not reported], Device: [Box: SN1]."));
+        addRow("code 115 switch position not known", 115, QStringLiteral(""), QStringLiteral("--"), 4, 2, 7,
+               QString::fromUtf8("Fan speed set from the fan speed hardware switch. The new speed was not "
+                                 "reported. Device: [Box: SN1]."));
+        addRow("code 120 without its state", 120, QStringLiteral(""), QStringLiteral(""), 4, 2, 7,
+               QString::fromUtf8("External RAID group reports a state that Zelk Halvenor does not know. RAID "
+                                 "group: 4, Device: [Box: SN1], State: not reported."));
     }
 
     void message()
@@ -395,6 +403,49 @@ private slots:
         QCOMPARE(copy, message);
     }
 
+    void everyRowIsWhole_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("missing");
+        static const char *const names[] = { "nothing", "disk model", "device name", "serial",
+                                             "value",   "RAID type",  "setting",     "everything" };
+        for (int code = -1; code <= 127; ++code) {
+            for (int missing = Nothing; missing <= Everything; ++missing)
+                QTest::addRow("code %d without %s", code, names[missing]) << code << missing;
+        }
+    }
+
+    // Every code, whatever detail its record lacks, is a row that says what happened: its message and its
+    // source are never empty, never show an empty frame ("Disk 1 ()") and leave no place marker unfilled.
+    void everyRowIsWhole()
+    {
+        QFETCH(int, code);
+        QFETCH(int, missing);
+        _EVENTLOG_DATA data = record(code);
+        data.RAIDName = QStringLiteral("52:60"); // an error word, a version or temperatures, by code
+        const auto lacks = [missing](Missing detail) { return missing == detail || missing == Everything; };
+        if (lacks(DiskModel))
+            data.DiskName.clear();
+        if (lacks(DeviceName))
+            data.DeviceName.clear();
+        if (lacks(Serial))
+            data.ControllerSN.clear();
+        if (lacks(Value))
+            data.RAIDName.clear();
+        if (lacks(RaidType))
+            data.RAIDType.clear();
+        if (lacks(Setting)) {
+            data.ConnectionType = 2;
+            data.FanMode = 0;
+        }
+        QString message;
+        QString copy;
+        m_api.translateEventMessage(&data, message, copy);
+        QVERIFY2(flaw(message).isEmpty(), qPrintable(flaw(message) + QStringLiteral(": ") + message));
+        const QString source = m_api.translateEventIssuedModule(&data, QStringLiteral("Box: SN1"));
+        QVERIFY2(flaw(source).isEmpty(), qPrintable(flaw(source) + QStringLiteral(": ") + source));
+    }
+
     void pieces_data()
     {
         QTest::addColumn<int>("slot");
@@ -403,8 +454,9 @@ private slots:
         QTest::newRow("slot 255 is disk 256")
             << 255 << QStringLiteral("Box")
             << QStringLiteral("Disk connected. Disk: [Disk 256: ST4000], Device: [Box: SN1].");
-        QTest::newRow("empty names keep their frame")
-            << 0 << QString() << QStringLiteral("Disk connected. Disk: [Disk 1: ST4000], Device: [: SN1].");
+        QTest::newRow("an empty name is said not reported")
+            << 0 << QString()
+            << QStringLiteral("Disk connected. Disk: [Disk 1: ST4000], Device: [name not reported: SN1].");
         // A user-given name is text, never a template: its place markers are not filled.
         QTest::newRow("place markers in a name stay as written")
             << 0 << QStringLiteral("Lab %1 %2")
@@ -436,10 +488,10 @@ private slots:
             QTest::addRow("group %d", code) << code << group;
         for (int code : { 7, 27, 30, 38, 49, 54, 58 })
             QTest::addRow("disk %d", code) << code << disk;
-        for (int code : { 1, 6, 60, 71, 76, 77, 100, 115, 118, 119, 124, 125 })
+        // An event of no group or disk, and one of a code without a text, is its enclosure's.
+        for (int code : { 1,  6,  60, 71, 76, 77, 100, 115, 118, 119, 124, 125, 0,   8,   10, 22,
+                          24, 26, 31, 50, 52, 59, 72,  75,  78,  80,  92,  116, 117, 126, -3 })
             QTest::addRow("device %d", code) << code << device;
-        for (int code : { 0, 8, 10, 22, 24, 26, 31, 50, 52, 59, 72, 75, 78, 80, 92, 116, 117, 126, -3 })
-            QTest::addRow("none %d", code) << code << QString();
     }
 
     void source()

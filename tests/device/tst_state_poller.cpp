@@ -291,6 +291,29 @@ private slots:
         QCOMPARE(m_recorder->raidProgress.size(), 1);
     }
 
+    // A pass counts as ended once it has read every enclosure's changes and posted its report, not while its
+    // look runs: once the passes ended reach those begun as a look ran, that look's change is told.
+    void aPassEndedAfterAChangeHasToldIt()
+    {
+        auto box = bridgeEnclosure(QStringLiteral("B1"));
+        m_bridge->setEnclosures({ box });
+        startPoller();
+        QVERIFY(waitForStates(1));
+        for (int change = 1; change <= 3; ++change) {
+            box->pollGate.hold(QStringLiteral("controllerEvent"));
+            const auto open = qScopeGuard([&box] { box->pollGate.release(); }); // also when a check fails
+            box->queueEvents(2, { box->event(27, 0, 2) });
+            QVERIFY(box->pollGate.waitHeld());
+            // The pass held in its look has begun, not ended.
+            const quint64 begun = m_poller->passesBegun();
+            QVERIFY(m_poller->passesEnded() < begun);
+            box->pollGate.release();
+            QVERIFY(waitUntil([&] { return m_poller->passesEnded() >= begun; }));
+            QCoreApplication::processEvents();
+            QCOMPARE(m_recorder->states.size(), 1 + change);
+        }
+    }
+
     void anEnclosureThatCollectsNoEventsTurnsProgressIntoAReport()
     {
         auto quiet = bridgeEnclosure(QStringLiteral("A1"));

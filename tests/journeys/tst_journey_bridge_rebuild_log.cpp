@@ -6,6 +6,7 @@
 #include "TestMain.h"
 
 #include "BridgeEnclosures.h"
+#include "CZELKRaidAPI.h"
 #include "CreateRAID.h"
 #include "JourneyApp.h"
 #include "MainPage.h"
@@ -14,7 +15,11 @@
 #include "RaidPages.h"
 #include "RaidRows.h"
 
+#include <QElapsedTimer>
 #include <QTableWidget>
+#include <QThread>
+
+#include <atomic>
 
 #include <unistd.h>
 
@@ -285,12 +290,13 @@ private slots:
         }
     }
 
-    // A member of a RAID 5 pulled and put back as a user does it, however short the gap, at whatever moment
-    // of the poller's passes (paced on the real clock here, as the program polls), three times over, the
-    // rebuild it began still running at the second and third time: each time the log tells the departure
-    // (18, or 19 where it broke off the rebuild) before the rebuild it causes (20), and the rebuild's start
-    // (11) after both, each naming bay 0 and its disk; or, where no look of the window saw the disk out,
-    // only what the enclosure shows: a rebuild that began, or none new. The rebuild's end is told once.
+    // A member of a RAID 5 pulled and put back as a user does it, three times over, the rebuild it began
+    // still running at the second and third time; each time the disk comes back as soon as the gap has passed
+    // and a look of the window's poller begun after the pull has ended (the poller's passes paced on the real
+    // clock here, as the program polls), so that the log has the departure to tell however short the gap: the
+    // departure (18, or 19 where it broke off the rebuild) before the rebuild it causes (20), and the
+    // rebuild's start (11) after both, each naming bay 0 and its disk. The rebuild's end is told once. A disk
+    // back before any look saw it out is diskPutBackIsLoggedOnce's "between two polls".
     void pullAndReturnIsToldAsItHappened_data()
     {
         QTest::addColumn<int>("gapMs");
@@ -313,7 +319,6 @@ private slots:
         const QString model
             = QString::fromUtf8(bay.model, int(qstrnlen(bay.model, sizeof bay.model))).trimmed();
         StateMonitorThread &poller = m_app->window()->stateMonitor();
-        const int before = m_app->loggedRows().size();
         // The rows logged since @p from, rebuild progress left out.
         auto rows = [this](int from) {
             QVector<_EVENTLOG_DATA> told;
@@ -329,24 +334,23 @@ private slots:
                 told << row.MsgID;
             return told;
         };
-        const QList<QList<int>> fromNormal { { 18, 20, 11 }, { 11 } };
-        const QList<QList<int>> whileRebuilt { { 19, 20, 11 }, {} };
         for (int time = 0; time < 3; ++time) {
-            m_app->clock().setRealWaitCapFor("StateMonitorThread", 5000);
             const int from = m_app->loggedRows().size();
+            // The poller looks at once after the pull, on the clock's quick pace; then, on the program's own,
+            // the disk stays out for the rest of the gap.
             QVERIFY(m_enclosures->pullDisk(0, 0));
-            QTest::qWait(gapMs);
+            QElapsedTimer sincePull;
+            sincePull.start();
+            const quint64 begunAtPull = poller.passesBegun();
+            QTRY_VERIFY_WITH_TIMEOUT(poller.passesEnded() > begunAtPull, kLongMs);
+            m_app->clock().setRealWaitCapFor("StateMonitorThread", 5000);
+            QTest::qWait(int(std::max<qint64>(0, gapMs - sincePull.elapsed())));
             QVERIFY(m_enclosures->insertDisk(0, 0));
-            const quint64 atReturn = poller.passesBegun();
-            // Told through: a departure the log holds is followed by the rebuild's start; with none, a pass
-            // begun once the disk was back has ended, and the window shows the rebuild (its start logged).
+            // Told through: the departure the look saw, then the rebuild's start.
             auto toldThrough = [&] {
                 const QList<int> told = codes(from);
                 const int departure = std::max(told.indexOf(18), told.indexOf(19));
-                if (departure >= 0)
-                    return told.lastIndexOf(11) > departure;
-                return poller.passesBegun() >= atReturn + 2 && diskShown(0)
-                    && groupStatus().startsWith(QStringLiteral("Rebuilding")) && codes(before).contains(11);
+                return departure >= 0 && told.lastIndexOf(11) > departure;
             };
             QTRY_VERIFY2_WITH_TIMEOUT(
                 toldThrough(),
@@ -360,7 +364,8 @@ private slots:
             // Its report was posted before the next pass began.
             QCoreApplication::processEvents();
             const QString told = QStringLiteral("time %1: %2").arg(time + 1).arg(codesText(codes(from)));
-            QVERIFY2((time == 0 ? fromNormal : whileRebuilt).contains(codes(from)), qPrintable(told));
+            QVERIFY2(codes(from) == (time == 0 ? QList<int> { 18, 20, 11 } : QList<int> { 19, 20, 11 }),
+                     qPrintable(told));
             for (const _EVENTLOG_DATA &row : rows(from)) {
                 QVERIFY2(row.MsgID == 11 || (row.SlotID == 0 && row.DiskName == model),
                          qPrintable(told
@@ -376,6 +381,96 @@ private slots:
             groupStatus().startsWith(QStringLiteral("Normal")) && codes(from).contains(9),
             qPrintable(groupStatus() + QStringLiteral(", logged: ") + codesText(codes(from))), kLongMs);
         QCOMPARE(codes(from), QList<int> { 9 });
+    }
+
+    // A member of a RAID 10 fails and is pulled a moment later, on a busy machine: the window has not read
+    // the report that told the failure when the poller's next look begins, and the pull lands between the
+    // pieces of that look. The failure's row is built from the record the pass that told it compared: it
+    // names the disk and its bay, carries its error word, and says that the disk failed.
+    void failedDiskPulledMidLookIsToldByItsRow()
+    {
+        QVERIFY2(startWithRaid10(), qPrintable(groupStatus()));
+        constexpr int kBay = 1;
+        const _SATA_PORT &shown = m_app->window()->deviceInfo(0).sataPorts[kBay];
+        const QString model
+            = QString::fromUtf8(shown.model, int(qstrnlen(shown.model, sizeof shown.model))).trimmed();
+        QVERIFY(!model.isEmpty());
+        StateMonitorThread &poller = m_app->window()->stateMonitor();
+        RuriRerDialog *window = m_app->window();
+        // The pass that posted the failure's report, noted on the poller's thread as it posts it; the pull
+        // is asked for there, before the poller's next look.
+        std::atomic<quint64> toldIn { 0 };
+        std::atomic<bool> pullAsked { false };
+        // Once the poller waits for the window to read that report, it is kept waiting until the window has
+        // read it, however the other threads run the fake clock on meanwhile.
+        std::atomic<bool> awaited { false };
+        m_app->clock().watchThread(&poller, [&](qint64) {
+            if (toldIn.load() == 0 || !poller.isAwaitingWindow())
+                return;
+            awaited.store(true);
+            QElapsedTimer bound;
+            bound.start();
+            while (window->reportsRead() < poller.reportsPosted() && bound.elapsed() < kLongMs)
+                QThread::msleep(2);
+        });
+        const auto unwatched = qScopeGuard([&] { m_app->clock().watchThread(&poller, nullptr); });
+        QObject context;
+        QObject::connect(
+            &poller, &StateMonitorThread::controllerStateChanged, &context,
+            [&](bool, const RuriRerEventInfoList &reports, int count) {
+                for (int r = 0; r < count && r < reports.size() && toldIn.load() == 0; ++r) {
+                    for (int e = 0; e < reports.at(r).eventCount; ++e) {
+                        if (reports.at(r).events[e].code != 29)
+                            continue;
+                        pullAsked.store(m_enclosures->pullDiskMidLook(0, kBay));
+                        toldIn.store(poller.passesBegun());
+                        break;
+                    }
+                }
+            },
+            Qt::DirectConnection);
+        const int before = m_app->loggedRows().size();
+        QVERIFY(m_enclosures->failDisk(0, kBay));
+        // The window's thread is held from now on (its loop does not turn), as on a busy machine, until the
+        // poller waits for the window to read the report, or a later look of the poller has read the bay
+        // empty. Real time bounds only a hang.
+        QElapsedTimer held;
+        held.start();
+        while (toldIn.load() == 0 && held.elapsed() < kLongMs)
+            QThread::msleep(5);
+        QVERIFY(toldIn.load() != 0);
+        QVERIFY(pullAsked.load());
+        const QString serial = m_app->api()->getDeviceSN(0);
+        const auto looked = std::make_unique<_CONTROLLER_INFO>();
+        auto lookReadThePull = [&] {
+            return m_app->api()->getControllerInfo(serial, *looked)
+                && !RuriRer::isDiskPresent(looked->sataPorts[kBay].state);
+        };
+        while (held.elapsed() < kLongMs && !awaited.load() && !lookReadThePull())
+            QThread::msleep(5);
+        QVERIFY(held.elapsed() < kLongMs);
+
+        auto failures = [&] {
+            QVector<_EVENTLOG_DATA> rows;
+            for (const _EVENTLOG_DATA &row : m_app->loggedRows(before)) {
+                if (row.MsgID == 29)
+                    rows << row;
+            }
+            return rows;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(!failures().isEmpty(), kLongMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!diskShown(kBay), kLongMs);
+        QCOMPARE(failures().size(), 1);
+        const _EVENTLOG_DATA row = failures().first();
+        QCOMPARE(int(row.SlotID), kBay);
+        QCOMPARE(row.DiskName, model);
+        QVERIFY2(row.RAIDName.toUInt() != 0, qPrintable(row.RAIDName));
+        QString message;
+        QString copy;
+        m_app->api()->translateEventMessage(&row, message, copy);
+        QCOMPARE(message,
+                 QStringLiteral("Disk failed. Disk: [Disk %1: %2], Device: [%3: %4].")
+                     .arg(QString::number(kBay + 1), model, row.DeviceName, row.ControllerSN));
     }
 
     // A rebuild under way when the window starts is shown, not logged as started again (its first progress

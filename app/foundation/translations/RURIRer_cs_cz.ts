@@ -2798,6 +2798,50 @@ Zobrazit balíček v jeho složce? Nainstalujte jej instalačním programem bal�
         <source>External RAID device is answering again. Device: %1.</source>
         <translation>Externí zařízení RAID znovu odpovídá. Zařízení: %1.</translation>
     </message>
+    <message>
+        <source>not reported</source>
+        <translation>nenahlášeno</translation>
+    </message>
+    <message>
+        <source>name not reported</source>
+        <translation>název nenahlášen</translation>
+    </message>
+    <message>
+        <source>serial number not reported</source>
+        <translation>sériové číslo nenahlášeno</translation>
+    </message>
+    <message>
+        <source>model not reported</source>
+        <translation>model nenahlášen</translation>
+    </message>
+    <message>
+        <source>Connected. The bus type was not reported. Device: %1.</source>
+        <translation>Připojeno. Typ sběrnice nebyl nahlášen. Zařízení: %1.</translation>
+    </message>
+    <message>
+        <source>Set fan rotation speed. The new speed was not reported. Device: %1.</source>
+        <translation>Otáčky ventilátoru nastaveny. Nové otáčky nebyly nahlášeny. Zařízení: %1.</translation>
+    </message>
+    <message>
+        <source>Started recovering the RAID group. RAID group: %1, Device: %2.</source>
+        <translation>Zahájeno obnovení skupiny RAID. Skupina RAID: %1, zařízení: %2.</translation>
+    </message>
+    <message>
+        <source>Finished recovering the RAID group. RAID group: %1, Device: %2.</source>
+        <translation>Obnovení skupiny RAID dokončeno. Skupina RAID: %1, zařízení: %2.</translation>
+    </message>
+    <message>
+        <source>Failed to recover the RAID group. RAID group: %1, Device: %2. Check the status of the device and all member disks.</source>
+        <translation>Obnovení skupiny RAID se nezdařilo. Skupina RAID: %1, zařízení: %2. Zkontrolujte stav zařízení a všech členských disků.</translation>
+    </message>
+    <message>
+        <source>Fan speed set from the fan speed hardware switch. The new speed was not reported. Device: %1.</source>
+        <translation>Otáčky ventilátoru nastaveny hardwarovým přepínačem. Nové otáčky nebyly nahlášeny. Zařízení: %1.</translation>
+    </message>
+    <message>
+        <source>The enclosure reported event %1, which this version of Zelk Halvenor does not describe. Device: %2.</source>
+        <translation>Skříň nahlásila událost %1, kterou tato verze Zelk Halvenor nepopisuje. Zařízení: %2.</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>

@@ -2794,6 +2794,50 @@ Vis pakken i dens mappe? Installer den med systemets pakkeinstallationsprogram, 
         <source>External RAID device is answering again. Device: %1.</source>
         <translation>Ekstern RAID-enhed svarer igen. Enhed: %1.</translation>
     </message>
+    <message>
+        <source>not reported</source>
+        <translation>ikke oplyst</translation>
+    </message>
+    <message>
+        <source>name not reported</source>
+        <translation>navn ikke oplyst</translation>
+    </message>
+    <message>
+        <source>serial number not reported</source>
+        <translation>serienummer ikke oplyst</translation>
+    </message>
+    <message>
+        <source>model not reported</source>
+        <translation>model ikke oplyst</translation>
+    </message>
+    <message>
+        <source>Connected. The bus type was not reported. Device: %1.</source>
+        <translation>Tilsluttet. Bustypen blev ikke oplyst. Enhed: %1.</translation>
+    </message>
+    <message>
+        <source>Set fan rotation speed. The new speed was not reported. Device: %1.</source>
+        <translation>Blæserhastighed ændret. Den nye hastighed blev ikke oplyst. Enhed: %1.</translation>
+    </message>
+    <message>
+        <source>Started recovering the RAID group. RAID group: %1, Device: %2.</source>
+        <translation>Gendannelse af RAID-gruppen startet. RAID-gruppe: %1, enhed: %2.</translation>
+    </message>
+    <message>
+        <source>Finished recovering the RAID group. RAID group: %1, Device: %2.</source>
+        <translation>Gendannelse af RAID-gruppen fuldført. RAID-gruppe: %1, enhed: %2.</translation>
+    </message>
+    <message>
+        <source>Failed to recover the RAID group. RAID group: %1, Device: %2. Check the status of the device and all member disks.</source>
+        <translation>Gendannelse af RAID-gruppen mislykkedes. RAID-gruppe: %1, enhed: %2. Kontrollér status for enheden og alle medlemsdiske.</translation>
+    </message>
+    <message>
+        <source>Fan speed set from the fan speed hardware switch. The new speed was not reported. Device: %1.</source>
+        <translation>Blæserhastighed ændret med hardwarekontakten. Den nye hastighed blev ikke oplyst. Enhed: %1.</translation>
+    </message>
+    <message>
+        <source>The enclosure reported event %1, which this version of Zelk Halvenor does not describe. Device: %2.</source>
+        <translation>Kabinettet meldte hændelse %1, som denne version af Zelk Halvenor ikke beskriver. Enhed: %2.</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>

@@ -2794,6 +2794,50 @@ Das Paket in seinem Ordner anzeigen? Installieren Sie es mit dem Paketinstallati
         <source>External RAID device is answering again. Device: %1.</source>
         <translation>Externes RAID-Gerät antwortet wieder. Gerät: %1.</translation>
     </message>
+    <message>
+        <source>not reported</source>
+        <translation>nicht gemeldet</translation>
+    </message>
+    <message>
+        <source>name not reported</source>
+        <translation>Name nicht gemeldet</translation>
+    </message>
+    <message>
+        <source>serial number not reported</source>
+        <translation>Seriennummer nicht gemeldet</translation>
+    </message>
+    <message>
+        <source>model not reported</source>
+        <translation>Modell nicht gemeldet</translation>
+    </message>
+    <message>
+        <source>Connected. The bus type was not reported. Device: %1.</source>
+        <translation>Verbunden. Der Bustyp wurde nicht gemeldet. Gerät: %1.</translation>
+    </message>
+    <message>
+        <source>Set fan rotation speed. The new speed was not reported. Device: %1.</source>
+        <translation>Lüfterdrehzahl geändert. Die neue Drehzahl wurde nicht gemeldet. Gerät: %1.</translation>
+    </message>
+    <message>
+        <source>Started recovering the RAID group. RAID group: %1, Device: %2.</source>
+        <translation>Wiederherstellung der RAID-Gruppe gestartet. RAID-Gruppe: %1, Gerät: %2.</translation>
+    </message>
+    <message>
+        <source>Finished recovering the RAID group. RAID group: %1, Device: %2.</source>
+        <translation>Wiederherstellung der RAID-Gruppe abgeschlossen. RAID-Gruppe: %1, Gerät: %2.</translation>
+    </message>
+    <message>
+        <source>Failed to recover the RAID group. RAID group: %1, Device: %2. Check the status of the device and all member disks.</source>
+        <translation>Wiederherstellung der RAID-Gruppe fehlgeschlagen. RAID-Gruppe: %1, Gerät: %2. Prüfen Sie den Zustand des Geräts und aller Mitgliedslaufwerke.</translation>
+    </message>
+    <message>
+        <source>Fan speed set from the fan speed hardware switch. The new speed was not reported. Device: %1.</source>
+        <translation>Lüfterdrehzahl per Hardware-Schalter geändert. Die neue Drehzahl wurde nicht gemeldet. Gerät: %1.</translation>
+    </message>
+    <message>
+        <source>The enclosure reported event %1, which this version of Zelk Halvenor does not describe. Device: %2.</source>
+        <translation>Das Gehäuse hat das Ereignis %1 gemeldet, das diese Version von Zelk Halvenor nicht beschreibt. Gerät: %2.</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>

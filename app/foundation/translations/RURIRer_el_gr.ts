@@ -2794,6 +2794,50 @@ Show the package in its folder? Install it with your system&apos;s package insta
         <source>External RAID device is answering again. Device: %1.</source>
         <translation>Η εξωτερική συσκευή RAID αποκρίνεται ξανά. Συσκευή: %1.</translation>
     </message>
+    <message>
+        <source>not reported</source>
+        <translation>δεν αναφέρθηκε</translation>
+    </message>
+    <message>
+        <source>name not reported</source>
+        <translation>το όνομα δεν αναφέρθηκε</translation>
+    </message>
+    <message>
+        <source>serial number not reported</source>
+        <translation>ο σειριακός αριθμός δεν αναφέρθηκε</translation>
+    </message>
+    <message>
+        <source>model not reported</source>
+        <translation>το μοντέλο δεν αναφέρθηκε</translation>
+    </message>
+    <message>
+        <source>Connected. The bus type was not reported. Device: %1.</source>
+        <translation>Σύνδεση. Ο τύπος διαύλου δεν αναφέρθηκε. Συσκευή: %1.</translation>
+    </message>
+    <message>
+        <source>Set fan rotation speed. The new speed was not reported. Device: %1.</source>
+        <translation>Η ταχύτητα ανεμιστήρα άλλαξε. Η νέα ταχύτητα δεν αναφέρθηκε. Συσκευή: %1.</translation>
+    </message>
+    <message>
+        <source>Started recovering the RAID group. RAID group: %1, Device: %2.</source>
+        <translation>Ξεκίνησε η ανάκτηση της ομάδας RAID. Ομάδα RAID: %1, συσκευή: %2.</translation>
+    </message>
+    <message>
+        <source>Finished recovering the RAID group. RAID group: %1, Device: %2.</source>
+        <translation>Ολοκληρώθηκε η ανάκτηση της ομάδας RAID. Ομάδα RAID: %1, συσκευή: %2.</translation>
+    </message>
+    <message>
+        <source>Failed to recover the RAID group. RAID group: %1, Device: %2. Check the status of the device and all member disks.</source>
+        <translation>Η ανάκτηση της ομάδας RAID απέτυχε. Ομάδα RAID: %1, συσκευή: %2. Ελέγξτε την κατάσταση της συσκευής και όλων των δίσκων-μελών.</translation>
+    </message>
+    <message>
+        <source>Fan speed set from the fan speed hardware switch. The new speed was not reported. Device: %1.</source>
+        <translation>Η ταχύτητα ανεμιστήρα άλλαξε από τον διακόπτη υλικού. Η νέα ταχύτητα δεν αναφέρθηκε. Συσκευή: %1.</translation>
+    </message>
+    <message>
+        <source>The enclosure reported event %1, which this version of Zelk Halvenor does not describe. Device: %2.</source>
+        <translation>Το περίβλημα ανέφερε το συμβάν %1, το οποίο αυτή η έκδοση του Zelk Halvenor δεν περιγράφει. Συσκευή: %2.</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>

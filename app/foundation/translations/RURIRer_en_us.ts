@@ -2794,6 +2794,50 @@ Show the package in its folder? Install it with your system&apos;s package insta
         <source>External RAID device is answering again. Device: %1.</source>
         <translation>External RAID device is answering again. Device: %1.</translation>
     </message>
+    <message>
+        <source>not reported</source>
+        <translation>not reported</translation>
+    </message>
+    <message>
+        <source>name not reported</source>
+        <translation>name not reported</translation>
+    </message>
+    <message>
+        <source>serial number not reported</source>
+        <translation>serial number not reported</translation>
+    </message>
+    <message>
+        <source>model not reported</source>
+        <translation>model not reported</translation>
+    </message>
+    <message>
+        <source>Connected. The bus type was not reported. Device: %1.</source>
+        <translation>Connected. The bus type was not reported. Device: %1.</translation>
+    </message>
+    <message>
+        <source>Set fan rotation speed. The new speed was not reported. Device: %1.</source>
+        <translation>Set fan rotation speed. The new speed was not reported. Device: %1.</translation>
+    </message>
+    <message>
+        <source>Started recovering the RAID group. RAID group: %1, Device: %2.</source>
+        <translation>Started recovering the RAID group. RAID group: %1, Device: %2.</translation>
+    </message>
+    <message>
+        <source>Finished recovering the RAID group. RAID group: %1, Device: %2.</source>
+        <translation>Finished recovering the RAID group. RAID group: %1, Device: %2.</translation>
+    </message>
+    <message>
+        <source>Failed to recover the RAID group. RAID group: %1, Device: %2. Check the status of the device and all member disks.</source>
+        <translation>Failed to recover the RAID group. RAID group: %1, Device: %2. Check the status of the device and all member disks.</translation>
+    </message>
+    <message>
+        <source>Fan speed set from the fan speed hardware switch. The new speed was not reported. Device: %1.</source>
+        <translation>Fan speed set from the fan speed hardware switch. The new speed was not reported. Device: %1.</translation>
+    </message>
+    <message>
+        <source>The enclosure reported event %1, which this version of Zelk Halvenor does not describe. Device: %2.</source>
+        <translation>The enclosure reported event %1, which this version of Zelk Halvenor does not describe. Device: %2.</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>

@@ -2794,6 +2794,50 @@ Solo se ha comprobado su tamaño, que coincide con la descripción de la versió
         <source>External RAID device is answering again. Device: %1.</source>
         <translation>El dispositivo RAID externo vuelve a responder. Dispositivo: %1.</translation>
     </message>
+    <message>
+        <source>not reported</source>
+        <translation>no indicado</translation>
+    </message>
+    <message>
+        <source>name not reported</source>
+        <translation>nombre no indicado</translation>
+    </message>
+    <message>
+        <source>serial number not reported</source>
+        <translation>número de serie no indicado</translation>
+    </message>
+    <message>
+        <source>model not reported</source>
+        <translation>modelo no indicado</translation>
+    </message>
+    <message>
+        <source>Connected. The bus type was not reported. Device: %1.</source>
+        <translation>Conectado. No se indicó el tipo de bus. Dispositivo: %1.</translation>
+    </message>
+    <message>
+        <source>Set fan rotation speed. The new speed was not reported. Device: %1.</source>
+        <translation>Velocidad del ventilador cambiada. No se indicó la nueva velocidad. Dispositivo: %1.</translation>
+    </message>
+    <message>
+        <source>Started recovering the RAID group. RAID group: %1, Device: %2.</source>
+        <translation>Se inició la recuperación del grupo RAID. Grupo RAID: %1, dispositivo: %2.</translation>
+    </message>
+    <message>
+        <source>Finished recovering the RAID group. RAID group: %1, Device: %2.</source>
+        <translation>Se completó la recuperación del grupo RAID. Grupo RAID: %1, dispositivo: %2.</translation>
+    </message>
+    <message>
+        <source>Failed to recover the RAID group. RAID group: %1, Device: %2. Check the status of the device and all member disks.</source>
+        <translation>Error al recuperar el grupo RAID. Grupo RAID: %1, dispositivo: %2. Compruebe el estado del dispositivo y de todos los discos miembros.</translation>
+    </message>
+    <message>
+        <source>Fan speed set from the fan speed hardware switch. The new speed was not reported. Device: %1.</source>
+        <translation>Velocidad del ventilador cambiada mediante el interruptor de hardware. No se indicó la nueva velocidad. Dispositivo: %1.</translation>
+    </message>
+    <message>
+        <source>The enclosure reported event %1, which this version of Zelk Halvenor does not describe. Device: %2.</source>
+        <translation>La caja notificó el evento %1, que esta versión de Zelk Halvenor no describe. Dispositivo: %2.</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>

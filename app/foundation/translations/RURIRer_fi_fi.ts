@@ -2794,6 +2794,50 @@ Näytetäänkö paketti sen kansiossa? Asenna se järjestelmäsi paketinasentime
         <source>External RAID device is answering again. Device: %1.</source>
         <translation>Ulkoinen RAID-laite vastaa taas. Laite: %1.</translation>
     </message>
+    <message>
+        <source>not reported</source>
+        <translation>ei ilmoitettu</translation>
+    </message>
+    <message>
+        <source>name not reported</source>
+        <translation>nimeä ei ilmoitettu</translation>
+    </message>
+    <message>
+        <source>serial number not reported</source>
+        <translation>sarjanumeroa ei ilmoitettu</translation>
+    </message>
+    <message>
+        <source>model not reported</source>
+        <translation>mallia ei ilmoitettu</translation>
+    </message>
+    <message>
+        <source>Connected. The bus type was not reported. Device: %1.</source>
+        <translation>Yhdistetty. Väylätyyppiä ei ilmoitettu. Laite: %1.</translation>
+    </message>
+    <message>
+        <source>Set fan rotation speed. The new speed was not reported. Device: %1.</source>
+        <translation>Tuulettimen nopeutta muutettiin. Uutta nopeutta ei ilmoitettu. Laite: %1.</translation>
+    </message>
+    <message>
+        <source>Started recovering the RAID group. RAID group: %1, Device: %2.</source>
+        <translation>RAID-ryhmän palautus aloitettiin. RAID-ryhmä: %1, laite: %2.</translation>
+    </message>
+    <message>
+        <source>Finished recovering the RAID group. RAID group: %1, Device: %2.</source>
+        <translation>RAID-ryhmän palautus valmis. RAID-ryhmä: %1, laite: %2.</translation>
+    </message>
+    <message>
+        <source>Failed to recover the RAID group. RAID group: %1, Device: %2. Check the status of the device and all member disks.</source>
+        <translation>RAID-ryhmän palautus epäonnistui. RAID-ryhmä: %1, laite: %2. Tarkista laitteen ja kaikkien jäsenlevyjen tila.</translation>
+    </message>
+    <message>
+        <source>Fan speed set from the fan speed hardware switch. The new speed was not reported. Device: %1.</source>
+        <translation>Tuulettimen nopeutta muutettiin laitteistokytkimellä. Uutta nopeutta ei ilmoitettu. Laite: %1.</translation>
+    </message>
+    <message>
+        <source>The enclosure reported event %1, which this version of Zelk Halvenor does not describe. Device: %2.</source>
+        <translation>Kotelo ilmoitti tapahtuman %1, jota tämä Zelk Halvenor -versio ei kuvaa. Laite: %2.</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>

@@ -2794,6 +2794,50 @@ Afficher le paquet dans son dossier&#x202f;? Installez-le avec le programme d&ap
         <source>External RAID device is answering again. Device: %1.</source>
         <translation>Le périphérique RAID externe répond de nouveau. Périphérique&#xa0;: %1.</translation>
     </message>
+    <message>
+        <source>not reported</source>
+        <translation>non indiqué</translation>
+    </message>
+    <message>
+        <source>name not reported</source>
+        <translation>nom non indiqué</translation>
+    </message>
+    <message>
+        <source>serial number not reported</source>
+        <translation>numéro de série non indiqué</translation>
+    </message>
+    <message>
+        <source>model not reported</source>
+        <translation>modèle non indiqué</translation>
+    </message>
+    <message>
+        <source>Connected. The bus type was not reported. Device: %1.</source>
+        <translation>Connecté. Le type de bus n&apos;a pas été indiqué. Appareil&#x202f;: %1.</translation>
+    </message>
+    <message>
+        <source>Set fan rotation speed. The new speed was not reported. Device: %1.</source>
+        <translation>Vitesse du ventilateur modifiée. La nouvelle vitesse n&apos;a pas été indiquée. Appareil&#x202f;: %1.</translation>
+    </message>
+    <message>
+        <source>Started recovering the RAID group. RAID group: %1, Device: %2.</source>
+        <translation>Début de la récupération du groupe RAID. Groupe RAID&#x202f;: %1, appareil&#x202f;: %2.</translation>
+    </message>
+    <message>
+        <source>Finished recovering the RAID group. RAID group: %1, Device: %2.</source>
+        <translation>Récupération du groupe RAID terminée. Groupe RAID&#x202f;: %1, appareil&#x202f;: %2.</translation>
+    </message>
+    <message>
+        <source>Failed to recover the RAID group. RAID group: %1, Device: %2. Check the status of the device and all member disks.</source>
+        <translation>Échec de la récupération du groupe RAID. Groupe RAID&#x202f;: %1, appareil&#x202f;: %2. Vérifiez l&apos;état de l&apos;appareil et de tous les disques membres.</translation>
+    </message>
+    <message>
+        <source>Fan speed set from the fan speed hardware switch. The new speed was not reported. Device: %1.</source>
+        <translation>Vitesse du ventilateur modifiée par le commutateur matériel. La nouvelle vitesse n&apos;a pas été indiquée. Appareil&#x202f;: %1.</translation>
+    </message>
+    <message>
+        <source>The enclosure reported event %1, which this version of Zelk Halvenor does not describe. Device: %2.</source>
+        <translation>Le boîtier a signalé l&apos;événement %1, que cette version de Zelk Halvenor ne décrit pas. Appareil&#x202f;: %2.</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>

@@ -2790,6 +2790,50 @@ Megjelenjen a csomag a mappájában? Telepítse a rendszer csomagtelepítőjéve
         <source>External RAID device is answering again. Device: %1.</source>
         <translation>A külső RAID-eszköz ismét válaszol. Eszköz: %1.</translation>
     </message>
+    <message>
+        <source>not reported</source>
+        <translation>nincs jelentve</translation>
+    </message>
+    <message>
+        <source>name not reported</source>
+        <translation>a név nincs jelentve</translation>
+    </message>
+    <message>
+        <source>serial number not reported</source>
+        <translation>a sorozatszám nincs jelentve</translation>
+    </message>
+    <message>
+        <source>model not reported</source>
+        <translation>a típus nincs jelentve</translation>
+    </message>
+    <message>
+        <source>Connected. The bus type was not reported. Device: %1.</source>
+        <translation>Csatlakoztatva. A busztípus nem lett jelentve. Eszköz: %1.</translation>
+    </message>
+    <message>
+        <source>Set fan rotation speed. The new speed was not reported. Device: %1.</source>
+        <translation>A ventilátor fordulatszáma módosítva. Az új fordulatszám nem lett jelentve. Eszköz: %1.</translation>
+    </message>
+    <message>
+        <source>Started recovering the RAID group. RAID group: %1, Device: %2.</source>
+        <translation>A RAID-csoport helyreállítása elindult. RAID-csoport: %1, eszköz: %2.</translation>
+    </message>
+    <message>
+        <source>Finished recovering the RAID group. RAID group: %1, Device: %2.</source>
+        <translation>A RAID-csoport helyreállítása befejeződött. RAID-csoport: %1, eszköz: %2.</translation>
+    </message>
+    <message>
+        <source>Failed to recover the RAID group. RAID group: %1, Device: %2. Check the status of the device and all member disks.</source>
+        <translation>A RAID-csoport helyreállítása nem sikerült. RAID-csoport: %1, eszköz: %2. Ellenőrizze az eszköz és az összes taglemez állapotát.</translation>
+    </message>
+    <message>
+        <source>Fan speed set from the fan speed hardware switch. The new speed was not reported. Device: %1.</source>
+        <translation>A ventilátor fordulatszáma a hardverkapcsolóval módosítva. Az új fordulatszám nem lett jelentve. Eszköz: %1.</translation>
+    </message>
+    <message>
+        <source>The enclosure reported event %1, which this version of Zelk Halvenor does not describe. Device: %2.</source>
+        <translation>A ház a(z) %1 eseményt jelentette, amelyet a Zelk Halvenor ezen verziója nem ír le. Eszköz: %2.</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>

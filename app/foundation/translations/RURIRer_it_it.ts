@@ -2794,6 +2794,50 @@ Mostrare il pacchetto nella sua cartella? Installarlo con il programma di instal
         <source>External RAID device is answering again. Device: %1.</source>
         <translation>Il dispositivo RAID esterno risponde di nuovo. Dispositivo: %1.</translation>
     </message>
+    <message>
+        <source>not reported</source>
+        <translation>non indicato</translation>
+    </message>
+    <message>
+        <source>name not reported</source>
+        <translation>nome non indicato</translation>
+    </message>
+    <message>
+        <source>serial number not reported</source>
+        <translation>numero di serie non indicato</translation>
+    </message>
+    <message>
+        <source>model not reported</source>
+        <translation>modello non indicato</translation>
+    </message>
+    <message>
+        <source>Connected. The bus type was not reported. Device: %1.</source>
+        <translation>Collegato. Il tipo di bus non è stato indicato. Dispositivo: %1.</translation>
+    </message>
+    <message>
+        <source>Set fan rotation speed. The new speed was not reported. Device: %1.</source>
+        <translation>Velocità della ventola modificata. La nuova velocità non è stata indicata. Dispositivo: %1.</translation>
+    </message>
+    <message>
+        <source>Started recovering the RAID group. RAID group: %1, Device: %2.</source>
+        <translation>Avviato il recupero del gruppo RAID. Gruppo RAID: %1, dispositivo: %2.</translation>
+    </message>
+    <message>
+        <source>Finished recovering the RAID group. RAID group: %1, Device: %2.</source>
+        <translation>Recupero del gruppo RAID completato. Gruppo RAID: %1, dispositivo: %2.</translation>
+    </message>
+    <message>
+        <source>Failed to recover the RAID group. RAID group: %1, Device: %2. Check the status of the device and all member disks.</source>
+        <translation>Recupero del gruppo RAID non riuscito. Gruppo RAID: %1, dispositivo: %2. Controllare lo stato del dispositivo e di tutti i dischi membri.</translation>
+    </message>
+    <message>
+        <source>Fan speed set from the fan speed hardware switch. The new speed was not reported. Device: %1.</source>
+        <translation>Velocità della ventola modificata dall&apos;interruttore hardware. La nuova velocità non è stata indicata. Dispositivo: %1.</translation>
+    </message>
+    <message>
+        <source>The enclosure reported event %1, which this version of Zelk Halvenor does not describe. Device: %2.</source>
+        <translation>Il contenitore ha segnalato l&apos;evento %1, che questa versione di Zelk Halvenor non descrive. Dispositivo: %2.</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>

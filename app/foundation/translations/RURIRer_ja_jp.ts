@@ -2790,6 +2790,50 @@ Show the package in its folder? Install it with your system&apos;s package insta
         <source>External RAID device is answering again. Device: %1.</source>
         <translation>外部 RAID デバイスが再び応答しています。デバイス: %1。</translation>
     </message>
+    <message>
+        <source>not reported</source>
+        <translation>報告なし</translation>
+    </message>
+    <message>
+        <source>name not reported</source>
+        <translation>名前の報告なし</translation>
+    </message>
+    <message>
+        <source>serial number not reported</source>
+        <translation>シリアル番号の報告なし</translation>
+    </message>
+    <message>
+        <source>model not reported</source>
+        <translation>モデルの報告なし</translation>
+    </message>
+    <message>
+        <source>Connected. The bus type was not reported. Device: %1.</source>
+        <translation>接続されました。バスの種類は報告されませんでした。デバイス: %1。</translation>
+    </message>
+    <message>
+        <source>Set fan rotation speed. The new speed was not reported. Device: %1.</source>
+        <translation>ファンの回転速度が変更されました。新しい速度は報告されませんでした。デバイス: %1。</translation>
+    </message>
+    <message>
+        <source>Started recovering the RAID group. RAID group: %1, Device: %2.</source>
+        <translation>RAID グループの復旧を開始しました。RAID グループ: %1、デバイス: %2。</translation>
+    </message>
+    <message>
+        <source>Finished recovering the RAID group. RAID group: %1, Device: %2.</source>
+        <translation>RAID グループの復旧が完了しました。RAID グループ: %1、デバイス: %2。</translation>
+    </message>
+    <message>
+        <source>Failed to recover the RAID group. RAID group: %1, Device: %2. Check the status of the device and all member disks.</source>
+        <translation>RAID グループの復旧に失敗しました。RAID グループ: %1、デバイス: %2。デバイスとすべてのメンバーディスクの状態を確認してください。</translation>
+    </message>
+    <message>
+        <source>Fan speed set from the fan speed hardware switch. The new speed was not reported. Device: %1.</source>
+        <translation>ファン速度スイッチによりファン速度が変更されました。新しい速度は報告されませんでした。デバイス: %1。</translation>
+    </message>
+    <message>
+        <source>The enclosure reported event %1, which this version of Zelk Halvenor does not describe. Device: %2.</source>
+        <translation>エンクロージャーがイベント %1 を報告しましたが、このバージョンの Zelk Halvenor にはその説明がありません。デバイス: %2。</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>

@@ -2790,6 +2790,50 @@ Show the package in its folder? Install it with your system&apos;s package insta
         <source>External RAID device is answering again. Device: %1.</source>
         <translation>외부 RAID 장치가 다시 응답합니다. 장치: %1.</translation>
     </message>
+    <message>
+        <source>not reported</source>
+        <translation>보고되지 않음</translation>
+    </message>
+    <message>
+        <source>name not reported</source>
+        <translation>이름이 보고되지 않음</translation>
+    </message>
+    <message>
+        <source>serial number not reported</source>
+        <translation>일련 번호가 보고되지 않음</translation>
+    </message>
+    <message>
+        <source>model not reported</source>
+        <translation>모델이 보고되지 않음</translation>
+    </message>
+    <message>
+        <source>Connected. The bus type was not reported. Device: %1.</source>
+        <translation>연결되었습니다. 버스 유형이 보고되지 않았습니다. 장치: %1.</translation>
+    </message>
+    <message>
+        <source>Set fan rotation speed. The new speed was not reported. Device: %1.</source>
+        <translation>팬 회전 속도가 변경되었습니다. 새 속도가 보고되지 않았습니다. 장치: %1.</translation>
+    </message>
+    <message>
+        <source>Started recovering the RAID group. RAID group: %1, Device: %2.</source>
+        <translation>RAID 그룹 복구를 시작했습니다. RAID 그룹: %1, 장치: %2.</translation>
+    </message>
+    <message>
+        <source>Finished recovering the RAID group. RAID group: %1, Device: %2.</source>
+        <translation>RAID 그룹 복구를 완료했습니다. RAID 그룹: %1, 장치: %2.</translation>
+    </message>
+    <message>
+        <source>Failed to recover the RAID group. RAID group: %1, Device: %2. Check the status of the device and all member disks.</source>
+        <translation>RAID 그룹을 복구하지 못했습니다. RAID 그룹: %1, 장치: %2. 장치와 모든 구성 디스크의 상태를 확인하십시오.</translation>
+    </message>
+    <message>
+        <source>Fan speed set from the fan speed hardware switch. The new speed was not reported. Device: %1.</source>
+        <translation>팬 속도 하드웨어 스위치로 팬 속도가 변경되었습니다. 새 속도가 보고되지 않았습니다. 장치: %1.</translation>
+    </message>
+    <message>
+        <source>The enclosure reported event %1, which this version of Zelk Halvenor does not describe. Device: %2.</source>
+        <translation>인클로저가 이벤트 %1을(를) 보고했지만 이 버전의 Zelk Halvenor에는 해당 설명이 없습니다. 장치: %2.</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>

@@ -2794,6 +2794,50 @@ Vise pakken i mappen? Installer den med systemets pakkeinstallasjonsprogram, og 
         <source>External RAID device is answering again. Device: %1.</source>
         <translation>Ekstern RAID-enhet svarer igjen. Enhet: %1.</translation>
     </message>
+    <message>
+        <source>not reported</source>
+        <translation>ikke oppgitt</translation>
+    </message>
+    <message>
+        <source>name not reported</source>
+        <translation>navn ikke oppgitt</translation>
+    </message>
+    <message>
+        <source>serial number not reported</source>
+        <translation>serienummer ikke oppgitt</translation>
+    </message>
+    <message>
+        <source>model not reported</source>
+        <translation>modell ikke oppgitt</translation>
+    </message>
+    <message>
+        <source>Connected. The bus type was not reported. Device: %1.</source>
+        <translation>Tilkoblet. Busstypen ble ikke oppgitt. Enhet: %1.</translation>
+    </message>
+    <message>
+        <source>Set fan rotation speed. The new speed was not reported. Device: %1.</source>
+        <translation>Viftehastighet endret. Den nye hastigheten ble ikke oppgitt. Enhet: %1.</translation>
+    </message>
+    <message>
+        <source>Started recovering the RAID group. RAID group: %1, Device: %2.</source>
+        <translation>Gjenoppretting av RAID-gruppen startet. RAID-gruppe: %1, enhet: %2.</translation>
+    </message>
+    <message>
+        <source>Finished recovering the RAID group. RAID group: %1, Device: %2.</source>
+        <translation>Gjenoppretting av RAID-gruppen fullført. RAID-gruppe: %1, enhet: %2.</translation>
+    </message>
+    <message>
+        <source>Failed to recover the RAID group. RAID group: %1, Device: %2. Check the status of the device and all member disks.</source>
+        <translation>Gjenoppretting av RAID-gruppen mislyktes. RAID-gruppe: %1, enhet: %2. Kontroller status for enheten og alle medlemsdisker.</translation>
+    </message>
+    <message>
+        <source>Fan speed set from the fan speed hardware switch. The new speed was not reported. Device: %1.</source>
+        <translation>Viftehastighet endret med maskinvarebryteren. Den nye hastigheten ble ikke oppgitt. Enhet: %1.</translation>
+    </message>
+    <message>
+        <source>The enclosure reported event %1, which this version of Zelk Halvenor does not describe. Device: %2.</source>
+        <translation>Kabinettet meldte hendelse %1, som denne versjonen av Zelk Halvenor ikke beskriver. Enhet: %2.</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>

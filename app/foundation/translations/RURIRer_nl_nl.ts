@@ -2794,6 +2794,50 @@ Het pakket in de map tonen? Installeer het met het pakketinstallatieprogramma va
         <source>External RAID device is answering again. Device: %1.</source>
         <translation>Extern RAID-apparaat reageert weer. Apparaat: %1.</translation>
     </message>
+    <message>
+        <source>not reported</source>
+        <translation>niet gemeld</translation>
+    </message>
+    <message>
+        <source>name not reported</source>
+        <translation>naam niet gemeld</translation>
+    </message>
+    <message>
+        <source>serial number not reported</source>
+        <translation>serienummer niet gemeld</translation>
+    </message>
+    <message>
+        <source>model not reported</source>
+        <translation>model niet gemeld</translation>
+    </message>
+    <message>
+        <source>Connected. The bus type was not reported. Device: %1.</source>
+        <translation>Verbonden. Het bustype is niet gemeld. Apparaat: %1.</translation>
+    </message>
+    <message>
+        <source>Set fan rotation speed. The new speed was not reported. Device: %1.</source>
+        <translation>Ventilatorsnelheid gewijzigd. De nieuwe snelheid is niet gemeld. Apparaat: %1.</translation>
+    </message>
+    <message>
+        <source>Started recovering the RAID group. RAID group: %1, Device: %2.</source>
+        <translation>Herstel van de RAID-groep gestart. RAID-groep: %1, apparaat: %2.</translation>
+    </message>
+    <message>
+        <source>Finished recovering the RAID group. RAID group: %1, Device: %2.</source>
+        <translation>Herstel van de RAID-groep voltooid. RAID-groep: %1, apparaat: %2.</translation>
+    </message>
+    <message>
+        <source>Failed to recover the RAID group. RAID group: %1, Device: %2. Check the status of the device and all member disks.</source>
+        <translation>Herstel van de RAID-groep mislukt. RAID-groep: %1, apparaat: %2. Controleer de status van het apparaat en alle lidschijven.</translation>
+    </message>
+    <message>
+        <source>Fan speed set from the fan speed hardware switch. The new speed was not reported. Device: %1.</source>
+        <translation>Ventilatorsnelheid via de hardwareschakelaar gewijzigd. De nieuwe snelheid is niet gemeld. Apparaat: %1.</translation>
+    </message>
+    <message>
+        <source>The enclosure reported event %1, which this version of Zelk Halvenor does not describe. Device: %2.</source>
+        <translation>De behuizing meldde gebeurtenis %1, die deze versie van Zelk Halvenor niet beschrijft. Apparaat: %2.</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>

@@ -2798,6 +2798,50 @@ Pokazać pakiet w jego folderze? Zainstaluj go za pomocą instalatora pakietów 
         <source>External RAID device is answering again. Device: %1.</source>
         <translation>Zewnętrzne urządzenie RAID znów odpowiada. Urządzenie: %1.</translation>
     </message>
+    <message>
+        <source>not reported</source>
+        <translation>nie zgłoszono</translation>
+    </message>
+    <message>
+        <source>name not reported</source>
+        <translation>nazwa nie została zgłoszona</translation>
+    </message>
+    <message>
+        <source>serial number not reported</source>
+        <translation>numer seryjny nie został zgłoszony</translation>
+    </message>
+    <message>
+        <source>model not reported</source>
+        <translation>model nie został zgłoszony</translation>
+    </message>
+    <message>
+        <source>Connected. The bus type was not reported. Device: %1.</source>
+        <translation>Połączono. Typ magistrali nie został zgłoszony. Urządzenie: %1.</translation>
+    </message>
+    <message>
+        <source>Set fan rotation speed. The new speed was not reported. Device: %1.</source>
+        <translation>Zmieniono prędkość wentylatora. Nowa prędkość nie została zgłoszona. Urządzenie: %1.</translation>
+    </message>
+    <message>
+        <source>Started recovering the RAID group. RAID group: %1, Device: %2.</source>
+        <translation>Rozpoczęto odzyskiwanie grupy RAID. Grupa RAID: %1, urządzenie: %2.</translation>
+    </message>
+    <message>
+        <source>Finished recovering the RAID group. RAID group: %1, Device: %2.</source>
+        <translation>Zakończono odzyskiwanie grupy RAID. Grupa RAID: %1, urządzenie: %2.</translation>
+    </message>
+    <message>
+        <source>Failed to recover the RAID group. RAID group: %1, Device: %2. Check the status of the device and all member disks.</source>
+        <translation>Odzyskiwanie grupy RAID nie powiodło się. Grupa RAID: %1, urządzenie: %2. Sprawdź stan urządzenia i wszystkich dysków członkowskich.</translation>
+    </message>
+    <message>
+        <source>Fan speed set from the fan speed hardware switch. The new speed was not reported. Device: %1.</source>
+        <translation>Przełącznik sprzętowy zmienił prędkość wentylatora. Nowa prędkość nie została zgłoszona. Urządzenie: %1.</translation>
+    </message>
+    <message>
+        <source>The enclosure reported event %1, which this version of Zelk Halvenor does not describe. Device: %2.</source>
+        <translation>Obudowa zgłosiła zdarzenie %1, którego ta wersja Zelk Halvenor nie opisuje. Urządzenie: %2.</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>

@@ -2794,6 +2794,50 @@ Mostrar o pacote na pasta dele? Instale-o com o instalador de pacotes do seu sis
         <source>External RAID device is answering again. Device: %1.</source>
         <translation>O dispositivo RAID externo voltou a responder. Dispositivo: %1.</translation>
     </message>
+    <message>
+        <source>not reported</source>
+        <translation>não informado</translation>
+    </message>
+    <message>
+        <source>name not reported</source>
+        <translation>nome não informado</translation>
+    </message>
+    <message>
+        <source>serial number not reported</source>
+        <translation>número de série não informado</translation>
+    </message>
+    <message>
+        <source>model not reported</source>
+        <translation>modelo não informado</translation>
+    </message>
+    <message>
+        <source>Connected. The bus type was not reported. Device: %1.</source>
+        <translation>Conectado. O tipo de barramento não foi informado. Dispositivo: %1.</translation>
+    </message>
+    <message>
+        <source>Set fan rotation speed. The new speed was not reported. Device: %1.</source>
+        <translation>Velocidade do ventilador alterada. A nova velocidade não foi informada. Dispositivo: %1.</translation>
+    </message>
+    <message>
+        <source>Started recovering the RAID group. RAID group: %1, Device: %2.</source>
+        <translation>Recuperação do grupo RAID iniciada. Grupo RAID: %1, dispositivo: %2.</translation>
+    </message>
+    <message>
+        <source>Finished recovering the RAID group. RAID group: %1, Device: %2.</source>
+        <translation>Recuperação do grupo RAID concluída. Grupo RAID: %1, dispositivo: %2.</translation>
+    </message>
+    <message>
+        <source>Failed to recover the RAID group. RAID group: %1, Device: %2. Check the status of the device and all member disks.</source>
+        <translation>Falha ao recuperar o grupo RAID. Grupo RAID: %1, dispositivo: %2. Verifique o status do dispositivo e de todos os discos membros.</translation>
+    </message>
+    <message>
+        <source>Fan speed set from the fan speed hardware switch. The new speed was not reported. Device: %1.</source>
+        <translation>Velocidade do ventilador alterada pela chave de hardware. A nova velocidade não foi informada. Dispositivo: %1.</translation>
+    </message>
+    <message>
+        <source>The enclosure reported event %1, which this version of Zelk Halvenor does not describe. Device: %2.</source>
+        <translation>O gabinete informou o evento %1, que esta versão do Zelk Halvenor não descreve. Dispositivo: %2.</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>

@@ -2798,6 +2798,50 @@ Afișați pachetul în dosarul său? Instalați-l cu programul de instalare a pa
         <source>External RAID device is answering again. Device: %1.</source>
         <translation>Dispozitivul RAID extern răspunde din nou. Dispozitiv: %1.</translation>
     </message>
+    <message>
+        <source>not reported</source>
+        <translation>neraportat</translation>
+    </message>
+    <message>
+        <source>name not reported</source>
+        <translation>nume neraportat</translation>
+    </message>
+    <message>
+        <source>serial number not reported</source>
+        <translation>număr de serie neraportat</translation>
+    </message>
+    <message>
+        <source>model not reported</source>
+        <translation>model neraportat</translation>
+    </message>
+    <message>
+        <source>Connected. The bus type was not reported. Device: %1.</source>
+        <translation>Conectat. Tipul magistralei nu a fost raportat. Dispozitiv: %1.</translation>
+    </message>
+    <message>
+        <source>Set fan rotation speed. The new speed was not reported. Device: %1.</source>
+        <translation>Viteza ventilatorului a fost schimbată. Noua viteză nu a fost raportată. Dispozitiv: %1.</translation>
+    </message>
+    <message>
+        <source>Started recovering the RAID group. RAID group: %1, Device: %2.</source>
+        <translation>A început recuperarea grupului RAID. Grup RAID: %1, dispozitiv: %2.</translation>
+    </message>
+    <message>
+        <source>Finished recovering the RAID group. RAID group: %1, Device: %2.</source>
+        <translation>Recuperarea grupului RAID s-a finalizat. Grup RAID: %1, dispozitiv: %2.</translation>
+    </message>
+    <message>
+        <source>Failed to recover the RAID group. RAID group: %1, Device: %2. Check the status of the device and all member disks.</source>
+        <translation>Recuperarea grupului RAID nu a reușit. Grup RAID: %1, dispozitiv: %2. Verificați starea dispozitivului și a tuturor discurilor membre.</translation>
+    </message>
+    <message>
+        <source>Fan speed set from the fan speed hardware switch. The new speed was not reported. Device: %1.</source>
+        <translation>Viteza ventilatorului a fost schimbată din comutatorul hardware. Noua viteză nu a fost raportată. Dispozitiv: %1.</translation>
+    </message>
+    <message>
+        <source>The enclosure reported event %1, which this version of Zelk Halvenor does not describe. Device: %2.</source>
+        <translation>Carcasa a raportat evenimentul %1, pe care această versiune Zelk Halvenor nu îl descrie. Dispozitiv: %2.</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>

@@ -2798,6 +2798,50 @@ Show the package in its folder? Install it with your system&apos;s package insta
         <source>External RAID device is answering again. Device: %1.</source>
         <translation>Внешнее устройство RAID снова отвечает. Устройство: %1.</translation>
     </message>
+    <message>
+        <source>not reported</source>
+        <translation>не сообщается</translation>
+    </message>
+    <message>
+        <source>name not reported</source>
+        <translation>имя не сообщается</translation>
+    </message>
+    <message>
+        <source>serial number not reported</source>
+        <translation>серийный номер не сообщается</translation>
+    </message>
+    <message>
+        <source>model not reported</source>
+        <translation>модель не сообщается</translation>
+    </message>
+    <message>
+        <source>Connected. The bus type was not reported. Device: %1.</source>
+        <translation>Подключено. Тип шины не сообщается. Устройство: %1.</translation>
+    </message>
+    <message>
+        <source>Set fan rotation speed. The new speed was not reported. Device: %1.</source>
+        <translation>Скорость вентилятора изменена. Новая скорость не сообщается. Устройство: %1.</translation>
+    </message>
+    <message>
+        <source>Started recovering the RAID group. RAID group: %1, Device: %2.</source>
+        <translation>Начато восстановление RAID-группы. RAID-группа: %1, устройство: %2.</translation>
+    </message>
+    <message>
+        <source>Finished recovering the RAID group. RAID group: %1, Device: %2.</source>
+        <translation>Восстановление RAID-группы завершено. RAID-группа: %1, устройство: %2.</translation>
+    </message>
+    <message>
+        <source>Failed to recover the RAID group. RAID group: %1, Device: %2. Check the status of the device and all member disks.</source>
+        <translation>Не удалось восстановить RAID-группу. RAID-группа: %1, устройство: %2. Проверьте состояние устройства и всех дисков группы.</translation>
+    </message>
+    <message>
+        <source>Fan speed set from the fan speed hardware switch. The new speed was not reported. Device: %1.</source>
+        <translation>Аппаратный переключатель изменил скорость вентилятора. Новая скорость не сообщается. Устройство: %1.</translation>
+    </message>
+    <message>
+        <source>The enclosure reported event %1, which this version of Zelk Halvenor does not describe. Device: %2.</source>
+        <translation>Корпус сообщил о событии %1, которое эта версия Zelk Halvenor не описывает. Устройство: %2.</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>

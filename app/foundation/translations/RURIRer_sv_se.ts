@@ -2794,6 +2794,50 @@ Visa paketet i dess mapp? Installera det med systemets paketinstallationsprogram
         <source>External RAID device is answering again. Device: %1.</source>
         <translation>Extern RAID-enhet svarar igen. Enhet: %1.</translation>
     </message>
+    <message>
+        <source>not reported</source>
+        <translation>inte rapporterat</translation>
+    </message>
+    <message>
+        <source>name not reported</source>
+        <translation>namn inte rapporterat</translation>
+    </message>
+    <message>
+        <source>serial number not reported</source>
+        <translation>serienummer inte rapporterat</translation>
+    </message>
+    <message>
+        <source>model not reported</source>
+        <translation>modell inte rapporterad</translation>
+    </message>
+    <message>
+        <source>Connected. The bus type was not reported. Device: %1.</source>
+        <translation>Ansluten. Busstypen rapporterades inte. Enhet: %1.</translation>
+    </message>
+    <message>
+        <source>Set fan rotation speed. The new speed was not reported. Device: %1.</source>
+        <translation>Fläkthastigheten ändrades. Den nya hastigheten rapporterades inte. Enhet: %1.</translation>
+    </message>
+    <message>
+        <source>Started recovering the RAID group. RAID group: %1, Device: %2.</source>
+        <translation>Återställning av RAID-gruppen startad. RAID-grupp: %1, enhet: %2.</translation>
+    </message>
+    <message>
+        <source>Finished recovering the RAID group. RAID group: %1, Device: %2.</source>
+        <translation>Återställning av RAID-gruppen klar. RAID-grupp: %1, enhet: %2.</translation>
+    </message>
+    <message>
+        <source>Failed to recover the RAID group. RAID group: %1, Device: %2. Check the status of the device and all member disks.</source>
+        <translation>Återställning av RAID-gruppen misslyckades. RAID-grupp: %1, enhet: %2. Kontrollera enhetens och alla medlemsdiskars status.</translation>
+    </message>
+    <message>
+        <source>Fan speed set from the fan speed hardware switch. The new speed was not reported. Device: %1.</source>
+        <translation>Fläkthastigheten ändrades med maskinvarubrytaren. Den nya hastigheten rapporterades inte. Enhet: %1.</translation>
+    </message>
+    <message>
+        <source>The enclosure reported event %1, which this version of Zelk Halvenor does not describe. Device: %2.</source>
+        <translation>Kabinettet rapporterade händelse %1, som den här versionen av Zelk Halvenor inte beskriver. Enhet: %2.</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>

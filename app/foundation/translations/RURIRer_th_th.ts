@@ -2790,6 +2790,50 @@ Show the package in its folder? Install it with your system&apos;s package insta
         <source>External RAID device is answering again. Device: %1.</source>
         <translation>อุปกรณ์ RAID ภายนอกตอบสนองอีกครั้ง อุปกรณ์: %1</translation>
     </message>
+    <message>
+        <source>not reported</source>
+        <translation>ไม่มีการรายงาน</translation>
+    </message>
+    <message>
+        <source>name not reported</source>
+        <translation>ไม่มีการรายงานชื่อ</translation>
+    </message>
+    <message>
+        <source>serial number not reported</source>
+        <translation>ไม่มีการรายงานหมายเลขซีเรียล</translation>
+    </message>
+    <message>
+        <source>model not reported</source>
+        <translation>ไม่มีการรายงานรุ่น</translation>
+    </message>
+    <message>
+        <source>Connected. The bus type was not reported. Device: %1.</source>
+        <translation>เชื่อมต่อแล้ว ไม่มีการรายงานประเภทบัส อุปกรณ์: %1</translation>
+    </message>
+    <message>
+        <source>Set fan rotation speed. The new speed was not reported. Device: %1.</source>
+        <translation>เปลี่ยนความเร็วพัดลมแล้ว ไม่มีการรายงานความเร็วใหม่ อุปกรณ์: %1</translation>
+    </message>
+    <message>
+        <source>Started recovering the RAID group. RAID group: %1, Device: %2.</source>
+        <translation>เริ่มกู้คืนกลุ่ม RAID กลุ่ม RAID: %1, อุปกรณ์: %2</translation>
+    </message>
+    <message>
+        <source>Finished recovering the RAID group. RAID group: %1, Device: %2.</source>
+        <translation>กู้คืนกลุ่ม RAID เสร็จสิ้น กลุ่ม RAID: %1, อุปกรณ์: %2</translation>
+    </message>
+    <message>
+        <source>Failed to recover the RAID group. RAID group: %1, Device: %2. Check the status of the device and all member disks.</source>
+        <translation>กู้คืนกลุ่ม RAID ไม่สำเร็จ กลุ่ม RAID: %1, อุปกรณ์: %2 โปรดตรวจสอบสถานะของอุปกรณ์และดิสก์สมาชิกทั้งหมด</translation>
+    </message>
+    <message>
+        <source>Fan speed set from the fan speed hardware switch. The new speed was not reported. Device: %1.</source>
+        <translation>เปลี่ยนความเร็วพัดลมจากสวิตช์ความเร็วพัดลมแล้ว ไม่มีการรายงานความเร็วใหม่ อุปกรณ์: %1</translation>
+    </message>
+    <message>
+        <source>The enclosure reported event %1, which this version of Zelk Halvenor does not describe. Device: %2.</source>
+        <translation>ตัวเครื่องรายงานเหตุการณ์ %1 ซึ่ง Zelk Halvenor รุ่นนี้ไม่มีคำอธิบาย อุปกรณ์: %2</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>

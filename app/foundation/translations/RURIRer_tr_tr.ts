@@ -2790,6 +2790,50 @@ Paket klasöründe gösterilsin mi? Sisteminizin paket yükleyicisiyle yükleyin
         <source>External RAID device is answering again. Device: %1.</source>
         <translation>Harici RAID cihazı yeniden yanıt veriyor. Cihaz: %1.</translation>
     </message>
+    <message>
+        <source>not reported</source>
+        <translation>bildirilmedi</translation>
+    </message>
+    <message>
+        <source>name not reported</source>
+        <translation>ad bildirilmedi</translation>
+    </message>
+    <message>
+        <source>serial number not reported</source>
+        <translation>seri numarası bildirilmedi</translation>
+    </message>
+    <message>
+        <source>model not reported</source>
+        <translation>model bildirilmedi</translation>
+    </message>
+    <message>
+        <source>Connected. The bus type was not reported. Device: %1.</source>
+        <translation>Bağlandı. Veri yolu türü bildirilmedi. Cihaz: %1.</translation>
+    </message>
+    <message>
+        <source>Set fan rotation speed. The new speed was not reported. Device: %1.</source>
+        <translation>Fan hızı değiştirildi. Yeni hız bildirilmedi. Cihaz: %1.</translation>
+    </message>
+    <message>
+        <source>Started recovering the RAID group. RAID group: %1, Device: %2.</source>
+        <translation>RAID grubunun kurtarılması başladı. RAID grubu: %1, cihaz: %2.</translation>
+    </message>
+    <message>
+        <source>Finished recovering the RAID group. RAID group: %1, Device: %2.</source>
+        <translation>RAID grubunun kurtarılması tamamlandı. RAID grubu: %1, cihaz: %2.</translation>
+    </message>
+    <message>
+        <source>Failed to recover the RAID group. RAID group: %1, Device: %2. Check the status of the device and all member disks.</source>
+        <translation>RAID grubu kurtarılamadı. RAID grubu: %1, cihaz: %2. Cihazın ve tüm üye disklerin durumunu denetleyin.</translation>
+    </message>
+    <message>
+        <source>Fan speed set from the fan speed hardware switch. The new speed was not reported. Device: %1.</source>
+        <translation>Fan hızı, donanım anahtarıyla değiştirildi. Yeni hız bildirilmedi. Cihaz: %1.</translation>
+    </message>
+    <message>
+        <source>The enclosure reported event %1, which this version of Zelk Halvenor does not describe. Device: %2.</source>
+        <translation>Kasa %1 olayını bildirdi; Zelk Halvenor&apos;un bu sürümü bu olayı açıklamıyor. Cihaz: %2.</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>

@@ -2790,6 +2790,50 @@ Show the package in its folder? Install it with your system&apos;s package insta
         <source>External RAID device is answering again. Device: %1.</source>
         <translation>外部 RAID 设备已再次响应。设备：%1。</translation>
     </message>
+    <message>
+        <source>not reported</source>
+        <translation>未报告</translation>
+    </message>
+    <message>
+        <source>name not reported</source>
+        <translation>未报告名称</translation>
+    </message>
+    <message>
+        <source>serial number not reported</source>
+        <translation>未报告序列号</translation>
+    </message>
+    <message>
+        <source>model not reported</source>
+        <translation>未报告型号</translation>
+    </message>
+    <message>
+        <source>Connected. The bus type was not reported. Device: %1.</source>
+        <translation>已连接。未报告总线类型。设备：%1。</translation>
+    </message>
+    <message>
+        <source>Set fan rotation speed. The new speed was not reported. Device: %1.</source>
+        <translation>风扇转速已更改。未报告新的转速。设备：%1。</translation>
+    </message>
+    <message>
+        <source>Started recovering the RAID group. RAID group: %1, Device: %2.</source>
+        <translation>已开始恢复 RAID 组。RAID 组：%1，设备：%2。</translation>
+    </message>
+    <message>
+        <source>Finished recovering the RAID group. RAID group: %1, Device: %2.</source>
+        <translation>RAID 组恢复完成。RAID 组：%1，设备：%2。</translation>
+    </message>
+    <message>
+        <source>Failed to recover the RAID group. RAID group: %1, Device: %2. Check the status of the device and all member disks.</source>
+        <translation>恢复 RAID 组失败。RAID 组：%1，设备：%2。请检查设备和所有成员磁盘的状态。</translation>
+    </message>
+    <message>
+        <source>Fan speed set from the fan speed hardware switch. The new speed was not reported. Device: %1.</source>
+        <translation>风扇转速已由硬件开关更改。未报告新的转速。设备：%1。</translation>
+    </message>
+    <message>
+        <source>The enclosure reported event %1, which this version of Zelk Halvenor does not describe. Device: %2.</source>
+        <translation>机箱报告了事件 %1，此版本的 Zelk Halvenor 没有对它的说明。设备：%2。</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>

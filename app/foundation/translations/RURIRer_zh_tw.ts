@@ -2790,6 +2790,50 @@ Show the package in its folder? Install it with your system&apos;s package insta
         <source>External RAID device is answering again. Device: %1.</source>
         <translation>外部 RAID 裝置已再次回應。裝置：%1。</translation>
     </message>
+    <message>
+        <source>not reported</source>
+        <translation>未回報</translation>
+    </message>
+    <message>
+        <source>name not reported</source>
+        <translation>未回報名稱</translation>
+    </message>
+    <message>
+        <source>serial number not reported</source>
+        <translation>未回報序號</translation>
+    </message>
+    <message>
+        <source>model not reported</source>
+        <translation>未回報型號</translation>
+    </message>
+    <message>
+        <source>Connected. The bus type was not reported. Device: %1.</source>
+        <translation>已連接。未回報匯流排類型。裝置：%1。</translation>
+    </message>
+    <message>
+        <source>Set fan rotation speed. The new speed was not reported. Device: %1.</source>
+        <translation>風扇轉速已變更。未回報新的轉速。裝置：%1。</translation>
+    </message>
+    <message>
+        <source>Started recovering the RAID group. RAID group: %1, Device: %2.</source>
+        <translation>已開始復原 RAID 群組。RAID 群組：%1，裝置：%2。</translation>
+    </message>
+    <message>
+        <source>Finished recovering the RAID group. RAID group: %1, Device: %2.</source>
+        <translation>RAID 群組復原完成。RAID 群組：%1，裝置：%2。</translation>
+    </message>
+    <message>
+        <source>Failed to recover the RAID group. RAID group: %1, Device: %2. Check the status of the device and all member disks.</source>
+        <translation>復原 RAID 群組失敗。RAID 群組：%1，裝置：%2。請檢查裝置與所有成員磁碟的狀態。</translation>
+    </message>
+    <message>
+        <source>Fan speed set from the fan speed hardware switch. The new speed was not reported. Device: %1.</source>
+        <translation>風扇轉速已由硬體開關變更。未回報新的轉速。裝置：%1。</translation>
+    </message>
+    <message>
+        <source>The enclosure reported event %1, which this version of Zelk Halvenor does not describe. Device: %2.</source>
+        <translation>機殼回報了事件 %1，此版本的 Zelk Halvenor 沒有它的說明。裝置：%2。</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>

@@ -228,6 +228,11 @@ bool BridgeEnclosures::pullDiskWhenConfigured(int enclosure, int bay)
     return request(QStringLiteral("pull-disk-when-configured"), enclosure, bay);
 }
 
+bool BridgeEnclosures::pullDiskMidLook(int enclosure, int bay)
+{
+    return request(QStringLiteral("pull-disk-mid-look"), enclosure, bay);
+}
+
 bool BridgeEnclosures::request(const QString &word, int enclosure, int slot) const
 {
     return run({ word, folder(), QString::number(enclosure), QString::number(slot) });

@@ -72,6 +72,9 @@ public:
     /// Pulls the disk out of bay @p bay right after the controller made the groups of its next RAID
     /// configuration, while the window waits to see them.
     bool pullDiskWhenConfigured(int enclosure, int bay);
+    /// Pulls the disk out of bay @p bay between the pieces of the window's next look at the enclosure: right
+    /// after the controller answered its next read of the chip state, which begins each look.
+    bool pullDiskMidLook(int enclosure, int bay);
     /// Switches every enclosure off and on (they leave the host for a moment); true once done.
     bool powerCycle();
     /// The state file of the enclosure's emulated bridge chip (ejectanswer=0 presses its eject button).

@@ -486,6 +486,13 @@ void BridgeSim::changeBayAfterCommand(int enclosure, int port, BayChange change,
     c.bayChangeAfter[1] = id;
 }
 
+void BridgeSim::changeBayMidLook(int enclosure, int port, BayChange change)
+{
+    constexpr unsigned char kChipStateGroup = 1;
+    constexpr unsigned char kChipStateId = 1;
+    changeBayAfterCommand(enclosure, port, change, kChipStateGroup, kChipStateId);
+}
+
 void BridgeSim::removeDiskLocked(int enclosure, int port)
 {
     Controller &c = *m_controllers.at(enclosure);

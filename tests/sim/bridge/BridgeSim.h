@@ -138,6 +138,9 @@ public:
     /// command @p group / @p id: the host's later commands see it, that one and those before did not.
     void changeBayAfterCommand(int enclosure, int port, BayChange change, unsigned char group,
                                unsigned char id);
+    /// @p change at bay @p port right after the controller answered the host's next read of its chip state
+    /// (with the notifications), the first piece of each look: the reads that follow see the bay changed.
+    void changeBayMidLook(int enclosure, int port, BayChange change);
     /// Puts RAID slot @p slot into rebuild at @p progress units.
     void startRebuild(int enclosure, int slot, std::uint32_t progress);
     /// How the rebuilds the controller starts go on.

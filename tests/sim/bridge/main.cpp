@@ -18,6 +18,9 @@
 //   replace-disk DIR INDEX BAY                         pulls the disk and puts a new one in at once
 //   pull-disk-when-configured DIR INDEX BAY            pulls the disk right after the controller made the
 //                                                      groups of its next RAID configuration block
+//   pull-disk-mid-look DIR INDEX BAY                   pulls the disk right after the controller answered the
+//                                                      host's next read of its chip state, the first piece of
+//                                                      each look (insert-disk-mid-look puts one in so)
 //   hold-rebuilds DIR INDEX                            keeps the enclosure's rebuilds where they are, running
 //   end-rebuilds-at-once DIR INDEX                     ends them as they start (the host never sees one run)
 //   pace-rebuilds-by-host DIR INDEX                    lets them go on again by an eighth each time the host
@@ -116,6 +119,10 @@ void takeRequests(const QString &dir, BridgeSim &sim)
             sim.swapDisk(enclosure, slot, BridgeSim::Swap::NewDisk);
         else if (slotGiven && word == QLatin1String("pull-disk-when-configured"))
             sim.pullDiskWhenConfigured(enclosure, slot);
+        else if (slotGiven && word == QLatin1String("pull-disk-mid-look"))
+            sim.changeBayMidLook(enclosure, slot, BridgeSim::BayChange::Pull);
+        else if (slotGiven && word == QLatin1String("insert-disk-mid-look"))
+            sim.changeBayMidLook(enclosure, slot, BridgeSim::BayChange::Insert);
     }
 }
 
@@ -188,7 +195,7 @@ int main(int argc, char *argv[])
         QStringLiteral("make, serve, unplug, unplug-when-configured, "
                        "stop-service-when-configured, replug, mount, unmount, "
                        "pull-disk, fail-disk, insert-disk, swap-disk, replace-disk, "
-                       "pull-disk-when-configured, "
+                       "pull-disk-when-configured, pull-disk-mid-look, insert-disk-mid-look, "
                        "hold-rebuilds, end-rebuilds-at-once, pace-rebuilds-by-host or "
                        "end-running-rebuilds"));
     parser.addPositionalArgument(QStringLiteral("dir"), QStringLiteral("the emulator's folder"));
@@ -211,11 +218,16 @@ int main(int argc, char *argv[])
                                                 QStringLiteral("end-running-rebuilds") };
     if (args.size() == 3 && enclosureWords.contains(args.at(0)))
         return request(QFileInfo(args.at(1)).absoluteFilePath(), args.at(0), args.mid(2));
-    static const QStringList slotWords
-        = { QStringLiteral("mount"),        QStringLiteral("unmount"),
-            QStringLiteral("pull-disk"),    QStringLiteral("fail-disk"),
-            QStringLiteral("insert-disk"),  QStringLiteral("swap-disk"),
-            QStringLiteral("replace-disk"), QStringLiteral("pull-disk-when-configured") };
+    static const QStringList slotWords = { QStringLiteral("mount"),
+                                           QStringLiteral("unmount"),
+                                           QStringLiteral("pull-disk"),
+                                           QStringLiteral("fail-disk"),
+                                           QStringLiteral("insert-disk"),
+                                           QStringLiteral("swap-disk"),
+                                           QStringLiteral("replace-disk"),
+                                           QStringLiteral("pull-disk-when-configured"),
+                                           QStringLiteral("pull-disk-mid-look"),
+                                           QStringLiteral("insert-disk-mid-look") };
     if (args.size() == 4 && slotWords.contains(args.at(0)))
         return request(QFileInfo(args.at(1)).absoluteFilePath(), args.at(0), args.mid(2));
     if (args.size() != 2)
