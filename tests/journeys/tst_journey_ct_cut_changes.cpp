@@ -25,6 +25,7 @@
 #include "UpgradeRaid.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPointer>
 #include <QThread>
@@ -50,24 +51,33 @@ const char *const kCutNames[] = { "answer lost", "answered", "shown running", "e
 /// Ends what cut an enclosure off (its link brought back, its restart over) once the poller has waited
 /// @p seconds of its clock since it began, and holds the poller then until the program can find the enclosure
 /// again: the seconds are the poller's own (a rescan's retries wait one each), whatever the machine's speed.
+/// Where @p until is given, the poller is held before that until it is true (bounded): its waits do not move
+/// the clock on meanwhile.
 class ComesBack
 {
 public:
-    ComesBack(JourneyApp &app, LoopbackController &enclosure, Cut cut, int seconds)
+    ComesBack(JourneyApp &app, LoopbackController &enclosure, Cut cut, int seconds,
+              const std::atomic<bool> *until = nullptr)
         : m_app(app)
     {
         auto waited = std::make_shared<std::atomic<qint64>>(0);
+        auto back = std::make_shared<std::atomic<bool>>(false);
         CZELKRaidAPI *api = app.api();
         const qint64 due = qint64(seconds) * 1000;
         const bool restart = cut == Restart;
         app.clock().watchThread(
-            &app.window()->stateMonitor(), [&enclosure, api, waited, due, restart](qint64 ms) {
+            &app.window()->stateMonitor(), [&enclosure, api, waited, back, due, restart, until](qint64 ms) {
                 const bool away = restart ? enclosure.isRestarting() : !enclosure.isPlugged();
-                if ((!away && waited->load() == 0) || waited->load() >= due)
+                if ((!away && waited->load() == 0) || back->load())
                     return;
                 *waited += ms;
                 if (waited->load() < due)
                     return;
+                *back = true;
+                QElapsedTimer held;
+                held.start();
+                while (until && !until->load() && held.elapsed() < kLongMs)
+                    QThread::msleep(5);
                 if (restart) {
                     enclosure.endRestart();
                     return;
@@ -154,14 +164,22 @@ QList<int> withoutAway(const QList<int> &codes, bool missed, bool *paired)
     return rest;
 }
 
-/// Answers the boxes the window shows from now on: a message box's texts kept in @p boxes, a waiting box
-/// (shown or not, by the machine's speed) left open until its work ends.
-DialogAnswerer::Answer keepOrWaitOut(QStringList *boxes)
+/// Answers the boxes the window shows from now on: a message box's texts kept in @p boxes, a waiting box left
+/// open until its work ends; @p awaitedTold once it said that it waits for the enclosure to answer again.
+DialogAnswerer::Answer keepOrWaitOut(QStringList *boxes, std::atomic<bool> *awaitedTold)
 {
-    return [boxes](QDialog *dialog) {
+    return [boxes, awaitedTold](QDialog *dialog) {
         if (ApplyWaitingDialog *waiting = JourneyApp::waitingBoxShown(dialog)) {
             // Not released in time: the test's own checks then fail on what was (not) told.
-            const bool released = QTest::qWaitFor([waiting] { return waiting->isReleased(); }, kLongMs);
+            const bool released = QTest::qWaitFor(
+                [waiting, awaitedTold] {
+                    if (waiting->note()
+                        == QStringLiteral("KV-518CT-Office #1 cannot be reached. Zelk Halvenor waits for it "
+                                          "to answer again and then tells what happened."))
+                        *awaitedTold = true;
+                    return waiting->isReleased();
+                },
+                kLongMs);
             return int(released ? QDialog::Rejected : QDialog::Accepted);
         }
         return JourneyApp::keepTexts(boxes)(dialog);
@@ -364,7 +382,9 @@ private slots:
     // enclosure answers again, the change is read from it. Made, it is told as made (no failure box, the row
     // a success writes and no failure row), whatever the way the dialog sends it: an option's apply (rename),
     // the resync priority's own thread, a RAID group's maintenance apply (expansion by disk 5, its start
-    // logged as the enclosure runs it).
+    // logged as the enclosure runs it). The resync priority's waiting box says meanwhile that it waits for
+    // the enclosure, as an option's does: the enclosure comes back once it said so, its thread's waits kept
+    // at a real pace until then, so that the box comes long before that thread gives up.
     void lostAnswerIsReadFromTheEnclosure_data()
     {
         QTest::addColumn<QString>("change");
@@ -386,7 +406,11 @@ private slots:
         const QString id = enclosure.serial();
         const int before = app.loggedCodes().size();
 
-        ComesBack back(app, enclosure, AnswerLost, 5);
+        std::atomic<bool> awaitedTold { false };
+        const bool priority = change == QLatin1String("priority");
+        if (priority)
+            app.clock().setRealWaitCapFor("UpdatePrioritySettingThread", 100);
+        ComesBack back(app, enclosure, AnswerLost, 5, priority ? &awaitedTold : nullptr);
         back.cutAt(request);
         // The dialog that sends it; its outcome is told before it goes.
         QPointer<QDialog> sending;
@@ -429,7 +453,7 @@ private slots:
         }
         QStringList boxes;
         for (int i = 0; i < 8; ++i)
-            app.answers().enqueue(keepOrWaitOut(&boxes));
+            app.answers().enqueue(keepOrWaitOut(&boxes, &awaitedTold));
         if (change == QLatin1String("rename")) {
             QVERIFY(chooseEnclosureAction(app, QStringLiteral("Rename")));
         } else {
@@ -439,6 +463,9 @@ private slots:
                                          : QStringLiteral("RAID Expand/Migrate")));
         }
         QTRY_VERIFY_WITH_TIMEOUT(sent && back.over(), kLongMs);
+        // The priority's waiting box said what it waited for.
+        if (priority)
+            QVERIFY(awaitedTold);
         QTRY_VERIFY_WITH_TIMEOUT(!sending, kLongMs);
 
         // Made, as the enclosure shows it once it answers again.
