@@ -202,11 +202,25 @@ class TestJourneyCtCutChanges : public QObject
         }
     }
 
-    /// Keeps the title and texts of every box the window shows from now on in @p boxes.
-    static void keepBoxes(JourneyApp &app, QStringList *boxes)
+    /// Keeps the title and texts of every box the window shows from now on in @p boxes. A box that says the
+    /// enclosure was disconnected waits for it: it is left open, as by a user away from the desk, until the
+    /// window closes it (bounded), which @p gaveWay tells.
+    static void keepBoxes(JourneyApp &app, QStringList *boxes, bool *gaveWay = nullptr)
     {
-        for (int i = 0; i < 8; ++i)
-            app.answers().enqueue(JourneyApp::keepTexts(boxes));
+        for (int i = 0; i < 8; ++i) {
+            app.answers().enqueue([boxes, gaveWay](QDialog *dialog) {
+                const int from = boxes->size();
+                const int clicked = JourneyApp::keepTexts(boxes)(dialog);
+                if (!gaveWay || boxes->mid(from).filter(QStringLiteral(" was disconnected while ")).isEmpty())
+                    return clicked;
+                bool closed = false;
+                const QMetaObject::Connection done
+                    = QObject::connect(dialog, &QDialog::finished, [&closed] { closed = true; });
+                *gaveWay = QTest::qWaitFor([&closed] { return closed; }, kLongMs);
+                QObject::disconnect(done);
+                return *gaveWay ? dialog->result() : clicked;
+            });
+        }
     }
 
     /// Whether @p boxes, as kept, told @p texts and nothing else, in that order.
@@ -259,7 +273,8 @@ class TestJourneyCtCutChanges : public QObject
 
 private slots:
     // RAID 6 over bays 1-4 removed; back within the 30 s the poller waits for it, the progress ends as the
-    // enclosure lists it; later, the departure was told, and its return concludes the removal.
+    // enclosure lists it; later, the departure was told, and its return concludes the removal: the box that
+    // said it was disconnected, left open, closes by itself as that box takes its place.
     void removalCut_data() { cuts(); }
     void removalCut()
     {
@@ -278,7 +293,8 @@ private slots:
         back.cutAt(QStringLiteral("pool_roaming"));
         app.answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes"), nullptr, true));
         QStringList boxes;
-        keepBoxes(app, &boxes);
+        bool gaveWay = false;
+        keepBoxes(app, &boxes, &gaveWay);
         QVERIFY(chooseRaidAction(raidPageShown(app), 0, QStringLiteral("Remove RAID Group")));
         QTRY_VERIFY_WITH_TIMEOUT(back.over(), kLongMs);
         QCOMPARE(pools(enclosure), 0);
@@ -296,6 +312,8 @@ private slots:
                                  "group was removed.")
               };
         expectToldOnce(app, enclosure, boxes, texts, { 35, 36, 37 }, before);
+        // The box that waited for the enclosure closed by itself as the outcome came.
+        QCOMPARE(gaveWay, toldDisconnected(Cut(cut), seconds));
         expectNotAnsweringOnRestart(app, Cut(cut), seconds, before);
         // Its rows name the group as the window named it, however late the removal's end is read.
         for (const _EVENTLOG_DATA &row : app.loggedRows(before)) {
@@ -307,7 +325,7 @@ private slots:
 
     // The removal's request is lost on its way (the connection drops before the enclosure takes it): the
     // group is still listed when the enclosure is read again, and the progress ends at once with that
-    // outcome, not at its time-out.
+    // outcome, not at its time-out. The enclosure never left: it is told answering again, not connected.
     void removalLostBeforeItWasTakenIsToldNotMade()
     {
         LoopbackController enclosure(LoopbackController::freeHdds(8));
@@ -331,11 +349,15 @@ private slots:
         QVERIFY(twoMorePasses(enclosure));
         const QList<int> logged = app.loggedCodesAmong({ 35, 36, 37 }, before);
         QVERIFY2(logged == QList<int>({ 35, 37 }), qPrintable(JourneyApp::codesText(logged)));
-        QVERIFY2(toldOnly(boxes, { QStringLiteral("it still shows the RAID group. Please try again.") }),
-                 qPrintable(boxes.join(QLatin1Char('|'))));
+        QVERIFY2(
+            toldOnly(boxes,
+                     { QStringLiteral("KV-518CT-Office #1 answers again, and it still shows the RAID group. "
+                                      "Please try again.") }),
+            qPrintable(boxes.join(QLatin1Char('|'))));
     }
 
-    // RAID 5 over bays 1-3 created: the group the enclosure made is told made once, and reminded of.
+    // RAID 5 over bays 1-3 created: the group the enclosure made is told made once, and reminded of; a box
+    // that said it was disconnected, left open, closes by itself as the reminder comes.
     void creationCut_data() { cuts(); }
     void creationCut()
     {
@@ -362,7 +384,8 @@ private slots:
         });
         empty->createButton()->click();
         QStringList boxes;
-        keepBoxes(app, &boxes);
+        bool gaveWay = false;
+        keepBoxes(app, &boxes, &gaveWay);
         QTRY_VERIFY_WITH_TIMEOUT(back.over(), kLongMs);
         QCOMPARE(pools(enclosure), 1);
 
@@ -375,6 +398,7 @@ private slots:
         texts << QStringLiteral(
             "Created RAID group \"KV-518CT-Office #1 RAID Group 1\" on KV-518CT-Office #1.");
         expectToldOnce(app, enclosure, boxes, texts, { 32, 33, 34 }, before);
+        QCOMPARE(gaveWay, toldDisconnected(Cut(cut), seconds));
         expectNotAnsweringOnRestart(app, Cut(cut), seconds, before);
     }
 
