@@ -24,6 +24,11 @@ void ApplyWaitingDialog::release()
     WaitingDialog::reject();
 }
 
+void ApplyWaitingDialog::setAwaited(bool awaited, const QString &enclosure)
+{
+    setNote(awaited ? ProgressMessage::awaitedText(enclosure) : QString());
+}
+
 void ApplyWaitingDialog::reject()
 {
     // Escape and close requests land here; the apply ends only with its thread.
@@ -114,10 +119,9 @@ void ApplyHelper::runThread(QObject *worker, QThread *thread, const CutChange &c
     QObject::connect(thread, &QThread::finished, waiting, &ApplyWaitingDialog::release);
     // It says what it waits for while the worker waits for its enclosure to answer again.
     if (auto *apply = qobject_cast<ApplyWorker *>(worker))
-        QObject::connect(apply, &ApplyWorker::enclosureAwaited, waiting,
-                         [waiting, name = apply->displayName()](bool awaited) {
-                             waiting->setNote(awaited ? ProgressMessage::awaitedText(name) : QString());
-                         });
+        QObject::connect(
+            apply, &ApplyWorker::enclosureAwaited, waiting,
+            [waiting, name = apply->displayName()](bool awaited) { waiting->setAwaited(awaited, name); });
     thread->start(QThread::InheritPriority);
     // A quick answer needs no busy box; a slow one gets it until the thread has finished.
     if (!thread->wait(kQuietMs))

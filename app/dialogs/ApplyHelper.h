@@ -25,6 +25,9 @@ public:
     explicit ApplyWaitingDialog(QWidget *parent = nullptr);
 
     bool isReleased() const { return m_released; }
+    /// Says under its line that it waits for @p enclosure (its name as shown) to answer again (@p awaited),
+    /// or no longer.
+    void setAwaited(bool awaited, const QString &enclosure);
 
 public slots:
     /// Ends the dialog; later reject() calls end it too.

@@ -62,7 +62,8 @@ void UpdatePrioritySettingThread::run()
         emit UpdateFinish(ok ? 2 : listed ? 0 : 4);
         return;
     }
-    emit UpdateFinish(ApplyHelper::followLostAnswer(m_change) == CutChange::Shown::Made ? 2 : 4);
+    const auto awaited = [this](bool waiting) { emit enclosureAwaited(waiting); };
+    emit UpdateFinish(ApplyHelper::followLostAnswer(m_change, awaited) == CutChange::Shown::Made ? 2 : 4);
 }
 
 PrioritySetting::PrioritySetting(const QString &deviceSN, const QString &raidSN, int priority,
@@ -117,6 +118,8 @@ PrioritySetting::PrioritySetting(const QString &deviceSN, const QString &raidSN,
     }
     connect(applyButton(), &QPushButton::clicked, this, &PrioritySetting::applyClicked);
     connect(&m_thread, &UpdatePrioritySettingThread::UpdateFinish, this, &PrioritySetting::slotUpdateFinish,
+            Qt::QueuedConnection);
+    connect(&m_thread, &UpdatePrioritySettingThread::enclosureAwaited, this, &PrioritySetting::tellAwaited,
             Qt::QueuedConnection);
 
     auto *body = new QVBoxLayout;
@@ -231,8 +234,19 @@ void PrioritySetting::showWait()
         return;
     ApplyWaitingDialog waiting;
     m_waiting = &waiting;
+    tellAwaited(m_awaited);
     Qcommon::DialogPresenter::exec(&waiting);
     m_waiting = nullptr;
+}
+
+void PrioritySetting::tellAwaited(bool awaited)
+{
+    m_awaited = awaited;
+    if (!m_waiting)
+        return;
+    // Named as the RAID page names it, as the apply dialogs' waits name their enclosure.
+    MainWindowPageServices *host = MainWindowPageServices::instance();
+    m_waiting->setAwaited(awaited, host ? host->getDeviceName(m_deviceId) : m_deviceId);
 }
 
 void PrioritySetting::slotUpdateFinish(uchar nResult)
@@ -240,6 +254,7 @@ void PrioritySetting::slotUpdateFinish(uchar nResult)
     if (m_waiting)
         m_waiting->release();
     m_thread.wait();
+    m_awaited = false;
     setBusy(false);
     if (nResult & 2) {
         accept();

@@ -26,6 +26,9 @@ signals:
     /// Bit value 2 set: the enclosure took the priority; bit value 4 set: it did not and could not be
     /// reached (else it refused).
     void UpdateFinish(uchar nResult);
+    /// Its answer lost, the enclosure cannot be reached now and the thread waits for it to answer again
+    /// (@p awaited), or it answers.
+    void enclosureAwaited(bool awaited);
 
 protected:
     void run() override;
@@ -80,6 +83,8 @@ private:
     void setBusy(bool busy);
     /// The apply's waiting box, in front while the update still runs.
     void showWait();
+    /// The waiting box says whether the change waits for its enclosure to answer again.
+    void tellAwaited(bool awaited);
 
     QString m_deviceId;
     QString m_raidSerial;
@@ -91,6 +96,7 @@ private:
     /// The change sent, under way while the dialog lives.
     std::unique_ptr<ChangeUnderWay> m_underWay;
     ApplyWaitingDialog *m_waiting = nullptr; ///< while showWait() presents it
+    bool m_awaited = false; ///< the change waits for its enclosure to answer again
     /// Owned; left to the program's end when it still waits for its enclosure then.
     UpdatePrioritySettingThread &m_thread;
 };

@@ -265,6 +265,9 @@ public:
     uchar configureType() const { return m_configureType; }
     /// See MainWindowWidgetServices::endRaidChangeAtTimeOut (GUI thread).
     MainWindowWidgetServices::ListedOutcome endConfigurationAtTimeOut();
+    /// See MainWindowWidgetServices::tellOutcomeAwaited: a notice that gives way to the outcome once it is
+    /// judged (reportUnseenRaidOutcome()), or is not shown where the outcome came first.
+    void tellOutcomeAwaited(const QString &deviceId, const RaidChangeOutcome &box);
     void configRAIDFinish(bool success);
     /// Any thread: asks the poller for a full rescan and waits until it is done (or the window exits).
     void refreshDeviceNoWaiting();
@@ -661,13 +664,19 @@ private:
     /// Runs @p box, one that only reminds or tells (OK alone). A group's failed or degraded box raised while
     /// it is open does not wait behind it: the box is closed, and @p again runs after that box. False when
     /// it was closed so.
-    bool runNotice(QDialog &box, const std::function<void()> &again);
+    /// @p awaited: the box says that something is awaited, and true while it is (see giveWayToOutcome()).
+    bool runNotice(QDialog &box, const std::function<void()> &again,
+                   const std::function<bool()> &awaited = {});
     /// A notice box (see runNotice()) of the window's own, with its text as a link line where @p linkAction
-    /// says so; @p holds, asked at each turn, tells whether it is still to be said.
+    /// says so; @p holds, asked at each turn, tells whether it is still to be said. @p givesWay: the box
+    /// waits for what @p holds stops holding once known, and closes then.
     void showNotice(const QString &title, const QString &text, QMessageBox::Icon icon, const QString &link,
-                    int linkAction, const std::function<bool()> &holds = {});
+                    int linkAction, const std::function<bool()> &holds = {}, bool givesWay = false);
     /// Closes the notice on screen, to come back after the urgent boxes that wait.
     void setNoticeAside();
+    /// Closes the notice on screen that waits for what is now known: the box that tells it, queued already,
+    /// takes its place, and the user has no box to dismiss that is no longer true.
+    void giveWayToOutcome();
     /// Shows a waiting explanation as its group's state now asks (or not at all).
     void showExplanation(const ExplanationTurn::Waiting &waiting, const QString &title, int icon,
                          const QString &text);
@@ -932,6 +941,7 @@ private:
         QPointer<QDialog> box;
         std::function<void()> again;
         bool *setAside = nullptr; ///< told to its runNotice() once closed for an urgent box
+        std::function<bool()> awaited; ///< a box that waits: true while what it waits for is not known
     } m_noticeOnScreen;
     int m_badBlockOverride = -1;
     bool m_scsiReminderShown = false;

@@ -242,11 +242,12 @@ void RuriRerDialog::explainInTurn(const ExplanationTurn::Waiting &waiting, const
     inTurn(show, urgent ? AfterPassQueue::Lane::Urgent : AfterPassQueue::Lane::Other, first);
 }
 
-bool RuriRerDialog::runNotice(QDialog &box, const std::function<void()> &again)
+bool RuriRerDialog::runNotice(QDialog &box, const std::function<void()> &again,
+                              const std::function<bool()> &awaited)
 {
     bool setAside = false;
     // One opened over another (a reminder a timer brings up) is the one on screen until it goes.
-    const NoticeOnScreen under = std::exchange(m_noticeOnScreen, { &box, again, &setAside });
+    const NoticeOnScreen under = std::exchange(m_noticeOnScreen, { &box, again, &setAside, awaited });
     runMessage([&box] { Qcommon::DialogPresenter::exec(&box); });
     if (setAside || m_noticeOnScreen.box == &box)
         m_noticeOnScreen = under;
@@ -254,15 +255,19 @@ bool RuriRerDialog::runNotice(QDialog &box, const std::function<void()> &again)
 }
 
 void RuriRerDialog::showNotice(const QString &title, const QString &text, QMessageBox::Icon icon,
-                               const QString &link, int linkAction, const std::function<bool()> &holds)
+                               const QString &link, int linkAction, const std::function<bool()> &holds,
+                               bool givesWay)
 {
     if (holds && !holds())
         return;
     RURIRerMessageBox box(title, text, QMessageBox::Ok, icon, link, RURIRerMessageBoxAction(linkAction),
                           QString(), 0, this);
-    runNotice(box, [this, title, text, icon, link, linkAction, holds] {
-        showNotice(title, text, icon, link, linkAction, holds);
-    });
+    runNotice(
+        box,
+        [this, title, text, icon, link, linkAction, holds, givesWay] {
+            showNotice(title, text, icon, link, linkAction, holds, givesWay);
+        },
+        givesWay ? holds : std::function<bool()>());
 }
 
 void RuriRerDialog::setNoticeAside()
@@ -274,6 +279,13 @@ void RuriRerDialog::setNoticeAside()
     // It comes back after the urgent boxes, before whatever else waits, and says then what holds.
     inTurn(shown.again, AfterPassQueue::Lane::Other, true);
     shown.box->done(QDialog::Rejected);
+}
+
+void RuriRerDialog::giveWayToOutcome()
+{
+    // Set aside, it is asked again at its turn, and no longer holds.
+    if (m_noticeOnScreen.box && m_noticeOnScreen.awaited && !m_noticeOnScreen.awaited())
+        setNoticeAside();
 }
 
 void RuriRerDialog::tellIdentityClash(const QString &enclosureMac, const QString &ownerLink,
@@ -920,7 +932,7 @@ void RuriRerDialog::slotServiceConnectionChanged(bool connected)
     if (!connected)
         endConfigurationOfLostService();
     else if (m_unseenOutcome.isPending() && m_unseenOutcome.cause() == UnseenRaidOutcome::Cause::ServiceWent)
-        m_unseenOutcome.setRescanAfterService(rescan);
+        m_unseenOutcome.setRescanOnceBack(rescan);
     // Requests to the service fail at once now: the rescan drops (or finds again) the USB enclosures.
     wakePoller(true);
 }

@@ -661,10 +661,20 @@ MainWindowWidgetServices::ListedOutcome RuriRerDialog::endConfigurationAtTimeOut
     const bool removal = m_configureType == 2 && m_deletingRaidInfo.count != 0;
     const bool creation = m_configureType == 1 && m_creatingRaidVolume.diskCount != 0;
     const int index = configuring.isEmpty() ? -1 : getControllerIndex(configuring);
-    // What it lists is only as it was last read while it does not answer.
-    if ((!removal && !creation) || index < 0 || EventLogWriter::deviceId(m_progressRecord) != configuring
-        || !g_ZELKRaidAPI->isAnswering(configuring) || !g_ZELKRaidAPI->isRecordRead(configuring))
+    if ((!removal && !creation) || index < 0 || EventLogWriter::deviceId(m_progressRecord) != configuring)
         return Listed::Unknown;
+    // What it lists is only as it was last read while it does not answer: the change is followed, as one
+    // whose enclosure left, until it answers again (reportUnseenRaidOutcome()).
+    if (!g_ZELKRaidAPI->isAnswering(configuring) || !g_ZELKRaidAPI->isRecordRead(configuring)) {
+        QCOMMON_LOG(Error,
+                    "[RURIRer] RuriRerDialog the RAID %s of %s was not seen to end; it does not answer",
+                    creation ? "creation" : "removal", configuring.toUtf8().constData());
+        m_unseenOutcome = unseenOutcomeOfProgress(UnseenRaidOutcome::Cause::AnswerAwaited);
+        m_unseenKept = m_changeUnderWay.kept;
+        slotUpdateProgressWindowState();
+        configRAIDFinish(false);
+        return Listed::Awaited;
+    }
     const UnseenRaidOutcome change = unseenOutcomeOfProgress(UnseenRaidOutcome::Cause::EnclosureLeft);
     const UnseenRaidOutcome::Judgement judgement = change.judge(m_deviceTable[index]);
     if (!judgement.tookEffect())
@@ -734,29 +744,46 @@ void RuriRerDialog::tellGroupsMade(int index, const QList<int> &made)
 
 void RuriRerDialog::reportUnseenRaidOutcome()
 {
+    using Cause = UnseenRaidOutcome::Cause;
     if (!m_unseenOutcome.isPending())
         return;
-    if (m_unseenOutcome.cause() == UnseenRaidOutcome::Cause::ServiceWent
-        && (m_unseenOutcome.rescanAfterService() == 0
-            || !m_stateMonitor.isRescanFound(m_unseenOutcome.rescanAfterService())))
+    const Cause cause = m_unseenOutcome.cause();
+    const QString id = m_unseenOutcome.deviceId();
+    // One that answered nothing is read afresh once it answers again: its record may still be the last one
+    // read before it went silent.
+    if (cause == Cause::AnswerAwaited && m_unseenOutcome.rescanOnceBack() == 0
+        && g_ZELKRaidAPI->isAnswering(id)) {
+        m_unseenOutcome.setRescanOnceBack(m_stateMonitor.rescanRequests() + 1);
+        wakePoller(true);
         return;
-    const int index = getControllerIndex(m_unseenOutcome.deviceId());
-    if (index < 0 || !g_ZELKRaidAPI->isRecordRead(m_unseenOutcome.deviceId()))
+    }
+    if ((cause == Cause::ServiceWent || cause == Cause::AnswerAwaited)
+        && (m_unseenOutcome.rescanOnceBack() == 0
+            || !m_stateMonitor.isRescanFound(m_unseenOutcome.rescanOnceBack())))
+        return;
+    const int index = getControllerIndex(id);
+    if (index < 0 || !g_ZELKRaidAPI->isRecordRead(id)
+        || (cause == Cause::AnswerAwaited && !g_ZELKRaidAPI->isAnswering(id)))
         return;
     const UnseenRaidOutcome::Judgement judgement = m_unseenOutcome.judge(m_deviceTable[index]);
     const bool creation = m_unseenOutcome.kind() == UnseenRaidOutcome::Kind::Creation;
-    const bool serviceWent = m_unseenOutcome.cause() == UnseenRaidOutcome::Cause::ServiceWent;
+    const bool serviceWent = cause == Cause::ServiceWent;
     QCOMMON_LOG(Info, "[RURIRer] RuriRerDialog the RAID %s of %s %s while %s",
-                creation ? "creation" : "removal", m_unseenOutcome.deviceId().toUtf8().constData(),
+                creation ? "creation" : "removal", id.toUtf8().constData(),
                 judgement.tookEffect() ? "took effect" : "did not take effect",
-                serviceWent ? "the service was away" : "the enclosure was away");
+                serviceWent                         ? "the service was away"
+                    : cause == Cause::EnclosureLeft ? "the enclosure was away"
+                                                    : "the enclosure did not answer");
     writeUnseenOutcomeRows(m_unseenOutcome, judgement, index, true);
     const RaidChangeOutcome::Change change
         = creation ? RaidChangeOutcome::Change::Creation : RaidChangeOutcome::Change::Removal;
-    const QString enclosure = getDeviceName(m_unseenOutcome.deviceId());
+    const QString enclosure = getDeviceName(id);
     const RaidChangeOutcome box = serviceWent
         ? RaidChangeOutcome::serviceWent(change, enclosure, judgement.tookEffect())
-        : RaidChangeOutcome::enclosureBack(change, enclosure, judgement.tookEffect());
+        : RaidChangeOutcome::enclosureBack(change, enclosure, judgement.tookEffect(),
+                                           cause == Cause::EnclosureLeft
+                                               ? RaidChangeOutcome::Return::Connected
+                                               : RaidChangeOutcome::Return::Answering);
     // An enclosure that left said so when it left; what it shows once back ends the change in a box too,
     // but for a group it made: the reminder to format it says so.
     const bool boxed = serviceWent || !(creation && judgement.tookEffect());
@@ -771,6 +798,15 @@ void RuriRerDialog::reportUnseenRaidOutcome()
         if (!m_pendingFormatReminders.isEmpty() && !isProgressWindowVisible())
             showFormatReminders();
     });
+    giveWayToOutcome();
+}
+
+void RuriRerDialog::tellOutcomeAwaited(const QString &deviceId, const RaidChangeOutcome &box)
+{
+    showNotice(
+        box.title, box.text, box.icon, QString(), 0,
+        [this, deviceId] { return m_unseenOutcome.isPending() && m_unseenOutcome.deviceId() == deviceId; },
+        true);
 }
 
 void RuriRerDialog::writeUnseenOutcomeRows(const UnseenRaidOutcome &outcome,

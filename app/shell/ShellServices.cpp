@@ -144,6 +144,11 @@ MainWindowWidgetServices::ListedOutcome ShellServices::endRaidChangeAtTimeOut()
     return m_window->endConfigurationAtTimeOut();
 }
 
+void ShellServices::tellOutcomeAwaited(const QString &deviceId, const RaidChangeOutcome &box)
+{
+    m_window->tellOutcomeAwaited(deviceId, box);
+}
+
 bool ShellServices::getDeletingRaidPort(uchar &slot)
 {
     return m_window->getDeletingRaidPort(slot);

@@ -17,9 +17,10 @@ class UnseenRaidOutcome
 {
 public:
     enum class Kind { None, Creation, Removal };
-    /// What hid the result: the service, the enclosure that left (whose box was told already), or the
+    /// What hid the result: the service, the enclosure that left (whose box was told already), the
+    /// enclosure that answered nothing until the progress gave up on it (its box told already too), or the
     /// program's end (told at the next start).
-    enum class Cause { ServiceWent, EnclosureLeft, ProgramEnded };
+    enum class Cause { ServiceWent, EnclosureLeft, AnswerAwaited, ProgramEnded };
 
     struct Judgement
     {
@@ -57,11 +58,11 @@ public:
     /// The change a program's exit noted; none for another kind of change or a record that is not whole.
     static UnseenRaidOutcome ofCutChange(const CutChange &change);
 
-    /// The rescan asked for once the service came back; 0 while it is away. Until that rescan has
-    /// answered, the enclosure is listed as the window read it before the service went, which tells
-    /// nothing of the change.
-    quint64 rescanAfterService() const { return m_rescanAfterService; }
-    void setRescanAfterService(quint64 request) { m_rescanAfterService = request; }
+    /// The rescan asked for once what hid the result is over (the service came back, the enclosure answers
+    /// again); 0 until then. Until that rescan has answered, the enclosure is listed as the window read it
+    /// before, which tells nothing of the change.
+    quint64 rescanOnceBack() const { return m_rescanOnceBack; }
+    void setRescanOnceBack(quint64 request) { m_rescanOnceBack = request; }
 
 private:
     Kind m_kind = Kind::None;
@@ -70,5 +71,5 @@ private:
     _RAID_VOLUME m_creation {};
     _RAID_DELETEINFO m_removal {};
     QMap<QString, int> m_groupNumbers;
-    quint64 m_rescanAfterService = 0;
+    quint64 m_rescanOnceBack = 0;
 };

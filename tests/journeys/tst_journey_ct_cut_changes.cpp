@@ -25,6 +25,7 @@
 #include "UpgradeRaid.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPointer>
 #include <QThread>
@@ -50,25 +51,34 @@ const char *const kCutNames[] = { "answer lost", "answered", "shown running", "e
 /// Ends what cut an enclosure off (its link brought back, its restart over) once the poller has waited
 /// @p seconds of its clock since it began, and holds the poller then until the program can find the enclosure
 /// again: the seconds are the poller's own (a rescan's retries wait one each), whatever the machine's speed.
+/// Where @p until is given, the poller is held before that until it is true (bounded): its waits do not move
+/// the clock on meanwhile.
 class ComesBack
 {
 public:
-    ComesBack(JourneyApp &app, LoopbackController &enclosure, Cut cut, int seconds)
+    ComesBack(JourneyApp &app, LoopbackController &enclosure, Cut cut, int seconds,
+              const std::atomic<bool> *until = nullptr)
         : m_app(app)
     {
         auto waited = std::make_shared<std::atomic<qint64>>(0);
+        auto back = std::make_shared<std::atomic<bool>>(false);
         CZELKRaidAPI *api = app.api();
         const qint64 due = qint64(seconds) * 1000;
         const bool restart = cut == Restart;
         app.clock().watchThread(
             &app.window()->stateMonitor(),
-            [&enclosure, api, waited, due, restart, beforeBack = m_whileAway](qint64 ms) {
+            [&enclosure, api, waited, back, due, restart, until, beforeBack = m_whileAway](qint64 ms) {
                 const bool away = restart ? enclosure.isRestarting() : !enclosure.isPlugged();
-                if ((!away && waited->load() == 0) || waited->load() >= due)
+                if ((!away && waited->load() == 0) || back->load())
                     return;
                 *waited += ms;
                 if (waited->load() < due)
                     return;
+                *back = true;
+                QElapsedTimer held;
+                held.start();
+                while (until && !until->load() && held.elapsed() < kLongMs)
+                    QThread::msleep(5);
                 if (*beforeBack)
                     (*beforeBack)();
                 if (restart) {
@@ -160,14 +170,22 @@ QList<int> withoutAway(const QList<int> &codes, bool missed, bool *paired)
     return rest;
 }
 
-/// Answers the boxes the window shows from now on: a message box's texts kept in @p boxes, a waiting box
-/// (shown or not, by the machine's speed) left open until its work ends.
-DialogAnswerer::Answer keepOrWaitOut(QStringList *boxes)
+/// Answers the boxes the window shows from now on: a message box's texts kept in @p boxes, a waiting box left
+/// open until its work ends; @p awaitedTold once it said that it waits for the enclosure to answer again.
+DialogAnswerer::Answer keepOrWaitOut(QStringList *boxes, std::atomic<bool> *awaitedTold)
 {
-    return [boxes](QDialog *dialog) {
+    return [boxes, awaitedTold](QDialog *dialog) {
         if (ApplyWaitingDialog *waiting = JourneyApp::waitingBoxShown(dialog)) {
             // Not released in time: the test's own checks then fail on what was (not) told.
-            const bool released = QTest::qWaitFor([waiting] { return waiting->isReleased(); }, kLongMs);
+            const bool released = QTest::qWaitFor(
+                [waiting, awaitedTold] {
+                    if (waiting->note()
+                        == QStringLiteral("KV-518CT-Office #1 cannot be reached. Zelk Halvenor waits for it "
+                                          "to answer again and then tells what happened."))
+                        *awaitedTold = true;
+                    return waiting->isReleased();
+                },
+                kLongMs);
             return int(released ? QDialog::Rejected : QDialog::Accepted);
         }
         return JourneyApp::keepTexts(boxes)(dialog);
@@ -190,11 +208,25 @@ class TestJourneyCtCutChanges : public QObject
         }
     }
 
-    /// Keeps the title and texts of every box the window shows from now on in @p boxes.
-    static void keepBoxes(JourneyApp &app, QStringList *boxes)
+    /// Keeps the title and texts of every box the window shows from now on in @p boxes. A box that says the
+    /// enclosure was disconnected waits for it: it is left open, as by a user away from the desk, until the
+    /// window closes it (bounded), which @p gaveWay tells.
+    static void keepBoxes(JourneyApp &app, QStringList *boxes, bool *gaveWay = nullptr)
     {
-        for (int i = 0; i < 8; ++i)
-            app.answers().enqueue(JourneyApp::keepTexts(boxes));
+        for (int i = 0; i < 8; ++i) {
+            app.answers().enqueue([boxes, gaveWay](QDialog *dialog) {
+                const int from = boxes->size();
+                const int clicked = JourneyApp::keepTexts(boxes)(dialog);
+                if (!gaveWay || boxes->mid(from).filter(QStringLiteral(" was disconnected while ")).isEmpty())
+                    return clicked;
+                bool closed = false;
+                const QMetaObject::Connection done
+                    = QObject::connect(dialog, &QDialog::finished, [&closed] { closed = true; });
+                *gaveWay = QTest::qWaitFor([&closed] { return closed; }, kLongMs);
+                QObject::disconnect(done);
+                return *gaveWay ? dialog->result() : clicked;
+            });
+        }
     }
 
     /// Whether @p boxes, as kept, told @p texts and nothing else, in that order.
@@ -247,7 +279,8 @@ class TestJourneyCtCutChanges : public QObject
 
 private slots:
     // RAID 6 over bays 1-4 removed; back within the 30 s the poller waits for it, the progress ends as the
-    // enclosure lists it; later, the departure was told, and its return concludes the removal.
+    // enclosure lists it; later, the departure was told, and its return concludes the removal: the box that
+    // said it was disconnected, left open, closes by itself as that box takes its place.
     void removalCut_data() { cuts(); }
     void removalCut()
     {
@@ -266,7 +299,8 @@ private slots:
         back.cutAt(QStringLiteral("pool_roaming"));
         app.answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes"), nullptr, true));
         QStringList boxes;
-        keepBoxes(app, &boxes);
+        bool gaveWay = false;
+        keepBoxes(app, &boxes, &gaveWay);
         QVERIFY(chooseRaidAction(raidPageShown(app), 0, QStringLiteral("Remove RAID Group")));
         QTRY_VERIFY_WITH_TIMEOUT(back.over(), kLongMs);
         QCOMPARE(pools(enclosure), 0);
@@ -284,6 +318,8 @@ private slots:
                                  "group was removed.")
               };
         expectToldOnce(app, enclosure, boxes, texts, { 35, 36, 37 }, before);
+        // The box that waited for the enclosure closed by itself as the outcome came.
+        QCOMPARE(gaveWay, toldDisconnected(Cut(cut), seconds));
         expectNotAnsweringOnRestart(app, Cut(cut), seconds, before);
         // Its rows name the group as the window named it, however late the removal's end is read.
         for (const _EVENTLOG_DATA &row : app.loggedRows(before)) {
@@ -295,7 +331,7 @@ private slots:
 
     // The removal's request is lost on its way (the connection drops before the enclosure takes it): the
     // group is still listed when the enclosure is read again, and the progress ends at once with that
-    // outcome, not at its time-out.
+    // outcome, not at its time-out. The enclosure never left: it is told answering again, not connected.
     void removalLostBeforeItWasTakenIsToldNotMade()
     {
         LoopbackController enclosure(LoopbackController::freeHdds(8));
@@ -319,11 +355,15 @@ private slots:
         QVERIFY(twoMorePasses(enclosure));
         const QList<int> logged = app.loggedCodesAmong({ 35, 36, 37 }, before);
         QVERIFY2(logged == QList<int>({ 35, 37 }), qPrintable(JourneyApp::codesText(logged)));
-        QVERIFY2(toldOnly(boxes, { QStringLiteral("it still shows the RAID group. Please try again.") }),
-                 qPrintable(boxes.join(QLatin1Char('|'))));
+        QVERIFY2(
+            toldOnly(boxes,
+                     { QStringLiteral("KV-518CT-Office #1 answers again, and it still shows the RAID group. "
+                                      "Please try again.") }),
+            qPrintable(boxes.join(QLatin1Char('|'))));
     }
 
-    // RAID 5 over bays 1-3 created: the group the enclosure made is told made once, and reminded of.
+    // RAID 5 over bays 1-3 created: the group the enclosure made is told made once, and reminded of; a box
+    // that said it was disconnected, left open, closes by itself as the reminder comes.
     void creationCut_data() { cuts(); }
     void creationCut()
     {
@@ -350,7 +390,8 @@ private slots:
         });
         empty->createButton()->click();
         QStringList boxes;
-        keepBoxes(app, &boxes);
+        bool gaveWay = false;
+        keepBoxes(app, &boxes, &gaveWay);
         QTRY_VERIFY_WITH_TIMEOUT(back.over(), kLongMs);
         QCOMPARE(pools(enclosure), 1);
 
@@ -363,6 +404,7 @@ private slots:
         texts << QStringLiteral(
             "Created RAID group \"KV-518CT-Office #1 RAID Group 1\" on KV-518CT-Office #1.");
         expectToldOnce(app, enclosure, boxes, texts, { 32, 33, 34 }, before);
+        QCOMPARE(gaveWay, toldDisconnected(Cut(cut), seconds));
         expectNotAnsweringOnRestart(app, Cut(cut), seconds, before);
     }
 
@@ -370,7 +412,9 @@ private slots:
     // enclosure answers again, the change is read from it. Made, it is told as made (no failure box, the row
     // a success writes and no failure row), whatever the way the dialog sends it: an option's apply (rename),
     // the resync priority's own thread, a RAID group's maintenance apply (expansion by disk 5, its start
-    // logged as the enclosure runs it).
+    // logged as the enclosure runs it). The resync priority's waiting box says meanwhile that it waits for
+    // the enclosure, as an option's does: the enclosure comes back once it said so, its thread's waits kept
+    // at a real pace until then, so that the box comes long before that thread gives up.
     void lostAnswerIsReadFromTheEnclosure_data()
     {
         QTest::addColumn<QString>("change");
@@ -400,7 +444,11 @@ private slots:
         const QString id = enclosure.serial();
         const int before = app.loggedCodes().size();
 
-        ComesBack back(app, enclosure, AnswerLost, seconds);
+        std::atomic<bool> awaitedTold { false };
+        const bool priority = change == QLatin1String("priority");
+        if (priority)
+            app.clock().setRealWaitCapFor("UpdatePrioritySettingThread", 100);
+        ComesBack back(app, enclosure, AnswerLost, seconds, priority ? &awaitedTold : nullptr);
         if (runsAway)
             back.whileAway([&enclosure] {
                 enclosure.sim()->withState([](EnclosureSim &sim) { sim.storage.advanceTasks(40); });
@@ -447,7 +495,7 @@ private slots:
         }
         QStringList boxes;
         for (int i = 0; i < 8; ++i)
-            app.answers().enqueue(keepOrWaitOut(&boxes));
+            app.answers().enqueue(keepOrWaitOut(&boxes, &awaitedTold));
         if (change == QLatin1String("rename")) {
             QVERIFY(chooseEnclosureAction(app, QStringLiteral("Rename")));
         } else {
@@ -457,6 +505,9 @@ private slots:
                                          : QStringLiteral("RAID Expand/Migrate")));
         }
         QTRY_VERIFY_WITH_TIMEOUT(sent && back.over(), kLongMs);
+        // The priority's waiting box said what it waited for.
+        if (priority)
+            QVERIFY(awaitedTold);
         QTRY_VERIFY_WITH_TIMEOUT(!sending, kLongMs);
 
         // Made, as the enclosure shows it once it answers again.

@@ -5,6 +5,7 @@
 // and one whose looks fail while the registry is built anew stays listed, never told gone.
 #include "TestMain.h"
 
+#include "BoxRecorder.h"
 #include "CZELKRaidAPI.h"
 #include "ControlWords.h"
 #include "DeviceItem.h"
@@ -57,6 +58,25 @@ bool twoMorePollerPasses(JourneyApp &app)
     const quint64 passes = app.window()->stateMonitor().passesBegun();
     return QTest::qWaitFor([&] { return app.window()->stateMonitor().passesBegun() >= passes + 2; },
                            kSilentMs);
+}
+
+/// Tells the enclosure @p sim @p words once, as the request that removed its groups is answered: @p told
+/// then. Connected through @p receiver before the window asks anything: the emulator's thread calls it
+/// directly, and must find it whole.
+void tellOnceRemoved(EnclosureSim *sim, QObject *receiver, std::atomic<bool> *told, const QStringList &words)
+{
+    QObject::connect(
+        sim, &EnclosureSim::requestReceived, receiver,
+        [sim, told, words](const QString &) {
+            bool removed = false;
+            sim->withState([&](EnclosureSim &state) { removed = state.storage.pools.isEmpty(); });
+            if (!removed || told->exchange(true))
+                return;
+            const QString refused = EnclosureSimulation::applyControlWords(*sim, words);
+            if (!refused.isEmpty())
+                qWarning("%s: %s", qPrintable(words.first()), qPrintable(refused));
+        },
+        Qt::DirectConnection);
 }
 
 /// The status cell of the RAID page's first row; empty while the dashboard shows no group on it (a group
@@ -162,26 +182,12 @@ private slots:
         enclosure.sim()->withState([](EnclosureSim &sim) {
             sim.storage.addLun(sim.storage.addPool(6, { 1, 2, 3, 4 }), QStringLiteral("LUN_1"), 500);
         });
-        // Another client's group, made as the removal's request is answered. Connected before the window
-        // asks anything: the emulator's thread calls it directly, and must find it whole.
+        // Another client's group, made as the removal's request is answered.
         std::atomic<bool> made { false };
         QObject receiver; // goes before what its slot uses
-        EnclosureSim *sim = enclosure.sim();
-        QObject::connect(
-            sim, &EnclosureSim::requestReceived, &receiver,
-            [&made, sim](const QString &) {
-                bool removed = false;
-                sim->withState([&](EnclosureSim &state) { removed = state.storage.pools.isEmpty(); });
-                if (!removed || made.exchange(true))
-                    return;
-                const QString refused = EnclosureSimulation::applyControlWords(
-                    *sim,
-                    { QStringLiteral("group"), QStringLiteral("6"), QStringLiteral("1"), QStringLiteral("2"),
-                      QStringLiteral("3"), QStringLiteral("4") });
-                if (!refused.isEmpty())
-                    qWarning("group: %s", qPrintable(refused));
-            },
-            Qt::DirectConnection);
+        tellOnceRemoved(enclosure.sim(), &receiver, &made,
+                        { QStringLiteral("group"), QStringLiteral("6"), QStringLiteral("1"),
+                          QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4") });
 
         JourneyApp app { JourneyApp::controllerOptions(enclosure) };
         // The progress window's time-out is 300 s of the fake clock: at 20 ms of real time each of its waits,
@@ -213,6 +219,55 @@ private slots:
             QVERIFY(state.storage.luns.isEmpty() || state.storage.luns.first().serial != oldLun);
         });
         QTRY_VERIFY_WITH_TIMEOUT(firstGroupStatus(app).startsWith(QStringLiteral("Normal")), kLongMs);
+    }
+
+    // The group removed, and from the answer that takes the removal on the enclosure answers nothing: its
+    // progress gives up waiting (its ticks let run at the fake clock's pace once the enclosure is told not
+    // answering, so that this does not depend on the machine's speed) and says that it waits for the
+    // enclosure, which then answers again. What it holds is read afresh: the removal is logged once and told
+    // once, in its words, and the box that waited closes by itself as that one comes.
+    void removalUnansweredPastTheTimeOutIsToldOnceItAnswers()
+    {
+        LoopbackController enclosure { LoopbackController::freeHdds(4) };
+        enclosure.sim()->withState([](EnclosureSim &sim) {
+            sim.storage.addLun(sim.storage.addPool(6, { 1, 2, 3, 4 }), QStringLiteral("LUN_1"), 500);
+        });
+        std::atomic<bool> held { false };
+        QObject receiver; // goes before what its slot uses
+        tellOnceRemoved(enclosure.sim(), &receiver, &held,
+                        { QStringLiteral("hold"), QStringLiteral("/"), QStringLiteral("600000") });
+        JourneyApp app { JourneyApp::controllerOptions(enclosure) };
+        QTRY_VERIFY_WITH_TIMEOUT(firstGroupStatus(app).startsWith(QStringLiteral("Normal")), kLongMs);
+
+        const int before = app.loggedCodes().size();
+        app.answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes"), nullptr, true));
+        bool answering = false;
+        BoxRecorder boxes(app, [&] {
+            answering = tell(enclosure, { { QStringLiteral("clear") } });
+            // Checked below: left open, it is answered after the bound.
+            if (!QTest::qWaitFor([&] { return boxes.firstClosedWhileOpen(); }, kSilentMs))
+                qWarning("the box that waited for the enclosure stayed open");
+        });
+        QVERIFY(chooseRaidAction(raidPageShown(app), 0, QStringLiteral("Remove RAID Group")));
+        QTRY_VERIFY_WITH_TIMEOUT(held.load(), kLongMs);
+        QTRY_VERIFY_WITH_TIMEOUT(app.loggedCodes(before).contains(kNotAnswering), kSilentMs);
+        app.clock().setRealWaitCapFor("ProgressMessageTimerThread", 1);
+        QTRY_VERIFY_WITH_TIMEOUT(answering, kSilentMs);
+        QTRY_VERIFY_WITH_TIMEOUT(app.loggedCodes(before).contains(36), kSilentMs);
+        QTRY_VERIFY_WITH_TIMEOUT(boxes.boxes().size() >= 2, kLongMs);
+        QVERIFY(twoMorePasses(enclosure));
+        QVERIFY2(app.loggedCodesAmong({ 35, 36, 37 }, before) == (QList<int> { 35, 36 }),
+                 qPrintable(JourneyApp::codesText(app.loggedCodes(before))));
+        const QString told = boxes.boxes().join(QLatin1String(" | "));
+        QVERIFY2(boxes.boxes().size() == 2, qPrintable(told));
+        QVERIFY2(
+            boxes.boxes().at(0).contains(QStringLiteral("cannot be reached. Zelk Halvenor waits for it to "
+                                                        "answer again and then tells what happened.")),
+            qPrintable(told));
+        QVERIFY2(boxes.boxes().at(1).contains(
+                     QStringLiteral("answers again, and it shows that the RAID group was removed.")),
+                 qPrintable(told));
+        QVERIFY2(boxes.firstClosedWhileOpen(), qPrintable(told));
     }
 
     // A disk put in, and pulled again while the window is slow to take the report that tells it came (busy

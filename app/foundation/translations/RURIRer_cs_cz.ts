@@ -3043,6 +3043,22 @@ Zobrazit balíček v jeho složce? Nainstalujte jej instalačním programem bal�
         <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows no new RAID group. Please try again.</source>
         <translation>Zelk Halvenor byl ukončen během vytváření skupiny RAID na %1. Nyní, když byla skříň znovu načtena, nezobrazuje žádnou novou skupinu RAID. Zkuste to znovu.</translation>
     </message>
+    <message>
+        <source>%1 answers again, and it shows that the RAID group was removed.</source>
+        <translation>Skříň %1 opět odpovídá a ukazuje, že skupina RAID byla odebrána.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows the RAID group. Please try again.</source>
+        <translation>Skříň %1 opět odpovídá a stále ukazuje skupinu RAID. Zkuste to prosím znovu.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the new RAID group.</source>
+        <translation>Skříň %1 opět odpovídá a ukazuje novou skupinu RAID.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows no new RAID group. Please try again.</source>
+        <translation>Skříň %1 opět odpovídá a neukazuje žádnou novou skupinu RAID. Zkuste to prosím znovu.</translation>
+    </message>
 </context>
 <context>
     <name>RaidConfigPage</name>

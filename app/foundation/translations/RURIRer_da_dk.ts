@@ -3039,6 +3039,22 @@ Vis pakken i dens mappe? Installer den med systemets pakkeinstallationsprogram, 
         <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows no new RAID group. Please try again.</source>
         <translation>Zelk Halvenor blev afsluttet, mens RAID-gruppen blev oprettet på %1. Nu hvor kabinettet er læst igen, viser det ingen ny RAID-gruppe. Prøv igen.</translation>
     </message>
+    <message>
+        <source>%1 answers again, and it shows that the RAID group was removed.</source>
+        <translation>%1 svarer igen, og det viser, at RAID-gruppen blev fjernet.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows the RAID group. Please try again.</source>
+        <translation>%1 svarer igen, og det viser stadig RAID-gruppen. Prøv igen.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the new RAID group.</source>
+        <translation>%1 svarer igen, og det viser den nye RAID-gruppe.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows no new RAID group. Please try again.</source>
+        <translation>%1 svarer igen, og det viser ingen ny RAID-gruppe. Prøv igen.</translation>
+    </message>
 </context>
 <context>
     <name>RaidConfigPage</name>

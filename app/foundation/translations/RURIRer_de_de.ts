@@ -3039,6 +3039,22 @@ Das Paket in seinem Ordner anzeigen? Installieren Sie es mit dem Paketinstallati
         <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows no new RAID group. Please try again.</source>
         <translation>Zelk Halvenor wurde beendet, während die RAID-Gruppe auf %1 erstellt wurde. Jetzt, da das Gehäuse wieder gelesen wurde, zeigt es keine neue RAID-Gruppe. Bitte versuchen Sie es erneut.</translation>
     </message>
+    <message>
+        <source>%1 answers again, and it shows that the RAID group was removed.</source>
+        <translation>%1 antwortet wieder und zeigt, dass die RAID-Gruppe entfernt wurde.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows the RAID group. Please try again.</source>
+        <translation>%1 antwortet wieder und zeigt die RAID-Gruppe noch. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the new RAID group.</source>
+        <translation>%1 antwortet wieder und zeigt die neue RAID-Gruppe.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows no new RAID group. Please try again.</source>
+        <translation>%1 antwortet wieder und zeigt keine neue RAID-Gruppe. Bitte versuchen Sie es erneut.</translation>
+    </message>
 </context>
 <context>
     <name>RaidConfigPage</name>

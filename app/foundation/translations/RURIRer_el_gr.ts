@@ -3039,6 +3039,22 @@ Show the package in its folder? Install it with your system&apos;s package insta
         <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows no new RAID group. Please try again.</source>
         <translation>Το Zelk Halvenor τερματίστηκε ενώ δημιουργούνταν η ομάδα RAID στο %1. Τώρα που το περίβλημα διαβάστηκε ξανά, δεν δείχνει καμία νέα ομάδα RAID. Δοκιμάστε ξανά.</translation>
     </message>
+    <message>
+        <source>%1 answers again, and it shows that the RAID group was removed.</source>
+        <translation>Το %1 απαντά ξανά και δείχνει ότι η ομάδα RAID αφαιρέθηκε.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows the RAID group. Please try again.</source>
+        <translation>Το %1 απαντά ξανά και εξακολουθεί να δείχνει την ομάδα RAID. Δοκιμάστε ξανά.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the new RAID group.</source>
+        <translation>Το %1 απαντά ξανά και δείχνει τη νέα ομάδα RAID.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows no new RAID group. Please try again.</source>
+        <translation>Το %1 απαντά ξανά και δεν δείχνει νέα ομάδα RAID. Δοκιμάστε ξανά.</translation>
+    </message>
 </context>
 <context>
     <name>RaidConfigPage</name>

@@ -3039,6 +3039,22 @@ Solo se ha comprobado su tamaño, que coincide con la descripción de la versió
         <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows no new RAID group. Please try again.</source>
         <translation>Zelk Halvenor se cerró mientras se creaba el grupo RAID en %1. Ahora que se ha vuelto a leer, la caja no muestra ningún grupo RAID nuevo. Inténtelo de nuevo.</translation>
     </message>
+    <message>
+        <source>%1 answers again, and it shows that the RAID group was removed.</source>
+        <translation>%1 vuelve a responder y muestra que el grupo RAID se ha eliminado.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows the RAID group. Please try again.</source>
+        <translation>%1 vuelve a responder y sigue mostrando el grupo RAID. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the new RAID group.</source>
+        <translation>%1 vuelve a responder y muestra el nuevo grupo RAID.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows no new RAID group. Please try again.</source>
+        <translation>%1 vuelve a responder y no muestra ningún grupo RAID nuevo. Inténtelo de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>RaidConfigPage</name>

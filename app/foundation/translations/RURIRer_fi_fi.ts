@@ -3039,6 +3039,22 @@ Näytetäänkö paketti sen kansiossa? Asenna se järjestelmäsi paketinasentime
         <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows no new RAID group. Please try again.</source>
         <translation>Zelk Halvenor sulkeutui, kun RAID-ryhmää luotiin kohteeseen %1. Nyt kun kotelo on luettu uudelleen, se ei näytä uutta RAID-ryhmää. Yritä uudelleen.</translation>
     </message>
+    <message>
+        <source>%1 answers again, and it shows that the RAID group was removed.</source>
+        <translation>%1 vastaa taas, ja se näyttää, että RAID-ryhmä poistettiin.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows the RAID group. Please try again.</source>
+        <translation>%1 vastaa taas, ja se näyttää yhä RAID-ryhmän. Yritä uudelleen.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the new RAID group.</source>
+        <translation>%1 vastaa taas, ja se näyttää uuden RAID-ryhmän.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows no new RAID group. Please try again.</source>
+        <translation>%1 vastaa taas, eikä se näytä uutta RAID-ryhmää. Yritä uudelleen.</translation>
+    </message>
 </context>
 <context>
     <name>RaidConfigPage</name>

@@ -3039,6 +3039,22 @@ Afficher le paquet dans son dossier&#x202f;? Installez-le avec le programme d&ap
         <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows no new RAID group. Please try again.</source>
         <translation>Zelk Halvenor s’est arrêté pendant la création du groupe RAID sur %1. Maintenant que le boîtier a été relu, il n’affiche aucun nouveau groupe RAID. Veuillez réessayer.</translation>
     </message>
+    <message>
+        <source>%1 answers again, and it shows that the RAID group was removed.</source>
+        <translation>%1 répond de nouveau et montre que le groupe RAID a été supprimé.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows the RAID group. Please try again.</source>
+        <translation>%1 répond de nouveau et montre toujours le groupe RAID. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the new RAID group.</source>
+        <translation>%1 répond de nouveau et montre le nouveau groupe RAID.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows no new RAID group. Please try again.</source>
+        <translation>%1 répond de nouveau et n&apos;affiche aucun nouveau groupe RAID. Veuillez réessayer.</translation>
+    </message>
 </context>
 <context>
     <name>RaidConfigPage</name>

@@ -3035,6 +3035,22 @@ Megjelenjen a csomag a mappájában? Telepítse a rendszer csomagtelepítőjéve
         <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows no new RAID group. Please try again.</source>
         <translation>A Zelk Halvenor leállt, miközben a RAID-csoport létrehozása folyt itt: %1. Most, hogy a ház újra be lett olvasva, nem mutat új RAID-csoportot. Próbálja újra.</translation>
     </message>
+    <message>
+        <source>%1 answers again, and it shows that the RAID group was removed.</source>
+        <translation>A(z) %1 újra válaszol, és azt mutatja, hogy a RAID-csoport el lett távolítva.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows the RAID group. Please try again.</source>
+        <translation>A(z) %1 újra válaszol, és még mindig mutatja a RAID-csoportot. Próbálja újra.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the new RAID group.</source>
+        <translation>A(z) %1 újra válaszol, és mutatja az új RAID-csoportot.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows no new RAID group. Please try again.</source>
+        <translation>A(z) %1 újra válaszol, de nem mutat új RAID-csoportot. Próbálja újra.</translation>
+    </message>
 </context>
 <context>
     <name>RaidConfigPage</name>

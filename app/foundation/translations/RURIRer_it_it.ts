@@ -3039,6 +3039,22 @@ Mostrare il pacchetto nella sua cartella? Installarlo con il programma di instal
         <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows no new RAID group. Please try again.</source>
         <translation>Zelk Halvenor si è chiuso durante la creazione del gruppo RAID su %1. Ora che il contenitore è stato riletto, non mostra alcun nuovo gruppo RAID. Riprovare.</translation>
     </message>
+    <message>
+        <source>%1 answers again, and it shows that the RAID group was removed.</source>
+        <translation>%1 risponde di nuovo e mostra che il gruppo RAID è stato rimosso.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows the RAID group. Please try again.</source>
+        <translation>%1 risponde di nuovo e mostra ancora il gruppo RAID. Riprovare.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the new RAID group.</source>
+        <translation>%1 risponde di nuovo e mostra il nuovo gruppo RAID.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows no new RAID group. Please try again.</source>
+        <translation>%1 risponde di nuovo e non mostra alcun nuovo gruppo RAID. Riprovare.</translation>
+    </message>
 </context>
 <context>
     <name>RaidConfigPage</name>

@@ -3035,6 +3035,22 @@ Show the package in its folder? Install it with your system&apos;s package insta
         <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows no new RAID group. Please try again.</source>
         <translation>%1 で RAID グループの作成中に Zelk Halvenor が終了しました。エンクロージャーを再度読み取りましたが、新しい RAID グループは表示されていません。もう一度お試しください。</translation>
     </message>
+    <message>
+        <source>%1 answers again, and it shows that the RAID group was removed.</source>
+        <translation>%1 が再び応答し、RAID グループが削除されたことが表示されています。</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows the RAID group. Please try again.</source>
+        <translation>%1 は再び応答していますが、RAID グループはまだ表示されています。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the new RAID group.</source>
+        <translation>%1 が再び応答し、新しい RAID グループが表示されています。</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows no new RAID group. Please try again.</source>
+        <translation>%1 は再び応答していますが、新しい RAID グループは表示されていません。もう一度お試しください。</translation>
+    </message>
 </context>
 <context>
     <name>RaidConfigPage</name>

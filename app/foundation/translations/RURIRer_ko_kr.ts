@@ -3035,6 +3035,22 @@ Show the package in its folder? Install it with your system&apos;s package insta
         <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows no new RAID group. Please try again.</source>
         <translation>%1에 RAID 그룹을 만드는 동안 Zelk Halvenor가 종료되었습니다. 인클로저를 다시 읽었지만 새 RAID 그룹이 표시되지 않습니다. 다시 시도하십시오.</translation>
     </message>
+    <message>
+        <source>%1 answers again, and it shows that the RAID group was removed.</source>
+        <translation>%1이(가) 다시 응답하며 RAID 그룹이 제거된 것으로 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows the RAID group. Please try again.</source>
+        <translation>%1이(가) 다시 응답하지만 RAID 그룹이 아직 표시됩니다. 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the new RAID group.</source>
+        <translation>%1이(가) 다시 응답하며 새 RAID 그룹이 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows no new RAID group. Please try again.</source>
+        <translation>%1이(가) 다시 응답하지만 새 RAID 그룹이 표시되지 않습니다. 다시 시도하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>RaidConfigPage</name>

@@ -3039,6 +3039,22 @@ Vise pakken i mappen? Installer den med systemets pakkeinstallasjonsprogram, og 
         <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows no new RAID group. Please try again.</source>
         <translation>Zelk Halvenor ble avsluttet mens RAID-gruppen ble opprettet på %1. Nå som kabinettet er lest på nytt, viser det ingen ny RAID-gruppe. Prøv igjen.</translation>
     </message>
+    <message>
+        <source>%1 answers again, and it shows that the RAID group was removed.</source>
+        <translation>%1 svarer igjen, og den viser at RAID-gruppen ble fjernet.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows the RAID group. Please try again.</source>
+        <translation>%1 svarer igjen, og den viser fortsatt RAID-gruppen. Prøv igjen.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the new RAID group.</source>
+        <translation>%1 svarer igjen, og den viser den nye RAID-gruppen.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows no new RAID group. Please try again.</source>
+        <translation>%1 svarer igjen, og den viser ingen ny RAID-gruppe. Prøv igjen.</translation>
+    </message>
 </context>
 <context>
     <name>RaidConfigPage</name>

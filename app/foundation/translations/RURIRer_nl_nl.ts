@@ -3039,6 +3039,22 @@ Het pakket in de map tonen? Installeer het met het pakketinstallatieprogramma va
         <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows no new RAID group. Please try again.</source>
         <translation>Zelk Halvenor werd afgesloten terwijl de RAID-groep op %1 werd gemaakt. Nu de behuizing opnieuw is gelezen, toont deze geen nieuwe RAID-groep. Probeer het opnieuw.</translation>
     </message>
+    <message>
+        <source>%1 answers again, and it shows that the RAID group was removed.</source>
+        <translation>%1 antwoordt weer en toont dat de RAID-groep is verwijderd.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows the RAID group. Please try again.</source>
+        <translation>%1 antwoordt weer en toont de RAID-groep nog steeds. Probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the new RAID group.</source>
+        <translation>%1 antwoordt weer en toont de nieuwe RAID-groep.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows no new RAID group. Please try again.</source>
+        <translation>%1 antwoordt weer en toont geen nieuwe RAID-groep. Probeer het opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>RaidConfigPage</name>

@@ -3043,6 +3043,22 @@ Pokazać pakiet w jego folderze? Zainstaluj go za pomocą instalatora pakietów 
         <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows no new RAID group. Please try again.</source>
         <translation>Program Zelk Halvenor zakończył działanie podczas tworzenia grupy RAID w %1. Teraz, gdy obudowa została ponownie odczytana, nie pokazuje żadnej nowej grupy RAID. Spróbuj ponownie.</translation>
     </message>
+    <message>
+        <source>%1 answers again, and it shows that the RAID group was removed.</source>
+        <translation>Obudowa %1 znów odpowiada i pokazuje, że grupa RAID została usunięta.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows the RAID group. Please try again.</source>
+        <translation>Obudowa %1 znów odpowiada i nadal pokazuje grupę RAID. Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the new RAID group.</source>
+        <translation>Obudowa %1 znów odpowiada i pokazuje nową grupę RAID.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows no new RAID group. Please try again.</source>
+        <translation>Obudowa %1 znów odpowiada i nie pokazuje nowej grupy RAID. Spróbuj ponownie.</translation>
+    </message>
 </context>
 <context>
     <name>RaidConfigPage</name>

@@ -3039,6 +3039,22 @@ Mostrar o pacote na pasta dele? Instale-o com o instalador de pacotes do seu sis
         <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows no new RAID group. Please try again.</source>
         <translation>O Zelk Halvenor foi encerrado enquanto o grupo RAID era criado em %1. Agora que o gabinete foi lido novamente, ele não mostra nenhum grupo RAID novo. Tente novamente.</translation>
     </message>
+    <message>
+        <source>%1 answers again, and it shows that the RAID group was removed.</source>
+        <translation>%1 responde novamente e mostra que o grupo RAID foi removido.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows the RAID group. Please try again.</source>
+        <translation>%1 responde novamente e ainda mostra o grupo RAID. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the new RAID group.</source>
+        <translation>%1 responde novamente e mostra o novo grupo RAID.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows no new RAID group. Please try again.</source>
+        <translation>%1 responde novamente e não mostra nenhum grupo RAID novo. Tente novamente.</translation>
+    </message>
 </context>
 <context>
     <name>RaidConfigPage</name>

@@ -3043,6 +3043,22 @@ Afișați pachetul în dosarul său? Instalați-l cu programul de instalare a pa
         <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows no new RAID group. Please try again.</source>
         <translation>Zelk Halvenor s-a închis în timp ce grupul RAID era creat pe %1. Acum, că a fost citită din nou, carcasa nu arată niciun grup RAID nou. Încercați din nou.</translation>
     </message>
+    <message>
+        <source>%1 answers again, and it shows that the RAID group was removed.</source>
+        <translation>%1 răspunde din nou și arată că grupul RAID a fost eliminat.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows the RAID group. Please try again.</source>
+        <translation>%1 răspunde din nou și încă arată grupul RAID. Încercați din nou.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the new RAID group.</source>
+        <translation>%1 răspunde din nou și arată noul grup RAID.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows no new RAID group. Please try again.</source>
+        <translation>%1 răspunde din nou și nu arată niciun grup RAID nou. Încercați din nou.</translation>
+    </message>
 </context>
 <context>
     <name>RaidConfigPage</name>

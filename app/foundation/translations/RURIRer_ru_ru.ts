@@ -3043,6 +3043,22 @@ Show the package in its folder? Install it with your system&apos;s package insta
         <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows no new RAID group. Please try again.</source>
         <translation>Zelk Halvenor завершил работу во время создания RAID-группы в %1. Теперь, когда корпус прочитан заново, он не показывает новой RAID-группы. Повторите попытку.</translation>
     </message>
+    <message>
+        <source>%1 answers again, and it shows that the RAID group was removed.</source>
+        <translation>%1 снова отвечает, и он показывает, что RAID-группа удалена.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows the RAID group. Please try again.</source>
+        <translation>%1 снова отвечает, но по-прежнему показывает RAID-группу. Повторите попытку.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the new RAID group.</source>
+        <translation>%1 снова отвечает и показывает новую RAID-группу.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows no new RAID group. Please try again.</source>
+        <translation>%1 снова отвечает, но не показывает новой RAID-группы. Повторите попытку.</translation>
+    </message>
 </context>
 <context>
     <name>RaidConfigPage</name>

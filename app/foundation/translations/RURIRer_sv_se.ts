@@ -3039,6 +3039,22 @@ Visa paketet i dess mapp? Installera det med systemets paketinstallationsprogram
         <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows no new RAID group. Please try again.</source>
         <translation>Zelk Halvenor avslutades medan RAID-gruppen skapades på %1. Nu när kabinettet har lästs igen visar det ingen ny RAID-grupp. Försök igen.</translation>
     </message>
+    <message>
+        <source>%1 answers again, and it shows that the RAID group was removed.</source>
+        <translation>%1 svarar igen och visar att RAID-gruppen togs bort.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows the RAID group. Please try again.</source>
+        <translation>%1 svarar igen och visar fortfarande RAID-gruppen. Försök igen.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the new RAID group.</source>
+        <translation>%1 svarar igen och visar den nya RAID-gruppen.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows no new RAID group. Please try again.</source>
+        <translation>%1 svarar igen och visar ingen ny RAID-grupp. Försök igen.</translation>
+    </message>
 </context>
 <context>
     <name>RaidConfigPage</name>

@@ -3035,6 +3035,22 @@ Show the package in its folder? Install it with your system&apos;s package insta
         <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows no new RAID group. Please try again.</source>
         <translation>Zelk Halvenor ปิดลงขณะกำลังสร้างกลุ่ม RAID บน %1 ตอนนี้อ่านตัวเครื่องอีกครั้งแล้ว แต่ตัวเครื่องไม่แสดงกลุ่ม RAID ใหม่ โปรดลองอีกครั้ง</translation>
     </message>
+    <message>
+        <source>%1 answers again, and it shows that the RAID group was removed.</source>
+        <translation>%1 ตอบกลับอีกครั้งแล้ว และแสดงว่ากลุ่ม RAID ถูกลบออกแล้ว</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows the RAID group. Please try again.</source>
+        <translation>%1 ตอบกลับอีกครั้งแล้ว แต่ยังคงแสดงกลุ่ม RAID อยู่ โปรดลองอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the new RAID group.</source>
+        <translation>%1 ตอบกลับอีกครั้งแล้ว และแสดงกลุ่ม RAID ใหม่</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows no new RAID group. Please try again.</source>
+        <translation>%1 ตอบกลับอีกครั้งแล้ว แต่ไม่แสดงกลุ่ม RAID ใหม่ โปรดลองอีกครั้ง</translation>
+    </message>
 </context>
 <context>
     <name>RaidConfigPage</name>

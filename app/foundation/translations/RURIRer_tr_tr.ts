@@ -3035,6 +3035,22 @@ Paket klasöründe gösterilsin mi? Sisteminizin paket yükleyicisiyle yükleyin
         <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows no new RAID group. Please try again.</source>
         <translation>Zelk Halvenor, %1 üzerinde RAID grubu oluşturulurken kapandı. Kasa yeniden okundu; yeni bir RAID grubu göstermiyor. Lütfen yeniden deneyin.</translation>
     </message>
+    <message>
+        <source>%1 answers again, and it shows that the RAID group was removed.</source>
+        <translation>%1 kasası yeniden yanıt veriyor ve RAID grubunun kaldırıldığını gösteriyor.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows the RAID group. Please try again.</source>
+        <translation>%1 kasası yeniden yanıt veriyor ve RAID grubunu hâlâ gösteriyor. Lütfen yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the new RAID group.</source>
+        <translation>%1 kasası yeniden yanıt veriyor ve yeni RAID grubunu gösteriyor.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows no new RAID group. Please try again.</source>
+        <translation>%1 kasası yeniden yanıt veriyor ancak yeni bir RAID grubu göstermiyor. Lütfen yeniden deneyin.</translation>
+    </message>
 </context>
 <context>
     <name>RaidConfigPage</name>

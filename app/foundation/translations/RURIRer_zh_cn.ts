@@ -3035,6 +3035,22 @@ Show the package in its folder? Install it with your system&apos;s package insta
         <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows no new RAID group. Please try again.</source>
         <translation>在 %1 上创建 RAID 组期间 Zelk Halvenor 已结束。现已重新读取机箱，但机箱未显示新的 RAID 组。请重试。</translation>
     </message>
+    <message>
+        <source>%1 answers again, and it shows that the RAID group was removed.</source>
+        <translation>%1 已重新响应，显示 RAID 组已被移除。</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows the RAID group. Please try again.</source>
+        <translation>%1 已重新响应，但仍显示该 RAID 组。请重试。</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the new RAID group.</source>
+        <translation>%1 已重新响应，显示新的 RAID 组。</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows no new RAID group. Please try again.</source>
+        <translation>%1 已重新响应，但未显示新的 RAID 组。请重试。</translation>
+    </message>
 </context>
 <context>
     <name>RaidConfigPage</name>

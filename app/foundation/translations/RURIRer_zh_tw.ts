@@ -3035,6 +3035,22 @@ Show the package in its folder? Install it with your system&apos;s package insta
         <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows no new RAID group. Please try again.</source>
         <translation>在 %1 上建立 RAID 群組期間 Zelk Halvenor 已結束。現已重新讀取機殼，但機殼未顯示新的 RAID 群組。請再試一次。</translation>
     </message>
+    <message>
+        <source>%1 answers again, and it shows that the RAID group was removed.</source>
+        <translation>%1 已重新回應，顯示 RAID 群組已被移除。</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows the RAID group. Please try again.</source>
+        <translation>%1 已重新回應，但仍顯示該 RAID 群組。請再試一次。</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the new RAID group.</source>
+        <translation>%1 已重新回應，顯示新的 RAID 群組。</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows no new RAID group. Please try again.</source>
+        <translation>%1 已重新回應，但未顯示新的 RAID 群組。請再試一次。</translation>
+    </message>
 </context>
 <context>
     <name>RaidConfigPage</name>

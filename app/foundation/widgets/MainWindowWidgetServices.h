@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RaidChangeOutcome.h"
+
 #include <QFont>
 #include <QMap>
 #include <QString>
@@ -59,10 +61,19 @@ public:
         Unknown, ///< it cannot tell: not listed, or not answering
         TookEffect, ///< told so: its rows are written and the progress ends as done
         NotTaken, ///< its groups show that the change did not take effect
+        Awaited, ///< it answers nothing: the window follows the change until it does, and tells it then
     };
     /// The progress of a RAID creation or removal gave up waiting to see it end: what the enclosure lists
     /// tells its outcome.
     virtual ListedOutcome endRaidChangeAtTimeOut() { return ListedOutcome::Unknown; }
+    /// Shows @p box, which says that the outcome of the RAID creation or removal of the enclosure @p deviceId
+    /// is not known yet. The main window closes it once that outcome is judged, and tells the outcome in its
+    /// place; the default leaves it to the user.
+    virtual void tellOutcomeAwaited(const QString &deviceId, const RaidChangeOutcome &box)
+    {
+        Q_UNUSED(deviceId)
+        box.show();
+    }
 
     /// The application font (the current language's family) at @p px pixels.
     virtual QFont getFont(int px) const;

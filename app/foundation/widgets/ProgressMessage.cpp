@@ -939,6 +939,12 @@ void ProgressMessage::slotConfigFail()
     setFailureReported();
     if (!isRaidOperation(m_progressType))
         return;
+    // It answers nothing: what it holds is read, and told in this box's place, once it answers again.
+    if (listed == Listed::Awaited) {
+        tellOutcomeAwaited(
+            RaidChangeOutcome::awaiting(raidChange(), awaitedText(m_deviceName.toHtmlEscaped())));
+        return;
+    }
     const bool failed = listed == Listed::NotTaken ? writeFailedEvent() : writeTimeoutEvent();
     if (MainWindowWidgetServices *main = mainWindow())
         main->configRAIDFinish(true);
@@ -955,6 +961,14 @@ RaidChangeOutcome::Change ProgressMessage::raidChange() const
                                         : RaidChangeOutcome::Change::Removal;
 }
 
+void ProgressMessage::tellOutcomeAwaited(const RaidChangeOutcome &box)
+{
+    if (MainWindowWidgetServices *main = mainWindow())
+        main->tellOutcomeAwaited(m_deviceSN, box);
+    else
+        box.show();
+}
+
 void ProgressMessage::showRaidFailureBox()
 {
     RaidChangeOutcome::failed(raidChange(), m_deviceName).show();
@@ -966,13 +980,16 @@ void ProgressMessage::reportRaidFailure(int code)
     if (code == ServiceLost)
         return;
     if (code == EnclosureLeft) {
-        // Whether the change took effect cannot be known: the user is told where to look. The
-        // enclosure's departure is in the event log.
-        RaidChangeOutcome::enclosureLeft(raidChange(), m_deviceName).show();
+        // Whether the change took effect cannot be known yet: the user is told where to look, until the
+        // enclosure, back, tells it. The enclosure's departure is in the event log.
+        tellOutcomeAwaited(RaidChangeOutcome::enclosureLeft(raidChange(), m_deviceName));
         return;
     }
     if (code == NotTakenOnceBack) {
-        RaidChangeOutcome::enclosureBack(raidChange(), m_deviceName, false).show();
+        // It stayed listed: its answer was lost, or it was away for less than the poller waits for it.
+        RaidChangeOutcome::enclosureBack(raidChange(), m_deviceName, false,
+                                         RaidChangeOutcome::Return::Answering)
+            .show();
         return;
     }
     // Trying again would be refused again: there is no room for another group.

@@ -171,6 +171,9 @@ private:
     void writeDepartedEvent(uint code);
     RaidChangeOutcome::Change raidChange() const;
     void showRaidFailureBox();
+    /// @p box says that the outcome of the RAID creation or removal is not known yet: the main window tells
+    /// the outcome in its place once it is.
+    void tellOutcomeAwaited(const RaidChangeOutcome &box);
     /// The failure box of a RAID creation or removal, then its failure event.
     void reportRaidFailure(int code);
     /// Writes the failure event of a timed-out RAID operation; false when it went through.

@@ -97,6 +97,14 @@ RaidChangeOutcome RaidChangeOutcome::enclosureLeft(Change change, const QString 
     return outcome;
 }
 
+RaidChangeOutcome RaidChangeOutcome::awaiting(Change change, const QString &markup)
+{
+    RaidChangeOutcome outcome;
+    outcome.title = titleOf(change);
+    outcome.text = Qcommon::richText(markup);
+    return outcome;
+}
+
 RaidChangeOutcome RaidChangeOutcome::removalNotSeen(const QString &enclosure)
 {
     RaidChangeOutcome outcome;
@@ -130,15 +138,23 @@ RaidChangeOutcome RaidChangeOutcome::serviceWent(Change change, const QString &e
     return seenAgain(change, text.arg(named(enclosure)), tookEffect);
 }
 
-RaidChangeOutcome RaidChangeOutcome::enclosureBack(Change change, const QString &enclosure, bool tookEffect)
+RaidChangeOutcome RaidChangeOutcome::enclosureBack(Change change, const QString &enclosure, bool tookEffect,
+                                                   Return back)
 {
+    const bool removal = change == Change::Removal;
     QString text;
-    if (change == Change::Removal)
+    if (back == Return::Connected && removal)
         text = tookEffect ? tr("%1 is connected again, and it shows that the RAID group was removed.")
                           : tr("%1 is connected again, and it still shows the RAID group. Please try again.");
-    else
+    else if (back == Return::Connected)
         text = tookEffect ? tr("%1 is connected again, and it shows the new RAID group.")
                           : tr("%1 is connected again, and it shows no new RAID group. Please try again.");
+    else if (removal)
+        text = tookEffect ? tr("%1 answers again, and it shows that the RAID group was removed.")
+                          : tr("%1 answers again, and it still shows the RAID group. Please try again.");
+    else
+        text = tookEffect ? tr("%1 answers again, and it shows the new RAID group.")
+                          : tr("%1 answers again, and it shows no new RAID group. Please try again.");
     return seenAgain(change, text.arg(named(enclosure)), tookEffect);
 }
 

@@ -34,14 +34,20 @@ public:
     static RaidChangeOutcome groupAlreadyThere(const QString &enclosure);
     /// The enclosure left before the change was seen to end.
     static RaidChangeOutcome enclosureLeft(Change change, const QString &enclosure);
+    /// The outcome is not known yet, and @p markup says what it waits for.
+    static RaidChangeOutcome awaiting(Change change, const QString &markup);
     /// A removal not seen to end, while the enclosure's number of groups changed.
     static RaidChangeOutcome removalNotSeen(const QString &enclosure);
     /// The disk-access service went during the change; now that it is back, the enclosure shows
     /// whether it took effect.
     static RaidChangeOutcome serviceWent(Change change, const QString &enclosure, bool tookEffect);
-    /// What @p enclosure, disconnected during the change and connected again, shows of it. A creation that
-    /// took effect is told by the reminder to format its group instead.
-    static RaidChangeOutcome enclosureBack(Change change, const QString &enclosure, bool tookEffect);
+    /// How the enclosure came back after the change: connected again after it left, or answering again after
+    /// its answer was lost while it stayed listed.
+    enum class Return { Connected, Answering };
+    /// What @p enclosure, back during the change as @p back tells, shows of it. A creation that took effect
+    /// is told by the reminder to format its group instead.
+    static RaidChangeOutcome enclosureBack(Change change, const QString &enclosure, bool tookEffect,
+                                           Return back = Return::Connected);
     /// What @p enclosure shows at the next start of a creation or removal that Zelk Halvenor's end cut.
     static RaidChangeOutcome programEnded(Change change, const QString &enclosure, bool tookEffect);
     /// The reminder to format the group @p group the user created on @p enclosure: rich text with a

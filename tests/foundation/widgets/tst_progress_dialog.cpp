@@ -789,10 +789,10 @@ private slots:
             << "KV-73 #2 was disconnected while the RAID group was being created.";
         QTest::newRow("removal, not taken once back")
             << 1 << int(ProgressMessage::NotTakenOnceBack)
-            << "KV-73 #2 is connected again, and it still shows the RAID group. Please try again.";
+            << "KV-73 #2 answers again, and it still shows the RAID group. Please try again.";
         QTest::newRow("creation, not taken once back")
             << 2 << int(ProgressMessage::NotTakenOnceBack)
-            << "KV-73 #2 is connected again, and it shows no new RAID group. Please try again.";
+            << "KV-73 #2 answers again, and it shows no new RAID group. Please try again.";
     }
     void raidChangeBoxesNameTheEnclosure()
     {
