@@ -63,6 +63,18 @@ int matchingSlot(const _CONTROLLER_INFO &info, const _RAID_PORT &group)
     return -1;
 }
 
+/// The member port of the group in @p slot of @p info that the enclosure rebuilds now; -1 when none reads so.
+int rebuiltPort(const _CONTROLLER_INFO &info, int slot)
+{
+    const _RAID_PORT &group = info.raidPorts[slot];
+    for (int m = 0; m < std::min<int>(group.memberCount, RuriRer::kRaidMembers); ++m) {
+        const int port = group.members[m].port;
+        if (port < RuriRer::kDiskSlots && (info.sataPorts[port].activity & 0x02))
+            return port;
+    }
+    return -1;
+}
+
 /// The progress and end codes of a group task by its start code (87 expansion, 83 migration).
 int taskProgressCode(int started)
 {
@@ -549,9 +561,21 @@ int ZELKRuriRerMan::controllerEvent(_CONTROLLER_INFO *previousOut, _CONTROLLER_I
         const quint64 poolBefore = running.poolBytesBefore;
         int code = 0;
         switch (status * 100 + oldStatus) {
-        case 202:
+        case 202: {
+            // The enclosure may chain a rebuild onto the one read before, in the step that ends it: the first
+            // ended, and the member now rebuilt was taken in, whatever the status shows between two reads.
+            const int rebuilt = rebuiltPort(now, k);
+            const int before = rebuiltPort(was, old);
+            if (group.progress < was.raidPorts[old].progress
+                || (rebuilt >= 0 && before >= 0 && rebuilt != before)) {
+                sink.group(9, k);
+                if (rebuilt >= 0)
+                    sink.add(20, k, rebuilt);
+                break;
+            }
             code = 22;
             break;
+        }
         case 203:
             code = 11;
             break;

@@ -12,6 +12,8 @@
 #include "RaidConfigPage.h"
 #include "RaidPages.h"
 #include "RaidRows.h"
+#include "RuriRerDialog.h"
+#include "StateMonitorThread.h"
 
 #include <QTableWidget>
 
@@ -104,6 +106,13 @@ private slots:
             << 6 << QList<int> { 1, 2, 3, 4 }
             << QList<Step> { pull(1, degraded), insert(1, rebuilding), pull(1, degraded) }
             << QList<int> { 11, 19 };
+        // The enclosure chains the second rebuild onto the first in the step that ends it: the status reads
+        // rebuilding at both looks, another member rebuilt from the start.
+        QTest::newRow("RAID 6 two members back, the second rebuild chained onto the first")
+            << 6 << QList<int> { 1, 2, 3, 4 }
+            << QList<Step> { pull(1, degraded),     pull(3, degraded),    insert(1, rebuilding),
+                             insert(3, rebuilding), taskEnds(rebuilding), taskEnds(QStringLiteral("Normal")) }
+            << QList<int> { 11, 9, 11, 9 };
         // A member replaced in one look (as replacing disks one by one does): the disk gone is told as a look
         // between would have told it, and the rebuild onto the new one once.
         QTest::newRow("RAID 5 member swapped for a new disk between two looks")
@@ -130,7 +139,9 @@ private slots:
             return page ? shownCellText(page->table(), 0, RaidColumn::Status) : QString();
         };
         const int before = app.loggedCodes().size();
+        const StateMonitorThread &poller = app.window()->stateMonitor();
         for (const Step &step : qAsConst(steps)) {
+            const quint64 begunBefore = poller.passesBegun();
             if (step.word.first() == QLatin1String("swap")) {
                 const int bay = step.word.last().toInt();
                 enclosure.sim()->withState([bay](EnclosureSim &sim) {
@@ -145,22 +156,25 @@ private slots:
             } else {
                 QVERIFY(tell(enclosure, { step.word }));
             }
-            // The page shows what the pass that read the step told; the pass is over two passes on.
+            // The page shows what the pass that read the step told; the pass is over two passes on. A pass of
+            // the window's poller begun after the step looked at it before the next step.
             QVERIFY(twoMorePasses(enclosure));
+            QTRY_VERIFY_WITH_TIMEOUT(poller.passesEnded() > begunBefore, kLongMs);
             QTRY_VERIFY2_WITH_TIMEOUT(
                 status().startsWith(step.shows),
                 qPrintable(step.word.join(QLatin1Char(' ')) + QStringLiteral(": ") + status()), kLongMs);
         }
         QVERIFY(twoMorePasses(enclosure));
-        // The group degraded and rebuilding is told once, by the disk taken in (20): no look reads the group
-        // rebuilding without its new disk.
+        // Each rebuild is told by the disk taken in (20), once: no look reads the group rebuilding without
+        // its new disk.
         QStringList codes;
         for (int code : app.loggedCodes(before))
             codes << QString::number(code);
-        QVERIFY2(app.loggedCodesAmong({ 20, 21 }, before) == QList<int> { 20 },
+        QVERIFY2(app.loggedCodesAmong({ 20, 21 }, before) == QVector<int>(logged.count(11), 20).toList(),
                  qPrintable(codes.join(QLatin1Char(' '))));
         // Each rebuild started (11) once and ended once (9, 14, 16, 19), as it ended.
-        QCOMPARE(app.loggedCodesAmong({ 9, 11, 14, 16, 19 }, before), logged);
+        QVERIFY2(app.loggedCodesAmong({ 9, 11, 14, 16, 19 }, before) == logged,
+                 qPrintable(codes.join(QLatin1Char(' '))));
     }
 
     // A RAID 6 loses two members and a new disk goes into the first one's bay, all read by one look: each
