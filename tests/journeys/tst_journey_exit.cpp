@@ -406,7 +406,7 @@ private slots:
         /// Another client's change before the next start (none: null).
         QTest::addColumn<std::function<void(EnclosureSimulation::EnclosureSim &)>>("undo");
         const Send expansion = [](JourneyApp &app, const std::function<bool(QWidget *)> &waiting) {
-            app.answers().enqueue([&app](QDialog *dialog) {
+            app.answers().enqueue([](QDialog *dialog) {
                 auto *upgrade = qobject_cast<UpgradeRaid *>(dialog);
                 if (!upgrade || !chooseAddedDisks(upgrade, { 4 }))
                     return int(QDialog::Rejected);
