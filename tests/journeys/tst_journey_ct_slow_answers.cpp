@@ -21,6 +21,7 @@
 
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QThread>
 #include <QTimer>
@@ -295,6 +296,19 @@ private slots:
                 }
             },
             Qt::DirectConnection);
+        // Once the poller waits for the window to read that report, it is kept waiting until the window has
+        // read it, however fast the other threads run the shared fake clock on meanwhile (its own wait is
+        // bounded on that clock). Real time bounds only a hang.
+        RuriRerDialog *window = app.window();
+        app.clock().watchThread(&poller, [&](qint64) {
+            if (toldIn.load() == 0 || !poller.isAwaitingWindow())
+                return;
+            QElapsedTimer bound;
+            bound.start();
+            while (window->reportsRead() < poller.reportsPosted() && bound.elapsed() < kLongMs)
+                QThread::msleep(2);
+        });
+        const auto unwatched = qScopeGuard([&] { app.clock().watchThread(&poller, nullptr); });
         const int before = app.loggedRows().size();
         enclosure.sim()->withState([](EnclosureSim &sim) {
             sim.insertDisk(4, QStringLiteral("ZNNEW004"), 1000 * StorageSim::StorageModel::GiB,
