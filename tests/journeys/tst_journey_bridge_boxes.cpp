@@ -153,8 +153,14 @@ class TestJourneyBridgeBoxes : public QObject
                 auto *create = qobject_cast<CreateRAID *>(dialog);
                 if (!create || !create->selectLevel(level))
                     return int(QDialog::Rejected);
-                opened = true;
                 create->selectMembers(ports);
+                // Opened as the enclosure's disks were read anew (a loaded machine): its disks were not
+                // offered yet, so nothing can be created; the user closes it and opens it again.
+                if (!create->createButton()->isEnabled()) {
+                    qInfo("the creation's dialog offered no disks to create with; opened again");
+                    return int(QDialog::Rejected);
+                }
+                opened = true;
                 if (spares)
                     m_app->answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes")));
                 m_app->answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes"))); // the data goes

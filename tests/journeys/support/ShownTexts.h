@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QObject>
 #include <QPointer>
 #include <QStringList>
 #include <QTimer>
@@ -10,7 +11,10 @@ class QLabel;
 namespace halvdesk::test {
 
 /// Every text a few labels show while they are visible, as a user reads them, in the order they first show.
-class ShownTexts
+/// A text is read on a short timer, and also as its label hides: one shown only for a moment of the fake
+/// clock (a window that closes itself a while after its last text) is read all the same, whatever the
+/// machine's pace.
+class ShownTexts : public QObject
 {
 public:
     explicit ShownTexts(const QList<QLabel *> &labels);
@@ -18,8 +22,12 @@ public:
     /// Also reads them now.
     QStringList texts();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void read();
+    void take(const QString &text);
 
     QList<QPointer<QLabel>> m_labels;
     QStringList m_texts;
