@@ -6,6 +6,7 @@
 #include "MainWindowWidgetServices.h"
 
 #include <QThread>
+#include <QVector>
 
 #include <algorithm>
 #include <cstring>
@@ -55,9 +56,7 @@ CutChange UpdateSpareWorker::cutChange() const
 {
     CutChange change = CutChange::of(CutChange::Kind::Spares, deviceId());
     // Each disk's row as it is logged once made.
-    QList<bool> made;
-    for (int call = 0; call < m_calls.size(); ++call)
-        made << true;
+    const QList<bool> made = QVector<bool>(m_calls.size(), true).toList();
     for (const SpareRecord &record : SpareChangePlan::records(m_lists, m_calls, made))
         change.addSpare({ record.code, record.raidSlot, record.diskSlot });
     return change;
