@@ -3,6 +3,7 @@
 
 #include "CreateRAID.h"
 #include "CreateRAIDPage.h"
+#include "CutChanges.h"
 #include "DialogAnswerer.h"
 #include "PrioritySetting.h"
 #include "RaidChangeOutcome.h"
@@ -381,6 +382,24 @@ static void raidOutcomeShots()
     for (const auto &box : boxes) {
         answerer.enqueue(gallery.answer(box.first));
         box.second.show();
+    }
+    answerer.enqueue(gallery.answer(QStringLiteral("box_remove_answers_again_done")));
+    RaidChangeOutcome::enclosureBack(Change::Removal, enclosure, true, RaidChangeOutcome::Return::Answering)
+        .show();
+    // What the next start says of a change the program's end cut, as the enclosure shows it.
+    for (const CutChange::Kind kind :
+         { CutChange::Kind::Expansion, CutChange::Kind::Spares, CutChange::Kind::WarningTemperature }) {
+        CutChange change = CutChange::of(kind, QStringLiteral("Q23CT0001"));
+        change.name = enclosure;
+        for (const bool made : { true, false }) {
+            answerer.enqueue(
+                gallery.answer(QStringLiteral("box_ended_%1_%2")
+                                   .arg(int(kind))
+                                   .arg(made ? QStringLiteral("made") : QStringLiteral("not_made"))));
+            RuriRerUtils::getInstance()->showMessageBox(change.programEndedTitle(),
+                                                        change.programEndedText(made, QStringLiteral("1")),
+                                                        QMessageBox::Ok, QMessageBox::Information);
+        }
     }
     const RaidChangeOutcome reminder = RaidChangeOutcome::created(enclosure, group);
     answerer.enqueue(gallery.answer(QStringLiteral("box_format_reminder")));
