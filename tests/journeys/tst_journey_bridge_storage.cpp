@@ -218,6 +218,14 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(m_app->showsDashboard(2), kLongMs);
     }
 
+    // The window is shared: answers a failed function left queued (their captures gone with its frame)
+    // answer no dialog of the next one.
+    void cleanup()
+    {
+        if (m_app)
+            m_app->answers().clearAnswers();
+    }
+
     void cleanupTestCase()
     {
         m_app.reset();
