@@ -3,6 +3,7 @@
 #include "CZELKRaidAPI.h"
 #include "DialogPresenter.h"
 #include "ExitDeadline.h"
+#include "LiveEnclosureReader.h"
 #include "Logger.h"
 #include "MainWindowWidgetServices.h"
 #include "ProgressMessage.h"
@@ -199,45 +200,15 @@ CutChange::Shown ApplyHelper::followLostAnswer(const CutChange &change,
                                                const std::function<void(bool)> &awaited)
 {
     CZELKRaidAPI *api = g_ZELKRaidAPI;
-    if (!api || !change.isShown() || !followUntilAnswered(change.deviceId, awaited))
+    const ChangeKind &kind = ChangeKind::of(change.kind);
+    if (!api || !kind.followsLostAnswer() || !followUntilAnswered(change.deviceId, awaited))
         return CutChange::Shown::Unreadable;
-    const auto now = std::make_unique<_CONTROLLER_INFO>();
-    if (!api->getControllerInfo(change.deviceId, *now))
-        return CutChange::Shown::Unreadable;
-    const CutChange::Shown shown = change.shownIn(*now, api->getEnclosureName(change.deviceId));
+    LiveEnclosureReader enclosure(change.deviceId);
+    const CutChange::Shown shown = kind.judge(change, enclosure).shown;
     QCOMMON_LOG(Info, "[RURIRer] ApplyHelper a change to %s whose answer was lost is %s",
                 qUtf8Printable(change.name),
                 shown == CutChange::Shown::Made          ? "made"
                     : shown == CutChange::Shown::NotMade ? "not made"
                                                          : "not shown");
     return shown;
-}
-
-QByteArray ApplyHelper::readBack(const CutChange &change)
-{
-    CZELKRaidAPI *api = g_ZELKRaidAPI;
-    if (!api)
-        return {};
-    switch (change.kind) {
-    case CutChange::Kind::AudioAlert: {
-        bool on = false;
-        return api->getBuzzerSetting(change.deviceId, on) ? CutChange::settingOf(on) : QByteArray();
-    }
-    case CutChange::Kind::FanMode: {
-        RURIRER_FAN_MODE mode = RURIRER_FAN_MODE_NONE;
-        return api->getEnclosureFanMode(change.deviceId, mode) ? CutChange::settingOf(mode) : QByteArray();
-    }
-    case CutChange::Kind::WarningTemperature: {
-        uchar celsius = 0;
-        return api->getTemperatureAlertValue(change.deviceId, celsius) ? CutChange::settingOf(celsius)
-                                                                       : QByteArray();
-    }
-    case CutChange::Kind::ScrubbingSchedule: {
-        _RAID_SCRUBBING_TIME schedule {};
-        return api->getRaidScrubbingScheduleTime(change.deviceId, schedule) ? CutChange::settingOf(schedule)
-                                                                            : QByteArray();
-    }
-    default:
-        return {};
-    }
 }

@@ -158,13 +158,11 @@ public:
     /// that reads it anew. False when it never answered again, is no longer listed, or the program ends.
     static bool followUntilAnswered(const QString &deviceId, const std::function<void(bool)> &awaited = {});
     /// Off the GUI thread, after @p change's call failed with its enclosure out of reach (its answer may
-    /// be lost on its way): what the enclosure shows of it once it answers again (followUntilAnswered).
-    /// Unreadable at once for a kind its record cannot show, and where it never answered again.
+    /// be lost on its way): what the enclosure shows of it once it answers again (followUntilAnswered), as
+    /// its kind reads it; unreadable at once for a kind not followed so (ChangeKind::followsLostAnswer), and
+    /// where it never answered again.
     static CutChange::Shown followLostAnswer(const CutChange &change,
                                              const std::function<void(bool)> &awaited = {});
-    /// Off the GUI thread: the setting an option's change (CutChange::isReadBack()) made, as its enclosure
-    /// reports it now (CutChange::settingOf()); empty where it does not answer.
-    static QByteArray readBack(const CutChange &change);
 
 private:
     static void handBack(QObject *worker, QThread *thread);

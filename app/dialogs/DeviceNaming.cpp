@@ -92,17 +92,6 @@ QString DeviceNaming::failureText(bool unreachable, const QString &enclosure)
             .arg(enclosure));
 }
 
-QString DeviceNaming::programEndedText(bool made, const QString &enclosure, const QString &name)
-{
-    return Qcommon::richText(
-        made ? tr("Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the "
-                  "enclosure shows its new name, %2.")
-                   .arg(enclosure.toHtmlEscaped(), name.toHtmlEscaped())
-             : tr("Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the "
-                  "enclosure still shows its old name. Please try again.")
-                   .arg(enclosure.toHtmlEscaped()));
-}
-
 void DeviceNaming::applyClicked()
 {
     if (!SnapshotGuard::enclosureStillThere(tr("Rename Device"), m_deviceId)) {

@@ -18,9 +18,6 @@ public:
     /// Why the name was not set: the enclosure @p unreachable, or it refused; @p enclosure its name as
     /// markup.
     static QString failureText(bool unreachable, const QString &enclosure);
-    /// What the enclosure named @p enclosure shows at the next start of a rename to @p name that the
-    /// program's end cut: the new name (@p made), or its old one.
-    static QString programEndedText(bool made, const QString &enclosure, const QString &name);
 
     explicit DeviceNaming(const QString &deviceId, QWidget *parent = nullptr);
 

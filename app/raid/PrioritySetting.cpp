@@ -160,17 +160,6 @@ QString PrioritySetting::failureText(bool unreachable, const QString &group, con
                   .arg(group, enclosure));
 }
 
-QString PrioritySetting::programEndedText(bool made, const QString &group, const QString &enclosure)
-{
-    return Qcommon::richText(
-        (made ? tr("Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. "
-                   "Now that it has been read again, the enclosure shows the new priority.")
-              : tr("Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. "
-                   "Now that it has been read again, the enclosure still shows the priority it had. "
-                   "Please try again."))
-            .arg(group.toHtmlEscaped(), enclosure.toHtmlEscaped()));
-}
-
 int PrioritySetting::mappedPriority(int stored)
 {
     return RuriRer::resyncPriorityOf(uchar(stored));

@@ -57,9 +57,6 @@ public:
     /// Why a priority was not changed: the enclosure @p unreachable, or it refused; @p group is the group's
     /// number, @p enclosure its enclosure's name as markup.
     static QString failureText(bool unreachable, const QString &group, const QString &enclosure);
-    /// What the enclosure named @p enclosure shows at the next start of a change of group @p group's priority
-    /// that the program's end cut: the priority asked for (@p made), or the one it had.
-    static QString programEndedText(bool made, const QString &group, const QString &enclosure);
     /// The value a stored priority stands for: below 3 low (2), 3 medium, above 3 high (4).
     static int mappedPriority(int stored);
 

@@ -1,14 +1,13 @@
 #include "RuriRerDialog.h"
+#include "RuriRerDialogOutcomeRows.h"
 
 #include "About.h"
-#include "ApplyHelper.h"
 #include "CTDetector.h"
 #include "CZELKRaidAPI.h"
 #include "Clock.h"
 #include "ControllerDiscovery.h"
 #include "DashboardWiring.h"
 #include "DesktopLauncher.h"
-#include "DeviceNaming.h"
 #include "DialogPresenter.h"
 #include "EnclosureClaim.h"
 #include "EventLog.h"
@@ -19,6 +18,7 @@
 #include "InitDeviceWorker.h"
 #include "InitInfoPage.h"
 #include "LicenseInfo.h"
+#include "LiveEnclosureReader.h"
 #include "Logger.h"
 #include "MainPage.h"
 #include "MainPageHost.h"
@@ -27,13 +27,11 @@
 #include "MappedTextSignal.h"
 #include "NoDevicePage.h"
 #include "OSXJMDetector.h"
-#include "PrioritySetting.h"
 #include "ProgressMessage.h"
 #include "QIPCClient.h"
 #include "QIPCRAIDHelper.h"
 #include "QMovePushButton.h"
 #include "QuickStartWizard.h"
-#include "RaidChangeOutcome.h"
 #include "RaidScrubbingThread.h"
 #include "RuriRerSettings.h"
 #include "RuriRerUtils.h"
@@ -1579,8 +1577,7 @@ void RuriRerDialog::noteCutRaidChange()
     } else if (shown) {
         QCOMMON_LOG(Error, "[RURIRer] RuriRerDialog the program ends while a RAID %s of %s is under way",
                     m_configureType == 1 ? "creation" : "removal", qUtf8Printable(configuring));
-        CutChanges::note(
-            unseenOutcomeOfProgress(UnseenRaidOutcome::Cause::ProgramEnded).cutChange(nameOf(configuring)));
+        CutChanges::note(changeOfProgress(nameOf(configuring)));
     } else if (m_configRaidThread.isRunning()) {
         QCOMMON_LOG(Error, "[RURIRer] RuriRerDialog the program ends while a RAID configuration of %s runs",
                     qUtf8Printable(m_configuringName));
@@ -1591,7 +1588,7 @@ void RuriRerDialog::noteCutRaidChange()
     }
     // One whose enclosure (or service) left during it, not seen back yet.
     if (m_unseenOutcome.isPending() && !m_unseenKept)
-        CutChanges::note(m_unseenOutcome.cutChange(nameOf(m_unseenOutcome.deviceId())));
+        CutChanges::note(m_unseenOutcome.changeNamed(nameOf(m_unseenOutcome.deviceId())));
 }
 
 void RuriRerDialog::tellUnknownOutcomes()
@@ -1612,26 +1609,24 @@ void RuriRerDialog::concludeCutChanges()
         return;
     QList<CutChange> waiting;
     for (const CutChange &change : std::exchange(m_cutChanges, {})) {
-        if (!change.isJudged()) {
-            const QString text = change.isRaidChange() ? unknownRaidOutcomeText(change.name)
-                                                       : unknownOutcomeText(change.name);
-            inTurn([this, text] {
-                showNotice(QStringLiteral("Zelk Halvenor"), text, QMessageBox::Warning, QString(), 0);
-            });
+        const ChangeKind &kind = ChangeKind::of(change.kind);
+        // One the enclosure cannot show is told at once.
+        if (!kind.isRead()) {
+            concludeCutChange(change, -1, {});
             continue;
         }
         const int index = getControllerIndex(change.deviceId);
         // Read once the enclosure is listed; a change of its groups not while one of this run waits to be
-        // judged.
+        // read.
         if (index < 0 || !g_ZELKRaidAPI->isRecordRead(change.deviceId)
-            || (m_unseenOutcome.isPending() && change.changesGroups())) {
+            || (m_unseenOutcome.isPending() && kind.changesGroups())) {
             waiting << change;
             continue;
         }
-        if (change.isReadBack())
-            readBackCutChange(change);
+        if (kind.asksEnclosure())
+            readCutChangeAside(change);
         else
-            concludeCutChange(change, index, CutChange::Shown::Unreadable);
+            concludeCutChange(change, index, outcomeListed(change, index));
     }
     m_cutChanges = waiting;
     keepCutChanges();
@@ -1642,12 +1637,15 @@ void RuriRerDialog::keepCutChanges()
     CutChanges::keep(m_cutChanges + m_cutChangesRead.values());
 }
 
-void RuriRerDialog::readBackCutChange(const CutChange &change)
+void RuriRerDialog::readCutChangeAside(const CutChange &change)
 {
-    auto read = std::make_shared<QByteArray>();
-    QThread *thread = QThread::create([change, read] { *read = ApplyHelper::readBack(change); });
+    auto outcome = std::make_shared<ChangeOutcome>();
+    QThread *thread = QThread::create([change, outcome] {
+        LiveEnclosureReader enclosure(change.deviceId);
+        *outcome = ChangeKind::of(change.kind).judge(change, enclosure);
+    });
     m_cutChangesRead.insert(thread, change);
-    connect(thread, &QThread::finished, this, [this, thread, read] {
+    connect(thread, &QThread::finished, this, [this, thread, outcome] {
         const CutChange change = m_cutChangesRead.take(thread);
         thread->deleteLater();
         // The exit kept it on disk for the next start.
@@ -1657,178 +1655,28 @@ void RuriRerDialog::readBackCutChange(const CutChange &change)
         if (index < 0)
             m_cutChanges << change;
         else
-            concludeCutChange(change, index, change.settingShown(*read));
+            concludeCutChange(change, index, *outcome);
         keepCutChanges();
     });
     thread->start();
 }
 
-void RuriRerDialog::concludeCutChange(const CutChange &change, int index, CutChange::Shown read)
+void RuriRerDialog::concludeCutChange(const CutChange &change, int index, const ChangeOutcome &outcome)
 {
-    const _CONTROLLER_INFO &now = m_deviceTable[index];
-    QString title = QStringLiteral("Zelk Halvenor");
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::Warning;
-    bool made = false;
-    switch (change.kind) {
-    case CutChange::Kind::RaidCreation:
-    case CutChange::Kind::RaidRemoval: {
-        const UnseenRaidOutcome outcome = UnseenRaidOutcome::ofCutChange(change);
-        if (!outcome.isPending()) {
-            text = unknownRaidOutcomeText(change.name);
-            break;
-        }
-        const bool creation = change.kind == CutChange::Kind::RaidCreation;
-        const UnseenRaidOutcome::Judgement judgement = outcome.judge(now);
-        made = judgement.tookEffect();
-        // The exit may have logged the outcome as it waited for a pass: the newest of the change's rows is
-        // its start where it did not. Of the enclosure's: a group made had no serial when its start was
-        // written.
-        const QList<int> codes = creation ? QList<int> { 32, 33, 34 } : QList<int> { 35, 36, 37 };
-        const int newest = m_eventStore.newestEnclosureEvent(change.deviceId, codes);
-        writeUnseenOutcomeRows(outcome, judgement, index, !codes.mid(1).contains(newest));
-        const RaidChangeOutcome box = RaidChangeOutcome::programEnded(
-            creation ? RaidChangeOutcome::Change::Creation : RaidChangeOutcome::Change::Removal, change.name,
-            made);
-        title = box.title;
-        text = box.text;
-        icon = box.icon;
-        break;
+    const ChangeKind &kind = ChangeKind::of(change.kind);
+    if (index >= 0) {
+        OutcomeRows rows(*this, index);
+        kind.writeRows(change, outcome, ChangeKind::Hidden::ProgramEnded, rows);
+        QCOMMON_LOG(Info, "[RURIRer] RuriRerDialog a change to %s cut by the program's end: %s",
+                    qUtf8Printable(change.deviceId), outcome.isMade() ? "made" : "not made or not known");
+        emit EventLogChanged();
     }
-    case CutChange::Kind::Rename:
-        made
-            = change.shownIn(now, g_ZELKRaidAPI->getEnclosureName(change.deviceId)) == CutChange::Shown::Made;
-        title = QCoreApplication::translate("DeviceNaming", "Rename Device");
-        text = DeviceNaming::programEndedText(made, change.name, change.target);
-        break;
-    case CutChange::Kind::ResyncPriority:
-    case CutChange::Kind::Expansion:
-    case CutChange::Kind::Migration:
-    case CutChange::Kind::OverProvisioning: {
-        const CutChange::Shown shown = change.shownIn(now, QString());
-        const int slot = change.groupSlotIn(now);
-        // A group gone meanwhile shows nothing of it.
-        if (shown == CutChange::Shown::Unreadable || slot < 0) {
-            text = change.changesGroups() ? unknownRaidOutcomeText(change.name)
-                                          : unknownOutcomeText(change.name);
-            break;
-        }
-        made = shown == CutChange::Shown::Made;
-        if (made)
-            writeGroupChangeRow(change, index, slot);
-        const QString group = QString::number(
-            RuriRerSettings::getInstance()->shownRAIDGroupNumber(change.deviceId, change.target, slot));
-        if (change.kind == CutChange::Kind::ResyncPriority) {
-            title = QCoreApplication::translate("PrioritySetting", "Resync Priority");
-            text = PrioritySetting::programEndedText(made, group, change.name);
-        } else {
-            title = change.programEndedTitle();
-            text = change.programEndedText(made, group);
-        }
-        break;
-    }
-    case CutChange::Kind::Spares: {
-        QList<CutChange::Spare> held;
-        const CutChange::Shown shown = change.sparesShown(
-            [&change](int disk, RURIRER_DISKTYPE &type, int &raidSlot) {
-                uchar slot = 0xff;
-                if (!g_ZELKRaidAPI->getDiskType(change.deviceId, uchar(disk), type, &slot))
-                    return false;
-                raidSlot = slot;
-                return true;
-            },
-            &held);
-        // A disk gone meanwhile shows nothing of it.
-        if (shown == CutChange::Shown::Unreadable) {
-            text = unknownOutcomeText(change.name);
-            break;
-        }
-        made = shown == CutChange::Shown::Made;
-        // The run that sent the change logged none of its disks: those that took the role are logged now.
-        for (const CutChange::Spare &spare : qAsConst(held))
-            writeLog(spare.code, uchar(index), uchar(spare.raidSlot), uchar(spare.diskSlot));
-        text = change.programEndedText(made, QString());
-        break;
-    }
-    case CutChange::Kind::AudioAlert:
-    case CutChange::Kind::FanMode:
-    case CutChange::Kind::WarningTemperature:
-    case CutChange::Kind::ScrubbingSchedule:
-        // An enclosure that did not say: what to look at.
-        if (read == CutChange::Shown::Unreadable) {
-            text = unknownOutcomeText(change.name);
-            break;
-        }
-        made = read == CutChange::Shown::Made;
-        if (made)
-            writeSettingRow(change, index);
-        text = change.programEndedText(made, QString());
-        break;
-    case CutChange::Kind::Settings:
-    case CutChange::Kind::RaidGroups:
-        return;
-    }
-    QCOMMON_LOG(Info, "[RURIRer] RuriRerDialog a change to %s cut by the program's end: %s",
-                qUtf8Printable(change.deviceId), made ? "made" : "not made or not known");
-    if (made)
-        icon = QMessageBox::Information;
-    emit EventLogChanged();
-    inTurn([this, title, text, icon] {
-        showNotice(title, text, icon, QString(), 0);
+    const ChangeNotice notice = kind.notice(change, outcome);
+    inTurn([this, notice] {
+        showNotice(notice.title, notice.text, notice.icon, QString(), 0);
         if (!m_pendingFormatReminders.isEmpty() && !isProgressWindowVisible())
             showFormatReminders();
     });
-}
-
-void RuriRerDialog::writeGroupChangeRow(const CutChange &change, int index, int slot)
-{
-    const _RAID_PORT &group = m_deviceTable[index].raidPorts[slot];
-    switch (change.kind) {
-    case CutChange::Kind::ResyncPriority:
-        writeLog(53, uchar(index), uchar(slot), group.resyncPriority);
-        return;
-    case CutChange::Kind::OverProvisioning:
-        writeLog(121, uchar(index), uchar(slot), uchar(change.value));
-        return;
-    case CutChange::Kind::Expansion:
-    case CutChange::Kind::Migration: {
-        // Its start is logged by a pass that sees the group run it, in this run or the one cut: once, and
-        // no pass of this run logs it again.
-        const bool expansion = change.kind == CutChange::Kind::Expansion;
-        const QList<int> codes = expansion ? QList<int> { 87, 85, 88 } : QList<int> { 83, 81, 84 };
-        if (m_eventStore.newestGroupEvent(change.deviceId, change.target, codes) == codes.first())
-            return;
-        writeLog(uint(codes.first()), uchar(index), uchar(slot), expansion ? 0 : group.raidType);
-        const QString key = taskKey(change.deviceId, slot);
-        if (RuriRer::isTaskStatus(group.status) && !m_loggedRaidTasks.contains(key))
-            m_loggedRaidTasks << key;
-        return;
-    }
-    default:
-        return;
-    }
-}
-
-void RuriRerDialog::writeSettingRow(const CutChange &change, int index)
-{
-    switch (change.kind) {
-    case CutChange::Kind::FanMode:
-        writeLog(62, uchar(index), uchar(change.value), 0);
-        return;
-    case CutChange::Kind::WarningTemperature:
-        writeLog(60, uchar(index), uchar(change.value), 0);
-        return;
-    default:
-        // The audio alert and the scrubbing schedule have none.
-        return;
-    }
-}
-
-QString RuriRerDialog::unknownRaidOutcomeText(const QString &name)
-{
-    return tr("Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the "
-              "change is not known: look at its RAID groups.")
-        .arg(name.toHtmlEscaped());
 }
 
 QString RuriRerDialog::exitAfterFlashText()
@@ -1868,13 +1716,6 @@ bool RuriRerDialog::exitWaitsForFlash()
     });
     over->start();
     return true;
-}
-
-QString RuriRerDialog::unknownOutcomeText(const QString &name)
-{
-    return tr("Zelk Halvenor ended while it applied new settings to %1, which did not answer. Whether the "
-              "enclosure took them is not known: look at its settings.")
-        .arg(name.toHtmlEscaped());
 }
 
 void RuriRerDialog::closeEventStore()

@@ -199,9 +199,6 @@ public:
     /// runs then: it works with the window and the facade, which must then outlive the program.
     bool stopWorkers();
     void closeEventStore();
-    /// What the next start says of a change the program's exit cut, whose outcome the enclosure cannot show.
-    static QString unknownOutcomeText(const QString &name);
-    static QString unknownRaidOutcomeText(const QString &name);
     /// The window's note while the exit waits for a firmware update under way, which is never cut.
     static QString exitAfterFlashText();
 
@@ -622,12 +619,15 @@ private:
     bool stillListed(const _RAID_PORT &group, int index) const;
     /// False for a failure of a group (codes 13 to 16) at table @p index, RAID slot @p slot, told already.
     bool failureNotToldYet(uint code, uchar index, uchar slot);
-    /// The creation (configuration type 1) or removal under way, whose result @p cause hid.
-    UnseenRaidOutcome unseenOutcomeOfProgress(UnseenRaidOutcome::Cause cause) const;
+    /// The creation (configuration type 1) or removal under way, its enclosure named @p name.
+    CutChange changeOfProgress(const QString &name) const;
+    /// What the enclosure at table @p index, as the window lists it, shows of @p change.
+    ChangeOutcome outcomeListed(const CutChange &change, int index) const;
     /// Once the enclosure of an unseen RAID outcome is in the table again: says and records what it holds.
     void reportUnseenRaidOutcome();
-    /// Writes @p code of @p outcome's enclosure at table @p index, with its record from before.
-    void writeOutcomeLog(const UnseenRaidOutcome &outcome, uint code, int index, int slot);
+    /// Writes @p code of a RAID creation's or removal's enclosure at table @p index, with its record from
+    /// before.
+    void writeOutcomeLog(const CutChange &change, uint code, int index, int slot);
     /// Logs each enclosure of the table that stopped answering the poller's looks (its state is shown as last
     /// read), and each answering again (what changed meanwhile is told by the same pass).
     void tellAnswering();
@@ -636,10 +636,9 @@ private:
     /// or, either way, once the enclosure was read again after a cut (it was away, or the change's answer
     /// was lost): whatever report read it, the list tells the outcome.
     void endConfigurationAsListed();
-    /// Writes the rows of @p change as @p judgement of the enclosure at table @p index tells them and closes
+    /// Writes the rows of @p change as @p outcome of the enclosure at table @p index tells them and closes
     /// the progress with that outcome; a change not taken is boxed with what the enclosure shows.
-    void concludeConfiguration(const UnseenRaidOutcome &change, const UnseenRaidOutcome::Judgement &judgement,
-                               int index);
+    void concludeConfiguration(const CutChange &change, const ChangeOutcome &outcome, int index);
     /// Tells the groups in the RAID slots @p made of the enclosure at table @p index, made by the creation
     /// the progress window follows: each logged created (with its state where a member went), given the
     /// resync priority asked for, and reminded of to be formatted once the progress has closed.
@@ -696,24 +695,18 @@ private:
     /// of it is logged (the outcome's row, unless the log has it) and told in its turn; one whose enclosure
     /// is not listed waits for it, also for a later run.
     void concludeCutChanges();
-    /// @p read: what the enclosure, asked for the setting, shows of an option's change (isReadBack()).
-    void concludeCutChange(const CutChange &change, int index, CutChange::Shown read);
-    /// Asks the enclosure, off the GUI thread, for the setting @p change made, and concludes it once read.
-    void readBackCutChange(const CutChange &change);
-    /// The row of a change of the group in RAID slot @p slot of the enclosure at table @p index shown made,
-    /// unless the log has it.
-    void writeGroupChangeRow(const CutChange &change, int index, int slot);
-    /// The row of an option's change shown made.
-    void writeSettingRow(const CutChange &change, int index);
+    /// Logs and tells @p outcome, as @p change's kind says it, of the enclosure at table @p index (-1: one
+    /// the enclosure cannot show, told without it).
+    void concludeCutChange(const CutChange &change, int index, const ChangeOutcome &outcome);
+    /// Reads @p change off the GUI thread, its kind asking the enclosure, and concludes it once read.
+    void readCutChangeAside(const CutChange &change);
     /// The changes not concluded yet, on disk for a later look.
     void keepCutChanges();
     /// The exit: the RAID configuration under way (or whose enclosure left during it) noted for the next
     /// start.
     void noteCutRaidChange();
-    /// The rows of what the enclosure at table @p index shows of @p outcome (without @p rows: the log has
-    /// them already): the groups made (or none), removed or still there; the groups made are to be formatted.
-    void writeUnseenOutcomeRows(const UnseenRaidOutcome &outcome,
-                                const UnseenRaidOutcome::Judgement &judgement, int index, bool rows);
+    /// Where a change's kind writes the rows of its outcome.
+    class OutcomeRows;
     /// Tells that a device on @p otherLink answers with the identity of the enclosure on @p ownerLink, in
     /// turn with the boxes, once the window runs and is on screen.
     void tellIdentityClash(const QString &enclosureMac, const QString &ownerLink, const QString &otherLink);
@@ -991,7 +984,7 @@ private:
     UnseenRaidOutcome m_unseenOutcome;
     /// Changes an earlier run's exit cut, not concluded yet (their enclosures are not listed), once taken.
     QList<CutChange> m_cutChanges;
-    /// Those whose setting is being read back from their enclosures, by the thread that reads it.
+    /// Those being read off the GUI thread (ChangeKind::asksEnclosure()), by the thread that reads them.
     QHash<QThread *, CutChange> m_cutChangesRead;
     bool m_cutChangesTaken = false;
     QString m_progressDeviceName;

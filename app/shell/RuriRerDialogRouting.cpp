@@ -732,8 +732,7 @@ void RuriRerDialog::runConfigRAIDThread(_CONTROLLER_INFO &info, _RAID_VOLUME *vo
     m_changeUnderWay.timesAwayAtStart = g_ZELKRaidAPI ? g_ZELKRaidAPI->timesAway(idOf(info)) : 0;
     // A creation or removal the progress shows is on disk from now on, until it is told.
     if ((configType == 1 || configType == 2) && EventLogWriter::deviceId(m_progressRecord) == idOf(info))
-        m_changeUnderWay.kept = std::make_shared<::ChangeUnderWay>(
-            unseenOutcomeOfProgress(UnseenRaidOutcome::Cause::ProgramEnded).cutChange(m_configuringName));
+        m_changeUnderWay.kept = std::make_shared<::ChangeUnderWay>(changeOfProgress(m_configuringName));
     m_configRaidThread.doConfigure(info, volumes, volumeCount, spares, spareCount, configType);
     m_configRaidThread.start(QThread::InheritPriority);
 }

@@ -5,6 +5,7 @@
 #include "CZELKRaidAPI.h"
 #include "Clock.h"
 #include "InFrontWatch.h"
+#include "LiveEnclosureReader.h"
 #include "Logger.h"
 #include "MainPage.h"
 #include "OSXJMDetector.h"
@@ -12,6 +13,7 @@
 #include "QIPCClient.h"
 #include "QIPCRAIDHelper.h"
 #include "RaidChangeOutcome.h"
+#include "RuriRerDialogOutcomeRows.h"
 #include "RuriRerSettings.h"
 #include "RuriRerUtils.h"
 #include "WindowWorkers.h"
@@ -545,7 +547,8 @@ void RuriRerDialog::endConfigurationOfDeparted(const QString &deviceId)
     // What took effect is read, and logged, once it is back: the change began and has an end in the log.
     if (EventLogWriter::deviceId(m_progressRecord) == deviceId
         && (m_configureType == 1 || m_configureType == 2)) {
-        m_unseenOutcome = unseenOutcomeOfProgress(UnseenRaidOutcome::Cause::EnclosureLeft);
+        m_unseenOutcome
+            = UnseenRaidOutcome(changeOfProgress(m_configuringName), UnseenRaidOutcome::Cause::EnclosureLeft);
         m_unseenKept = m_changeUnderWay.kept;
     }
     slotUpdateProgressWindowState();
@@ -565,7 +568,8 @@ bool RuriRerDialog::endConfigurationOfLostService()
     QCOMMON_LOG(Error,
                 "[RURIRer] RuriRerDialog the disk-access service went during a RAID configuration of %s",
                 configuring.toUtf8().constData());
-    m_unseenOutcome = unseenOutcomeOfProgress(UnseenRaidOutcome::Cause::ServiceWent);
+    m_unseenOutcome
+        = UnseenRaidOutcome(changeOfProgress(m_configuringName), UnseenRaidOutcome::Cause::ServiceWent);
     m_unseenKept = m_changeUnderWay.kept;
     slotUpdateProgressWindowState();
     configRAIDFinish(false);
@@ -573,11 +577,10 @@ bool RuriRerDialog::endConfigurationOfLostService()
     return true;
 }
 
-UnseenRaidOutcome RuriRerDialog::unseenOutcomeOfProgress(UnseenRaidOutcome::Cause cause) const
+CutChange RuriRerDialog::changeOfProgress(const QString &name) const
 {
     if (m_configureType == 1)
-        return UnseenRaidOutcome::creation(m_progressRecord, m_creatingRaidVolume, cause);
-    UnseenRaidOutcome outcome = UnseenRaidOutcome::removal(m_progressRecord, m_deletingRaidInfo, cause);
+        return CutChange::creation(name, m_progressRecord, m_creatingRaidVolume);
     // Named now, as the window names them: the settings forget a group's number once it is seen gone.
     QMap<QString, int> numbers;
     const QString id = EventLogWriter::deviceId(m_progressRecord);
@@ -588,19 +591,27 @@ UnseenRaidOutcome RuriRerDialog::unseenOutcomeOfProgress(UnseenRaidOutcome::Caus
         const QString serial = EventLogWriter::raidSerial(m_progressRecord.raidPorts[slot]);
         numbers.insert(serial, RuriRerSettings::getInstance()->shownRAIDGroupNumber(id, serial, slot));
     }
-    outcome.setGroupNumbers(numbers);
-    return outcome;
+    return CutChange::removal(name, m_progressRecord, m_deletingRaidInfo, numbers);
 }
 
-void RuriRerDialog::writeOutcomeLog(const UnseenRaidOutcome &outcome, uint code, int index, int slot)
+ChangeOutcome RuriRerDialog::outcomeListed(const CutChange &change, int index) const
+{
+    LiveEnclosureReader enclosure(change.deviceId, &m_deviceTable[index]);
+    return ChangeKind::of(change.kind).judge(change, enclosure);
+}
+
+void RuriRerDialog::writeOutcomeLog(const CutChange &change, uint code, int index, int slot)
 {
     // The groups before the change, as the enclosure's record held them when its progress was shown.
     std::vector<_CONTROLLER_INFO> previous(m_previousTable.begin(), m_previousTable.end());
-    previous[std::size_t(index)] = outcome.before();
-    const _RAID_VOLUME creating = outcome.creationRequest();
-    const _RAID_DELETEINFO deleting = outcome.removalRequest();
+    _RAID_VOLUME creating {};
+    _RAID_DELETEINFO deleting {};
+    if (!change.recordBefore(previous[std::size_t(index)]))
+        return;
+    change.creationRequest(creating);
+    change.removalRequest(deleting);
     // A group removed is named by the number the window named it by when the change was sent.
-    for (auto number = outcome.groupNumbers().cbegin(); number != outcome.groupNumbers().cend(); ++number) {
+    for (auto number = change.groupNumbers.cbegin(); number != change.groupNumbers.cend(); ++number) {
         if (!m_rememberedRaidNumbers.contains(number.key()))
             m_rememberedRaidNumbers.insert(number.key(), number.value());
     }
@@ -641,17 +652,17 @@ void RuriRerDialog::endConfigurationAsListed()
     // Listed with the record from before it went silent: not read again yet.
     if (index < 0 || !g_ZELKRaidAPI->isRecordRead(configuring))
         return;
-    const UnseenRaidOutcome change = unseenOutcomeOfProgress(UnseenRaidOutcome::Cause::EnclosureLeft);
-    const UnseenRaidOutcome::Judgement judgement = change.judge(m_deviceTable[index]);
+    const CutChange change = changeOfProgress(m_configuringName);
+    const ChangeOutcome outcome = outcomeListed(change, index);
     // A group listed over the disks asked for may still be in the making until the worker returns; groups
     // removed are gone for good. A change not seen done ends only once its enclosure was read after a cut.
-    const bool done = judgement.tookEffect() && (removal || m_changeUnderWay.answered);
+    const bool done = outcome.isMade() && (removal || m_changeUnderWay.answered);
     if (!done && !(m_changeUnderWay.answered && m_changeUnderWay.cut))
         return;
     QCOMMON_LOG(Info, "[RURIRer] RuriRerDialog the RAID %s of %s %s, as the enclosure lists it",
                 creation ? "creation" : "removal", configuring.toUtf8().constData(),
-                judgement.tookEffect() ? "took effect" : "did not take effect");
-    concludeConfiguration(change, judgement, index);
+                outcome.isMade() ? "took effect" : "did not take effect");
+    concludeConfiguration(change, outcome, index);
 }
 
 MainWindowWidgetServices::ListedOutcome RuriRerDialog::endConfigurationAtTimeOut()
@@ -669,38 +680,40 @@ MainWindowWidgetServices::ListedOutcome RuriRerDialog::endConfigurationAtTimeOut
         QCOMMON_LOG(Error,
                     "[RURIRer] RuriRerDialog the RAID %s of %s was not seen to end; it does not answer",
                     creation ? "creation" : "removal", configuring.toUtf8().constData());
-        m_unseenOutcome = unseenOutcomeOfProgress(UnseenRaidOutcome::Cause::AnswerAwaited);
+        m_unseenOutcome
+            = UnseenRaidOutcome(changeOfProgress(m_configuringName), UnseenRaidOutcome::Cause::AnswerAwaited);
         m_unseenKept = m_changeUnderWay.kept;
         slotUpdateProgressWindowState();
         configRAIDFinish(false);
         return Listed::Awaited;
     }
-    const UnseenRaidOutcome change = unseenOutcomeOfProgress(UnseenRaidOutcome::Cause::EnclosureLeft);
-    const UnseenRaidOutcome::Judgement judgement = change.judge(m_deviceTable[index]);
-    if (!judgement.tookEffect())
+    const CutChange change = changeOfProgress(m_configuringName);
+    const ChangeOutcome outcome = outcomeListed(change, index);
+    if (!outcome.isMade())
         return Listed::NotTaken;
     QCOMMON_LOG(Info, "[RURIRer] RuriRerDialog the RAID %s of %s took effect, as the enclosure lists it",
                 creation ? "creation" : "removal", configuring.toUtf8().constData());
-    concludeConfiguration(change, judgement, index);
+    concludeConfiguration(change, outcome, index);
     return Listed::TookEffect;
 }
 
-void RuriRerDialog::concludeConfiguration(const UnseenRaidOutcome &change,
-                                          const UnseenRaidOutcome::Judgement &judgement, int index)
+void RuriRerDialog::concludeConfiguration(const CutChange &change, const ChangeOutcome &outcome, int index)
 {
-    const bool creation = change.kind() == UnseenRaidOutcome::Kind::Creation;
-    if (creation && judgement.done.isEmpty())
+    const bool creation = change.kind == CutChange::Kind::RaidCreation;
+    if (creation && outcome.done.isEmpty())
         writeOutcomeLog(change, 34, index, 0);
     else if (creation)
-        tellGroupsMade(index, judgement.done);
-    for (int slot : creation ? QList<int>() : judgement.done) {
-        if (removalNotToldYet(change.deviceId(), change.before().raidPorts[slot]))
+        tellGroupsMade(index, outcome.done);
+    const auto before = std::make_unique<_CONTROLLER_INFO>();
+    change.recordBefore(*before);
+    for (int slot : creation ? QList<int>() : outcome.done) {
+        if (removalNotToldYet(change.deviceId, before->raidPorts[slot]))
             writeOutcomeLog(change, 36, index, slot);
     }
-    for (int slot : creation ? QList<int>() : judgement.notDone)
+    for (int slot : creation ? QList<int>() : outcome.notDone)
         writeOutcomeLog(change, 37, index, slot);
     emit EventLogChanged();
-    if (judgement.tookEffect()) {
+    if (outcome.isMade()) {
         // The bar runs on to its end, as when the change is seen to end.
         m_afterPass.add([this] { emit closeProgressMessage(true, 0); });
         m_creatingRaidVolume = _RAID_VOLUME {};
@@ -765,36 +778,26 @@ void RuriRerDialog::reportUnseenRaidOutcome()
     if (index < 0 || !g_ZELKRaidAPI->isRecordRead(id)
         || (cause == Cause::AnswerAwaited && !g_ZELKRaidAPI->isAnswering(id)))
         return;
-    const UnseenRaidOutcome::Judgement judgement = m_unseenOutcome.judge(m_deviceTable[index]);
-    const bool creation = m_unseenOutcome.kind() == UnseenRaidOutcome::Kind::Creation;
-    const bool serviceWent = cause == Cause::ServiceWent;
+    const CutChange change = m_unseenOutcome.changeNamed(getDeviceName(id));
+    const ChangeKind &kind = ChangeKind::of(change.kind);
+    const ChangeOutcome outcome = outcomeListed(change, index);
     QCOMMON_LOG(Info, "[RURIRer] RuriRerDialog the RAID %s of %s %s while %s",
-                creation ? "creation" : "removal", id.toUtf8().constData(),
-                judgement.tookEffect() ? "took effect" : "did not take effect",
-                serviceWent                         ? "the service was away"
+                change.kind == CutChange::Kind::RaidCreation ? "creation" : "removal",
+                id.toUtf8().constData(), outcome.isMade() ? "took effect" : "did not take effect",
+                cause == Cause::ServiceWent         ? "the service was away"
                     : cause == Cause::EnclosureLeft ? "the enclosure was away"
                                                     : "the enclosure did not answer");
-    writeUnseenOutcomeRows(m_unseenOutcome, judgement, index, true);
-    const RaidChangeOutcome::Change change
-        = creation ? RaidChangeOutcome::Change::Creation : RaidChangeOutcome::Change::Removal;
-    const QString enclosure = getDeviceName(id);
-    const RaidChangeOutcome box = serviceWent
-        ? RaidChangeOutcome::serviceWent(change, enclosure, judgement.tookEffect())
-        : RaidChangeOutcome::enclosureBack(change, enclosure, judgement.tookEffect(),
-                                           cause == Cause::EnclosureLeft
-                                               ? RaidChangeOutcome::Return::Connected
-                                               : RaidChangeOutcome::Return::Answering);
-    // An enclosure that left said so when it left; what it shows once back ends the change in a box too,
-    // but for a group it made: the reminder to format it says so.
-    const bool boxed = serviceWent || !(creation && judgement.tookEffect());
+    OutcomeRows rows(*this, index);
+    kind.writeRows(change, outcome, cause, rows);
+    const ChangeNotice notice = kind.notice(change, outcome, cause);
     m_unseenOutcome = UnseenRaidOutcome();
     m_unseenKept.reset();
     emit EventLogChanged();
     // The box waits for the user once this pass is over. The reminder of a group created meanwhile follows
     // it.
-    m_afterPass.add([this, box, boxed] {
-        if (boxed)
-            showNotice(box.title, box.text, box.icon, QString(), 0);
+    m_afterPass.add([this, notice] {
+        if (!notice.text.isEmpty())
+            showNotice(notice.title, notice.text, notice.icon, QString(), 0);
         if (!m_pendingFormatReminders.isEmpty() && !isProgressWindowVisible())
             showFormatReminders();
     });
@@ -807,34 +810,6 @@ void RuriRerDialog::tellOutcomeAwaited(const QString &deviceId, const RaidChange
         box.title, box.text, box.icon, QString(), 0,
         [this, deviceId] { return m_unseenOutcome.isPending() && m_unseenOutcome.deviceId() == deviceId; },
         true);
-}
-
-void RuriRerDialog::writeUnseenOutcomeRows(const UnseenRaidOutcome &outcome,
-                                           const UnseenRaidOutcome::Judgement &judgement, int index,
-                                           bool rows)
-{
-    const QString id = outcome.deviceId();
-    if (outcome.kind() == UnseenRaidOutcome::Kind::Creation) {
-        if (rows && judgement.done.isEmpty())
-            writeOutcomeLog(outcome, 34, index, 0);
-        for (int slot : judgement.done) {
-            if (rows) {
-                writeOutcomeLog(outcome, 33, index, slot);
-                tellStateOfMadeGroup(index, slot);
-            }
-            m_pendingFormatReminders << qMakePair(
-                id, EventLogWriter::raidSerial(m_deviceTable[index].raidPorts[slot]));
-        }
-        return;
-    }
-    if (!rows)
-        return;
-    for (int slot : judgement.done) {
-        if (removalNotToldYet(id, outcome.before().raidPorts[slot]))
-            writeOutcomeLog(outcome, 36, index, slot);
-    }
-    for (int slot : judgement.notDone)
-        writeOutcomeLog(outcome, 37, index, slot);
 }
 
 void RuriRerDialog::deferDeparture(int index)

@@ -1,9 +1,9 @@
 // Gallery scenes of the RAID groups page, the no-RAID page, the creation dialog and the group dialogs.
 #include "Gallery.h"
 
+#include "ChangeKinds.h"
 #include "CreateRAID.h"
 #include "CreateRAIDPage.h"
-#include "CutChanges.h"
 #include "DialogAnswerer.h"
 #include "PrioritySetting.h"
 #include "RaidChangeOutcome.h"
@@ -396,9 +396,12 @@ static void raidOutcomeShots()
                 gallery.answer(QStringLiteral("box_ended_%1_%2")
                                    .arg(int(kind))
                                    .arg(made ? QStringLiteral("made") : QStringLiteral("not_made"))));
-            RuriRerUtils::getInstance()->showMessageBox(change.programEndedTitle(),
-                                                        change.programEndedText(made, QStringLiteral("1")),
-                                                        QMessageBox::Ok, QMessageBox::Information);
+            ChangeOutcome outcome;
+            outcome.shown = made ? CutChange::Shown::Made : CutChange::Shown::NotMade;
+            outcome.groupSlot = 0;
+            const ChangeNotice notice = ChangeKind::of(kind).notice(change, outcome);
+            RuriRerUtils::getInstance()->showMessageBox(notice.title, notice.text, QMessageBox::Ok,
+                                                        QMessageBox::Information);
         }
     }
     const RaidChangeOutcome reminder = RaidChangeOutcome::created(enclosure, group);

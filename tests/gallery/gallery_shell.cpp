@@ -1,11 +1,10 @@
 // Gallery scenes of app/shell: the boxes the main window raises of its own, as it words them.
 
 #include "CTDetector.h"
-#include "DeviceNaming.h"
+#include "ChangeKinds.h"
 #include "DownloadManager.h"
 #include "EventLogWriter.h"
 #include "Gallery.h"
-#include "PrioritySetting.h"
 #include "RURIRerMessageBox.h"
 #include "RuriRerDialog.h"
 #include "device/SnapshotBuilder.h"
@@ -91,31 +90,29 @@ void journalRefused()
 /// resync priority.
 void exitNotices()
 {
-    const QString enclosure = QStringLiteral("KV-518CT-Office #1");
-    RURIRerMessageBox raid(QStringLiteral("Zelk Halvenor"), RuriRerDialog::unknownRaidOutcomeText(enclosure),
-                           QMessageBox::Ok, QMessageBox::Warning);
-    Gallery::save(&raid, QStringLiteral("shell_raid_outcome_unknown"));
-    const QString rename = QCoreApplication::translate("DeviceNaming", "Rename Device");
-    const QString priority = QCoreApplication::translate("PrioritySetting", "Resync Priority");
     const struct
     {
         const char *name;
-        QString title;
-        QString text;
-        bool made;
+        CutChange::Kind kind;
+        CutChange::Shown shown;
     } told[] = {
-        { "shell_rename_ended_done", rename,
-          DeviceNaming::programEndedText(true, enclosure, QStringLiteral("Desk-B")), true },
-        { "shell_rename_ended_not_done", rename,
-          DeviceNaming::programEndedText(false, enclosure, QStringLiteral("Desk-B")), false },
-        { "shell_priority_ended_done", priority,
-          PrioritySetting::programEndedText(true, QStringLiteral("1"), enclosure), true },
-        { "shell_priority_ended_not_done", priority,
-          PrioritySetting::programEndedText(false, QStringLiteral("1"), enclosure), false },
+        { "shell_raid_outcome_unknown", CutChange::Kind::RaidGroups, CutChange::Shown::Unreadable },
+        { "shell_rename_ended_done", CutChange::Kind::Rename, CutChange::Shown::Made },
+        { "shell_rename_ended_not_done", CutChange::Kind::Rename, CutChange::Shown::NotMade },
+        { "shell_priority_ended_done", CutChange::Kind::ResyncPriority, CutChange::Shown::Made },
+        { "shell_priority_ended_not_done", CutChange::Kind::ResyncPriority, CutChange::Shown::NotMade },
     };
     for (const auto &box : told) {
-        RURIRerMessageBox shown(box.title, box.text, QMessageBox::Ok,
-                                box.made ? QMessageBox::Information : QMessageBox::Warning);
+        CutChange change;
+        change.kind = box.kind;
+        change.name = QStringLiteral("KV-518CT-Office #1");
+        change.target
+            = box.kind == CutChange::Kind::Rename ? QStringLiteral("Desk-B") : QStringLiteral("RAID-1");
+        ChangeOutcome outcome;
+        outcome.shown = box.shown;
+        outcome.groupSlot = 0;
+        const ChangeNotice notice = ChangeKind::of(box.kind).notice(change, outcome);
+        RURIRerMessageBox shown(notice.title, notice.text, QMessageBox::Ok, notice.icon);
         Gallery::save(&shown, QLatin1String(box.name));
     }
 }

@@ -439,7 +439,6 @@ private slots:
         const QList<CutChange> noted = CutChanges::take();
         QCOMPARE(noted.size(), 1);
         QCOMPARE(noted.first().kind, CutChange::Kind::Spares);
-        QVERIFY(noted.first().isJudged());
         QCOMPARE(noted.first().name, QStringLiteral("KV-518CT-Office #1"));
         QCOMPARE(noted.first().spares().size(), 1);
         QCOMPARE(noted.first().spares().first().code, 38u);

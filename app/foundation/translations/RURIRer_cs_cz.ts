@@ -340,22 +340,6 @@ RAID 10 je doporučen pro aplikace a databáze. Přijdete o polovinu celkové ka
 <context>
     <name>CutChange</name>
     <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
-        <translation>Zelk Halvenor byl ukončen během rozšiřování skupiny RAID %2 v zařízení %1. Nyní, když byla skříň znovu načtena, zobrazuje rozšíření.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
-        <translation>Zelk Halvenor byl ukončen během rozšiřování skupiny RAID %2 v zařízení %1. Nyní, když byla skříň znovu načtena, zobrazuje skupinu RAID v původním stavu. Zkuste to znovu.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
-        <translation>Zelk Halvenor byl ukončen během migrace skupiny RAID %2 v zařízení %1. Nyní, když byla skříň znovu načtena, zobrazuje migraci.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
-        <translation>Zelk Halvenor byl ukončen během migrace skupiny RAID %2 v zařízení %1. Nyní, když byla skříň znovu načtena, zobrazuje skupinu RAID v původním stavu. Zkuste to znovu.</translation>
-    </message>
-    <message>
         <source>Zelk Halvenor ended while the SSD over-provisioning of RAID Group %2 on %1 was being changed. Now that it has been read again, the enclosure shows the new percentage.</source>
         <translation>Zelk Halvenor byl ukončen během změny rezervy SSD skupiny RAID %2 v zařízení %1. Nyní, když byla skříň znovu načtena, zobrazuje nové procento.</translation>
     </message>
@@ -403,6 +387,26 @@ RAID 10 je doporučen pro aplikace a databáze. Přijdete o polovinu celkové ka
         <source>Zelk Halvenor ended while the scrubbing schedule of %1 was being changed. Now that it has been read again, the enclosure still shows the schedule it had. Please try again.</source>
         <translation>Zelk Halvenor byl ukončen během změny plánu kontroly konzistence zařízení %1. Nyní, když byla skříň znovu načtena, stále zobrazuje původní plán. Zkuste to znovu.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor ended while it applied new settings to %1, which did not answer. Whether the enclosure took them is not known: look at its settings.</source>
+        <translation>Zelk Halvenor byl ukončen během použití nových nastavení na %1, které neodpovídalo. Není známo, zda je skříň přijala: zkontrolujte její nastavení.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure shows its new name, %2.</source>
+        <translation>Zelk Halvenor byl ukončen během přejmenování zařízení %1. Nyní, když byla skříň znovu načtena, zobrazuje svůj nový název %2.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure still shows its old name. Please try again.</source>
+        <translation>Zelk Halvenor byl ukončen během přejmenování zařízení %1. Nyní, když byla skříň znovu načtena, stále zobrazuje svůj starý název. Zkuste to znovu.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure shows the new priority.</source>
+        <translation>Zelk Halvenor byl ukončen během změny priority resynchronizace skupiny RAID %1 v zařízení %2. Nyní, když byla skříň znovu načtena, zobrazuje novou prioritu.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure still shows the priority it had. Please try again.</source>
+        <translation>Zelk Halvenor byl ukončen během změny priority resynchronizace skupiny RAID %1 v zařízení %2. Nyní, když byla skříň znovu načtena, stále zobrazuje původní prioritu. Zkuste to znovu.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceNaming</name>
@@ -437,14 +441,6 @@ RAID 10 je doporučen pro aplikace a databáze. Přijdete o polovinu celkové ka
     <message>
         <source>The name of %1 was not changed because the enclosure refused the new name.</source>
         <translation>Název zařízení %1 nebyl změněn, protože skříň nový název odmítla.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure shows its new name, %2.</source>
-        <translation>Zelk Halvenor byl ukončen během přejmenování zařízení %1. Nyní, když byla skříň znovu načtena, zobrazuje svůj nový název %2.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure still shows its old name. Please try again.</source>
-        <translation>Zelk Halvenor byl ukončen během přejmenování zařízení %1. Nyní, když byla skříň znovu načtena, stále zobrazuje svůj starý název. Zkuste to znovu.</translation>
     </message>
 </context>
 <context>
@@ -1766,14 +1762,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>The resync priority of RAID Group %1 on %2 was not changed because the enclosure refused the change.</source>
         <translation>Priorita resynchronizace skupiny RAID %1 v zařízení %2 nebyla změněna, protože skříň změnu odmítla.</translation>
     </message>
-    <message>
-        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure shows the new priority.</source>
-        <translation>Zelk Halvenor byl ukončen během změny priority resynchronizace skupiny RAID %1 v zařízení %2. Nyní, když byla skříň znovu načtena, zobrazuje novou prioritu.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure still shows the priority it had. Please try again.</source>
-        <translation>Zelk Halvenor byl ukončen během změny priority resynchronizace skupiny RAID %1 v zařízení %2. Nyní, když byla skříň znovu načtena, stále zobrazuje původní prioritu. Zkuste to znovu.</translation>
-    </message>
 </context>
 <context>
     <name>ProgressMessage</name>
@@ -3059,6 +3047,26 @@ Zobrazit balíček v jeho složce? Nainstalujte jej instalačním programem bal�
         <source>%1 answers again, and it shows no new RAID group. Please try again.</source>
         <translation>Skříň %1 opět odpovídá a neukazuje žádnou novou skupinu RAID. Zkuste to prosím znovu.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
+        <translation>Zelk Halvenor byl ukončen během rozšiřování skupiny RAID %2 v zařízení %1. Nyní, když byla skříň znovu načtena, zobrazuje rozšíření.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>Zelk Halvenor byl ukončen během rozšiřování skupiny RAID %2 v zařízení %1. Nyní, když byla skříň znovu načtena, zobrazuje skupinu RAID v původním stavu. Zkuste to znovu.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
+        <translation>Zelk Halvenor byl ukončen během migrace skupiny RAID %2 v zařízení %1. Nyní, když byla skříň znovu načtena, zobrazuje migraci.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>Zelk Halvenor byl ukončen během migrace skupiny RAID %2 v zařízení %1. Nyní, když byla skříň znovu načtena, zobrazuje skupinu RAID v původním stavu. Zkuste to znovu.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
+        <translation>Zelk Halvenor byl ukončen během konfigurace skupin RAID na %1. Není známo, zda skříň změnu provedla: zkontrolujte její skupiny RAID.</translation>
+    </message>
 </context>
 <context>
     <name>RaidConfigPage</name>
@@ -3595,10 +3603,6 @@ Ztracené události: %1
 První z nich: %2 nebo později</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while it applied new settings to %1, which did not answer. Whether the enclosure took them is not known: look at its settings.</source>
-        <translation>Zelk Halvenor byl ukončen během použití nových nastavení na %1, které neodpovídalo. Není známo, zda je skříň přijala: zkontrolujte její nastavení.</translation>
-    </message>
-    <message>
         <source>Contact Zelk support</source>
         <translation>Kontaktovat podporu Zelk</translation>
     </message>
@@ -3647,10 +3651,6 @@ Disk může být plný nebo složka či některý soubor v ní může být jen p
     <message>
         <source>RAID group degraded. Disks %1 are disconnected. Reconnect the disks to rebuild the group.</source>
         <translation>Skupina RAID je degradovaná. Disky %1 jsou odpojeny. Připojte disky znovu a skupinu znovu sestavte.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
-        <translation>Zelk Halvenor byl ukončen během konfigurace skupin RAID na %1. Není známo, zda skříň změnu provedla: zkontrolujte její skupiny RAID.</translation>
     </message>
     <message>
         <source>Zelk Halvenor closes once the firmware update under way is over. Do not switch off or unplug the enclosure meanwhile.</source>

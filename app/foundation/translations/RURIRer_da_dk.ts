@@ -339,22 +339,6 @@ RAID 10 anbefales til program- eller databaselagring. Du mister halvdelen af den
 <context>
     <name>CutChange</name>
     <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
-        <translation>Zelk Halvenor blev afsluttet, mens RAID-gruppe %2 på %1 blev udvidet. Nu hvor kabinettet er læst igen, viser det udvidelsen.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
-        <translation>Zelk Halvenor blev afsluttet, mens RAID-gruppe %2 på %1 blev udvidet. Nu hvor kabinettet er læst igen, viser det RAID-gruppen, som den var. Prøv igen.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
-        <translation>Zelk Halvenor blev afsluttet, mens RAID-gruppe %2 på %1 blev migreret. Nu hvor kabinettet er læst igen, viser det migreringen.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
-        <translation>Zelk Halvenor blev afsluttet, mens RAID-gruppe %2 på %1 blev migreret. Nu hvor kabinettet er læst igen, viser det RAID-gruppen, som den var. Prøv igen.</translation>
-    </message>
-    <message>
         <source>Zelk Halvenor ended while the SSD over-provisioning of RAID Group %2 on %1 was being changed. Now that it has been read again, the enclosure shows the new percentage.</source>
         <translation>Zelk Halvenor blev afsluttet, mens SSD-overprovisioneringen for RAID-gruppe %2 på %1 blev ændret. Nu hvor kabinettet er læst igen, viser det den nye procentdel.</translation>
     </message>
@@ -402,6 +386,26 @@ RAID 10 anbefales til program- eller databaselagring. Du mister halvdelen af den
         <source>Zelk Halvenor ended while the scrubbing schedule of %1 was being changed. Now that it has been read again, the enclosure still shows the schedule it had. Please try again.</source>
         <translation>Zelk Halvenor blev afsluttet, mens tidsplanen for RAID-scrubbing på %1 blev ændret. Nu hvor kabinettet er læst igen, viser det stadig den tidsplan, det havde. Prøv igen.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor ended while it applied new settings to %1, which did not answer. Whether the enclosure took them is not known: look at its settings.</source>
+        <translation>Zelk Halvenor blev afsluttet, mens nye indstillinger blev anvendt på %1, som ikke svarede. Det vides ikke, om kabinettet modtog dem: se dets indstillinger.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure shows its new name, %2.</source>
+        <translation>Zelk Halvenor blev afsluttet, mens %1 blev omdøbt. Nu hvor kabinettet er læst igen, viser det sit nye navn, %2.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure still shows its old name. Please try again.</source>
+        <translation>Zelk Halvenor blev afsluttet, mens %1 blev omdøbt. Nu hvor kabinettet er læst igen, viser det stadig sit gamle navn. Prøv igen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure shows the new priority.</source>
+        <translation>Zelk Halvenor blev afsluttet, mens resynkroniseringsprioriteten for RAID-gruppe %1 på %2 blev ændret. Nu hvor kabinettet er læst igen, viser det den nye prioritet.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure still shows the priority it had. Please try again.</source>
+        <translation>Zelk Halvenor blev afsluttet, mens resynkroniseringsprioriteten for RAID-gruppe %1 på %2 blev ændret. Nu hvor kabinettet er læst igen, viser det stadig den prioritet, det havde. Prøv igen.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceNaming</name>
@@ -436,14 +440,6 @@ RAID 10 anbefales til program- eller databaselagring. Du mister halvdelen af den
     <message>
         <source>The name of %1 was not changed because the enclosure refused the new name.</source>
         <translation>Navnet på %1 blev ikke ændret, fordi kabinettet afviste det nye navn.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure shows its new name, %2.</source>
-        <translation>Zelk Halvenor blev afsluttet, mens %1 blev omdøbt. Nu hvor kabinettet er læst igen, viser det sit nye navn, %2.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure still shows its old name. Please try again.</source>
-        <translation>Zelk Halvenor blev afsluttet, mens %1 blev omdøbt. Nu hvor kabinettet er læst igen, viser det stadig sit gamle navn. Prøv igen.</translation>
     </message>
 </context>
 <context>
@@ -1762,14 +1758,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>The resync priority of RAID Group %1 on %2 was not changed because the enclosure refused the change.</source>
         <translation>Resynkroniseringsprioriteten for RAID-gruppe %1 på %2 blev ikke ændret, fordi kabinettet afviste ændringen.</translation>
     </message>
-    <message>
-        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure shows the new priority.</source>
-        <translation>Zelk Halvenor blev afsluttet, mens resynkroniseringsprioriteten for RAID-gruppe %1 på %2 blev ændret. Nu hvor kabinettet er læst igen, viser det den nye prioritet.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure still shows the priority it had. Please try again.</source>
-        <translation>Zelk Halvenor blev afsluttet, mens resynkroniseringsprioriteten for RAID-gruppe %1 på %2 blev ændret. Nu hvor kabinettet er læst igen, viser det stadig den prioritet, det havde. Prøv igen.</translation>
-    </message>
 </context>
 <context>
     <name>ProgressMessage</name>
@@ -3055,6 +3043,26 @@ Vis pakken i dens mappe? Installer den med systemets pakkeinstallationsprogram, 
         <source>%1 answers again, and it shows no new RAID group. Please try again.</source>
         <translation>%1 svarer igen, og det viser ingen ny RAID-gruppe. Prøv igen.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
+        <translation>Zelk Halvenor blev afsluttet, mens RAID-gruppe %2 på %1 blev udvidet. Nu hvor kabinettet er læst igen, viser det udvidelsen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>Zelk Halvenor blev afsluttet, mens RAID-gruppe %2 på %1 blev udvidet. Nu hvor kabinettet er læst igen, viser det RAID-gruppen, som den var. Prøv igen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
+        <translation>Zelk Halvenor blev afsluttet, mens RAID-gruppe %2 på %1 blev migreret. Nu hvor kabinettet er læst igen, viser det migreringen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>Zelk Halvenor blev afsluttet, mens RAID-gruppe %2 på %1 blev migreret. Nu hvor kabinettet er læst igen, viser det RAID-gruppen, som den var. Prøv igen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
+        <translation>Zelk Halvenor blev afsluttet, mens RAID-grupperne på %1 blev konfigureret. Det vides ikke, om kabinettet foretog ændringen: Se dets RAID-grupper.</translation>
+    </message>
 </context>
 <context>
     <name>RaidConfigPage</name>
@@ -3591,10 +3599,6 @@ Mistede hændelser: %1
 Den første af dem: %2 eller senere</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while it applied new settings to %1, which did not answer. Whether the enclosure took them is not known: look at its settings.</source>
-        <translation>Zelk Halvenor blev afsluttet, mens nye indstillinger blev anvendt på %1, som ikke svarede. Det vides ikke, om kabinettet modtog dem: se dets indstillinger.</translation>
-    </message>
-    <message>
         <source>Contact Zelk support</source>
         <translation>Kontakt Zelk-support</translation>
     </message>
@@ -3643,10 +3647,6 @@ Disken kan være fuld, eller mappen eller en fil i den kan være skrivebeskyttet
     <message>
         <source>RAID group degraded. Disks %1 are disconnected. Reconnect the disks to rebuild the group.</source>
         <translation>RAID-gruppen er forringet. Diskene %1 er frakoblet. Tilslut diskene igen for at genopbygge gruppen.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
-        <translation>Zelk Halvenor blev afsluttet, mens RAID-grupperne på %1 blev konfigureret. Det vides ikke, om kabinettet foretog ændringen: Se dets RAID-grupper.</translation>
     </message>
     <message>
         <source>Zelk Halvenor closes once the firmware update under way is over. Do not switch off or unplug the enclosure meanwhile.</source>

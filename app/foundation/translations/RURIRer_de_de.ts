@@ -339,22 +339,6 @@ RAID 10 wird für Anwendungs- und Datenbankspeicher empfohlen. Sie verlieren die
 <context>
     <name>CutChange</name>
     <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
-        <translation>Zelk Halvenor wurde beendet, während die RAID-Gruppe %2 auf %1 erweitert wurde. Jetzt, da das Gehäuse wieder gelesen wurde, zeigt es die Erweiterung.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
-        <translation>Zelk Halvenor wurde beendet, während die RAID-Gruppe %2 auf %1 erweitert wurde. Jetzt, da das Gehäuse wieder gelesen wurde, zeigt es die RAID-Gruppe unverändert. Bitte versuchen Sie es erneut.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
-        <translation>Zelk Halvenor wurde beendet, während die RAID-Gruppe %2 auf %1 migriert wurde. Jetzt, da das Gehäuse wieder gelesen wurde, zeigt es die Migration.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
-        <translation>Zelk Halvenor wurde beendet, während die RAID-Gruppe %2 auf %1 migriert wurde. Jetzt, da das Gehäuse wieder gelesen wurde, zeigt es die RAID-Gruppe unverändert. Bitte versuchen Sie es erneut.</translation>
-    </message>
-    <message>
         <source>Zelk Halvenor ended while the SSD over-provisioning of RAID Group %2 on %1 was being changed. Now that it has been read again, the enclosure shows the new percentage.</source>
         <translation>Zelk Halvenor wurde beendet, während das SSD-Over-Provisioning der RAID-Gruppe %2 auf %1 geändert wurde. Jetzt, da das Gehäuse wieder gelesen wurde, zeigt es den neuen Prozentsatz.</translation>
     </message>
@@ -402,6 +386,26 @@ RAID 10 wird für Anwendungs- und Datenbankspeicher empfohlen. Sie verlieren die
         <source>Zelk Halvenor ended while the scrubbing schedule of %1 was being changed. Now that it has been read again, the enclosure still shows the schedule it had. Please try again.</source>
         <translation>Zelk Halvenor wurde beendet, während der Zeitplan der Konsistenzprüfung von %1 geändert wurde. Jetzt, da das Gehäuse wieder gelesen wurde, zeigt es noch immer den Zeitplan, den es hatte. Bitte versuchen Sie es erneut.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor ended while it applied new settings to %1, which did not answer. Whether the enclosure took them is not known: look at its settings.</source>
+        <translation>Zelk Halvenor wurde beendet, während neue Einstellungen auf %1 angewendet wurden, das nicht antwortete. Ob das Gehäuse sie übernommen hat, ist nicht bekannt: Prüfen Sie seine Einstellungen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure shows its new name, %2.</source>
+        <translation>Zelk Halvenor wurde beendet, während %1 umbenannt wurde. Jetzt, da das Gehäuse wieder gelesen wurde, zeigt es seinen neuen Namen, %2.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure still shows its old name. Please try again.</source>
+        <translation>Zelk Halvenor wurde beendet, während %1 umbenannt wurde. Jetzt, da das Gehäuse wieder gelesen wurde, zeigt es noch immer seinen alten Namen. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure shows the new priority.</source>
+        <translation>Zelk Halvenor wurde beendet, während die Resync-Priorität der RAID-Gruppe %1 auf %2 geändert wurde. Jetzt, da das Gehäuse wieder gelesen wurde, zeigt es die neue Priorität.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure still shows the priority it had. Please try again.</source>
+        <translation>Zelk Halvenor wurde beendet, während die Resync-Priorität der RAID-Gruppe %1 auf %2 geändert wurde. Jetzt, da das Gehäuse wieder gelesen wurde, zeigt es noch immer die Priorität, die es hatte. Bitte versuchen Sie es erneut.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceNaming</name>
@@ -436,14 +440,6 @@ RAID 10 wird für Anwendungs- und Datenbankspeicher empfohlen. Sie verlieren die
     <message>
         <source>The name of %1 was not changed because the enclosure refused the new name.</source>
         <translation>Der Name von %1 wurde nicht geändert, weil das Gehäuse den neuen Namen abgelehnt hat.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure shows its new name, %2.</source>
-        <translation>Zelk Halvenor wurde beendet, während %1 umbenannt wurde. Jetzt, da das Gehäuse wieder gelesen wurde, zeigt es seinen neuen Namen, %2.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure still shows its old name. Please try again.</source>
-        <translation>Zelk Halvenor wurde beendet, während %1 umbenannt wurde. Jetzt, da das Gehäuse wieder gelesen wurde, zeigt es noch immer seinen alten Namen. Bitte versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>
@@ -1762,14 +1758,6 @@ Das %1 setzt den RAID-Neuaufbau fort, sobald es den Ruhezustand verlässt.</tran
         <source>The resync priority of RAID Group %1 on %2 was not changed because the enclosure refused the change.</source>
         <translation>Die Resync-Priorität der RAID-Gruppe %1 auf %2 wurde nicht geändert, weil das Gehäuse die Änderung abgelehnt hat.</translation>
     </message>
-    <message>
-        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure shows the new priority.</source>
-        <translation>Zelk Halvenor wurde beendet, während die Resync-Priorität der RAID-Gruppe %1 auf %2 geändert wurde. Jetzt, da das Gehäuse wieder gelesen wurde, zeigt es die neue Priorität.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure still shows the priority it had. Please try again.</source>
-        <translation>Zelk Halvenor wurde beendet, während die Resync-Priorität der RAID-Gruppe %1 auf %2 geändert wurde. Jetzt, da das Gehäuse wieder gelesen wurde, zeigt es noch immer die Priorität, die es hatte. Bitte versuchen Sie es erneut.</translation>
-    </message>
 </context>
 <context>
     <name>ProgressMessage</name>
@@ -3055,6 +3043,26 @@ Das Paket in seinem Ordner anzeigen? Installieren Sie es mit dem Paketinstallati
         <source>%1 answers again, and it shows no new RAID group. Please try again.</source>
         <translation>%1 antwortet wieder und zeigt keine neue RAID-Gruppe. Bitte versuchen Sie es erneut.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
+        <translation>Zelk Halvenor wurde beendet, während die RAID-Gruppe %2 auf %1 erweitert wurde. Jetzt, da das Gehäuse wieder gelesen wurde, zeigt es die Erweiterung.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>Zelk Halvenor wurde beendet, während die RAID-Gruppe %2 auf %1 erweitert wurde. Jetzt, da das Gehäuse wieder gelesen wurde, zeigt es die RAID-Gruppe unverändert. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
+        <translation>Zelk Halvenor wurde beendet, während die RAID-Gruppe %2 auf %1 migriert wurde. Jetzt, da das Gehäuse wieder gelesen wurde, zeigt es die Migration.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>Zelk Halvenor wurde beendet, während die RAID-Gruppe %2 auf %1 migriert wurde. Jetzt, da das Gehäuse wieder gelesen wurde, zeigt es die RAID-Gruppe unverändert. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
+        <translation>Zelk Halvenor wurde beendet, während die RAID-Gruppen von %1 konfiguriert wurden. Ob das Gehäuse die Änderung vorgenommen hat, ist nicht bekannt: Prüfen Sie seine RAID-Gruppen.</translation>
+    </message>
 </context>
 <context>
     <name>RaidConfigPage</name>
@@ -3591,10 +3599,6 @@ Verlorene Ereignisse: %1
 Das erste davon: %2 oder später</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while it applied new settings to %1, which did not answer. Whether the enclosure took them is not known: look at its settings.</source>
-        <translation>Zelk Halvenor wurde beendet, während neue Einstellungen auf %1 angewendet wurden, das nicht antwortete. Ob das Gehäuse sie übernommen hat, ist nicht bekannt: Prüfen Sie seine Einstellungen.</translation>
-    </message>
-    <message>
         <source>Contact Zelk support</source>
         <translation>Zelk-Support kontaktieren</translation>
     </message>
@@ -3643,10 +3647,6 @@ Möglicherweise ist der Datenträger voll oder der Ordner bzw. eine Datei darin 
     <message>
         <source>RAID group degraded. Disks %1 are disconnected. Reconnect the disks to rebuild the group.</source>
         <translation>RAID-Gruppe beeinträchtigt. Die Laufwerke %1 sind getrennt. Schließen Sie die Laufwerke wieder an, um die Gruppe neu aufzubauen.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
-        <translation>Zelk Halvenor wurde beendet, während die RAID-Gruppen von %1 konfiguriert wurden. Ob das Gehäuse die Änderung vorgenommen hat, ist nicht bekannt: Prüfen Sie seine RAID-Gruppen.</translation>
     </message>
     <message>
         <source>Zelk Halvenor closes once the firmware update under way is over. Do not switch off or unplug the enclosure meanwhile.</source>

@@ -339,22 +339,6 @@ RAID 10 is recommended for application or database storage. You will lose half o
 <context>
     <name>CutChange</name>
     <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
-        <translation>Το Zelk Halvenor τερματίστηκε ενώ επεκτεινόταν η ομάδα RAID %2 στο %1. Τώρα που το περίβλημα διαβάστηκε ξανά, δείχνει την επέκταση.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
-        <translation>Το Zelk Halvenor τερματίστηκε ενώ επεκτεινόταν η ομάδα RAID %2 στο %1. Τώρα που το περίβλημα διαβάστηκε ξανά, δείχνει την ομάδα RAID όπως ήταν. Δοκιμάστε ξανά.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
-        <translation>Το Zelk Halvenor τερματίστηκε ενώ μετεγκαθίστατο η ομάδα RAID %2 στο %1. Τώρα που το περίβλημα διαβάστηκε ξανά, δείχνει τη μετεγκατάσταση.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
-        <translation>Το Zelk Halvenor τερματίστηκε ενώ μετεγκαθίστατο η ομάδα RAID %2 στο %1. Τώρα που το περίβλημα διαβάστηκε ξανά, δείχνει την ομάδα RAID όπως ήταν. Δοκιμάστε ξανά.</translation>
-    </message>
-    <message>
         <source>Zelk Halvenor ended while the SSD over-provisioning of RAID Group %2 on %1 was being changed. Now that it has been read again, the enclosure shows the new percentage.</source>
         <translation>Το Zelk Halvenor τερματίστηκε ενώ άλλαζε η υπερπαροχή SSD της ομάδας RAID %2 στο %1. Τώρα που το περίβλημα διαβάστηκε ξανά, δείχνει το νέο ποσοστό.</translation>
     </message>
@@ -402,6 +386,26 @@ RAID 10 is recommended for application or database storage. You will lose half o
         <source>Zelk Halvenor ended while the scrubbing schedule of %1 was being changed. Now that it has been read again, the enclosure still shows the schedule it had. Please try again.</source>
         <translation>Το Zelk Halvenor τερματίστηκε ενώ άλλαζε το πρόγραμμα ελέγχου συνέπειας του %1. Τώρα που το περίβλημα διαβάστηκε ξανά, εξακολουθεί να δείχνει το πρόγραμμα που είχε. Δοκιμάστε ξανά.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor ended while it applied new settings to %1, which did not answer. Whether the enclosure took them is not known: look at its settings.</source>
+        <translation>Το Zelk Halvenor τερματίστηκε ενώ εφάρμοζε νέες ρυθμίσεις στο %1, το οποίο δεν απαντούσε. Δεν είναι γνωστό αν το περίβλημα τις δέχτηκε: ελέγξτε τις ρυθμίσεις του.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure shows its new name, %2.</source>
+        <translation>Το Zelk Halvenor τερματίστηκε ενώ μετονομαζόταν το %1. Τώρα που το περίβλημα διαβάστηκε ξανά, δείχνει το νέο του όνομα, %2.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure still shows its old name. Please try again.</source>
+        <translation>Το Zelk Halvenor τερματίστηκε ενώ μετονομαζόταν το %1. Τώρα που το περίβλημα διαβάστηκε ξανά, εξακολουθεί να δείχνει το παλιό του όνομα. Δοκιμάστε ξανά.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure shows the new priority.</source>
+        <translation>Το Zelk Halvenor τερματίστηκε ενώ άλλαζε η προτεραιότητα επανασυγχρονισμού της ομάδας RAID %1 στο %2. Τώρα που το περίβλημα διαβάστηκε ξανά, δείχνει τη νέα προτεραιότητα.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure still shows the priority it had. Please try again.</source>
+        <translation>Το Zelk Halvenor τερματίστηκε ενώ άλλαζε η προτεραιότητα επανασυγχρονισμού της ομάδας RAID %1 στο %2. Τώρα που το περίβλημα διαβάστηκε ξανά, εξακολουθεί να δείχνει την προτεραιότητα που είχε. Δοκιμάστε ξανά.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceNaming</name>
@@ -436,14 +440,6 @@ RAID 10 is recommended for application or database storage. You will lose half o
     <message>
         <source>The name of %1 was not changed because the enclosure refused the new name.</source>
         <translation>Το όνομα του %1 δεν άλλαξε, επειδή το περίβλημα απέρριψε το νέο όνομα.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure shows its new name, %2.</source>
-        <translation>Το Zelk Halvenor τερματίστηκε ενώ μετονομαζόταν το %1. Τώρα που το περίβλημα διαβάστηκε ξανά, δείχνει το νέο του όνομα, %2.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure still shows its old name. Please try again.</source>
-        <translation>Το Zelk Halvenor τερματίστηκε ενώ μετονομαζόταν το %1. Τώρα που το περίβλημα διαβάστηκε ξανά, εξακολουθεί να δείχνει το παλιό του όνομα. Δοκιμάστε ξανά.</translation>
     </message>
 </context>
 <context>
@@ -1762,14 +1758,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>The resync priority of RAID Group %1 on %2 was not changed because the enclosure refused the change.</source>
         <translation>Η προτεραιότητα επανασυγχρονισμού της ομάδας RAID %1 στο %2 δεν άλλαξε, επειδή το περίβλημα απέρριψε την αλλαγή.</translation>
     </message>
-    <message>
-        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure shows the new priority.</source>
-        <translation>Το Zelk Halvenor τερματίστηκε ενώ άλλαζε η προτεραιότητα επανασυγχρονισμού της ομάδας RAID %1 στο %2. Τώρα που το περίβλημα διαβάστηκε ξανά, δείχνει τη νέα προτεραιότητα.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure still shows the priority it had. Please try again.</source>
-        <translation>Το Zelk Halvenor τερματίστηκε ενώ άλλαζε η προτεραιότητα επανασυγχρονισμού της ομάδας RAID %1 στο %2. Τώρα που το περίβλημα διαβάστηκε ξανά, εξακολουθεί να δείχνει την προτεραιότητα που είχε. Δοκιμάστε ξανά.</translation>
-    </message>
 </context>
 <context>
     <name>ProgressMessage</name>
@@ -3055,6 +3043,26 @@ Show the package in its folder? Install it with your system&apos;s package insta
         <source>%1 answers again, and it shows no new RAID group. Please try again.</source>
         <translation>Το %1 απαντά ξανά και δεν δείχνει νέα ομάδα RAID. Δοκιμάστε ξανά.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
+        <translation>Το Zelk Halvenor τερματίστηκε ενώ επεκτεινόταν η ομάδα RAID %2 στο %1. Τώρα που το περίβλημα διαβάστηκε ξανά, δείχνει την επέκταση.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>Το Zelk Halvenor τερματίστηκε ενώ επεκτεινόταν η ομάδα RAID %2 στο %1. Τώρα που το περίβλημα διαβάστηκε ξανά, δείχνει την ομάδα RAID όπως ήταν. Δοκιμάστε ξανά.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
+        <translation>Το Zelk Halvenor τερματίστηκε ενώ μετεγκαθίστατο η ομάδα RAID %2 στο %1. Τώρα που το περίβλημα διαβάστηκε ξανά, δείχνει τη μετεγκατάσταση.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>Το Zelk Halvenor τερματίστηκε ενώ μετεγκαθίστατο η ομάδα RAID %2 στο %1. Τώρα που το περίβλημα διαβάστηκε ξανά, δείχνει την ομάδα RAID όπως ήταν. Δοκιμάστε ξανά.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
+        <translation>Το Zelk Halvenor τερματίστηκε ενώ διαμόρφωνε τις ομάδες RAID του %1. Δεν είναι γνωστό αν το περίβλημα έκανε την αλλαγή: ελέγξτε τις ομάδες RAID του.</translation>
+    </message>
 </context>
 <context>
     <name>RaidConfigPage</name>
@@ -3591,10 +3599,6 @@ The first of them: %2 or later</source>
 Το πρώτο από αυτά: %2 ή αργότερα</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while it applied new settings to %1, which did not answer. Whether the enclosure took them is not known: look at its settings.</source>
-        <translation>Το Zelk Halvenor τερματίστηκε ενώ εφάρμοζε νέες ρυθμίσεις στο %1, το οποίο δεν απαντούσε. Δεν είναι γνωστό αν το περίβλημα τις δέχτηκε: ελέγξτε τις ρυθμίσεις του.</translation>
-    </message>
-    <message>
         <source>Contact Zelk support</source>
         <translation>Επικοινωνία με την υποστήριξη της Zelk</translation>
     </message>
@@ -3643,10 +3647,6 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
     <message>
         <source>RAID group degraded. Disks %1 are disconnected. Reconnect the disks to rebuild the group.</source>
         <translation>Η ομάδα RAID είναι υποβαθμισμένη. Οι δίσκοι %1 αποσυνδέθηκαν. Συνδέστε τους ξανά για ανακατασκευή της ομάδας.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
-        <translation>Το Zelk Halvenor τερματίστηκε ενώ διαμόρφωνε τις ομάδες RAID του %1. Δεν είναι γνωστό αν το περίβλημα έκανε την αλλαγή: ελέγξτε τις ομάδες RAID του.</translation>
     </message>
     <message>
         <source>Zelk Halvenor closes once the firmware update under way is over. Do not switch off or unplug the enclosure meanwhile.</source>

@@ -339,22 +339,6 @@ RAID 10 se recomienda para aplicaciones o bases de datos. Pierde la mitad del es
 <context>
     <name>CutChange</name>
     <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
-        <translation>Zelk Halvenor se cerró mientras se ampliaba el grupo RAID %2 en %1. Ahora que se ha vuelto a leer, la caja muestra la ampliación.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
-        <translation>Zelk Halvenor se cerró mientras se ampliaba el grupo RAID %2 en %1. Ahora que se ha vuelto a leer, la caja muestra el grupo RAID tal como estaba. Inténtelo de nuevo.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
-        <translation>Zelk Halvenor se cerró mientras se migraba el grupo RAID %2 en %1. Ahora que se ha vuelto a leer, la caja muestra la migración.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
-        <translation>Zelk Halvenor se cerró mientras se migraba el grupo RAID %2 en %1. Ahora que se ha vuelto a leer, la caja muestra el grupo RAID tal como estaba. Inténtelo de nuevo.</translation>
-    </message>
-    <message>
         <source>Zelk Halvenor ended while the SSD over-provisioning of RAID Group %2 on %1 was being changed. Now that it has been read again, the enclosure shows the new percentage.</source>
         <translation>Zelk Halvenor se cerró mientras se cambiaba el sobreaprovisionamiento de SSD del grupo RAID %2 en %1. Ahora que se ha vuelto a leer, la caja muestra el nuevo porcentaje.</translation>
     </message>
@@ -402,6 +386,26 @@ RAID 10 se recomienda para aplicaciones o bases de datos. Pierde la mitad del es
         <source>Zelk Halvenor ended while the scrubbing schedule of %1 was being changed. Now that it has been read again, the enclosure still shows the schedule it had. Please try again.</source>
         <translation>Zelk Halvenor se cerró mientras se cambiaba la programación de la depuración de %1. Ahora que se ha vuelto a leer, la caja sigue mostrando la programación que tenía. Inténtelo de nuevo.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor ended while it applied new settings to %1, which did not answer. Whether the enclosure took them is not known: look at its settings.</source>
+        <translation>Zelk Halvenor se cerró mientras aplicaba una nueva configuración a %1, que no respondía. No se sabe si la caja la aceptó: revise su configuración.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure shows its new name, %2.</source>
+        <translation>Zelk Halvenor se cerró mientras se cambiaba el nombre de %1. Ahora que se ha vuelto a leer, la caja muestra su nombre nuevo, %2.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure still shows its old name. Please try again.</source>
+        <translation>Zelk Halvenor se cerró mientras se cambiaba el nombre de %1. Ahora que se ha vuelto a leer, la caja sigue mostrando su nombre anterior. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure shows the new priority.</source>
+        <translation>Zelk Halvenor se cerró mientras se cambiaba la prioridad de resincronización del grupo RAID %1 en %2. Ahora que se ha vuelto a leer, la caja muestra la prioridad nueva.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure still shows the priority it had. Please try again.</source>
+        <translation>Zelk Halvenor se cerró mientras se cambiaba la prioridad de resincronización del grupo RAID %1 en %2. Ahora que se ha vuelto a leer, la caja sigue mostrando la prioridad que tenía. Inténtelo de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceNaming</name>
@@ -436,14 +440,6 @@ RAID 10 se recomienda para aplicaciones o bases de datos. Pierde la mitad del es
     <message>
         <source>The name of %1 was not changed because the enclosure refused the new name.</source>
         <translation>El nombre de %1 no se ha cambiado porque la caja ha rechazado el nuevo nombre.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure shows its new name, %2.</source>
-        <translation>Zelk Halvenor se cerró mientras se cambiaba el nombre de %1. Ahora que se ha vuelto a leer, la caja muestra su nombre nuevo, %2.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure still shows its old name. Please try again.</source>
-        <translation>Zelk Halvenor se cerró mientras se cambiaba el nombre de %1. Ahora que se ha vuelto a leer, la caja sigue mostrando su nombre anterior. Inténtelo de nuevo.</translation>
     </message>
 </context>
 <context>
@@ -1762,14 +1758,6 @@ El %1 reanudará la reconstrucción de RAID al salir del reposo.</translation>
         <source>The resync priority of RAID Group %1 on %2 was not changed because the enclosure refused the change.</source>
         <translation>La prioridad de resincronización del grupo RAID %1 en %2 no se ha cambiado porque la caja ha rechazado el cambio.</translation>
     </message>
-    <message>
-        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure shows the new priority.</source>
-        <translation>Zelk Halvenor se cerró mientras se cambiaba la prioridad de resincronización del grupo RAID %1 en %2. Ahora que se ha vuelto a leer, la caja muestra la prioridad nueva.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure still shows the priority it had. Please try again.</source>
-        <translation>Zelk Halvenor se cerró mientras se cambiaba la prioridad de resincronización del grupo RAID %1 en %2. Ahora que se ha vuelto a leer, la caja sigue mostrando la prioridad que tenía. Inténtelo de nuevo.</translation>
-    </message>
 </context>
 <context>
     <name>ProgressMessage</name>
@@ -3055,6 +3043,26 @@ Solo se ha comprobado su tamaño, que coincide con la descripción de la versió
         <source>%1 answers again, and it shows no new RAID group. Please try again.</source>
         <translation>%1 vuelve a responder y no muestra ningún grupo RAID nuevo. Inténtelo de nuevo.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
+        <translation>Zelk Halvenor se cerró mientras se ampliaba el grupo RAID %2 en %1. Ahora que se ha vuelto a leer, la caja muestra la ampliación.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>Zelk Halvenor se cerró mientras se ampliaba el grupo RAID %2 en %1. Ahora que se ha vuelto a leer, la caja muestra el grupo RAID tal como estaba. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
+        <translation>Zelk Halvenor se cerró mientras se migraba el grupo RAID %2 en %1. Ahora que se ha vuelto a leer, la caja muestra la migración.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>Zelk Halvenor se cerró mientras se migraba el grupo RAID %2 en %1. Ahora que se ha vuelto a leer, la caja muestra el grupo RAID tal como estaba. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
+        <translation>Zelk Halvenor se cerró mientras configuraba los grupos RAID de %1. No se sabe si la caja realizó el cambio: revise sus grupos RAID.</translation>
+    </message>
 </context>
 <context>
     <name>RaidConfigPage</name>
@@ -3591,10 +3599,6 @@ Eventos perdidos: %1
 El primero de ellos: %2 o después</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while it applied new settings to %1, which did not answer. Whether the enclosure took them is not known: look at its settings.</source>
-        <translation>Zelk Halvenor se cerró mientras aplicaba una nueva configuración a %1, que no respondía. No se sabe si la caja la aceptó: revise su configuración.</translation>
-    </message>
-    <message>
         <source>Contact Zelk support</source>
         <translation>Contactar con el soporte de Zelk</translation>
     </message>
@@ -3643,10 +3647,6 @@ Es posible que el disco esté lleno o que la carpeta o alguno de sus archivos se
     <message>
         <source>RAID group degraded. Disks %1 are disconnected. Reconnect the disks to rebuild the group.</source>
         <translation>Grupo RAID degradado. Los discos %1 están desconectados. Vuelva a conectar los discos para reconstruir el grupo.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
-        <translation>Zelk Halvenor se cerró mientras configuraba los grupos RAID de %1. No se sabe si la caja realizó el cambio: revise sus grupos RAID.</translation>
     </message>
     <message>
         <source>Zelk Halvenor closes once the firmware update under way is over. Do not switch off or unplug the enclosure meanwhile.</source>

@@ -339,22 +339,6 @@ RAID 10:tä suositellaan sovellusten ja tietokantojen tallennukseen. Menetät pu
 <context>
     <name>CutChange</name>
     <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
-        <translation>Zelk Halvenor sulkeutui, kun RAID-ryhmää %2 laajennettiin kohteessa %1. Nyt kun kotelo on luettu uudelleen, se näyttää laajennuksen.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
-        <translation>Zelk Halvenor sulkeutui, kun RAID-ryhmää %2 laajennettiin kohteessa %1. Nyt kun kotelo on luettu uudelleen, se näyttää RAID-ryhmän ennallaan. Yritä uudelleen.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
-        <translation>Zelk Halvenor sulkeutui, kun RAID-ryhmää %2 siirrettiin kohteessa %1. Nyt kun kotelo on luettu uudelleen, se näyttää siirron.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
-        <translation>Zelk Halvenor sulkeutui, kun RAID-ryhmää %2 siirrettiin kohteessa %1. Nyt kun kotelo on luettu uudelleen, se näyttää RAID-ryhmän ennallaan. Yritä uudelleen.</translation>
-    </message>
-    <message>
         <source>Zelk Halvenor ended while the SSD over-provisioning of RAID Group %2 on %1 was being changed. Now that it has been read again, the enclosure shows the new percentage.</source>
         <translation>Zelk Halvenor sulkeutui, kun RAID-ryhmän %2 SSD-ylivarausta muutettiin kohteessa %1. Nyt kun kotelo on luettu uudelleen, se näyttää uuden prosenttiosuuden.</translation>
     </message>
@@ -402,6 +386,26 @@ RAID 10:tä suositellaan sovellusten ja tietokantojen tallennukseen. Menetät pu
         <source>Zelk Halvenor ended while the scrubbing schedule of %1 was being changed. Now that it has been read again, the enclosure still shows the schedule it had. Please try again.</source>
         <translation>Zelk Halvenor sulkeutui, kun kohteen %1 eheystarkistuksen ajoitusta muutettiin. Nyt kun kotelo on luettu uudelleen, se näyttää yhä aiemman ajoituksensa. Yritä uudelleen.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor ended while it applied new settings to %1, which did not answer. Whether the enclosure took them is not known: look at its settings.</source>
+        <translation>Zelk Halvenor suljettiin, kun se otti uusia asetuksia käyttöön laitteessa %1, joka ei vastannut. Ei tiedetä, ottiko kotelo ne vastaan: tarkista sen asetukset.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure shows its new name, %2.</source>
+        <translation>Zelk Halvenor sulkeutui, kun kohdetta %1 nimettiin uudelleen. Nyt kun kotelo on luettu uudelleen, se näyttää uuden nimensä, %2.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure still shows its old name. Please try again.</source>
+        <translation>Zelk Halvenor sulkeutui, kun kohdetta %1 nimettiin uudelleen. Nyt kun kotelo on luettu uudelleen, se näyttää yhä vanhan nimensä. Yritä uudelleen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure shows the new priority.</source>
+        <translation>Zelk Halvenor sulkeutui, kun RAID-ryhmän %1 uudelleensynkronoinnin prioriteettia muutettiin kohteessa %2. Nyt kun kotelo on luettu uudelleen, se näyttää uuden prioriteetin.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure still shows the priority it had. Please try again.</source>
+        <translation>Zelk Halvenor sulkeutui, kun RAID-ryhmän %1 uudelleensynkronoinnin prioriteettia muutettiin kohteessa %2. Nyt kun kotelo on luettu uudelleen, se näyttää yhä aiemman prioriteettinsa. Yritä uudelleen.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceNaming</name>
@@ -436,14 +440,6 @@ RAID 10:tä suositellaan sovellusten ja tietokantojen tallennukseen. Menetät pu
     <message>
         <source>The name of %1 was not changed because the enclosure refused the new name.</source>
         <translation>Kohteen %1 nimeä ei muutettu, koska kotelo hylkäsi uuden nimen.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure shows its new name, %2.</source>
-        <translation>Zelk Halvenor sulkeutui, kun kohdetta %1 nimettiin uudelleen. Nyt kun kotelo on luettu uudelleen, se näyttää uuden nimensä, %2.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure still shows its old name. Please try again.</source>
-        <translation>Zelk Halvenor sulkeutui, kun kohdetta %1 nimettiin uudelleen. Nyt kun kotelo on luettu uudelleen, se näyttää yhä vanhan nimensä. Yritä uudelleen.</translation>
     </message>
 </context>
 <context>
@@ -1762,14 +1758,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>The resync priority of RAID Group %1 on %2 was not changed because the enclosure refused the change.</source>
         <translation>RAID-ryhmän %1 uudelleensynkronoinnin prioriteettia kohteessa %2 ei muutettu, koska kotelo hylkäsi muutoksen.</translation>
     </message>
-    <message>
-        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure shows the new priority.</source>
-        <translation>Zelk Halvenor sulkeutui, kun RAID-ryhmän %1 uudelleensynkronoinnin prioriteettia muutettiin kohteessa %2. Nyt kun kotelo on luettu uudelleen, se näyttää uuden prioriteetin.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure still shows the priority it had. Please try again.</source>
-        <translation>Zelk Halvenor sulkeutui, kun RAID-ryhmän %1 uudelleensynkronoinnin prioriteettia muutettiin kohteessa %2. Nyt kun kotelo on luettu uudelleen, se näyttää yhä aiemman prioriteettinsa. Yritä uudelleen.</translation>
-    </message>
 </context>
 <context>
     <name>ProgressMessage</name>
@@ -3055,6 +3043,26 @@ Näytetäänkö paketti sen kansiossa? Asenna se järjestelmäsi paketinasentime
         <source>%1 answers again, and it shows no new RAID group. Please try again.</source>
         <translation>%1 vastaa taas, eikä se näytä uutta RAID-ryhmää. Yritä uudelleen.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
+        <translation>Zelk Halvenor sulkeutui, kun RAID-ryhmää %2 laajennettiin kohteessa %1. Nyt kun kotelo on luettu uudelleen, se näyttää laajennuksen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>Zelk Halvenor sulkeutui, kun RAID-ryhmää %2 laajennettiin kohteessa %1. Nyt kun kotelo on luettu uudelleen, se näyttää RAID-ryhmän ennallaan. Yritä uudelleen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
+        <translation>Zelk Halvenor sulkeutui, kun RAID-ryhmää %2 siirrettiin kohteessa %1. Nyt kun kotelo on luettu uudelleen, se näyttää siirron.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>Zelk Halvenor sulkeutui, kun RAID-ryhmää %2 siirrettiin kohteessa %1. Nyt kun kotelo on luettu uudelleen, se näyttää RAID-ryhmän ennallaan. Yritä uudelleen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
+        <translation>Zelk Halvenor sulkeutui, kun se määritti kohteen %1 RAID-ryhmiä. Ei tiedetä, tekikö kotelo muutoksen: tarkista sen RAID-ryhmät.</translation>
+    </message>
 </context>
 <context>
     <name>RaidConfigPage</name>
@@ -3591,10 +3599,6 @@ Kadonneita tapahtumia: %1
 Ensimmäinen niistä: %2 tai myöhemmin</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while it applied new settings to %1, which did not answer. Whether the enclosure took them is not known: look at its settings.</source>
-        <translation>Zelk Halvenor suljettiin, kun se otti uusia asetuksia käyttöön laitteessa %1, joka ei vastannut. Ei tiedetä, ottiko kotelo ne vastaan: tarkista sen asetukset.</translation>
-    </message>
-    <message>
         <source>Contact Zelk support</source>
         <translation>Ota yhteyttä Zelkin tukeen</translation>
     </message>
@@ -3643,10 +3647,6 @@ Levy voi olla täynnä, tai kansio tai jokin sen tiedosto voi olla vain luku -ti
     <message>
         <source>RAID group degraded. Disks %1 are disconnected. Reconnect the disks to rebuild the group.</source>
         <translation>RAID-ryhmä on heikentynyt. Levyt %1 on irrotettu. Kytke levyt uudelleen ryhmän uudelleenrakentamiseksi.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
-        <translation>Zelk Halvenor sulkeutui, kun se määritti kohteen %1 RAID-ryhmiä. Ei tiedetä, tekikö kotelo muutoksen: tarkista sen RAID-ryhmät.</translation>
     </message>
     <message>
         <source>Zelk Halvenor closes once the firmware update under way is over. Do not switch off or unplug the enclosure meanwhile.</source>

@@ -339,22 +339,6 @@ Le RAID 10 est recommandé pour le stockage d&apos;applications ou de bases de d
 <context>
     <name>CutChange</name>
     <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
-        <translation>Zelk Halvenor s’est arrêté pendant l’extension du groupe RAID %2 sur %1. Maintenant que le boîtier a été relu, il affiche l’extension.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
-        <translation>Zelk Halvenor s’est arrêté pendant l’extension du groupe RAID %2 sur %1. Maintenant que le boîtier a été relu, il affiche le groupe RAID tel qu’il était. Veuillez réessayer.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
-        <translation>Zelk Halvenor s’est arrêté pendant la migration du groupe RAID %2 sur %1. Maintenant que le boîtier a été relu, il affiche la migration.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
-        <translation>Zelk Halvenor s’est arrêté pendant la migration du groupe RAID %2 sur %1. Maintenant que le boîtier a été relu, il affiche le groupe RAID tel qu’il était. Veuillez réessayer.</translation>
-    </message>
-    <message>
         <source>Zelk Halvenor ended while the SSD over-provisioning of RAID Group %2 on %1 was being changed. Now that it has been read again, the enclosure shows the new percentage.</source>
         <translation>Zelk Halvenor s’est arrêté pendant la modification du sur-provisionnement SSD du groupe RAID %2 sur %1. Maintenant que le boîtier a été relu, il affiche le nouveau pourcentage.</translation>
     </message>
@@ -402,6 +386,26 @@ Le RAID 10 est recommandé pour le stockage d&apos;applications ou de bases de d
         <source>Zelk Halvenor ended while the scrubbing schedule of %1 was being changed. Now that it has been read again, the enclosure still shows the schedule it had. Please try again.</source>
         <translation>Zelk Halvenor s’est arrêté pendant la modification de la planification de la vérification de cohérence de %1. Maintenant que le boîtier a été relu, il affiche toujours la planification qu’il avait. Veuillez réessayer.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor ended while it applied new settings to %1, which did not answer. Whether the enclosure took them is not known: look at its settings.</source>
+        <translation>Zelk Halvenor s’est arrêté pendant qu’il appliquait de nouveaux réglages à %1, qui ne répondait pas. On ne sait pas si le boîtier les a pris en compte&#xa0;: vérifiez ses réglages.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure shows its new name, %2.</source>
+        <translation>Zelk Halvenor s’est arrêté pendant que %1 était renommé. Maintenant que le boîtier a été relu, il affiche son nouveau nom, %2.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure still shows its old name. Please try again.</source>
+        <translation>Zelk Halvenor s’est arrêté pendant que %1 était renommé. Maintenant que le boîtier a été relu, il affiche toujours son ancien nom. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure shows the new priority.</source>
+        <translation>Zelk Halvenor s’est arrêté pendant la modification de la priorité de resynchronisation du groupe RAID %1 sur %2. Maintenant que le boîtier a été relu, il affiche la nouvelle priorité.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure still shows the priority it had. Please try again.</source>
+        <translation>Zelk Halvenor s’est arrêté pendant la modification de la priorité de resynchronisation du groupe RAID %1 sur %2. Maintenant que le boîtier a été relu, il affiche toujours la priorité qu’il avait. Veuillez réessayer.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceNaming</name>
@@ -436,14 +440,6 @@ Le RAID 10 est recommandé pour le stockage d&apos;applications ou de bases de d
     <message>
         <source>The name of %1 was not changed because the enclosure refused the new name.</source>
         <translation>Le nom de %1 n&apos;a pas été modifié, car le boîtier a refusé le nouveau nom.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure shows its new name, %2.</source>
-        <translation>Zelk Halvenor s’est arrêté pendant que %1 était renommé. Maintenant que le boîtier a été relu, il affiche son nouveau nom, %2.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure still shows its old name. Please try again.</source>
-        <translation>Zelk Halvenor s’est arrêté pendant que %1 était renommé. Maintenant que le boîtier a été relu, il affiche toujours son ancien nom. Veuillez réessayer.</translation>
     </message>
 </context>
 <context>
@@ -1762,14 +1758,6 @@ Le %1 reprend la reconstruction RAID à sa sortie de veille.</translation>
         <source>The resync priority of RAID Group %1 on %2 was not changed because the enclosure refused the change.</source>
         <translation>La priorité de resynchronisation du groupe RAID %1 sur %2 n&apos;a pas été modifiée, car le boîtier a refusé la modification.</translation>
     </message>
-    <message>
-        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure shows the new priority.</source>
-        <translation>Zelk Halvenor s’est arrêté pendant la modification de la priorité de resynchronisation du groupe RAID %1 sur %2. Maintenant que le boîtier a été relu, il affiche la nouvelle priorité.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure still shows the priority it had. Please try again.</source>
-        <translation>Zelk Halvenor s’est arrêté pendant la modification de la priorité de resynchronisation du groupe RAID %1 sur %2. Maintenant que le boîtier a été relu, il affiche toujours la priorité qu’il avait. Veuillez réessayer.</translation>
-    </message>
 </context>
 <context>
     <name>ProgressMessage</name>
@@ -3055,6 +3043,26 @@ Afficher le paquet dans son dossier&#x202f;? Installez-le avec le programme d&ap
         <source>%1 answers again, and it shows no new RAID group. Please try again.</source>
         <translation>%1 répond de nouveau et n&apos;affiche aucun nouveau groupe RAID. Veuillez réessayer.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
+        <translation>Zelk Halvenor s’est arrêté pendant l’extension du groupe RAID %2 sur %1. Maintenant que le boîtier a été relu, il affiche l’extension.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>Zelk Halvenor s’est arrêté pendant l’extension du groupe RAID %2 sur %1. Maintenant que le boîtier a été relu, il affiche le groupe RAID tel qu’il était. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
+        <translation>Zelk Halvenor s’est arrêté pendant la migration du groupe RAID %2 sur %1. Maintenant que le boîtier a été relu, il affiche la migration.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>Zelk Halvenor s’est arrêté pendant la migration du groupe RAID %2 sur %1. Maintenant que le boîtier a été relu, il affiche le groupe RAID tel qu’il était. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
+        <translation>Zelk Halvenor s’est arrêté pendant qu’il configurait les groupes RAID de %1. On ne sait pas si le boîtier a effectué la modification&#xa0;: vérifiez ses groupes RAID.</translation>
+    </message>
 </context>
 <context>
     <name>RaidConfigPage</name>
@@ -3591,10 +3599,6 @@ The first of them: %2 or later</source>
 Le premier d’entre eux&#xa0;: %2 ou plus tard</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while it applied new settings to %1, which did not answer. Whether the enclosure took them is not known: look at its settings.</source>
-        <translation>Zelk Halvenor s’est arrêté pendant qu’il appliquait de nouveaux réglages à %1, qui ne répondait pas. On ne sait pas si le boîtier les a pris en compte&#xa0;: vérifiez ses réglages.</translation>
-    </message>
-    <message>
         <source>Contact Zelk support</source>
         <translation>Contacter l&apos;assistance Zelk</translation>
     </message>
@@ -3643,10 +3647,6 @@ Le disque est peut-être plein, ou le dossier ou l’un de ses fichiers est en l
     <message>
         <source>RAID group degraded. Disks %1 are disconnected. Reconnect the disks to rebuild the group.</source>
         <translation>Groupe RAID dégradé. Les disques %1 sont déconnectés. Reconnectez les disques pour reconstruire le groupe.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
-        <translation>Zelk Halvenor s’est arrêté pendant qu’il configurait les groupes RAID de %1. On ne sait pas si le boîtier a effectué la modification&#xa0;: vérifiez ses groupes RAID.</translation>
     </message>
     <message>
         <source>Zelk Halvenor closes once the firmware update under way is over. Do not switch off or unplug the enclosure meanwhile.</source>

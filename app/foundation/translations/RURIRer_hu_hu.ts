@@ -338,22 +338,6 @@ A RAID 10 alkalmazás- vagy adatbázis-tároláshoz ajánlott. A teljes tárhely
 <context>
     <name>CutChange</name>
     <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
-        <translation>A Zelk Halvenor leállt, miközben a(z) %1 %2. RAID-csoportjának bővítése folyt. Most, hogy a ház újra be lett olvasva, a bővítést mutatja.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
-        <translation>A Zelk Halvenor leállt, miközben a(z) %1 %2. RAID-csoportjának bővítése folyt. Most, hogy a ház újra be lett olvasva, a RAID-csoportot változatlanul mutatja. Próbálja újra.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
-        <translation>A Zelk Halvenor leállt, miközben a(z) %1 %2. RAID-csoportjának migrálása folyt. Most, hogy a ház újra be lett olvasva, a migrálást mutatja.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
-        <translation>A Zelk Halvenor leállt, miközben a(z) %1 %2. RAID-csoportjának migrálása folyt. Most, hogy a ház újra be lett olvasva, a RAID-csoportot változatlanul mutatja. Próbálja újra.</translation>
-    </message>
-    <message>
         <source>Zelk Halvenor ended while the SSD over-provisioning of RAID Group %2 on %1 was being changed. Now that it has been read again, the enclosure shows the new percentage.</source>
         <translation>A Zelk Halvenor leállt, miközben a(z) %1 %2. RAID-csoportjának SSD-többletkiosztása módosult. Most, hogy a ház újra be lett olvasva, az új százalékot mutatja.</translation>
     </message>
@@ -401,6 +385,26 @@ A RAID 10 alkalmazás- vagy adatbázis-tároláshoz ajánlott. A teljes tárhely
         <source>Zelk Halvenor ended while the scrubbing schedule of %1 was being changed. Now that it has been read again, the enclosure still shows the schedule it had. Please try again.</source>
         <translation>A Zelk Halvenor leállt, miközben a(z) %1 konzisztencia-ellenőrzési ütemezése módosult. Most, hogy a ház újra be lett olvasva, továbbra is a korábbi ütemezést mutatja. Próbálja újra.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor ended while it applied new settings to %1, which did not answer. Whether the enclosure took them is not known: look at its settings.</source>
+        <translation>A Zelk Halvenor bezárult, miközben új beállításokat alkalmazott erre: %1, amely nem válaszolt. Nem tudni, hogy a ház átvette-e őket: nézze meg a beállításait.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure shows its new name, %2.</source>
+        <translation>A Zelk Halvenor leállt, miközben a(z) %1 átnevezése folyt. Most, hogy a ház újra be lett olvasva, az új nevét mutatja: %2.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure still shows its old name. Please try again.</source>
+        <translation>A Zelk Halvenor leállt, miközben a(z) %1 átnevezése folyt. Most, hogy a ház újra be lett olvasva, továbbra is a régi nevét mutatja. Próbálja újra.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure shows the new priority.</source>
+        <translation>A Zelk Halvenor leállt, miközben a(z) %2 %1. RAID-csoportjának újraszinkronizálási prioritása módosult. Most, hogy a ház újra be lett olvasva, az új prioritást mutatja.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure still shows the priority it had. Please try again.</source>
+        <translation>A Zelk Halvenor leállt, miközben a(z) %2 %1. RAID-csoportjának újraszinkronizálási prioritása módosult. Most, hogy a ház újra be lett olvasva, továbbra is a korábbi prioritást mutatja. Próbálja újra.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceNaming</name>
@@ -435,14 +439,6 @@ A RAID 10 alkalmazás- vagy adatbázis-tároláshoz ajánlott. A teljes tárhely
     <message>
         <source>The name of %1 was not changed because the enclosure refused the new name.</source>
         <translation>A(z) %1 neve nem változott, mert a ház elutasította az új nevet.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure shows its new name, %2.</source>
-        <translation>A Zelk Halvenor leállt, miközben a(z) %1 átnevezése folyt. Most, hogy a ház újra be lett olvasva, az új nevét mutatja: %2.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure still shows its old name. Please try again.</source>
-        <translation>A Zelk Halvenor leállt, miközben a(z) %1 átnevezése folyt. Most, hogy a ház újra be lett olvasva, továbbra is a régi nevét mutatja. Próbálja újra.</translation>
     </message>
 </context>
 <context>
@@ -1758,14 +1754,6 @@ A(z) %1 az alvó módból kilépve folytatja a RAID újraépítését.</translat
         <source>The resync priority of RAID Group %1 on %2 was not changed because the enclosure refused the change.</source>
         <translation>A(z) %2 %1. RAID-csoportjának újraszinkronizálási prioritása nem változott, mert a ház elutasította a módosítást.</translation>
     </message>
-    <message>
-        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure shows the new priority.</source>
-        <translation>A Zelk Halvenor leállt, miközben a(z) %2 %1. RAID-csoportjának újraszinkronizálási prioritása módosult. Most, hogy a ház újra be lett olvasva, az új prioritást mutatja.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure still shows the priority it had. Please try again.</source>
-        <translation>A Zelk Halvenor leállt, miközben a(z) %2 %1. RAID-csoportjának újraszinkronizálási prioritása módosult. Most, hogy a ház újra be lett olvasva, továbbra is a korábbi prioritást mutatja. Próbálja újra.</translation>
-    </message>
 </context>
 <context>
     <name>ProgressMessage</name>
@@ -3051,6 +3039,26 @@ Megjelenjen a csomag a mappájában? Telepítse a rendszer csomagtelepítőjéve
         <source>%1 answers again, and it shows no new RAID group. Please try again.</source>
         <translation>A(z) %1 újra válaszol, de nem mutat új RAID-csoportot. Próbálja újra.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
+        <translation>A Zelk Halvenor leállt, miközben a(z) %1 %2. RAID-csoportjának bővítése folyt. Most, hogy a ház újra be lett olvasva, a bővítést mutatja.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>A Zelk Halvenor leállt, miközben a(z) %1 %2. RAID-csoportjának bővítése folyt. Most, hogy a ház újra be lett olvasva, a RAID-csoportot változatlanul mutatja. Próbálja újra.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
+        <translation>A Zelk Halvenor leállt, miközben a(z) %1 %2. RAID-csoportjának migrálása folyt. Most, hogy a ház újra be lett olvasva, a migrálást mutatja.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>A Zelk Halvenor leállt, miközben a(z) %1 %2. RAID-csoportjának migrálása folyt. Most, hogy a ház újra be lett olvasva, a RAID-csoportot változatlanul mutatja. Próbálja újra.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
+        <translation>A Zelk Halvenor leállt, miközben a(z) %1 RAID-csoportjait konfigurálta. Nem ismert, hogy a ház végrehajtotta-e a módosítást: ellenőrizze a RAID-csoportjait.</translation>
+    </message>
 </context>
 <context>
     <name>RaidConfigPage</name>
@@ -3587,10 +3595,6 @@ Elveszett események: %1
 Az első közülük: %2 vagy később</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while it applied new settings to %1, which did not answer. Whether the enclosure took them is not known: look at its settings.</source>
-        <translation>A Zelk Halvenor bezárult, miközben új beállításokat alkalmazott erre: %1, amely nem válaszolt. Nem tudni, hogy a ház átvette-e őket: nézze meg a beállításait.</translation>
-    </message>
-    <message>
         <source>Contact Zelk support</source>
         <translation>Kapcsolatfelvétel a Zelk ügyfélszolgálattal</translation>
     </message>
@@ -3639,10 +3643,6 @@ Lehet, hogy a lemez megtelt, vagy a mappa, illetve egy benne lévő fájl csak o
     <message>
         <source>RAID group degraded. Disks %1 are disconnected. Reconnect the disks to rebuild the group.</source>
         <translation>A RAID-csoport leromlott. A következő lemezek le vannak választva: %1. A csoport újraépítéséhez csatlakoztassa újra a lemezeket.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
-        <translation>A Zelk Halvenor leállt, miközben a(z) %1 RAID-csoportjait konfigurálta. Nem ismert, hogy a ház végrehajtotta-e a módosítást: ellenőrizze a RAID-csoportjait.</translation>
     </message>
     <message>
         <source>Zelk Halvenor closes once the firmware update under way is over. Do not switch off or unplug the enclosure meanwhile.</source>

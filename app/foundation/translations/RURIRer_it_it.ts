@@ -339,22 +339,6 @@ RAID 10 è consigliato per applicazioni e database. Si perde metà dello spazio 
 <context>
     <name>CutChange</name>
     <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
-        <translation>Zelk Halvenor si è chiuso durante l’espansione del gruppo RAID %2 su %1. Ora che il contenitore è stato riletto, mostra l’espansione.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
-        <translation>Zelk Halvenor si è chiuso durante l’espansione del gruppo RAID %2 su %1. Ora che il contenitore è stato riletto, mostra il gruppo RAID com’era. Riprovare.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
-        <translation>Zelk Halvenor si è chiuso durante la migrazione del gruppo RAID %2 su %1. Ora che il contenitore è stato riletto, mostra la migrazione.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
-        <translation>Zelk Halvenor si è chiuso durante la migrazione del gruppo RAID %2 su %1. Ora che il contenitore è stato riletto, mostra il gruppo RAID com’era. Riprovare.</translation>
-    </message>
-    <message>
         <source>Zelk Halvenor ended while the SSD over-provisioning of RAID Group %2 on %1 was being changed. Now that it has been read again, the enclosure shows the new percentage.</source>
         <translation>Zelk Halvenor si è chiuso durante la modifica dell’over-provisioning SSD del gruppo RAID %2 su %1. Ora che il contenitore è stato riletto, mostra la nuova percentuale.</translation>
     </message>
@@ -402,6 +386,26 @@ RAID 10 è consigliato per applicazioni e database. Si perde metà dello spazio 
         <source>Zelk Halvenor ended while the scrubbing schedule of %1 was being changed. Now that it has been read again, the enclosure still shows the schedule it had. Please try again.</source>
         <translation>Zelk Halvenor si è chiuso durante la modifica della pianificazione dello scrubbing di %1. Ora che il contenitore è stato riletto, mostra ancora la pianificazione che aveva. Riprovare.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor ended while it applied new settings to %1, which did not answer. Whether the enclosure took them is not known: look at its settings.</source>
+        <translation>Zelk Halvenor è stato chiuso mentre applicava nuove impostazioni a %1, che non rispondeva. Non si sa se il contenitore le abbia accettate: controllarne le impostazioni.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure shows its new name, %2.</source>
+        <translation>Zelk Halvenor si è chiuso mentre %1 veniva rinominato. Ora che il contenitore è stato riletto, mostra il suo nuovo nome, %2.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure still shows its old name. Please try again.</source>
+        <translation>Zelk Halvenor si è chiuso mentre %1 veniva rinominato. Ora che il contenitore è stato riletto, mostra ancora il suo vecchio nome. Riprovare.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure shows the new priority.</source>
+        <translation>Zelk Halvenor si è chiuso durante la modifica della priorità di risincronizzazione del gruppo RAID %1 su %2. Ora che il contenitore è stato riletto, mostra la nuova priorità.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure still shows the priority it had. Please try again.</source>
+        <translation>Zelk Halvenor si è chiuso durante la modifica della priorità di risincronizzazione del gruppo RAID %1 su %2. Ora che il contenitore è stato riletto, mostra ancora la priorità che aveva. Riprovare.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceNaming</name>
@@ -436,14 +440,6 @@ RAID 10 è consigliato per applicazioni e database. Si perde metà dello spazio 
     <message>
         <source>The name of %1 was not changed because the enclosure refused the new name.</source>
         <translation>Il nome di %1 non è stato modificato perché il contenitore ha rifiutato il nuovo nome.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure shows its new name, %2.</source>
-        <translation>Zelk Halvenor si è chiuso mentre %1 veniva rinominato. Ora che il contenitore è stato riletto, mostra il suo nuovo nome, %2.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure still shows its old name. Please try again.</source>
-        <translation>Zelk Halvenor si è chiuso mentre %1 veniva rinominato. Ora che il contenitore è stato riletto, mostra ancora il suo vecchio nome. Riprovare.</translation>
     </message>
 </context>
 <context>
@@ -1762,14 +1758,6 @@ Il %1 riprenderà la ricostruzione RAID all&apos;uscita dalla sospensione.</tran
         <source>The resync priority of RAID Group %1 on %2 was not changed because the enclosure refused the change.</source>
         <translation>La priorità di risincronizzazione del gruppo RAID %1 su %2 non è stata modificata perché il contenitore ha rifiutato la modifica.</translation>
     </message>
-    <message>
-        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure shows the new priority.</source>
-        <translation>Zelk Halvenor si è chiuso durante la modifica della priorità di risincronizzazione del gruppo RAID %1 su %2. Ora che il contenitore è stato riletto, mostra la nuova priorità.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure still shows the priority it had. Please try again.</source>
-        <translation>Zelk Halvenor si è chiuso durante la modifica della priorità di risincronizzazione del gruppo RAID %1 su %2. Ora che il contenitore è stato riletto, mostra ancora la priorità che aveva. Riprovare.</translation>
-    </message>
 </context>
 <context>
     <name>ProgressMessage</name>
@@ -3055,6 +3043,26 @@ Mostrare il pacchetto nella sua cartella? Installarlo con il programma di instal
         <source>%1 answers again, and it shows no new RAID group. Please try again.</source>
         <translation>%1 risponde di nuovo e non mostra alcun nuovo gruppo RAID. Riprovare.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
+        <translation>Zelk Halvenor si è chiuso durante l’espansione del gruppo RAID %2 su %1. Ora che il contenitore è stato riletto, mostra l’espansione.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>Zelk Halvenor si è chiuso durante l’espansione del gruppo RAID %2 su %1. Ora che il contenitore è stato riletto, mostra il gruppo RAID com’era. Riprovare.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
+        <translation>Zelk Halvenor si è chiuso durante la migrazione del gruppo RAID %2 su %1. Ora che il contenitore è stato riletto, mostra la migrazione.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>Zelk Halvenor si è chiuso durante la migrazione del gruppo RAID %2 su %1. Ora che il contenitore è stato riletto, mostra il gruppo RAID com’era. Riprovare.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
+        <translation>Zelk Halvenor si è chiuso mentre configurava i gruppi RAID di %1. Non è noto se il contenitore abbia applicato la modifica: controllarne i gruppi RAID.</translation>
+    </message>
 </context>
 <context>
     <name>RaidConfigPage</name>
@@ -3591,10 +3599,6 @@ Eventi persi: %1
 Il primo di essi: %2 o dopo</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while it applied new settings to %1, which did not answer. Whether the enclosure took them is not known: look at its settings.</source>
-        <translation>Zelk Halvenor è stato chiuso mentre applicava nuove impostazioni a %1, che non rispondeva. Non si sa se il contenitore le abbia accettate: controllarne le impostazioni.</translation>
-    </message>
-    <message>
         <source>Contact Zelk support</source>
         <translation>Contatta l&apos;assistenza Zelk</translation>
     </message>
@@ -3643,10 +3647,6 @@ Il disco potrebbe essere pieno oppure la cartella o un file al suo interno potre
     <message>
         <source>RAID group degraded. Disks %1 are disconnected. Reconnect the disks to rebuild the group.</source>
         <translation>Gruppo RAID degradato. I dischi %1 sono scollegati. Ricollegare i dischi per ricostruire il gruppo.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
-        <translation>Zelk Halvenor si è chiuso mentre configurava i gruppi RAID di %1. Non è noto se il contenitore abbia applicato la modifica: controllarne i gruppi RAID.</translation>
     </message>
     <message>
         <source>Zelk Halvenor closes once the firmware update under way is over. Do not switch off or unplug the enclosure meanwhile.</source>

@@ -338,22 +338,6 @@ RAID 10 はアプリケーションやデータベースのストレージに推
 <context>
     <name>CutChange</name>
     <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
-        <translation>%1 の RAID グループ %2 の拡張中に Zelk Halvenor が終了しました。エンクロージャーを再度読み取ったところ、拡張が表示されています。</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
-        <translation>%1 の RAID グループ %2 の拡張中に Zelk Halvenor が終了しました。エンクロージャーを再度読み取りましたが、RAID グループは以前のままです。もう一度お試しください。</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
-        <translation>%1 の RAID グループ %2 の移行中に Zelk Halvenor が終了しました。エンクロージャーを再度読み取ったところ、移行が表示されています。</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
-        <translation>%1 の RAID グループ %2 の移行中に Zelk Halvenor が終了しました。エンクロージャーを再度読み取りましたが、RAID グループは以前のままです。もう一度お試しください。</translation>
-    </message>
-    <message>
         <source>Zelk Halvenor ended while the SSD over-provisioning of RAID Group %2 on %1 was being changed. Now that it has been read again, the enclosure shows the new percentage.</source>
         <translation>%1 の RAID グループ %2 の SSD オーバープロビジョニングの変更中に Zelk Halvenor が終了しました。エンクロージャーを再度読み取ったところ、新しい割合が表示されています。</translation>
     </message>
@@ -401,6 +385,26 @@ RAID 10 はアプリケーションやデータベースのストレージに推
         <source>Zelk Halvenor ended while the scrubbing schedule of %1 was being changed. Now that it has been read again, the enclosure still shows the schedule it had. Please try again.</source>
         <translation>%1 のスクラビングのスケジュールの変更中に Zelk Halvenor が終了しました。エンクロージャーを再度読み取りましたが、以前のスケジュールのままです。もう一度お試しください。</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor ended while it applied new settings to %1, which did not answer. Whether the enclosure took them is not known: look at its settings.</source>
+        <translation>Zelk Halvenor は、応答しなくなった %1 に新しい設定を適用している間に終了しました。エンクロージャーが設定を受け入れたかどうかは不明です。設定を確認してください。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure shows its new name, %2.</source>
+        <translation>%1 の名前の変更中に Zelk Halvenor が終了しました。エンクロージャーを再度読み取ったところ、新しい名前 %2 が表示されています。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure still shows its old name. Please try again.</source>
+        <translation>%1 の名前の変更中に Zelk Halvenor が終了しました。エンクロージャーを再度読み取りましたが、古い名前のままです。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure shows the new priority.</source>
+        <translation>%2 の RAID グループ %1 の再同期の優先度の変更中に Zelk Halvenor が終了しました。エンクロージャーを再度読み取ったところ、新しい優先度が表示されています。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure still shows the priority it had. Please try again.</source>
+        <translation>%2 の RAID グループ %1 の再同期の優先度の変更中に Zelk Halvenor が終了しました。エンクロージャーを再度読み取りましたが、以前の優先度のままです。もう一度お試しください。</translation>
+    </message>
 </context>
 <context>
     <name>DeviceNaming</name>
@@ -435,14 +439,6 @@ RAID 10 はアプリケーションやデータベースのストレージに推
     <message>
         <source>The name of %1 was not changed because the enclosure refused the new name.</source>
         <translation>エンクロージャーが新しい名前を拒否したため、%1 の名前は変更されませんでした。</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure shows its new name, %2.</source>
-        <translation>%1 の名前の変更中に Zelk Halvenor が終了しました。エンクロージャーを再度読み取ったところ、新しい名前 %2 が表示されています。</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure still shows its old name. Please try again.</source>
-        <translation>%1 の名前の変更中に Zelk Halvenor が終了しました。エンクロージャーを再度読み取りましたが、古い名前のままです。もう一度お試しください。</translation>
     </message>
 </context>
 <context>
@@ -1758,14 +1754,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>The resync priority of RAID Group %1 on %2 was not changed because the enclosure refused the change.</source>
         <translation>エンクロージャーが変更を拒否したため、%2 の RAID グループ %1 の再同期の優先度は変更されませんでした。</translation>
     </message>
-    <message>
-        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure shows the new priority.</source>
-        <translation>%2 の RAID グループ %1 の再同期の優先度の変更中に Zelk Halvenor が終了しました。エンクロージャーを再度読み取ったところ、新しい優先度が表示されています。</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure still shows the priority it had. Please try again.</source>
-        <translation>%2 の RAID グループ %1 の再同期の優先度の変更中に Zelk Halvenor が終了しました。エンクロージャーを再度読み取りましたが、以前の優先度のままです。もう一度お試しください。</translation>
-    </message>
 </context>
 <context>
     <name>ProgressMessage</name>
@@ -3051,6 +3039,26 @@ Show the package in its folder? Install it with your system&apos;s package insta
         <source>%1 answers again, and it shows no new RAID group. Please try again.</source>
         <translation>%1 は再び応答していますが、新しい RAID グループは表示されていません。もう一度お試しください。</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
+        <translation>%1 の RAID グループ %2 の拡張中に Zelk Halvenor が終了しました。エンクロージャーを再度読み取ったところ、拡張が表示されています。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>%1 の RAID グループ %2 の拡張中に Zelk Halvenor が終了しました。エンクロージャーを再度読み取りましたが、RAID グループは以前のままです。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
+        <translation>%1 の RAID グループ %2 の移行中に Zelk Halvenor が終了しました。エンクロージャーを再度読み取ったところ、移行が表示されています。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>%1 の RAID グループ %2 の移行中に Zelk Halvenor が終了しました。エンクロージャーを再度読み取りましたが、RAID グループは以前のままです。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
+        <translation>Zelk Halvenor は %1 の RAID グループを構成している間に終了しました。エンクロージャーが変更を行ったかどうかは不明です。RAID グループを確認してください。</translation>
+    </message>
 </context>
 <context>
     <name>RaidConfigPage</name>
@@ -3587,10 +3595,6 @@ The first of them: %2 or later</source>
 最初のイベント: %2 以降</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while it applied new settings to %1, which did not answer. Whether the enclosure took them is not known: look at its settings.</source>
-        <translation>Zelk Halvenor は、応答しなくなった %1 に新しい設定を適用している間に終了しました。エンクロージャーが設定を受け入れたかどうかは不明です。設定を確認してください。</translation>
-    </message>
-    <message>
         <source>Contact Zelk support</source>
         <translation>Zelk サポートに問い合わせる</translation>
     </message>
@@ -3639,10 +3643,6 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
     <message>
         <source>RAID group degraded. Disks %1 are disconnected. Reconnect the disks to rebuild the group.</source>
         <translation>RAID グループが縮退しています。ディスク %1 が切断されています。これらのディスクを再接続してグループを再構築してください。</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
-        <translation>Zelk Halvenor は %1 の RAID グループを構成している間に終了しました。エンクロージャーが変更を行ったかどうかは不明です。RAID グループを確認してください。</translation>
     </message>
     <message>
         <source>Zelk Halvenor closes once the firmware update under way is over. Do not switch off or unplug the enclosure meanwhile.</source>

@@ -338,22 +338,6 @@ RAID 10은 애플리케이션 또는 데이터베이스 스토리지용으로 �
 <context>
     <name>CutChange</name>
     <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
-        <translation>%1의 RAID 그룹 %2을(를) 확장하는 동안 Zelk Halvenor가 종료되었습니다. 인클로저를 다시 읽은 결과 확장이 표시됩니다.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
-        <translation>%1의 RAID 그룹 %2을(를) 확장하는 동안 Zelk Halvenor가 종료되었습니다. 인클로저를 다시 읽었지만 RAID 그룹이 이전 상태 그대로 표시됩니다. 다시 시도하십시오.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
-        <translation>%1의 RAID 그룹 %2을(를) 마이그레이션하는 동안 Zelk Halvenor가 종료되었습니다. 인클로저를 다시 읽은 결과 마이그레이션이 표시됩니다.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
-        <translation>%1의 RAID 그룹 %2을(를) 마이그레이션하는 동안 Zelk Halvenor가 종료되었습니다. 인클로저를 다시 읽었지만 RAID 그룹이 이전 상태 그대로 표시됩니다. 다시 시도하십시오.</translation>
-    </message>
-    <message>
         <source>Zelk Halvenor ended while the SSD over-provisioning of RAID Group %2 on %1 was being changed. Now that it has been read again, the enclosure shows the new percentage.</source>
         <translation>%1의 RAID 그룹 %2 SSD 오버 프로비저닝을 변경하는 동안 Zelk Halvenor가 종료되었습니다. 인클로저를 다시 읽은 결과 새 비율이 표시됩니다.</translation>
     </message>
@@ -401,6 +385,26 @@ RAID 10은 애플리케이션 또는 데이터베이스 스토리지용으로 �
         <source>Zelk Halvenor ended while the scrubbing schedule of %1 was being changed. Now that it has been read again, the enclosure still shows the schedule it had. Please try again.</source>
         <translation>%1의 스크러빙 일정을 변경하는 동안 Zelk Halvenor가 종료되었습니다. 인클로저를 다시 읽었지만 여전히 이전 일정이 표시됩니다. 다시 시도하십시오.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor ended while it applied new settings to %1, which did not answer. Whether the enclosure took them is not known: look at its settings.</source>
+        <translation>Zelk Halvenor가 응답하지 않는 %1에 새 설정을 적용하는 동안 종료되었습니다. 인클로저가 설정을 받아들였는지는 알 수 없습니다. 설정을 확인하십시오.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure shows its new name, %2.</source>
+        <translation>%1의 이름을 바꾸는 동안 Zelk Halvenor가 종료되었습니다. 인클로저를 다시 읽은 결과 새 이름 %2이(가) 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure still shows its old name. Please try again.</source>
+        <translation>%1의 이름을 바꾸는 동안 Zelk Halvenor가 종료되었습니다. 인클로저를 다시 읽었지만 여전히 이전 이름이 표시됩니다. 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure shows the new priority.</source>
+        <translation>%2의 RAID 그룹 %1 재동기화 우선순위를 변경하는 동안 Zelk Halvenor가 종료되었습니다. 인클로저를 다시 읽은 결과 새 우선순위가 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure still shows the priority it had. Please try again.</source>
+        <translation>%2의 RAID 그룹 %1 재동기화 우선순위를 변경하는 동안 Zelk Halvenor가 종료되었습니다. 인클로저를 다시 읽었지만 여전히 이전 우선순위가 표시됩니다. 다시 시도하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceNaming</name>
@@ -435,14 +439,6 @@ RAID 10은 애플리케이션 또는 데이터베이스 스토리지용으로 �
     <message>
         <source>The name of %1 was not changed because the enclosure refused the new name.</source>
         <translation>인클로저가 새 이름을 거부하여 %1의 이름이 변경되지 않았습니다.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure shows its new name, %2.</source>
-        <translation>%1의 이름을 바꾸는 동안 Zelk Halvenor가 종료되었습니다. 인클로저를 다시 읽은 결과 새 이름 %2이(가) 표시됩니다.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure still shows its old name. Please try again.</source>
-        <translation>%1의 이름을 바꾸는 동안 Zelk Halvenor가 종료되었습니다. 인클로저를 다시 읽었지만 여전히 이전 이름이 표시됩니다. 다시 시도하십시오.</translation>
     </message>
 </context>
 <context>
@@ -1758,14 +1754,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>The resync priority of RAID Group %1 on %2 was not changed because the enclosure refused the change.</source>
         <translation>인클로저가 변경을 거부하여 %2의 RAID 그룹 %1 재동기화 우선순위가 변경되지 않았습니다.</translation>
     </message>
-    <message>
-        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure shows the new priority.</source>
-        <translation>%2의 RAID 그룹 %1 재동기화 우선순위를 변경하는 동안 Zelk Halvenor가 종료되었습니다. 인클로저를 다시 읽은 결과 새 우선순위가 표시됩니다.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure still shows the priority it had. Please try again.</source>
-        <translation>%2의 RAID 그룹 %1 재동기화 우선순위를 변경하는 동안 Zelk Halvenor가 종료되었습니다. 인클로저를 다시 읽었지만 여전히 이전 우선순위가 표시됩니다. 다시 시도하십시오.</translation>
-    </message>
 </context>
 <context>
     <name>ProgressMessage</name>
@@ -3051,6 +3039,26 @@ Show the package in its folder? Install it with your system&apos;s package insta
         <source>%1 answers again, and it shows no new RAID group. Please try again.</source>
         <translation>%1이(가) 다시 응답하지만 새 RAID 그룹이 표시되지 않습니다. 다시 시도하십시오.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
+        <translation>%1의 RAID 그룹 %2을(를) 확장하는 동안 Zelk Halvenor가 종료되었습니다. 인클로저를 다시 읽은 결과 확장이 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>%1의 RAID 그룹 %2을(를) 확장하는 동안 Zelk Halvenor가 종료되었습니다. 인클로저를 다시 읽었지만 RAID 그룹이 이전 상태 그대로 표시됩니다. 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
+        <translation>%1의 RAID 그룹 %2을(를) 마이그레이션하는 동안 Zelk Halvenor가 종료되었습니다. 인클로저를 다시 읽은 결과 마이그레이션이 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>%1의 RAID 그룹 %2을(를) 마이그레이션하는 동안 Zelk Halvenor가 종료되었습니다. 인클로저를 다시 읽었지만 RAID 그룹이 이전 상태 그대로 표시됩니다. 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
+        <translation>Zelk Halvenor가 %1의 RAID 그룹을 구성하는 동안 종료되었습니다. 인클로저가 변경을 적용했는지는 알 수 없습니다. RAID 그룹을 확인하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>RaidConfigPage</name>
@@ -3587,10 +3595,6 @@ The first of them: %2 or later</source>
 첫 번째 이벤트: %2 이후</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while it applied new settings to %1, which did not answer. Whether the enclosure took them is not known: look at its settings.</source>
-        <translation>Zelk Halvenor가 응답하지 않는 %1에 새 설정을 적용하는 동안 종료되었습니다. 인클로저가 설정을 받아들였는지는 알 수 없습니다. 설정을 확인하십시오.</translation>
-    </message>
-    <message>
         <source>Contact Zelk support</source>
         <translation>Zelk 지원팀에 문의</translation>
     </message>
@@ -3639,10 +3643,6 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
     <message>
         <source>RAID group degraded. Disks %1 are disconnected. Reconnect the disks to rebuild the group.</source>
         <translation>RAID 그룹이 저하되었습니다. 디스크 %1이(가) 분리되었습니다. 이 디스크들을 다시 연결하여 그룹을 재구축하십시오.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
-        <translation>Zelk Halvenor가 %1의 RAID 그룹을 구성하는 동안 종료되었습니다. 인클로저가 변경을 적용했는지는 알 수 없습니다. RAID 그룹을 확인하십시오.</translation>
     </message>
     <message>
         <source>Zelk Halvenor closes once the firmware update under way is over. Do not switch off or unplug the enclosure meanwhile.</source>

@@ -339,22 +339,6 @@ RAID 10 anbefales for program- eller databaselagring. Du mister halvparten av de
 <context>
     <name>CutChange</name>
     <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
-        <translation>Zelk Halvenor ble avsluttet mens RAID-gruppe %2 på %1 ble utvidet. Nå som kabinettet er lest på nytt, viser det utvidelsen.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
-        <translation>Zelk Halvenor ble avsluttet mens RAID-gruppe %2 på %1 ble utvidet. Nå som kabinettet er lest på nytt, viser det RAID-gruppen slik den var. Prøv igjen.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
-        <translation>Zelk Halvenor ble avsluttet mens RAID-gruppe %2 på %1 ble migrert. Nå som kabinettet er lest på nytt, viser det migreringen.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
-        <translation>Zelk Halvenor ble avsluttet mens RAID-gruppe %2 på %1 ble migrert. Nå som kabinettet er lest på nytt, viser det RAID-gruppen slik den var. Prøv igjen.</translation>
-    </message>
-    <message>
         <source>Zelk Halvenor ended while the SSD over-provisioning of RAID Group %2 on %1 was being changed. Now that it has been read again, the enclosure shows the new percentage.</source>
         <translation>Zelk Halvenor ble avsluttet mens SSD-overprovisjoneringen for RAID-gruppe %2 på %1 ble endret. Nå som kabinettet er lest på nytt, viser det den nye prosentandelen.</translation>
     </message>
@@ -402,6 +386,26 @@ RAID 10 anbefales for program- eller databaselagring. Du mister halvparten av de
         <source>Zelk Halvenor ended while the scrubbing schedule of %1 was being changed. Now that it has been read again, the enclosure still shows the schedule it had. Please try again.</source>
         <translation>Zelk Halvenor ble avsluttet mens tidsplanen for RAID-skrubbing på %1 ble endret. Nå som kabinettet er lest på nytt, viser det fortsatt tidsplanen det hadde. Prøv igjen.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor ended while it applied new settings to %1, which did not answer. Whether the enclosure took them is not known: look at its settings.</source>
+        <translation>Zelk Halvenor ble avsluttet mens nye innstillinger ble brukt på %1, som ikke svarte. Det er ikke kjent om kabinettet tok imot dem: se innstillingene.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure shows its new name, %2.</source>
+        <translation>Zelk Halvenor ble avsluttet mens %1 fikk nytt navn. Nå som kabinettet er lest på nytt, viser det sitt nye navn, %2.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure still shows its old name. Please try again.</source>
+        <translation>Zelk Halvenor ble avsluttet mens %1 fikk nytt navn. Nå som kabinettet er lest på nytt, viser det fortsatt sitt gamle navn. Prøv igjen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure shows the new priority.</source>
+        <translation>Zelk Halvenor ble avsluttet mens resynkroniseringsprioriteten for RAID-gruppe %1 på %2 ble endret. Nå som kabinettet er lest på nytt, viser det den nye prioriteten.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure still shows the priority it had. Please try again.</source>
+        <translation>Zelk Halvenor ble avsluttet mens resynkroniseringsprioriteten for RAID-gruppe %1 på %2 ble endret. Nå som kabinettet er lest på nytt, viser det fortsatt prioriteten det hadde. Prøv igjen.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceNaming</name>
@@ -436,14 +440,6 @@ RAID 10 anbefales for program- eller databaselagring. Du mister halvparten av de
     <message>
         <source>The name of %1 was not changed because the enclosure refused the new name.</source>
         <translation>Navnet på %1 ble ikke endret fordi kabinettet avviste det nye navnet.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure shows its new name, %2.</source>
-        <translation>Zelk Halvenor ble avsluttet mens %1 fikk nytt navn. Nå som kabinettet er lest på nytt, viser det sitt nye navn, %2.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure still shows its old name. Please try again.</source>
-        <translation>Zelk Halvenor ble avsluttet mens %1 fikk nytt navn. Nå som kabinettet er lest på nytt, viser det fortsatt sitt gamle navn. Prøv igjen.</translation>
     </message>
 </context>
 <context>
@@ -1762,14 +1758,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>The resync priority of RAID Group %1 on %2 was not changed because the enclosure refused the change.</source>
         <translation>Resynkroniseringsprioriteten for RAID-gruppe %1 på %2 ble ikke endret fordi kabinettet avviste endringen.</translation>
     </message>
-    <message>
-        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure shows the new priority.</source>
-        <translation>Zelk Halvenor ble avsluttet mens resynkroniseringsprioriteten for RAID-gruppe %1 på %2 ble endret. Nå som kabinettet er lest på nytt, viser det den nye prioriteten.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure still shows the priority it had. Please try again.</source>
-        <translation>Zelk Halvenor ble avsluttet mens resynkroniseringsprioriteten for RAID-gruppe %1 på %2 ble endret. Nå som kabinettet er lest på nytt, viser det fortsatt prioriteten det hadde. Prøv igjen.</translation>
-    </message>
 </context>
 <context>
     <name>ProgressMessage</name>
@@ -3055,6 +3043,26 @@ Vise pakken i mappen? Installer den med systemets pakkeinstallasjonsprogram, og 
         <source>%1 answers again, and it shows no new RAID group. Please try again.</source>
         <translation>%1 svarer igjen, og den viser ingen ny RAID-gruppe. Prøv igjen.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
+        <translation>Zelk Halvenor ble avsluttet mens RAID-gruppe %2 på %1 ble utvidet. Nå som kabinettet er lest på nytt, viser det utvidelsen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>Zelk Halvenor ble avsluttet mens RAID-gruppe %2 på %1 ble utvidet. Nå som kabinettet er lest på nytt, viser det RAID-gruppen slik den var. Prøv igjen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
+        <translation>Zelk Halvenor ble avsluttet mens RAID-gruppe %2 på %1 ble migrert. Nå som kabinettet er lest på nytt, viser det migreringen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>Zelk Halvenor ble avsluttet mens RAID-gruppe %2 på %1 ble migrert. Nå som kabinettet er lest på nytt, viser det RAID-gruppen slik den var. Prøv igjen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
+        <translation>Zelk Halvenor ble avsluttet mens RAID-gruppene på %1 ble konfigurert. Det er ikke kjent om kabinettet gjorde endringen: Se RAID-gruppene.</translation>
+    </message>
 </context>
 <context>
     <name>RaidConfigPage</name>
@@ -3591,10 +3599,6 @@ Tapte hendelser: %1
 Den første av dem: %2 eller senere</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while it applied new settings to %1, which did not answer. Whether the enclosure took them is not known: look at its settings.</source>
-        <translation>Zelk Halvenor ble avsluttet mens nye innstillinger ble brukt på %1, som ikke svarte. Det er ikke kjent om kabinettet tok imot dem: se innstillingene.</translation>
-    </message>
-    <message>
         <source>Contact Zelk support</source>
         <translation>Kontakt Zelk-støtte</translation>
     </message>
@@ -3643,10 +3647,6 @@ Disken kan være full, eller mappen eller en fil i den kan være skrivebeskyttet
     <message>
         <source>RAID group degraded. Disks %1 are disconnected. Reconnect the disks to rebuild the group.</source>
         <translation>RAID-gruppen er degradert. Diskene %1 er frakoblet. Koble til diskene igjen for å gjenoppbygge gruppen.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
-        <translation>Zelk Halvenor ble avsluttet mens RAID-gruppene på %1 ble konfigurert. Det er ikke kjent om kabinettet gjorde endringen: Se RAID-gruppene.</translation>
     </message>
     <message>
         <source>Zelk Halvenor closes once the firmware update under way is over. Do not switch off or unplug the enclosure meanwhile.</source>

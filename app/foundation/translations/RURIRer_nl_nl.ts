@@ -339,22 +339,6 @@ RAID 10 wordt aanbevolen voor opslag van toepassingen of databases. U levert de 
 <context>
     <name>CutChange</name>
     <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
-        <translation>Zelk Halvenor werd afgesloten terwijl RAID-groep %2 op %1 werd uitgebreid. Nu de behuizing opnieuw is gelezen, toont deze de uitbreiding.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
-        <translation>Zelk Halvenor werd afgesloten terwijl RAID-groep %2 op %1 werd uitgebreid. Nu de behuizing opnieuw is gelezen, toont deze de RAID-groep zoals die was. Probeer het opnieuw.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
-        <translation>Zelk Halvenor werd afgesloten terwijl RAID-groep %2 op %1 werd gemigreerd. Nu de behuizing opnieuw is gelezen, toont deze de migratie.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
-        <translation>Zelk Halvenor werd afgesloten terwijl RAID-groep %2 op %1 werd gemigreerd. Nu de behuizing opnieuw is gelezen, toont deze de RAID-groep zoals die was. Probeer het opnieuw.</translation>
-    </message>
-    <message>
         <source>Zelk Halvenor ended while the SSD over-provisioning of RAID Group %2 on %1 was being changed. Now that it has been read again, the enclosure shows the new percentage.</source>
         <translation>Zelk Halvenor werd afgesloten terwijl de SSD-overprovisioning van RAID-groep %2 op %1 werd gewijzigd. Nu de behuizing opnieuw is gelezen, toont deze het nieuwe percentage.</translation>
     </message>
@@ -402,6 +386,26 @@ RAID 10 wordt aanbevolen voor opslag van toepassingen of databases. U levert de 
         <source>Zelk Halvenor ended while the scrubbing schedule of %1 was being changed. Now that it has been read again, the enclosure still shows the schedule it had. Please try again.</source>
         <translation>Zelk Halvenor werd afgesloten terwijl het RAID-scrubbingschema van %1 werd gewijzigd. Nu de behuizing opnieuw is gelezen, toont deze nog steeds het schema dat ze had. Probeer het opnieuw.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor ended while it applied new settings to %1, which did not answer. Whether the enclosure took them is not known: look at its settings.</source>
+        <translation>Zelk Halvenor werd afgesloten terwijl het nieuwe instellingen toepaste op %1, dat niet antwoordde. Of de behuizing ze heeft overgenomen, is niet bekend: controleer de instellingen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure shows its new name, %2.</source>
+        <translation>Zelk Halvenor werd afgesloten terwijl %1 een nieuwe naam kreeg. Nu de behuizing opnieuw is gelezen, toont deze de nieuwe naam, %2.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure still shows its old name. Please try again.</source>
+        <translation>Zelk Halvenor werd afgesloten terwijl %1 een nieuwe naam kreeg. Nu de behuizing opnieuw is gelezen, toont deze nog steeds de oude naam. Probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure shows the new priority.</source>
+        <translation>Zelk Halvenor werd afgesloten terwijl de resynchronisatieprioriteit van RAID-groep %1 op %2 werd gewijzigd. Nu de behuizing opnieuw is gelezen, toont deze de nieuwe prioriteit.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure still shows the priority it had. Please try again.</source>
+        <translation>Zelk Halvenor werd afgesloten terwijl de resynchronisatieprioriteit van RAID-groep %1 op %2 werd gewijzigd. Nu de behuizing opnieuw is gelezen, toont deze nog steeds de prioriteit die ze had. Probeer het opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceNaming</name>
@@ -436,14 +440,6 @@ RAID 10 wordt aanbevolen voor opslag van toepassingen of databases. U levert de 
     <message>
         <source>The name of %1 was not changed because the enclosure refused the new name.</source>
         <translation>De naam van %1 is niet gewijzigd, omdat de behuizing de nieuwe naam heeft geweigerd.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure shows its new name, %2.</source>
-        <translation>Zelk Halvenor werd afgesloten terwijl %1 een nieuwe naam kreeg. Nu de behuizing opnieuw is gelezen, toont deze de nieuwe naam, %2.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure still shows its old name. Please try again.</source>
-        <translation>Zelk Halvenor werd afgesloten terwijl %1 een nieuwe naam kreeg. Nu de behuizing opnieuw is gelezen, toont deze nog steeds de oude naam. Probeer het opnieuw.</translation>
     </message>
 </context>
 <context>
@@ -1762,14 +1758,6 @@ De %1 hervat het opnieuw opbouwen van de RAID zodra de slaapstand eindigt.</tran
         <source>The resync priority of RAID Group %1 on %2 was not changed because the enclosure refused the change.</source>
         <translation>De resynchronisatieprioriteit van RAID-groep %1 op %2 is niet gewijzigd, omdat de behuizing de wijziging heeft geweigerd.</translation>
     </message>
-    <message>
-        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure shows the new priority.</source>
-        <translation>Zelk Halvenor werd afgesloten terwijl de resynchronisatieprioriteit van RAID-groep %1 op %2 werd gewijzigd. Nu de behuizing opnieuw is gelezen, toont deze de nieuwe prioriteit.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure still shows the priority it had. Please try again.</source>
-        <translation>Zelk Halvenor werd afgesloten terwijl de resynchronisatieprioriteit van RAID-groep %1 op %2 werd gewijzigd. Nu de behuizing opnieuw is gelezen, toont deze nog steeds de prioriteit die ze had. Probeer het opnieuw.</translation>
-    </message>
 </context>
 <context>
     <name>ProgressMessage</name>
@@ -3055,6 +3043,26 @@ Het pakket in de map tonen? Installeer het met het pakketinstallatieprogramma va
         <source>%1 answers again, and it shows no new RAID group. Please try again.</source>
         <translation>%1 antwoordt weer en toont geen nieuwe RAID-groep. Probeer het opnieuw.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
+        <translation>Zelk Halvenor werd afgesloten terwijl RAID-groep %2 op %1 werd uitgebreid. Nu de behuizing opnieuw is gelezen, toont deze de uitbreiding.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>Zelk Halvenor werd afgesloten terwijl RAID-groep %2 op %1 werd uitgebreid. Nu de behuizing opnieuw is gelezen, toont deze de RAID-groep zoals die was. Probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
+        <translation>Zelk Halvenor werd afgesloten terwijl RAID-groep %2 op %1 werd gemigreerd. Nu de behuizing opnieuw is gelezen, toont deze de migratie.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>Zelk Halvenor werd afgesloten terwijl RAID-groep %2 op %1 werd gemigreerd. Nu de behuizing opnieuw is gelezen, toont deze de RAID-groep zoals die was. Probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
+        <translation>Zelk Halvenor werd afgesloten terwijl het de RAID-groepen van %1 configureerde. Het is niet bekend of de behuizing de wijziging heeft doorgevoerd: controleer de RAID-groepen.</translation>
+    </message>
 </context>
 <context>
     <name>RaidConfigPage</name>
@@ -3591,10 +3599,6 @@ Verloren gebeurtenissen: %1
 De eerste ervan: %2 of later</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while it applied new settings to %1, which did not answer. Whether the enclosure took them is not known: look at its settings.</source>
-        <translation>Zelk Halvenor werd afgesloten terwijl het nieuwe instellingen toepaste op %1, dat niet antwoordde. Of de behuizing ze heeft overgenomen, is niet bekend: controleer de instellingen.</translation>
-    </message>
-    <message>
         <source>Contact Zelk support</source>
         <translation>Contact opnemen met Zelk-ondersteuning</translation>
     </message>
@@ -3643,10 +3647,6 @@ Mogelijk is de schijf vol, of is de map of een bestand daarin alleen-lezen. Zola
     <message>
         <source>RAID group degraded. Disks %1 are disconnected. Reconnect the disks to rebuild the group.</source>
         <translation>RAID-groep gedegradeerd. Schijven %1 zijn losgekoppeld. Sluit de schijven opnieuw aan om de groep opnieuw op te bouwen.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
-        <translation>Zelk Halvenor werd afgesloten terwijl het de RAID-groepen van %1 configureerde. Het is niet bekend of de behuizing de wijziging heeft doorgevoerd: controleer de RAID-groepen.</translation>
     </message>
     <message>
         <source>Zelk Halvenor closes once the firmware update under way is over. Do not switch off or unplug the enclosure meanwhile.</source>

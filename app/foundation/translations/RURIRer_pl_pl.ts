@@ -340,22 +340,6 @@ RAID 10 jest zalecany dla aplikacji i baz danych. Tracisz połowę całkowitej p
 <context>
     <name>CutChange</name>
     <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
-        <translation>Program Zelk Halvenor zakończył działanie podczas rozszerzania grupy RAID %2 w urządzeniu %1. Teraz, gdy obudowa została ponownie odczytana, pokazuje rozszerzenie.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
-        <translation>Program Zelk Halvenor zakończył działanie podczas rozszerzania grupy RAID %2 w urządzeniu %1. Teraz, gdy obudowa została ponownie odczytana, pokazuje grupę RAID w dotychczasowym stanie. Spróbuj ponownie.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
-        <translation>Program Zelk Halvenor zakończył działanie podczas migracji grupy RAID %2 w urządzeniu %1. Teraz, gdy obudowa została ponownie odczytana, pokazuje migrację.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
-        <translation>Program Zelk Halvenor zakończył działanie podczas migracji grupy RAID %2 w urządzeniu %1. Teraz, gdy obudowa została ponownie odczytana, pokazuje grupę RAID w dotychczasowym stanie. Spróbuj ponownie.</translation>
-    </message>
-    <message>
         <source>Zelk Halvenor ended while the SSD over-provisioning of RAID Group %2 on %1 was being changed. Now that it has been read again, the enclosure shows the new percentage.</source>
         <translation>Program Zelk Halvenor zakończył działanie podczas zmiany nadmiarowej alokacji SSD grupy RAID %2 w urządzeniu %1. Teraz, gdy obudowa została ponownie odczytana, pokazuje nową wartość procentową.</translation>
     </message>
@@ -403,6 +387,26 @@ RAID 10 jest zalecany dla aplikacji i baz danych. Tracisz połowę całkowitej p
         <source>Zelk Halvenor ended while the scrubbing schedule of %1 was being changed. Now that it has been read again, the enclosure still shows the schedule it had. Please try again.</source>
         <translation>Program Zelk Halvenor zakończył działanie podczas zmiany harmonogramu sprawdzania spójności urządzenia %1. Teraz, gdy obudowa została ponownie odczytana, nadal pokazuje dotychczasowy harmonogram. Spróbuj ponownie.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor ended while it applied new settings to %1, which did not answer. Whether the enclosure took them is not known: look at its settings.</source>
+        <translation>Zelk Halvenor zakończył działanie podczas stosowania nowych ustawień w %1, które nie odpowiadało. Nie wiadomo, czy obudowa je przyjęła: sprawdź jej ustawienia.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure shows its new name, %2.</source>
+        <translation>Program Zelk Halvenor zakończył działanie podczas zmiany nazwy urządzenia %1. Teraz, gdy obudowa została ponownie odczytana, pokazuje swoją nową nazwę: %2.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure still shows its old name. Please try again.</source>
+        <translation>Program Zelk Halvenor zakończył działanie podczas zmiany nazwy urządzenia %1. Teraz, gdy obudowa została ponownie odczytana, nadal pokazuje swoją starą nazwę. Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure shows the new priority.</source>
+        <translation>Program Zelk Halvenor zakończył działanie podczas zmiany priorytetu resynchronizacji grupy RAID %1 w urządzeniu %2. Teraz, gdy obudowa została ponownie odczytana, pokazuje nowy priorytet.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure still shows the priority it had. Please try again.</source>
+        <translation>Program Zelk Halvenor zakończył działanie podczas zmiany priorytetu resynchronizacji grupy RAID %1 w urządzeniu %2. Teraz, gdy obudowa została ponownie odczytana, nadal pokazuje dotychczasowy priorytet. Spróbuj ponownie.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceNaming</name>
@@ -437,14 +441,6 @@ RAID 10 jest zalecany dla aplikacji i baz danych. Tracisz połowę całkowitej p
     <message>
         <source>The name of %1 was not changed because the enclosure refused the new name.</source>
         <translation>Nazwa urządzenia %1 nie została zmieniona, ponieważ obudowa odrzuciła nową nazwę.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure shows its new name, %2.</source>
-        <translation>Program Zelk Halvenor zakończył działanie podczas zmiany nazwy urządzenia %1. Teraz, gdy obudowa została ponownie odczytana, pokazuje swoją nową nazwę: %2.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure still shows its old name. Please try again.</source>
-        <translation>Program Zelk Halvenor zakończył działanie podczas zmiany nazwy urządzenia %1. Teraz, gdy obudowa została ponownie odczytana, nadal pokazuje swoją starą nazwę. Spróbuj ponownie.</translation>
     </message>
 </context>
 <context>
@@ -1766,14 +1762,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>The resync priority of RAID Group %1 on %2 was not changed because the enclosure refused the change.</source>
         <translation>Priorytet resynchronizacji grupy RAID %1 w urządzeniu %2 nie został zmieniony, ponieważ obudowa odrzuciła zmianę.</translation>
     </message>
-    <message>
-        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure shows the new priority.</source>
-        <translation>Program Zelk Halvenor zakończył działanie podczas zmiany priorytetu resynchronizacji grupy RAID %1 w urządzeniu %2. Teraz, gdy obudowa została ponownie odczytana, pokazuje nowy priorytet.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure still shows the priority it had. Please try again.</source>
-        <translation>Program Zelk Halvenor zakończył działanie podczas zmiany priorytetu resynchronizacji grupy RAID %1 w urządzeniu %2. Teraz, gdy obudowa została ponownie odczytana, nadal pokazuje dotychczasowy priorytet. Spróbuj ponownie.</translation>
-    </message>
 </context>
 <context>
     <name>ProgressMessage</name>
@@ -3059,6 +3047,26 @@ Pokazać pakiet w jego folderze? Zainstaluj go za pomocą instalatora pakietów 
         <source>%1 answers again, and it shows no new RAID group. Please try again.</source>
         <translation>Obudowa %1 znów odpowiada i nie pokazuje nowej grupy RAID. Spróbuj ponownie.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
+        <translation>Program Zelk Halvenor zakończył działanie podczas rozszerzania grupy RAID %2 w urządzeniu %1. Teraz, gdy obudowa została ponownie odczytana, pokazuje rozszerzenie.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>Program Zelk Halvenor zakończył działanie podczas rozszerzania grupy RAID %2 w urządzeniu %1. Teraz, gdy obudowa została ponownie odczytana, pokazuje grupę RAID w dotychczasowym stanie. Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
+        <translation>Program Zelk Halvenor zakończył działanie podczas migracji grupy RAID %2 w urządzeniu %1. Teraz, gdy obudowa została ponownie odczytana, pokazuje migrację.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>Program Zelk Halvenor zakończył działanie podczas migracji grupy RAID %2 w urządzeniu %1. Teraz, gdy obudowa została ponownie odczytana, pokazuje grupę RAID w dotychczasowym stanie. Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
+        <translation>Program Zelk Halvenor zakończył działanie podczas konfigurowania grup RAID urządzenia %1. Nie wiadomo, czy obudowa wprowadziła zmianę: sprawdź jej grupy RAID.</translation>
+    </message>
 </context>
 <context>
     <name>RaidConfigPage</name>
@@ -3595,10 +3603,6 @@ Utracone zdarzenia: %1
 Pierwsze z nich: %2 lub później</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while it applied new settings to %1, which did not answer. Whether the enclosure took them is not known: look at its settings.</source>
-        <translation>Zelk Halvenor zakończył działanie podczas stosowania nowych ustawień w %1, które nie odpowiadało. Nie wiadomo, czy obudowa je przyjęła: sprawdź jej ustawienia.</translation>
-    </message>
-    <message>
         <source>Contact Zelk support</source>
         <translation>Skontaktuj się z pomocą techniczną Zelk</translation>
     </message>
@@ -3647,10 +3651,6 @@ Dysk może być pełny albo folder lub znajdujący się w nim plik może być ty
     <message>
         <source>RAID group degraded. Disks %1 are disconnected. Reconnect the disks to rebuild the group.</source>
         <translation>Grupa RAID zdegradowana. Dyski %1 są odłączone. Podłącz dyski ponownie, aby odbudować grupę.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
-        <translation>Program Zelk Halvenor zakończył działanie podczas konfigurowania grup RAID urządzenia %1. Nie wiadomo, czy obudowa wprowadziła zmianę: sprawdź jej grupy RAID.</translation>
     </message>
     <message>
         <source>Zelk Halvenor closes once the firmware update under way is over. Do not switch off or unplug the enclosure meanwhile.</source>

@@ -339,22 +339,6 @@ RAID 10 é recomendado para aplicativos ou bancos de dados. Você perde metade d
 <context>
     <name>CutChange</name>
     <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
-        <translation>O Zelk Halvenor foi encerrado enquanto o grupo RAID %2 em %1 era expandido. Agora que o gabinete foi lido novamente, ele mostra a expansão.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
-        <translation>O Zelk Halvenor foi encerrado enquanto o grupo RAID %2 em %1 era expandido. Agora que o gabinete foi lido novamente, ele mostra o grupo RAID como estava. Tente novamente.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
-        <translation>O Zelk Halvenor foi encerrado enquanto o grupo RAID %2 em %1 era migrado. Agora que o gabinete foi lido novamente, ele mostra a migração.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
-        <translation>O Zelk Halvenor foi encerrado enquanto o grupo RAID %2 em %1 era migrado. Agora que o gabinete foi lido novamente, ele mostra o grupo RAID como estava. Tente novamente.</translation>
-    </message>
-    <message>
         <source>Zelk Halvenor ended while the SSD over-provisioning of RAID Group %2 on %1 was being changed. Now that it has been read again, the enclosure shows the new percentage.</source>
         <translation>O Zelk Halvenor foi encerrado enquanto o superprovisionamento de SSD do grupo RAID %2 em %1 era alterado. Agora que o gabinete foi lido novamente, ele mostra a nova porcentagem.</translation>
     </message>
@@ -402,6 +386,26 @@ RAID 10 é recomendado para aplicativos ou bancos de dados. Você perde metade d
         <source>Zelk Halvenor ended while the scrubbing schedule of %1 was being changed. Now that it has been read again, the enclosure still shows the schedule it had. Please try again.</source>
         <translation>O Zelk Halvenor foi encerrado enquanto o agendamento da depuração de %1 era alterado. Agora que o gabinete foi lido novamente, ele ainda mostra o agendamento que tinha. Tente novamente.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor ended while it applied new settings to %1, which did not answer. Whether the enclosure took them is not known: look at its settings.</source>
+        <translation>O Zelk Halvenor foi encerrado enquanto aplicava novas configurações a %1, que não respondia. Não se sabe se o gabinete as aceitou: verifique as configurações.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure shows its new name, %2.</source>
+        <translation>O Zelk Halvenor foi encerrado enquanto %1 era renomeado. Agora que o gabinete foi lido novamente, ele mostra seu novo nome, %2.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure still shows its old name. Please try again.</source>
+        <translation>O Zelk Halvenor foi encerrado enquanto %1 era renomeado. Agora que o gabinete foi lido novamente, ele ainda mostra seu nome antigo. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure shows the new priority.</source>
+        <translation>O Zelk Halvenor foi encerrado enquanto a prioridade de ressincronização do grupo RAID %1 em %2 era alterada. Agora que o gabinete foi lido novamente, ele mostra a nova prioridade.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure still shows the priority it had. Please try again.</source>
+        <translation>O Zelk Halvenor foi encerrado enquanto a prioridade de ressincronização do grupo RAID %1 em %2 era alterada. Agora que o gabinete foi lido novamente, ele ainda mostra a prioridade que tinha. Tente novamente.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceNaming</name>
@@ -436,14 +440,6 @@ RAID 10 é recomendado para aplicativos ou bancos de dados. Você perde metade d
     <message>
         <source>The name of %1 was not changed because the enclosure refused the new name.</source>
         <translation>O nome de %1 não foi alterado porque o gabinete recusou o novo nome.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure shows its new name, %2.</source>
-        <translation>O Zelk Halvenor foi encerrado enquanto %1 era renomeado. Agora que o gabinete foi lido novamente, ele mostra seu novo nome, %2.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure still shows its old name. Please try again.</source>
-        <translation>O Zelk Halvenor foi encerrado enquanto %1 era renomeado. Agora que o gabinete foi lido novamente, ele ainda mostra seu nome antigo. Tente novamente.</translation>
     </message>
 </context>
 <context>
@@ -1762,14 +1758,6 @@ O %1 retomará a reconstrução do RAID ao sair da suspensão.</translation>
         <source>The resync priority of RAID Group %1 on %2 was not changed because the enclosure refused the change.</source>
         <translation>A prioridade de ressincronização do grupo RAID %1 em %2 não foi alterada porque o gabinete recusou a alteração.</translation>
     </message>
-    <message>
-        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure shows the new priority.</source>
-        <translation>O Zelk Halvenor foi encerrado enquanto a prioridade de ressincronização do grupo RAID %1 em %2 era alterada. Agora que o gabinete foi lido novamente, ele mostra a nova prioridade.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure still shows the priority it had. Please try again.</source>
-        <translation>O Zelk Halvenor foi encerrado enquanto a prioridade de ressincronização do grupo RAID %1 em %2 era alterada. Agora que o gabinete foi lido novamente, ele ainda mostra a prioridade que tinha. Tente novamente.</translation>
-    </message>
 </context>
 <context>
     <name>ProgressMessage</name>
@@ -3055,6 +3043,26 @@ Mostrar o pacote na pasta dele? Instale-o com o instalador de pacotes do seu sis
         <source>%1 answers again, and it shows no new RAID group. Please try again.</source>
         <translation>%1 responde novamente e não mostra nenhum grupo RAID novo. Tente novamente.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
+        <translation>O Zelk Halvenor foi encerrado enquanto o grupo RAID %2 em %1 era expandido. Agora que o gabinete foi lido novamente, ele mostra a expansão.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>O Zelk Halvenor foi encerrado enquanto o grupo RAID %2 em %1 era expandido. Agora que o gabinete foi lido novamente, ele mostra o grupo RAID como estava. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
+        <translation>O Zelk Halvenor foi encerrado enquanto o grupo RAID %2 em %1 era migrado. Agora que o gabinete foi lido novamente, ele mostra a migração.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>O Zelk Halvenor foi encerrado enquanto o grupo RAID %2 em %1 era migrado. Agora que o gabinete foi lido novamente, ele mostra o grupo RAID como estava. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
+        <translation>O Zelk Halvenor foi encerrado enquanto configurava os grupos RAID de %1. Não se sabe se o gabinete fez a alteração: verifique os grupos RAID dele.</translation>
+    </message>
 </context>
 <context>
     <name>RaidConfigPage</name>
@@ -3591,10 +3599,6 @@ Eventos perdidos: %1
 O primeiro deles: %2 ou depois</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while it applied new settings to %1, which did not answer. Whether the enclosure took them is not known: look at its settings.</source>
-        <translation>O Zelk Halvenor foi encerrado enquanto aplicava novas configurações a %1, que não respondia. Não se sabe se o gabinete as aceitou: verifique as configurações.</translation>
-    </message>
-    <message>
         <source>Contact Zelk support</source>
         <translation>Contatar o suporte da Zelk</translation>
     </message>
@@ -3643,10 +3647,6 @@ O disco pode estar cheio ou a pasta ou um arquivo nela pode estar somente leitur
     <message>
         <source>RAID group degraded. Disks %1 are disconnected. Reconnect the disks to rebuild the group.</source>
         <translation>Grupo RAID degradado. Os discos %1 estão desconectados. Reconecte os discos para reconstruir o grupo.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
-        <translation>O Zelk Halvenor foi encerrado enquanto configurava os grupos RAID de %1. Não se sabe se o gabinete fez a alteração: verifique os grupos RAID dele.</translation>
     </message>
     <message>
         <source>Zelk Halvenor closes once the firmware update under way is over. Do not switch off or unplug the enclosure meanwhile.</source>

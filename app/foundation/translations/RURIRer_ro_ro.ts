@@ -340,22 +340,6 @@ RAID 10 este recomandat pentru stocarea aplicațiilor sau bazelor de date. Pierd
 <context>
     <name>CutChange</name>
     <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
-        <translation>Zelk Halvenor s-a închis în timp ce grupul RAID %2 de pe %1 era extins. Acum, că a fost citită din nou, carcasa arată extinderea.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
-        <translation>Zelk Halvenor s-a închis în timp ce grupul RAID %2 de pe %1 era extins. Acum, că a fost citită din nou, carcasa arată grupul RAID așa cum era. Încercați din nou.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
-        <translation>Zelk Halvenor s-a închis în timp ce grupul RAID %2 de pe %1 era migrat. Acum, că a fost citită din nou, carcasa arată migrarea.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
-        <translation>Zelk Halvenor s-a închis în timp ce grupul RAID %2 de pe %1 era migrat. Acum, că a fost citită din nou, carcasa arată grupul RAID așa cum era. Încercați din nou.</translation>
-    </message>
-    <message>
         <source>Zelk Halvenor ended while the SSD over-provisioning of RAID Group %2 on %1 was being changed. Now that it has been read again, the enclosure shows the new percentage.</source>
         <translation>Zelk Halvenor s-a închis în timp ce supraprovizionarea SSD a grupului RAID %2 de pe %1 era schimbată. Acum, că a fost citită din nou, carcasa arată noul procent.</translation>
     </message>
@@ -403,6 +387,26 @@ RAID 10 este recomandat pentru stocarea aplicațiilor sau bazelor de date. Pierd
         <source>Zelk Halvenor ended while the scrubbing schedule of %1 was being changed. Now that it has been read again, the enclosure still shows the schedule it had. Please try again.</source>
         <translation>Zelk Halvenor s-a închis în timp ce programul de verificare a consistenței de pe %1 era schimbat. Acum, că a fost citită din nou, carcasa arată în continuare programul pe care îl avea. Încercați din nou.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor ended while it applied new settings to %1, which did not answer. Whether the enclosure took them is not known: look at its settings.</source>
+        <translation>Zelk Halvenor s-a închis în timp ce aplica setări noi pentru %1, care nu răspundea. Nu se știe dacă carcasa le-a preluat: verificați setările acesteia.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure shows its new name, %2.</source>
+        <translation>Zelk Halvenor s-a închis în timp ce %1 era redenumită. Acum, că a fost citită din nou, carcasa arată noul său nume, %2.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure still shows its old name. Please try again.</source>
+        <translation>Zelk Halvenor s-a închis în timp ce %1 era redenumită. Acum, că a fost citită din nou, carcasa arată în continuare vechiul său nume. Încercați din nou.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure shows the new priority.</source>
+        <translation>Zelk Halvenor s-a închis în timp ce prioritatea de resincronizare a grupului RAID %1 de pe %2 era schimbată. Acum, că a fost citită din nou, carcasa arată noua prioritate.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure still shows the priority it had. Please try again.</source>
+        <translation>Zelk Halvenor s-a închis în timp ce prioritatea de resincronizare a grupului RAID %1 de pe %2 era schimbată. Acum, că a fost citită din nou, carcasa arată în continuare prioritatea pe care o avea. Încercați din nou.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceNaming</name>
@@ -437,14 +441,6 @@ RAID 10 este recomandat pentru stocarea aplicațiilor sau bazelor de date. Pierd
     <message>
         <source>The name of %1 was not changed because the enclosure refused the new name.</source>
         <translation>Numele %1 nu a fost schimbat, deoarece carcasa a refuzat noul nume.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure shows its new name, %2.</source>
-        <translation>Zelk Halvenor s-a închis în timp ce %1 era redenumită. Acum, că a fost citită din nou, carcasa arată noul său nume, %2.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure still shows its old name. Please try again.</source>
-        <translation>Zelk Halvenor s-a închis în timp ce %1 era redenumită. Acum, că a fost citită din nou, carcasa arată în continuare vechiul său nume. Încercați din nou.</translation>
     </message>
 </context>
 <context>
@@ -1766,14 +1762,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>The resync priority of RAID Group %1 on %2 was not changed because the enclosure refused the change.</source>
         <translation>Prioritatea de resincronizare a grupului RAID %1 de pe %2 nu a fost schimbată, deoarece carcasa a refuzat modificarea.</translation>
     </message>
-    <message>
-        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure shows the new priority.</source>
-        <translation>Zelk Halvenor s-a închis în timp ce prioritatea de resincronizare a grupului RAID %1 de pe %2 era schimbată. Acum, că a fost citită din nou, carcasa arată noua prioritate.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure still shows the priority it had. Please try again.</source>
-        <translation>Zelk Halvenor s-a închis în timp ce prioritatea de resincronizare a grupului RAID %1 de pe %2 era schimbată. Acum, că a fost citită din nou, carcasa arată în continuare prioritatea pe care o avea. Încercați din nou.</translation>
-    </message>
 </context>
 <context>
     <name>ProgressMessage</name>
@@ -3059,6 +3047,26 @@ Afișați pachetul în dosarul său? Instalați-l cu programul de instalare a pa
         <source>%1 answers again, and it shows no new RAID group. Please try again.</source>
         <translation>%1 răspunde din nou și nu arată niciun grup RAID nou. Încercați din nou.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
+        <translation>Zelk Halvenor s-a închis în timp ce grupul RAID %2 de pe %1 era extins. Acum, că a fost citită din nou, carcasa arată extinderea.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>Zelk Halvenor s-a închis în timp ce grupul RAID %2 de pe %1 era extins. Acum, că a fost citită din nou, carcasa arată grupul RAID așa cum era. Încercați din nou.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
+        <translation>Zelk Halvenor s-a închis în timp ce grupul RAID %2 de pe %1 era migrat. Acum, că a fost citită din nou, carcasa arată migrarea.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>Zelk Halvenor s-a închis în timp ce grupul RAID %2 de pe %1 era migrat. Acum, că a fost citită din nou, carcasa arată grupul RAID așa cum era. Încercați din nou.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
+        <translation>Zelk Halvenor s-a închis în timp ce configura grupurile RAID ale %1. Nu se știe dacă incinta a efectuat modificarea: verificați grupurile RAID ale acesteia.</translation>
+    </message>
 </context>
 <context>
     <name>RaidConfigPage</name>
@@ -3595,10 +3603,6 @@ Evenimente pierdute: %1
 Primul dintre ele: %2 sau mai târziu</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while it applied new settings to %1, which did not answer. Whether the enclosure took them is not known: look at its settings.</source>
-        <translation>Zelk Halvenor s-a închis în timp ce aplica setări noi pentru %1, care nu răspundea. Nu se știe dacă carcasa le-a preluat: verificați setările acesteia.</translation>
-    </message>
-    <message>
         <source>Contact Zelk support</source>
         <translation>Contactați asistența Zelk</translation>
     </message>
@@ -3647,10 +3651,6 @@ Este posibil ca discul să fie plin sau ca folderul ori un fișier din el să fi
     <message>
         <source>RAID group degraded. Disks %1 are disconnected. Reconnect the disks to rebuild the group.</source>
         <translation>Grup RAID degradat. Discurile %1 sunt deconectate. Reconectați discurile pentru a reconstrui grupul.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
-        <translation>Zelk Halvenor s-a închis în timp ce configura grupurile RAID ale %1. Nu se știe dacă incinta a efectuat modificarea: verificați grupurile RAID ale acesteia.</translation>
     </message>
     <message>
         <source>Zelk Halvenor closes once the firmware update under way is over. Do not switch off or unplug the enclosure meanwhile.</source>

@@ -340,22 +340,6 @@ RAID 10 рекомендуется для приложений и баз дан�
 <context>
     <name>CutChange</name>
     <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
-        <translation>Zelk Halvenor завершил работу во время расширения RAID-группы %2 на %1. Теперь, когда корпус прочитан заново, он показывает расширение.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
-        <translation>Zelk Halvenor завершил работу во время расширения RAID-группы %2 на %1. Теперь, когда корпус прочитан заново, он показывает RAID-группу в прежнем виде. Повторите попытку.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
-        <translation>Zelk Halvenor завершил работу во время миграции RAID-группы %2 на %1. Теперь, когда корпус прочитан заново, он показывает миграцию.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
-        <translation>Zelk Halvenor завершил работу во время миграции RAID-группы %2 на %1. Теперь, когда корпус прочитан заново, он показывает RAID-группу в прежнем виде. Повторите попытку.</translation>
-    </message>
-    <message>
         <source>Zelk Halvenor ended while the SSD over-provisioning of RAID Group %2 on %1 was being changed. Now that it has been read again, the enclosure shows the new percentage.</source>
         <translation>Zelk Halvenor завершил работу во время изменения запасной области SSD RAID-группы %2 на %1. Теперь, когда корпус прочитан заново, он показывает новое значение в процентах.</translation>
     </message>
@@ -403,6 +387,26 @@ RAID 10 рекомендуется для приложений и баз дан�
         <source>Zelk Halvenor ended while the scrubbing schedule of %1 was being changed. Now that it has been read again, the enclosure still shows the schedule it had. Please try again.</source>
         <translation>Zelk Halvenor завершил работу во время изменения расписания проверки целостности %1. Теперь, когда корпус прочитан заново, он по-прежнему показывает прежнее расписание. Повторите попытку.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor ended while it applied new settings to %1, which did not answer. Whether the enclosure took them is not known: look at its settings.</source>
+        <translation>Zelk Halvenor завершил работу, когда применял новые настройки к %1, которое не отвечало. Неизвестно, приняло ли их устройство: проверьте его настройки.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure shows its new name, %2.</source>
+        <translation>Zelk Halvenor завершил работу во время переименования %1. Теперь, когда корпус прочитан заново, он показывает своё новое имя: %2.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure still shows its old name. Please try again.</source>
+        <translation>Zelk Halvenor завершил работу во время переименования %1. Теперь, когда корпус прочитан заново, он по-прежнему показывает своё старое имя. Повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure shows the new priority.</source>
+        <translation>Zelk Halvenor завершил работу во время изменения приоритета ресинхронизации RAID-группы %1 на %2. Теперь, когда корпус прочитан заново, он показывает новый приоритет.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure still shows the priority it had. Please try again.</source>
+        <translation>Zelk Halvenor завершил работу во время изменения приоритета ресинхронизации RAID-группы %1 на %2. Теперь, когда корпус прочитан заново, он по-прежнему показывает прежний приоритет. Повторите попытку.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceNaming</name>
@@ -437,14 +441,6 @@ RAID 10 рекомендуется для приложений и баз дан�
     <message>
         <source>The name of %1 was not changed because the enclosure refused the new name.</source>
         <translation>Имя %1 не изменено: корпус отклонил новое имя.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure shows its new name, %2.</source>
-        <translation>Zelk Halvenor завершил работу во время переименования %1. Теперь, когда корпус прочитан заново, он показывает своё новое имя: %2.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure still shows its old name. Please try again.</source>
-        <translation>Zelk Halvenor завершил работу во время переименования %1. Теперь, когда корпус прочитан заново, он по-прежнему показывает своё старое имя. Повторите попытку.</translation>
     </message>
 </context>
 <context>
@@ -1766,14 +1762,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>The resync priority of RAID Group %1 on %2 was not changed because the enclosure refused the change.</source>
         <translation>Приоритет ресинхронизации RAID-группы %1 на %2 не изменён: корпус отклонил изменение.</translation>
     </message>
-    <message>
-        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure shows the new priority.</source>
-        <translation>Zelk Halvenor завершил работу во время изменения приоритета ресинхронизации RAID-группы %1 на %2. Теперь, когда корпус прочитан заново, он показывает новый приоритет.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure still shows the priority it had. Please try again.</source>
-        <translation>Zelk Halvenor завершил работу во время изменения приоритета ресинхронизации RAID-группы %1 на %2. Теперь, когда корпус прочитан заново, он по-прежнему показывает прежний приоритет. Повторите попытку.</translation>
-    </message>
 </context>
 <context>
     <name>ProgressMessage</name>
@@ -3059,6 +3047,26 @@ Show the package in its folder? Install it with your system&apos;s package insta
         <source>%1 answers again, and it shows no new RAID group. Please try again.</source>
         <translation>%1 снова отвечает, но не показывает новой RAID-группы. Повторите попытку.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
+        <translation>Zelk Halvenor завершил работу во время расширения RAID-группы %2 на %1. Теперь, когда корпус прочитан заново, он показывает расширение.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>Zelk Halvenor завершил работу во время расширения RAID-группы %2 на %1. Теперь, когда корпус прочитан заново, он показывает RAID-группу в прежнем виде. Повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
+        <translation>Zelk Halvenor завершил работу во время миграции RAID-группы %2 на %1. Теперь, когда корпус прочитан заново, он показывает миграцию.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>Zelk Halvenor завершил работу во время миграции RAID-группы %2 на %1. Теперь, когда корпус прочитан заново, он показывает RAID-группу в прежнем виде. Повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
+        <translation>Zelk Halvenor завершил работу, когда настраивал группы RAID на %1. Неизвестно, выполнило ли устройство изменение: проверьте его группы RAID.</translation>
+    </message>
 </context>
 <context>
     <name>RaidConfigPage</name>
@@ -3595,10 +3603,6 @@ The first of them: %2 or later</source>
 Первое из них: %2 или позже</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while it applied new settings to %1, which did not answer. Whether the enclosure took them is not known: look at its settings.</source>
-        <translation>Zelk Halvenor завершил работу, когда применял новые настройки к %1, которое не отвечало. Неизвестно, приняло ли их устройство: проверьте его настройки.</translation>
-    </message>
-    <message>
         <source>Contact Zelk support</source>
         <translation>Связаться с поддержкой Zelk</translation>
     </message>
@@ -3647,10 +3651,6 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
     <message>
         <source>RAID group degraded. Disks %1 are disconnected. Reconnect the disks to rebuild the group.</source>
         <translation>RAID-группа деградировала. Диски %1 отключены. Подключите диски снова, чтобы перестроить группу.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
-        <translation>Zelk Halvenor завершил работу, когда настраивал группы RAID на %1. Неизвестно, выполнило ли устройство изменение: проверьте его группы RAID.</translation>
     </message>
     <message>
         <source>Zelk Halvenor closes once the firmware update under way is over. Do not switch off or unplug the enclosure meanwhile.</source>

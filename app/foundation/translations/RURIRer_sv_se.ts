@@ -339,22 +339,6 @@ RAID 10 rekommenderas för program- eller databaslagring. Du förlorar halva lag
 <context>
     <name>CutChange</name>
     <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
-        <translation>Zelk Halvenor avslutades medan RAID-grupp %2 på %1 utökades. Nu när kabinettet har lästs igen visar det utökningen.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
-        <translation>Zelk Halvenor avslutades medan RAID-grupp %2 på %1 utökades. Nu när kabinettet har lästs igen visar det RAID-gruppen som den var. Försök igen.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
-        <translation>Zelk Halvenor avslutades medan RAID-grupp %2 på %1 migrerades. Nu när kabinettet har lästs igen visar det migreringen.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
-        <translation>Zelk Halvenor avslutades medan RAID-grupp %2 på %1 migrerades. Nu när kabinettet har lästs igen visar det RAID-gruppen som den var. Försök igen.</translation>
-    </message>
-    <message>
         <source>Zelk Halvenor ended while the SSD over-provisioning of RAID Group %2 on %1 was being changed. Now that it has been read again, the enclosure shows the new percentage.</source>
         <translation>Zelk Halvenor avslutades medan SSD-överallokeringen för RAID-grupp %2 på %1 ändrades. Nu när kabinettet har lästs igen visar det den nya procentandelen.</translation>
     </message>
@@ -402,6 +386,26 @@ RAID 10 rekommenderas för program- eller databaslagring. Du förlorar halva lag
         <source>Zelk Halvenor ended while the scrubbing schedule of %1 was being changed. Now that it has been read again, the enclosure still shows the schedule it had. Please try again.</source>
         <translation>Zelk Halvenor avslutades medan schemat för RAID-skrubbning på %1 ändrades. Nu när kabinettet har lästs igen visar det fortfarande det schema det hade. Försök igen.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor ended while it applied new settings to %1, which did not answer. Whether the enclosure took them is not known: look at its settings.</source>
+        <translation>Zelk Halvenor avslutades medan nya inställningar tillämpades på %1, som inte svarade. Det är okänt om kabinettet tog emot dem: kontrollera dess inställningar.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure shows its new name, %2.</source>
+        <translation>Zelk Halvenor avslutades medan %1 bytte namn. Nu när kabinettet har lästs igen visar det sitt nya namn, %2.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure still shows its old name. Please try again.</source>
+        <translation>Zelk Halvenor avslutades medan %1 bytte namn. Nu när kabinettet har lästs igen visar det fortfarande sitt gamla namn. Försök igen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure shows the new priority.</source>
+        <translation>Zelk Halvenor avslutades medan omsynkroniseringsprioriteten för RAID-grupp %1 på %2 ändrades. Nu när kabinettet har lästs igen visar det den nya prioriteten.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure still shows the priority it had. Please try again.</source>
+        <translation>Zelk Halvenor avslutades medan omsynkroniseringsprioriteten för RAID-grupp %1 på %2 ändrades. Nu när kabinettet har lästs igen visar det fortfarande den prioritet det hade. Försök igen.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceNaming</name>
@@ -436,14 +440,6 @@ RAID 10 rekommenderas för program- eller databaslagring. Du förlorar halva lag
     <message>
         <source>The name of %1 was not changed because the enclosure refused the new name.</source>
         <translation>Namnet på %1 ändrades inte eftersom kabinettet avvisade det nya namnet.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure shows its new name, %2.</source>
-        <translation>Zelk Halvenor avslutades medan %1 bytte namn. Nu när kabinettet har lästs igen visar det sitt nya namn, %2.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure still shows its old name. Please try again.</source>
-        <translation>Zelk Halvenor avslutades medan %1 bytte namn. Nu när kabinettet har lästs igen visar det fortfarande sitt gamla namn. Försök igen.</translation>
     </message>
 </context>
 <context>
@@ -1762,14 +1758,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>The resync priority of RAID Group %1 on %2 was not changed because the enclosure refused the change.</source>
         <translation>Omsynkroniseringsprioriteten för RAID-grupp %1 på %2 ändrades inte eftersom kabinettet avvisade ändringen.</translation>
     </message>
-    <message>
-        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure shows the new priority.</source>
-        <translation>Zelk Halvenor avslutades medan omsynkroniseringsprioriteten för RAID-grupp %1 på %2 ändrades. Nu när kabinettet har lästs igen visar det den nya prioriteten.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure still shows the priority it had. Please try again.</source>
-        <translation>Zelk Halvenor avslutades medan omsynkroniseringsprioriteten för RAID-grupp %1 på %2 ändrades. Nu när kabinettet har lästs igen visar det fortfarande den prioritet det hade. Försök igen.</translation>
-    </message>
 </context>
 <context>
     <name>ProgressMessage</name>
@@ -3055,6 +3043,26 @@ Visa paketet i dess mapp? Installera det med systemets paketinstallationsprogram
         <source>%1 answers again, and it shows no new RAID group. Please try again.</source>
         <translation>%1 svarar igen och visar ingen ny RAID-grupp. Försök igen.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
+        <translation>Zelk Halvenor avslutades medan RAID-grupp %2 på %1 utökades. Nu när kabinettet har lästs igen visar det utökningen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>Zelk Halvenor avslutades medan RAID-grupp %2 på %1 utökades. Nu när kabinettet har lästs igen visar det RAID-gruppen som den var. Försök igen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
+        <translation>Zelk Halvenor avslutades medan RAID-grupp %2 på %1 migrerades. Nu när kabinettet har lästs igen visar det migreringen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>Zelk Halvenor avslutades medan RAID-grupp %2 på %1 migrerades. Nu när kabinettet har lästs igen visar det RAID-gruppen som den var. Försök igen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
+        <translation>Zelk Halvenor avslutades medan RAID-grupperna på %1 konfigurerades. Det är okänt om kabinettet gjorde ändringen: kontrollera dess RAID-grupper.</translation>
+    </message>
 </context>
 <context>
     <name>RaidConfigPage</name>
@@ -3591,10 +3599,6 @@ Förlorade händelser: %1
 Den första av dem: %2 eller senare</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while it applied new settings to %1, which did not answer. Whether the enclosure took them is not known: look at its settings.</source>
-        <translation>Zelk Halvenor avslutades medan nya inställningar tillämpades på %1, som inte svarade. Det är okänt om kabinettet tog emot dem: kontrollera dess inställningar.</translation>
-    </message>
-    <message>
         <source>Contact Zelk support</source>
         <translation>Kontakta Zelks support</translation>
     </message>
@@ -3643,10 +3647,6 @@ Disken kan vara full, eller så är mappen eller en fil i den skrivskyddad. Till
     <message>
         <source>RAID group degraded. Disks %1 are disconnected. Reconnect the disks to rebuild the group.</source>
         <translation>RAID-gruppen är degraderad. Diskarna %1 är frånkopplade. Anslut diskarna igen för att återuppbygga gruppen.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
-        <translation>Zelk Halvenor avslutades medan RAID-grupperna på %1 konfigurerades. Det är okänt om kabinettet gjorde ändringen: kontrollera dess RAID-grupper.</translation>
     </message>
     <message>
         <source>Zelk Halvenor closes once the firmware update under way is over. Do not switch off or unplug the enclosure meanwhile.</source>

@@ -338,22 +338,6 @@ RAID 10 is recommended for application or database storage. You will lose half o
 <context>
     <name>CutChange</name>
     <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
-        <translation>Zelk Halvenor ปิดลงขณะกำลังขยายกลุ่ม RAID %2 บน %1 ตอนนี้อ่านตัวเครื่องอีกครั้งแล้ว และตัวเครื่องแสดงการขยาย</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
-        <translation>Zelk Halvenor ปิดลงขณะกำลังขยายกลุ่ม RAID %2 บน %1 ตอนนี้อ่านตัวเครื่องอีกครั้งแล้ว แต่ตัวเครื่องแสดงกลุ่ม RAID ตามเดิม โปรดลองอีกครั้ง</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
-        <translation>Zelk Halvenor ปิดลงขณะกำลังย้ายกลุ่ม RAID %2 บน %1 ตอนนี้อ่านตัวเครื่องอีกครั้งแล้ว และตัวเครื่องแสดงการย้าย</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
-        <translation>Zelk Halvenor ปิดลงขณะกำลังย้ายกลุ่ม RAID %2 บน %1 ตอนนี้อ่านตัวเครื่องอีกครั้งแล้ว แต่ตัวเครื่องแสดงกลุ่ม RAID ตามเดิม โปรดลองอีกครั้ง</translation>
-    </message>
-    <message>
         <source>Zelk Halvenor ended while the SSD over-provisioning of RAID Group %2 on %1 was being changed. Now that it has been read again, the enclosure shows the new percentage.</source>
         <translation>Zelk Halvenor ปิดลงขณะกำลังเปลี่ยน SSD Over-Provisioning ของกลุ่ม RAID %2 บน %1 ตอนนี้อ่านตัวเครื่องอีกครั้งแล้ว และตัวเครื่องแสดงเปอร์เซ็นต์ใหม่</translation>
     </message>
@@ -401,6 +385,26 @@ RAID 10 is recommended for application or database storage. You will lose half o
         <source>Zelk Halvenor ended while the scrubbing schedule of %1 was being changed. Now that it has been read again, the enclosure still shows the schedule it had. Please try again.</source>
         <translation>Zelk Halvenor ปิดลงขณะกำลังเปลี่ยนกำหนดเวลาการตรวจสอบข้อมูลของ %1 ตอนนี้อ่านตัวเครื่องอีกครั้งแล้ว แต่ตัวเครื่องยังคงแสดงกำหนดเวลาเดิม โปรดลองอีกครั้ง</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor ended while it applied new settings to %1, which did not answer. Whether the enclosure took them is not known: look at its settings.</source>
+        <translation>Zelk Halvenor ปิดลงขณะที่กำลังใช้การตั้งค่าใหม่กับ %1 ซึ่งไม่ตอบสนอง ไม่ทราบว่าตัวเครื่องรับการตั้งค่านั้นหรือไม่: โปรดตรวจสอบการตั้งค่า</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure shows its new name, %2.</source>
+        <translation>Zelk Halvenor ปิดลงขณะกำลังเปลี่ยนชื่อ %1 ตอนนี้อ่านตัวเครื่องอีกครั้งแล้ว และตัวเครื่องแสดงชื่อใหม่ %2</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure still shows its old name. Please try again.</source>
+        <translation>Zelk Halvenor ปิดลงขณะกำลังเปลี่ยนชื่อ %1 ตอนนี้อ่านตัวเครื่องอีกครั้งแล้ว แต่ตัวเครื่องยังคงแสดงชื่อเดิม โปรดลองอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure shows the new priority.</source>
+        <translation>Zelk Halvenor ปิดลงขณะกำลังเปลี่ยนลำดับความสำคัญการซิงค์ใหม่ของกลุ่ม RAID %1 บน %2 ตอนนี้อ่านตัวเครื่องอีกครั้งแล้ว และตัวเครื่องแสดงลำดับความสำคัญใหม่</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure still shows the priority it had. Please try again.</source>
+        <translation>Zelk Halvenor ปิดลงขณะกำลังเปลี่ยนลำดับความสำคัญการซิงค์ใหม่ของกลุ่ม RAID %1 บน %2 ตอนนี้อ่านตัวเครื่องอีกครั้งแล้ว แต่ตัวเครื่องยังคงแสดงลำดับความสำคัญเดิม โปรดลองอีกครั้ง</translation>
+    </message>
 </context>
 <context>
     <name>DeviceNaming</name>
@@ -435,14 +439,6 @@ RAID 10 is recommended for application or database storage. You will lose half o
     <message>
         <source>The name of %1 was not changed because the enclosure refused the new name.</source>
         <translation>ไม่ได้เปลี่ยนชื่อของ %1 เนื่องจากกล่องปฏิเสธชื่อใหม่</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure shows its new name, %2.</source>
-        <translation>Zelk Halvenor ปิดลงขณะกำลังเปลี่ยนชื่อ %1 ตอนนี้อ่านตัวเครื่องอีกครั้งแล้ว และตัวเครื่องแสดงชื่อใหม่ %2</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure still shows its old name. Please try again.</source>
-        <translation>Zelk Halvenor ปิดลงขณะกำลังเปลี่ยนชื่อ %1 ตอนนี้อ่านตัวเครื่องอีกครั้งแล้ว แต่ตัวเครื่องยังคงแสดงชื่อเดิม โปรดลองอีกครั้ง</translation>
     </message>
 </context>
 <context>
@@ -1758,14 +1754,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>The resync priority of RAID Group %1 on %2 was not changed because the enclosure refused the change.</source>
         <translation>ไม่ได้เปลี่ยนลำดับความสำคัญการซิงค์ใหม่ของกลุ่ม RAID %1 บน %2 เนื่องจากกล่องปฏิเสธการเปลี่ยนแปลง</translation>
     </message>
-    <message>
-        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure shows the new priority.</source>
-        <translation>Zelk Halvenor ปิดลงขณะกำลังเปลี่ยนลำดับความสำคัญการซิงค์ใหม่ของกลุ่ม RAID %1 บน %2 ตอนนี้อ่านตัวเครื่องอีกครั้งแล้ว และตัวเครื่องแสดงลำดับความสำคัญใหม่</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure still shows the priority it had. Please try again.</source>
-        <translation>Zelk Halvenor ปิดลงขณะกำลังเปลี่ยนลำดับความสำคัญการซิงค์ใหม่ของกลุ่ม RAID %1 บน %2 ตอนนี้อ่านตัวเครื่องอีกครั้งแล้ว แต่ตัวเครื่องยังคงแสดงลำดับความสำคัญเดิม โปรดลองอีกครั้ง</translation>
-    </message>
 </context>
 <context>
     <name>ProgressMessage</name>
@@ -3051,6 +3039,26 @@ Show the package in its folder? Install it with your system&apos;s package insta
         <source>%1 answers again, and it shows no new RAID group. Please try again.</source>
         <translation>%1 ตอบกลับอีกครั้งแล้ว แต่ไม่แสดงกลุ่ม RAID ใหม่ โปรดลองอีกครั้ง</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
+        <translation>Zelk Halvenor ปิดลงขณะกำลังขยายกลุ่ม RAID %2 บน %1 ตอนนี้อ่านตัวเครื่องอีกครั้งแล้ว และตัวเครื่องแสดงการขยาย</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>Zelk Halvenor ปิดลงขณะกำลังขยายกลุ่ม RAID %2 บน %1 ตอนนี้อ่านตัวเครื่องอีกครั้งแล้ว แต่ตัวเครื่องแสดงกลุ่ม RAID ตามเดิม โปรดลองอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
+        <translation>Zelk Halvenor ปิดลงขณะกำลังย้ายกลุ่ม RAID %2 บน %1 ตอนนี้อ่านตัวเครื่องอีกครั้งแล้ว และตัวเครื่องแสดงการย้าย</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>Zelk Halvenor ปิดลงขณะกำลังย้ายกลุ่ม RAID %2 บน %1 ตอนนี้อ่านตัวเครื่องอีกครั้งแล้ว แต่ตัวเครื่องแสดงกลุ่ม RAID ตามเดิม โปรดลองอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
+        <translation>Zelk Halvenor ปิดลงขณะที่กำลังกำหนดค่ากลุ่ม RAID ของ %1 ไม่ทราบว่าตัวเครื่องได้ทำการเปลี่ยนแปลงหรือไม่: โปรดตรวจสอบกลุ่ม RAID ของตัวเครื่อง</translation>
+    </message>
 </context>
 <context>
     <name>RaidConfigPage</name>
@@ -3587,10 +3595,6 @@ The first of them: %2 or later</source>
 รายการแรก: %2 หรือหลังจากนั้น</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while it applied new settings to %1, which did not answer. Whether the enclosure took them is not known: look at its settings.</source>
-        <translation>Zelk Halvenor ปิดลงขณะที่กำลังใช้การตั้งค่าใหม่กับ %1 ซึ่งไม่ตอบสนอง ไม่ทราบว่าตัวเครื่องรับการตั้งค่านั้นหรือไม่: โปรดตรวจสอบการตั้งค่า</translation>
-    </message>
-    <message>
         <source>Contact Zelk support</source>
         <translation>ติดต่อฝ่ายสนับสนุนของ Zelk</translation>
     </message>
@@ -3639,10 +3643,6 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
     <message>
         <source>RAID group degraded. Disks %1 are disconnected. Reconnect the disks to rebuild the group.</source>
         <translation>กลุ่ม RAID เสื่อมสภาพ ดิสก์ %1 ถูกตัดการเชื่อมต่อ โปรดเชื่อมต่อดิสก์เหล่านี้อีกครั้งเพื่อสร้างกลุ่มใหม่</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
-        <translation>Zelk Halvenor ปิดลงขณะที่กำลังกำหนดค่ากลุ่ม RAID ของ %1 ไม่ทราบว่าตัวเครื่องได้ทำการเปลี่ยนแปลงหรือไม่: โปรดตรวจสอบกลุ่ม RAID ของตัวเครื่อง</translation>
     </message>
     <message>
         <source>Zelk Halvenor closes once the firmware update under way is over. Do not switch off or unplug the enclosure meanwhile.</source>

@@ -338,22 +338,6 @@ RAID 10 uygulama veya veritabanı depolaması için önerilir. Yüksek arıza ko
 <context>
     <name>CutChange</name>
     <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
-        <translation>Zelk Halvenor, %1 üzerindeki RAID Grubu %2 genişletilirken kapandı. Kasa yeniden okundu; genişletmeyi gösteriyor.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
-        <translation>Zelk Halvenor, %1 üzerindeki RAID Grubu %2 genişletilirken kapandı. Kasa yeniden okundu; RAID grubunu önceki hâliyle gösteriyor. Lütfen yeniden deneyin.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
-        <translation>Zelk Halvenor, %1 üzerindeki RAID Grubu %2 taşınırken kapandı. Kasa yeniden okundu; taşımayı gösteriyor.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
-        <translation>Zelk Halvenor, %1 üzerindeki RAID Grubu %2 taşınırken kapandı. Kasa yeniden okundu; RAID grubunu önceki hâliyle gösteriyor. Lütfen yeniden deneyin.</translation>
-    </message>
-    <message>
         <source>Zelk Halvenor ended while the SSD over-provisioning of RAID Group %2 on %1 was being changed. Now that it has been read again, the enclosure shows the new percentage.</source>
         <translation>Zelk Halvenor, %1 üzerindeki RAID Grubu %2 için SSD aşırı provizyonlama değiştirilirken kapandı. Kasa yeniden okundu; yeni yüzdeyi gösteriyor.</translation>
     </message>
@@ -401,6 +385,26 @@ RAID 10 uygulama veya veritabanı depolaması için önerilir. Yüksek arıza ko
         <source>Zelk Halvenor ended while the scrubbing schedule of %1 was being changed. Now that it has been read again, the enclosure still shows the schedule it had. Please try again.</source>
         <translation>Zelk Halvenor, %1 için tutarlılık denetimi zamanlaması değiştirilirken kapandı. Kasa yeniden okundu; hâlâ önceki zamanlamasını gösteriyor. Lütfen yeniden deneyin.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor ended while it applied new settings to %1, which did not answer. Whether the enclosure took them is not known: look at its settings.</source>
+        <translation>Zelk Halvenor, yanıt vermeyen %1 aygıtına yeni ayarları uygularken kapandı. Kasanın ayarları alıp almadığı bilinmiyor: ayarlarına bakın.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure shows its new name, %2.</source>
+        <translation>Zelk Halvenor, %1 yeniden adlandırılırken kapandı. Kasa yeniden okundu; yeni adını gösteriyor: %2.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure still shows its old name. Please try again.</source>
+        <translation>Zelk Halvenor, %1 yeniden adlandırılırken kapandı. Kasa yeniden okundu; hâlâ eski adını gösteriyor. Lütfen yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure shows the new priority.</source>
+        <translation>Zelk Halvenor, %2 üzerindeki RAID Grubu %1 için yeniden eşitleme önceliği değiştirilirken kapandı. Kasa yeniden okundu; yeni önceliği gösteriyor.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure still shows the priority it had. Please try again.</source>
+        <translation>Zelk Halvenor, %2 üzerindeki RAID Grubu %1 için yeniden eşitleme önceliği değiştirilirken kapandı. Kasa yeniden okundu; hâlâ önceki önceliğini gösteriyor. Lütfen yeniden deneyin.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceNaming</name>
@@ -435,14 +439,6 @@ RAID 10 uygulama veya veritabanı depolaması için önerilir. Yüksek arıza ko
     <message>
         <source>The name of %1 was not changed because the enclosure refused the new name.</source>
         <translation>Kasa yeni adı reddettiği için %1 cihazının adı değiştirilmedi.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure shows its new name, %2.</source>
-        <translation>Zelk Halvenor, %1 yeniden adlandırılırken kapandı. Kasa yeniden okundu; yeni adını gösteriyor: %2.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure still shows its old name. Please try again.</source>
-        <translation>Zelk Halvenor, %1 yeniden adlandırılırken kapandı. Kasa yeniden okundu; hâlâ eski adını gösteriyor. Lütfen yeniden deneyin.</translation>
     </message>
 </context>
 <context>
@@ -1758,14 +1754,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>The resync priority of RAID Group %1 on %2 was not changed because the enclosure refused the change.</source>
         <translation>Kasa değişikliği reddettiği için %2 üzerindeki RAID Grubu %1 için yeniden eşitleme önceliği değiştirilmedi.</translation>
     </message>
-    <message>
-        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure shows the new priority.</source>
-        <translation>Zelk Halvenor, %2 üzerindeki RAID Grubu %1 için yeniden eşitleme önceliği değiştirilirken kapandı. Kasa yeniden okundu; yeni önceliği gösteriyor.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure still shows the priority it had. Please try again.</source>
-        <translation>Zelk Halvenor, %2 üzerindeki RAID Grubu %1 için yeniden eşitleme önceliği değiştirilirken kapandı. Kasa yeniden okundu; hâlâ önceki önceliğini gösteriyor. Lütfen yeniden deneyin.</translation>
-    </message>
 </context>
 <context>
     <name>ProgressMessage</name>
@@ -3051,6 +3039,26 @@ Paket klasöründe gösterilsin mi? Sisteminizin paket yükleyicisiyle yükleyin
         <source>%1 answers again, and it shows no new RAID group. Please try again.</source>
         <translation>%1 kasası yeniden yanıt veriyor ancak yeni bir RAID grubu göstermiyor. Lütfen yeniden deneyin.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
+        <translation>Zelk Halvenor, %1 üzerindeki RAID Grubu %2 genişletilirken kapandı. Kasa yeniden okundu; genişletmeyi gösteriyor.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>Zelk Halvenor, %1 üzerindeki RAID Grubu %2 genişletilirken kapandı. Kasa yeniden okundu; RAID grubunu önceki hâliyle gösteriyor. Lütfen yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
+        <translation>Zelk Halvenor, %1 üzerindeki RAID Grubu %2 taşınırken kapandı. Kasa yeniden okundu; taşımayı gösteriyor.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>Zelk Halvenor, %1 üzerindeki RAID Grubu %2 taşınırken kapandı. Kasa yeniden okundu; RAID grubunu önceki hâliyle gösteriyor. Lütfen yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
+        <translation>Zelk Halvenor, %1 cihazının RAID gruplarını yapılandırırken kapandı. Kasanın değişikliği yapıp yapmadığı bilinmiyor: RAID gruplarını kontrol edin.</translation>
+    </message>
 </context>
 <context>
     <name>RaidConfigPage</name>
@@ -3587,10 +3595,6 @@ Kaybolan olaylar: %1
 İlki: %2 veya sonrası</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while it applied new settings to %1, which did not answer. Whether the enclosure took them is not known: look at its settings.</source>
-        <translation>Zelk Halvenor, yanıt vermeyen %1 aygıtına yeni ayarları uygularken kapandı. Kasanın ayarları alıp almadığı bilinmiyor: ayarlarına bakın.</translation>
-    </message>
-    <message>
         <source>Contact Zelk support</source>
         <translation>Zelk destek ile iletişime geçin</translation>
     </message>
@@ -3639,10 +3643,6 @@ Disk dolu olabilir ya da klasör veya içindeki bir dosya salt okunur olabilir. 
     <message>
         <source>RAID group degraded. Disks %1 are disconnected. Reconnect the disks to rebuild the group.</source>
         <translation>RAID grubu zayıflamış durumda. Şu disklerin bağlantısı kesildi: %1. Grubu yeniden oluşturmak için diskleri yeniden bağlayın.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
-        <translation>Zelk Halvenor, %1 cihazının RAID gruplarını yapılandırırken kapandı. Kasanın değişikliği yapıp yapmadığı bilinmiyor: RAID gruplarını kontrol edin.</translation>
     </message>
     <message>
         <source>Zelk Halvenor closes once the firmware update under way is over. Do not switch off or unplug the enclosure meanwhile.</source>

@@ -338,22 +338,6 @@ RAID 10 is recommended for application or database storage. You will lose half o
 <context>
     <name>CutChange</name>
     <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
-        <translation>扩展 %1 上的 RAID 组 %2期间 Zelk Halvenor 已结束。现已重新读取机箱，机箱显示该扩展。</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
-        <translation>扩展 %1 上的 RAID 组 %2期间 Zelk Halvenor 已结束。现已重新读取机箱，但机箱显示的 RAID 组仍是原样。请重试。</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
-        <translation>迁移 %1 上的 RAID 组 %2期间 Zelk Halvenor 已结束。现已重新读取机箱，机箱显示该迁移。</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
-        <translation>迁移 %1 上的 RAID 组 %2期间 Zelk Halvenor 已结束。现已重新读取机箱，但机箱显示的 RAID 组仍是原样。请重试。</translation>
-    </message>
-    <message>
         <source>Zelk Halvenor ended while the SSD over-provisioning of RAID Group %2 on %1 was being changed. Now that it has been read again, the enclosure shows the new percentage.</source>
         <translation>更改 %1 上 RAID 组 %2 的 SSD 预留空间期间 Zelk Halvenor 已结束。现已重新读取机箱，机箱显示新的百分比。</translation>
     </message>
@@ -401,6 +385,26 @@ RAID 10 is recommended for application or database storage. You will lose half o
         <source>Zelk Halvenor ended while the scrubbing schedule of %1 was being changed. Now that it has been read again, the enclosure still shows the schedule it had. Please try again.</source>
         <translation>更改 %1 的一致性检查计划期间 Zelk Halvenor 已结束。现已重新读取机箱，但机箱仍显示原来的计划。请重试。</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor ended while it applied new settings to %1, which did not answer. Whether the enclosure took them is not known: look at its settings.</source>
+        <translation>Zelk Halvenor 在向 %1 应用新设置时结束，而该设备没有响应。不知道机箱是否已接受这些设置：请查看其设置。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure shows its new name, %2.</source>
+        <translation>重命名 %1 期间 Zelk Halvenor 已结束。现已重新读取机箱，机箱显示其新名称 %2。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure still shows its old name. Please try again.</source>
+        <translation>重命名 %1 期间 Zelk Halvenor 已结束。现已重新读取机箱，但机箱仍显示其旧名称。请重试。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure shows the new priority.</source>
+        <translation>更改 %2 上 RAID 组 %1 的重新同步优先级期间 Zelk Halvenor 已结束。现已重新读取机箱，机箱显示了新的优先级。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure still shows the priority it had. Please try again.</source>
+        <translation>更改 %2 上 RAID 组 %1 的重新同步优先级期间 Zelk Halvenor 已结束。现已重新读取机箱，但机箱仍显示原来的优先级。请重试。</translation>
+    </message>
 </context>
 <context>
     <name>DeviceNaming</name>
@@ -435,14 +439,6 @@ RAID 10 is recommended for application or database storage. You will lose half o
     <message>
         <source>The name of %1 was not changed because the enclosure refused the new name.</source>
         <translation>由于机箱拒绝了新名称，%1 的名称未更改。</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure shows its new name, %2.</source>
-        <translation>重命名 %1 期间 Zelk Halvenor 已结束。现已重新读取机箱，机箱显示其新名称 %2。</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure still shows its old name. Please try again.</source>
-        <translation>重命名 %1 期间 Zelk Halvenor 已结束。现已重新读取机箱，但机箱仍显示其旧名称。请重试。</translation>
     </message>
 </context>
 <context>
@@ -1758,14 +1754,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>The resync priority of RAID Group %1 on %2 was not changed because the enclosure refused the change.</source>
         <translation>由于机箱拒绝了更改，%2 上 RAID 组 %1 的重新同步优先级未更改。</translation>
     </message>
-    <message>
-        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure shows the new priority.</source>
-        <translation>更改 %2 上 RAID 组 %1 的重新同步优先级期间 Zelk Halvenor 已结束。现已重新读取机箱，机箱显示了新的优先级。</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure still shows the priority it had. Please try again.</source>
-        <translation>更改 %2 上 RAID 组 %1 的重新同步优先级期间 Zelk Halvenor 已结束。现已重新读取机箱，但机箱仍显示原来的优先级。请重试。</translation>
-    </message>
 </context>
 <context>
     <name>ProgressMessage</name>
@@ -3051,6 +3039,26 @@ Show the package in its folder? Install it with your system&apos;s package insta
         <source>%1 answers again, and it shows no new RAID group. Please try again.</source>
         <translation>%1 已重新响应，但未显示新的 RAID 组。请重试。</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
+        <translation>扩展 %1 上的 RAID 组 %2期间 Zelk Halvenor 已结束。现已重新读取机箱，机箱显示该扩展。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>扩展 %1 上的 RAID 组 %2期间 Zelk Halvenor 已结束。现已重新读取机箱，但机箱显示的 RAID 组仍是原样。请重试。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
+        <translation>迁移 %1 上的 RAID 组 %2期间 Zelk Halvenor 已结束。现已重新读取机箱，机箱显示该迁移。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>迁移 %1 上的 RAID 组 %2期间 Zelk Halvenor 已结束。现已重新读取机箱，但机箱显示的 RAID 组仍是原样。请重试。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
+        <translation>Zelk Halvenor 在配置 %1 的 RAID 组时结束。不知道机箱是否已完成更改：请查看其 RAID 组。</translation>
+    </message>
 </context>
 <context>
     <name>RaidConfigPage</name>
@@ -3587,10 +3595,6 @@ The first of them: %2 or later</source>
 其中第一个：%2 或之后</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while it applied new settings to %1, which did not answer. Whether the enclosure took them is not known: look at its settings.</source>
-        <translation>Zelk Halvenor 在向 %1 应用新设置时结束，而该设备没有响应。不知道机箱是否已接受这些设置：请查看其设置。</translation>
-    </message>
-    <message>
         <source>Contact Zelk support</source>
         <translation>联系 Zelk 支持</translation>
     </message>
@@ -3639,10 +3643,6 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
     <message>
         <source>RAID group degraded. Disks %1 are disconnected. Reconnect the disks to rebuild the group.</source>
         <translation>RAID 组已降级。磁盘 %1 已断开连接。请重新连接这些磁盘以重建该组。</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
-        <translation>Zelk Halvenor 在配置 %1 的 RAID 组时结束。不知道机箱是否已完成更改：请查看其 RAID 组。</translation>
     </message>
     <message>
         <source>Zelk Halvenor closes once the firmware update under way is over. Do not switch off or unplug the enclosure meanwhile.</source>

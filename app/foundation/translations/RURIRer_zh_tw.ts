@@ -338,22 +338,6 @@ RAID 10 is recommended for application or database storage. You will lose half o
 <context>
     <name>CutChange</name>
     <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
-        <translation>擴充 %1 上的 RAID 群組 %2期間 Zelk Halvenor 已結束。現已重新讀取機殼，機殼顯示該擴充。</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
-        <translation>擴充 %1 上的 RAID 群組 %2期間 Zelk Halvenor 已結束。現已重新讀取機殼，但機殼顯示的 RAID 群組仍是原樣。請再試一次。</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
-        <translation>移轉 %1 上的 RAID 群組 %2期間 Zelk Halvenor 已結束。現已重新讀取機殼，機殼顯示該移轉。</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
-        <translation>移轉 %1 上的 RAID 群組 %2期間 Zelk Halvenor 已結束。現已重新讀取機殼，但機殼顯示的 RAID 群組仍是原樣。請再試一次。</translation>
-    </message>
-    <message>
         <source>Zelk Halvenor ended while the SSD over-provisioning of RAID Group %2 on %1 was being changed. Now that it has been read again, the enclosure shows the new percentage.</source>
         <translation>變更 %1 上 RAID 群組 %2 的 SSD 預留空間期間 Zelk Halvenor 已結束。現已重新讀取機殼，機殼顯示新的百分比。</translation>
     </message>
@@ -401,6 +385,26 @@ RAID 10 is recommended for application or database storage. You will lose half o
         <source>Zelk Halvenor ended while the scrubbing schedule of %1 was being changed. Now that it has been read again, the enclosure still shows the schedule it had. Please try again.</source>
         <translation>變更 %1 的一致性檢查排程期間 Zelk Halvenor 已結束。現已重新讀取機殼，但機殼仍顯示原來的排程。請再試一次。</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor ended while it applied new settings to %1, which did not answer. Whether the enclosure took them is not known: look at its settings.</source>
+        <translation>Zelk Halvenor 在向 %1 套用新設定時結束，而該裝置沒有回應。不確定機殼是否已接受這些設定：請查看其設定。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure shows its new name, %2.</source>
+        <translation>重新命名 %1 期間 Zelk Halvenor 已結束。現已重新讀取機殼，機殼顯示其新名稱 %2。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure still shows its old name. Please try again.</source>
+        <translation>重新命名 %1 期間 Zelk Halvenor 已結束。現已重新讀取機殼，但機殼仍顯示其舊名稱。請再試一次。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure shows the new priority.</source>
+        <translation>變更 %2 上 RAID 群組 %1 的重新同步優先順序期間 Zelk Halvenor 已結束。現已重新讀取機殼，機殼顯示了新的優先順序。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure still shows the priority it had. Please try again.</source>
+        <translation>變更 %2 上 RAID 群組 %1 的重新同步優先順序期間 Zelk Halvenor 已結束。現已重新讀取機殼，但機殼仍顯示原來的優先順序。請再試一次。</translation>
+    </message>
 </context>
 <context>
     <name>DeviceNaming</name>
@@ -435,14 +439,6 @@ RAID 10 is recommended for application or database storage. You will lose half o
     <message>
         <source>The name of %1 was not changed because the enclosure refused the new name.</source>
         <translation>由於機箱拒絕了新名稱，%1 的名稱未變更。</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure shows its new name, %2.</source>
-        <translation>重新命名 %1 期間 Zelk Halvenor 已結束。現已重新讀取機殼，機殼顯示其新名稱 %2。</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while %1 was being renamed. Now that it has been read again, the enclosure still shows its old name. Please try again.</source>
-        <translation>重新命名 %1 期間 Zelk Halvenor 已結束。現已重新讀取機殼，但機殼仍顯示其舊名稱。請再試一次。</translation>
     </message>
 </context>
 <context>
@@ -1758,14 +1754,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>The resync priority of RAID Group %1 on %2 was not changed because the enclosure refused the change.</source>
         <translation>由於機箱拒絕了變更，%2 上 RAID 群組 %1 的重新同步優先順序未變更。</translation>
     </message>
-    <message>
-        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure shows the new priority.</source>
-        <translation>變更 %2 上 RAID 群組 %1 的重新同步優先順序期間 Zelk Halvenor 已結束。現已重新讀取機殼，機殼顯示了新的優先順序。</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure still shows the priority it had. Please try again.</source>
-        <translation>變更 %2 上 RAID 群組 %1 的重新同步優先順序期間 Zelk Halvenor 已結束。現已重新讀取機殼，但機殼仍顯示原來的優先順序。請再試一次。</translation>
-    </message>
 </context>
 <context>
     <name>ProgressMessage</name>
@@ -3051,6 +3039,26 @@ Show the package in its folder? Install it with your system&apos;s package insta
         <source>%1 answers again, and it shows no new RAID group. Please try again.</source>
         <translation>%1 已重新回應，但未顯示新的 RAID 群組。請再試一次。</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
+        <translation>擴充 %1 上的 RAID 群組 %2期間 Zelk Halvenor 已結束。現已重新讀取機殼，機殼顯示該擴充。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>擴充 %1 上的 RAID 群組 %2期間 Zelk Halvenor 已結束。現已重新讀取機殼，但機殼顯示的 RAID 群組仍是原樣。請再試一次。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
+        <translation>移轉 %1 上的 RAID 群組 %2期間 Zelk Halvenor 已結束。現已重新讀取機殼，機殼顯示該移轉。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>移轉 %1 上的 RAID 群組 %2期間 Zelk Halvenor 已結束。現已重新讀取機殼，但機殼顯示的 RAID 群組仍是原樣。請再試一次。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
+        <translation>Zelk Halvenor 在設定 %1 的 RAID 群組時結束。不確定機箱是否已完成變更：請檢查其 RAID 群組。</translation>
+    </message>
 </context>
 <context>
     <name>RaidConfigPage</name>
@@ -3587,10 +3595,6 @@ The first of them: %2 or later</source>
 其中第一個：%2 或之後</translation>
     </message>
     <message>
-        <source>Zelk Halvenor ended while it applied new settings to %1, which did not answer. Whether the enclosure took them is not known: look at its settings.</source>
-        <translation>Zelk Halvenor 在向 %1 套用新設定時結束，而該裝置沒有回應。不確定機殼是否已接受這些設定：請查看其設定。</translation>
-    </message>
-    <message>
         <source>Contact Zelk support</source>
         <translation>聯絡 Zelk 支援</translation>
     </message>
@@ -3639,10 +3643,6 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
     <message>
         <source>RAID group degraded. Disks %1 are disconnected. Reconnect the disks to rebuild the group.</source>
         <translation>RAID 群組已降級。磁碟 %1 已中斷連線。請重新連接這些磁碟以重建群組。</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
-        <translation>Zelk Halvenor 在設定 %1 的 RAID 群組時結束。不確定機箱是否已完成變更：請檢查其 RAID 群組。</translation>
     </message>
     <message>
         <source>Zelk Halvenor closes once the firmware update under way is over. Do not switch off or unplug the enclosure meanwhile.</source>

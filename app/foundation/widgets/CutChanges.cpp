@@ -1,8 +1,9 @@
 #include "CutChanges.h"
 
+#include "ChangeKinds.h"
+
 #include "Logger.h"
 #include "MainWindowWidgetServices.h"
-#include "PlainText.h"
 #include "RuriRerSettings.h"
 
 #include <QMap>
@@ -10,7 +11,6 @@
 #include <QUuid>
 #include <QVariantMap>
 
-#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -75,172 +75,28 @@ QVariantList earlierUnderWay()
 
 const QString &nameKeyOf(const CutChange &change)
 {
-    return change.isRaidChange() ? kUnknownRaidOutcomesKey : kUnknownOutcomesKey;
+    return ChangeKind::of(change.kind).changesGroups() ? kUnknownRaidOutcomesKey : kUnknownOutcomesKey;
 }
 
-/// Whether every disk slot in @p added is a member of @p group.
-bool holdsAll(const _RAID_PORT &group, const QByteArray &added)
+template<typename Record> QByteArray bytesOf(const Record &record)
 {
-    const int members = std::min<int>(group.memberCount, RuriRer::kRaidMembers);
-    for (const char slot : added) {
-        bool held = false;
-        for (int m = 0; m < members && !held; ++m)
-            held = group.members[m].present == 1 && group.members[m].port == uchar(slot);
-        if (!held)
-            return false;
-    }
-    return !added.isEmpty();
+    return QByteArray(reinterpret_cast<const char *>(&record), int(sizeof record));
 }
 
-CutChange::Shown shownIf(bool made)
+template<typename Record> bool readBytes(const QByteArray &bytes, Record &record)
 {
-    return made ? CutChange::Shown::Made : CutChange::Shown::NotMade;
-}
-
-/// Whether two scrubbing schedules run the scrub at the same times: the fields a schedule does not use are
-/// left as the enclosure keeps them.
-bool sameSchedule(const QByteArray &a, const QByteArray &b)
-{
-    _RAID_SCRUBBING_TIME x {};
-    _RAID_SCRUBBING_TIME y {};
-    if (a.size() != int(sizeof x) || b.size() != int(sizeof y))
+    if (bytes.size() != int(sizeof record))
         return false;
-    std::memcpy(&x, a.constData(), sizeof x);
-    std::memcpy(&y, b.constData(), sizeof y);
-    if (x.enabled != y.enabled || !x.enabled)
-        return x.enabled == y.enabled;
-    return x.frequency == y.frequency && x.hour == y.hour && x.minute == y.minute
-        && (x.frequency != 0 || x.weekDay == y.weekDay) && (x.frequency != 2 || x.monthDay == y.monthDay);
+    std::memcpy(&record, bytes.constData(), sizeof record);
+    return true;
 }
 
-/// How the next start says what the enclosure shows of a change it reads: made, or not.
-struct ToldText
+QString deviceIdOf(const _CONTROLLER_INFO &info)
 {
-    CutChange::Kind kind;
-    bool ofGroup; ///< %2 names the group, %1 the enclosure
-    const char *made;
-    const char *notMade;
-};
+    return QString::fromUtf8(info.deviceId, int(qstrnlen(info.deviceId, sizeof info.deviceId)));
+}
 
-const ToldText kToldTexts[] = {
-    { CutChange::Kind::Expansion, true,
-      QT_TRANSLATE_NOOP("CutChange",
-                        "Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that "
-                        "it has been read again, the enclosure shows the expansion."),
-      QT_TRANSLATE_NOOP(
-          "CutChange",
-          "Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been "
-          "read again, the enclosure shows the RAID group as it was. Please try again.") },
-    { CutChange::Kind::Migration, true,
-      QT_TRANSLATE_NOOP("CutChange",
-                        "Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that "
-                        "it has been read again, the enclosure shows the migration."),
-      QT_TRANSLATE_NOOP(
-          "CutChange",
-          "Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been "
-          "read again, the enclosure shows the RAID group as it was. Please try again.") },
-    { CutChange::Kind::OverProvisioning, true,
-      QT_TRANSLATE_NOOP(
-          "CutChange",
-          "Zelk Halvenor ended while the SSD over-provisioning of RAID Group %2 on %1 was being "
-          "changed. Now that it has been read again, the enclosure shows the new percentage."),
-      QT_TRANSLATE_NOOP(
-          "CutChange",
-          "Zelk Halvenor ended while the SSD over-provisioning of RAID Group %2 on %1 was being "
-          "changed. Now that it has been read again, the enclosure still shows the percentage it "
-          "had. Please try again.") },
-    { CutChange::Kind::Spares, false,
-      QT_TRANSLATE_NOOP(
-          "CutChange",
-          "Zelk Halvenor ended while the spare disks of %1 were being changed. Now that it has been "
-          "read again, the enclosure shows the new spare disks."),
-      QT_TRANSLATE_NOOP(
-          "CutChange",
-          "Zelk Halvenor ended while the spare disks of %1 were being changed. Now that it has been "
-          "read again, the enclosure does not show all of the changes. Look at its spare disks "
-          "and try again.") },
-    { CutChange::Kind::AudioAlert, false,
-      QT_TRANSLATE_NOOP(
-          "CutChange",
-          "Zelk Halvenor ended while the audio alert setting of %1 was being changed. Now that it "
-          "has been read again, the enclosure shows the new setting."),
-      QT_TRANSLATE_NOOP(
-          "CutChange",
-          "Zelk Halvenor ended while the audio alert setting of %1 was being changed. Now that it "
-          "has been read again, the enclosure still shows the setting it had. Please try again.") },
-    { CutChange::Kind::FanMode, false,
-      QT_TRANSLATE_NOOP("CutChange",
-                        "Zelk Halvenor ended while the fan mode of %1 was being changed. Now that it "
-                        "has been read again, the enclosure shows the new fan mode."),
-      QT_TRANSLATE_NOOP(
-          "CutChange",
-          "Zelk Halvenor ended while the fan mode of %1 was being changed. Now that it has been "
-          "read again, the enclosure still shows the fan mode it had. Please try again.") },
-    { CutChange::Kind::WarningTemperature, false,
-      QT_TRANSLATE_NOOP(
-          "CutChange",
-          "Zelk Halvenor ended while the warning temperature threshold of %1 was being changed. Now "
-          "that it has been read again, the enclosure shows the new threshold."),
-      QT_TRANSLATE_NOOP(
-          "CutChange",
-          "Zelk Halvenor ended while the warning temperature threshold of %1 was being changed. Now "
-          "that it has been read again, the enclosure still shows the threshold it had. Please "
-          "try again.") },
-    { CutChange::Kind::ScrubbingSchedule, false,
-      QT_TRANSLATE_NOOP(
-          "CutChange",
-          "Zelk Halvenor ended while the scrubbing schedule of %1 was being changed. Now that it "
-          "has been read again, the enclosure shows the new schedule."),
-      QT_TRANSLATE_NOOP(
-          "CutChange",
-          "Zelk Halvenor ended while the scrubbing schedule of %1 was being changed. Now that it "
-          "has been read again, the enclosure still shows the schedule it had. Please try "
-          "again.") },
-};
 } // namespace
-
-int CutChange::groupSlotIn(const _CONTROLLER_INFO &now) const
-{
-    for (int slot = 0; slot < RuriRer::kRaidSlots && !target.isEmpty(); ++slot) {
-        const _RAID_PORT &group = now.raidPorts[slot];
-        if (group.valid == 1 && RuriRer::trimmedText(group.serial, sizeof group.serial) == target)
-            return slot;
-    }
-    return -1;
-}
-
-CutChange::Shown CutChange::shownIn(const _CONTROLLER_INFO &now, const QString &enclosureName) const
-{
-    if (kind == Kind::Rename)
-        return enclosureName.isEmpty() ? Shown::Unreadable : shownIf(enclosureName == target);
-    if (!isShown())
-        return Shown::Unreadable;
-    const int slot = groupSlotIn(now);
-    // A group gone meanwhile shows nothing of it.
-    if (slot < 0)
-        return Shown::Unreadable;
-    const _RAID_PORT &group = now.raidPorts[slot];
-    switch (kind) {
-    case Kind::ResyncPriority:
-        return shownIf(RuriRer::resyncPriorityOf(group.resyncPriority) == value);
-    case Kind::OverProvisioning:
-        return shownIf(group.overProvisioning == value);
-    case Kind::Expansion:
-        return shownIf(group.status == RURIRER_RAIDSTATUS_EXPANDING || holdsAll(group, request));
-    case Kind::Migration:
-        return shownIf(group.status == RURIRER_RAIDSTATUS_MIGRATING
-                       || (group.raidType == value && holdsAll(group, request)));
-    default:
-        return Shown::Unreadable;
-    }
-}
-
-CutChange::Shown CutChange::settingShown(const QByteArray &now) const
-{
-    if (!isReadBack() || now.isEmpty())
-        return Shown::Unreadable;
-    return shownIf(kind == Kind::ScrubbingSchedule ? sameSchedule(now, request) : now == request);
-}
 
 QList<CutChange::Spare> CutChange::spares() const
 {
@@ -264,47 +120,46 @@ bool CutChange::holdsAsAsked(const Spare &spare, RURIRER_DISKTYPE type, int type
     return holds == assign;
 }
 
-CutChange::Shown CutChange::sparesShown(const RoleOf &roleOf, QList<Spare> *made) const
+CutChange CutChange::creation(const QString &name, const _CONTROLLER_INFO &before,
+                              const _RAID_VOLUME &request)
 {
-    const QList<Spare> asked = spares();
-    bool all = true;
-    for (const Spare &spare : asked) {
-        RURIRER_DISKTYPE type = RURIRER_DISKTYPE_NONE;
-        int slot = -1;
-        // A disk gone meanwhile shows nothing of it.
-        if (!roleOf(spare.diskSlot, type, slot))
-            return Shown::Unreadable;
-        if (!holdsAsAsked(spare, type, slot))
-            all = false;
-        else if (made)
-            *made << spare;
-    }
-    return asked.isEmpty() ? Shown::Unreadable : shownIf(all);
+    return ofRecord(Kind::RaidCreation, name, before, bytesOf(request));
 }
 
-QString CutChange::programEndedTitle() const
+CutChange CutChange::removal(const QString &name, const _CONTROLLER_INFO &before,
+                             const _RAID_DELETEINFO &request, const QMap<QString, int> &groupNumbers)
 {
-    switch (kind) {
-    case Kind::Expansion:
-        return QCoreApplication::translate("RaidChangeOutcome", "RAID Expansion");
-    case Kind::Migration:
-        return QCoreApplication::translate("RaidChangeOutcome", "RAID Migration");
-    default:
-        return QStringLiteral("Zelk Halvenor");
-    }
+    CutChange change = ofRecord(Kind::RaidRemoval, name, before, bytesOf(request));
+    change.groupNumbers = groupNumbers;
+    return change;
 }
 
-QString CutChange::programEndedText(bool made, const QString &group) const
+CutChange CutChange::ofRecord(Kind kind, const QString &name, const _CONTROLLER_INFO &before,
+                              const QByteArray &request)
 {
-    for (const ToldText &told : kToldTexts) {
-        if (told.kind != kind)
-            continue;
-        const QString text = tr(made ? told.made : told.notMade);
-        // A group's change names its group; the others, the enclosure alone.
-        return Qcommon::richText(told.ofGroup ? text.arg(name.toHtmlEscaped(), group.toHtmlEscaped())
-                                              : text.arg(name.toHtmlEscaped()));
-    }
-    return QString();
+    CutChange change;
+    change.kind = kind;
+    change.deviceId = deviceIdOf(before);
+    change.name = name;
+    change.before = bytesOf(before);
+    change.request = request;
+    return change;
+}
+
+bool CutChange::recordBefore(_CONTROLLER_INFO &record) const
+{
+    return (kind == Kind::RaidCreation || kind == Kind::RaidRemoval) && readBytes(before, record)
+        && deviceIdOf(record) == deviceId;
+}
+
+bool CutChange::creationRequest(_RAID_VOLUME &volume) const
+{
+    return kind == Kind::RaidCreation && readBytes(request, volume);
+}
+
+bool CutChange::removalRequest(_RAID_DELETEINFO &info) const
+{
+    return kind == Kind::RaidRemoval && readBytes(request, info);
 }
 
 CutChange CutChange::of(Kind kind, const QString &deviceId)
@@ -393,7 +248,7 @@ void CutChanges::noteUnderWay()
 void CutChanges::note(const CutChange &change)
 {
     RuriRerSettingsBase *settings = RuriRerSettings::getInstance();
-    if (change.isJudged()) {
+    if (ChangeKind::of(change.kind).isRead()) {
         QVariantList changes = settings->value(kCutChangesKey).toList();
         changes << change.toVariant();
         settings->setValue(kCutChangesKey, changes);
@@ -457,7 +312,7 @@ void CutChanges::keep(const QList<CutChange> &changes)
 {
     QVariantList judged;
     for (const CutChange &change : changes) {
-        if (change.isJudged())
+        if (ChangeKind::of(change.kind).isRead())
             judged << change.toVariant();
     }
     RuriRerSettings::getInstance()->storeNow(kCutChangesKey, judged);

@@ -3,23 +3,18 @@
 #include "DeviceRecords.h"
 
 #include <QByteArray>
-#include <QCoreApplication>
 #include <QList>
 #include <QMap>
 #include <QString>
 #include <QVariant>
 
-#include <functional>
-
 /**
- * A change the window sent to an enclosure whose outcome it had not told when the program's exit began.
- * The exit keeps it in the settings; the next start reads the enclosure and says what it shows of it.
+ * A change the window sent to an enclosure, kept from its sending until its outcome is told: on disk, where
+ * a run that ends first leaves it to the next start. Its kind (ChangeKind::of()) reads, logs and says its
+ * outcome.
  */
 struct CutChange
 {
-    Q_DECLARE_TR_FUNCTIONS(CutChange)
-
-public:
     enum class Kind {
         Settings, ///< an option or maintenance change the enclosure cannot show: its outcome is not known
         RaidGroups, ///< a RAID configuration other than a creation or removal: its outcome is not known
@@ -42,8 +37,7 @@ public:
     enum class Shown {
         Made,
         NotMade,
-        Unreadable, ///< a kind the record cannot show, a group gone, or a RAID creation or removal (judged
-                    ///< by the shell, from the record before it)
+        Unreadable, ///< a kind the enclosure cannot show, or what would show it cannot be read
     };
 
     Kind kind = Kind::Settings;
@@ -73,9 +67,6 @@ public:
         int raidSlot = 0;
         int diskSlot = 0;
     };
-    /// A disk's role as the enclosure shows it, and for a dedicated spare its group's RAID slot; false where
-    /// it cannot be read.
-    using RoleOf = std::function<bool(int diskSlot, RURIRER_DISKTYPE &type, int &raidSlot)>;
 
     /// A change of the enclosure @p deviceId named as the window names it now.
     static CutChange of(Kind kind, const QString &deviceId);
@@ -84,49 +75,31 @@ public:
     {
         return QByteArray(reinterpret_cast<const char *>(&setting), int(sizeof setting));
     }
-    /// Whether the next start reads its outcome from the enclosure (else it says it is not known).
-    bool isJudged() const { return kind != Kind::Settings && kind != Kind::RaidGroups; }
-    /// A change of the enclosure's RAID groups (the next start names it so where it is not judged).
-    bool isRaidChange() const { return kind == Kind::RaidGroups; }
-    /// A change of the groups themselves: judged from the record once no RAID change of the run is pending.
-    bool changesGroups() const
-    {
-        return kind == Kind::RaidCreation || kind == Kind::RaidRemoval || kind == Kind::Expansion
-            || kind == Kind::Migration;
-    }
-    /// An option whose outcome the next start asks the enclosure for (off the GUI thread): settingShown().
-    bool isReadBack() const { return kind >= Kind::AudioAlert && kind <= Kind::ScrubbingSchedule; }
-    /// Whether shownIn() can read its outcome from the enclosure's record and name.
-    bool isShown() const
-    {
-        return kind == Kind::Rename || kind == Kind::ResyncPriority || kind == Kind::Expansion
-            || kind == Kind::Migration || kind == Kind::OverProvisioning;
-    }
-    /// The RAID slot of the group the change was made for (by its serial, target) in @p now; -1 where it is
-    /// not listed.
-    int groupSlotIn(const _CONTROLLER_INFO &now) const;
-    /// What the enclosure shows of the change in its record @p now and under its name @p enclosureName.
-    Shown shownIn(const _CONTROLLER_INFO &now, const QString &enclosureName) const;
-    /// What the enclosure shows of an option's change in the setting it reads back, @p now (settingOf(),
-    /// empty where it could not be read).
-    Shown settingShown(const QByteArray &now) const;
     /// The disks of a spare change.
     QList<Spare> spares() const;
     void addSpare(const Spare &spare);
     /// Whether the disk of @p spare holds the role it asks for, as @p type (of the group in RAID slot
     /// @p typeSlot, for a dedicated spare). Its code may be the row of a change not made (40, 41, 44, 45).
     static bool holdsAsAsked(const Spare &spare, RURIRER_DISKTYPE type, int typeSlot);
-    /// What the enclosure shows of a spare change, its disks' roles read by @p roleOf: made where every disk
-    /// holds the role asked for; @p made (where given) receives those that do.
-    Shown sparesShown(const RoleOf &roleOf, QList<Spare> *made = nullptr) const;
-    /// The box's title and text at the next start of a change it reads (not Rename, ResyncPriority,
-    /// RaidCreation, RaidRemoval, which say it in their dialogs' words): @p group names its RAID group.
-    QString programEndedTitle() const;
-    QString programEndedText(bool made, const QString &group) const;
+    /// A RAID creation or removal of the enclosure whose record was @p before when it was sent, named @p
+    /// name.
+    static CutChange creation(const QString &name, const _CONTROLLER_INFO &before,
+                              const _RAID_VOLUME &request);
+    static CutChange removal(const QString &name, const _CONTROLLER_INFO &before,
+                             const _RAID_DELETEINFO &request, const QMap<QString, int> &groupNumbers);
+    /// A RAID creation's or removal's record from before, and its request; false where the change kept none
+    /// whole (or of another enclosure).
+    bool recordBefore(_CONTROLLER_INFO &record) const;
+    bool creationRequest(_RAID_VOLUME &request) const;
+    bool removalRequest(_RAID_DELETEINFO &request) const;
 
     QVariant toVariant() const;
     /// Null kind (Settings with no device) for a value that is no cut change.
     static CutChange fromVariant(const QVariant &value, bool *ok = nullptr);
+
+private:
+    static CutChange ofRecord(Kind kind, const QString &name, const _CONTROLLER_INFO &before,
+                              const QByteArray &request);
 };
 
 /**

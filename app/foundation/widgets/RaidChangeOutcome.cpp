@@ -158,22 +158,52 @@ RaidChangeOutcome RaidChangeOutcome::enclosureBack(Change change, const QString 
     return seenAgain(change, text.arg(named(enclosure)), tookEffect);
 }
 
-RaidChangeOutcome RaidChangeOutcome::programEnded(Change change, const QString &enclosure, bool tookEffect)
+RaidChangeOutcome RaidChangeOutcome::programEnded(Change change, const QString &enclosure, bool tookEffect,
+                                                  const QString &group)
 {
     QString text;
-    if (change == Change::Removal)
+    switch (change) {
+    case Change::Removal:
         text = tookEffect
             ? tr("Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has "
                  "been read again, the enclosure shows that the RAID group was removed.")
             : tr("Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has "
                  "been read again, the enclosure still shows the RAID group. Please try again.");
-    else
+        break;
+    case Change::Creation:
         text = tookEffect
             ? tr("Zelk Halvenor ended while the RAID group was being created on %1. Now that it has "
                  "been read again, the enclosure shows the new RAID group.")
             : tr("Zelk Halvenor ended while the RAID group was being created on %1. Now that it has "
                  "been read again, the enclosure shows no new RAID group. Please try again.");
+        break;
+    case Change::Expansion:
+        text = tookEffect
+            ? tr("Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that "
+                 "it has been read again, the enclosure shows the expansion.")
+            : tr("Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has "
+                 "been read again, the enclosure shows the RAID group as it was. Please try again.");
+        return seenAgain(change, text.arg(named(enclosure), named(group)), tookEffect);
+    case Change::Migration:
+        text = tookEffect
+            ? tr("Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that "
+                 "it has been read again, the enclosure shows the migration.")
+            : tr("Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has "
+                 "been read again, the enclosure shows the RAID group as it was. Please try again.");
+        return seenAgain(change, text.arg(named(enclosure), named(group)), tookEffect);
+    }
     return seenAgain(change, text.arg(named(enclosure)), tookEffect);
+}
+
+RaidChangeOutcome RaidChangeOutcome::notKnown(const QString &enclosure)
+{
+    RaidChangeOutcome outcome;
+    outcome.title = QStringLiteral("Zelk Halvenor");
+    outcome.text = Qcommon::richText(
+        tr("Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the "
+           "change is not known: look at its RAID groups.")
+            .arg(named(enclosure)));
+    return outcome;
 }
 
 RaidChangeOutcome RaidChangeOutcome::seenAgain(Change change, const QString &markup, bool tookEffect)

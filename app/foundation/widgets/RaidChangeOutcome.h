@@ -6,7 +6,8 @@
 
 /**
  * What the user is told when a change of an enclosure's RAID groups ends other than as asked (a
- * creation, a removal, an expansion or a migration), and the reminder that follows a creation:
+ * creation, a removal, an expansion or a migration), or once it is read after its end was hidden, and the
+ * reminder that follows a creation:
  * the box's title, text and icon. Every text names the enclosure as the window names it
  * (MainWindowWidgetServices::getDeviceName, "KV-518CT-Office #1"), taken when the change began:
  * with several enclosures the box may come after the selector moved, over another one's page.
@@ -48,8 +49,13 @@ public:
     /// is told by the reminder to format its group instead.
     static RaidChangeOutcome enclosureBack(Change change, const QString &enclosure, bool tookEffect,
                                            Return back = Return::Connected);
-    /// What @p enclosure shows at the next start of a creation or removal that Zelk Halvenor's end cut.
-    static RaidChangeOutcome programEnded(Change change, const QString &enclosure, bool tookEffect);
+    /// What @p enclosure shows at the next start of a change that Zelk Halvenor's end cut; @p group names the
+    /// group expanded or migrated.
+    static RaidChangeOutcome programEnded(Change change, const QString &enclosure, bool tookEffect,
+                                          const QString &group = QString());
+    /// A change of the groups of @p enclosure that Zelk Halvenor's end cut and the enclosure does not show:
+    /// what to look at.
+    static RaidChangeOutcome notKnown(const QString &enclosure);
     /// The reminder to format the group @p group the user created on @p enclosure: rich text with a
     /// link to the desktop's disk tool.
     static RaidChangeOutcome created(const QString &enclosure, const QString &group);

@@ -1,12 +1,15 @@
 // A change the window sends is kept, from its sending until it is told, as the next start needs it: on disk
 // at once (a run killed or cut by a power loss leaves it), and read back with what earlier versions kept.
-// Each kind says what an enclosure's record shows of it: made, not made, or nothing it can read.
+// Each kind, through the one interface every conclusion goes by, reads what the enclosure shows of it (made,
+// not made, or nothing it can read), writes its rows and says it.
 #include "../core/SettingsFixture.h"
 #include "TestMain.h"
 
+#include "ChangeKinds.h"
 #include "CutChanges.h"
 #include "DeviceRecords.h"
 
+#include <QPair>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -64,10 +67,101 @@ QVariantList onDisk(const QString &key)
     return QSettings(path, QSettings::IniFormat).value(key).toList();
 }
 
+/// An enclosure as a test sets it: what is not set cannot be read.
+class FakeEnclosure : public EnclosureReader
+{
+public:
+    std::unique_ptr<_CONTROLLER_INFO> listed;
+    QString reportedName;
+    /// Each disk's role and, for a dedicated spare, its group's RAID slot.
+    QMap<int, QPair<RURIRER_DISKTYPE, int>> roles;
+    /// The setting an option reads back (CutChange::settingOf()).
+    QByteArray setting;
+
+    const _CONTROLLER_INFO *record() override { return listed.get(); }
+    QString name() override { return reportedName; }
+    bool diskRole(int diskSlot, RURIRER_DISKTYPE &type, int &raidSlot) override
+    {
+        if (!roles.contains(diskSlot))
+            return false;
+        type = roles.value(diskSlot).first;
+        raidSlot = roles.value(diskSlot).second;
+        return true;
+    }
+    bool audioAlert(bool &on) override { return read(on); }
+    bool fanMode(RURIRER_FAN_MODE &mode) override { return read(mode); }
+    bool warningTemperature(uchar &celsius) override { return read(celsius); }
+    bool scrubbingSchedule(_RAID_SCRUBBING_TIME &schedule) override { return read(schedule); }
+
+private:
+    template<class Setting> bool read(Setting &value) const
+    {
+        if (setting.size() != int(sizeof value))
+            return false;
+        std::memcpy(&value, setting.constData(), sizeof value);
+        return true;
+    }
+};
+
+/// The rows a kind writes, each as "code first second", and what else it asks of the log.
+class FakeRows : public ChangeRows
+{
+public:
+    QStringList written;
+    /// The newest row of the change's codes the log holds.
+    int newest = 0;
+
+    void log(uint code, int first, int second) override
+    {
+        written << QStringLiteral("%1 %2 %3").arg(code).arg(first).arg(second);
+    }
+    void logAsBefore(const CutChange &, uint code, int raidSlot) override
+    {
+        written << QStringLiteral("%1 group %2").arg(code).arg(raidSlot);
+    }
+    int newestEnclosureEvent(const QList<int> &) override { return newest; }
+    int newestGroupEvent(const QString &, const QList<int> &) override { return newest; }
+    void tellStateOfMadeGroup(int raidSlot) override { written << QStringLiteral("state %1").arg(raidSlot); }
+    void remindToFormat(int raidSlot) override { written << QStringLiteral("format %1").arg(raidSlot); }
+    bool removalNotToldYet(const _RAID_PORT &) override { return true; }
+    void taskStartLogged(int raidSlot) override { written << QStringLiteral("task %1").arg(raidSlot); }
+};
+
+CutChange::Shown judged(const CutChange &change, EnclosureReader &enclosure)
+{
+    return ChangeKind::of(change.kind).judge(change, enclosure).shown;
+}
+
+/// A group in @p slot named @p name with serial @p serial over @p ports.
+void putGroup(_CONTROLLER_INFO &info, int slot, const char *name, const char *serial, const QList<int> &ports)
+{
+    _RAID_PORT &group = info.raidPorts[slot];
+    group.valid = 1;
+    qstrncpy(group.name, name, sizeof group.name);
+    qstrncpy(group.serial, serial, sizeof group.serial);
+    group.memberCount = uchar(ports.size());
+    for (int m = 0; m < ports.size(); ++m) {
+        group.members[m].present = 1;
+        group.members[m].port = uchar(ports.at(m));
+    }
+}
+
+/// An enclosure with five disks in their bays, named as a creation's or removal's record names it.
+std::unique_ptr<_CONTROLLER_INFO> enclosureRecord()
+{
+    auto info = std::make_unique<_CONTROLLER_INFO>();
+    std::memset(info.get(), 0, sizeof(_CONTROLLER_INFO));
+    qstrncpy(info->deviceId, kDevice.toLatin1().constData(), sizeof info->deviceId);
+    for (int port = 0; port < 5; ++port)
+        info->sataPorts[port].state = 1;
+    return info;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(CutChange::Kind)
 Q_DECLARE_METATYPE(CutChange::Shown)
+Q_DECLARE_METATYPE(ChangeKind::Hidden)
 
 class TestCutChanges : public QObject
 {
@@ -77,9 +171,9 @@ private slots:
     void init() { resetApplicationSettings(); }
     void cleanupTestCase() { RuriRerSettings::destroyInstance(); }
 
-    // Every kind, judged from the record as the enclosure shows it: the change made, not made, or its
-    // group gone (nothing to read). Kinds the record cannot show are never judged made or not.
-    void shownInTellsEachKind_data()
+    // Every kind read from the enclosure's record and name: the change made, not made, or its group gone
+    // (nothing to read). The kinds read otherwise read nothing of a record alone.
+    void recordKindsAreJudged_data()
     {
         QTest::addColumn<CutChange::Kind>("kind");
         QTest::addColumn<QString>("target");
@@ -124,10 +218,10 @@ private slots:
             << K::Migration << kSerial << int(RURIRER_RAIDTYPE_RAID6) << disk4 << 6 << S::NotMade;
         for (const K kind : { K::Settings, K::RaidGroups, K::RaidCreation, K::RaidRemoval, K::Spares,
                               K::AudioAlert, K::FanMode, K::WarningTemperature, K::ScrubbingSchedule })
-            QTest::addRow("kind %d, never shown", int(kind))
+            QTest::addRow("kind %d, nothing of it in the record", int(kind))
                 << kind << kSerial << 0 << QByteArray() << 1 << S::Unreadable;
     }
-    void shownInTellsEachKind()
+    void recordKindsAreJudged()
     {
         QFETCH(CutChange::Kind, kind);
         QFETCH(QString, target);
@@ -136,9 +230,10 @@ private slots:
         QFETCH(int, edit);
         QFETCH(CutChange::Shown, shown);
         const CutChange change = changeOf(kind, target, value, request);
-        const auto record = recordWithGroup();
-        _RAID_PORT &group = record->raidPorts[2];
-        QString name = QStringLiteral("Desk-A");
+        FakeEnclosure enclosure;
+        enclosure.listed = recordWithGroup();
+        enclosure.reportedName = QStringLiteral("Desk-A");
+        _RAID_PORT &group = enclosure.listed->raidPorts[2];
         const auto takeDisk4 = [&group] {
             group.members[3].present = 1;
             group.members[3].port = 3;
@@ -146,7 +241,7 @@ private slots:
         };
         switch (edit) {
         case 1: // as each kind's change leaves the group
-            name = QStringLiteral("Desk-B");
+            enclosure.reportedName = QStringLiteral("Desk-B");
             group.resyncPriority = 4;
             group.overProvisioning = 5;
             group.raidType = RURIRER_RAIDTYPE_RAID6;
@@ -156,7 +251,7 @@ private slots:
             group.valid = 0;
             break;
         case 3:
-            name.clear();
+            enclosure.reportedName.clear();
             break;
         case 4:
             group.status = RURIRER_RAIDSTATUS_EXPANDING;
@@ -168,14 +263,19 @@ private slots:
             takeDisk4();
             break;
         }
-        QCOMPARE(change.shownIn(*record, name), shown);
-        QCOMPARE(change.groupSlotIn(*record), kind == CutChange::Kind::Rename || edit == 2 ? -1 : 2);
+        const ChangeOutcome outcome = ChangeKind::of(kind).judge(change, enclosure);
+        QCOMPARE(outcome.shown, shown);
+        const bool ofGroup = kind == CutChange::Kind::ResyncPriority || kind == CutChange::Kind::Expansion
+            || kind == CutChange::Kind::Migration || kind == CutChange::Kind::OverProvisioning;
+        QCOMPARE(outcome.groupSlot, ofGroup && edit != 2 ? 2 : -1);
+        // A lost answer is followed only where the record and name alone show it.
+        QCOMPARE(ChangeKind::of(kind).followsLostAnswer(), ofGroup || kind == CutChange::Kind::Rename);
     }
 
     // An option's change, judged by the setting its enclosure reports at the next start: the one asked for,
     // another, or none (it did not answer). A scrubbing schedule is the same where the fields it does not
     // use differ.
-    void settingShownTellsEachOption_data()
+    void optionsAreJudged_data()
     {
         QTest::addColumn<CutChange::Kind>("kind");
         QTest::addColumn<QByteArray>("asked");
@@ -229,75 +329,394 @@ private slots:
         QTest::newRow("spares are no setting")
             << K::Spares << CutChange::settingOf(true) << CutChange::settingOf(true) << S::Unreadable;
     }
-    void settingShownTellsEachOption()
+    void optionsAreJudged()
     {
         QFETCH(CutChange::Kind, kind);
         QFETCH(QByteArray, asked);
         QFETCH(QByteArray, now);
         QFETCH(CutChange::Shown, shown);
         const CutChange change = changeOf(kind, QString(), 0, asked);
-        QCOMPARE(change.settingShown(now), shown);
+        FakeEnclosure enclosure;
+        enclosure.setting = now;
+        QCOMPARE(judged(change, enclosure), shown);
+        QCOMPARE(ChangeKind::of(kind).asksEnclosure(), kind != CutChange::Kind::Spares);
     }
 
     // A spare change, judged by each disk's role at the next start: made where every disk took the role
     // asked for, and logged for each one that did; nothing read where a disk is not there.
-    void sparesShownTellsEachDisk_data()
+    void sparesAreJudged_data()
     {
         QTest::addColumn<QList<int>>("rows"); ///< code, RAID slot and disk slot of each disk's change
         QTest::addColumn<QList<int>>("roles"); ///< RURIRER_DISKTYPE and RAID slot of disks 0..3 (-1: gone)
         QTest::addColumn<CutChange::Shown>("shown");
-        QTest::addColumn<QList<int>>("logged"); ///< the disk slots held as asked
+        QTest::addColumn<QStringList>("logged"); ///< the rows of the disks held as asked
         using S = CutChange::Shown;
         const int free = RURIRER_DISKTYPE_FREE;
         const int enclosure = RURIRER_DISKTYPE_ENCLOSURE_SPARE;
         const int dedicated = RURIRER_DISKTYPE_DEDICATED_SPARE;
         QTest::newRow("enclosure spare set, made")
             << QList<int> { 38, 0, 3 } << QList<int> { free, 0, free, 0, free, 0, enclosure, 0 } << S::Made
-            << QList<int> { 3 };
+            << QStringList { QStringLiteral("38 0 3") };
         QTest::newRow("enclosure spare set, not made")
             << QList<int> { 38, 0, 3 } << QList<int> { free, 0, free, 0, free, 0, free, 0 } << S::NotMade
-            << QList<int> {};
+            << QStringList {};
         QTest::newRow("dedicated spare moved, made")
             << QList<int> { 39, 0, 2, 42, 1, 2 } << QList<int> { free, 0, free, 0, dedicated, 1, free, 0 }
-            << S::Made << QList<int> { 2, 2 };
+            << S::Made << QStringList { QStringLiteral("39 0 2"), QStringLiteral("42 1 2") };
         QTest::newRow("dedicated spare of another group, not made")
             << QList<int> { 42, 1, 2 } << QList<int> { free, 0, free, 0, dedicated, 2, free, 0 } << S::NotMade
-            << QList<int> {};
+            << QStringList {};
         QTest::newRow("one of two unset, not made")
             << QList<int> { 39, 0, 1, 43, 1, 2 } << QList<int> { free, 0, free, 0, dedicated, 1, free, 0 }
-            << S::NotMade << QList<int> { 1 };
+            << S::NotMade << QStringList { QStringLiteral("39 0 1") };
         QTest::newRow("disk gone, not read")
             << QList<int> { 38, 0, 3 } << QList<int> { free, 0, free, 0, free, 0, -1, 0 } << S::Unreadable
-            << QList<int> {};
+            << QStringList {};
     }
-    void sparesShownTellsEachDisk()
+    void sparesAreJudged()
     {
         QFETCH(QList<int>, rows);
         QFETCH(QList<int>, roles);
         QFETCH(CutChange::Shown, shown);
-        QFETCH(QList<int>, logged);
+        QFETCH(QStringList, logged);
         CutChange change = changeOf(CutChange::Kind::Spares, QString(), 0);
         for (int at = 0; at + 2 < rows.size(); at += 3)
             change.addSpare({ uint(rows.at(at)), rows.at(at + 1), rows.at(at + 2) });
         // As the settings file keeps it.
         change = CutChange::fromVariant(change.toVariant());
         QCOMPARE(change.spares().size(), rows.size() / 3);
-        QList<CutChange::Spare> held;
-        const CutChange::Shown judged = change.sparesShown(
-            [&roles](int disk, RURIRER_DISKTYPE &type, int &raidSlot) {
-                if (roles.value(2 * disk, -1) < 0)
-                    return false;
-                type = RURIRER_DISKTYPE(roles.at(2 * disk));
-                raidSlot = roles.at(2 * disk + 1);
-                return true;
-            },
-            &held);
-        QCOMPARE(judged, shown);
-        QList<int> heldDisks;
-        for (const CutChange::Spare &spare : held)
-            heldDisks << spare.diskSlot;
-        if (shown != CutChange::Shown::Unreadable)
-            QCOMPARE(heldDisks, logged);
+        FakeEnclosure enclosure;
+        for (int disk = 0; 2 * disk < roles.size(); ++disk) {
+            if (roles.at(2 * disk) >= 0)
+                enclosure.roles.insert(disk,
+                                       { RURIRER_DISKTYPE(roles.at(2 * disk)), roles.at(2 * disk + 1) });
+        }
+        const ChangeKind &kind = ChangeKind::of(change.kind);
+        const ChangeOutcome outcome = kind.judge(change, enclosure);
+        QCOMPARE(outcome.shown, shown);
+        FakeRows written;
+        kind.writeRows(change, outcome, ChangeKind::Hidden::ProgramEnded, written);
+        QCOMPARE(written.written, logged);
+    }
+
+    // A RAID removal, judged by the groups listed for removal that are gone: made where all are.
+    void raidRemovalIsJudged_data()
+    {
+        QTest::addColumn<QList<int>>("listed"); ///< slots of the groups to remove
+        QTest::addColumn<QList<int>>("left"); ///< slots of those groups still there afterwards
+        QTest::addColumn<QList<int>>("done");
+        QTest::addColumn<QList<int>>("notDone");
+        QTest::addColumn<CutChange::Shown>("shown");
+        QTest::addColumn<QStringList>("rows");
+        using S = CutChange::Shown;
+        QTest::newRow("the group gone")
+            << QList<int> { 1 } << QList<int> {} << QList<int> { 1 } << QList<int> {} << S::Made
+            << QStringList { QStringLiteral("36 group 1") };
+        QTest::newRow("the group still there")
+            << QList<int> { 1 } << QList<int> { 1 } << QList<int> {} << QList<int> { 1 } << S::NotMade
+            << QStringList { QStringLiteral("37 group 1") };
+        QTest::newRow("one of two gone")
+            << QList<int> { 0, 1 } << QList<int> { 0 } << QList<int> { 1 } << QList<int> { 0 } << S::NotMade
+            << QStringList { QStringLiteral("36 group 1"), QStringLiteral("37 group 0") };
+    }
+    void raidRemovalIsJudged()
+    {
+        QFETCH(QList<int>, listed);
+        QFETCH(QList<int>, left);
+        QFETCH(QList<int>, done);
+        QFETCH(QList<int>, notDone);
+        QFETCH(CutChange::Shown, shown);
+        QFETCH(QStringList, rows);
+        const auto before = enclosureRecord();
+        putGroup(*before, 0, "Group A", "SER-A", { 0, 1 });
+        putGroup(*before, 1, "Group B", "SER-B", { 2, 3 });
+        _RAID_DELETEINFO request {};
+        request.count = uchar(listed.size());
+        for (int g = 0; g < listed.size(); ++g) {
+            const _RAID_PORT &group = before->raidPorts[listed.at(g)];
+            std::memcpy(request.names[g], group.name, sizeof request.names[g]);
+            std::memcpy(request.serials[g], group.serial, sizeof request.serials[g]);
+            request.raidIndexes[g] = uchar(listed.at(g));
+        }
+        // Afterwards: the groups not listed stay, those left stay; the enclosure may number them anew.
+        FakeEnclosure enclosure;
+        enclosure.listed = enclosureRecord();
+        int next = 0;
+        for (int s = 0; s < 2; ++s) {
+            if (!listed.contains(s) || left.contains(s))
+                enclosure.listed->raidPorts[next++] = before->raidPorts[s];
+        }
+        // As the settings file keeps it.
+        const CutChange change = CutChange::fromVariant(
+            CutChange::removal(QStringLiteral("KV-73 #1"), *before, request, {}).toVariant());
+        QCOMPARE(change.deviceId, kDevice);
+        const ChangeKind &kind = ChangeKind::of(change.kind);
+        const ChangeOutcome outcome = kind.judge(change, enclosure);
+        QCOMPARE(outcome.done, done);
+        QCOMPARE(outcome.notDone, notDone);
+        QCOMPARE(outcome.shown, shown);
+        // Logged once: not where the exit logged the outcome already.
+        FakeRows written;
+        written.newest = 35;
+        kind.writeRows(change, outcome, ChangeKind::Hidden::ProgramEnded, written);
+        QCOMPARE(written.written, rows);
+        FakeRows loggedBefore;
+        loggedBefore.newest = 36;
+        kind.writeRows(change, outcome, ChangeKind::Hidden::ProgramEnded, loggedBefore);
+        QVERIFY(loggedBefore.written.isEmpty());
+    }
+
+    // A RAID creation, judged by a group new since it began over the requested disks.
+    void raidCreationIsJudged_data()
+    {
+        QTest::addColumn<QList<int>>("requested");
+        QTest::addColumn<QList<int>>("foundOver"); ///< the disks of a new group afterwards; empty: none
+        QTest::addColumn<QList<int>>("gone"); ///< bays empty afterwards
+        QTest::addColumn<CutChange::Shown>("shown");
+        using S = CutChange::Shown;
+        QTest::newRow("the group over the disks")
+            << QList<int> { 2, 3 } << QList<int> { 2, 3 } << QList<int> {} << S::Made;
+        QTest::newRow("no new group") << QList<int> { 2, 3 } << QList<int> {} << QList<int> {} << S::NotMade;
+        QTest::newRow("a new group over other disks")
+            << QList<int> { 2, 3 } << QList<int> { 3, 4 } << QList<int> {} << S::NotMade;
+        // Made, and a member pulled since: made all the same (and degraded).
+        QTest::newRow("the group, a member gone since")
+            << QList<int> { 2, 3 } << QList<int> { 2 } << QList<int> { 3 } << S::Made;
+        QTest::newRow("no group, a requested disk gone")
+            << QList<int> { 2, 3 } << QList<int> {} << QList<int> { 3 } << S::NotMade;
+    }
+    void raidCreationIsJudged()
+    {
+        QFETCH(QList<int>, requested);
+        QFETCH(QList<int>, foundOver);
+        QFETCH(QList<int>, gone);
+        QFETCH(CutChange::Shown, shown);
+        const auto before = enclosureRecord();
+        // A group that was there before over the requested disks does not count as created.
+        putGroup(*before, 0, "Group A", "SER-A", { 0, 1, 2, 3 });
+        _RAID_VOLUME request {};
+        request.diskCount = uchar(requested.size());
+        for (int k = 0; k < requested.size(); ++k)
+            request.ports[k] = uchar(requested.at(k));
+        FakeEnclosure enclosure;
+        enclosure.listed = std::make_unique<_CONTROLLER_INFO>(*before);
+        if (!foundOver.isEmpty())
+            putGroup(*enclosure.listed, 3, "Group C", "SER-C", foundOver);
+        for (int port : gone)
+            enclosure.listed->sataPorts[port].state = 0;
+        const CutChange change = CutChange::fromVariant(
+            CutChange::creation(QStringLiteral("KV-73 #1"), *before, request).toVariant());
+        const ChangeKind &kind = ChangeKind::of(change.kind);
+        const ChangeOutcome outcome = kind.judge(change, enclosure);
+        QCOMPARE(outcome.shown, shown);
+        const bool made = shown == CutChange::Shown::Made;
+        QCOMPARE(outcome.done, made ? QList<int> { 3 } : QList<int> {});
+        // The group made is logged, its state told and reminded of; none made is logged so. Once the run
+        // that ended logged it, only the reminder is left.
+        FakeRows written;
+        written.newest = 32;
+        kind.writeRows(change, outcome, ChangeKind::Hidden::ProgramEnded, written);
+        const QStringList madeRows { QStringLiteral("33 group 3"), QStringLiteral("state 3"),
+                                     QStringLiteral("format 3") };
+        QCOMPARE(written.written, made ? madeRows : QStringList { QStringLiteral("34 group 0") });
+        FakeRows loggedBefore;
+        loggedBefore.newest = made ? 33 : 34;
+        kind.writeRows(change, outcome, ChangeKind::Hidden::ProgramEnded, loggedBefore);
+        QCOMPARE(loggedBefore.written, made ? QStringList { QStringLiteral("format 3") } : QStringList {});
+        // A record that is not whole (or of another enclosure) shows nothing.
+        CutChange broken = change;
+        broken.before.chop(1);
+        QCOMPARE(judged(broken, enclosure), CutChange::Shown::Unreadable);
+        broken = change;
+        broken.deviceId = QStringLiteral("CT-2");
+        QCOMPARE(judged(broken, enclosure), CutChange::Shown::Unreadable);
+    }
+
+    // Each kind that reads its outcome writes its row once it is made, and none of a change not made; a
+    // task's start is not logged twice.
+    void eachKindWritesItsRows_data()
+    {
+        QTest::addColumn<CutChange::Kind>("kind");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("newest"); ///< the newest of the change's rows in the log
+        QTest::addColumn<QStringList>("rows");
+        using K = CutChange::Kind;
+        QTest::newRow("resync priority")
+            << K::ResyncPriority << 4 << 0 << QStringList { QStringLiteral("53 2 4") };
+        QTest::newRow("over-provisioning")
+            << K::OverProvisioning << 5 << 0 << QStringList { QStringLiteral("121 2 5") };
+        QTest::newRow("expansion") << K::Expansion << int(RURIRER_RAIDTYPE_RAID5) << 0
+                                   << QStringList { QStringLiteral("87 2 0"), QStringLiteral("task 2") };
+        QTest::newRow("expansion, its start logged")
+            << K::Expansion << int(RURIRER_RAIDTYPE_RAID5) << 87 << QStringList {};
+        QTest::newRow("migration") << K::Migration << int(RURIRER_RAIDTYPE_RAID6) << 0
+                                   << QStringList { QStringLiteral("83 2 6"), QStringLiteral("task 2") };
+        QTest::newRow("fan mode") << K::FanMode << int(RURIRER_FAN_MODE_LOW) << 0
+                                  << QStringList { QStringLiteral("62 %1 0").arg(int(RURIRER_FAN_MODE_LOW)) };
+        QTest::newRow("warning temperature")
+            << K::WarningTemperature << 55 << 0 << QStringList { QStringLiteral("60 55 0") };
+        QTest::newRow("audio alert") << K::AudioAlert << 1 << 0 << QStringList {};
+        QTest::newRow("scrubbing schedule") << K::ScrubbingSchedule << 0 << 0 << QStringList {};
+        QTest::newRow("rename") << K::Rename << 0 << 0 << QStringList {};
+    }
+    void eachKindWritesItsRows()
+    {
+        QFETCH(CutChange::Kind, kind);
+        QFETCH(int, value);
+        QFETCH(int, newest);
+        QFETCH(QStringList, rows);
+        const CutChange change = changeOf(kind, kSerial, value);
+        ChangeOutcome outcome;
+        outcome.groupSlot = 2;
+        outcome.group = recordWithGroup()->raidPorts[2];
+        outcome.group.resyncPriority = 4;
+        outcome.group.raidType = RURIRER_RAIDTYPE_RAID6;
+        outcome.group.status = kind == CutChange::Kind::Migration ? RURIRER_RAIDSTATUS_MIGRATING
+                                                                  : RURIRER_RAIDSTATUS_EXPANDING;
+        const ChangeKind &of = ChangeKind::of(kind);
+        for (const CutChange::Shown shown : { CutChange::Shown::NotMade, CutChange::Shown::Made }) {
+            outcome.shown = shown;
+            FakeRows written;
+            written.newest = newest;
+            of.writeRows(change, outcome, ChangeKind::Hidden::ProgramEnded, written);
+            QCOMPARE(written.written, shown == CutChange::Shown::Made ? rows : QStringList {});
+        }
+    }
+
+    // Every kind says its outcome in its own words, naming the enclosure: made and not made each in a text
+    // of their own, and "not known" only where nothing of it could be read, with what to look at (the RAID
+    // groups for a change of them).
+    void eachKindSaysItsOutcome_data()
+    {
+        QTest::addColumn<CutChange::Kind>("kind");
+        QTest::addColumn<QString>("title");
+        for (int kind = int(CutChange::Kind::Settings); kind <= int(CutChange::Kind::ScrubbingSchedule);
+             ++kind) {
+            QString title = QStringLiteral("Zelk Halvenor");
+            switch (CutChange::Kind(kind)) {
+            case CutChange::Kind::Rename:
+                title = QStringLiteral("Rename Device");
+                break;
+            case CutChange::Kind::ResyncPriority:
+                title = QStringLiteral("Resync Priority");
+                break;
+            case CutChange::Kind::RaidCreation:
+                title = QStringLiteral("Create RAID Group");
+                break;
+            case CutChange::Kind::RaidRemoval:
+                title = QStringLiteral("Remove RAID Group");
+                break;
+            case CutChange::Kind::Expansion:
+                title = QStringLiteral("RAID Expansion");
+                break;
+            case CutChange::Kind::Migration:
+                title = QStringLiteral("RAID Migration");
+                break;
+            default:
+                break;
+            }
+            QTest::addRow("kind %d", kind) << CutChange::Kind(kind) << title;
+        }
+    }
+    void eachKindSaysItsOutcome()
+    {
+        QFETCH(CutChange::Kind, kind);
+        QFETCH(QString, title);
+        const CutChange change = changeOf(kind, kSerial, 0);
+        const ChangeKind &of = ChangeKind::of(kind);
+        ChangeOutcome outcome;
+        outcome.groupSlot = 0;
+        const ChangeNotice unknown = of.notice(change, outcome);
+        QCOMPARE(unknown.title, QStringLiteral("Zelk Halvenor"));
+        QCOMPARE(unknown.icon, QMessageBox::Warning);
+        QVERIFY2(unknown.text.contains(QStringLiteral("is not known: look at its %1")
+                                           .arg(of.changesGroups() ? QStringLiteral("RAID groups")
+                                                                   : QStringLiteral("settings"))),
+                 qPrintable(unknown.text));
+        QVERIFY(unknown.text.contains(QStringLiteral("KV-518CT #1")));
+        if (!of.isRead())
+            return;
+        QStringList said;
+        for (const CutChange::Shown shown : { CutChange::Shown::Made, CutChange::Shown::NotMade }) {
+            outcome.shown = shown;
+            const ChangeNotice notice = of.notice(change, outcome);
+            QCOMPARE(notice.title, title);
+            QCOMPARE(notice.icon,
+                     shown == CutChange::Shown::Made ? QMessageBox::Information : QMessageBox::Warning);
+            QVERIFY2(notice.text.contains(QStringLiteral("Zelk Halvenor ended while")),
+                     qPrintable(notice.text));
+            QVERIFY(notice.text.contains(QStringLiteral("KV-518CT #1")));
+            QVERIFY(!notice.text.contains(QStringLiteral("is not known")));
+            said << notice.text;
+        }
+        QVERIFY(said.first() != said.last());
+    }
+
+    // A creation or removal the run did not see is said as what hid it: the service, the enclosure that
+    // left or answered nothing. A group made once the enclosure is back is said by the reminder to format it.
+    void raidChangesSayWhatHidThem_data()
+    {
+        QTest::addColumn<CutChange::Kind>("kind");
+        QTest::addColumn<ChangeKind::Hidden>("hidden");
+        QTest::addColumn<bool>("made");
+        QTest::addColumn<QString>("text");
+        using K = CutChange::Kind;
+        using H = ChangeKind::Hidden;
+        QTest::newRow("creation, service")
+            << K::RaidCreation << H::ServiceWent << true
+            << QStringLiteral("The Zelk Halvenor service stopped while the RAID "
+                              "group was being created on KV-518CT #1. Now that it "
+                              "runs again, the enclosure shows the new RAID group.");
+        QTest::newRow("removal, left, not made")
+            << K::RaidRemoval << H::EnclosureLeft << false
+            << QStringLiteral(
+                   "KV-518CT #1 is connected again, and it still shows the RAID group. Please try again.");
+        QTest::newRow("removal, answering, made")
+            << K::RaidRemoval << H::AnswerAwaited << true
+            << QStringLiteral("KV-518CT #1 answers again, and it shows that the "
+                              "RAID group was removed.");
+        QTest::newRow("creation, left, made") << K::RaidCreation << H::EnclosureLeft << true << QString();
+        QTest::newRow("creation, answering, not made")
+            << K::RaidCreation << H::AnswerAwaited << false
+            << QStringLiteral("KV-518CT #1 answers again, and it shows no new RAID group. Please try again.");
+    }
+    void raidChangesSayWhatHidThem()
+    {
+        QFETCH(CutChange::Kind, kind);
+        QFETCH(ChangeKind::Hidden, hidden);
+        QFETCH(bool, made);
+        QFETCH(QString, text);
+        ChangeOutcome outcome;
+        outcome.shown = made ? CutChange::Shown::Made : CutChange::Shown::NotMade;
+        const ChangeNotice notice
+            = ChangeKind::of(kind).notice(changeOf(kind, QString(), 0), outcome, hidden);
+        QCOMPARE(notice.text, text.isEmpty() ? text : QStringLiteral("<span>%1</span>").arg(text));
+    }
+
+    // A removal noted for the next start keeps the number the window named each group by as it was sent
+    // (its rows name the group so once the settings forgot it); one an earlier version noted reads as
+    // naming none.
+    void removalKeepsTheGroupNumbersAsSent()
+    {
+        const auto before = enclosureRecord();
+        putGroup(*before, 3, "RAID5", "SER-4", { 0, 1, 2 });
+        _RAID_DELETEINFO request {};
+        request.count = 1;
+        request.raidIndexes[0] = 3;
+        const QVariant noted = CutChange::removal(QStringLiteral("KV-73 #1"), *before, request,
+                                                  { { QStringLiteral("SER-4"), 1 } })
+                                   .toVariant();
+        const CutChange read = CutChange::fromVariant(noted);
+        QCOMPARE(read.kind, CutChange::Kind::RaidRemoval);
+        QCOMPARE(read.groupNumbers, (QMap<QString, int> { { QStringLiteral("SER-4"), 1 } }));
+        _RAID_DELETEINFO kept {};
+        QVERIFY(read.removalRequest(kept));
+        QCOMPARE(int(kept.raidIndexes[0]), 3);
+        QVariantMap earlier = noted.toMap();
+        earlier.remove(QStringLiteral("numbers"));
+        const CutChange old = CutChange::fromVariant(earlier);
+        QVERIFY(old.removalRequest(kept));
+        QVERIFY(old.groupNumbers.isEmpty());
     }
 
     // A change is on disk as soon as it is sent, as a kill would leave the file, and gone once told.

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "ChangeKinds.h"
+#include "EventLogWriter.h"
+#include "RuriRerDialog.h"
+
+/// The rows of a change's outcome, in the event log of the enclosure at one index of the table.
+class RuriRerDialog::OutcomeRows : public ChangeRows
+{
+public:
+    OutcomeRows(RuriRerDialog &window, int index)
+        : m_window(window)
+        , m_index(index)
+    {
+    }
+    void log(uint code, int first, int second) override
+    {
+        m_window.writeLog(code, uchar(m_index), uchar(first), uchar(second));
+    }
+    void logAsBefore(const CutChange &change, uint code, int raidSlot) override
+    {
+        m_window.writeOutcomeLog(change, code, m_index, raidSlot);
+    }
+    int newestEnclosureEvent(const QList<int> &codes) override
+    {
+        return m_window.m_eventStore.newestEnclosureEvent(id(), codes);
+    }
+    int newestGroupEvent(const QString &serial, const QList<int> &codes) override
+    {
+        return m_window.m_eventStore.newestGroupEvent(id(), serial, codes);
+    }
+    void tellStateOfMadeGroup(int raidSlot) override { m_window.tellStateOfMadeGroup(m_index, raidSlot); }
+    void remindToFormat(int raidSlot) override
+    {
+        m_window.m_pendingFormatReminders << qMakePair(
+            id(), EventLogWriter::raidSerial(m_window.m_deviceTable[m_index].raidPorts[raidSlot]));
+    }
+    bool removalNotToldYet(const _RAID_PORT &before) override
+    {
+        return m_window.removalNotToldYet(id(), before);
+    }
+    void taskStartLogged(int raidSlot) override
+    {
+        const QString key = taskKey(id(), raidSlot);
+        if (!m_window.m_loggedRaidTasks.contains(key))
+            m_window.m_loggedRaidTasks << key;
+    }
+
+private:
+    QString id() const { return EventLogWriter::deviceId(m_window.m_deviceTable[m_index]); }
+
+    RuriRerDialog &m_window;
+    int m_index;
+};
