@@ -264,7 +264,7 @@ public:
     MainWindowWidgetServices::ListedOutcome endConfigurationAtTimeOut();
     /// See MainWindowWidgetServices::tellOutcomeAwaited: a notice that gives way to the outcome once it is
     /// judged (reportUnseenRaidOutcome()), or is not shown where the outcome came first.
-    void tellOutcomeAwaited(const QString &deviceId, const RaidChangeOutcome &box);
+    void tellOutcomeAwaited(const QString &deviceId, const ChangeNotice &box);
     void configRAIDFinish(bool success);
     /// Any thread: asks the poller for a full rescan and waits until it is done (or the window exits).
     void refreshDeviceNoWaiting();

@@ -804,7 +804,7 @@ void RuriRerDialog::reportUnseenRaidOutcome()
     giveWayToOutcome();
 }
 
-void RuriRerDialog::tellOutcomeAwaited(const QString &deviceId, const RaidChangeOutcome &box)
+void RuriRerDialog::tellOutcomeAwaited(const QString &deviceId, const ChangeNotice &box)
 {
     showNotice(
         box.title, box.text, box.icon, QString(), 0,

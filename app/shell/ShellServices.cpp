@@ -144,7 +144,7 @@ MainWindowWidgetServices::ListedOutcome ShellServices::endRaidChangeAtTimeOut()
     return m_window->endConfigurationAtTimeOut();
 }
 
-void ShellServices::tellOutcomeAwaited(const QString &deviceId, const RaidChangeOutcome &box)
+void ShellServices::tellOutcomeAwaited(const QString &deviceId, const ChangeNotice &box)
 {
     m_window->tellOutcomeAwaited(deviceId, box);
 }

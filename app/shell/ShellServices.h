@@ -51,7 +51,7 @@ public:
     bool getCreatingRaidPort(uchar &slot) override;
     bool getDeletingRaidPort(uchar &slot) override;
     ListedOutcome endRaidChangeAtTimeOut() override;
-    void tellOutcomeAwaited(const QString &deviceId, const RaidChangeOutcome &box) override;
+    void tellOutcomeAwaited(const QString &deviceId, const ChangeNotice &box) override;
     QFont getFont(int px) const override;
     QString getDeviceName(const QString &id) override;
     QString getApVersion(bool full) const override;

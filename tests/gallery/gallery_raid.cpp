@@ -354,28 +354,6 @@ static void raidOutcomeShots()
         { QStringLiteral("box_remove_enclosure_left"),
           RaidChangeOutcome::enclosureLeft(Change::Removal, enclosure) },
         { QStringLiteral("box_remove_not_seen"), RaidChangeOutcome::removalNotSeen(enclosure) },
-        { QStringLiteral("box_create_service_done"),
-          RaidChangeOutcome::serviceWent(Change::Creation, enclosure, true) },
-        { QStringLiteral("box_create_service_not_done"),
-          RaidChangeOutcome::serviceWent(Change::Creation, enclosure, false) },
-        { QStringLiteral("box_remove_service_done"),
-          RaidChangeOutcome::serviceWent(Change::Removal, enclosure, true) },
-        { QStringLiteral("box_remove_service_not_done"),
-          RaidChangeOutcome::serviceWent(Change::Removal, enclosure, false) },
-        { QStringLiteral("box_create_back_not_done"),
-          RaidChangeOutcome::enclosureBack(Change::Creation, enclosure, false) },
-        { QStringLiteral("box_remove_back_done"),
-          RaidChangeOutcome::enclosureBack(Change::Removal, enclosure, true) },
-        { QStringLiteral("box_remove_back_not_done"),
-          RaidChangeOutcome::enclosureBack(Change::Removal, enclosure, false) },
-        { QStringLiteral("box_create_ended_done"),
-          RaidChangeOutcome::programEnded(Change::Creation, enclosure, true) },
-        { QStringLiteral("box_create_ended_not_done"),
-          RaidChangeOutcome::programEnded(Change::Creation, enclosure, false) },
-        { QStringLiteral("box_remove_ended_done"),
-          RaidChangeOutcome::programEnded(Change::Removal, enclosure, true) },
-        { QStringLiteral("box_remove_ended_not_done"),
-          RaidChangeOutcome::programEnded(Change::Removal, enclosure, false) },
     };
     Shots gallery;
     DialogAnswerer answerer;
@@ -383,9 +361,37 @@ static void raidOutcomeShots()
         answerer.enqueue(gallery.answer(box.first));
         box.second.show();
     }
-    answerer.enqueue(gallery.answer(QStringLiteral("box_remove_answers_again_done")));
-    RaidChangeOutcome::enclosureBack(Change::Removal, enclosure, true, RaidChangeOutcome::Return::Answering)
-        .show();
+    // What a creation or removal whose outcome was hidden shows once read, as its kind says it.
+    using Hidden = ChangeKind::Hidden;
+    const struct
+    {
+        const char *name;
+        CutChange::Kind kind;
+        Hidden hidden;
+        bool made;
+    } seenAgain[] = {
+        { "box_create_service_done", CutChange::Kind::RaidCreation, Hidden::ServiceWent, true },
+        { "box_create_service_not_done", CutChange::Kind::RaidCreation, Hidden::ServiceWent, false },
+        { "box_remove_service_done", CutChange::Kind::RaidRemoval, Hidden::ServiceWent, true },
+        { "box_remove_service_not_done", CutChange::Kind::RaidRemoval, Hidden::ServiceWent, false },
+        { "box_create_back_not_done", CutChange::Kind::RaidCreation, Hidden::EnclosureLeft, false },
+        { "box_remove_back_done", CutChange::Kind::RaidRemoval, Hidden::EnclosureLeft, true },
+        { "box_remove_back_not_done", CutChange::Kind::RaidRemoval, Hidden::EnclosureLeft, false },
+        { "box_create_ended_done", CutChange::Kind::RaidCreation, Hidden::ProgramEnded, true },
+        { "box_create_ended_not_done", CutChange::Kind::RaidCreation, Hidden::ProgramEnded, false },
+        { "box_remove_ended_done", CutChange::Kind::RaidRemoval, Hidden::ProgramEnded, true },
+        { "box_remove_ended_not_done", CutChange::Kind::RaidRemoval, Hidden::ProgramEnded, false },
+        { "box_remove_answers_again_done", CutChange::Kind::RaidRemoval, Hidden::AnswerAwaited, true },
+    };
+    for (const auto &box : seenAgain) {
+        CutChange change;
+        change.kind = box.kind;
+        change.name = enclosure;
+        ChangeOutcome outcome;
+        outcome.shown = box.made ? CutChange::Shown::Made : CutChange::Shown::NotMade;
+        answerer.enqueue(gallery.answer(QLatin1String(box.name)));
+        ChangeKind::of(box.kind).notice(change, outcome, box.hidden).show();
+    }
     // What the next start says of a change the program's end cut, as the enclosure shows it.
     for (const CutChange::Kind kind :
          { CutChange::Kind::Expansion, CutChange::Kind::Spares, CutChange::Kind::WarningTemperature }) {

@@ -407,6 +407,90 @@ RAID 10 je doporučen pro aplikace a databáze. Přijdete o polovinu celkové ka
         <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure still shows the priority it had. Please try again.</source>
         <translation>Zelk Halvenor byl ukončen během změny priority resynchronizace skupiny RAID %1 v zařízení %2. Nyní, když byla skříň znovu načtena, stále zobrazuje původní prioritu. Zkuste to znovu.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
+        <translation>Zelk Halvenor byl ukončen během konfigurace skupin RAID na %1. Není známo, zda skříň změnu provedla: zkontrolujte její skupiny RAID.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
+        <translation>Zelk Halvenor byl ukončen během rozšiřování skupiny RAID %2 v zařízení %1. Nyní, když byla skříň znovu načtena, zobrazuje rozšíření.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>Zelk Halvenor byl ukončen během rozšiřování skupiny RAID %2 v zařízení %1. Nyní, když byla skříň znovu načtena, zobrazuje skupinu RAID v původním stavu. Zkuste to znovu.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
+        <translation>Zelk Halvenor byl ukončen během migrace skupiny RAID %2 v zařízení %1. Nyní, když byla skříň znovu načtena, zobrazuje migraci.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>Zelk Halvenor byl ukončen během migrace skupiny RAID %2 v zařízení %1. Nyní, když byla skříň znovu načtena, zobrazuje skupinu RAID v původním stavu. Zkuste to znovu.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows the new RAID group.</source>
+        <translation>Služba Zelk Halvenor se zastavila během vytváření skupiny RAID na %1. Nyní, když opět běží, skříň zobrazuje novou skupinu RAID.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
+        <translation>Služba Zelk Halvenor se zastavila během vytváření skupiny RAID na %1. Nyní, když opět běží, skříň nezobrazuje žádnou novou skupinu RAID. Zkuste to znovu.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows the new RAID group.</source>
+        <translation>Skříň %1 je znovu připojena a ukazuje novou skupinu RAID.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows no new RAID group. Please try again.</source>
+        <translation>Skříň %1 je znovu připojena a neukazuje žádnou novou skupinu RAID. Zkuste to prosím znovu.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the new RAID group.</source>
+        <translation>Skříň %1 opět odpovídá a ukazuje novou skupinu RAID.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows no new RAID group. Please try again.</source>
+        <translation>Skříň %1 opět odpovídá a neukazuje žádnou novou skupinu RAID. Zkuste to prosím znovu.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows the new RAID group.</source>
+        <translation>Zelk Halvenor byl ukončen během vytváření skupiny RAID na %1. Nyní, když byla skříň znovu načtena, zobrazuje novou skupinu RAID.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows no new RAID group. Please try again.</source>
+        <translation>Zelk Halvenor byl ukončen během vytváření skupiny RAID na %1. Nyní, když byla skříň znovu načtena, nezobrazuje žádnou novou skupinu RAID. Zkuste to znovu.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
+        <translation>Služba Zelk Halvenor se zastavila během odebírání skupiny RAID z %1. Nyní, když opět běží, skříň ukazuje, že skupina RAID byla odebrána.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
+        <translation>Služba Zelk Halvenor se zastavila během odebírání skupiny RAID z %1. Nyní, když opět běží, skříň stále zobrazuje skupinu RAID. Zkuste to znovu.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows that the RAID group was removed.</source>
+        <translation>Skříň %1 je znovu připojena a ukazuje, že skupina RAID byla odebrána.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it still shows the RAID group. Please try again.</source>
+        <translation>Skříň %1 je znovu připojena a stále ukazuje skupinu RAID. Zkuste to prosím znovu.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows that the RAID group was removed.</source>
+        <translation>Skříň %1 opět odpovídá a ukazuje, že skupina RAID byla odebrána.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows the RAID group. Please try again.</source>
+        <translation>Skříň %1 opět odpovídá a stále ukazuje skupinu RAID. Zkuste to prosím znovu.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure shows that the RAID group was removed.</source>
+        <translation>Zelk Halvenor byl ukončen během odebírání skupiny RAID z %1. Nyní, když byla skříň znovu načtena, ukazuje, že skupina RAID byla odebrána.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure still shows the RAID group. Please try again.</source>
+        <translation>Zelk Halvenor byl ukončen během odebírání skupiny RAID z %1. Nyní, když byla skříň znovu načtena, stále zobrazuje skupinu RAID. Zkuste to znovu.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceNaming</name>
@@ -2968,22 +3052,6 @@ Zobrazit balíček v jeho složce? Nainstalujte jej instalačním programem bal�
         <translation>Zelk Halvenor nezaznamenal dokončení odebrání, ale %1 má nyní jiný počet skupin RAID. Před použitím zkontrolujte jeho skupiny RAID.</translation>
     </message>
     <message>
-        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
-        <translation>Služba Zelk Halvenor se zastavila během odebírání skupiny RAID z %1. Nyní, když opět běží, skříň ukazuje, že skupina RAID byla odebrána.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
-        <translation>Služba Zelk Halvenor se zastavila během odebírání skupiny RAID z %1. Nyní, když opět běží, skříň stále zobrazuje skupinu RAID. Zkuste to znovu.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows the new RAID group.</source>
-        <translation>Služba Zelk Halvenor se zastavila během vytváření skupiny RAID na %1. Nyní, když opět běží, skříň zobrazuje novou skupinu RAID.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
-        <translation>Služba Zelk Halvenor se zastavila během vytváření skupiny RAID na %1. Nyní, když opět běží, skříň nezobrazuje žádnou novou skupinu RAID. Zkuste to znovu.</translation>
-    </message>
-    <message>
         <source>Format RAID Group</source>
         <translation>Formátovat skupinu RAID</translation>
     </message>
@@ -2998,74 +3066,6 @@ Zobrazit balíček v jeho složce? Nainstalujte jej instalačním programem bal�
     <message>
         <source>%1 did not expand RAID group &quot;%2&quot;.</source>
         <translation>%1 nerozšířil skupinu RAID „%2“.</translation>
-    </message>
-    <message>
-        <source>%1 is connected again, and it shows that the RAID group was removed.</source>
-        <translation>Skříň %1 je znovu připojena a ukazuje, že skupina RAID byla odebrána.</translation>
-    </message>
-    <message>
-        <source>%1 is connected again, and it still shows the RAID group. Please try again.</source>
-        <translation>Skříň %1 je znovu připojena a stále ukazuje skupinu RAID. Zkuste to prosím znovu.</translation>
-    </message>
-    <message>
-        <source>%1 is connected again, and it shows the new RAID group.</source>
-        <translation>Skříň %1 je znovu připojena a ukazuje novou skupinu RAID.</translation>
-    </message>
-    <message>
-        <source>%1 is connected again, and it shows no new RAID group. Please try again.</source>
-        <translation>Skříň %1 je znovu připojena a neukazuje žádnou novou skupinu RAID. Zkuste to prosím znovu.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure shows that the RAID group was removed.</source>
-        <translation>Zelk Halvenor byl ukončen během odebírání skupiny RAID z %1. Nyní, když byla skříň znovu načtena, ukazuje, že skupina RAID byla odebrána.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure still shows the RAID group. Please try again.</source>
-        <translation>Zelk Halvenor byl ukončen během odebírání skupiny RAID z %1. Nyní, když byla skříň znovu načtena, stále zobrazuje skupinu RAID. Zkuste to znovu.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows the new RAID group.</source>
-        <translation>Zelk Halvenor byl ukončen během vytváření skupiny RAID na %1. Nyní, když byla skříň znovu načtena, zobrazuje novou skupinu RAID.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows no new RAID group. Please try again.</source>
-        <translation>Zelk Halvenor byl ukončen během vytváření skupiny RAID na %1. Nyní, když byla skříň znovu načtena, nezobrazuje žádnou novou skupinu RAID. Zkuste to znovu.</translation>
-    </message>
-    <message>
-        <source>%1 answers again, and it shows that the RAID group was removed.</source>
-        <translation>Skříň %1 opět odpovídá a ukazuje, že skupina RAID byla odebrána.</translation>
-    </message>
-    <message>
-        <source>%1 answers again, and it still shows the RAID group. Please try again.</source>
-        <translation>Skříň %1 opět odpovídá a stále ukazuje skupinu RAID. Zkuste to prosím znovu.</translation>
-    </message>
-    <message>
-        <source>%1 answers again, and it shows the new RAID group.</source>
-        <translation>Skříň %1 opět odpovídá a ukazuje novou skupinu RAID.</translation>
-    </message>
-    <message>
-        <source>%1 answers again, and it shows no new RAID group. Please try again.</source>
-        <translation>Skříň %1 opět odpovídá a neukazuje žádnou novou skupinu RAID. Zkuste to prosím znovu.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
-        <translation>Zelk Halvenor byl ukončen během rozšiřování skupiny RAID %2 v zařízení %1. Nyní, když byla skříň znovu načtena, zobrazuje rozšíření.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
-        <translation>Zelk Halvenor byl ukončen během rozšiřování skupiny RAID %2 v zařízení %1. Nyní, když byla skříň znovu načtena, zobrazuje skupinu RAID v původním stavu. Zkuste to znovu.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
-        <translation>Zelk Halvenor byl ukončen během migrace skupiny RAID %2 v zařízení %1. Nyní, když byla skříň znovu načtena, zobrazuje migraci.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
-        <translation>Zelk Halvenor byl ukončen během migrace skupiny RAID %2 v zařízení %1. Nyní, když byla skříň znovu načtena, zobrazuje skupinu RAID v původním stavu. Zkuste to znovu.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
-        <translation>Zelk Halvenor byl ukončen během konfigurace skupin RAID na %1. Není známo, zda skříň změnu provedla: zkontrolujte její skupiny RAID.</translation>
     </message>
 </context>
 <context>

@@ -406,6 +406,90 @@ RAID 10 anbefales til program- eller databaselagring. Du mister halvdelen af den
         <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure still shows the priority it had. Please try again.</source>
         <translation>Zelk Halvenor blev afsluttet, mens resynkroniseringsprioriteten for RAID-gruppe %1 på %2 blev ændret. Nu hvor kabinettet er læst igen, viser det stadig den prioritet, det havde. Prøv igen.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
+        <translation>Zelk Halvenor blev afsluttet, mens RAID-grupperne på %1 blev konfigureret. Det vides ikke, om kabinettet foretog ændringen: Se dets RAID-grupper.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
+        <translation>Zelk Halvenor blev afsluttet, mens RAID-gruppe %2 på %1 blev udvidet. Nu hvor kabinettet er læst igen, viser det udvidelsen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>Zelk Halvenor blev afsluttet, mens RAID-gruppe %2 på %1 blev udvidet. Nu hvor kabinettet er læst igen, viser det RAID-gruppen, som den var. Prøv igen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
+        <translation>Zelk Halvenor blev afsluttet, mens RAID-gruppe %2 på %1 blev migreret. Nu hvor kabinettet er læst igen, viser det migreringen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>Zelk Halvenor blev afsluttet, mens RAID-gruppe %2 på %1 blev migreret. Nu hvor kabinettet er læst igen, viser det RAID-gruppen, som den var. Prøv igen.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows the new RAID group.</source>
+        <translation>Zelk Halvenor-tjenesten stoppede, mens RAID-gruppen blev oprettet på %1. Nu hvor den kører igen, viser kabinettet den nye RAID-gruppe.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
+        <translation>Zelk Halvenor-tjenesten stoppede, mens RAID-gruppen blev oprettet på %1. Nu hvor den kører igen, viser kabinettet ingen ny RAID-gruppe. Prøv igen.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows the new RAID group.</source>
+        <translation>%1 er tilsluttet igen, og det viser den nye RAID-gruppe.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows no new RAID group. Please try again.</source>
+        <translation>%1 er tilsluttet igen, og det viser ingen ny RAID-gruppe. Prøv igen.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the new RAID group.</source>
+        <translation>%1 svarer igen, og det viser den nye RAID-gruppe.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows no new RAID group. Please try again.</source>
+        <translation>%1 svarer igen, og det viser ingen ny RAID-gruppe. Prøv igen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows the new RAID group.</source>
+        <translation>Zelk Halvenor blev afsluttet, mens RAID-gruppen blev oprettet på %1. Nu hvor kabinettet er læst igen, viser det den nye RAID-gruppe.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows no new RAID group. Please try again.</source>
+        <translation>Zelk Halvenor blev afsluttet, mens RAID-gruppen blev oprettet på %1. Nu hvor kabinettet er læst igen, viser det ingen ny RAID-gruppe. Prøv igen.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
+        <translation>Zelk Halvenor-tjenesten stoppede, mens RAID-gruppen på %1 blev fjernet. Nu hvor den kører igen, viser kabinettet, at RAID-gruppen blev fjernet.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
+        <translation>Zelk Halvenor-tjenesten stoppede, mens RAID-gruppen på %1 blev fjernet. Nu hvor den kører igen, viser kabinettet stadig RAID-gruppen. Prøv igen.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows that the RAID group was removed.</source>
+        <translation>%1 er tilsluttet igen, og det viser, at RAID-gruppen blev fjernet.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it still shows the RAID group. Please try again.</source>
+        <translation>%1 er tilsluttet igen, og det viser stadig RAID-gruppen. Prøv igen.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows that the RAID group was removed.</source>
+        <translation>%1 svarer igen, og det viser, at RAID-gruppen blev fjernet.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows the RAID group. Please try again.</source>
+        <translation>%1 svarer igen, og det viser stadig RAID-gruppen. Prøv igen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure shows that the RAID group was removed.</source>
+        <translation>Zelk Halvenor blev afsluttet, mens RAID-gruppen på %1 blev fjernet. Nu hvor kabinettet er læst igen, viser det, at RAID-gruppen blev fjernet.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure still shows the RAID group. Please try again.</source>
+        <translation>Zelk Halvenor blev afsluttet, mens RAID-gruppen på %1 blev fjernet. Nu hvor kabinettet er læst igen, viser det stadig RAID-gruppen. Prøv igen.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceNaming</name>
@@ -2964,22 +3048,6 @@ Vis pakken i dens mappe? Installer den med systemets pakkeinstallationsprogram, 
         <translation>Zelk Halvenor så ikke fjernelsen afsluttes, men %1 har nu et andet antal RAID-grupper. Kontrollér dets RAID-grupper, før du bruger det.</translation>
     </message>
     <message>
-        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
-        <translation>Zelk Halvenor-tjenesten stoppede, mens RAID-gruppen på %1 blev fjernet. Nu hvor den kører igen, viser kabinettet, at RAID-gruppen blev fjernet.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
-        <translation>Zelk Halvenor-tjenesten stoppede, mens RAID-gruppen på %1 blev fjernet. Nu hvor den kører igen, viser kabinettet stadig RAID-gruppen. Prøv igen.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows the new RAID group.</source>
-        <translation>Zelk Halvenor-tjenesten stoppede, mens RAID-gruppen blev oprettet på %1. Nu hvor den kører igen, viser kabinettet den nye RAID-gruppe.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
-        <translation>Zelk Halvenor-tjenesten stoppede, mens RAID-gruppen blev oprettet på %1. Nu hvor den kører igen, viser kabinettet ingen ny RAID-gruppe. Prøv igen.</translation>
-    </message>
-    <message>
         <source>Format RAID Group</source>
         <translation>Formatér RAID-gruppe</translation>
     </message>
@@ -2994,74 +3062,6 @@ Vis pakken i dens mappe? Installer den med systemets pakkeinstallationsprogram, 
     <message>
         <source>%1 did not expand RAID group &quot;%2&quot;.</source>
         <translation>%1 udvidede ikke RAID-gruppen &quot;%2&quot;.</translation>
-    </message>
-    <message>
-        <source>%1 is connected again, and it shows that the RAID group was removed.</source>
-        <translation>%1 er tilsluttet igen, og det viser, at RAID-gruppen blev fjernet.</translation>
-    </message>
-    <message>
-        <source>%1 is connected again, and it still shows the RAID group. Please try again.</source>
-        <translation>%1 er tilsluttet igen, og det viser stadig RAID-gruppen. Prøv igen.</translation>
-    </message>
-    <message>
-        <source>%1 is connected again, and it shows the new RAID group.</source>
-        <translation>%1 er tilsluttet igen, og det viser den nye RAID-gruppe.</translation>
-    </message>
-    <message>
-        <source>%1 is connected again, and it shows no new RAID group. Please try again.</source>
-        <translation>%1 er tilsluttet igen, og det viser ingen ny RAID-gruppe. Prøv igen.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure shows that the RAID group was removed.</source>
-        <translation>Zelk Halvenor blev afsluttet, mens RAID-gruppen på %1 blev fjernet. Nu hvor kabinettet er læst igen, viser det, at RAID-gruppen blev fjernet.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure still shows the RAID group. Please try again.</source>
-        <translation>Zelk Halvenor blev afsluttet, mens RAID-gruppen på %1 blev fjernet. Nu hvor kabinettet er læst igen, viser det stadig RAID-gruppen. Prøv igen.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows the new RAID group.</source>
-        <translation>Zelk Halvenor blev afsluttet, mens RAID-gruppen blev oprettet på %1. Nu hvor kabinettet er læst igen, viser det den nye RAID-gruppe.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows no new RAID group. Please try again.</source>
-        <translation>Zelk Halvenor blev afsluttet, mens RAID-gruppen blev oprettet på %1. Nu hvor kabinettet er læst igen, viser det ingen ny RAID-gruppe. Prøv igen.</translation>
-    </message>
-    <message>
-        <source>%1 answers again, and it shows that the RAID group was removed.</source>
-        <translation>%1 svarer igen, og det viser, at RAID-gruppen blev fjernet.</translation>
-    </message>
-    <message>
-        <source>%1 answers again, and it still shows the RAID group. Please try again.</source>
-        <translation>%1 svarer igen, og det viser stadig RAID-gruppen. Prøv igen.</translation>
-    </message>
-    <message>
-        <source>%1 answers again, and it shows the new RAID group.</source>
-        <translation>%1 svarer igen, og det viser den nye RAID-gruppe.</translation>
-    </message>
-    <message>
-        <source>%1 answers again, and it shows no new RAID group. Please try again.</source>
-        <translation>%1 svarer igen, og det viser ingen ny RAID-gruppe. Prøv igen.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
-        <translation>Zelk Halvenor blev afsluttet, mens RAID-gruppe %2 på %1 blev udvidet. Nu hvor kabinettet er læst igen, viser det udvidelsen.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
-        <translation>Zelk Halvenor blev afsluttet, mens RAID-gruppe %2 på %1 blev udvidet. Nu hvor kabinettet er læst igen, viser det RAID-gruppen, som den var. Prøv igen.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
-        <translation>Zelk Halvenor blev afsluttet, mens RAID-gruppe %2 på %1 blev migreret. Nu hvor kabinettet er læst igen, viser det migreringen.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
-        <translation>Zelk Halvenor blev afsluttet, mens RAID-gruppe %2 på %1 blev migreret. Nu hvor kabinettet er læst igen, viser det RAID-gruppen, som den var. Prøv igen.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
-        <translation>Zelk Halvenor blev afsluttet, mens RAID-grupperne på %1 blev konfigureret. Det vides ikke, om kabinettet foretog ændringen: Se dets RAID-grupper.</translation>
     </message>
 </context>
 <context>

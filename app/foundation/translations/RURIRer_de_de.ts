@@ -406,6 +406,90 @@ RAID 10 wird für Anwendungs- und Datenbankspeicher empfohlen. Sie verlieren die
         <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure still shows the priority it had. Please try again.</source>
         <translation>Zelk Halvenor wurde beendet, während die Resync-Priorität der RAID-Gruppe %1 auf %2 geändert wurde. Jetzt, da das Gehäuse wieder gelesen wurde, zeigt es noch immer die Priorität, die es hatte. Bitte versuchen Sie es erneut.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
+        <translation>Zelk Halvenor wurde beendet, während die RAID-Gruppen von %1 konfiguriert wurden. Ob das Gehäuse die Änderung vorgenommen hat, ist nicht bekannt: Prüfen Sie seine RAID-Gruppen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
+        <translation>Zelk Halvenor wurde beendet, während die RAID-Gruppe %2 auf %1 erweitert wurde. Jetzt, da das Gehäuse wieder gelesen wurde, zeigt es die Erweiterung.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>Zelk Halvenor wurde beendet, während die RAID-Gruppe %2 auf %1 erweitert wurde. Jetzt, da das Gehäuse wieder gelesen wurde, zeigt es die RAID-Gruppe unverändert. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
+        <translation>Zelk Halvenor wurde beendet, während die RAID-Gruppe %2 auf %1 migriert wurde. Jetzt, da das Gehäuse wieder gelesen wurde, zeigt es die Migration.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>Zelk Halvenor wurde beendet, während die RAID-Gruppe %2 auf %1 migriert wurde. Jetzt, da das Gehäuse wieder gelesen wurde, zeigt es die RAID-Gruppe unverändert. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows the new RAID group.</source>
+        <translation>Der Zelk Halvenor-Dienst wurde beendet, während die RAID-Gruppe auf %1 erstellt wurde. Jetzt, da er wieder läuft, zeigt das Gehäuse die neue RAID-Gruppe.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
+        <translation>Der Zelk Halvenor-Dienst wurde beendet, während die RAID-Gruppe auf %1 erstellt wurde. Jetzt, da er wieder läuft, zeigt das Gehäuse keine neue RAID-Gruppe. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows the new RAID group.</source>
+        <translation>%1 ist wieder verbunden und zeigt die neue RAID-Gruppe.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows no new RAID group. Please try again.</source>
+        <translation>%1 ist wieder verbunden und zeigt keine neue RAID-Gruppe. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the new RAID group.</source>
+        <translation>%1 antwortet wieder und zeigt die neue RAID-Gruppe.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows no new RAID group. Please try again.</source>
+        <translation>%1 antwortet wieder und zeigt keine neue RAID-Gruppe. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows the new RAID group.</source>
+        <translation>Zelk Halvenor wurde beendet, während die RAID-Gruppe auf %1 erstellt wurde. Jetzt, da das Gehäuse wieder gelesen wurde, zeigt es die neue RAID-Gruppe.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows no new RAID group. Please try again.</source>
+        <translation>Zelk Halvenor wurde beendet, während die RAID-Gruppe auf %1 erstellt wurde. Jetzt, da das Gehäuse wieder gelesen wurde, zeigt es keine neue RAID-Gruppe. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
+        <translation>Der Zelk Halvenor-Dienst wurde beendet, während die RAID-Gruppe von %1 entfernt wurde. Jetzt, da er wieder läuft, zeigt das Gehäuse, dass die RAID-Gruppe entfernt wurde.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
+        <translation>Der Zelk Halvenor-Dienst wurde beendet, während die RAID-Gruppe von %1 entfernt wurde. Jetzt, da er wieder läuft, zeigt das Gehäuse die RAID-Gruppe noch immer. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows that the RAID group was removed.</source>
+        <translation>%1 ist wieder verbunden und zeigt, dass die RAID-Gruppe entfernt wurde.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it still shows the RAID group. Please try again.</source>
+        <translation>%1 ist wieder verbunden und zeigt die RAID-Gruppe noch. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows that the RAID group was removed.</source>
+        <translation>%1 antwortet wieder und zeigt, dass die RAID-Gruppe entfernt wurde.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows the RAID group. Please try again.</source>
+        <translation>%1 antwortet wieder und zeigt die RAID-Gruppe noch. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure shows that the RAID group was removed.</source>
+        <translation>Zelk Halvenor wurde beendet, während die RAID-Gruppe von %1 entfernt wurde. Jetzt, da das Gehäuse wieder gelesen wurde, zeigt es, dass die RAID-Gruppe entfernt wurde.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure still shows the RAID group. Please try again.</source>
+        <translation>Zelk Halvenor wurde beendet, während die RAID-Gruppe von %1 entfernt wurde. Jetzt, da das Gehäuse wieder gelesen wurde, zeigt es die RAID-Gruppe noch immer. Bitte versuchen Sie es erneut.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceNaming</name>
@@ -2964,22 +3048,6 @@ Das Paket in seinem Ordner anzeigen? Installieren Sie es mit dem Paketinstallati
         <translation>Zelk Halvenor hat das Ende des Entfernens nicht gesehen, doch %1 hat jetzt eine andere Anzahl von RAID-Gruppen. Prüfen Sie seine RAID-Gruppen, bevor Sie es verwenden.</translation>
     </message>
     <message>
-        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
-        <translation>Der Zelk Halvenor-Dienst wurde beendet, während die RAID-Gruppe von %1 entfernt wurde. Jetzt, da er wieder läuft, zeigt das Gehäuse, dass die RAID-Gruppe entfernt wurde.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
-        <translation>Der Zelk Halvenor-Dienst wurde beendet, während die RAID-Gruppe von %1 entfernt wurde. Jetzt, da er wieder läuft, zeigt das Gehäuse die RAID-Gruppe noch immer. Bitte versuchen Sie es erneut.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows the new RAID group.</source>
-        <translation>Der Zelk Halvenor-Dienst wurde beendet, während die RAID-Gruppe auf %1 erstellt wurde. Jetzt, da er wieder läuft, zeigt das Gehäuse die neue RAID-Gruppe.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
-        <translation>Der Zelk Halvenor-Dienst wurde beendet, während die RAID-Gruppe auf %1 erstellt wurde. Jetzt, da er wieder läuft, zeigt das Gehäuse keine neue RAID-Gruppe. Bitte versuchen Sie es erneut.</translation>
-    </message>
-    <message>
         <source>Format RAID Group</source>
         <translation>RAID-Gruppe formatieren</translation>
     </message>
@@ -2994,74 +3062,6 @@ Das Paket in seinem Ordner anzeigen? Installieren Sie es mit dem Paketinstallati
     <message>
         <source>%1 did not expand RAID group &quot;%2&quot;.</source>
         <translation>%1 hat die RAID-Gruppe „%2“ nicht erweitert.</translation>
-    </message>
-    <message>
-        <source>%1 is connected again, and it shows that the RAID group was removed.</source>
-        <translation>%1 ist wieder verbunden und zeigt, dass die RAID-Gruppe entfernt wurde.</translation>
-    </message>
-    <message>
-        <source>%1 is connected again, and it still shows the RAID group. Please try again.</source>
-        <translation>%1 ist wieder verbunden und zeigt die RAID-Gruppe noch. Bitte versuchen Sie es erneut.</translation>
-    </message>
-    <message>
-        <source>%1 is connected again, and it shows the new RAID group.</source>
-        <translation>%1 ist wieder verbunden und zeigt die neue RAID-Gruppe.</translation>
-    </message>
-    <message>
-        <source>%1 is connected again, and it shows no new RAID group. Please try again.</source>
-        <translation>%1 ist wieder verbunden und zeigt keine neue RAID-Gruppe. Bitte versuchen Sie es erneut.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure shows that the RAID group was removed.</source>
-        <translation>Zelk Halvenor wurde beendet, während die RAID-Gruppe von %1 entfernt wurde. Jetzt, da das Gehäuse wieder gelesen wurde, zeigt es, dass die RAID-Gruppe entfernt wurde.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure still shows the RAID group. Please try again.</source>
-        <translation>Zelk Halvenor wurde beendet, während die RAID-Gruppe von %1 entfernt wurde. Jetzt, da das Gehäuse wieder gelesen wurde, zeigt es die RAID-Gruppe noch immer. Bitte versuchen Sie es erneut.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows the new RAID group.</source>
-        <translation>Zelk Halvenor wurde beendet, während die RAID-Gruppe auf %1 erstellt wurde. Jetzt, da das Gehäuse wieder gelesen wurde, zeigt es die neue RAID-Gruppe.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows no new RAID group. Please try again.</source>
-        <translation>Zelk Halvenor wurde beendet, während die RAID-Gruppe auf %1 erstellt wurde. Jetzt, da das Gehäuse wieder gelesen wurde, zeigt es keine neue RAID-Gruppe. Bitte versuchen Sie es erneut.</translation>
-    </message>
-    <message>
-        <source>%1 answers again, and it shows that the RAID group was removed.</source>
-        <translation>%1 antwortet wieder und zeigt, dass die RAID-Gruppe entfernt wurde.</translation>
-    </message>
-    <message>
-        <source>%1 answers again, and it still shows the RAID group. Please try again.</source>
-        <translation>%1 antwortet wieder und zeigt die RAID-Gruppe noch. Bitte versuchen Sie es erneut.</translation>
-    </message>
-    <message>
-        <source>%1 answers again, and it shows the new RAID group.</source>
-        <translation>%1 antwortet wieder und zeigt die neue RAID-Gruppe.</translation>
-    </message>
-    <message>
-        <source>%1 answers again, and it shows no new RAID group. Please try again.</source>
-        <translation>%1 antwortet wieder und zeigt keine neue RAID-Gruppe. Bitte versuchen Sie es erneut.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
-        <translation>Zelk Halvenor wurde beendet, während die RAID-Gruppe %2 auf %1 erweitert wurde. Jetzt, da das Gehäuse wieder gelesen wurde, zeigt es die Erweiterung.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
-        <translation>Zelk Halvenor wurde beendet, während die RAID-Gruppe %2 auf %1 erweitert wurde. Jetzt, da das Gehäuse wieder gelesen wurde, zeigt es die RAID-Gruppe unverändert. Bitte versuchen Sie es erneut.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
-        <translation>Zelk Halvenor wurde beendet, während die RAID-Gruppe %2 auf %1 migriert wurde. Jetzt, da das Gehäuse wieder gelesen wurde, zeigt es die Migration.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
-        <translation>Zelk Halvenor wurde beendet, während die RAID-Gruppe %2 auf %1 migriert wurde. Jetzt, da das Gehäuse wieder gelesen wurde, zeigt es die RAID-Gruppe unverändert. Bitte versuchen Sie es erneut.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
-        <translation>Zelk Halvenor wurde beendet, während die RAID-Gruppen von %1 konfiguriert wurden. Ob das Gehäuse die Änderung vorgenommen hat, ist nicht bekannt: Prüfen Sie seine RAID-Gruppen.</translation>
     </message>
 </context>
 <context>

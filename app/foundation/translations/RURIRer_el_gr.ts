@@ -406,6 +406,90 @@ RAID 10 is recommended for application or database storage. You will lose half o
         <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure still shows the priority it had. Please try again.</source>
         <translation>Το Zelk Halvenor τερματίστηκε ενώ άλλαζε η προτεραιότητα επανασυγχρονισμού της ομάδας RAID %1 στο %2. Τώρα που το περίβλημα διαβάστηκε ξανά, εξακολουθεί να δείχνει την προτεραιότητα που είχε. Δοκιμάστε ξανά.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
+        <translation>Το Zelk Halvenor τερματίστηκε ενώ διαμόρφωνε τις ομάδες RAID του %1. Δεν είναι γνωστό αν το περίβλημα έκανε την αλλαγή: ελέγξτε τις ομάδες RAID του.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
+        <translation>Το Zelk Halvenor τερματίστηκε ενώ επεκτεινόταν η ομάδα RAID %2 στο %1. Τώρα που το περίβλημα διαβάστηκε ξανά, δείχνει την επέκταση.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>Το Zelk Halvenor τερματίστηκε ενώ επεκτεινόταν η ομάδα RAID %2 στο %1. Τώρα που το περίβλημα διαβάστηκε ξανά, δείχνει την ομάδα RAID όπως ήταν. Δοκιμάστε ξανά.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
+        <translation>Το Zelk Halvenor τερματίστηκε ενώ μετεγκαθίστατο η ομάδα RAID %2 στο %1. Τώρα που το περίβλημα διαβάστηκε ξανά, δείχνει τη μετεγκατάσταση.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>Το Zelk Halvenor τερματίστηκε ενώ μετεγκαθίστατο η ομάδα RAID %2 στο %1. Τώρα που το περίβλημα διαβάστηκε ξανά, δείχνει την ομάδα RAID όπως ήταν. Δοκιμάστε ξανά.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows the new RAID group.</source>
+        <translation>Η υπηρεσία Zelk Halvenor σταμάτησε ενώ δημιουργούνταν η ομάδα RAID στο %1. Τώρα που λειτουργεί ξανά, το περίβλημα δείχνει τη νέα ομάδα RAID.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
+        <translation>Η υπηρεσία Zelk Halvenor σταμάτησε ενώ δημιουργούνταν η ομάδα RAID στο %1. Τώρα που λειτουργεί ξανά, το περίβλημα δεν δείχνει καμία νέα ομάδα RAID. Δοκιμάστε ξανά.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows the new RAID group.</source>
+        <translation>Το %1 συνδέθηκε ξανά και δείχνει τη νέα ομάδα RAID.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows no new RAID group. Please try again.</source>
+        <translation>Το %1 συνδέθηκε ξανά και δεν δείχνει νέα ομάδα RAID. Δοκιμάστε ξανά.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the new RAID group.</source>
+        <translation>Το %1 απαντά ξανά και δείχνει τη νέα ομάδα RAID.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows no new RAID group. Please try again.</source>
+        <translation>Το %1 απαντά ξανά και δεν δείχνει νέα ομάδα RAID. Δοκιμάστε ξανά.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows the new RAID group.</source>
+        <translation>Το Zelk Halvenor τερματίστηκε ενώ δημιουργούνταν η ομάδα RAID στο %1. Τώρα που το περίβλημα διαβάστηκε ξανά, δείχνει τη νέα ομάδα RAID.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows no new RAID group. Please try again.</source>
+        <translation>Το Zelk Halvenor τερματίστηκε ενώ δημιουργούνταν η ομάδα RAID στο %1. Τώρα που το περίβλημα διαβάστηκε ξανά, δεν δείχνει καμία νέα ομάδα RAID. Δοκιμάστε ξανά.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
+        <translation>Η υπηρεσία Zelk Halvenor σταμάτησε ενώ καταργούνταν η ομάδα RAID του %1. Τώρα που λειτουργεί ξανά, το περίβλημα δείχνει ότι η ομάδα RAID καταργήθηκε.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
+        <translation>Η υπηρεσία Zelk Halvenor σταμάτησε ενώ καταργούνταν η ομάδα RAID του %1. Τώρα που λειτουργεί ξανά, το περίβλημα εξακολουθεί να δείχνει την ομάδα RAID. Δοκιμάστε ξανά.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows that the RAID group was removed.</source>
+        <translation>Το %1 συνδέθηκε ξανά και δείχνει ότι η ομάδα RAID αφαιρέθηκε.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it still shows the RAID group. Please try again.</source>
+        <translation>Το %1 συνδέθηκε ξανά και εξακολουθεί να δείχνει την ομάδα RAID. Δοκιμάστε ξανά.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows that the RAID group was removed.</source>
+        <translation>Το %1 απαντά ξανά και δείχνει ότι η ομάδα RAID αφαιρέθηκε.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows the RAID group. Please try again.</source>
+        <translation>Το %1 απαντά ξανά και εξακολουθεί να δείχνει την ομάδα RAID. Δοκιμάστε ξανά.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure shows that the RAID group was removed.</source>
+        <translation>Το Zelk Halvenor τερματίστηκε ενώ καταργούνταν η ομάδα RAID του %1. Τώρα που το περίβλημα διαβάστηκε ξανά, δείχνει ότι η ομάδα RAID καταργήθηκε.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure still shows the RAID group. Please try again.</source>
+        <translation>Το Zelk Halvenor τερματίστηκε ενώ καταργούνταν η ομάδα RAID του %1. Τώρα που το περίβλημα διαβάστηκε ξανά, εξακολουθεί να δείχνει την ομάδα RAID. Δοκιμάστε ξανά.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceNaming</name>
@@ -2964,22 +3048,6 @@ Show the package in its folder? Install it with your system&apos;s package insta
         <translation>Το Zelk Halvenor δεν είδε να ολοκληρώνεται η κατάργηση, αλλά το %1 έχει τώρα διαφορετικό αριθμό ομάδων RAID. Ελέγξτε τις ομάδες RAID του πριν το χρησιμοποιήσετε.</translation>
     </message>
     <message>
-        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
-        <translation>Η υπηρεσία Zelk Halvenor σταμάτησε ενώ καταργούνταν η ομάδα RAID του %1. Τώρα που λειτουργεί ξανά, το περίβλημα δείχνει ότι η ομάδα RAID καταργήθηκε.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
-        <translation>Η υπηρεσία Zelk Halvenor σταμάτησε ενώ καταργούνταν η ομάδα RAID του %1. Τώρα που λειτουργεί ξανά, το περίβλημα εξακολουθεί να δείχνει την ομάδα RAID. Δοκιμάστε ξανά.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows the new RAID group.</source>
-        <translation>Η υπηρεσία Zelk Halvenor σταμάτησε ενώ δημιουργούνταν η ομάδα RAID στο %1. Τώρα που λειτουργεί ξανά, το περίβλημα δείχνει τη νέα ομάδα RAID.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
-        <translation>Η υπηρεσία Zelk Halvenor σταμάτησε ενώ δημιουργούνταν η ομάδα RAID στο %1. Τώρα που λειτουργεί ξανά, το περίβλημα δεν δείχνει καμία νέα ομάδα RAID. Δοκιμάστε ξανά.</translation>
-    </message>
-    <message>
         <source>Format RAID Group</source>
         <translation>Διαμόρφωση ομάδας RAID</translation>
     </message>
@@ -2994,74 +3062,6 @@ Show the package in its folder? Install it with your system&apos;s package insta
     <message>
         <source>%1 did not expand RAID group &quot;%2&quot;.</source>
         <translation>Το %1 δεν επέκτεινε την ομάδα RAID «%2».</translation>
-    </message>
-    <message>
-        <source>%1 is connected again, and it shows that the RAID group was removed.</source>
-        <translation>Το %1 συνδέθηκε ξανά και δείχνει ότι η ομάδα RAID αφαιρέθηκε.</translation>
-    </message>
-    <message>
-        <source>%1 is connected again, and it still shows the RAID group. Please try again.</source>
-        <translation>Το %1 συνδέθηκε ξανά και εξακολουθεί να δείχνει την ομάδα RAID. Δοκιμάστε ξανά.</translation>
-    </message>
-    <message>
-        <source>%1 is connected again, and it shows the new RAID group.</source>
-        <translation>Το %1 συνδέθηκε ξανά και δείχνει τη νέα ομάδα RAID.</translation>
-    </message>
-    <message>
-        <source>%1 is connected again, and it shows no new RAID group. Please try again.</source>
-        <translation>Το %1 συνδέθηκε ξανά και δεν δείχνει νέα ομάδα RAID. Δοκιμάστε ξανά.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure shows that the RAID group was removed.</source>
-        <translation>Το Zelk Halvenor τερματίστηκε ενώ καταργούνταν η ομάδα RAID του %1. Τώρα που το περίβλημα διαβάστηκε ξανά, δείχνει ότι η ομάδα RAID καταργήθηκε.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure still shows the RAID group. Please try again.</source>
-        <translation>Το Zelk Halvenor τερματίστηκε ενώ καταργούνταν η ομάδα RAID του %1. Τώρα που το περίβλημα διαβάστηκε ξανά, εξακολουθεί να δείχνει την ομάδα RAID. Δοκιμάστε ξανά.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows the new RAID group.</source>
-        <translation>Το Zelk Halvenor τερματίστηκε ενώ δημιουργούνταν η ομάδα RAID στο %1. Τώρα που το περίβλημα διαβάστηκε ξανά, δείχνει τη νέα ομάδα RAID.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows no new RAID group. Please try again.</source>
-        <translation>Το Zelk Halvenor τερματίστηκε ενώ δημιουργούνταν η ομάδα RAID στο %1. Τώρα που το περίβλημα διαβάστηκε ξανά, δεν δείχνει καμία νέα ομάδα RAID. Δοκιμάστε ξανά.</translation>
-    </message>
-    <message>
-        <source>%1 answers again, and it shows that the RAID group was removed.</source>
-        <translation>Το %1 απαντά ξανά και δείχνει ότι η ομάδα RAID αφαιρέθηκε.</translation>
-    </message>
-    <message>
-        <source>%1 answers again, and it still shows the RAID group. Please try again.</source>
-        <translation>Το %1 απαντά ξανά και εξακολουθεί να δείχνει την ομάδα RAID. Δοκιμάστε ξανά.</translation>
-    </message>
-    <message>
-        <source>%1 answers again, and it shows the new RAID group.</source>
-        <translation>Το %1 απαντά ξανά και δείχνει τη νέα ομάδα RAID.</translation>
-    </message>
-    <message>
-        <source>%1 answers again, and it shows no new RAID group. Please try again.</source>
-        <translation>Το %1 απαντά ξανά και δεν δείχνει νέα ομάδα RAID. Δοκιμάστε ξανά.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
-        <translation>Το Zelk Halvenor τερματίστηκε ενώ επεκτεινόταν η ομάδα RAID %2 στο %1. Τώρα που το περίβλημα διαβάστηκε ξανά, δείχνει την επέκταση.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
-        <translation>Το Zelk Halvenor τερματίστηκε ενώ επεκτεινόταν η ομάδα RAID %2 στο %1. Τώρα που το περίβλημα διαβάστηκε ξανά, δείχνει την ομάδα RAID όπως ήταν. Δοκιμάστε ξανά.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
-        <translation>Το Zelk Halvenor τερματίστηκε ενώ μετεγκαθίστατο η ομάδα RAID %2 στο %1. Τώρα που το περίβλημα διαβάστηκε ξανά, δείχνει τη μετεγκατάσταση.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
-        <translation>Το Zelk Halvenor τερματίστηκε ενώ μετεγκαθίστατο η ομάδα RAID %2 στο %1. Τώρα που το περίβλημα διαβάστηκε ξανά, δείχνει την ομάδα RAID όπως ήταν. Δοκιμάστε ξανά.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
-        <translation>Το Zelk Halvenor τερματίστηκε ενώ διαμόρφωνε τις ομάδες RAID του %1. Δεν είναι γνωστό αν το περίβλημα έκανε την αλλαγή: ελέγξτε τις ομάδες RAID του.</translation>
     </message>
 </context>
 <context>

@@ -406,6 +406,90 @@ RAID 10 se recomienda para aplicaciones o bases de datos. Pierde la mitad del es
         <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure still shows the priority it had. Please try again.</source>
         <translation>Zelk Halvenor se cerró mientras se cambiaba la prioridad de resincronización del grupo RAID %1 en %2. Ahora que se ha vuelto a leer, la caja sigue mostrando la prioridad que tenía. Inténtelo de nuevo.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
+        <translation>Zelk Halvenor se cerró mientras configuraba los grupos RAID de %1. No se sabe si la caja realizó el cambio: revise sus grupos RAID.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
+        <translation>Zelk Halvenor se cerró mientras se ampliaba el grupo RAID %2 en %1. Ahora que se ha vuelto a leer, la caja muestra la ampliación.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>Zelk Halvenor se cerró mientras se ampliaba el grupo RAID %2 en %1. Ahora que se ha vuelto a leer, la caja muestra el grupo RAID tal como estaba. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
+        <translation>Zelk Halvenor se cerró mientras se migraba el grupo RAID %2 en %1. Ahora que se ha vuelto a leer, la caja muestra la migración.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>Zelk Halvenor se cerró mientras se migraba el grupo RAID %2 en %1. Ahora que se ha vuelto a leer, la caja muestra el grupo RAID tal como estaba. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows the new RAID group.</source>
+        <translation>El servicio Zelk Halvenor se detuvo mientras se creaba el grupo RAID en %1. Ahora que vuelve a funcionar, la caja muestra el nuevo grupo RAID.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
+        <translation>El servicio Zelk Halvenor se detuvo mientras se creaba el grupo RAID en %1. Ahora que vuelve a funcionar, la caja no muestra ningún grupo RAID nuevo. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows the new RAID group.</source>
+        <translation>%1 vuelve a estar conectado y muestra el nuevo grupo RAID.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows no new RAID group. Please try again.</source>
+        <translation>%1 vuelve a estar conectado y no muestra ningún grupo RAID nuevo. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the new RAID group.</source>
+        <translation>%1 vuelve a responder y muestra el nuevo grupo RAID.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows no new RAID group. Please try again.</source>
+        <translation>%1 vuelve a responder y no muestra ningún grupo RAID nuevo. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows the new RAID group.</source>
+        <translation>Zelk Halvenor se cerró mientras se creaba el grupo RAID en %1. Ahora que se ha vuelto a leer, la caja muestra el nuevo grupo RAID.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows no new RAID group. Please try again.</source>
+        <translation>Zelk Halvenor se cerró mientras se creaba el grupo RAID en %1. Ahora que se ha vuelto a leer, la caja no muestra ningún grupo RAID nuevo. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
+        <translation>El servicio Zelk Halvenor se detuvo mientras se eliminaba el grupo RAID de %1. Ahora que vuelve a funcionar, la caja muestra que el grupo RAID se eliminó.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
+        <translation>El servicio Zelk Halvenor se detuvo mientras se eliminaba el grupo RAID de %1. Ahora que vuelve a funcionar, la caja sigue mostrando el grupo RAID. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows that the RAID group was removed.</source>
+        <translation>%1 vuelve a estar conectado y muestra que el grupo RAID se ha eliminado.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it still shows the RAID group. Please try again.</source>
+        <translation>%1 vuelve a estar conectado y sigue mostrando el grupo RAID. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows that the RAID group was removed.</source>
+        <translation>%1 vuelve a responder y muestra que el grupo RAID se ha eliminado.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows the RAID group. Please try again.</source>
+        <translation>%1 vuelve a responder y sigue mostrando el grupo RAID. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure shows that the RAID group was removed.</source>
+        <translation>Zelk Halvenor se cerró mientras se eliminaba el grupo RAID de %1. Ahora que se ha vuelto a leer, la caja muestra que el grupo RAID se eliminó.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure still shows the RAID group. Please try again.</source>
+        <translation>Zelk Halvenor se cerró mientras se eliminaba el grupo RAID de %1. Ahora que se ha vuelto a leer, la caja sigue mostrando el grupo RAID. Inténtelo de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceNaming</name>
@@ -2964,22 +3048,6 @@ Solo se ha comprobado su tamaño, que coincide con la descripción de la versió
         <translation>Zelk Halvenor no vio terminar la eliminación, pero ahora %1 tiene otro número de grupos RAID. Compruebe sus grupos RAID antes de usarlo.</translation>
     </message>
     <message>
-        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
-        <translation>El servicio Zelk Halvenor se detuvo mientras se eliminaba el grupo RAID de %1. Ahora que vuelve a funcionar, la caja muestra que el grupo RAID se eliminó.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
-        <translation>El servicio Zelk Halvenor se detuvo mientras se eliminaba el grupo RAID de %1. Ahora que vuelve a funcionar, la caja sigue mostrando el grupo RAID. Inténtelo de nuevo.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows the new RAID group.</source>
-        <translation>El servicio Zelk Halvenor se detuvo mientras se creaba el grupo RAID en %1. Ahora que vuelve a funcionar, la caja muestra el nuevo grupo RAID.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
-        <translation>El servicio Zelk Halvenor se detuvo mientras se creaba el grupo RAID en %1. Ahora que vuelve a funcionar, la caja no muestra ningún grupo RAID nuevo. Inténtelo de nuevo.</translation>
-    </message>
-    <message>
         <source>Format RAID Group</source>
         <translation>Formatear grupo RAID</translation>
     </message>
@@ -2994,74 +3062,6 @@ Solo se ha comprobado su tamaño, que coincide con la descripción de la versió
     <message>
         <source>%1 did not expand RAID group &quot;%2&quot;.</source>
         <translation>%1 no amplió el grupo RAID «%2».</translation>
-    </message>
-    <message>
-        <source>%1 is connected again, and it shows that the RAID group was removed.</source>
-        <translation>%1 vuelve a estar conectado y muestra que el grupo RAID se ha eliminado.</translation>
-    </message>
-    <message>
-        <source>%1 is connected again, and it still shows the RAID group. Please try again.</source>
-        <translation>%1 vuelve a estar conectado y sigue mostrando el grupo RAID. Inténtelo de nuevo.</translation>
-    </message>
-    <message>
-        <source>%1 is connected again, and it shows the new RAID group.</source>
-        <translation>%1 vuelve a estar conectado y muestra el nuevo grupo RAID.</translation>
-    </message>
-    <message>
-        <source>%1 is connected again, and it shows no new RAID group. Please try again.</source>
-        <translation>%1 vuelve a estar conectado y no muestra ningún grupo RAID nuevo. Inténtelo de nuevo.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure shows that the RAID group was removed.</source>
-        <translation>Zelk Halvenor se cerró mientras se eliminaba el grupo RAID de %1. Ahora que se ha vuelto a leer, la caja muestra que el grupo RAID se eliminó.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure still shows the RAID group. Please try again.</source>
-        <translation>Zelk Halvenor se cerró mientras se eliminaba el grupo RAID de %1. Ahora que se ha vuelto a leer, la caja sigue mostrando el grupo RAID. Inténtelo de nuevo.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows the new RAID group.</source>
-        <translation>Zelk Halvenor se cerró mientras se creaba el grupo RAID en %1. Ahora que se ha vuelto a leer, la caja muestra el nuevo grupo RAID.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows no new RAID group. Please try again.</source>
-        <translation>Zelk Halvenor se cerró mientras se creaba el grupo RAID en %1. Ahora que se ha vuelto a leer, la caja no muestra ningún grupo RAID nuevo. Inténtelo de nuevo.</translation>
-    </message>
-    <message>
-        <source>%1 answers again, and it shows that the RAID group was removed.</source>
-        <translation>%1 vuelve a responder y muestra que el grupo RAID se ha eliminado.</translation>
-    </message>
-    <message>
-        <source>%1 answers again, and it still shows the RAID group. Please try again.</source>
-        <translation>%1 vuelve a responder y sigue mostrando el grupo RAID. Inténtelo de nuevo.</translation>
-    </message>
-    <message>
-        <source>%1 answers again, and it shows the new RAID group.</source>
-        <translation>%1 vuelve a responder y muestra el nuevo grupo RAID.</translation>
-    </message>
-    <message>
-        <source>%1 answers again, and it shows no new RAID group. Please try again.</source>
-        <translation>%1 vuelve a responder y no muestra ningún grupo RAID nuevo. Inténtelo de nuevo.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
-        <translation>Zelk Halvenor se cerró mientras se ampliaba el grupo RAID %2 en %1. Ahora que se ha vuelto a leer, la caja muestra la ampliación.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
-        <translation>Zelk Halvenor se cerró mientras se ampliaba el grupo RAID %2 en %1. Ahora que se ha vuelto a leer, la caja muestra el grupo RAID tal como estaba. Inténtelo de nuevo.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
-        <translation>Zelk Halvenor se cerró mientras se migraba el grupo RAID %2 en %1. Ahora que se ha vuelto a leer, la caja muestra la migración.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
-        <translation>Zelk Halvenor se cerró mientras se migraba el grupo RAID %2 en %1. Ahora que se ha vuelto a leer, la caja muestra el grupo RAID tal como estaba. Inténtelo de nuevo.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
-        <translation>Zelk Halvenor se cerró mientras configuraba los grupos RAID de %1. No se sabe si la caja realizó el cambio: revise sus grupos RAID.</translation>
     </message>
 </context>
 <context>

@@ -406,6 +406,90 @@ RAID 10:tä suositellaan sovellusten ja tietokantojen tallennukseen. Menetät pu
         <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure still shows the priority it had. Please try again.</source>
         <translation>Zelk Halvenor sulkeutui, kun RAID-ryhmän %1 uudelleensynkronoinnin prioriteettia muutettiin kohteessa %2. Nyt kun kotelo on luettu uudelleen, se näyttää yhä aiemman prioriteettinsa. Yritä uudelleen.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
+        <translation>Zelk Halvenor sulkeutui, kun se määritti kohteen %1 RAID-ryhmiä. Ei tiedetä, tekikö kotelo muutoksen: tarkista sen RAID-ryhmät.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
+        <translation>Zelk Halvenor sulkeutui, kun RAID-ryhmää %2 laajennettiin kohteessa %1. Nyt kun kotelo on luettu uudelleen, se näyttää laajennuksen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>Zelk Halvenor sulkeutui, kun RAID-ryhmää %2 laajennettiin kohteessa %1. Nyt kun kotelo on luettu uudelleen, se näyttää RAID-ryhmän ennallaan. Yritä uudelleen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
+        <translation>Zelk Halvenor sulkeutui, kun RAID-ryhmää %2 siirrettiin kohteessa %1. Nyt kun kotelo on luettu uudelleen, se näyttää siirron.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>Zelk Halvenor sulkeutui, kun RAID-ryhmää %2 siirrettiin kohteessa %1. Nyt kun kotelo on luettu uudelleen, se näyttää RAID-ryhmän ennallaan. Yritä uudelleen.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows the new RAID group.</source>
+        <translation>Zelk Halvenor -palvelu pysähtyi, kun RAID-ryhmää luotiin kohteeseen %1. Nyt kun palvelu toimii taas, kotelo näyttää uuden RAID-ryhmän.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
+        <translation>Zelk Halvenor -palvelu pysähtyi, kun RAID-ryhmää luotiin kohteeseen %1. Nyt kun palvelu toimii taas, kotelo ei näytä uutta RAID-ryhmää. Yritä uudelleen.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows the new RAID group.</source>
+        <translation>%1 on taas liitetty, ja se näyttää uuden RAID-ryhmän.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows no new RAID group. Please try again.</source>
+        <translation>%1 on taas liitetty, eikä se näytä uutta RAID-ryhmää. Yritä uudelleen.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the new RAID group.</source>
+        <translation>%1 vastaa taas, ja se näyttää uuden RAID-ryhmän.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows no new RAID group. Please try again.</source>
+        <translation>%1 vastaa taas, eikä se näytä uutta RAID-ryhmää. Yritä uudelleen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows the new RAID group.</source>
+        <translation>Zelk Halvenor sulkeutui, kun RAID-ryhmää luotiin kohteeseen %1. Nyt kun kotelo on luettu uudelleen, se näyttää uuden RAID-ryhmän.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows no new RAID group. Please try again.</source>
+        <translation>Zelk Halvenor sulkeutui, kun RAID-ryhmää luotiin kohteeseen %1. Nyt kun kotelo on luettu uudelleen, se ei näytä uutta RAID-ryhmää. Yritä uudelleen.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
+        <translation>Zelk Halvenor -palvelu pysähtyi, kun kohteen %1 RAID-ryhmää poistettiin. Nyt kun palvelu toimii taas, kotelo näyttää, että RAID-ryhmä poistettiin.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
+        <translation>Zelk Halvenor -palvelu pysähtyi, kun kohteen %1 RAID-ryhmää poistettiin. Nyt kun palvelu toimii taas, kotelo näyttää yhä RAID-ryhmän. Yritä uudelleen.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows that the RAID group was removed.</source>
+        <translation>%1 on taas liitetty, ja se näyttää, että RAID-ryhmä poistettiin.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it still shows the RAID group. Please try again.</source>
+        <translation>%1 on taas liitetty, ja se näyttää yhä RAID-ryhmän. Yritä uudelleen.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows that the RAID group was removed.</source>
+        <translation>%1 vastaa taas, ja se näyttää, että RAID-ryhmä poistettiin.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows the RAID group. Please try again.</source>
+        <translation>%1 vastaa taas, ja se näyttää yhä RAID-ryhmän. Yritä uudelleen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure shows that the RAID group was removed.</source>
+        <translation>Zelk Halvenor sulkeutui, kun kohteen %1 RAID-ryhmää poistettiin. Nyt kun kotelo on luettu uudelleen, se näyttää, että RAID-ryhmä poistettiin.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure still shows the RAID group. Please try again.</source>
+        <translation>Zelk Halvenor sulkeutui, kun kohteen %1 RAID-ryhmää poistettiin. Nyt kun kotelo on luettu uudelleen, se näyttää yhä RAID-ryhmän. Yritä uudelleen.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceNaming</name>
@@ -2964,22 +3048,6 @@ Näytetäänkö paketti sen kansiossa? Asenna se järjestelmäsi paketinasentime
         <translation>Zelk Halvenor ei nähnyt poiston päättyvän, mutta kohteessa %1 on nyt eri määrä RAID-ryhmiä. Tarkista sen RAID-ryhmät ennen kuin käytät sitä.</translation>
     </message>
     <message>
-        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
-        <translation>Zelk Halvenor -palvelu pysähtyi, kun kohteen %1 RAID-ryhmää poistettiin. Nyt kun palvelu toimii taas, kotelo näyttää, että RAID-ryhmä poistettiin.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
-        <translation>Zelk Halvenor -palvelu pysähtyi, kun kohteen %1 RAID-ryhmää poistettiin. Nyt kun palvelu toimii taas, kotelo näyttää yhä RAID-ryhmän. Yritä uudelleen.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows the new RAID group.</source>
-        <translation>Zelk Halvenor -palvelu pysähtyi, kun RAID-ryhmää luotiin kohteeseen %1. Nyt kun palvelu toimii taas, kotelo näyttää uuden RAID-ryhmän.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
-        <translation>Zelk Halvenor -palvelu pysähtyi, kun RAID-ryhmää luotiin kohteeseen %1. Nyt kun palvelu toimii taas, kotelo ei näytä uutta RAID-ryhmää. Yritä uudelleen.</translation>
-    </message>
-    <message>
         <source>Format RAID Group</source>
         <translation>Alusta RAID-ryhmä</translation>
     </message>
@@ -2994,74 +3062,6 @@ Näytetäänkö paketti sen kansiossa? Asenna se järjestelmäsi paketinasentime
     <message>
         <source>%1 did not expand RAID group &quot;%2&quot;.</source>
         <translation>%1 ei laajentanut RAID-ryhmää &quot;%2&quot;.</translation>
-    </message>
-    <message>
-        <source>%1 is connected again, and it shows that the RAID group was removed.</source>
-        <translation>%1 on taas liitetty, ja se näyttää, että RAID-ryhmä poistettiin.</translation>
-    </message>
-    <message>
-        <source>%1 is connected again, and it still shows the RAID group. Please try again.</source>
-        <translation>%1 on taas liitetty, ja se näyttää yhä RAID-ryhmän. Yritä uudelleen.</translation>
-    </message>
-    <message>
-        <source>%1 is connected again, and it shows the new RAID group.</source>
-        <translation>%1 on taas liitetty, ja se näyttää uuden RAID-ryhmän.</translation>
-    </message>
-    <message>
-        <source>%1 is connected again, and it shows no new RAID group. Please try again.</source>
-        <translation>%1 on taas liitetty, eikä se näytä uutta RAID-ryhmää. Yritä uudelleen.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure shows that the RAID group was removed.</source>
-        <translation>Zelk Halvenor sulkeutui, kun kohteen %1 RAID-ryhmää poistettiin. Nyt kun kotelo on luettu uudelleen, se näyttää, että RAID-ryhmä poistettiin.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure still shows the RAID group. Please try again.</source>
-        <translation>Zelk Halvenor sulkeutui, kun kohteen %1 RAID-ryhmää poistettiin. Nyt kun kotelo on luettu uudelleen, se näyttää yhä RAID-ryhmän. Yritä uudelleen.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows the new RAID group.</source>
-        <translation>Zelk Halvenor sulkeutui, kun RAID-ryhmää luotiin kohteeseen %1. Nyt kun kotelo on luettu uudelleen, se näyttää uuden RAID-ryhmän.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows no new RAID group. Please try again.</source>
-        <translation>Zelk Halvenor sulkeutui, kun RAID-ryhmää luotiin kohteeseen %1. Nyt kun kotelo on luettu uudelleen, se ei näytä uutta RAID-ryhmää. Yritä uudelleen.</translation>
-    </message>
-    <message>
-        <source>%1 answers again, and it shows that the RAID group was removed.</source>
-        <translation>%1 vastaa taas, ja se näyttää, että RAID-ryhmä poistettiin.</translation>
-    </message>
-    <message>
-        <source>%1 answers again, and it still shows the RAID group. Please try again.</source>
-        <translation>%1 vastaa taas, ja se näyttää yhä RAID-ryhmän. Yritä uudelleen.</translation>
-    </message>
-    <message>
-        <source>%1 answers again, and it shows the new RAID group.</source>
-        <translation>%1 vastaa taas, ja se näyttää uuden RAID-ryhmän.</translation>
-    </message>
-    <message>
-        <source>%1 answers again, and it shows no new RAID group. Please try again.</source>
-        <translation>%1 vastaa taas, eikä se näytä uutta RAID-ryhmää. Yritä uudelleen.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
-        <translation>Zelk Halvenor sulkeutui, kun RAID-ryhmää %2 laajennettiin kohteessa %1. Nyt kun kotelo on luettu uudelleen, se näyttää laajennuksen.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
-        <translation>Zelk Halvenor sulkeutui, kun RAID-ryhmää %2 laajennettiin kohteessa %1. Nyt kun kotelo on luettu uudelleen, se näyttää RAID-ryhmän ennallaan. Yritä uudelleen.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
-        <translation>Zelk Halvenor sulkeutui, kun RAID-ryhmää %2 siirrettiin kohteessa %1. Nyt kun kotelo on luettu uudelleen, se näyttää siirron.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
-        <translation>Zelk Halvenor sulkeutui, kun RAID-ryhmää %2 siirrettiin kohteessa %1. Nyt kun kotelo on luettu uudelleen, se näyttää RAID-ryhmän ennallaan. Yritä uudelleen.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
-        <translation>Zelk Halvenor sulkeutui, kun se määritti kohteen %1 RAID-ryhmiä. Ei tiedetä, tekikö kotelo muutoksen: tarkista sen RAID-ryhmät.</translation>
     </message>
 </context>
 <context>

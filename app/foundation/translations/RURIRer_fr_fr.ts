@@ -406,6 +406,90 @@ Le RAID 10 est recommandé pour le stockage d&apos;applications ou de bases de d
         <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure still shows the priority it had. Please try again.</source>
         <translation>Zelk Halvenor s’est arrêté pendant la modification de la priorité de resynchronisation du groupe RAID %1 sur %2. Maintenant que le boîtier a été relu, il affiche toujours la priorité qu’il avait. Veuillez réessayer.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
+        <translation>Zelk Halvenor s’est arrêté pendant qu’il configurait les groupes RAID de %1. On ne sait pas si le boîtier a effectué la modification&#xa0;: vérifiez ses groupes RAID.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
+        <translation>Zelk Halvenor s’est arrêté pendant l’extension du groupe RAID %2 sur %1. Maintenant que le boîtier a été relu, il affiche l’extension.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>Zelk Halvenor s’est arrêté pendant l’extension du groupe RAID %2 sur %1. Maintenant que le boîtier a été relu, il affiche le groupe RAID tel qu’il était. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
+        <translation>Zelk Halvenor s’est arrêté pendant la migration du groupe RAID %2 sur %1. Maintenant que le boîtier a été relu, il affiche la migration.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>Zelk Halvenor s’est arrêté pendant la migration du groupe RAID %2 sur %1. Maintenant que le boîtier a été relu, il affiche le groupe RAID tel qu’il était. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows the new RAID group.</source>
+        <translation>Le service Zelk Halvenor s&apos;est arrêté pendant la création du groupe RAID sur %1. Maintenant qu&apos;il fonctionne de nouveau, le boîtier affiche le nouveau groupe RAID.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
+        <translation>Le service Zelk Halvenor s&apos;est arrêté pendant la création du groupe RAID sur %1. Maintenant qu&apos;il fonctionne de nouveau, le boîtier n&apos;affiche aucun nouveau groupe RAID. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows the new RAID group.</source>
+        <translation>%1 est de nouveau connecté et montre le nouveau groupe RAID.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows no new RAID group. Please try again.</source>
+        <translation>%1 est de nouveau connecté et n&apos;affiche aucun nouveau groupe RAID. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the new RAID group.</source>
+        <translation>%1 répond de nouveau et montre le nouveau groupe RAID.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows no new RAID group. Please try again.</source>
+        <translation>%1 répond de nouveau et n&apos;affiche aucun nouveau groupe RAID. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows the new RAID group.</source>
+        <translation>Zelk Halvenor s’est arrêté pendant la création du groupe RAID sur %1. Maintenant que le boîtier a été relu, il affiche le nouveau groupe RAID.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows no new RAID group. Please try again.</source>
+        <translation>Zelk Halvenor s’est arrêté pendant la création du groupe RAID sur %1. Maintenant que le boîtier a été relu, il n’affiche aucun nouveau groupe RAID. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
+        <translation>Le service Zelk Halvenor s&apos;est arrêté pendant la suppression du groupe RAID de %1. Maintenant qu&apos;il fonctionne de nouveau, le boîtier montre que le groupe RAID a été supprimé.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
+        <translation>Le service Zelk Halvenor s&apos;est arrêté pendant la suppression du groupe RAID de %1. Maintenant qu&apos;il fonctionne de nouveau, le boîtier affiche toujours le groupe RAID. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows that the RAID group was removed.</source>
+        <translation>%1 est de nouveau connecté et montre que le groupe RAID a été supprimé.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it still shows the RAID group. Please try again.</source>
+        <translation>%1 est de nouveau connecté et montre toujours le groupe RAID. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows that the RAID group was removed.</source>
+        <translation>%1 répond de nouveau et montre que le groupe RAID a été supprimé.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows the RAID group. Please try again.</source>
+        <translation>%1 répond de nouveau et montre toujours le groupe RAID. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure shows that the RAID group was removed.</source>
+        <translation>Zelk Halvenor s’est arrêté pendant la suppression du groupe RAID de %1. Maintenant que le boîtier a été relu, il montre que le groupe RAID a été supprimé.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure still shows the RAID group. Please try again.</source>
+        <translation>Zelk Halvenor s’est arrêté pendant la suppression du groupe RAID de %1. Maintenant que le boîtier a été relu, il affiche toujours le groupe RAID. Veuillez réessayer.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceNaming</name>
@@ -2964,22 +3048,6 @@ Afficher le paquet dans son dossier&#x202f;? Installez-le avec le programme d&ap
         <translation>Zelk Halvenor n&apos;a pas vu la fin de la suppression, mais %1 compte maintenant un autre nombre de groupes RAID. Vérifiez ses groupes RAID avant de l&apos;utiliser.</translation>
     </message>
     <message>
-        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
-        <translation>Le service Zelk Halvenor s&apos;est arrêté pendant la suppression du groupe RAID de %1. Maintenant qu&apos;il fonctionne de nouveau, le boîtier montre que le groupe RAID a été supprimé.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
-        <translation>Le service Zelk Halvenor s&apos;est arrêté pendant la suppression du groupe RAID de %1. Maintenant qu&apos;il fonctionne de nouveau, le boîtier affiche toujours le groupe RAID. Veuillez réessayer.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows the new RAID group.</source>
-        <translation>Le service Zelk Halvenor s&apos;est arrêté pendant la création du groupe RAID sur %1. Maintenant qu&apos;il fonctionne de nouveau, le boîtier affiche le nouveau groupe RAID.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
-        <translation>Le service Zelk Halvenor s&apos;est arrêté pendant la création du groupe RAID sur %1. Maintenant qu&apos;il fonctionne de nouveau, le boîtier n&apos;affiche aucun nouveau groupe RAID. Veuillez réessayer.</translation>
-    </message>
-    <message>
         <source>Format RAID Group</source>
         <translation>Formater le groupe RAID</translation>
     </message>
@@ -2994,74 +3062,6 @@ Afficher le paquet dans son dossier&#x202f;? Installez-le avec le programme d&ap
     <message>
         <source>%1 did not expand RAID group &quot;%2&quot;.</source>
         <translation>%1 n&apos;a pas étendu le groupe RAID «&#x202f;%2&#x202f;».</translation>
-    </message>
-    <message>
-        <source>%1 is connected again, and it shows that the RAID group was removed.</source>
-        <translation>%1 est de nouveau connecté et montre que le groupe RAID a été supprimé.</translation>
-    </message>
-    <message>
-        <source>%1 is connected again, and it still shows the RAID group. Please try again.</source>
-        <translation>%1 est de nouveau connecté et montre toujours le groupe RAID. Veuillez réessayer.</translation>
-    </message>
-    <message>
-        <source>%1 is connected again, and it shows the new RAID group.</source>
-        <translation>%1 est de nouveau connecté et montre le nouveau groupe RAID.</translation>
-    </message>
-    <message>
-        <source>%1 is connected again, and it shows no new RAID group. Please try again.</source>
-        <translation>%1 est de nouveau connecté et n&apos;affiche aucun nouveau groupe RAID. Veuillez réessayer.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure shows that the RAID group was removed.</source>
-        <translation>Zelk Halvenor s’est arrêté pendant la suppression du groupe RAID de %1. Maintenant que le boîtier a été relu, il montre que le groupe RAID a été supprimé.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure still shows the RAID group. Please try again.</source>
-        <translation>Zelk Halvenor s’est arrêté pendant la suppression du groupe RAID de %1. Maintenant que le boîtier a été relu, il affiche toujours le groupe RAID. Veuillez réessayer.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows the new RAID group.</source>
-        <translation>Zelk Halvenor s’est arrêté pendant la création du groupe RAID sur %1. Maintenant que le boîtier a été relu, il affiche le nouveau groupe RAID.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows no new RAID group. Please try again.</source>
-        <translation>Zelk Halvenor s’est arrêté pendant la création du groupe RAID sur %1. Maintenant que le boîtier a été relu, il n’affiche aucun nouveau groupe RAID. Veuillez réessayer.</translation>
-    </message>
-    <message>
-        <source>%1 answers again, and it shows that the RAID group was removed.</source>
-        <translation>%1 répond de nouveau et montre que le groupe RAID a été supprimé.</translation>
-    </message>
-    <message>
-        <source>%1 answers again, and it still shows the RAID group. Please try again.</source>
-        <translation>%1 répond de nouveau et montre toujours le groupe RAID. Veuillez réessayer.</translation>
-    </message>
-    <message>
-        <source>%1 answers again, and it shows the new RAID group.</source>
-        <translation>%1 répond de nouveau et montre le nouveau groupe RAID.</translation>
-    </message>
-    <message>
-        <source>%1 answers again, and it shows no new RAID group. Please try again.</source>
-        <translation>%1 répond de nouveau et n&apos;affiche aucun nouveau groupe RAID. Veuillez réessayer.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
-        <translation>Zelk Halvenor s’est arrêté pendant l’extension du groupe RAID %2 sur %1. Maintenant que le boîtier a été relu, il affiche l’extension.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
-        <translation>Zelk Halvenor s’est arrêté pendant l’extension du groupe RAID %2 sur %1. Maintenant que le boîtier a été relu, il affiche le groupe RAID tel qu’il était. Veuillez réessayer.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
-        <translation>Zelk Halvenor s’est arrêté pendant la migration du groupe RAID %2 sur %1. Maintenant que le boîtier a été relu, il affiche la migration.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
-        <translation>Zelk Halvenor s’est arrêté pendant la migration du groupe RAID %2 sur %1. Maintenant que le boîtier a été relu, il affiche le groupe RAID tel qu’il était. Veuillez réessayer.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
-        <translation>Zelk Halvenor s’est arrêté pendant qu’il configurait les groupes RAID de %1. On ne sait pas si le boîtier a effectué la modification&#xa0;: vérifiez ses groupes RAID.</translation>
     </message>
 </context>
 <context>

@@ -405,6 +405,90 @@ A RAID 10 alkalmazás- vagy adatbázis-tároláshoz ajánlott. A teljes tárhely
         <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure still shows the priority it had. Please try again.</source>
         <translation>A Zelk Halvenor leállt, miközben a(z) %2 %1. RAID-csoportjának újraszinkronizálási prioritása módosult. Most, hogy a ház újra be lett olvasva, továbbra is a korábbi prioritást mutatja. Próbálja újra.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
+        <translation>A Zelk Halvenor leállt, miközben a(z) %1 RAID-csoportjait konfigurálta. Nem ismert, hogy a ház végrehajtotta-e a módosítást: ellenőrizze a RAID-csoportjait.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
+        <translation>A Zelk Halvenor leállt, miközben a(z) %1 %2. RAID-csoportjának bővítése folyt. Most, hogy a ház újra be lett olvasva, a bővítést mutatja.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>A Zelk Halvenor leállt, miközben a(z) %1 %2. RAID-csoportjának bővítése folyt. Most, hogy a ház újra be lett olvasva, a RAID-csoportot változatlanul mutatja. Próbálja újra.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
+        <translation>A Zelk Halvenor leállt, miközben a(z) %1 %2. RAID-csoportjának migrálása folyt. Most, hogy a ház újra be lett olvasva, a migrálást mutatja.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>A Zelk Halvenor leállt, miközben a(z) %1 %2. RAID-csoportjának migrálása folyt. Most, hogy a ház újra be lett olvasva, a RAID-csoportot változatlanul mutatja. Próbálja újra.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows the new RAID group.</source>
+        <translation>A Zelk Halvenor szolgáltatás leállt, miközben a RAID-csoport létrehozása folyt itt: %1. Most, hogy ismét fut, a ház mutatja az új RAID-csoportot.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
+        <translation>A Zelk Halvenor szolgáltatás leállt, miközben a RAID-csoport létrehozása folyt itt: %1. Most, hogy ismét fut, a ház nem mutat új RAID-csoportot. Próbálja újra.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows the new RAID group.</source>
+        <translation>A(z) %1 újra csatlakozik, és mutatja az új RAID-csoportot.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows no new RAID group. Please try again.</source>
+        <translation>A(z) %1 újra csatlakozik, de nem mutat új RAID-csoportot. Próbálja újra.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the new RAID group.</source>
+        <translation>A(z) %1 újra válaszol, és mutatja az új RAID-csoportot.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows no new RAID group. Please try again.</source>
+        <translation>A(z) %1 újra válaszol, de nem mutat új RAID-csoportot. Próbálja újra.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows the new RAID group.</source>
+        <translation>A Zelk Halvenor leállt, miközben a RAID-csoport létrehozása folyt itt: %1. Most, hogy a ház újra be lett olvasva, mutatja az új RAID-csoportot.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows no new RAID group. Please try again.</source>
+        <translation>A Zelk Halvenor leállt, miközben a RAID-csoport létrehozása folyt itt: %1. Most, hogy a ház újra be lett olvasva, nem mutat új RAID-csoportot. Próbálja újra.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
+        <translation>A Zelk Halvenor szolgáltatás leállt, miközben a(z) %1 RAID-csoportjának eltávolítása folyt. Most, hogy ismét fut, a ház azt mutatja, hogy a RAID-csoport eltávolításra került.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
+        <translation>A Zelk Halvenor szolgáltatás leállt, miközben a(z) %1 RAID-csoportjának eltávolítása folyt. Most, hogy ismét fut, a ház továbbra is mutatja a RAID-csoportot. Próbálja újra.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows that the RAID group was removed.</source>
+        <translation>A(z) %1 újra csatlakozik, és azt mutatja, hogy a RAID-csoport el lett távolítva.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it still shows the RAID group. Please try again.</source>
+        <translation>A(z) %1 újra csatlakozik, és még mindig mutatja a RAID-csoportot. Próbálja újra.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows that the RAID group was removed.</source>
+        <translation>A(z) %1 újra válaszol, és azt mutatja, hogy a RAID-csoport el lett távolítva.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows the RAID group. Please try again.</source>
+        <translation>A(z) %1 újra válaszol, és még mindig mutatja a RAID-csoportot. Próbálja újra.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure shows that the RAID group was removed.</source>
+        <translation>A Zelk Halvenor leállt, miközben a(z) %1 RAID-csoportjának eltávolítása folyt. Most, hogy a ház újra be lett olvasva, azt mutatja, hogy a RAID-csoport eltávolításra került.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure still shows the RAID group. Please try again.</source>
+        <translation>A Zelk Halvenor leállt, miközben a(z) %1 RAID-csoportjának eltávolítása folyt. Most, hogy a ház újra be lett olvasva, továbbra is mutatja a RAID-csoportot. Próbálja újra.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceNaming</name>
@@ -2960,22 +3044,6 @@ Megjelenjen a csomag a mappájában? Telepítse a rendszer csomagtelepítőjéve
         <translation>A Zelk Halvenor nem látta az eltávolítás végét, de a(z) %1 most más számú RAID-csoporttal rendelkezik. Használat előtt ellenőrizze a RAID-csoportjait.</translation>
     </message>
     <message>
-        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
-        <translation>A Zelk Halvenor szolgáltatás leállt, miközben a(z) %1 RAID-csoportjának eltávolítása folyt. Most, hogy ismét fut, a ház azt mutatja, hogy a RAID-csoport eltávolításra került.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
-        <translation>A Zelk Halvenor szolgáltatás leállt, miközben a(z) %1 RAID-csoportjának eltávolítása folyt. Most, hogy ismét fut, a ház továbbra is mutatja a RAID-csoportot. Próbálja újra.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows the new RAID group.</source>
-        <translation>A Zelk Halvenor szolgáltatás leállt, miközben a RAID-csoport létrehozása folyt itt: %1. Most, hogy ismét fut, a ház mutatja az új RAID-csoportot.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
-        <translation>A Zelk Halvenor szolgáltatás leállt, miközben a RAID-csoport létrehozása folyt itt: %1. Most, hogy ismét fut, a ház nem mutat új RAID-csoportot. Próbálja újra.</translation>
-    </message>
-    <message>
         <source>Format RAID Group</source>
         <translation>RAID-csoport formázása</translation>
     </message>
@@ -2990,74 +3058,6 @@ Megjelenjen a csomag a mappájában? Telepítse a rendszer csomagtelepítőjéve
     <message>
         <source>%1 did not expand RAID group &quot;%2&quot;.</source>
         <translation>A(z) %1 nem bővítette a(z) „%2” RAID-csoportot.</translation>
-    </message>
-    <message>
-        <source>%1 is connected again, and it shows that the RAID group was removed.</source>
-        <translation>A(z) %1 újra csatlakozik, és azt mutatja, hogy a RAID-csoport el lett távolítva.</translation>
-    </message>
-    <message>
-        <source>%1 is connected again, and it still shows the RAID group. Please try again.</source>
-        <translation>A(z) %1 újra csatlakozik, és még mindig mutatja a RAID-csoportot. Próbálja újra.</translation>
-    </message>
-    <message>
-        <source>%1 is connected again, and it shows the new RAID group.</source>
-        <translation>A(z) %1 újra csatlakozik, és mutatja az új RAID-csoportot.</translation>
-    </message>
-    <message>
-        <source>%1 is connected again, and it shows no new RAID group. Please try again.</source>
-        <translation>A(z) %1 újra csatlakozik, de nem mutat új RAID-csoportot. Próbálja újra.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure shows that the RAID group was removed.</source>
-        <translation>A Zelk Halvenor leállt, miközben a(z) %1 RAID-csoportjának eltávolítása folyt. Most, hogy a ház újra be lett olvasva, azt mutatja, hogy a RAID-csoport eltávolításra került.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure still shows the RAID group. Please try again.</source>
-        <translation>A Zelk Halvenor leállt, miközben a(z) %1 RAID-csoportjának eltávolítása folyt. Most, hogy a ház újra be lett olvasva, továbbra is mutatja a RAID-csoportot. Próbálja újra.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows the new RAID group.</source>
-        <translation>A Zelk Halvenor leállt, miközben a RAID-csoport létrehozása folyt itt: %1. Most, hogy a ház újra be lett olvasva, mutatja az új RAID-csoportot.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows no new RAID group. Please try again.</source>
-        <translation>A Zelk Halvenor leállt, miközben a RAID-csoport létrehozása folyt itt: %1. Most, hogy a ház újra be lett olvasva, nem mutat új RAID-csoportot. Próbálja újra.</translation>
-    </message>
-    <message>
-        <source>%1 answers again, and it shows that the RAID group was removed.</source>
-        <translation>A(z) %1 újra válaszol, és azt mutatja, hogy a RAID-csoport el lett távolítva.</translation>
-    </message>
-    <message>
-        <source>%1 answers again, and it still shows the RAID group. Please try again.</source>
-        <translation>A(z) %1 újra válaszol, és még mindig mutatja a RAID-csoportot. Próbálja újra.</translation>
-    </message>
-    <message>
-        <source>%1 answers again, and it shows the new RAID group.</source>
-        <translation>A(z) %1 újra válaszol, és mutatja az új RAID-csoportot.</translation>
-    </message>
-    <message>
-        <source>%1 answers again, and it shows no new RAID group. Please try again.</source>
-        <translation>A(z) %1 újra válaszol, de nem mutat új RAID-csoportot. Próbálja újra.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
-        <translation>A Zelk Halvenor leállt, miközben a(z) %1 %2. RAID-csoportjának bővítése folyt. Most, hogy a ház újra be lett olvasva, a bővítést mutatja.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
-        <translation>A Zelk Halvenor leállt, miközben a(z) %1 %2. RAID-csoportjának bővítése folyt. Most, hogy a ház újra be lett olvasva, a RAID-csoportot változatlanul mutatja. Próbálja újra.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
-        <translation>A Zelk Halvenor leállt, miközben a(z) %1 %2. RAID-csoportjának migrálása folyt. Most, hogy a ház újra be lett olvasva, a migrálást mutatja.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
-        <translation>A Zelk Halvenor leállt, miközben a(z) %1 %2. RAID-csoportjának migrálása folyt. Most, hogy a ház újra be lett olvasva, a RAID-csoportot változatlanul mutatja. Próbálja újra.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
-        <translation>A Zelk Halvenor leállt, miközben a(z) %1 RAID-csoportjait konfigurálta. Nem ismert, hogy a ház végrehajtotta-e a módosítást: ellenőrizze a RAID-csoportjait.</translation>
     </message>
 </context>
 <context>

@@ -406,6 +406,90 @@ RAID 10 è consigliato per applicazioni e database. Si perde metà dello spazio 
         <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure still shows the priority it had. Please try again.</source>
         <translation>Zelk Halvenor si è chiuso durante la modifica della priorità di risincronizzazione del gruppo RAID %1 su %2. Ora che il contenitore è stato riletto, mostra ancora la priorità che aveva. Riprovare.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
+        <translation>Zelk Halvenor si è chiuso mentre configurava i gruppi RAID di %1. Non è noto se il contenitore abbia applicato la modifica: controllarne i gruppi RAID.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
+        <translation>Zelk Halvenor si è chiuso durante l’espansione del gruppo RAID %2 su %1. Ora che il contenitore è stato riletto, mostra l’espansione.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>Zelk Halvenor si è chiuso durante l’espansione del gruppo RAID %2 su %1. Ora che il contenitore è stato riletto, mostra il gruppo RAID com’era. Riprovare.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
+        <translation>Zelk Halvenor si è chiuso durante la migrazione del gruppo RAID %2 su %1. Ora che il contenitore è stato riletto, mostra la migrazione.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>Zelk Halvenor si è chiuso durante la migrazione del gruppo RAID %2 su %1. Ora che il contenitore è stato riletto, mostra il gruppo RAID com’era. Riprovare.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows the new RAID group.</source>
+        <translation>Il servizio Zelk Halvenor si è fermato durante la creazione del gruppo RAID su %1. Ora che funziona di nuovo, il contenitore mostra il nuovo gruppo RAID.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
+        <translation>Il servizio Zelk Halvenor si è fermato durante la creazione del gruppo RAID su %1. Ora che funziona di nuovo, il contenitore non mostra alcun nuovo gruppo RAID. Riprovare.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows the new RAID group.</source>
+        <translation>%1 è di nuovo collegato e mostra il nuovo gruppo RAID.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows no new RAID group. Please try again.</source>
+        <translation>%1 è di nuovo collegato e non mostra alcun nuovo gruppo RAID. Riprovare.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the new RAID group.</source>
+        <translation>%1 risponde di nuovo e mostra il nuovo gruppo RAID.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows no new RAID group. Please try again.</source>
+        <translation>%1 risponde di nuovo e non mostra alcun nuovo gruppo RAID. Riprovare.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows the new RAID group.</source>
+        <translation>Zelk Halvenor si è chiuso durante la creazione del gruppo RAID su %1. Ora che il contenitore è stato riletto, mostra il nuovo gruppo RAID.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows no new RAID group. Please try again.</source>
+        <translation>Zelk Halvenor si è chiuso durante la creazione del gruppo RAID su %1. Ora che il contenitore è stato riletto, non mostra alcun nuovo gruppo RAID. Riprovare.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
+        <translation>Il servizio Zelk Halvenor si è fermato durante la rimozione del gruppo RAID di %1. Ora che funziona di nuovo, il contenitore mostra che il gruppo RAID è stato rimosso.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
+        <translation>Il servizio Zelk Halvenor si è fermato durante la rimozione del gruppo RAID di %1. Ora che funziona di nuovo, il contenitore mostra ancora il gruppo RAID. Riprovare.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows that the RAID group was removed.</source>
+        <translation>%1 è di nuovo collegato e mostra che il gruppo RAID è stato rimosso.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it still shows the RAID group. Please try again.</source>
+        <translation>%1 è di nuovo collegato e mostra ancora il gruppo RAID. Riprovare.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows that the RAID group was removed.</source>
+        <translation>%1 risponde di nuovo e mostra che il gruppo RAID è stato rimosso.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows the RAID group. Please try again.</source>
+        <translation>%1 risponde di nuovo e mostra ancora il gruppo RAID. Riprovare.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure shows that the RAID group was removed.</source>
+        <translation>Zelk Halvenor si è chiuso durante la rimozione del gruppo RAID di %1. Ora che il contenitore è stato riletto, mostra che il gruppo RAID è stato rimosso.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure still shows the RAID group. Please try again.</source>
+        <translation>Zelk Halvenor si è chiuso durante la rimozione del gruppo RAID di %1. Ora che il contenitore è stato riletto, mostra ancora il gruppo RAID. Riprovare.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceNaming</name>
@@ -2964,22 +3048,6 @@ Mostrare il pacchetto nella sua cartella? Installarlo con il programma di instal
         <translation>Zelk Halvenor non ha visto terminare la rimozione, ma ora %1 ha un numero diverso di gruppi RAID. Controllarne i gruppi RAID prima di usarlo.</translation>
     </message>
     <message>
-        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
-        <translation>Il servizio Zelk Halvenor si è fermato durante la rimozione del gruppo RAID di %1. Ora che funziona di nuovo, il contenitore mostra che il gruppo RAID è stato rimosso.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
-        <translation>Il servizio Zelk Halvenor si è fermato durante la rimozione del gruppo RAID di %1. Ora che funziona di nuovo, il contenitore mostra ancora il gruppo RAID. Riprovare.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows the new RAID group.</source>
-        <translation>Il servizio Zelk Halvenor si è fermato durante la creazione del gruppo RAID su %1. Ora che funziona di nuovo, il contenitore mostra il nuovo gruppo RAID.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
-        <translation>Il servizio Zelk Halvenor si è fermato durante la creazione del gruppo RAID su %1. Ora che funziona di nuovo, il contenitore non mostra alcun nuovo gruppo RAID. Riprovare.</translation>
-    </message>
-    <message>
         <source>Format RAID Group</source>
         <translation>Formatta gruppo RAID</translation>
     </message>
@@ -2994,74 +3062,6 @@ Mostrare il pacchetto nella sua cartella? Installarlo con il programma di instal
     <message>
         <source>%1 did not expand RAID group &quot;%2&quot;.</source>
         <translation>%1 non ha espanso il gruppo RAID &quot;%2&quot;.</translation>
-    </message>
-    <message>
-        <source>%1 is connected again, and it shows that the RAID group was removed.</source>
-        <translation>%1 è di nuovo collegato e mostra che il gruppo RAID è stato rimosso.</translation>
-    </message>
-    <message>
-        <source>%1 is connected again, and it still shows the RAID group. Please try again.</source>
-        <translation>%1 è di nuovo collegato e mostra ancora il gruppo RAID. Riprovare.</translation>
-    </message>
-    <message>
-        <source>%1 is connected again, and it shows the new RAID group.</source>
-        <translation>%1 è di nuovo collegato e mostra il nuovo gruppo RAID.</translation>
-    </message>
-    <message>
-        <source>%1 is connected again, and it shows no new RAID group. Please try again.</source>
-        <translation>%1 è di nuovo collegato e non mostra alcun nuovo gruppo RAID. Riprovare.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure shows that the RAID group was removed.</source>
-        <translation>Zelk Halvenor si è chiuso durante la rimozione del gruppo RAID di %1. Ora che il contenitore è stato riletto, mostra che il gruppo RAID è stato rimosso.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure still shows the RAID group. Please try again.</source>
-        <translation>Zelk Halvenor si è chiuso durante la rimozione del gruppo RAID di %1. Ora che il contenitore è stato riletto, mostra ancora il gruppo RAID. Riprovare.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows the new RAID group.</source>
-        <translation>Zelk Halvenor si è chiuso durante la creazione del gruppo RAID su %1. Ora che il contenitore è stato riletto, mostra il nuovo gruppo RAID.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows no new RAID group. Please try again.</source>
-        <translation>Zelk Halvenor si è chiuso durante la creazione del gruppo RAID su %1. Ora che il contenitore è stato riletto, non mostra alcun nuovo gruppo RAID. Riprovare.</translation>
-    </message>
-    <message>
-        <source>%1 answers again, and it shows that the RAID group was removed.</source>
-        <translation>%1 risponde di nuovo e mostra che il gruppo RAID è stato rimosso.</translation>
-    </message>
-    <message>
-        <source>%1 answers again, and it still shows the RAID group. Please try again.</source>
-        <translation>%1 risponde di nuovo e mostra ancora il gruppo RAID. Riprovare.</translation>
-    </message>
-    <message>
-        <source>%1 answers again, and it shows the new RAID group.</source>
-        <translation>%1 risponde di nuovo e mostra il nuovo gruppo RAID.</translation>
-    </message>
-    <message>
-        <source>%1 answers again, and it shows no new RAID group. Please try again.</source>
-        <translation>%1 risponde di nuovo e non mostra alcun nuovo gruppo RAID. Riprovare.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
-        <translation>Zelk Halvenor si è chiuso durante l’espansione del gruppo RAID %2 su %1. Ora che il contenitore è stato riletto, mostra l’espansione.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
-        <translation>Zelk Halvenor si è chiuso durante l’espansione del gruppo RAID %2 su %1. Ora che il contenitore è stato riletto, mostra il gruppo RAID com’era. Riprovare.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
-        <translation>Zelk Halvenor si è chiuso durante la migrazione del gruppo RAID %2 su %1. Ora che il contenitore è stato riletto, mostra la migrazione.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
-        <translation>Zelk Halvenor si è chiuso durante la migrazione del gruppo RAID %2 su %1. Ora che il contenitore è stato riletto, mostra il gruppo RAID com’era. Riprovare.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
-        <translation>Zelk Halvenor si è chiuso mentre configurava i gruppi RAID di %1. Non è noto se il contenitore abbia applicato la modifica: controllarne i gruppi RAID.</translation>
     </message>
 </context>
 <context>

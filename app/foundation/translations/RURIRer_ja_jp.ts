@@ -405,6 +405,90 @@ RAID 10 はアプリケーションやデータベースのストレージに推
         <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure still shows the priority it had. Please try again.</source>
         <translation>%2 の RAID グループ %1 の再同期の優先度の変更中に Zelk Halvenor が終了しました。エンクロージャーを再度読み取りましたが、以前の優先度のままです。もう一度お試しください。</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
+        <translation>Zelk Halvenor は %1 の RAID グループを構成している間に終了しました。エンクロージャーが変更を行ったかどうかは不明です。RAID グループを確認してください。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
+        <translation>%1 の RAID グループ %2 の拡張中に Zelk Halvenor が終了しました。エンクロージャーを再度読み取ったところ、拡張が表示されています。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>%1 の RAID グループ %2 の拡張中に Zelk Halvenor が終了しました。エンクロージャーを再度読み取りましたが、RAID グループは以前のままです。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
+        <translation>%1 の RAID グループ %2 の移行中に Zelk Halvenor が終了しました。エンクロージャーを再度読み取ったところ、移行が表示されています。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>%1 の RAID グループ %2 の移行中に Zelk Halvenor が終了しました。エンクロージャーを再度読み取りましたが、RAID グループは以前のままです。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows the new RAID group.</source>
+        <translation>%1 での RAID グループの作成中に Zelk Halvenor サービスが停止しました。サービスが再び動作し、エンクロージャーに新しい RAID グループが表示されています。</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
+        <translation>%1 での RAID グループの作成中に Zelk Halvenor サービスが停止しました。サービスが再び動作しましたが、エンクロージャーに新しい RAID グループは表示されていません。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows the new RAID group.</source>
+        <translation>%1 が再び接続され、新しい RAID グループが表示されています。</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows no new RAID group. Please try again.</source>
+        <translation>%1 が再び接続されましたが、新しい RAID グループは表示されていません。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the new RAID group.</source>
+        <translation>%1 が再び応答し、新しい RAID グループが表示されています。</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows no new RAID group. Please try again.</source>
+        <translation>%1 は再び応答していますが、新しい RAID グループは表示されていません。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows the new RAID group.</source>
+        <translation>%1 で RAID グループの作成中に Zelk Halvenor が終了しました。エンクロージャーを再度読み取ったところ、新しい RAID グループが表示されています。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows no new RAID group. Please try again.</source>
+        <translation>%1 で RAID グループの作成中に Zelk Halvenor が終了しました。エンクロージャーを再度読み取りましたが、新しい RAID グループは表示されていません。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
+        <translation>%1 の RAID グループの削除中に Zelk Halvenor サービスが停止しました。サービスが再び動作し、エンクロージャーでは RAID グループが削除されています。</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
+        <translation>%1 の RAID グループの削除中に Zelk Halvenor サービスが停止しました。サービスが再び動作しましたが、エンクロージャーにはまだ RAID グループが表示されています。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows that the RAID group was removed.</source>
+        <translation>%1 が再び接続され、RAID グループが削除されたことが表示されています。</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it still shows the RAID group. Please try again.</source>
+        <translation>%1 が再び接続されましたが、RAID グループはまだ表示されています。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows that the RAID group was removed.</source>
+        <translation>%1 が再び応答し、RAID グループが削除されたことが表示されています。</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows the RAID group. Please try again.</source>
+        <translation>%1 は再び応答していますが、RAID グループはまだ表示されています。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure shows that the RAID group was removed.</source>
+        <translation>%1 の RAID グループの削除中に Zelk Halvenor が終了しました。エンクロージャーを再度読み取ったところ、RAID グループは削除されています。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure still shows the RAID group. Please try again.</source>
+        <translation>%1 の RAID グループの削除中に Zelk Halvenor が終了しました。エンクロージャーを再度読み取りましたが、RAID グループはまだ表示されています。もう一度お試しください。</translation>
+    </message>
 </context>
 <context>
     <name>DeviceNaming</name>
@@ -2960,22 +3044,6 @@ Show the package in its folder? Install it with your system&apos;s package insta
         <translation>Zelk Halvenor は削除の完了を確認できませんでしたが、%1 の RAID グループの数が変わっています。使用する前に RAID グループを確認してください。</translation>
     </message>
     <message>
-        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
-        <translation>%1 の RAID グループの削除中に Zelk Halvenor サービスが停止しました。サービスが再び動作し、エンクロージャーでは RAID グループが削除されています。</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
-        <translation>%1 の RAID グループの削除中に Zelk Halvenor サービスが停止しました。サービスが再び動作しましたが、エンクロージャーにはまだ RAID グループが表示されています。もう一度お試しください。</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows the new RAID group.</source>
-        <translation>%1 での RAID グループの作成中に Zelk Halvenor サービスが停止しました。サービスが再び動作し、エンクロージャーに新しい RAID グループが表示されています。</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
-        <translation>%1 での RAID グループの作成中に Zelk Halvenor サービスが停止しました。サービスが再び動作しましたが、エンクロージャーに新しい RAID グループは表示されていません。もう一度お試しください。</translation>
-    </message>
-    <message>
         <source>Format RAID Group</source>
         <translation>RAID グループのフォーマット</translation>
     </message>
@@ -2990,74 +3058,6 @@ Show the package in its folder? Install it with your system&apos;s package insta
     <message>
         <source>%1 did not expand RAID group &quot;%2&quot;.</source>
         <translation>%1 は RAID グループ「%2」を拡張しませんでした。</translation>
-    </message>
-    <message>
-        <source>%1 is connected again, and it shows that the RAID group was removed.</source>
-        <translation>%1 が再び接続され、RAID グループが削除されたことが表示されています。</translation>
-    </message>
-    <message>
-        <source>%1 is connected again, and it still shows the RAID group. Please try again.</source>
-        <translation>%1 が再び接続されましたが、RAID グループはまだ表示されています。もう一度お試しください。</translation>
-    </message>
-    <message>
-        <source>%1 is connected again, and it shows the new RAID group.</source>
-        <translation>%1 が再び接続され、新しい RAID グループが表示されています。</translation>
-    </message>
-    <message>
-        <source>%1 is connected again, and it shows no new RAID group. Please try again.</source>
-        <translation>%1 が再び接続されましたが、新しい RAID グループは表示されていません。もう一度お試しください。</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure shows that the RAID group was removed.</source>
-        <translation>%1 の RAID グループの削除中に Zelk Halvenor が終了しました。エンクロージャーを再度読み取ったところ、RAID グループは削除されています。</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure still shows the RAID group. Please try again.</source>
-        <translation>%1 の RAID グループの削除中に Zelk Halvenor が終了しました。エンクロージャーを再度読み取りましたが、RAID グループはまだ表示されています。もう一度お試しください。</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows the new RAID group.</source>
-        <translation>%1 で RAID グループの作成中に Zelk Halvenor が終了しました。エンクロージャーを再度読み取ったところ、新しい RAID グループが表示されています。</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows no new RAID group. Please try again.</source>
-        <translation>%1 で RAID グループの作成中に Zelk Halvenor が終了しました。エンクロージャーを再度読み取りましたが、新しい RAID グループは表示されていません。もう一度お試しください。</translation>
-    </message>
-    <message>
-        <source>%1 answers again, and it shows that the RAID group was removed.</source>
-        <translation>%1 が再び応答し、RAID グループが削除されたことが表示されています。</translation>
-    </message>
-    <message>
-        <source>%1 answers again, and it still shows the RAID group. Please try again.</source>
-        <translation>%1 は再び応答していますが、RAID グループはまだ表示されています。もう一度お試しください。</translation>
-    </message>
-    <message>
-        <source>%1 answers again, and it shows the new RAID group.</source>
-        <translation>%1 が再び応答し、新しい RAID グループが表示されています。</translation>
-    </message>
-    <message>
-        <source>%1 answers again, and it shows no new RAID group. Please try again.</source>
-        <translation>%1 は再び応答していますが、新しい RAID グループは表示されていません。もう一度お試しください。</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
-        <translation>%1 の RAID グループ %2 の拡張中に Zelk Halvenor が終了しました。エンクロージャーを再度読み取ったところ、拡張が表示されています。</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
-        <translation>%1 の RAID グループ %2 の拡張中に Zelk Halvenor が終了しました。エンクロージャーを再度読み取りましたが、RAID グループは以前のままです。もう一度お試しください。</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
-        <translation>%1 の RAID グループ %2 の移行中に Zelk Halvenor が終了しました。エンクロージャーを再度読み取ったところ、移行が表示されています。</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
-        <translation>%1 の RAID グループ %2 の移行中に Zelk Halvenor が終了しました。エンクロージャーを再度読み取りましたが、RAID グループは以前のままです。もう一度お試しください。</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
-        <translation>Zelk Halvenor は %1 の RAID グループを構成している間に終了しました。エンクロージャーが変更を行ったかどうかは不明です。RAID グループを確認してください。</translation>
     </message>
 </context>
 <context>

@@ -405,6 +405,90 @@ RAID 10은 애플리케이션 또는 데이터베이스 스토리지용으로 �
         <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure still shows the priority it had. Please try again.</source>
         <translation>%2의 RAID 그룹 %1 재동기화 우선순위를 변경하는 동안 Zelk Halvenor가 종료되었습니다. 인클로저를 다시 읽었지만 여전히 이전 우선순위가 표시됩니다. 다시 시도하십시오.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
+        <translation>Zelk Halvenor가 %1의 RAID 그룹을 구성하는 동안 종료되었습니다. 인클로저가 변경을 적용했는지는 알 수 없습니다. RAID 그룹을 확인하십시오.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
+        <translation>%1의 RAID 그룹 %2을(를) 확장하는 동안 Zelk Halvenor가 종료되었습니다. 인클로저를 다시 읽은 결과 확장이 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>%1의 RAID 그룹 %2을(를) 확장하는 동안 Zelk Halvenor가 종료되었습니다. 인클로저를 다시 읽었지만 RAID 그룹이 이전 상태 그대로 표시됩니다. 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
+        <translation>%1의 RAID 그룹 %2을(를) 마이그레이션하는 동안 Zelk Halvenor가 종료되었습니다. 인클로저를 다시 읽은 결과 마이그레이션이 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>%1의 RAID 그룹 %2을(를) 마이그레이션하는 동안 Zelk Halvenor가 종료되었습니다. 인클로저를 다시 읽었지만 RAID 그룹이 이전 상태 그대로 표시됩니다. 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows the new RAID group.</source>
+        <translation>%1에 RAID 그룹을 만드는 동안 Zelk Halvenor 서비스가 중지되었습니다. 서비스가 다시 실행되어 인클로저에 새 RAID 그룹이 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
+        <translation>%1에 RAID 그룹을 만드는 동안 Zelk Halvenor 서비스가 중지되었습니다. 서비스가 다시 실행되었지만 인클로저에 새 RAID 그룹이 표시되지 않습니다. 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows the new RAID group.</source>
+        <translation>%1이(가) 다시 연결되었으며 새 RAID 그룹이 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows no new RAID group. Please try again.</source>
+        <translation>%1이(가) 다시 연결되었지만 새 RAID 그룹이 표시되지 않습니다. 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the new RAID group.</source>
+        <translation>%1이(가) 다시 응답하며 새 RAID 그룹이 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows no new RAID group. Please try again.</source>
+        <translation>%1이(가) 다시 응답하지만 새 RAID 그룹이 표시되지 않습니다. 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows the new RAID group.</source>
+        <translation>%1에 RAID 그룹을 만드는 동안 Zelk Halvenor가 종료되었습니다. 인클로저를 다시 읽은 결과 새 RAID 그룹이 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows no new RAID group. Please try again.</source>
+        <translation>%1에 RAID 그룹을 만드는 동안 Zelk Halvenor가 종료되었습니다. 인클로저를 다시 읽었지만 새 RAID 그룹이 표시되지 않습니다. 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
+        <translation>%1의 RAID 그룹을 제거하는 동안 Zelk Halvenor 서비스가 중지되었습니다. 서비스가 다시 실행되어 인클로저에서 RAID 그룹이 제거된 것으로 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
+        <translation>%1의 RAID 그룹을 제거하는 동안 Zelk Halvenor 서비스가 중지되었습니다. 서비스가 다시 실행되었지만 인클로저에 RAID 그룹이 여전히 표시됩니다. 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows that the RAID group was removed.</source>
+        <translation>%1이(가) 다시 연결되었으며 RAID 그룹이 제거된 것으로 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it still shows the RAID group. Please try again.</source>
+        <translation>%1이(가) 다시 연결되었지만 RAID 그룹이 아직 표시됩니다. 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows that the RAID group was removed.</source>
+        <translation>%1이(가) 다시 응답하며 RAID 그룹이 제거된 것으로 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows the RAID group. Please try again.</source>
+        <translation>%1이(가) 다시 응답하지만 RAID 그룹이 아직 표시됩니다. 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure shows that the RAID group was removed.</source>
+        <translation>%1의 RAID 그룹을 제거하는 동안 Zelk Halvenor가 종료되었습니다. 인클로저를 다시 읽은 결과 RAID 그룹이 제거된 것으로 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure still shows the RAID group. Please try again.</source>
+        <translation>%1의 RAID 그룹을 제거하는 동안 Zelk Halvenor가 종료되었습니다. 인클로저를 다시 읽었지만 RAID 그룹이 여전히 표시됩니다. 다시 시도하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceNaming</name>
@@ -2960,22 +3044,6 @@ Show the package in its folder? Install it with your system&apos;s package insta
         <translation>Zelk Halvenor에서 제거가 끝나는 것을 확인하지 못했지만 %1의 RAID 그룹 수가 바뀌었습니다. 사용하기 전에 RAID 그룹을 확인하십시오.</translation>
     </message>
     <message>
-        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
-        <translation>%1의 RAID 그룹을 제거하는 동안 Zelk Halvenor 서비스가 중지되었습니다. 서비스가 다시 실행되어 인클로저에서 RAID 그룹이 제거된 것으로 표시됩니다.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
-        <translation>%1의 RAID 그룹을 제거하는 동안 Zelk Halvenor 서비스가 중지되었습니다. 서비스가 다시 실행되었지만 인클로저에 RAID 그룹이 여전히 표시됩니다. 다시 시도하십시오.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows the new RAID group.</source>
-        <translation>%1에 RAID 그룹을 만드는 동안 Zelk Halvenor 서비스가 중지되었습니다. 서비스가 다시 실행되어 인클로저에 새 RAID 그룹이 표시됩니다.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
-        <translation>%1에 RAID 그룹을 만드는 동안 Zelk Halvenor 서비스가 중지되었습니다. 서비스가 다시 실행되었지만 인클로저에 새 RAID 그룹이 표시되지 않습니다. 다시 시도하십시오.</translation>
-    </message>
-    <message>
         <source>Format RAID Group</source>
         <translation>RAID 그룹 포맷</translation>
     </message>
@@ -2990,74 +3058,6 @@ Show the package in its folder? Install it with your system&apos;s package insta
     <message>
         <source>%1 did not expand RAID group &quot;%2&quot;.</source>
         <translation>%1에서 RAID 그룹 &quot;%2&quot;을(를) 확장하지 않았습니다.</translation>
-    </message>
-    <message>
-        <source>%1 is connected again, and it shows that the RAID group was removed.</source>
-        <translation>%1이(가) 다시 연결되었으며 RAID 그룹이 제거된 것으로 표시됩니다.</translation>
-    </message>
-    <message>
-        <source>%1 is connected again, and it still shows the RAID group. Please try again.</source>
-        <translation>%1이(가) 다시 연결되었지만 RAID 그룹이 아직 표시됩니다. 다시 시도하십시오.</translation>
-    </message>
-    <message>
-        <source>%1 is connected again, and it shows the new RAID group.</source>
-        <translation>%1이(가) 다시 연결되었으며 새 RAID 그룹이 표시됩니다.</translation>
-    </message>
-    <message>
-        <source>%1 is connected again, and it shows no new RAID group. Please try again.</source>
-        <translation>%1이(가) 다시 연결되었지만 새 RAID 그룹이 표시되지 않습니다. 다시 시도하십시오.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure shows that the RAID group was removed.</source>
-        <translation>%1의 RAID 그룹을 제거하는 동안 Zelk Halvenor가 종료되었습니다. 인클로저를 다시 읽은 결과 RAID 그룹이 제거된 것으로 표시됩니다.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure still shows the RAID group. Please try again.</source>
-        <translation>%1의 RAID 그룹을 제거하는 동안 Zelk Halvenor가 종료되었습니다. 인클로저를 다시 읽었지만 RAID 그룹이 여전히 표시됩니다. 다시 시도하십시오.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows the new RAID group.</source>
-        <translation>%1에 RAID 그룹을 만드는 동안 Zelk Halvenor가 종료되었습니다. 인클로저를 다시 읽은 결과 새 RAID 그룹이 표시됩니다.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows no new RAID group. Please try again.</source>
-        <translation>%1에 RAID 그룹을 만드는 동안 Zelk Halvenor가 종료되었습니다. 인클로저를 다시 읽었지만 새 RAID 그룹이 표시되지 않습니다. 다시 시도하십시오.</translation>
-    </message>
-    <message>
-        <source>%1 answers again, and it shows that the RAID group was removed.</source>
-        <translation>%1이(가) 다시 응답하며 RAID 그룹이 제거된 것으로 표시됩니다.</translation>
-    </message>
-    <message>
-        <source>%1 answers again, and it still shows the RAID group. Please try again.</source>
-        <translation>%1이(가) 다시 응답하지만 RAID 그룹이 아직 표시됩니다. 다시 시도하십시오.</translation>
-    </message>
-    <message>
-        <source>%1 answers again, and it shows the new RAID group.</source>
-        <translation>%1이(가) 다시 응답하며 새 RAID 그룹이 표시됩니다.</translation>
-    </message>
-    <message>
-        <source>%1 answers again, and it shows no new RAID group. Please try again.</source>
-        <translation>%1이(가) 다시 응답하지만 새 RAID 그룹이 표시되지 않습니다. 다시 시도하십시오.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
-        <translation>%1의 RAID 그룹 %2을(를) 확장하는 동안 Zelk Halvenor가 종료되었습니다. 인클로저를 다시 읽은 결과 확장이 표시됩니다.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
-        <translation>%1의 RAID 그룹 %2을(를) 확장하는 동안 Zelk Halvenor가 종료되었습니다. 인클로저를 다시 읽었지만 RAID 그룹이 이전 상태 그대로 표시됩니다. 다시 시도하십시오.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
-        <translation>%1의 RAID 그룹 %2을(를) 마이그레이션하는 동안 Zelk Halvenor가 종료되었습니다. 인클로저를 다시 읽은 결과 마이그레이션이 표시됩니다.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
-        <translation>%1의 RAID 그룹 %2을(를) 마이그레이션하는 동안 Zelk Halvenor가 종료되었습니다. 인클로저를 다시 읽었지만 RAID 그룹이 이전 상태 그대로 표시됩니다. 다시 시도하십시오.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
-        <translation>Zelk Halvenor가 %1의 RAID 그룹을 구성하는 동안 종료되었습니다. 인클로저가 변경을 적용했는지는 알 수 없습니다. RAID 그룹을 확인하십시오.</translation>
     </message>
 </context>
 <context>

@@ -406,6 +406,90 @@ RAID 10 anbefales for program- eller databaselagring. Du mister halvparten av de
         <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure still shows the priority it had. Please try again.</source>
         <translation>Zelk Halvenor ble avsluttet mens resynkroniseringsprioriteten for RAID-gruppe %1 på %2 ble endret. Nå som kabinettet er lest på nytt, viser det fortsatt prioriteten det hadde. Prøv igjen.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
+        <translation>Zelk Halvenor ble avsluttet mens RAID-gruppene på %1 ble konfigurert. Det er ikke kjent om kabinettet gjorde endringen: Se RAID-gruppene.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
+        <translation>Zelk Halvenor ble avsluttet mens RAID-gruppe %2 på %1 ble utvidet. Nå som kabinettet er lest på nytt, viser det utvidelsen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>Zelk Halvenor ble avsluttet mens RAID-gruppe %2 på %1 ble utvidet. Nå som kabinettet er lest på nytt, viser det RAID-gruppen slik den var. Prøv igjen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
+        <translation>Zelk Halvenor ble avsluttet mens RAID-gruppe %2 på %1 ble migrert. Nå som kabinettet er lest på nytt, viser det migreringen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>Zelk Halvenor ble avsluttet mens RAID-gruppe %2 på %1 ble migrert. Nå som kabinettet er lest på nytt, viser det RAID-gruppen slik den var. Prøv igjen.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows the new RAID group.</source>
+        <translation>Zelk Halvenor-tjenesten stoppet mens RAID-gruppen ble opprettet på %1. Nå som den kjører igjen, viser kabinettet den nye RAID-gruppen.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
+        <translation>Zelk Halvenor-tjenesten stoppet mens RAID-gruppen ble opprettet på %1. Nå som den kjører igjen, viser kabinettet ingen ny RAID-gruppe. Prøv igjen.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows the new RAID group.</source>
+        <translation>%1 er tilkoblet igjen, og den viser den nye RAID-gruppen.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows no new RAID group. Please try again.</source>
+        <translation>%1 er tilkoblet igjen, og den viser ingen ny RAID-gruppe. Prøv igjen.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the new RAID group.</source>
+        <translation>%1 svarer igjen, og den viser den nye RAID-gruppen.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows no new RAID group. Please try again.</source>
+        <translation>%1 svarer igjen, og den viser ingen ny RAID-gruppe. Prøv igjen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows the new RAID group.</source>
+        <translation>Zelk Halvenor ble avsluttet mens RAID-gruppen ble opprettet på %1. Nå som kabinettet er lest på nytt, viser det den nye RAID-gruppen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows no new RAID group. Please try again.</source>
+        <translation>Zelk Halvenor ble avsluttet mens RAID-gruppen ble opprettet på %1. Nå som kabinettet er lest på nytt, viser det ingen ny RAID-gruppe. Prøv igjen.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
+        <translation>Zelk Halvenor-tjenesten stoppet mens RAID-gruppen på %1 ble fjernet. Nå som den kjører igjen, viser kabinettet at RAID-gruppen ble fjernet.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
+        <translation>Zelk Halvenor-tjenesten stoppet mens RAID-gruppen på %1 ble fjernet. Nå som den kjører igjen, viser kabinettet fortsatt RAID-gruppen. Prøv igjen.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows that the RAID group was removed.</source>
+        <translation>%1 er tilkoblet igjen, og den viser at RAID-gruppen ble fjernet.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it still shows the RAID group. Please try again.</source>
+        <translation>%1 er tilkoblet igjen, og den viser fortsatt RAID-gruppen. Prøv igjen.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows that the RAID group was removed.</source>
+        <translation>%1 svarer igjen, og den viser at RAID-gruppen ble fjernet.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows the RAID group. Please try again.</source>
+        <translation>%1 svarer igjen, og den viser fortsatt RAID-gruppen. Prøv igjen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure shows that the RAID group was removed.</source>
+        <translation>Zelk Halvenor ble avsluttet mens RAID-gruppen på %1 ble fjernet. Nå som kabinettet er lest på nytt, viser det at RAID-gruppen ble fjernet.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure still shows the RAID group. Please try again.</source>
+        <translation>Zelk Halvenor ble avsluttet mens RAID-gruppen på %1 ble fjernet. Nå som kabinettet er lest på nytt, viser det fortsatt RAID-gruppen. Prøv igjen.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceNaming</name>
@@ -2964,22 +3048,6 @@ Vise pakken i mappen? Installer den med systemets pakkeinstallasjonsprogram, og 
         <translation>Zelk Halvenor så ikke at fjerningen ble fullført, men %1 har nå et annet antall RAID-grupper. Kontroller RAID-gruppene før du bruker det.</translation>
     </message>
     <message>
-        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
-        <translation>Zelk Halvenor-tjenesten stoppet mens RAID-gruppen på %1 ble fjernet. Nå som den kjører igjen, viser kabinettet at RAID-gruppen ble fjernet.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
-        <translation>Zelk Halvenor-tjenesten stoppet mens RAID-gruppen på %1 ble fjernet. Nå som den kjører igjen, viser kabinettet fortsatt RAID-gruppen. Prøv igjen.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows the new RAID group.</source>
-        <translation>Zelk Halvenor-tjenesten stoppet mens RAID-gruppen ble opprettet på %1. Nå som den kjører igjen, viser kabinettet den nye RAID-gruppen.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
-        <translation>Zelk Halvenor-tjenesten stoppet mens RAID-gruppen ble opprettet på %1. Nå som den kjører igjen, viser kabinettet ingen ny RAID-gruppe. Prøv igjen.</translation>
-    </message>
-    <message>
         <source>Format RAID Group</source>
         <translation>Formater RAID-gruppe</translation>
     </message>
@@ -2994,74 +3062,6 @@ Vise pakken i mappen? Installer den med systemets pakkeinstallasjonsprogram, og 
     <message>
         <source>%1 did not expand RAID group &quot;%2&quot;.</source>
         <translation>%1 utvidet ikke RAID-gruppen «%2».</translation>
-    </message>
-    <message>
-        <source>%1 is connected again, and it shows that the RAID group was removed.</source>
-        <translation>%1 er tilkoblet igjen, og den viser at RAID-gruppen ble fjernet.</translation>
-    </message>
-    <message>
-        <source>%1 is connected again, and it still shows the RAID group. Please try again.</source>
-        <translation>%1 er tilkoblet igjen, og den viser fortsatt RAID-gruppen. Prøv igjen.</translation>
-    </message>
-    <message>
-        <source>%1 is connected again, and it shows the new RAID group.</source>
-        <translation>%1 er tilkoblet igjen, og den viser den nye RAID-gruppen.</translation>
-    </message>
-    <message>
-        <source>%1 is connected again, and it shows no new RAID group. Please try again.</source>
-        <translation>%1 er tilkoblet igjen, og den viser ingen ny RAID-gruppe. Prøv igjen.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure shows that the RAID group was removed.</source>
-        <translation>Zelk Halvenor ble avsluttet mens RAID-gruppen på %1 ble fjernet. Nå som kabinettet er lest på nytt, viser det at RAID-gruppen ble fjernet.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure still shows the RAID group. Please try again.</source>
-        <translation>Zelk Halvenor ble avsluttet mens RAID-gruppen på %1 ble fjernet. Nå som kabinettet er lest på nytt, viser det fortsatt RAID-gruppen. Prøv igjen.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows the new RAID group.</source>
-        <translation>Zelk Halvenor ble avsluttet mens RAID-gruppen ble opprettet på %1. Nå som kabinettet er lest på nytt, viser det den nye RAID-gruppen.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows no new RAID group. Please try again.</source>
-        <translation>Zelk Halvenor ble avsluttet mens RAID-gruppen ble opprettet på %1. Nå som kabinettet er lest på nytt, viser det ingen ny RAID-gruppe. Prøv igjen.</translation>
-    </message>
-    <message>
-        <source>%1 answers again, and it shows that the RAID group was removed.</source>
-        <translation>%1 svarer igjen, og den viser at RAID-gruppen ble fjernet.</translation>
-    </message>
-    <message>
-        <source>%1 answers again, and it still shows the RAID group. Please try again.</source>
-        <translation>%1 svarer igjen, og den viser fortsatt RAID-gruppen. Prøv igjen.</translation>
-    </message>
-    <message>
-        <source>%1 answers again, and it shows the new RAID group.</source>
-        <translation>%1 svarer igjen, og den viser den nye RAID-gruppen.</translation>
-    </message>
-    <message>
-        <source>%1 answers again, and it shows no new RAID group. Please try again.</source>
-        <translation>%1 svarer igjen, og den viser ingen ny RAID-gruppe. Prøv igjen.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
-        <translation>Zelk Halvenor ble avsluttet mens RAID-gruppe %2 på %1 ble utvidet. Nå som kabinettet er lest på nytt, viser det utvidelsen.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
-        <translation>Zelk Halvenor ble avsluttet mens RAID-gruppe %2 på %1 ble utvidet. Nå som kabinettet er lest på nytt, viser det RAID-gruppen slik den var. Prøv igjen.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
-        <translation>Zelk Halvenor ble avsluttet mens RAID-gruppe %2 på %1 ble migrert. Nå som kabinettet er lest på nytt, viser det migreringen.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
-        <translation>Zelk Halvenor ble avsluttet mens RAID-gruppe %2 på %1 ble migrert. Nå som kabinettet er lest på nytt, viser det RAID-gruppen slik den var. Prøv igjen.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
-        <translation>Zelk Halvenor ble avsluttet mens RAID-gruppene på %1 ble konfigurert. Det er ikke kjent om kabinettet gjorde endringen: Se RAID-gruppene.</translation>
     </message>
 </context>
 <context>

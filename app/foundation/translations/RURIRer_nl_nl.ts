@@ -406,6 +406,90 @@ RAID 10 wordt aanbevolen voor opslag van toepassingen of databases. U levert de 
         <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure still shows the priority it had. Please try again.</source>
         <translation>Zelk Halvenor werd afgesloten terwijl de resynchronisatieprioriteit van RAID-groep %1 op %2 werd gewijzigd. Nu de behuizing opnieuw is gelezen, toont deze nog steeds de prioriteit die ze had. Probeer het opnieuw.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
+        <translation>Zelk Halvenor werd afgesloten terwijl het de RAID-groepen van %1 configureerde. Het is niet bekend of de behuizing de wijziging heeft doorgevoerd: controleer de RAID-groepen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
+        <translation>Zelk Halvenor werd afgesloten terwijl RAID-groep %2 op %1 werd uitgebreid. Nu de behuizing opnieuw is gelezen, toont deze de uitbreiding.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>Zelk Halvenor werd afgesloten terwijl RAID-groep %2 op %1 werd uitgebreid. Nu de behuizing opnieuw is gelezen, toont deze de RAID-groep zoals die was. Probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
+        <translation>Zelk Halvenor werd afgesloten terwijl RAID-groep %2 op %1 werd gemigreerd. Nu de behuizing opnieuw is gelezen, toont deze de migratie.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>Zelk Halvenor werd afgesloten terwijl RAID-groep %2 op %1 werd gemigreerd. Nu de behuizing opnieuw is gelezen, toont deze de RAID-groep zoals die was. Probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows the new RAID group.</source>
+        <translation>De Zelk Halvenor-service is gestopt terwijl de RAID-groep op %1 werd gemaakt. Nu de service weer draait, toont de behuizing de nieuwe RAID-groep.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
+        <translation>De Zelk Halvenor-service is gestopt terwijl de RAID-groep op %1 werd gemaakt. Nu de service weer draait, toont de behuizing geen nieuwe RAID-groep. Probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows the new RAID group.</source>
+        <translation>%1 is weer verbonden en toont de nieuwe RAID-groep.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows no new RAID group. Please try again.</source>
+        <translation>%1 is weer verbonden en toont geen nieuwe RAID-groep. Probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the new RAID group.</source>
+        <translation>%1 antwoordt weer en toont de nieuwe RAID-groep.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows no new RAID group. Please try again.</source>
+        <translation>%1 antwoordt weer en toont geen nieuwe RAID-groep. Probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows the new RAID group.</source>
+        <translation>Zelk Halvenor werd afgesloten terwijl de RAID-groep op %1 werd gemaakt. Nu de behuizing opnieuw is gelezen, toont deze de nieuwe RAID-groep.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows no new RAID group. Please try again.</source>
+        <translation>Zelk Halvenor werd afgesloten terwijl de RAID-groep op %1 werd gemaakt. Nu de behuizing opnieuw is gelezen, toont deze geen nieuwe RAID-groep. Probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
+        <translation>De Zelk Halvenor-service is gestopt terwijl de RAID-groep van %1 werd verwijderd. Nu de service weer draait, toont de behuizing dat de RAID-groep is verwijderd.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
+        <translation>De Zelk Halvenor-service is gestopt terwijl de RAID-groep van %1 werd verwijderd. Nu de service weer draait, toont de behuizing de RAID-groep nog steeds. Probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows that the RAID group was removed.</source>
+        <translation>%1 is weer verbonden en toont dat de RAID-groep is verwijderd.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it still shows the RAID group. Please try again.</source>
+        <translation>%1 is weer verbonden en toont de RAID-groep nog steeds. Probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows that the RAID group was removed.</source>
+        <translation>%1 antwoordt weer en toont dat de RAID-groep is verwijderd.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows the RAID group. Please try again.</source>
+        <translation>%1 antwoordt weer en toont de RAID-groep nog steeds. Probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure shows that the RAID group was removed.</source>
+        <translation>Zelk Halvenor werd afgesloten terwijl de RAID-groep van %1 werd verwijderd. Nu de behuizing opnieuw is gelezen, toont deze dat de RAID-groep is verwijderd.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure still shows the RAID group. Please try again.</source>
+        <translation>Zelk Halvenor werd afgesloten terwijl de RAID-groep van %1 werd verwijderd. Nu de behuizing opnieuw is gelezen, toont deze de RAID-groep nog steeds. Probeer het opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceNaming</name>
@@ -2964,22 +3048,6 @@ Het pakket in de map tonen? Installeer het met het pakketinstallatieprogramma va
         <translation>Zelk Halvenor heeft het einde van het verwijderen niet gezien, maar %1 heeft nu een ander aantal RAID-groepen. Controleer de RAID-groepen voordat u het gebruikt.</translation>
     </message>
     <message>
-        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
-        <translation>De Zelk Halvenor-service is gestopt terwijl de RAID-groep van %1 werd verwijderd. Nu de service weer draait, toont de behuizing dat de RAID-groep is verwijderd.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
-        <translation>De Zelk Halvenor-service is gestopt terwijl de RAID-groep van %1 werd verwijderd. Nu de service weer draait, toont de behuizing de RAID-groep nog steeds. Probeer het opnieuw.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows the new RAID group.</source>
-        <translation>De Zelk Halvenor-service is gestopt terwijl de RAID-groep op %1 werd gemaakt. Nu de service weer draait, toont de behuizing de nieuwe RAID-groep.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
-        <translation>De Zelk Halvenor-service is gestopt terwijl de RAID-groep op %1 werd gemaakt. Nu de service weer draait, toont de behuizing geen nieuwe RAID-groep. Probeer het opnieuw.</translation>
-    </message>
-    <message>
         <source>Format RAID Group</source>
         <translation>RAID-groep formatteren</translation>
     </message>
@@ -2994,74 +3062,6 @@ Het pakket in de map tonen? Installeer het met het pakketinstallatieprogramma va
     <message>
         <source>%1 did not expand RAID group &quot;%2&quot;.</source>
         <translation>%1 heeft RAID-groep &quot;%2&quot; niet uitgebreid.</translation>
-    </message>
-    <message>
-        <source>%1 is connected again, and it shows that the RAID group was removed.</source>
-        <translation>%1 is weer verbonden en toont dat de RAID-groep is verwijderd.</translation>
-    </message>
-    <message>
-        <source>%1 is connected again, and it still shows the RAID group. Please try again.</source>
-        <translation>%1 is weer verbonden en toont de RAID-groep nog steeds. Probeer het opnieuw.</translation>
-    </message>
-    <message>
-        <source>%1 is connected again, and it shows the new RAID group.</source>
-        <translation>%1 is weer verbonden en toont de nieuwe RAID-groep.</translation>
-    </message>
-    <message>
-        <source>%1 is connected again, and it shows no new RAID group. Please try again.</source>
-        <translation>%1 is weer verbonden en toont geen nieuwe RAID-groep. Probeer het opnieuw.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure shows that the RAID group was removed.</source>
-        <translation>Zelk Halvenor werd afgesloten terwijl de RAID-groep van %1 werd verwijderd. Nu de behuizing opnieuw is gelezen, toont deze dat de RAID-groep is verwijderd.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure still shows the RAID group. Please try again.</source>
-        <translation>Zelk Halvenor werd afgesloten terwijl de RAID-groep van %1 werd verwijderd. Nu de behuizing opnieuw is gelezen, toont deze de RAID-groep nog steeds. Probeer het opnieuw.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows the new RAID group.</source>
-        <translation>Zelk Halvenor werd afgesloten terwijl de RAID-groep op %1 werd gemaakt. Nu de behuizing opnieuw is gelezen, toont deze de nieuwe RAID-groep.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows no new RAID group. Please try again.</source>
-        <translation>Zelk Halvenor werd afgesloten terwijl de RAID-groep op %1 werd gemaakt. Nu de behuizing opnieuw is gelezen, toont deze geen nieuwe RAID-groep. Probeer het opnieuw.</translation>
-    </message>
-    <message>
-        <source>%1 answers again, and it shows that the RAID group was removed.</source>
-        <translation>%1 antwoordt weer en toont dat de RAID-groep is verwijderd.</translation>
-    </message>
-    <message>
-        <source>%1 answers again, and it still shows the RAID group. Please try again.</source>
-        <translation>%1 antwoordt weer en toont de RAID-groep nog steeds. Probeer het opnieuw.</translation>
-    </message>
-    <message>
-        <source>%1 answers again, and it shows the new RAID group.</source>
-        <translation>%1 antwoordt weer en toont de nieuwe RAID-groep.</translation>
-    </message>
-    <message>
-        <source>%1 answers again, and it shows no new RAID group. Please try again.</source>
-        <translation>%1 antwoordt weer en toont geen nieuwe RAID-groep. Probeer het opnieuw.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
-        <translation>Zelk Halvenor werd afgesloten terwijl RAID-groep %2 op %1 werd uitgebreid. Nu de behuizing opnieuw is gelezen, toont deze de uitbreiding.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
-        <translation>Zelk Halvenor werd afgesloten terwijl RAID-groep %2 op %1 werd uitgebreid. Nu de behuizing opnieuw is gelezen, toont deze de RAID-groep zoals die was. Probeer het opnieuw.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
-        <translation>Zelk Halvenor werd afgesloten terwijl RAID-groep %2 op %1 werd gemigreerd. Nu de behuizing opnieuw is gelezen, toont deze de migratie.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
-        <translation>Zelk Halvenor werd afgesloten terwijl RAID-groep %2 op %1 werd gemigreerd. Nu de behuizing opnieuw is gelezen, toont deze de RAID-groep zoals die was. Probeer het opnieuw.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
-        <translation>Zelk Halvenor werd afgesloten terwijl het de RAID-groepen van %1 configureerde. Het is niet bekend of de behuizing de wijziging heeft doorgevoerd: controleer de RAID-groepen.</translation>
     </message>
 </context>
 <context>

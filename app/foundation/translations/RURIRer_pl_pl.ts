@@ -407,6 +407,90 @@ RAID 10 jest zalecany dla aplikacji i baz danych. Tracisz połowę całkowitej p
         <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure still shows the priority it had. Please try again.</source>
         <translation>Program Zelk Halvenor zakończył działanie podczas zmiany priorytetu resynchronizacji grupy RAID %1 w urządzeniu %2. Teraz, gdy obudowa została ponownie odczytana, nadal pokazuje dotychczasowy priorytet. Spróbuj ponownie.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
+        <translation>Program Zelk Halvenor zakończył działanie podczas konfigurowania grup RAID urządzenia %1. Nie wiadomo, czy obudowa wprowadziła zmianę: sprawdź jej grupy RAID.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
+        <translation>Program Zelk Halvenor zakończył działanie podczas rozszerzania grupy RAID %2 w urządzeniu %1. Teraz, gdy obudowa została ponownie odczytana, pokazuje rozszerzenie.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>Program Zelk Halvenor zakończył działanie podczas rozszerzania grupy RAID %2 w urządzeniu %1. Teraz, gdy obudowa została ponownie odczytana, pokazuje grupę RAID w dotychczasowym stanie. Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
+        <translation>Program Zelk Halvenor zakończył działanie podczas migracji grupy RAID %2 w urządzeniu %1. Teraz, gdy obudowa została ponownie odczytana, pokazuje migrację.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>Program Zelk Halvenor zakończył działanie podczas migracji grupy RAID %2 w urządzeniu %1. Teraz, gdy obudowa została ponownie odczytana, pokazuje grupę RAID w dotychczasowym stanie. Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows the new RAID group.</source>
+        <translation>Usługa Zelk Halvenor zatrzymała się podczas tworzenia grupy RAID w %1. Teraz, gdy znów działa, obudowa pokazuje nową grupę RAID.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
+        <translation>Usługa Zelk Halvenor zatrzymała się podczas tworzenia grupy RAID w %1. Teraz, gdy znów działa, obudowa nie pokazuje żadnej nowej grupy RAID. Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows the new RAID group.</source>
+        <translation>Obudowa %1 jest ponownie podłączona i pokazuje nową grupę RAID.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows no new RAID group. Please try again.</source>
+        <translation>Obudowa %1 jest ponownie podłączona i nie pokazuje nowej grupy RAID. Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the new RAID group.</source>
+        <translation>Obudowa %1 znów odpowiada i pokazuje nową grupę RAID.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows no new RAID group. Please try again.</source>
+        <translation>Obudowa %1 znów odpowiada i nie pokazuje nowej grupy RAID. Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows the new RAID group.</source>
+        <translation>Program Zelk Halvenor zakończył działanie podczas tworzenia grupy RAID w %1. Teraz, gdy obudowa została ponownie odczytana, pokazuje nową grupę RAID.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows no new RAID group. Please try again.</source>
+        <translation>Program Zelk Halvenor zakończył działanie podczas tworzenia grupy RAID w %1. Teraz, gdy obudowa została ponownie odczytana, nie pokazuje żadnej nowej grupy RAID. Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
+        <translation>Usługa Zelk Halvenor zatrzymała się podczas usuwania grupy RAID z %1. Teraz, gdy znów działa, obudowa pokazuje, że grupa RAID została usunięta.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
+        <translation>Usługa Zelk Halvenor zatrzymała się podczas usuwania grupy RAID z %1. Teraz, gdy znów działa, obudowa nadal pokazuje grupę RAID. Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows that the RAID group was removed.</source>
+        <translation>Obudowa %1 jest ponownie podłączona i pokazuje, że grupa RAID została usunięta.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it still shows the RAID group. Please try again.</source>
+        <translation>Obudowa %1 jest ponownie podłączona i nadal pokazuje grupę RAID. Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows that the RAID group was removed.</source>
+        <translation>Obudowa %1 znów odpowiada i pokazuje, że grupa RAID została usunięta.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows the RAID group. Please try again.</source>
+        <translation>Obudowa %1 znów odpowiada i nadal pokazuje grupę RAID. Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure shows that the RAID group was removed.</source>
+        <translation>Program Zelk Halvenor zakończył działanie podczas usuwania grupy RAID z %1. Teraz, gdy obudowa została ponownie odczytana, pokazuje, że grupa RAID została usunięta.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure still shows the RAID group. Please try again.</source>
+        <translation>Program Zelk Halvenor zakończył działanie podczas usuwania grupy RAID z %1. Teraz, gdy obudowa została ponownie odczytana, nadal pokazuje grupę RAID. Spróbuj ponownie.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceNaming</name>
@@ -2968,22 +3052,6 @@ Pokazać pakiet w jego folderze? Zainstaluj go za pomocą instalatora pakietów 
         <translation>Zelk Halvenor nie zauważył końca usuwania, ale %1 ma teraz inną liczbę grup RAID. Sprawdź jego grupy RAID, zanim zaczniesz go używać.</translation>
     </message>
     <message>
-        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
-        <translation>Usługa Zelk Halvenor zatrzymała się podczas usuwania grupy RAID z %1. Teraz, gdy znów działa, obudowa pokazuje, że grupa RAID została usunięta.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
-        <translation>Usługa Zelk Halvenor zatrzymała się podczas usuwania grupy RAID z %1. Teraz, gdy znów działa, obudowa nadal pokazuje grupę RAID. Spróbuj ponownie.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows the new RAID group.</source>
-        <translation>Usługa Zelk Halvenor zatrzymała się podczas tworzenia grupy RAID w %1. Teraz, gdy znów działa, obudowa pokazuje nową grupę RAID.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
-        <translation>Usługa Zelk Halvenor zatrzymała się podczas tworzenia grupy RAID w %1. Teraz, gdy znów działa, obudowa nie pokazuje żadnej nowej grupy RAID. Spróbuj ponownie.</translation>
-    </message>
-    <message>
         <source>Format RAID Group</source>
         <translation>Formatuj grupę RAID</translation>
     </message>
@@ -2998,74 +3066,6 @@ Pokazać pakiet w jego folderze? Zainstaluj go za pomocą instalatora pakietów 
     <message>
         <source>%1 did not expand RAID group &quot;%2&quot;.</source>
         <translation>%1 nie rozszerzył grupy RAID „%2”.</translation>
-    </message>
-    <message>
-        <source>%1 is connected again, and it shows that the RAID group was removed.</source>
-        <translation>Obudowa %1 jest ponownie podłączona i pokazuje, że grupa RAID została usunięta.</translation>
-    </message>
-    <message>
-        <source>%1 is connected again, and it still shows the RAID group. Please try again.</source>
-        <translation>Obudowa %1 jest ponownie podłączona i nadal pokazuje grupę RAID. Spróbuj ponownie.</translation>
-    </message>
-    <message>
-        <source>%1 is connected again, and it shows the new RAID group.</source>
-        <translation>Obudowa %1 jest ponownie podłączona i pokazuje nową grupę RAID.</translation>
-    </message>
-    <message>
-        <source>%1 is connected again, and it shows no new RAID group. Please try again.</source>
-        <translation>Obudowa %1 jest ponownie podłączona i nie pokazuje nowej grupy RAID. Spróbuj ponownie.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure shows that the RAID group was removed.</source>
-        <translation>Program Zelk Halvenor zakończył działanie podczas usuwania grupy RAID z %1. Teraz, gdy obudowa została ponownie odczytana, pokazuje, że grupa RAID została usunięta.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure still shows the RAID group. Please try again.</source>
-        <translation>Program Zelk Halvenor zakończył działanie podczas usuwania grupy RAID z %1. Teraz, gdy obudowa została ponownie odczytana, nadal pokazuje grupę RAID. Spróbuj ponownie.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows the new RAID group.</source>
-        <translation>Program Zelk Halvenor zakończył działanie podczas tworzenia grupy RAID w %1. Teraz, gdy obudowa została ponownie odczytana, pokazuje nową grupę RAID.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows no new RAID group. Please try again.</source>
-        <translation>Program Zelk Halvenor zakończył działanie podczas tworzenia grupy RAID w %1. Teraz, gdy obudowa została ponownie odczytana, nie pokazuje żadnej nowej grupy RAID. Spróbuj ponownie.</translation>
-    </message>
-    <message>
-        <source>%1 answers again, and it shows that the RAID group was removed.</source>
-        <translation>Obudowa %1 znów odpowiada i pokazuje, że grupa RAID została usunięta.</translation>
-    </message>
-    <message>
-        <source>%1 answers again, and it still shows the RAID group. Please try again.</source>
-        <translation>Obudowa %1 znów odpowiada i nadal pokazuje grupę RAID. Spróbuj ponownie.</translation>
-    </message>
-    <message>
-        <source>%1 answers again, and it shows the new RAID group.</source>
-        <translation>Obudowa %1 znów odpowiada i pokazuje nową grupę RAID.</translation>
-    </message>
-    <message>
-        <source>%1 answers again, and it shows no new RAID group. Please try again.</source>
-        <translation>Obudowa %1 znów odpowiada i nie pokazuje nowej grupy RAID. Spróbuj ponownie.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
-        <translation>Program Zelk Halvenor zakończył działanie podczas rozszerzania grupy RAID %2 w urządzeniu %1. Teraz, gdy obudowa została ponownie odczytana, pokazuje rozszerzenie.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
-        <translation>Program Zelk Halvenor zakończył działanie podczas rozszerzania grupy RAID %2 w urządzeniu %1. Teraz, gdy obudowa została ponownie odczytana, pokazuje grupę RAID w dotychczasowym stanie. Spróbuj ponownie.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
-        <translation>Program Zelk Halvenor zakończył działanie podczas migracji grupy RAID %2 w urządzeniu %1. Teraz, gdy obudowa została ponownie odczytana, pokazuje migrację.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
-        <translation>Program Zelk Halvenor zakończył działanie podczas migracji grupy RAID %2 w urządzeniu %1. Teraz, gdy obudowa została ponownie odczytana, pokazuje grupę RAID w dotychczasowym stanie. Spróbuj ponownie.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
-        <translation>Program Zelk Halvenor zakończył działanie podczas konfigurowania grup RAID urządzenia %1. Nie wiadomo, czy obudowa wprowadziła zmianę: sprawdź jej grupy RAID.</translation>
     </message>
 </context>
 <context>

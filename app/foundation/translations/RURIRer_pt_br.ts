@@ -406,6 +406,90 @@ RAID 10 é recomendado para aplicativos ou bancos de dados. Você perde metade d
         <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure still shows the priority it had. Please try again.</source>
         <translation>O Zelk Halvenor foi encerrado enquanto a prioridade de ressincronização do grupo RAID %1 em %2 era alterada. Agora que o gabinete foi lido novamente, ele ainda mostra a prioridade que tinha. Tente novamente.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
+        <translation>O Zelk Halvenor foi encerrado enquanto configurava os grupos RAID de %1. Não se sabe se o gabinete fez a alteração: verifique os grupos RAID dele.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
+        <translation>O Zelk Halvenor foi encerrado enquanto o grupo RAID %2 em %1 era expandido. Agora que o gabinete foi lido novamente, ele mostra a expansão.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>O Zelk Halvenor foi encerrado enquanto o grupo RAID %2 em %1 era expandido. Agora que o gabinete foi lido novamente, ele mostra o grupo RAID como estava. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
+        <translation>O Zelk Halvenor foi encerrado enquanto o grupo RAID %2 em %1 era migrado. Agora que o gabinete foi lido novamente, ele mostra a migração.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>O Zelk Halvenor foi encerrado enquanto o grupo RAID %2 em %1 era migrado. Agora que o gabinete foi lido novamente, ele mostra o grupo RAID como estava. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows the new RAID group.</source>
+        <translation>O serviço Zelk Halvenor parou enquanto o grupo RAID era criado em %1. Agora que ele voltou a funcionar, o gabinete mostra o novo grupo RAID.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
+        <translation>O serviço Zelk Halvenor parou enquanto o grupo RAID era criado em %1. Agora que ele voltou a funcionar, o gabinete não mostra nenhum grupo RAID novo. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows the new RAID group.</source>
+        <translation>%1 está conectado novamente e mostra o novo grupo RAID.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows no new RAID group. Please try again.</source>
+        <translation>%1 está conectado novamente e não mostra nenhum grupo RAID novo. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the new RAID group.</source>
+        <translation>%1 responde novamente e mostra o novo grupo RAID.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows no new RAID group. Please try again.</source>
+        <translation>%1 responde novamente e não mostra nenhum grupo RAID novo. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows the new RAID group.</source>
+        <translation>O Zelk Halvenor foi encerrado enquanto o grupo RAID era criado em %1. Agora que o gabinete foi lido novamente, ele mostra o novo grupo RAID.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows no new RAID group. Please try again.</source>
+        <translation>O Zelk Halvenor foi encerrado enquanto o grupo RAID era criado em %1. Agora que o gabinete foi lido novamente, ele não mostra nenhum grupo RAID novo. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
+        <translation>O serviço Zelk Halvenor parou enquanto o grupo RAID de %1 era removido. Agora que ele voltou a funcionar, o gabinete mostra que o grupo RAID foi removido.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
+        <translation>O serviço Zelk Halvenor parou enquanto o grupo RAID de %1 era removido. Agora que ele voltou a funcionar, o gabinete ainda mostra o grupo RAID. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows that the RAID group was removed.</source>
+        <translation>%1 está conectado novamente e mostra que o grupo RAID foi removido.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it still shows the RAID group. Please try again.</source>
+        <translation>%1 está conectado novamente e ainda mostra o grupo RAID. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows that the RAID group was removed.</source>
+        <translation>%1 responde novamente e mostra que o grupo RAID foi removido.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows the RAID group. Please try again.</source>
+        <translation>%1 responde novamente e ainda mostra o grupo RAID. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure shows that the RAID group was removed.</source>
+        <translation>O Zelk Halvenor foi encerrado enquanto o grupo RAID de %1 era removido. Agora que o gabinete foi lido novamente, ele mostra que o grupo RAID foi removido.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure still shows the RAID group. Please try again.</source>
+        <translation>O Zelk Halvenor foi encerrado enquanto o grupo RAID de %1 era removido. Agora que o gabinete foi lido novamente, ele ainda mostra o grupo RAID. Tente novamente.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceNaming</name>
@@ -2964,22 +3048,6 @@ Mostrar o pacote na pasta dele? Instale-o com o instalador de pacotes do seu sis
         <translation>O Zelk Halvenor não viu a remoção terminar, mas %1 agora tem outro número de grupos RAID. Verifique os grupos RAID dele antes de usá-lo.</translation>
     </message>
     <message>
-        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
-        <translation>O serviço Zelk Halvenor parou enquanto o grupo RAID de %1 era removido. Agora que ele voltou a funcionar, o gabinete mostra que o grupo RAID foi removido.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
-        <translation>O serviço Zelk Halvenor parou enquanto o grupo RAID de %1 era removido. Agora que ele voltou a funcionar, o gabinete ainda mostra o grupo RAID. Tente novamente.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows the new RAID group.</source>
-        <translation>O serviço Zelk Halvenor parou enquanto o grupo RAID era criado em %1. Agora que ele voltou a funcionar, o gabinete mostra o novo grupo RAID.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
-        <translation>O serviço Zelk Halvenor parou enquanto o grupo RAID era criado em %1. Agora que ele voltou a funcionar, o gabinete não mostra nenhum grupo RAID novo. Tente novamente.</translation>
-    </message>
-    <message>
         <source>Format RAID Group</source>
         <translation>Formatar grupo RAID</translation>
     </message>
@@ -2994,74 +3062,6 @@ Mostrar o pacote na pasta dele? Instale-o com o instalador de pacotes do seu sis
     <message>
         <source>%1 did not expand RAID group &quot;%2&quot;.</source>
         <translation>%1 não expandiu o grupo RAID &quot;%2&quot;.</translation>
-    </message>
-    <message>
-        <source>%1 is connected again, and it shows that the RAID group was removed.</source>
-        <translation>%1 está conectado novamente e mostra que o grupo RAID foi removido.</translation>
-    </message>
-    <message>
-        <source>%1 is connected again, and it still shows the RAID group. Please try again.</source>
-        <translation>%1 está conectado novamente e ainda mostra o grupo RAID. Tente novamente.</translation>
-    </message>
-    <message>
-        <source>%1 is connected again, and it shows the new RAID group.</source>
-        <translation>%1 está conectado novamente e mostra o novo grupo RAID.</translation>
-    </message>
-    <message>
-        <source>%1 is connected again, and it shows no new RAID group. Please try again.</source>
-        <translation>%1 está conectado novamente e não mostra nenhum grupo RAID novo. Tente novamente.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure shows that the RAID group was removed.</source>
-        <translation>O Zelk Halvenor foi encerrado enquanto o grupo RAID de %1 era removido. Agora que o gabinete foi lido novamente, ele mostra que o grupo RAID foi removido.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure still shows the RAID group. Please try again.</source>
-        <translation>O Zelk Halvenor foi encerrado enquanto o grupo RAID de %1 era removido. Agora que o gabinete foi lido novamente, ele ainda mostra o grupo RAID. Tente novamente.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows the new RAID group.</source>
-        <translation>O Zelk Halvenor foi encerrado enquanto o grupo RAID era criado em %1. Agora que o gabinete foi lido novamente, ele mostra o novo grupo RAID.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows no new RAID group. Please try again.</source>
-        <translation>O Zelk Halvenor foi encerrado enquanto o grupo RAID era criado em %1. Agora que o gabinete foi lido novamente, ele não mostra nenhum grupo RAID novo. Tente novamente.</translation>
-    </message>
-    <message>
-        <source>%1 answers again, and it shows that the RAID group was removed.</source>
-        <translation>%1 responde novamente e mostra que o grupo RAID foi removido.</translation>
-    </message>
-    <message>
-        <source>%1 answers again, and it still shows the RAID group. Please try again.</source>
-        <translation>%1 responde novamente e ainda mostra o grupo RAID. Tente novamente.</translation>
-    </message>
-    <message>
-        <source>%1 answers again, and it shows the new RAID group.</source>
-        <translation>%1 responde novamente e mostra o novo grupo RAID.</translation>
-    </message>
-    <message>
-        <source>%1 answers again, and it shows no new RAID group. Please try again.</source>
-        <translation>%1 responde novamente e não mostra nenhum grupo RAID novo. Tente novamente.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
-        <translation>O Zelk Halvenor foi encerrado enquanto o grupo RAID %2 em %1 era expandido. Agora que o gabinete foi lido novamente, ele mostra a expansão.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
-        <translation>O Zelk Halvenor foi encerrado enquanto o grupo RAID %2 em %1 era expandido. Agora que o gabinete foi lido novamente, ele mostra o grupo RAID como estava. Tente novamente.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
-        <translation>O Zelk Halvenor foi encerrado enquanto o grupo RAID %2 em %1 era migrado. Agora que o gabinete foi lido novamente, ele mostra a migração.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
-        <translation>O Zelk Halvenor foi encerrado enquanto o grupo RAID %2 em %1 era migrado. Agora que o gabinete foi lido novamente, ele mostra o grupo RAID como estava. Tente novamente.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
-        <translation>O Zelk Halvenor foi encerrado enquanto configurava os grupos RAID de %1. Não se sabe se o gabinete fez a alteração: verifique os grupos RAID dele.</translation>
     </message>
 </context>
 <context>

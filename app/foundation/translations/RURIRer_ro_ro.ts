@@ -407,6 +407,90 @@ RAID 10 este recomandat pentru stocarea aplicațiilor sau bazelor de date. Pierd
         <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure still shows the priority it had. Please try again.</source>
         <translation>Zelk Halvenor s-a închis în timp ce prioritatea de resincronizare a grupului RAID %1 de pe %2 era schimbată. Acum, că a fost citită din nou, carcasa arată în continuare prioritatea pe care o avea. Încercați din nou.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
+        <translation>Zelk Halvenor s-a închis în timp ce configura grupurile RAID ale %1. Nu se știe dacă incinta a efectuat modificarea: verificați grupurile RAID ale acesteia.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
+        <translation>Zelk Halvenor s-a închis în timp ce grupul RAID %2 de pe %1 era extins. Acum, că a fost citită din nou, carcasa arată extinderea.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>Zelk Halvenor s-a închis în timp ce grupul RAID %2 de pe %1 era extins. Acum, că a fost citită din nou, carcasa arată grupul RAID așa cum era. Încercați din nou.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
+        <translation>Zelk Halvenor s-a închis în timp ce grupul RAID %2 de pe %1 era migrat. Acum, că a fost citită din nou, carcasa arată migrarea.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>Zelk Halvenor s-a închis în timp ce grupul RAID %2 de pe %1 era migrat. Acum, că a fost citită din nou, carcasa arată grupul RAID așa cum era. Încercați din nou.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows the new RAID group.</source>
+        <translation>Serviciul Zelk Halvenor s-a oprit în timp ce grupul RAID era creat pe %1. Acum, că rulează din nou, carcasa arată noul grup RAID.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
+        <translation>Serviciul Zelk Halvenor s-a oprit în timp ce grupul RAID era creat pe %1. Acum, că rulează din nou, carcasa nu arată niciun grup RAID nou. Încercați din nou.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows the new RAID group.</source>
+        <translation>%1 este conectat din nou și arată noul grup RAID.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows no new RAID group. Please try again.</source>
+        <translation>%1 este conectat din nou și nu arată niciun grup RAID nou. Încercați din nou.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the new RAID group.</source>
+        <translation>%1 răspunde din nou și arată noul grup RAID.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows no new RAID group. Please try again.</source>
+        <translation>%1 răspunde din nou și nu arată niciun grup RAID nou. Încercați din nou.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows the new RAID group.</source>
+        <translation>Zelk Halvenor s-a închis în timp ce grupul RAID era creat pe %1. Acum, că a fost citită din nou, carcasa arată noul grup RAID.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows no new RAID group. Please try again.</source>
+        <translation>Zelk Halvenor s-a închis în timp ce grupul RAID era creat pe %1. Acum, că a fost citită din nou, carcasa nu arată niciun grup RAID nou. Încercați din nou.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
+        <translation>Serviciul Zelk Halvenor s-a oprit în timp ce grupul RAID de pe %1 era eliminat. Acum, că rulează din nou, carcasa arată că grupul RAID a fost eliminat.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
+        <translation>Serviciul Zelk Halvenor s-a oprit în timp ce grupul RAID de pe %1 era eliminat. Acum, că rulează din nou, carcasa arată în continuare grupul RAID. Încercați din nou.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows that the RAID group was removed.</source>
+        <translation>%1 este conectat din nou și arată că grupul RAID a fost eliminat.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it still shows the RAID group. Please try again.</source>
+        <translation>%1 este conectat din nou și încă arată grupul RAID. Încercați din nou.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows that the RAID group was removed.</source>
+        <translation>%1 răspunde din nou și arată că grupul RAID a fost eliminat.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows the RAID group. Please try again.</source>
+        <translation>%1 răspunde din nou și încă arată grupul RAID. Încercați din nou.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure shows that the RAID group was removed.</source>
+        <translation>Zelk Halvenor s-a închis în timp ce grupul RAID de pe %1 era eliminat. Acum, că a fost citită din nou, carcasa arată că grupul RAID a fost eliminat.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure still shows the RAID group. Please try again.</source>
+        <translation>Zelk Halvenor s-a închis în timp ce grupul RAID de pe %1 era eliminat. Acum, că a fost citită din nou, carcasa arată în continuare grupul RAID. Încercați din nou.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceNaming</name>
@@ -2968,22 +3052,6 @@ Afișați pachetul în dosarul său? Instalați-l cu programul de instalare a pa
         <translation>Zelk Halvenor nu a văzut terminarea eliminării, dar %1 are acum alt număr de grupuri RAID. Verificați-i grupurile RAID înainte de a-l folosi.</translation>
     </message>
     <message>
-        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
-        <translation>Serviciul Zelk Halvenor s-a oprit în timp ce grupul RAID de pe %1 era eliminat. Acum, că rulează din nou, carcasa arată că grupul RAID a fost eliminat.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
-        <translation>Serviciul Zelk Halvenor s-a oprit în timp ce grupul RAID de pe %1 era eliminat. Acum, că rulează din nou, carcasa arată în continuare grupul RAID. Încercați din nou.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows the new RAID group.</source>
-        <translation>Serviciul Zelk Halvenor s-a oprit în timp ce grupul RAID era creat pe %1. Acum, că rulează din nou, carcasa arată noul grup RAID.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
-        <translation>Serviciul Zelk Halvenor s-a oprit în timp ce grupul RAID era creat pe %1. Acum, că rulează din nou, carcasa nu arată niciun grup RAID nou. Încercați din nou.</translation>
-    </message>
-    <message>
         <source>Format RAID Group</source>
         <translation>Formatare grup RAID</translation>
     </message>
@@ -2998,74 +3066,6 @@ Afișați pachetul în dosarul său? Instalați-l cu programul de instalare a pa
     <message>
         <source>%1 did not expand RAID group &quot;%2&quot;.</source>
         <translation>%1 nu a extins grupul RAID „%2”.</translation>
-    </message>
-    <message>
-        <source>%1 is connected again, and it shows that the RAID group was removed.</source>
-        <translation>%1 este conectat din nou și arată că grupul RAID a fost eliminat.</translation>
-    </message>
-    <message>
-        <source>%1 is connected again, and it still shows the RAID group. Please try again.</source>
-        <translation>%1 este conectat din nou și încă arată grupul RAID. Încercați din nou.</translation>
-    </message>
-    <message>
-        <source>%1 is connected again, and it shows the new RAID group.</source>
-        <translation>%1 este conectat din nou și arată noul grup RAID.</translation>
-    </message>
-    <message>
-        <source>%1 is connected again, and it shows no new RAID group. Please try again.</source>
-        <translation>%1 este conectat din nou și nu arată niciun grup RAID nou. Încercați din nou.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure shows that the RAID group was removed.</source>
-        <translation>Zelk Halvenor s-a închis în timp ce grupul RAID de pe %1 era eliminat. Acum, că a fost citită din nou, carcasa arată că grupul RAID a fost eliminat.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure still shows the RAID group. Please try again.</source>
-        <translation>Zelk Halvenor s-a închis în timp ce grupul RAID de pe %1 era eliminat. Acum, că a fost citită din nou, carcasa arată în continuare grupul RAID. Încercați din nou.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows the new RAID group.</source>
-        <translation>Zelk Halvenor s-a închis în timp ce grupul RAID era creat pe %1. Acum, că a fost citită din nou, carcasa arată noul grup RAID.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows no new RAID group. Please try again.</source>
-        <translation>Zelk Halvenor s-a închis în timp ce grupul RAID era creat pe %1. Acum, că a fost citită din nou, carcasa nu arată niciun grup RAID nou. Încercați din nou.</translation>
-    </message>
-    <message>
-        <source>%1 answers again, and it shows that the RAID group was removed.</source>
-        <translation>%1 răspunde din nou și arată că grupul RAID a fost eliminat.</translation>
-    </message>
-    <message>
-        <source>%1 answers again, and it still shows the RAID group. Please try again.</source>
-        <translation>%1 răspunde din nou și încă arată grupul RAID. Încercați din nou.</translation>
-    </message>
-    <message>
-        <source>%1 answers again, and it shows the new RAID group.</source>
-        <translation>%1 răspunde din nou și arată noul grup RAID.</translation>
-    </message>
-    <message>
-        <source>%1 answers again, and it shows no new RAID group. Please try again.</source>
-        <translation>%1 răspunde din nou și nu arată niciun grup RAID nou. Încercați din nou.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
-        <translation>Zelk Halvenor s-a închis în timp ce grupul RAID %2 de pe %1 era extins. Acum, că a fost citită din nou, carcasa arată extinderea.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
-        <translation>Zelk Halvenor s-a închis în timp ce grupul RAID %2 de pe %1 era extins. Acum, că a fost citită din nou, carcasa arată grupul RAID așa cum era. Încercați din nou.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
-        <translation>Zelk Halvenor s-a închis în timp ce grupul RAID %2 de pe %1 era migrat. Acum, că a fost citită din nou, carcasa arată migrarea.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
-        <translation>Zelk Halvenor s-a închis în timp ce grupul RAID %2 de pe %1 era migrat. Acum, că a fost citită din nou, carcasa arată grupul RAID așa cum era. Încercați din nou.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
-        <translation>Zelk Halvenor s-a închis în timp ce configura grupurile RAID ale %1. Nu se știe dacă incinta a efectuat modificarea: verificați grupurile RAID ale acesteia.</translation>
     </message>
 </context>
 <context>

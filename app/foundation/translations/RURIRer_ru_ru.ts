@@ -407,6 +407,90 @@ RAID 10 рекомендуется для приложений и баз дан�
         <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure still shows the priority it had. Please try again.</source>
         <translation>Zelk Halvenor завершил работу во время изменения приоритета ресинхронизации RAID-группы %1 на %2. Теперь, когда корпус прочитан заново, он по-прежнему показывает прежний приоритет. Повторите попытку.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
+        <translation>Zelk Halvenor завершил работу, когда настраивал группы RAID на %1. Неизвестно, выполнило ли устройство изменение: проверьте его группы RAID.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
+        <translation>Zelk Halvenor завершил работу во время расширения RAID-группы %2 на %1. Теперь, когда корпус прочитан заново, он показывает расширение.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>Zelk Halvenor завершил работу во время расширения RAID-группы %2 на %1. Теперь, когда корпус прочитан заново, он показывает RAID-группу в прежнем виде. Повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
+        <translation>Zelk Halvenor завершил работу во время миграции RAID-группы %2 на %1. Теперь, когда корпус прочитан заново, он показывает миграцию.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>Zelk Halvenor завершил работу во время миграции RAID-группы %2 на %1. Теперь, когда корпус прочитан заново, он показывает RAID-группу в прежнем виде. Повторите попытку.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows the new RAID group.</source>
+        <translation>Служба Zelk Halvenor остановилась во время создания RAID-группы в %1. Теперь, когда она снова работает, корпус показывает новую RAID-группу.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
+        <translation>Служба Zelk Halvenor остановилась во время создания RAID-группы в %1. Теперь, когда она снова работает, корпус не показывает новой RAID-группы. Повторите попытку.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows the new RAID group.</source>
+        <translation>%1 снова подключен и показывает новую RAID-группу.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows no new RAID group. Please try again.</source>
+        <translation>%1 снова подключен, но не показывает новой RAID-группы. Повторите попытку.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the new RAID group.</source>
+        <translation>%1 снова отвечает и показывает новую RAID-группу.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows no new RAID group. Please try again.</source>
+        <translation>%1 снова отвечает, но не показывает новой RAID-группы. Повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows the new RAID group.</source>
+        <translation>Zelk Halvenor завершил работу во время создания RAID-группы в %1. Теперь, когда корпус прочитан заново, он показывает новую RAID-группу.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows no new RAID group. Please try again.</source>
+        <translation>Zelk Halvenor завершил работу во время создания RAID-группы в %1. Теперь, когда корпус прочитан заново, он не показывает новой RAID-группы. Повторите попытку.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
+        <translation>Служба Zelk Halvenor остановилась во время удаления RAID-группы из %1. Теперь, когда она снова работает, корпус показывает, что RAID-группа удалена.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
+        <translation>Служба Zelk Halvenor остановилась во время удаления RAID-группы из %1. Теперь, когда она снова работает, корпус по-прежнему показывает RAID-группу. Повторите попытку.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows that the RAID group was removed.</source>
+        <translation>%1 снова подключен, и он показывает, что RAID-группа удалена.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it still shows the RAID group. Please try again.</source>
+        <translation>%1 снова подключен, но по-прежнему показывает RAID-группу. Повторите попытку.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows that the RAID group was removed.</source>
+        <translation>%1 снова отвечает, и он показывает, что RAID-группа удалена.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows the RAID group. Please try again.</source>
+        <translation>%1 снова отвечает, но по-прежнему показывает RAID-группу. Повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure shows that the RAID group was removed.</source>
+        <translation>Zelk Halvenor завершил работу во время удаления RAID-группы из %1. Теперь, когда корпус прочитан заново, он показывает, что RAID-группа удалена.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure still shows the RAID group. Please try again.</source>
+        <translation>Zelk Halvenor завершил работу во время удаления RAID-группы из %1. Теперь, когда корпус прочитан заново, он по-прежнему показывает RAID-группу. Повторите попытку.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceNaming</name>
@@ -2968,22 +3052,6 @@ Show the package in its folder? Install it with your system&apos;s package insta
         <translation>Zelk Halvenor не увидел завершения удаления, но теперь в %1 другое число RAID-групп. Проверьте его RAID-группы, прежде чем им пользоваться.</translation>
     </message>
     <message>
-        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
-        <translation>Служба Zelk Halvenor остановилась во время удаления RAID-группы из %1. Теперь, когда она снова работает, корпус показывает, что RAID-группа удалена.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
-        <translation>Служба Zelk Halvenor остановилась во время удаления RAID-группы из %1. Теперь, когда она снова работает, корпус по-прежнему показывает RAID-группу. Повторите попытку.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows the new RAID group.</source>
-        <translation>Служба Zelk Halvenor остановилась во время создания RAID-группы в %1. Теперь, когда она снова работает, корпус показывает новую RAID-группу.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
-        <translation>Служба Zelk Halvenor остановилась во время создания RAID-группы в %1. Теперь, когда она снова работает, корпус не показывает новой RAID-группы. Повторите попытку.</translation>
-    </message>
-    <message>
         <source>Format RAID Group</source>
         <translation>Форматирование RAID-группы</translation>
     </message>
@@ -2998,74 +3066,6 @@ Show the package in its folder? Install it with your system&apos;s package insta
     <message>
         <source>%1 did not expand RAID group &quot;%2&quot;.</source>
         <translation>%1 не расширил RAID-группу «%2».</translation>
-    </message>
-    <message>
-        <source>%1 is connected again, and it shows that the RAID group was removed.</source>
-        <translation>%1 снова подключен, и он показывает, что RAID-группа удалена.</translation>
-    </message>
-    <message>
-        <source>%1 is connected again, and it still shows the RAID group. Please try again.</source>
-        <translation>%1 снова подключен, но по-прежнему показывает RAID-группу. Повторите попытку.</translation>
-    </message>
-    <message>
-        <source>%1 is connected again, and it shows the new RAID group.</source>
-        <translation>%1 снова подключен и показывает новую RAID-группу.</translation>
-    </message>
-    <message>
-        <source>%1 is connected again, and it shows no new RAID group. Please try again.</source>
-        <translation>%1 снова подключен, но не показывает новой RAID-группы. Повторите попытку.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure shows that the RAID group was removed.</source>
-        <translation>Zelk Halvenor завершил работу во время удаления RAID-группы из %1. Теперь, когда корпус прочитан заново, он показывает, что RAID-группа удалена.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure still shows the RAID group. Please try again.</source>
-        <translation>Zelk Halvenor завершил работу во время удаления RAID-группы из %1. Теперь, когда корпус прочитан заново, он по-прежнему показывает RAID-группу. Повторите попытку.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows the new RAID group.</source>
-        <translation>Zelk Halvenor завершил работу во время создания RAID-группы в %1. Теперь, когда корпус прочитан заново, он показывает новую RAID-группу.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows no new RAID group. Please try again.</source>
-        <translation>Zelk Halvenor завершил работу во время создания RAID-группы в %1. Теперь, когда корпус прочитан заново, он не показывает новой RAID-группы. Повторите попытку.</translation>
-    </message>
-    <message>
-        <source>%1 answers again, and it shows that the RAID group was removed.</source>
-        <translation>%1 снова отвечает, и он показывает, что RAID-группа удалена.</translation>
-    </message>
-    <message>
-        <source>%1 answers again, and it still shows the RAID group. Please try again.</source>
-        <translation>%1 снова отвечает, но по-прежнему показывает RAID-группу. Повторите попытку.</translation>
-    </message>
-    <message>
-        <source>%1 answers again, and it shows the new RAID group.</source>
-        <translation>%1 снова отвечает и показывает новую RAID-группу.</translation>
-    </message>
-    <message>
-        <source>%1 answers again, and it shows no new RAID group. Please try again.</source>
-        <translation>%1 снова отвечает, но не показывает новой RAID-группы. Повторите попытку.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
-        <translation>Zelk Halvenor завершил работу во время расширения RAID-группы %2 на %1. Теперь, когда корпус прочитан заново, он показывает расширение.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
-        <translation>Zelk Halvenor завершил работу во время расширения RAID-группы %2 на %1. Теперь, когда корпус прочитан заново, он показывает RAID-группу в прежнем виде. Повторите попытку.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
-        <translation>Zelk Halvenor завершил работу во время миграции RAID-группы %2 на %1. Теперь, когда корпус прочитан заново, он показывает миграцию.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
-        <translation>Zelk Halvenor завершил работу во время миграции RAID-группы %2 на %1. Теперь, когда корпус прочитан заново, он показывает RAID-группу в прежнем виде. Повторите попытку.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
-        <translation>Zelk Halvenor завершил работу, когда настраивал группы RAID на %1. Неизвестно, выполнило ли устройство изменение: проверьте его группы RAID.</translation>
     </message>
 </context>
 <context>

@@ -406,6 +406,90 @@ RAID 10 rekommenderas för program- eller databaslagring. Du förlorar halva lag
         <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure still shows the priority it had. Please try again.</source>
         <translation>Zelk Halvenor avslutades medan omsynkroniseringsprioriteten för RAID-grupp %1 på %2 ändrades. Nu när kabinettet har lästs igen visar det fortfarande den prioritet det hade. Försök igen.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
+        <translation>Zelk Halvenor avslutades medan RAID-grupperna på %1 konfigurerades. Det är okänt om kabinettet gjorde ändringen: kontrollera dess RAID-grupper.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
+        <translation>Zelk Halvenor avslutades medan RAID-grupp %2 på %1 utökades. Nu när kabinettet har lästs igen visar det utökningen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>Zelk Halvenor avslutades medan RAID-grupp %2 på %1 utökades. Nu när kabinettet har lästs igen visar det RAID-gruppen som den var. Försök igen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
+        <translation>Zelk Halvenor avslutades medan RAID-grupp %2 på %1 migrerades. Nu när kabinettet har lästs igen visar det migreringen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>Zelk Halvenor avslutades medan RAID-grupp %2 på %1 migrerades. Nu när kabinettet har lästs igen visar det RAID-gruppen som den var. Försök igen.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows the new RAID group.</source>
+        <translation>Zelk Halvenor-tjänsten stoppades medan RAID-gruppen skapades på %1. Nu när den körs igen visar kabinettet den nya RAID-gruppen.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
+        <translation>Zelk Halvenor-tjänsten stoppades medan RAID-gruppen skapades på %1. Nu när den körs igen visar kabinettet ingen ny RAID-grupp. Försök igen.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows the new RAID group.</source>
+        <translation>%1 är ansluten igen och visar den nya RAID-gruppen.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows no new RAID group. Please try again.</source>
+        <translation>%1 är ansluten igen och visar ingen ny RAID-grupp. Försök igen.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the new RAID group.</source>
+        <translation>%1 svarar igen och visar den nya RAID-gruppen.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows no new RAID group. Please try again.</source>
+        <translation>%1 svarar igen och visar ingen ny RAID-grupp. Försök igen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows the new RAID group.</source>
+        <translation>Zelk Halvenor avslutades medan RAID-gruppen skapades på %1. Nu när kabinettet har lästs igen visar det den nya RAID-gruppen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows no new RAID group. Please try again.</source>
+        <translation>Zelk Halvenor avslutades medan RAID-gruppen skapades på %1. Nu när kabinettet har lästs igen visar det ingen ny RAID-grupp. Försök igen.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
+        <translation>Zelk Halvenor-tjänsten stoppades medan RAID-gruppen på %1 togs bort. Nu när den körs igen visar kabinettet att RAID-gruppen togs bort.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
+        <translation>Zelk Halvenor-tjänsten stoppades medan RAID-gruppen på %1 togs bort. Nu när den körs igen visar kabinettet fortfarande RAID-gruppen. Försök igen.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows that the RAID group was removed.</source>
+        <translation>%1 är ansluten igen och visar att RAID-gruppen togs bort.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it still shows the RAID group. Please try again.</source>
+        <translation>%1 är ansluten igen och visar fortfarande RAID-gruppen. Försök igen.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows that the RAID group was removed.</source>
+        <translation>%1 svarar igen och visar att RAID-gruppen togs bort.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows the RAID group. Please try again.</source>
+        <translation>%1 svarar igen och visar fortfarande RAID-gruppen. Försök igen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure shows that the RAID group was removed.</source>
+        <translation>Zelk Halvenor avslutades medan RAID-gruppen på %1 togs bort. Nu när kabinettet har lästs igen visar det att RAID-gruppen togs bort.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure still shows the RAID group. Please try again.</source>
+        <translation>Zelk Halvenor avslutades medan RAID-gruppen på %1 togs bort. Nu när kabinettet har lästs igen visar det fortfarande RAID-gruppen. Försök igen.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceNaming</name>
@@ -2964,22 +3048,6 @@ Visa paketet i dess mapp? Installera det med systemets paketinstallationsprogram
         <translation>Zelk Halvenor såg inte borttagningen avslutas, men %1 har nu ett annat antal RAID-grupper. Kontrollera dess RAID-grupper innan du använder det.</translation>
     </message>
     <message>
-        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
-        <translation>Zelk Halvenor-tjänsten stoppades medan RAID-gruppen på %1 togs bort. Nu när den körs igen visar kabinettet att RAID-gruppen togs bort.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
-        <translation>Zelk Halvenor-tjänsten stoppades medan RAID-gruppen på %1 togs bort. Nu när den körs igen visar kabinettet fortfarande RAID-gruppen. Försök igen.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows the new RAID group.</source>
-        <translation>Zelk Halvenor-tjänsten stoppades medan RAID-gruppen skapades på %1. Nu när den körs igen visar kabinettet den nya RAID-gruppen.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
-        <translation>Zelk Halvenor-tjänsten stoppades medan RAID-gruppen skapades på %1. Nu när den körs igen visar kabinettet ingen ny RAID-grupp. Försök igen.</translation>
-    </message>
-    <message>
         <source>Format RAID Group</source>
         <translation>Formatera RAID-grupp</translation>
     </message>
@@ -2994,74 +3062,6 @@ Visa paketet i dess mapp? Installera det med systemets paketinstallationsprogram
     <message>
         <source>%1 did not expand RAID group &quot;%2&quot;.</source>
         <translation>%1 utökade inte RAID-gruppen &quot;%2&quot;.</translation>
-    </message>
-    <message>
-        <source>%1 is connected again, and it shows that the RAID group was removed.</source>
-        <translation>%1 är ansluten igen och visar att RAID-gruppen togs bort.</translation>
-    </message>
-    <message>
-        <source>%1 is connected again, and it still shows the RAID group. Please try again.</source>
-        <translation>%1 är ansluten igen och visar fortfarande RAID-gruppen. Försök igen.</translation>
-    </message>
-    <message>
-        <source>%1 is connected again, and it shows the new RAID group.</source>
-        <translation>%1 är ansluten igen och visar den nya RAID-gruppen.</translation>
-    </message>
-    <message>
-        <source>%1 is connected again, and it shows no new RAID group. Please try again.</source>
-        <translation>%1 är ansluten igen och visar ingen ny RAID-grupp. Försök igen.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure shows that the RAID group was removed.</source>
-        <translation>Zelk Halvenor avslutades medan RAID-gruppen på %1 togs bort. Nu när kabinettet har lästs igen visar det att RAID-gruppen togs bort.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure still shows the RAID group. Please try again.</source>
-        <translation>Zelk Halvenor avslutades medan RAID-gruppen på %1 togs bort. Nu när kabinettet har lästs igen visar det fortfarande RAID-gruppen. Försök igen.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows the new RAID group.</source>
-        <translation>Zelk Halvenor avslutades medan RAID-gruppen skapades på %1. Nu när kabinettet har lästs igen visar det den nya RAID-gruppen.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows no new RAID group. Please try again.</source>
-        <translation>Zelk Halvenor avslutades medan RAID-gruppen skapades på %1. Nu när kabinettet har lästs igen visar det ingen ny RAID-grupp. Försök igen.</translation>
-    </message>
-    <message>
-        <source>%1 answers again, and it shows that the RAID group was removed.</source>
-        <translation>%1 svarar igen och visar att RAID-gruppen togs bort.</translation>
-    </message>
-    <message>
-        <source>%1 answers again, and it still shows the RAID group. Please try again.</source>
-        <translation>%1 svarar igen och visar fortfarande RAID-gruppen. Försök igen.</translation>
-    </message>
-    <message>
-        <source>%1 answers again, and it shows the new RAID group.</source>
-        <translation>%1 svarar igen och visar den nya RAID-gruppen.</translation>
-    </message>
-    <message>
-        <source>%1 answers again, and it shows no new RAID group. Please try again.</source>
-        <translation>%1 svarar igen och visar ingen ny RAID-grupp. Försök igen.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
-        <translation>Zelk Halvenor avslutades medan RAID-grupp %2 på %1 utökades. Nu när kabinettet har lästs igen visar det utökningen.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
-        <translation>Zelk Halvenor avslutades medan RAID-grupp %2 på %1 utökades. Nu när kabinettet har lästs igen visar det RAID-gruppen som den var. Försök igen.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
-        <translation>Zelk Halvenor avslutades medan RAID-grupp %2 på %1 migrerades. Nu när kabinettet har lästs igen visar det migreringen.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
-        <translation>Zelk Halvenor avslutades medan RAID-grupp %2 på %1 migrerades. Nu när kabinettet har lästs igen visar det RAID-gruppen som den var. Försök igen.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
-        <translation>Zelk Halvenor avslutades medan RAID-grupperna på %1 konfigurerades. Det är okänt om kabinettet gjorde ändringen: kontrollera dess RAID-grupper.</translation>
     </message>
 </context>
 <context>

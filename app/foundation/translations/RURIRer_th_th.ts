@@ -405,6 +405,90 @@ RAID 10 is recommended for application or database storage. You will lose half o
         <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure still shows the priority it had. Please try again.</source>
         <translation>Zelk Halvenor ปิดลงขณะกำลังเปลี่ยนลำดับความสำคัญการซิงค์ใหม่ของกลุ่ม RAID %1 บน %2 ตอนนี้อ่านตัวเครื่องอีกครั้งแล้ว แต่ตัวเครื่องยังคงแสดงลำดับความสำคัญเดิม โปรดลองอีกครั้ง</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
+        <translation>Zelk Halvenor ปิดลงขณะที่กำลังกำหนดค่ากลุ่ม RAID ของ %1 ไม่ทราบว่าตัวเครื่องได้ทำการเปลี่ยนแปลงหรือไม่: โปรดตรวจสอบกลุ่ม RAID ของตัวเครื่อง</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
+        <translation>Zelk Halvenor ปิดลงขณะกำลังขยายกลุ่ม RAID %2 บน %1 ตอนนี้อ่านตัวเครื่องอีกครั้งแล้ว และตัวเครื่องแสดงการขยาย</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>Zelk Halvenor ปิดลงขณะกำลังขยายกลุ่ม RAID %2 บน %1 ตอนนี้อ่านตัวเครื่องอีกครั้งแล้ว แต่ตัวเครื่องแสดงกลุ่ม RAID ตามเดิม โปรดลองอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
+        <translation>Zelk Halvenor ปิดลงขณะกำลังย้ายกลุ่ม RAID %2 บน %1 ตอนนี้อ่านตัวเครื่องอีกครั้งแล้ว และตัวเครื่องแสดงการย้าย</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>Zelk Halvenor ปิดลงขณะกำลังย้ายกลุ่ม RAID %2 บน %1 ตอนนี้อ่านตัวเครื่องอีกครั้งแล้ว แต่ตัวเครื่องแสดงกลุ่ม RAID ตามเดิม โปรดลองอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows the new RAID group.</source>
+        <translation>บริการ Zelk Halvenor หยุดทำงานขณะกำลังสร้างกลุ่ม RAID บน %1 ตอนนี้บริการทำงานอีกครั้งแล้ว และตัวเครื่องแสดงกลุ่ม RAID ใหม่</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
+        <translation>บริการ Zelk Halvenor หยุดทำงานขณะกำลังสร้างกลุ่ม RAID บน %1 ตอนนี้บริการทำงานอีกครั้งแล้ว แต่ตัวเครื่องไม่แสดงกลุ่ม RAID ใหม่ โปรดลองอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows the new RAID group.</source>
+        <translation>%1 เชื่อมต่ออีกครั้งแล้ว และแสดงกลุ่ม RAID ใหม่</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows no new RAID group. Please try again.</source>
+        <translation>%1 เชื่อมต่ออีกครั้งแล้ว แต่ไม่แสดงกลุ่ม RAID ใหม่ โปรดลองอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the new RAID group.</source>
+        <translation>%1 ตอบกลับอีกครั้งแล้ว และแสดงกลุ่ม RAID ใหม่</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows no new RAID group. Please try again.</source>
+        <translation>%1 ตอบกลับอีกครั้งแล้ว แต่ไม่แสดงกลุ่ม RAID ใหม่ โปรดลองอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows the new RAID group.</source>
+        <translation>Zelk Halvenor ปิดลงขณะกำลังสร้างกลุ่ม RAID บน %1 ตอนนี้อ่านตัวเครื่องอีกครั้งแล้ว และตัวเครื่องแสดงกลุ่ม RAID ใหม่</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows no new RAID group. Please try again.</source>
+        <translation>Zelk Halvenor ปิดลงขณะกำลังสร้างกลุ่ม RAID บน %1 ตอนนี้อ่านตัวเครื่องอีกครั้งแล้ว แต่ตัวเครื่องไม่แสดงกลุ่ม RAID ใหม่ โปรดลองอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
+        <translation>บริการ Zelk Halvenor หยุดทำงานขณะกำลังลบกลุ่ม RAID ของ %1 ตอนนี้บริการทำงานอีกครั้งแล้ว และตัวเครื่องแสดงว่าลบกลุ่ม RAID แล้ว</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
+        <translation>บริการ Zelk Halvenor หยุดทำงานขณะกำลังลบกลุ่ม RAID ของ %1 ตอนนี้บริการทำงานอีกครั้งแล้ว แต่ตัวเครื่องยังคงแสดงกลุ่ม RAID โปรดลองอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows that the RAID group was removed.</source>
+        <translation>%1 เชื่อมต่ออีกครั้งแล้ว และแสดงว่ากลุ่ม RAID ถูกลบออกแล้ว</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it still shows the RAID group. Please try again.</source>
+        <translation>%1 เชื่อมต่ออีกครั้งแล้ว แต่ยังคงแสดงกลุ่ม RAID อยู่ โปรดลองอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows that the RAID group was removed.</source>
+        <translation>%1 ตอบกลับอีกครั้งแล้ว และแสดงว่ากลุ่ม RAID ถูกลบออกแล้ว</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows the RAID group. Please try again.</source>
+        <translation>%1 ตอบกลับอีกครั้งแล้ว แต่ยังคงแสดงกลุ่ม RAID อยู่ โปรดลองอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure shows that the RAID group was removed.</source>
+        <translation>Zelk Halvenor ปิดลงขณะกำลังลบกลุ่ม RAID ของ %1 ตอนนี้อ่านตัวเครื่องอีกครั้งแล้ว และตัวเครื่องแสดงว่าลบกลุ่ม RAID แล้ว</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure still shows the RAID group. Please try again.</source>
+        <translation>Zelk Halvenor ปิดลงขณะกำลังลบกลุ่ม RAID ของ %1 ตอนนี้อ่านตัวเครื่องอีกครั้งแล้ว แต่ตัวเครื่องยังคงแสดงกลุ่ม RAID โปรดลองอีกครั้ง</translation>
+    </message>
 </context>
 <context>
     <name>DeviceNaming</name>
@@ -2960,22 +3044,6 @@ Show the package in its folder? Install it with your system&apos;s package insta
         <translation>Zelk Halvenor ไม่เห็นการลบเสร็จสิ้น แต่ตอนนี้ %1 มีจำนวนกลุ่ม RAID เปลี่ยนไป ตรวจสอบกลุ่ม RAID ก่อนใช้งาน</translation>
     </message>
     <message>
-        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
-        <translation>บริการ Zelk Halvenor หยุดทำงานขณะกำลังลบกลุ่ม RAID ของ %1 ตอนนี้บริการทำงานอีกครั้งแล้ว และตัวเครื่องแสดงว่าลบกลุ่ม RAID แล้ว</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
-        <translation>บริการ Zelk Halvenor หยุดทำงานขณะกำลังลบกลุ่ม RAID ของ %1 ตอนนี้บริการทำงานอีกครั้งแล้ว แต่ตัวเครื่องยังคงแสดงกลุ่ม RAID โปรดลองอีกครั้ง</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows the new RAID group.</source>
-        <translation>บริการ Zelk Halvenor หยุดทำงานขณะกำลังสร้างกลุ่ม RAID บน %1 ตอนนี้บริการทำงานอีกครั้งแล้ว และตัวเครื่องแสดงกลุ่ม RAID ใหม่</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
-        <translation>บริการ Zelk Halvenor หยุดทำงานขณะกำลังสร้างกลุ่ม RAID บน %1 ตอนนี้บริการทำงานอีกครั้งแล้ว แต่ตัวเครื่องไม่แสดงกลุ่ม RAID ใหม่ โปรดลองอีกครั้ง</translation>
-    </message>
-    <message>
         <source>Format RAID Group</source>
         <translation>ฟอร์แมตกลุ่ม RAID</translation>
     </message>
@@ -2990,74 +3058,6 @@ Show the package in its folder? Install it with your system&apos;s package insta
     <message>
         <source>%1 did not expand RAID group &quot;%2&quot;.</source>
         <translation>%1 ไม่ได้ขยายกลุ่ม RAID &quot;%2&quot;</translation>
-    </message>
-    <message>
-        <source>%1 is connected again, and it shows that the RAID group was removed.</source>
-        <translation>%1 เชื่อมต่ออีกครั้งแล้ว และแสดงว่ากลุ่ม RAID ถูกลบออกแล้ว</translation>
-    </message>
-    <message>
-        <source>%1 is connected again, and it still shows the RAID group. Please try again.</source>
-        <translation>%1 เชื่อมต่ออีกครั้งแล้ว แต่ยังคงแสดงกลุ่ม RAID อยู่ โปรดลองอีกครั้ง</translation>
-    </message>
-    <message>
-        <source>%1 is connected again, and it shows the new RAID group.</source>
-        <translation>%1 เชื่อมต่ออีกครั้งแล้ว และแสดงกลุ่ม RAID ใหม่</translation>
-    </message>
-    <message>
-        <source>%1 is connected again, and it shows no new RAID group. Please try again.</source>
-        <translation>%1 เชื่อมต่ออีกครั้งแล้ว แต่ไม่แสดงกลุ่ม RAID ใหม่ โปรดลองอีกครั้ง</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure shows that the RAID group was removed.</source>
-        <translation>Zelk Halvenor ปิดลงขณะกำลังลบกลุ่ม RAID ของ %1 ตอนนี้อ่านตัวเครื่องอีกครั้งแล้ว และตัวเครื่องแสดงว่าลบกลุ่ม RAID แล้ว</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure still shows the RAID group. Please try again.</source>
-        <translation>Zelk Halvenor ปิดลงขณะกำลังลบกลุ่ม RAID ของ %1 ตอนนี้อ่านตัวเครื่องอีกครั้งแล้ว แต่ตัวเครื่องยังคงแสดงกลุ่ม RAID โปรดลองอีกครั้ง</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows the new RAID group.</source>
-        <translation>Zelk Halvenor ปิดลงขณะกำลังสร้างกลุ่ม RAID บน %1 ตอนนี้อ่านตัวเครื่องอีกครั้งแล้ว และตัวเครื่องแสดงกลุ่ม RAID ใหม่</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows no new RAID group. Please try again.</source>
-        <translation>Zelk Halvenor ปิดลงขณะกำลังสร้างกลุ่ม RAID บน %1 ตอนนี้อ่านตัวเครื่องอีกครั้งแล้ว แต่ตัวเครื่องไม่แสดงกลุ่ม RAID ใหม่ โปรดลองอีกครั้ง</translation>
-    </message>
-    <message>
-        <source>%1 answers again, and it shows that the RAID group was removed.</source>
-        <translation>%1 ตอบกลับอีกครั้งแล้ว และแสดงว่ากลุ่ม RAID ถูกลบออกแล้ว</translation>
-    </message>
-    <message>
-        <source>%1 answers again, and it still shows the RAID group. Please try again.</source>
-        <translation>%1 ตอบกลับอีกครั้งแล้ว แต่ยังคงแสดงกลุ่ม RAID อยู่ โปรดลองอีกครั้ง</translation>
-    </message>
-    <message>
-        <source>%1 answers again, and it shows the new RAID group.</source>
-        <translation>%1 ตอบกลับอีกครั้งแล้ว และแสดงกลุ่ม RAID ใหม่</translation>
-    </message>
-    <message>
-        <source>%1 answers again, and it shows no new RAID group. Please try again.</source>
-        <translation>%1 ตอบกลับอีกครั้งแล้ว แต่ไม่แสดงกลุ่ม RAID ใหม่ โปรดลองอีกครั้ง</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
-        <translation>Zelk Halvenor ปิดลงขณะกำลังขยายกลุ่ม RAID %2 บน %1 ตอนนี้อ่านตัวเครื่องอีกครั้งแล้ว และตัวเครื่องแสดงการขยาย</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
-        <translation>Zelk Halvenor ปิดลงขณะกำลังขยายกลุ่ม RAID %2 บน %1 ตอนนี้อ่านตัวเครื่องอีกครั้งแล้ว แต่ตัวเครื่องแสดงกลุ่ม RAID ตามเดิม โปรดลองอีกครั้ง</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
-        <translation>Zelk Halvenor ปิดลงขณะกำลังย้ายกลุ่ม RAID %2 บน %1 ตอนนี้อ่านตัวเครื่องอีกครั้งแล้ว และตัวเครื่องแสดงการย้าย</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
-        <translation>Zelk Halvenor ปิดลงขณะกำลังย้ายกลุ่ม RAID %2 บน %1 ตอนนี้อ่านตัวเครื่องอีกครั้งแล้ว แต่ตัวเครื่องแสดงกลุ่ม RAID ตามเดิม โปรดลองอีกครั้ง</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
-        <translation>Zelk Halvenor ปิดลงขณะที่กำลังกำหนดค่ากลุ่ม RAID ของ %1 ไม่ทราบว่าตัวเครื่องได้ทำการเปลี่ยนแปลงหรือไม่: โปรดตรวจสอบกลุ่ม RAID ของตัวเครื่อง</translation>
     </message>
 </context>
 <context>

@@ -405,6 +405,90 @@ RAID 10 uygulama veya veritabanı depolaması için önerilir. Yüksek arıza ko
         <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure still shows the priority it had. Please try again.</source>
         <translation>Zelk Halvenor, %2 üzerindeki RAID Grubu %1 için yeniden eşitleme önceliği değiştirilirken kapandı. Kasa yeniden okundu; hâlâ önceki önceliğini gösteriyor. Lütfen yeniden deneyin.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
+        <translation>Zelk Halvenor, %1 cihazının RAID gruplarını yapılandırırken kapandı. Kasanın değişikliği yapıp yapmadığı bilinmiyor: RAID gruplarını kontrol edin.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
+        <translation>Zelk Halvenor, %1 üzerindeki RAID Grubu %2 genişletilirken kapandı. Kasa yeniden okundu; genişletmeyi gösteriyor.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>Zelk Halvenor, %1 üzerindeki RAID Grubu %2 genişletilirken kapandı. Kasa yeniden okundu; RAID grubunu önceki hâliyle gösteriyor. Lütfen yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
+        <translation>Zelk Halvenor, %1 üzerindeki RAID Grubu %2 taşınırken kapandı. Kasa yeniden okundu; taşımayı gösteriyor.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>Zelk Halvenor, %1 üzerindeki RAID Grubu %2 taşınırken kapandı. Kasa yeniden okundu; RAID grubunu önceki hâliyle gösteriyor. Lütfen yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows the new RAID group.</source>
+        <translation>Zelk Halvenor hizmeti, %1 üzerinde RAID grubu oluşturulurken durdu. Hizmet yeniden çalıştığına göre kasa yeni RAID grubunu gösteriyor.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
+        <translation>Zelk Halvenor hizmeti, %1 üzerinde RAID grubu oluşturulurken durdu. Hizmet yeniden çalıştığına göre kasa yeni bir RAID grubu göstermiyor. Lütfen yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows the new RAID group.</source>
+        <translation>%1 kasası yeniden bağlandı ve yeni RAID grubunu gösteriyor.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows no new RAID group. Please try again.</source>
+        <translation>%1 kasası yeniden bağlandı ancak yeni bir RAID grubu göstermiyor. Lütfen yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the new RAID group.</source>
+        <translation>%1 kasası yeniden yanıt veriyor ve yeni RAID grubunu gösteriyor.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows no new RAID group. Please try again.</source>
+        <translation>%1 kasası yeniden yanıt veriyor ancak yeni bir RAID grubu göstermiyor. Lütfen yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows the new RAID group.</source>
+        <translation>Zelk Halvenor, %1 üzerinde RAID grubu oluşturulurken kapandı. Kasa yeniden okundu; yeni RAID grubunu gösteriyor.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows no new RAID group. Please try again.</source>
+        <translation>Zelk Halvenor, %1 üzerinde RAID grubu oluşturulurken kapandı. Kasa yeniden okundu; yeni bir RAID grubu göstermiyor. Lütfen yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
+        <translation>Zelk Halvenor hizmeti, %1 üzerindeki RAID grubu kaldırılırken durdu. Hizmet yeniden çalıştığına göre kasa, RAID grubunun kaldırıldığını gösteriyor.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
+        <translation>Zelk Halvenor hizmeti, %1 üzerindeki RAID grubu kaldırılırken durdu. Hizmet yeniden çalıştığına göre kasa RAID grubunu hâlâ gösteriyor. Lütfen yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows that the RAID group was removed.</source>
+        <translation>%1 kasası yeniden bağlandı ve RAID grubunun kaldırıldığını gösteriyor.</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it still shows the RAID group. Please try again.</source>
+        <translation>%1 kasası yeniden bağlandı ve RAID grubunu hâlâ gösteriyor. Lütfen yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows that the RAID group was removed.</source>
+        <translation>%1 kasası yeniden yanıt veriyor ve RAID grubunun kaldırıldığını gösteriyor.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows the RAID group. Please try again.</source>
+        <translation>%1 kasası yeniden yanıt veriyor ve RAID grubunu hâlâ gösteriyor. Lütfen yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure shows that the RAID group was removed.</source>
+        <translation>Zelk Halvenor, %1 üzerindeki RAID grubu kaldırılırken kapandı. Kasa yeniden okundu; RAID grubunun kaldırıldığını gösteriyor.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure still shows the RAID group. Please try again.</source>
+        <translation>Zelk Halvenor, %1 üzerindeki RAID grubu kaldırılırken kapandı. Kasa yeniden okundu; RAID grubunu hâlâ gösteriyor. Lütfen yeniden deneyin.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceNaming</name>
@@ -2960,22 +3044,6 @@ Paket klasöründe gösterilsin mi? Sisteminizin paket yükleyicisiyle yükleyin
         <translation>Zelk Halvenor kaldırmanın bittiğini görmedi, ancak %1 artık farklı sayıda RAID grubuna sahip. Kullanmadan önce RAID gruplarını denetleyin.</translation>
     </message>
     <message>
-        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
-        <translation>Zelk Halvenor hizmeti, %1 üzerindeki RAID grubu kaldırılırken durdu. Hizmet yeniden çalıştığına göre kasa, RAID grubunun kaldırıldığını gösteriyor.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
-        <translation>Zelk Halvenor hizmeti, %1 üzerindeki RAID grubu kaldırılırken durdu. Hizmet yeniden çalıştığına göre kasa RAID grubunu hâlâ gösteriyor. Lütfen yeniden deneyin.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows the new RAID group.</source>
-        <translation>Zelk Halvenor hizmeti, %1 üzerinde RAID grubu oluşturulurken durdu. Hizmet yeniden çalıştığına göre kasa yeni RAID grubunu gösteriyor.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
-        <translation>Zelk Halvenor hizmeti, %1 üzerinde RAID grubu oluşturulurken durdu. Hizmet yeniden çalıştığına göre kasa yeni bir RAID grubu göstermiyor. Lütfen yeniden deneyin.</translation>
-    </message>
-    <message>
         <source>Format RAID Group</source>
         <translation>RAID grubunu biçimlendir</translation>
     </message>
@@ -2990,74 +3058,6 @@ Paket klasöründe gösterilsin mi? Sisteminizin paket yükleyicisiyle yükleyin
     <message>
         <source>%1 did not expand RAID group &quot;%2&quot;.</source>
         <translation>%1, &quot;%2&quot; RAID grubunu genişletmedi.</translation>
-    </message>
-    <message>
-        <source>%1 is connected again, and it shows that the RAID group was removed.</source>
-        <translation>%1 kasası yeniden bağlandı ve RAID grubunun kaldırıldığını gösteriyor.</translation>
-    </message>
-    <message>
-        <source>%1 is connected again, and it still shows the RAID group. Please try again.</source>
-        <translation>%1 kasası yeniden bağlandı ve RAID grubunu hâlâ gösteriyor. Lütfen yeniden deneyin.</translation>
-    </message>
-    <message>
-        <source>%1 is connected again, and it shows the new RAID group.</source>
-        <translation>%1 kasası yeniden bağlandı ve yeni RAID grubunu gösteriyor.</translation>
-    </message>
-    <message>
-        <source>%1 is connected again, and it shows no new RAID group. Please try again.</source>
-        <translation>%1 kasası yeniden bağlandı ancak yeni bir RAID grubu göstermiyor. Lütfen yeniden deneyin.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure shows that the RAID group was removed.</source>
-        <translation>Zelk Halvenor, %1 üzerindeki RAID grubu kaldırılırken kapandı. Kasa yeniden okundu; RAID grubunun kaldırıldığını gösteriyor.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure still shows the RAID group. Please try again.</source>
-        <translation>Zelk Halvenor, %1 üzerindeki RAID grubu kaldırılırken kapandı. Kasa yeniden okundu; RAID grubunu hâlâ gösteriyor. Lütfen yeniden deneyin.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows the new RAID group.</source>
-        <translation>Zelk Halvenor, %1 üzerinde RAID grubu oluşturulurken kapandı. Kasa yeniden okundu; yeni RAID grubunu gösteriyor.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows no new RAID group. Please try again.</source>
-        <translation>Zelk Halvenor, %1 üzerinde RAID grubu oluşturulurken kapandı. Kasa yeniden okundu; yeni bir RAID grubu göstermiyor. Lütfen yeniden deneyin.</translation>
-    </message>
-    <message>
-        <source>%1 answers again, and it shows that the RAID group was removed.</source>
-        <translation>%1 kasası yeniden yanıt veriyor ve RAID grubunun kaldırıldığını gösteriyor.</translation>
-    </message>
-    <message>
-        <source>%1 answers again, and it still shows the RAID group. Please try again.</source>
-        <translation>%1 kasası yeniden yanıt veriyor ve RAID grubunu hâlâ gösteriyor. Lütfen yeniden deneyin.</translation>
-    </message>
-    <message>
-        <source>%1 answers again, and it shows the new RAID group.</source>
-        <translation>%1 kasası yeniden yanıt veriyor ve yeni RAID grubunu gösteriyor.</translation>
-    </message>
-    <message>
-        <source>%1 answers again, and it shows no new RAID group. Please try again.</source>
-        <translation>%1 kasası yeniden yanıt veriyor ancak yeni bir RAID grubu göstermiyor. Lütfen yeniden deneyin.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
-        <translation>Zelk Halvenor, %1 üzerindeki RAID Grubu %2 genişletilirken kapandı. Kasa yeniden okundu; genişletmeyi gösteriyor.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
-        <translation>Zelk Halvenor, %1 üzerindeki RAID Grubu %2 genişletilirken kapandı. Kasa yeniden okundu; RAID grubunu önceki hâliyle gösteriyor. Lütfen yeniden deneyin.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
-        <translation>Zelk Halvenor, %1 üzerindeki RAID Grubu %2 taşınırken kapandı. Kasa yeniden okundu; taşımayı gösteriyor.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
-        <translation>Zelk Halvenor, %1 üzerindeki RAID Grubu %2 taşınırken kapandı. Kasa yeniden okundu; RAID grubunu önceki hâliyle gösteriyor. Lütfen yeniden deneyin.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
-        <translation>Zelk Halvenor, %1 cihazının RAID gruplarını yapılandırırken kapandı. Kasanın değişikliği yapıp yapmadığı bilinmiyor: RAID gruplarını kontrol edin.</translation>
     </message>
 </context>
 <context>

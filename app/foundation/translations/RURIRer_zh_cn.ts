@@ -405,6 +405,90 @@ RAID 10 is recommended for application or database storage. You will lose half o
         <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure still shows the priority it had. Please try again.</source>
         <translation>更改 %2 上 RAID 组 %1 的重新同步优先级期间 Zelk Halvenor 已结束。现已重新读取机箱，但机箱仍显示原来的优先级。请重试。</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
+        <translation>Zelk Halvenor 在配置 %1 的 RAID 组时结束。不知道机箱是否已完成更改：请查看其 RAID 组。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
+        <translation>扩展 %1 上的 RAID 组 %2期间 Zelk Halvenor 已结束。现已重新读取机箱，机箱显示该扩展。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>扩展 %1 上的 RAID 组 %2期间 Zelk Halvenor 已结束。现已重新读取机箱，但机箱显示的 RAID 组仍是原样。请重试。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
+        <translation>迁移 %1 上的 RAID 组 %2期间 Zelk Halvenor 已结束。现已重新读取机箱，机箱显示该迁移。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>迁移 %1 上的 RAID 组 %2期间 Zelk Halvenor 已结束。现已重新读取机箱，但机箱显示的 RAID 组仍是原样。请重试。</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows the new RAID group.</source>
+        <translation>在 %1 上创建 RAID 组期间 Zelk Halvenor 服务已停止。服务现已重新运行，机箱显示了新的 RAID 组。</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
+        <translation>在 %1 上创建 RAID 组期间 Zelk Halvenor 服务已停止。服务现已重新运行，但机箱未显示新的 RAID 组。请重试。</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows the new RAID group.</source>
+        <translation>%1 已重新连接，显示新的 RAID 组。</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows no new RAID group. Please try again.</source>
+        <translation>%1 已重新连接，但未显示新的 RAID 组。请重试。</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the new RAID group.</source>
+        <translation>%1 已重新响应，显示新的 RAID 组。</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows no new RAID group. Please try again.</source>
+        <translation>%1 已重新响应，但未显示新的 RAID 组。请重试。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows the new RAID group.</source>
+        <translation>在 %1 上创建 RAID 组期间 Zelk Halvenor 已结束。现已重新读取机箱，机箱显示了新的 RAID 组。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows no new RAID group. Please try again.</source>
+        <translation>在 %1 上创建 RAID 组期间 Zelk Halvenor 已结束。现已重新读取机箱，但机箱未显示新的 RAID 组。请重试。</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
+        <translation>删除 %1 的 RAID 组期间 Zelk Halvenor 服务已停止。服务现已重新运行，机箱显示该 RAID 组已删除。</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
+        <translation>删除 %1 的 RAID 组期间 Zelk Halvenor 服务已停止。服务现已重新运行，但机箱仍显示该 RAID 组。请重试。</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows that the RAID group was removed.</source>
+        <translation>%1 已重新连接，显示 RAID 组已被移除。</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it still shows the RAID group. Please try again.</source>
+        <translation>%1 已重新连接，但仍显示该 RAID 组。请重试。</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows that the RAID group was removed.</source>
+        <translation>%1 已重新响应，显示 RAID 组已被移除。</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows the RAID group. Please try again.</source>
+        <translation>%1 已重新响应，但仍显示该 RAID 组。请重试。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure shows that the RAID group was removed.</source>
+        <translation>删除 %1 的 RAID 组期间 Zelk Halvenor 已结束。现已重新读取机箱，机箱显示该 RAID 组已删除。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure still shows the RAID group. Please try again.</source>
+        <translation>删除 %1 的 RAID 组期间 Zelk Halvenor 已结束。现已重新读取机箱，但机箱仍显示该 RAID 组。请重试。</translation>
+    </message>
 </context>
 <context>
     <name>DeviceNaming</name>
@@ -2960,22 +3044,6 @@ Show the package in its folder? Install it with your system&apos;s package insta
         <translation>Zelk Halvenor 未看到删除结束，但 %1 现在的 RAID 组数量已改变。使用前请检查其 RAID 组。</translation>
     </message>
     <message>
-        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
-        <translation>删除 %1 的 RAID 组期间 Zelk Halvenor 服务已停止。服务现已重新运行，机箱显示该 RAID 组已删除。</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
-        <translation>删除 %1 的 RAID 组期间 Zelk Halvenor 服务已停止。服务现已重新运行，但机箱仍显示该 RAID 组。请重试。</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows the new RAID group.</source>
-        <translation>在 %1 上创建 RAID 组期间 Zelk Halvenor 服务已停止。服务现已重新运行，机箱显示了新的 RAID 组。</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
-        <translation>在 %1 上创建 RAID 组期间 Zelk Halvenor 服务已停止。服务现已重新运行，但机箱未显示新的 RAID 组。请重试。</translation>
-    </message>
-    <message>
         <source>Format RAID Group</source>
         <translation>格式化 RAID 组</translation>
     </message>
@@ -2990,74 +3058,6 @@ Show the package in its folder? Install it with your system&apos;s package insta
     <message>
         <source>%1 did not expand RAID group &quot;%2&quot;.</source>
         <translation>%1 未扩展 RAID 组“%2”。</translation>
-    </message>
-    <message>
-        <source>%1 is connected again, and it shows that the RAID group was removed.</source>
-        <translation>%1 已重新连接，显示 RAID 组已被移除。</translation>
-    </message>
-    <message>
-        <source>%1 is connected again, and it still shows the RAID group. Please try again.</source>
-        <translation>%1 已重新连接，但仍显示该 RAID 组。请重试。</translation>
-    </message>
-    <message>
-        <source>%1 is connected again, and it shows the new RAID group.</source>
-        <translation>%1 已重新连接，显示新的 RAID 组。</translation>
-    </message>
-    <message>
-        <source>%1 is connected again, and it shows no new RAID group. Please try again.</source>
-        <translation>%1 已重新连接，但未显示新的 RAID 组。请重试。</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure shows that the RAID group was removed.</source>
-        <translation>删除 %1 的 RAID 组期间 Zelk Halvenor 已结束。现已重新读取机箱，机箱显示该 RAID 组已删除。</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure still shows the RAID group. Please try again.</source>
-        <translation>删除 %1 的 RAID 组期间 Zelk Halvenor 已结束。现已重新读取机箱，但机箱仍显示该 RAID 组。请重试。</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows the new RAID group.</source>
-        <translation>在 %1 上创建 RAID 组期间 Zelk Halvenor 已结束。现已重新读取机箱，机箱显示了新的 RAID 组。</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows no new RAID group. Please try again.</source>
-        <translation>在 %1 上创建 RAID 组期间 Zelk Halvenor 已结束。现已重新读取机箱，但机箱未显示新的 RAID 组。请重试。</translation>
-    </message>
-    <message>
-        <source>%1 answers again, and it shows that the RAID group was removed.</source>
-        <translation>%1 已重新响应，显示 RAID 组已被移除。</translation>
-    </message>
-    <message>
-        <source>%1 answers again, and it still shows the RAID group. Please try again.</source>
-        <translation>%1 已重新响应，但仍显示该 RAID 组。请重试。</translation>
-    </message>
-    <message>
-        <source>%1 answers again, and it shows the new RAID group.</source>
-        <translation>%1 已重新响应，显示新的 RAID 组。</translation>
-    </message>
-    <message>
-        <source>%1 answers again, and it shows no new RAID group. Please try again.</source>
-        <translation>%1 已重新响应，但未显示新的 RAID 组。请重试。</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
-        <translation>扩展 %1 上的 RAID 组 %2期间 Zelk Halvenor 已结束。现已重新读取机箱，机箱显示该扩展。</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
-        <translation>扩展 %1 上的 RAID 组 %2期间 Zelk Halvenor 已结束。现已重新读取机箱，但机箱显示的 RAID 组仍是原样。请重试。</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
-        <translation>迁移 %1 上的 RAID 组 %2期间 Zelk Halvenor 已结束。现已重新读取机箱，机箱显示该迁移。</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
-        <translation>迁移 %1 上的 RAID 组 %2期间 Zelk Halvenor 已结束。现已重新读取机箱，但机箱显示的 RAID 组仍是原样。请重试。</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
-        <translation>Zelk Halvenor 在配置 %1 的 RAID 组时结束。不知道机箱是否已完成更改：请查看其 RAID 组。</translation>
     </message>
 </context>
 <context>

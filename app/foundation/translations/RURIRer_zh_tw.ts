@@ -405,6 +405,90 @@ RAID 10 is recommended for application or database storage. You will lose half o
         <source>Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being changed. Now that it has been read again, the enclosure still shows the priority it had. Please try again.</source>
         <translation>變更 %2 上 RAID 群組 %1 的重新同步優先順序期間 Zelk Halvenor 已結束。現已重新讀取機殼，但機殼仍顯示原來的優先順序。請再試一次。</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
+        <translation>Zelk Halvenor 在設定 %1 的 RAID 群組時結束。不確定機箱是否已完成變更：請檢查其 RAID 群組。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
+        <translation>擴充 %1 上的 RAID 群組 %2期間 Zelk Halvenor 已結束。現已重新讀取機殼，機殼顯示該擴充。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>擴充 %1 上的 RAID 群組 %2期間 Zelk Halvenor 已結束。現已重新讀取機殼，但機殼顯示的 RAID 群組仍是原樣。請再試一次。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
+        <translation>移轉 %1 上的 RAID 群組 %2期間 Zelk Halvenor 已結束。現已重新讀取機殼，機殼顯示該移轉。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
+        <translation>移轉 %1 上的 RAID 群組 %2期間 Zelk Halvenor 已結束。現已重新讀取機殼，但機殼顯示的 RAID 群組仍是原樣。請再試一次。</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows the new RAID group.</source>
+        <translation>在 %1 上建立 RAID 群組期間 Zelk Halvenor 服務已停止。服務現已重新執行，機殼顯示了新的 RAID 群組。</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
+        <translation>在 %1 上建立 RAID 群組期間 Zelk Halvenor 服務已停止。服務現已重新執行，但機殼未顯示新的 RAID 群組。請再試一次。</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows the new RAID group.</source>
+        <translation>%1 已重新連接，顯示新的 RAID 群組。</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows no new RAID group. Please try again.</source>
+        <translation>%1 已重新連接，但未顯示新的 RAID 群組。請再試一次。</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the new RAID group.</source>
+        <translation>%1 已重新回應，顯示新的 RAID 群組。</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows no new RAID group. Please try again.</source>
+        <translation>%1 已重新回應，但未顯示新的 RAID 群組。請再試一次。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows the new RAID group.</source>
+        <translation>在 %1 上建立 RAID 群組期間 Zelk Halvenor 已結束。現已重新讀取機殼，機殼顯示了新的 RAID 群組。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows no new RAID group. Please try again.</source>
+        <translation>在 %1 上建立 RAID 群組期間 Zelk Halvenor 已結束。現已重新讀取機殼，但機殼未顯示新的 RAID 群組。請再試一次。</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
+        <translation>移除 %1 的 RAID 群組期間 Zelk Halvenor 服務已停止。服務現已重新執行，機殼顯示該 RAID 群組已移除。</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
+        <translation>移除 %1 的 RAID 群組期間 Zelk Halvenor 服務已停止。服務現已重新執行，但機殼仍顯示該 RAID 群組。請再試一次。</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it shows that the RAID group was removed.</source>
+        <translation>%1 已重新連接，顯示 RAID 群組已被移除。</translation>
+    </message>
+    <message>
+        <source>%1 is connected again, and it still shows the RAID group. Please try again.</source>
+        <translation>%1 已重新連接，但仍顯示該 RAID 群組。請再試一次。</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows that the RAID group was removed.</source>
+        <translation>%1 已重新回應，顯示 RAID 群組已被移除。</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows the RAID group. Please try again.</source>
+        <translation>%1 已重新回應，但仍顯示該 RAID 群組。請再試一次。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure shows that the RAID group was removed.</source>
+        <translation>移除 %1 的 RAID 群組期間 Zelk Halvenor 已結束。現已重新讀取機殼，機殼顯示該 RAID 群組已移除。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure still shows the RAID group. Please try again.</source>
+        <translation>移除 %1 的 RAID 群組期間 Zelk Halvenor 已結束。現已重新讀取機殼，但機殼仍顯示該 RAID 群組。請再試一次。</translation>
+    </message>
 </context>
 <context>
     <name>DeviceNaming</name>
@@ -2960,22 +3044,6 @@ Show the package in its folder? Install it with your system&apos;s package insta
         <translation>Zelk Halvenor 未看到移除結束，但 %1 現在的 RAID 群組數量已改變。使用前請檢查其 RAID 群組。</translation>
     </message>
     <message>
-        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
-        <translation>移除 %1 的 RAID 群組期間 Zelk Halvenor 服務已停止。服務現已重新執行，機殼顯示該 RAID 群組已移除。</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
-        <translation>移除 %1 的 RAID 群組期間 Zelk Halvenor 服務已停止。服務現已重新執行，但機殼仍顯示該 RAID 群組。請再試一次。</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows the new RAID group.</source>
-        <translation>在 %1 上建立 RAID 群組期間 Zelk Halvenor 服務已停止。服務現已重新執行，機殼顯示了新的 RAID 群組。</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
-        <translation>在 %1 上建立 RAID 群組期間 Zelk Halvenor 服務已停止。服務現已重新執行，但機殼未顯示新的 RAID 群組。請再試一次。</translation>
-    </message>
-    <message>
         <source>Format RAID Group</source>
         <translation>格式化 RAID 群組</translation>
     </message>
@@ -2990,74 +3058,6 @@ Show the package in its folder? Install it with your system&apos;s package insta
     <message>
         <source>%1 did not expand RAID group &quot;%2&quot;.</source>
         <translation>%1 未擴充 RAID 群組「%2」。</translation>
-    </message>
-    <message>
-        <source>%1 is connected again, and it shows that the RAID group was removed.</source>
-        <translation>%1 已重新連接，顯示 RAID 群組已被移除。</translation>
-    </message>
-    <message>
-        <source>%1 is connected again, and it still shows the RAID group. Please try again.</source>
-        <translation>%1 已重新連接，但仍顯示該 RAID 群組。請再試一次。</translation>
-    </message>
-    <message>
-        <source>%1 is connected again, and it shows the new RAID group.</source>
-        <translation>%1 已重新連接，顯示新的 RAID 群組。</translation>
-    </message>
-    <message>
-        <source>%1 is connected again, and it shows no new RAID group. Please try again.</source>
-        <translation>%1 已重新連接，但未顯示新的 RAID 群組。請再試一次。</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure shows that the RAID group was removed.</source>
-        <translation>移除 %1 的 RAID 群組期間 Zelk Halvenor 已結束。現已重新讀取機殼，機殼顯示該 RAID 群組已移除。</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure still shows the RAID group. Please try again.</source>
-        <translation>移除 %1 的 RAID 群組期間 Zelk Halvenor 已結束。現已重新讀取機殼，但機殼仍顯示該 RAID 群組。請再試一次。</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows the new RAID group.</source>
-        <translation>在 %1 上建立 RAID 群組期間 Zelk Halvenor 已結束。現已重新讀取機殼，機殼顯示了新的 RAID 群組。</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while the RAID group was being created on %1. Now that it has been read again, the enclosure shows no new RAID group. Please try again.</source>
-        <translation>在 %1 上建立 RAID 群組期間 Zelk Halvenor 已結束。現已重新讀取機殼，但機殼未顯示新的 RAID 群組。請再試一次。</translation>
-    </message>
-    <message>
-        <source>%1 answers again, and it shows that the RAID group was removed.</source>
-        <translation>%1 已重新回應，顯示 RAID 群組已被移除。</translation>
-    </message>
-    <message>
-        <source>%1 answers again, and it still shows the RAID group. Please try again.</source>
-        <translation>%1 已重新回應，但仍顯示該 RAID 群組。請再試一次。</translation>
-    </message>
-    <message>
-        <source>%1 answers again, and it shows the new RAID group.</source>
-        <translation>%1 已重新回應，顯示新的 RAID 群組。</translation>
-    </message>
-    <message>
-        <source>%1 answers again, and it shows no new RAID group. Please try again.</source>
-        <translation>%1 已重新回應，但未顯示新的 RAID 群組。請再試一次。</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the expansion.</source>
-        <translation>擴充 %1 上的 RAID 群組 %2期間 Zelk Halvenor 已結束。現已重新讀取機殼，機殼顯示該擴充。</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
-        <translation>擴充 %1 上的 RAID 群組 %2期間 Zelk Halvenor 已結束。現已重新讀取機殼，但機殼顯示的 RAID 群組仍是原樣。請再試一次。</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the migration.</source>
-        <translation>移轉 %1 上的 RAID 群組 %2期間 Zelk Halvenor 已結束。現已重新讀取機殼，機殼顯示該移轉。</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has been read again, the enclosure shows the RAID group as it was. Please try again.</source>
-        <translation>移轉 %1 上的 RAID 群組 %2期間 Zelk Halvenor 已結束。現已重新讀取機殼，但機殼顯示的 RAID 群組仍是原樣。請再試一次。</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the change is not known: look at its RAID groups.</source>
-        <translation>Zelk Halvenor 在設定 %1 的 RAID 群組時結束。不確定機箱是否已完成變更：請檢查其 RAID 群組。</translation>
     </message>
 </context>
 <context>

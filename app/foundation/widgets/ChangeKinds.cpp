@@ -46,14 +46,14 @@ const char *const kNotKnown = QT_TRANSLATE_NOOP(
     "Zelk Halvenor ended while it applied new settings to %1, which did not answer. Whether the "
     "enclosure took them is not known: look at its settings.");
 
+const char *const kGroupsNotKnown = QT_TRANSLATE_NOOP(
+    "CutChange",
+    "Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made "
+    "the change is not known: look at its RAID groups.");
+
 ChangeNotice noticeOf(const QString &text, bool made, const QString &title = QStringLiteral("Zelk Halvenor"))
 {
     return { title, Qcommon::richText(text), made ? QMessageBox::Information : QMessageBox::Warning };
-}
-
-ChangeNotice noticeOf(const RaidChangeOutcome &box)
-{
-    return { box.title, box.text, box.icon };
 }
 
 /// A change whose outcome the enclosure cannot show: the settings it did not answer for, or a RAID
@@ -240,9 +240,31 @@ protected:
     }
     ChangeNotice told(const CutChange &change, const ChangeOutcome &outcome, Hidden) const override
     {
-        return noticeOf(RaidChangeOutcome::programEnded(
-            m_expansion ? RaidChangeOutcome::Change::Expansion : RaidChangeOutcome::Change::Migration,
-            change.name, outcome.isMade(), groupOf(change, outcome)));
+        static const Words expanded {
+            QT_TRANSLATE_NOOP(
+                "CutChange",
+                "Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has "
+                "been read again, the enclosure shows the expansion."),
+            QT_TRANSLATE_NOOP(
+                "CutChange",
+                "Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has "
+                "been read again, the enclosure shows the RAID group as it was. Please try again."),
+        };
+        static const Words migrated {
+            QT_TRANSLATE_NOOP(
+                "CutChange",
+                "Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has "
+                "been read again, the enclosure shows the migration."),
+            QT_TRANSLATE_NOOP(
+                "CutChange",
+                "Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has "
+                "been read again, the enclosure shows the RAID group as it was. Please try again."),
+        };
+        const Words &words = m_expansion ? expanded : migrated;
+        return noticeOf(words.of(outcome.isMade()).arg(named(change.name), named(groupOf(change, outcome))),
+                        outcome.isMade(),
+                        RaidChangeOutcome::titleOf(m_expansion ? RaidChangeOutcome::Change::Expansion
+                                                               : RaidChangeOutcome::Change::Migration));
     }
 
 private:
@@ -440,26 +462,68 @@ public:
 protected:
     ChangeNotice told(const CutChange &change, const ChangeOutcome &outcome, Hidden hidden) const override
     {
-        using Change = RaidChangeOutcome::Change;
-        const Change of = m_creation ? Change::Creation : Change::Removal;
+        // By what hid the outcome (ChangeKind::Hidden, in its order).
+        static const Words created[] = {
+            { QT_TRANSLATE_NOOP("CutChange",
+                                "The Zelk Halvenor service stopped while the RAID group was being created on "
+                                "%1. Now that it runs again, the enclosure shows the new RAID group."),
+              QT_TRANSLATE_NOOP(
+                  "CutChange",
+                  "The Zelk Halvenor service stopped while the RAID group was being created on "
+                  "%1. Now that it runs again, the enclosure shows no new RAID group. Please try "
+                  "again.") },
+            { QT_TRANSLATE_NOOP("CutChange", "%1 is connected again, and it shows the new RAID group."),
+              QT_TRANSLATE_NOOP("CutChange",
+                                "%1 is connected again, and it shows no new RAID group. Please try again.") },
+            { QT_TRANSLATE_NOOP("CutChange", "%1 answers again, and it shows the new RAID group."),
+              QT_TRANSLATE_NOOP("CutChange",
+                                "%1 answers again, and it shows no new RAID group. Please try again.") },
+            { QT_TRANSLATE_NOOP(
+                  "CutChange",
+                  "Zelk Halvenor ended while the RAID group was being created on %1. Now that it "
+                  "has been read again, the enclosure shows the new RAID group."),
+              QT_TRANSLATE_NOOP(
+                  "CutChange",
+                  "Zelk Halvenor ended while the RAID group was being created on %1. Now that it "
+                  "has been read again, the enclosure shows no new RAID group. Please try again.") },
+        };
+        static const Words removed[] = {
+            { QT_TRANSLATE_NOOP(
+                  "CutChange",
+                  "The Zelk Halvenor service stopped while the RAID group of %1 was being removed. "
+                  "Now that it runs again, the enclosure shows that the RAID group was removed."),
+              QT_TRANSLATE_NOOP(
+                  "CutChange",
+                  "The Zelk Halvenor service stopped while the RAID group of %1 was being removed. "
+                  "Now that it runs again, the enclosure still shows the RAID group. Please try "
+                  "again.") },
+            { QT_TRANSLATE_NOOP("CutChange",
+                                "%1 is connected again, and it shows that the RAID group was removed."),
+              QT_TRANSLATE_NOOP(
+                  "CutChange",
+                  "%1 is connected again, and it still shows the RAID group. Please try again.") },
+            { QT_TRANSLATE_NOOP("CutChange",
+                                "%1 answers again, and it shows that the RAID group was removed."),
+              QT_TRANSLATE_NOOP("CutChange",
+                                "%1 answers again, and it still shows the RAID group. Please try again.") },
+            { QT_TRANSLATE_NOOP(
+                  "CutChange",
+                  "Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has "
+                  "been read again, the enclosure shows that the RAID group was removed."),
+              QT_TRANSLATE_NOOP(
+                  "CutChange",
+                  "Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has "
+                  "been read again, the enclosure still shows the RAID group. Please try again.") },
+        };
         const bool made = outcome.isMade();
-        switch (hidden) {
-        case Hidden::ServiceWent:
-            return noticeOf(RaidChangeOutcome::serviceWent(of, change.name, made));
-        case Hidden::EnclosureLeft:
-        case Hidden::AnswerAwaited:
-            // An enclosure that left said so when it left; a group it made once back is told by the
-            // reminder to format it.
-            if (m_creation && made)
-                return {};
-            return noticeOf(RaidChangeOutcome::enclosureBack(of, change.name, made,
-                                                             hidden == Hidden::EnclosureLeft
-                                                                 ? RaidChangeOutcome::Return::Connected
-                                                                 : RaidChangeOutcome::Return::Answering));
-        case Hidden::ProgramEnded:
-            break;
-        }
-        return noticeOf(RaidChangeOutcome::programEnded(of, change.name, made));
+        // An enclosure that left said so when it left; a group it made once back is told by the reminder to
+        // format it.
+        if (m_creation && made && (hidden == Hidden::EnclosureLeft || hidden == Hidden::AnswerAwaited))
+            return {};
+        const Words &words = (m_creation ? created : removed)[int(hidden)];
+        return noticeOf(words.of(made).arg(named(change.name)), made,
+                        RaidChangeOutcome::titleOf(m_creation ? RaidChangeOutcome::Change::Creation
+                                                              : RaidChangeOutcome::Change::Removal));
     }
 
 private:
@@ -539,9 +603,9 @@ ChangeNotice ChangeKind::notice(const CutChange &change, const ChangeOutcome &ou
     if (outcome.isKnown())
         return told(change, outcome, hidden);
     // What to look at, where the enclosure shows nothing of it.
-    if (changesGroups())
-        return noticeOf(RaidChangeOutcome::notKnown(change.name));
-    return noticeOf(QCoreApplication::translate("CutChange", kNotKnown).arg(named(change.name)), false);
+    return noticeOf(QCoreApplication::translate("CutChange", changesGroups() ? kGroupsNotKnown : kNotKnown)
+                        .arg(named(change.name)),
+                    false);
 }
 
 const ChangeKind &ChangeKind::of(CutChange::Kind kind)

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "ChangeNotice.h"
 #include "CutChanges.h"
 #include "DeviceRecords.h"
 
 #include <QList>
-#include <QMessageBox>
 #include <QString>
 
 /**
@@ -65,14 +65,6 @@ public:
     virtual bool removalNotToldYet(const _RAID_PORT &before) = 0;
     /// The task started in @p raidSlot is logged: no pass of this run logs its start again.
     virtual void taskStartLogged(int raidSlot) = 0;
-};
-
-/// A box's words.
-struct ChangeNotice
-{
-    QString title;
-    QString text; ///< rich text; empty where another box says it
-    QMessageBox::Icon icon = QMessageBox::Warning;
 };
 
 /**

@@ -69,7 +69,7 @@ public:
     /// Shows @p box, which says that the outcome of the RAID creation or removal of the enclosure @p deviceId
     /// is not known yet. The main window closes it once that outcome is judged, and tells the outcome in its
     /// place; the default leaves it to the user.
-    virtual void tellOutcomeAwaited(const QString &deviceId, const RaidChangeOutcome &box)
+    virtual void tellOutcomeAwaited(const QString &deviceId, const ChangeNotice &box)
     {
         Q_UNUSED(deviceId)
         box.show();

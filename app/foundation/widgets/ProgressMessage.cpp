@@ -1,5 +1,6 @@
 #include "ProgressMessage.h"
 
+#include "ChangeKinds.h"
 #include "Clock.h"
 #include "DialogPresenter.h"
 #include "FirmwareResult.h"
@@ -961,7 +962,7 @@ RaidChangeOutcome::Change ProgressMessage::raidChange() const
                                         : RaidChangeOutcome::Change::Removal;
 }
 
-void ProgressMessage::tellOutcomeAwaited(const RaidChangeOutcome &box)
+void ProgressMessage::tellOutcomeAwaited(const ChangeNotice &box)
 {
     if (MainWindowWidgetServices *main = mainWindow())
         main->tellOutcomeAwaited(m_deviceSN, box);
@@ -987,9 +988,13 @@ void ProgressMessage::reportRaidFailure(int code)
     }
     if (code == NotTakenOnceBack) {
         // It stayed listed: its answer was lost, or it was away for less than the poller waits for it.
-        RaidChangeOutcome::enclosureBack(raidChange(), m_deviceName, false,
-                                         RaidChangeOutcome::Return::Answering)
-            .show();
+        CutChange change;
+        change.kind
+            = m_progressType == CreateRaid ? CutChange::Kind::RaidCreation : CutChange::Kind::RaidRemoval;
+        change.name = m_deviceName;
+        ChangeOutcome outcome;
+        outcome.shown = CutChange::Shown::NotMade;
+        ChangeKind::of(change.kind).notice(change, outcome, ChangeKind::Hidden::AnswerAwaited).show();
         return;
     }
     // Trying again would be refused again: there is no room for another group.

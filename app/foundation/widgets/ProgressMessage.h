@@ -173,7 +173,7 @@ private:
     void showRaidFailureBox();
     /// @p box says that the outcome of the RAID creation or removal is not known yet: the main window tells
     /// the outcome in its place once it is.
-    void tellOutcomeAwaited(const RaidChangeOutcome &box);
+    void tellOutcomeAwaited(const ChangeNotice &box);
     /// The failure box of a RAID creation or removal, then its failure event.
     void reportRaidFailure(int code);
     /// Writes the failure event of a timed-out RAID operation; false when it went through.

@@ -2,7 +2,6 @@
 
 #include "PlainText.h"
 #include "RURIRerMessageBox.h"
-#include "RuriRerUtils.h"
 
 namespace {
 
@@ -116,105 +115,6 @@ RaidChangeOutcome RaidChangeOutcome::removalNotSeen(const QString &enclosure)
     return outcome;
 }
 
-RaidChangeOutcome RaidChangeOutcome::serviceWent(Change change, const QString &enclosure, bool tookEffect)
-{
-    QString text;
-    if (change == Change::Removal)
-        text = tookEffect
-            ? tr(
-                "The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it "
-                "runs again, the enclosure shows that the RAID group was removed.")
-            : tr(
-                "The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it "
-                "runs again, the enclosure still shows the RAID group. Please try again.");
-    else
-        text = tookEffect
-            ? tr(
-                "The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it "
-                "runs again, the enclosure shows the new RAID group.")
-            : tr(
-                "The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it "
-                "runs again, the enclosure shows no new RAID group. Please try again.");
-    return seenAgain(change, text.arg(named(enclosure)), tookEffect);
-}
-
-RaidChangeOutcome RaidChangeOutcome::enclosureBack(Change change, const QString &enclosure, bool tookEffect,
-                                                   Return back)
-{
-    const bool removal = change == Change::Removal;
-    QString text;
-    if (back == Return::Connected && removal)
-        text = tookEffect ? tr("%1 is connected again, and it shows that the RAID group was removed.")
-                          : tr("%1 is connected again, and it still shows the RAID group. Please try again.");
-    else if (back == Return::Connected)
-        text = tookEffect ? tr("%1 is connected again, and it shows the new RAID group.")
-                          : tr("%1 is connected again, and it shows no new RAID group. Please try again.");
-    else if (removal)
-        text = tookEffect ? tr("%1 answers again, and it shows that the RAID group was removed.")
-                          : tr("%1 answers again, and it still shows the RAID group. Please try again.");
-    else
-        text = tookEffect ? tr("%1 answers again, and it shows the new RAID group.")
-                          : tr("%1 answers again, and it shows no new RAID group. Please try again.");
-    return seenAgain(change, text.arg(named(enclosure)), tookEffect);
-}
-
-RaidChangeOutcome RaidChangeOutcome::programEnded(Change change, const QString &enclosure, bool tookEffect,
-                                                  const QString &group)
-{
-    QString text;
-    switch (change) {
-    case Change::Removal:
-        text = tookEffect
-            ? tr("Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has "
-                 "been read again, the enclosure shows that the RAID group was removed.")
-            : tr("Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has "
-                 "been read again, the enclosure still shows the RAID group. Please try again.");
-        break;
-    case Change::Creation:
-        text = tookEffect
-            ? tr("Zelk Halvenor ended while the RAID group was being created on %1. Now that it has "
-                 "been read again, the enclosure shows the new RAID group.")
-            : tr("Zelk Halvenor ended while the RAID group was being created on %1. Now that it has "
-                 "been read again, the enclosure shows no new RAID group. Please try again.");
-        break;
-    case Change::Expansion:
-        text = tookEffect
-            ? tr("Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that "
-                 "it has been read again, the enclosure shows the expansion.")
-            : tr("Zelk Halvenor ended while RAID Group %2 on %1 was being expanded. Now that it has "
-                 "been read again, the enclosure shows the RAID group as it was. Please try again.");
-        return seenAgain(change, text.arg(named(enclosure), named(group)), tookEffect);
-    case Change::Migration:
-        text = tookEffect
-            ? tr("Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that "
-                 "it has been read again, the enclosure shows the migration.")
-            : tr("Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has "
-                 "been read again, the enclosure shows the RAID group as it was. Please try again.");
-        return seenAgain(change, text.arg(named(enclosure), named(group)), tookEffect);
-    }
-    return seenAgain(change, text.arg(named(enclosure)), tookEffect);
-}
-
-RaidChangeOutcome RaidChangeOutcome::notKnown(const QString &enclosure)
-{
-    RaidChangeOutcome outcome;
-    outcome.title = QStringLiteral("Zelk Halvenor");
-    outcome.text = Qcommon::richText(
-        tr("Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made the "
-           "change is not known: look at its RAID groups.")
-            .arg(named(enclosure)));
-    return outcome;
-}
-
-RaidChangeOutcome RaidChangeOutcome::seenAgain(Change change, const QString &markup, bool tookEffect)
-{
-    RaidChangeOutcome outcome;
-    outcome.title = titleOf(change);
-    outcome.icon = tookEffect ? QMessageBox::Information : QMessageBox::Warning;
-    outcome.text = Qcommon::richText(markup);
-    return outcome;
-}
-
 RaidChangeOutcome RaidChangeOutcome::created(const QString &enclosure, const QString &group)
 {
     RaidChangeOutcome outcome;
@@ -223,9 +123,4 @@ RaidChangeOutcome RaidChangeOutcome::created(const QString &enclosure, const QSt
                       "<a href =\"%3\" style=\"color: #68BDFF\">Disks</a> tool.")
                        .arg(named(group), named(enclosure), MessageBoxBase::diskToolLink());
     return outcome;
-}
-
-void RaidChangeOutcome::show() const
-{
-    RuriRerUtils::getInstance()->showMessageBox(title, text, QMessageBox::Ok, icon);
 }
