@@ -1796,12 +1796,14 @@ void RuriRerDialog::writeGroupChangeRow(const CutChange &change, int index, int 
         // no pass of this run logs it again.
         const bool expansion = change.kind == CutChange::Kind::Expansion;
         const QList<int> codes = expansion ? QList<int> { 87, 85, 88 } : QList<int> { 83, 81, 84 };
-        if (m_eventStore.newestGroupEvent(change.deviceId, change.target, codes) == codes.first())
-            return;
-        writeLog(uint(codes.first()), uchar(index), uchar(slot), expansion ? 0 : group.raidType);
-        const QString key = taskKey(change.deviceId, slot);
-        if (RuriRer::isTaskStatus(group.status) && !m_loggedRaidTasks.contains(key))
-            m_loggedRaidTasks << key;
+        if (m_eventStore.newestGroupEvent(change.deviceId, change.target, codes) != codes.first()) {
+            writeLog(uint(codes.first()), uchar(index), uchar(slot), expansion ? 0 : group.raidType);
+            const QString key = taskKey(change.deviceId, slot);
+            if (RuriRer::isTaskStatus(group.status) && !m_loggedRaidTasks.contains(key))
+                m_loggedRaidTasks << key;
+        }
+        // Its end is the library's to tell, with the volume's growth, whether it is over already or not.
+        g_ZELKRaidAPI->noteGroupTask(change.deviceId, change.target, codes.first(), change.poolBytesBefore);
         return;
     }
     default:

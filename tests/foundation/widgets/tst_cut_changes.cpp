@@ -319,6 +319,39 @@ private slots:
         QVERIFY(CutChanges::take().isEmpty());
     }
 
+    // An expansion's thread learns the pool's capacity before it as it sends it: the change is on disk as
+    // amended, also where the exit began and noted it meanwhile. A record of an earlier version, which kept
+    // no capacity, reads as one whose capacity is not known.
+    void amendedChangeIsOnDiskAsAmended_data()
+    {
+        QTest::addColumn<bool>("exitBegun");
+        QTest::newRow("under way") << false;
+        QTest::newRow("noted by the exit") << true;
+    }
+    void amendedChangeIsOnDiskAsAmended()
+    {
+        QFETCH(bool, exitBegun);
+        CutChange change
+            = changeOf(CutChange::Kind::Expansion, kSerial, RURIRER_RAIDTYPE_RAID5, QByteArray(1, 4));
+        const ChangeUnderWay underWay(change);
+        if (exitBegun)
+            CutChanges::noteUnderWay();
+        change.poolBytesBefore = 3000592982016; // past 32 bits
+        CutChanges::amend(underWay.ticket(), change);
+        const QVariantList kept = onDisk(QStringLiteral("ChangesUnderWay"));
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(CutChange::fromVariant(kept.first()).poolBytesBefore, change.poolBytesBefore);
+        QVariantMap earlier = kept.first().toMap();
+        earlier.remove(QStringLiteral("poolBefore"));
+        bool ok = false;
+        const CutChange read = CutChange::fromVariant(earlier, &ok);
+        QVERIFY(ok);
+        QCOMPARE(read.poolBytesBefore, quint64(0));
+        QCOMPARE(read.target, kSerial);
+        // No exit left noted for the next test.
+        CutChanges::take();
+    }
+
     // The next start takes what a killed run left under way, and what earlier versions kept at their exit;
     // a change under way in this run is neither taken nor dropped from the file.
     void nextStartTakesWhatEarlierRunsLeft()
