@@ -102,8 +102,9 @@ public:
         static constexpr int kMigrationStarted = 83;
         int startCode = 0; ///< 0: none known (an expansion in place the window sent has none)
         quint64 poolBytesBefore = 0; ///< 0: not known, the LUN is left as it is
-        /// A pass saw it run: once the group is Normal again it ended. One the window sent is noted before it
-        /// is sent, and a pass that reads the group before the enclosure began it must not forget it.
+        /// A pass saw it run, or the next start found it made: once the group is Normal again it ended. One
+        /// the window sent is noted before it is sent, and a pass that reads the group before the enclosure
+        /// began it must not forget it.
         bool seenRunning = false;
     };
     /// How the tasks know a group: its name and serial (without their terminators' places).

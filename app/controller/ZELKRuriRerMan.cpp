@@ -295,13 +295,17 @@ bool ZELKRuriRerMan::registerOne(QMap<QString, _RURIRER_CONTROLLER_INFO> &regist
                 if (iscsi != zelkCTManager::Success) {
                     QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::updateCTControllerInfo signIn failed(%d)",
                                 iscsi);
+                    // Its answer lost as it was asked (it restarts, or its link goes, right after it told
+                    // who it is): not answering, not gone. One that refuses the service is not taken.
+                    if (!zelkCTManager::isAnswerLost(iscsi) || !keepLastRead())
+                        return true;
+                } else if (!updateControllerInfo(record.get(), client, interfaceName, &name)
+                           && !keepLastRead()) {
+                    // One that answers and takes the sign-in is there, even when its look fails: it stays
+                    // listed with the record last read (the next look that succeeds tells what changed
+                    // meanwhile). One never read is asked again at the next rebuild.
                     return true;
                 }
-                // One that answers and takes the sign-in is there, even when its look fails: it stays listed
-                // with the record last read (the next look that succeeds tells what changed meanwhile). One
-                // never read is asked again at the next rebuild.
-                if (!updateControllerInfo(record.get(), client, interfaceName, &name) && !keepLastRead())
-                    return true;
             }
         }
     } else {

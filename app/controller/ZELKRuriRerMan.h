@@ -116,6 +116,8 @@ public:
     bool migrateRAID(QString raidSerial, int raidType, QList<unsigned char> addedPorts) override;
     bool expandRAID(QString raidSerial, QList<unsigned char> addedPorts) override;
     void forgetGroupTask(QString raidSerial) override;
+    quint64 groupPoolBytes(QString raidSerial) override;
+    void noteGroupTask(QString raidSerial, int startCode, quint64 poolBytesBefore) override;
     bool getMigrateRAIDType(unsigned char raidType, QVector<unsigned char> *types) override;
     bool setSpareDisk(unsigned char entries, _SPARE_DISK_INFO *spares, unsigned char raidIndex,
                       RURIRER_DISKTYPE type, bool *unanswered) override;

@@ -600,8 +600,9 @@ int ZELKRuriRerMan::controllerEvent(_CONTROLLER_INFO *previousOut, _CONTROLLER_I
             break;
         }
         case 303:
-            // The task the window sent ran and ended between two passes: its disks joined.
-            if (task && sink.joined.contains(k)) {
+            // The task the window sent ran and ended between two passes (its disks joined), or ended unseen:
+            // after a look saw it run (the enclosure away meanwhile), or while no program ran.
+            if (task && (sink.joined.contains(k) || running.seenRunning)) {
                 sink.group(task, k);
                 code = taskEndCode(task);
                 sink.poolGrew(k, poolBefore);

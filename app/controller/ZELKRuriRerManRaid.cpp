@@ -194,18 +194,40 @@ bool ZELKRuriRerMan::sendGroupTask(int slot, const QByteArray &group, int startC
     return false;
 }
 
-void ZELKRuriRerMan::forgetGroupTask(QString raidSerial)
+namespace {
+/// The groups of enclosure @p id whose serial is @p serial: each one's slot and key.
+QList<QPair<int, QByteArray>> groupsOf(const QString &id, const QString &serial)
 {
-    QList<QByteArray> groups;
-    CTManagerTables &tables = CTManagerTables::instance();
-    tables.editController(m_id, [&](CTControllerRecord &record) {
-        for (const _RAID_PORT &slot : record.info.raidPorts) {
-            if (RuriRer::textOf(slot.serial, sizeof slot.serial).trimmed() == raidSerial)
-                groups.append(CTManagerTables::groupKey(slot));
+    QList<QPair<int, QByteArray>> groups;
+    CTManagerTables::instance().editController(id, [&](CTControllerRecord &record) {
+        for (int i = 0; i < RuriRer::kRaidSlots && !serial.isEmpty(); ++i) {
+            const _RAID_PORT &slot = record.info.raidPorts[i];
+            if (RuriRer::textOf(slot.serial, sizeof slot.serial).trimmed() == serial)
+                groups.append({ i, CTManagerTables::groupKey(slot) });
         }
     });
-    for (const QByteArray &group : qAsConst(groups))
-        tables.setGroupTask(m_id, group, {});
+    return groups;
+}
+} // namespace
+
+void ZELKRuriRerMan::forgetGroupTask(QString raidSerial)
+{
+    for (const auto &group : groupsOf(m_id, raidSerial))
+        CTManagerTables::instance().setGroupTask(m_id, group.second, {});
+}
+
+quint64 ZELKRuriRerMan::groupPoolBytes(QString raidSerial)
+{
+    const QList<QPair<int, QByteArray>> groups = groupsOf(m_id, raidSerial);
+    return groups.isEmpty() ? 0 : poolCapacity(groups.first().first);
+}
+
+void ZELKRuriRerMan::noteGroupTask(QString raidSerial, int startCode, quint64 poolBytesBefore)
+{
+    // Made, as the enclosure showed it: a pass that finds its group Normal tells its end, as one that saw it
+    // run does.
+    for (const auto &group : groupsOf(m_id, raidSerial))
+        CTManagerTables::instance().setGroupTask(m_id, group.second, { startCode, poolBytesBefore, true });
 }
 
 bool ZELKRuriRerMan::getMigrateRAIDType(unsigned char raidType, QVector<unsigned char> *types)

@@ -489,6 +489,17 @@ void CZELKRaidAPI::forgetGroupTask(QString id, QString raidSerial)
         return true;
     });
 }
+quint64 CZELKRaidAPI::groupPoolBytes(QString id, QString raidSerial)
+{
+    ROUTE(quint64(0), groupPoolBytes(raidSerial));
+}
+void CZELKRaidAPI::noteGroupTask(QString id, QString raidSerial, int startCode, quint64 poolBytesBefore)
+{
+    route(id, false, [&](const _RURIRER_CONTROLLER_INFO &entry) {
+        entry.manager->noteGroupTask(raidSerial, startCode, poolBytesBefore);
+        return true;
+    });
+}
 bool CZELKRaidAPI::raidRecovery(QString id, uchar raidIndex)
 {
     ROUTE(false, raidRecovery(raidIndex));

@@ -159,6 +159,22 @@ public:
     /// An expansion or migration of the group @p raidSerial whose answer was lost and which the enclosure,
     /// once it answered again, did not make: what was noted of it as sent goes.
     virtual void forgetGroupTask(QString raidSerial) { Q_UNUSED(raidSerial) }
+    /// The capacity in bytes of the pool under the group @p raidSerial, as the enclosure answers now; 0 where
+    /// it has none or does not say. Read before an expansion or migration is sent.
+    virtual quint64 groupPoolBytes(QString raidSerial)
+    {
+        Q_UNUSED(raidSerial)
+        return 0;
+    }
+    /// An expansion (@p startCode 87) or migration (83) of the group @p raidSerial that an earlier run sent
+    /// and the enclosure shows made, the pool's capacity then @p poolBytesBefore (0: not known): its end is
+    /// told once, whether it is over already or ends later, and its volume takes what the pool grew by.
+    virtual void noteGroupTask(QString raidSerial, int startCode, quint64 poolBytesBefore)
+    {
+        Q_UNUSED(raidSerial)
+        Q_UNUSED(startCode)
+        Q_UNUSED(poolBytesBefore)
+    }
     virtual bool getRaidScrubbingScheduleTime(_RAID_SCRUBBING_TIME &schedule) = 0;
     virtual bool setRaidScrubbingScheduleTime(_RAID_SCRUBBING_TIME schedule) = 0;
     virtual bool getEnclosureInternalTime(_ENCLOSURE_INTERNAL_TIME &time) = 0;

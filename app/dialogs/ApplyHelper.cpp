@@ -95,6 +95,12 @@ bool ApplyWorker::madeOnceAnswered()
         == CutChange::Shown::Made;
 }
 
+void ApplyWorker::amendSent(const CutChange &change)
+{
+    m_sent = change;
+    CutChanges::amend(m_ticket, change);
+}
+
 bool ApplyHelper::run(ApplyWorker *worker)
 {
     worker->m_sent = worker->cutChange();
@@ -118,11 +124,14 @@ void ApplyHelper::runThread(QObject *worker, QThread *thread, const CutChange &c
     const ChangeUnderWay underWay(change);
     auto *waiting = new ApplyWaitingDialog;
     QObject::connect(thread, &QThread::finished, waiting, &ApplyWaitingDialog::release);
-    // It says what it waits for while the worker waits for its enclosure to answer again.
-    if (auto *apply = qobject_cast<ApplyWorker *>(worker))
+    if (auto *apply = qobject_cast<ApplyWorker *>(worker)) {
+        // Its thread may amend the change as it sends it.
+        apply->m_ticket = underWay.ticket();
+        // It says what it waits for while the worker waits for its enclosure to answer again.
         QObject::connect(
             apply, &ApplyWorker::enclosureAwaited, waiting,
             [waiting, name = apply->displayName()](bool awaited) { waiting->setAwaited(awaited, name); });
+    }
     thread->start(QThread::InheritPriority);
     // A quick answer needs no busy box; a slow one gets it until the thread has finished.
     if (!thread->wait(kQuietMs))

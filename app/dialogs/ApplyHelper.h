@@ -83,6 +83,10 @@ protected:
     /// again, shows the change made (ApplyHelper::followLostAnswer; the waiting dialog says what it waits
     /// for meanwhile).
     bool madeOnceAnswered();
+    /// Worker's thread, before apply()'s call: the change as sent is @p change (it knows more than the GUI
+    /// thread read), and so the next start reads it should the program end meanwhile.
+    void amendSent(const CutChange &change);
+    const CutChange &sent() const { return m_sent; }
 
     const char *logName() const { return m_logName; }
 
@@ -93,8 +97,10 @@ private:
     const bool m_bracketed;
     const char *const m_logName;
     QString m_displayName;
-    /// The change as it was sent (set on the GUI thread before the worker's thread starts).
+    /// The change as it was sent (set on the GUI thread before the worker's thread starts), and its ticket
+    /// while under way.
     CutChange m_sent;
+    int m_ticket = 0;
     /// Its enclosure was listed as apply() began (worker's thread).
     bool m_listedWhenSent = false;
     std::atomic<bool> m_success { false };

@@ -215,6 +215,10 @@ bool UpgradeRaidWorker::apply()
     CZELKRaidAPI *api = g_ZELKRaidAPI;
     if (!api || m_raidType < 0 || m_ports.isEmpty() || m_raidSerial.isEmpty())
         return false;
+    // Should the program end before the task does, the next start grows the volume by what the pool grew by.
+    CutChange change = sent();
+    change.poolBytesBefore = api->groupPoolBytes(deviceId(), m_raidSerial);
+    amendSent(change);
     bool ok = m_kind == Expansion ? api->expandRAID(deviceId(), m_raidSerial, m_ports)
                                   : api->migrateRAID(deviceId(), m_raidSerial, m_raidType, m_ports);
     // Its answer lost on its way: what the enclosure shows of the group once it answers again tells.

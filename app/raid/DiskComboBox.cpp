@@ -733,6 +733,24 @@ void DiskComboBox::clearItemSlots()
     emit selClicked(this, false);
 }
 
+DISK_STATUS_ICON DiskComboBox::rowLook(DISK_STATUS_ICON status, DISK_STATUS_ICON smart)
+{
+    if (status == DISK_STATUS_ICON_NORMAL && smart == DISK_STATUS_ICON_NORMAL)
+        return DISK_STATUS_ICON_NORMAL;
+    if (status == DISK_STATUS_ICON_ERROR || smart == DISK_STATUS_ICON_ERROR)
+        return DISK_STATUS_ICON_ERROR;
+    return DISK_STATUS_ICON_WARNING;
+}
+
+QString DiskComboBox::rowIcon(bool ssd, DISK_STATUS_ICON look)
+{
+    const char *state = look == DISK_STATUS_ICON_NORMAL ? "normal"
+        : look == DISK_STATUS_ICON_ERROR                ? "error"
+                                                        : "warning";
+    return QStringLiteral(":/images/ic_disk_%1_%2.png")
+        .arg(ssd ? QLatin1String("ssd") : QLatin1String("hdd"), QLatin1String(state));
+}
+
 int DiskComboBox::usagePercent(quint64 used, quint64 total)
 {
     return total == 0 ? 0 : qBound(0, qRound(double(used) * 100.0 / double(total)), 100);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CZELKRaidAPI.h"
 #include "ChangeKinds.h"
 #include "EventLogWriter.h"
 #include "RuriRerDialog.h"
@@ -44,6 +45,11 @@ public:
         const QString key = taskKey(id(), raidSlot);
         if (!m_window.m_loggedRaidTasks.contains(key))
             m_window.m_loggedRaidTasks << key;
+    }
+
+    void handOverTask(const QString &serial, int startCode, quint64 poolBytesBefore) override
+    {
+        g_ZELKRaidAPI->noteGroupTask(id(), serial, startCode, poolBytesBefore);
     }
 
 private:

@@ -329,12 +329,15 @@ int zelkCTManager::signIn()
 int zelkCTManager::ensureISCSIService()
 {
     OperationLock lock(&m_operationMutex);
+    // A lost answer says nothing of the service: the caller tells it from a refusal.
+    const auto failure = [](int result) { return isAnswerLost(result) ? result : int(ISCSIServiceError); };
     int enabled = 0;
-    if (checkiSCSIService(enabled) != Success)
-        return ISCSIServiceError;
+    if (const int checked = checkiSCSIService(enabled); checked != Success)
+        return failure(checked);
     if (enabled != 0)
         return Success;
-    return enableiSCSIService() == Success ? Success : ISCSIServiceError;
+    const int switched = enableiSCSIService();
+    return switched == Success ? Success : failure(switched);
 }
 
 int zelkCTManager::checkiSCSIService(int &enabled)

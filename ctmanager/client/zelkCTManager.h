@@ -126,7 +126,8 @@ public:
     int signInCT();
     /// signInCT(), then ensureISCSIService().
     int signIn();
-    /// Switches the enclosure's iSCSI service on where it is off (a settings write); signed in.
+    /// Switches the enclosure's iSCSI service on where it is off (a settings write); signed in. A refusal is
+    /// ISCSIServiceError, an answer lost on the way its own code (isAnswerLost).
     int ensureISCSIService();
     int checkiSCSIService(int &enabled);
     int enableiSCSIService();

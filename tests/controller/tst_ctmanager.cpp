@@ -412,22 +412,37 @@ void TestCtManager::setUpLosesNoGroupItNeverShowed()
 
 void TestCtManager::failedLookKeepsOnlyTheDeviceLastRead_data()
 {
+    QTest::addColumn<QString>("request"); ///< the request that fails
+    QTest::addColumn<int>("fault");
     QTest::addColumn<QString>("mac");
     QTest::addColumn<bool>("kept");
-    QTest::newRow("the device last read there") << kMac << true;
-    QTest::newRow("another device at its address") << QStringLiteral("02-5A-4C-4B-00-09") << false;
+    const QString summary = QStringLiteral("summary");
+    // Asked right after the enclosure told who it is: it may restart, or its link go, between the two.
+    const QString iscsi = QStringLiteral("iscsi_portal_setting.cgi extra_get");
+    const QString other = QStringLiteral("02-5A-4C-4B-00-09");
+    QTest::newRow("look lost, the device last read there") << summary << int(Fault::Dropped) << kMac << true;
+    QTest::newRow("look lost, another device at its address")
+        << summary << int(Fault::Dropped) << other << false;
+    QTest::newRow("iSCSI check lost, the device last read there")
+        << iscsi << int(Fault::Dropped) << kMac << true;
+    QTest::newRow("iSCSI check lost, another device at its address")
+        << iscsi << int(Fault::Dropped) << other << false;
+    QTest::newRow("iSCSI check refused") << iscsi << int(Fault::Status) << kMac << false;
 }
 
 // A rebuild keeps an enclosure whose look fails with the record last read at its address, but only while
-// discovery lists the device it read there: another device at that address is not taken for it.
+// discovery lists the device it read there: another device at that address is not taken for it. An
+// enclosure that refuses its iSCSI service, which it answers, is not taken.
 void TestCtManager::failedLookKeepsOnlyTheDeviceLastRead()
 {
+    QFETCH(QString, request);
+    QFETCH(int, fault);
     QFETCH(QString, mac);
     QFETCH(bool, kept);
     Registered enclosure;
     QVERIFY(enclosure.info());
     const QString id = RuriRer::textOf(enclosure.info()->deviceId, sizeof enclosure.info()->deviceId);
-    enclosure.sim()->injectFault(Fault(Fault::Dropped, 0, QStringLiteral("summary"), -1));
+    enclosure.sim()->injectFault(Fault(Fault::Kind(fault), fault == Fault::Status ? 503 : 0, request, -1));
     freeRegistry(enclosure.registry);
     ZELKRuriRerMan::initAllController(
         enclosure.registry,

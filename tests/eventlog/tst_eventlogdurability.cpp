@@ -263,7 +263,7 @@ private slots:
             QCOMPARE(reader.scalar(QStringLiteral("SELECT Count(*) FROM LogEventInfo")), QStringLiteral("1"));
         }
         QVERIFY(writeOne());
-        QCOMPARE(halvdesk::test::deletedFilesOpenIn(writer.pid), QStringList());
+        QCOMPARE(halvdesk::test::deletedFilesOpenIn(writer.pid, path()), QStringList());
         QVERIFY(QFileInfo::exists(path() + QLatin1String("-wal")));
 
         QVERIFY(writer.kill());

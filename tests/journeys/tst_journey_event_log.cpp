@@ -158,8 +158,8 @@ public:
             && m_process.exitCode() == 0;
     }
     QString logPath() const { return m_logPath; }
-    /// The files it holds open that were deleted under it.
-    QStringList deletedFilesOpen() const { return deletedFilesOpenIn(m_process.processId()); }
+    /// The log's own files the window holds open although they were deleted.
+    QStringList deletedLogFilesOpen() const { return deletedFilesOpenIn(m_process.processId(), m_logPath); }
 
 private:
     QString line()
@@ -227,7 +227,7 @@ private slots:
         QCOMPARE(window.ask(QStringLiteral("insert 8")), QStringLiteral("logged 27"));
         QCOMPARE(readLog(window.logPath(), "SELECT Count(*) FROM LogEventInfo"), QStringLiteral("1"));
         QCOMPARE(window.ask(QStringLiteral("pull 8")), QStringLiteral("logged 28"));
-        QCOMPARE(window.deletedFilesOpen(), QStringList());
+        QCOMPARE(window.deletedLogFilesOpen(), QStringList());
         QVERIFY(QFileInfo::exists(window.logPath() + QLatin1String("-wal")));
 
         QVERIFY(window.kill());

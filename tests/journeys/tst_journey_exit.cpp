@@ -139,6 +139,77 @@ void toldOnceAtTheNextStart(LoopbackController &enclosure, const QString &told, 
     QCOMPARE(again.loggedCodes(loggedBefore).count(code), count);
 }
 
+/// Sends a change from the window, calling its argument over the box that waits for the change's answer.
+using Send = std::function<bool(JourneyApp &, const std::function<bool(QWidget *)> &)>;
+
+/// Group 1 expanded by the disks in @p ports (0-based bays), or migrated to @p raidType with them.
+Send upgradeOf(const QList<int> &ports, int raidType = -1)
+{
+    return [ports, raidType](JourneyApp &app, const std::function<bool(QWidget *)> &waiting) {
+        app.answers().enqueue([ports, raidType](QDialog *dialog) {
+            auto *upgrade = qobject_cast<UpgradeRaid *>(dialog);
+            if (!upgrade || !chooseAddedDisks(upgrade, ports))
+                return int(QDialog::Rejected);
+            for (Qcommon::RadioBox *choice : upgrade->choices()) {
+                if (raidType >= 0 && upgrade->choiceType(choice) == raidType)
+                    choice->click();
+            }
+            upgrade->applyButton()->click();
+            return upgrade->result();
+        });
+        app.answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes")));
+        app.answers().enqueue(overTheWaitingBox(waiting));
+        return chooseRaidAction(raidPageShown(app), 0, QStringLiteral("RAID Expand/Migrate"));
+    };
+}
+
+/// A run against @p enclosure that sends a change by @p send, which the enclosure takes and whose answer
+/// (to @p request) it holds: the program is killed (@p settings) or the box that waits is closed.
+/// @p loggedBefore receives the rows the log held before.
+void cutAsItsAnswerIsHeld(LoopbackController &enclosure, const QString &request, const Send &send,
+                          SettingsLeftByAKill &settings, bool killed, int *loggedBefore)
+{
+    {
+        JourneyApp app(JourneyApp::controllerOptions(enclosure));
+        QTRY_VERIFY_WITH_TIMEOUT(raidPageShown(app), kLongMs);
+        *loggedBefore = app.loggedCodes().size();
+        enclosure.sim()->injectFault(Fault(Fault::Delay, 600000, request));
+        bool quit = false;
+        const auto loopAgain = qScopeGuard([&] {
+            app.answers().clearAnswers();
+            JourneyApp::turnLoopAfterExit();
+        });
+        QVERIFY(send(app, [&](QWidget *waiting) {
+            quit = QTest::qWaitFor([&] { return !enclosure.sim()->requestsTo(request).isEmpty(); }, kLongMs);
+            settings.take();
+            quit = quit && quitOver(waiting, killed);
+            return quit;
+        }));
+        QTRY_VERIFY2_WITH_TIMEOUT(quit, qPrintable(app.answers().presented().join(QLatin1Char('|'))),
+                                  kLongMs);
+        QVERIFY(!app.window()->isVisible());
+    }
+    enclosure.sim()->clearFaults();
+    QVERIFY(settings.putBack());
+}
+
+/// What the enclosure's first pool and its volume hold, in bytes.
+struct PoolBytes
+{
+    quint64 pool = 0;
+    quint64 volume = 0;
+
+    static PoolBytes of(LoopbackController &enclosure)
+    {
+        PoolBytes bytes;
+        enclosure.sim()->withState([&bytes](EnclosureSimulation::EnclosureSim &sim) {
+            bytes.pool = sim.storage.poolCapacityBytes(sim.storage.pools.first());
+            bytes.volume = sim.storage.luns.first().bytes;
+        });
+        return bytes;
+    }
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(std::function<bool(JourneyApp &, const std::function<bool(QWidget *)> &)>)
@@ -386,16 +457,15 @@ private slots:
         toldOnceAtTheNextStart(enclosure, told, 53, row == 53 ? 1 : 0, loggedBefore);
     }
 
-    // A change of another shape cut as its enclosure holds its answer (it took the change): a group's
-    // expansion by disk 5 whose record shows it, disk 6 made an enclosure spare, whose role shows it, or the
-    // audio alerts switched off, a setting the enclosure reports when asked. The program is killed (its
+    // A change of another shape cut as its enclosure holds its answer (it took the change): disk 6 made an
+    // enclosure spare, whose role shows it, or the audio alerts switched off, a setting the enclosure reports
+    // when asked (a group's expansion: see the table below). The program is killed (its
     // settings file stays as it was while the answer was held) or the box that waits for the answer is
     // closed. The next start reads the enclosure, says once what it shows of the change in the change's
     // words, naming its group where it has one, and logs the change's row once. Where another client put the
     // old setting back meanwhile, it says the enclosure still shows it.
     void changeOfEachShapeCutIsToldAtTheNextStart_data()
     {
-        using Send = std::function<bool(JourneyApp &, const std::function<bool(QWidget *)> &)>;
         using Undo = std::function<void(EnclosureSimulation::EnclosureSim &)>;
         QTest::addColumn<QString>("request");
         QTest::addColumn<Send>("send"); ///< sends the change, calling its argument over the box that waits
@@ -405,18 +475,6 @@ private slots:
         QTest::addColumn<int>("rows"); ///< how many (the audio alert's change has none)
         /// Another client's change before the next start (none: null).
         QTest::addColumn<std::function<void(EnclosureSimulation::EnclosureSim &)>>("undo");
-        const Send expansion = [](JourneyApp &app, const std::function<bool(QWidget *)> &waiting) {
-            app.answers().enqueue([](QDialog *dialog) {
-                auto *upgrade = qobject_cast<UpgradeRaid *>(dialog);
-                if (!upgrade || !chooseAddedDisks(upgrade, { 4 }))
-                    return int(QDialog::Rejected);
-                upgrade->applyButton()->click();
-                return upgrade->result();
-            });
-            app.answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes")));
-            app.answers().enqueue(overTheWaitingBox(waiting));
-            return chooseRaidAction(raidPageShown(app), 0, QStringLiteral("RAID Expand/Migrate"));
-        };
         const Send spare = [](JourneyApp &app, const std::function<bool(QWidget *)> &waiting) {
             app.mainPage()->tabButton(MainPage::PageSpare)->click();
             auto *spares = qobject_cast<SpareSettingPage *>(app.mainPage()->subPage(MainPage::PageSpare));
@@ -445,11 +503,6 @@ private slots:
             app.answers().enqueue(overTheWaitingBox(waiting));
             return chooseEnclosureAction(app, QStringLiteral("Edit Alert"));
         };
-        QTest::newRow("expansion, killed")
-            << QStringLiteral("pool_mgmt_set") << expansion << true
-            << QStringLiteral("Zelk Halvenor ended while RAID Group 1 on KV-518CT-Office #1 was being "
-                              "expanded. Now that it has been read again, the enclosure shows the expansion.")
-            << 87 << 1 << Undo();
         QTest::newRow("enclosure spare, killed")
             << QStringLiteral("raid_enable_global_spare") << spare << true
             << QStringLiteral("Zelk Halvenor ended while the spare disks of KV-518CT-Office #1 were being "
@@ -475,7 +528,6 @@ private slots:
     }
     void changeOfEachShapeCutIsToldAtTheNextStart()
     {
-        using Send = std::function<bool(JourneyApp &, const std::function<bool(QWidget *)> &)>;
         QFETCH(QString, request);
         QFETCH(Send, send);
         QFETCH(bool, killed);
@@ -491,32 +543,89 @@ private slots:
         });
         SettingsLeftByAKill settings(killed);
         int loggedBefore = 0;
-        {
-            JourneyApp app(JourneyApp::controllerOptions(enclosure));
-            QTRY_VERIFY_WITH_TIMEOUT(raidPageShown(app), kLongMs);
-            loggedBefore = app.loggedCodes().size();
-            enclosure.sim()->injectFault(Fault(Fault::Delay, 600000, request));
-            bool quit = false;
-            const auto loopAgain = qScopeGuard([&] {
-                app.answers().clearAnswers();
-                JourneyApp::turnLoopAfterExit();
-            });
-            QVERIFY(send(app, [&](QWidget *waiting) {
-                quit = QTest::qWaitFor([&] { return !enclosure.sim()->requestsTo(request).isEmpty(); },
-                                       kLongMs);
-                settings.take();
-                quit = quit && quitOver(waiting, killed);
-                return quit;
-            }));
-            QTRY_VERIFY2_WITH_TIMEOUT(quit, qPrintable(app.answers().presented().join(QLatin1Char('|'))),
-                                      kLongMs);
-            QVERIFY(!app.window()->isVisible());
-        }
-        enclosure.sim()->clearFaults();
-        QVERIFY(settings.putBack());
+        cutAsItsAnswerIsHeld(enclosure, request, send, settings, killed, &loggedBefore);
+        if (QTest::currentTestFailed())
+            return;
         if (undo)
             enclosure.sim()->withState(undo);
         toldOnceAtTheNextStart(enclosure, told, row, rows, loggedBefore);
+    }
+
+    // A group's expansion by disk 5, or its migration from RAID 5 to RAID 6 by disks 4 and 5, cut as its
+    // enclosure holds its answer (it took the change), the program killed: the task is over before the next
+    // start, or still runs then and ends later. The next start says once that the enclosure shows it, logs
+    // its start once and its end once, and the volume takes what the pool grew by, as though no run had
+    // ended.
+    void groupTaskCutIsToldWholeAtTheNextStart_data()
+    {
+        QTest::addColumn<bool>("migration");
+        QTest::addColumn<bool>("overBeforeTheStart");
+        // The log is the memory across runs, one for every row: a row that logs no end leaves its start the
+        // newest row of its group; the one that ends at the start's look comes first.
+        QTest::newRow("expansion, running at the start") << false << false;
+        QTest::newRow("migration, over before the start") << true << true;
+        QTest::newRow("expansion, over before the start") << false << true;
+    }
+    void groupTaskCutIsToldWholeAtTheNextStart()
+    {
+        QFETCH(bool, migration);
+        QFETCH(bool, overBeforeTheStart);
+        // Tasks move on only when told; disks free from 5 (from 4 for the migration's RAID 5).
+        LoopbackController enclosure(LoopbackController::freeHdds(8));
+        enclosure.sim()->withState([migration](EnclosureSimulation::EnclosureSim &sim) {
+            const int pool
+                = migration ? sim.storage.addPool(5, { 1, 2, 3 }) : sim.storage.addPool(6, { 1, 2, 3, 4 });
+            sim.storage.addLun(pool, QStringLiteral("LUN_1"), 500);
+            sim.storage.taskMsPerPercent = 0;
+        });
+        const PoolBytes before = PoolBytes::of(enclosure);
+        const auto endTask = [&enclosure] {
+            enclosure.sim()->withState(
+                [](EnclosureSimulation::EnclosureSim &sim) { sim.storage.advanceTasks(100); });
+        };
+        SettingsLeftByAKill settings(true);
+        int loggedBefore = 0;
+        cutAsItsAnswerIsHeld(enclosure, QStringLiteral("pool_mgmt_set"),
+                             migration ? upgradeOf({ 3, 4 }, RURIRER_RAIDTYPE_RAID6) : upgradeOf({ 4 }),
+                             settings, true, &loggedBefore);
+        if (QTest::currentTestFailed())
+            return;
+        if (overBeforeTheStart)
+            endTask();
+
+        JourneyApp again(JourneyApp::controllerOptions(enclosure));
+        BoxRecorder boxes(again);
+        QTRY_VERIFY_WITH_TIMEOUT(again.showsDashboard(), kLongMs);
+        const QString told = migration
+            ? QStringLiteral(
+                "Zelk Halvenor ended while RAID Group 1 on KV-518CT-Office #1 was being migrated. Now "
+                "that it has been read again, the enclosure shows the migration.")
+            : QStringLiteral(
+                "Zelk Halvenor ended while RAID Group 1 on KV-518CT-Office #1 was being expanded. Now "
+                "that it has been read again, the enclosure shows the expansion.");
+        QTRY_VERIFY2_WITH_TIMEOUT(boxes.saying(told).size() == 1, qPrintable(boxes.boxes().join('\n')),
+                                  kLongMs);
+        if (!overBeforeTheStart)
+            endTask();
+        // Its start, its end and its failure; those of a synchronisation of the enclosure's own.
+        const QList<int> codes
+            = migration ? QList<int> { 83, 81, 84, 80, 78 } : QList<int> { 87, 85, 88, 80, 78 };
+        QTRY_VERIFY2_WITH_TIMEOUT(again.loggedCodes(loggedBefore).contains(codes[1]),
+                                  qPrintable(JourneyApp::codesText(again.loggedCodes(loggedBefore))),
+                                  kLongMs);
+        // The volume took what the pool grew by, in whole GiB as volumes are sized.
+        QTRY_VERIFY_WITH_TIMEOUT(PoolBytes::of(enclosure).volume > before.volume, kLongMs);
+        const PoolBytes after = PoolBytes::of(enclosure);
+        constexpr quint64 GiB = quint64(1) << 30;
+        QVERIFY(after.pool > before.pool);
+        QCOMPARE(after.volume, before.volume + (after.pool - before.pool) / GiB * GiB);
+        // Told once: a later pass says and logs nothing more of it.
+        const quint64 passes = again.window()->stateMonitor().passesBegun();
+        QTRY_VERIFY_WITH_TIMEOUT(again.window()->stateMonitor().passesBegun() >= passes + 2, kLongMs);
+        const QList<int> logged = again.loggedCodesAmong(codes, loggedBefore);
+        QVERIFY2(logged == codes.mid(0, 2), qPrintable(JourneyApp::codesText(logged)));
+        QCOMPARE(boxes.saying(QStringLiteral("Zelk Halvenor ended")).size(), 1);
+        QVERIFY2(boxes.saying(QStringLiteral("not known")).isEmpty(), qPrintable(boxes.boxes().join('\n')));
     }
 
     // A RAID 5 the enclosure made while the window waited to see it (the enclosure leaves it out of its

@@ -361,16 +361,17 @@ private slots:
         const QString told
             = QStringLiteral("Zelk Halvenor ended while the RAID group was being created on KV-73 "
                              "#1. Now that it has been read again, the enclosure shows the new RAID group.");
-        // Told once the start-up's second part is over and a look has read the enclosure: under the
-        // sanitizers on two busy cores that took up to three minutes.
-        QTRY_COMPARE_WITH_TIMEOUT(boxes.saying(told).size(), 1, 5 * kLongMs);
+        // Told once the start-up's second part is over and a look has read the enclosure, after the pass
+        // that read it: within the poller's next passes, however long a loaded machine takes over them.
+        const auto toldAfterPasses
+            = [&] { return again.reachedWithinPasses([&] { return !boxes.saying(told).isEmpty(); }, 3); };
+        QVERIFY2(toldAfterPasses(),
+                 qPrintable(boxes.boxes().join('\n') + QStringLiteral("\nlogged: ")
+                            + JourneyApp::codesText(again.loggedCodes(before))));
         const QList<int> logged = again.loggedCodes(before);
-        QStringList text;
-        for (int code : logged)
-            text << QString::number(code);
         QVERIFY2(logged.count(32) == 1 && logged.count(33) == 1 && !logged.contains(34)
                      && logged.indexOf(32) < logged.indexOf(33),
-                 qPrintable(text.join(QLatin1Char(' '))));
+                 qPrintable(JourneyApp::codesText(logged)));
         QVERIFY2(boxes.saying(QStringLiteral("not known")).isEmpty(), qPrintable(boxes.boxes().join('\n')));
         const quint64 passes = again.window()->stateMonitor().passesBegun();
         QTRY_VERIFY_WITH_TIMEOUT(again.window()->stateMonitor().passesBegun() >= passes + 2, kLongMs);

@@ -224,11 +224,12 @@ public:
         // Its start is logged by a pass that sees the group run it, in this run or the one cut: once, and no
         // pass of this run logs it again.
         const QList<int> codes = m_expansion ? QList<int> { 87, 85, 88 } : QList<int> { 83, 81, 84 };
-        if (rows.newestGroupEvent(change.target, codes) == codes.first())
-            return;
-        rows.log(uint(codes.first()), outcome.groupSlot, m_expansion ? 0 : outcome.group.raidType);
-        if (RuriRer::isTaskStatus(outcome.group.status))
-            rows.taskStartLogged(outcome.groupSlot);
+        if (rows.newestGroupEvent(change.target, codes) != codes.first()) {
+            rows.log(uint(codes.first()), outcome.groupSlot, m_expansion ? 0 : outcome.group.raidType);
+            if (RuriRer::isTaskStatus(outcome.group.status))
+                rows.taskStartLogged(outcome.groupSlot);
+        }
+        rows.handOverTask(change.target, codes.first(), change.poolBytesBefore);
     }
 
 protected:

@@ -65,6 +65,10 @@ public:
     virtual bool removalNotToldYet(const _RAID_PORT &before) = 0;
     /// The task started in @p raidSlot is logged: no pass of this run logs its start again.
     virtual void taskStartLogged(int raidSlot) = 0;
+    /// The task the change started in the group @p serial is the library's to end, whether it is over
+    /// already or not: it logs the end of the task begun by @p startCode and grows the volume by what the
+    /// pool grew from @p poolBytesBefore.
+    virtual void handOverTask(const QString &serial, int startCode, quint64 poolBytesBefore) = 0;
 };
 
 /**

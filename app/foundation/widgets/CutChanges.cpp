@@ -49,16 +49,21 @@ bool isUnderWayHere(const QVariant &stored)
         && underWayChanges.contains(map.value(kTicketField).toInt());
 }
 
+/// @p change under way with @p ticket, as this run keeps it on disk.
+QVariant underWayEntry(const CutChange &change, int ticket)
+{
+    QVariantMap map = change.toVariant().toMap();
+    map.insert(kRunField, thisRun());
+    map.insert(kTicketField, ticket);
+    return map;
+}
+
 /// Writes the changes under way to disk: @p others (those of earlier runs not taken yet), then this run's
 /// (under underWayMutex).
 void storeUnderWay(QVariantList others)
 {
-    for (auto change = underWayChanges.cbegin(); change != underWayChanges.cend(); ++change) {
-        QVariantMap map = change.value().toVariant().toMap();
-        map.insert(kRunField, thisRun());
-        map.insert(kTicketField, change.key());
-        others << map;
-    }
+    for (auto change = underWayChanges.cbegin(); change != underWayChanges.cend(); ++change)
+        others << underWayEntry(change.value(), change.key());
     RuriRerSettings::getInstance()->storeNow(kUnderWayKey, others);
 }
 
@@ -185,6 +190,7 @@ QVariant CutChange::toVariant() const
     for (auto number = groupNumbers.cbegin(); number != groupNumbers.cend(); ++number)
         numbers.insert(number.key(), number.value());
     map.insert(QStringLiteral("numbers"), numbers);
+    map.insert(QStringLiteral("poolBefore"), QString::number(poolBytesBefore));
     return map;
 }
 
@@ -207,7 +213,8 @@ CutChange CutChange::fromVariant(const QVariant &value, bool *ok)
     change.value = map.value(QStringLiteral("value")).toInt();
     change.before = QByteArray::fromBase64(map.value(QStringLiteral("before")).toString().toLatin1());
     change.request = QByteArray::fromBase64(map.value(QStringLiteral("request")).toString().toLatin1());
-    // Earlier versions kept none.
+    // Earlier versions kept neither.
+    change.poolBytesBefore = map.value(QStringLiteral("poolBefore")).toULongLong();
     const QVariantMap numbers = map.value(QStringLiteral("numbers")).toMap();
     for (auto number = numbers.cbegin(); number != numbers.cend(); ++number)
         change.groupNumbers.insert(number.key(), number.value().toInt());
@@ -230,6 +237,26 @@ void CutChanges::end(int ticket)
     QMutexLocker lock(&underWayMutex);
     if (underWayChanges.remove(ticket) > 0 && !underWayNoted)
         storeUnderWay(earlierUnderWay());
+}
+
+void CutChanges::amend(int ticket, const CutChange &change)
+{
+    QMutexLocker lock(&underWayMutex);
+    const auto underWay = underWayChanges.find(ticket);
+    if (underWay != underWayChanges.end())
+        *underWay = change;
+    // Noted by the exit, it stays on disk as this run left it: it is amended there.
+    QVariantList stored = RuriRerSettings::getInstance()->value(kUnderWayKey).toList();
+    bool found = false;
+    for (QVariant &value : stored) {
+        const QVariantMap map = value.toMap();
+        if (map.value(kRunField).toString() == thisRun() && map.value(kTicketField).toInt() == ticket) {
+            value = underWayEntry(change, ticket);
+            found = true;
+        }
+    }
+    if (found)
+        RuriRerSettings::getInstance()->storeNow(kUnderWayKey, stored);
 }
 
 void CutChanges::noteUnderWay()

@@ -55,6 +55,9 @@ struct CutChange
     /// the disk slots added, one byte each. Spares: each disk's row as made (see spares()), three bytes
     /// each. AudioAlert, FanMode, WarningTemperature, ScrubbingSchedule: the setting asked for (settingOf()).
     QByteArray request;
+    /// Expansion, Migration: the capacity of the group's pool before it (0: not known), so that the volume
+    /// takes what the pool grew by however late the task ends.
+    quint64 poolBytesBefore = 0;
     /// RaidRemoval: the number the window named each group removed by (by its serial) as it was sent, so
     /// that its rows name it so however late they come.
     QMap<QString, int> groupNumbers;
@@ -117,6 +120,9 @@ public:
     /// The exit: notes each change still under way for the next start, once (later calls note nothing
     /// more of them).
     static void noteUnderWay();
+    /// The change of @p ticket as sent is @p change: what it is kept as on disk (also once the exit noted
+    /// it).
+    static void amend(int ticket, const CutChange &change);
     /// Notes @p change for the next start.
     static void note(const CutChange &change);
     /// The next start: the changes an earlier run noted, taken out of the settings.
@@ -138,6 +144,8 @@ public:
     ChangeUnderWay &operator=(const ChangeUnderWay &) = delete;
 
     void told();
+    /// Its ticket (CutChanges::amend), 0 for none.
+    int ticket() const { return m_ticket; }
 
 private:
     int m_ticket;

@@ -125,6 +125,10 @@ public:
     void remindToFormat(int raidSlot) override { written << QStringLiteral("format %1").arg(raidSlot); }
     bool removalNotToldYet(const _RAID_PORT &) override { return true; }
     void taskStartLogged(int raidSlot) override { written << QStringLiteral("task %1").arg(raidSlot); }
+    void handOverTask(const QString &serial, int startCode, quint64 poolBytesBefore) override
+    {
+        written << QStringLiteral("hand over %1 %2 %3").arg(serial).arg(startCode).arg(poolBytesBefore);
+    }
 };
 
 CutChange::Shown judged(const CutChange &change, EnclosureReader &enclosure)
@@ -545,12 +549,16 @@ private slots:
             << K::ResyncPriority << 4 << 0 << QStringList { QStringLiteral("53 2 4") };
         QTest::newRow("over-provisioning")
             << K::OverProvisioning << 5 << 0 << QStringList { QStringLiteral("121 2 5") };
+        // An expansion's or migration's end is the library's, with the pool's capacity before it.
+        const QString expansionHandedOver = QStringLiteral("hand over RAID-7 87 3000592982016");
         QTest::newRow("expansion") << K::Expansion << int(RURIRER_RAIDTYPE_RAID5) << 0
-                                   << QStringList { QStringLiteral("87 2 0"), QStringLiteral("task 2") };
+                                   << QStringList { QStringLiteral("87 2 0"), QStringLiteral("task 2"),
+                                                    expansionHandedOver };
         QTest::newRow("expansion, its start logged")
-            << K::Expansion << int(RURIRER_RAIDTYPE_RAID5) << 87 << QStringList {};
+            << K::Expansion << int(RURIRER_RAIDTYPE_RAID5) << 87 << QStringList { expansionHandedOver };
         QTest::newRow("migration") << K::Migration << int(RURIRER_RAIDTYPE_RAID6) << 0
-                                   << QStringList { QStringLiteral("83 2 6"), QStringLiteral("task 2") };
+                                   << QStringList { QStringLiteral("83 2 6"), QStringLiteral("task 2"),
+                                                    QStringLiteral("hand over RAID-7 83 3000592982016") };
         QTest::newRow("fan mode") << K::FanMode << int(RURIRER_FAN_MODE_LOW) << 0
                                   << QStringList { QStringLiteral("62 %1 0").arg(int(RURIRER_FAN_MODE_LOW)) };
         QTest::newRow("warning temperature")
@@ -565,7 +573,8 @@ private slots:
         QFETCH(int, value);
         QFETCH(int, newest);
         QFETCH(QStringList, rows);
-        const CutChange change = changeOf(kind, kSerial, value);
+        CutChange change = changeOf(kind, kSerial, value);
+        change.poolBytesBefore = 3000592982016;
         ChangeOutcome outcome;
         outcome.groupSlot = 2;
         outcome.group = recordWithGroup()->raidPorts[2];
@@ -736,6 +745,39 @@ private slots:
         }
         QVERIFY(onDisk(QStringLiteral("ChangesUnderWay")).isEmpty());
         QVERIFY(CutChanges::take().isEmpty());
+    }
+
+    // An expansion's thread learns the pool's capacity before it as it sends it: the change is on disk as
+    // amended, also where the exit began and noted it meanwhile. A record of an earlier version, which kept
+    // no capacity, reads as one whose capacity is not known.
+    void amendedChangeIsOnDiskAsAmended_data()
+    {
+        QTest::addColumn<bool>("exitBegun");
+        QTest::newRow("under way") << false;
+        QTest::newRow("noted by the exit") << true;
+    }
+    void amendedChangeIsOnDiskAsAmended()
+    {
+        QFETCH(bool, exitBegun);
+        CutChange change
+            = changeOf(CutChange::Kind::Expansion, kSerial, RURIRER_RAIDTYPE_RAID5, QByteArray(1, 4));
+        const ChangeUnderWay underWay(change);
+        if (exitBegun)
+            CutChanges::noteUnderWay();
+        change.poolBytesBefore = 3000592982016; // past 32 bits
+        CutChanges::amend(underWay.ticket(), change);
+        const QVariantList kept = onDisk(QStringLiteral("ChangesUnderWay"));
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(CutChange::fromVariant(kept.first()).poolBytesBefore, change.poolBytesBefore);
+        QVariantMap earlier = kept.first().toMap();
+        earlier.remove(QStringLiteral("poolBefore"));
+        bool ok = false;
+        const CutChange read = CutChange::fromVariant(earlier, &ok);
+        QVERIFY(ok);
+        QCOMPARE(read.poolBytesBefore, quint64(0));
+        QCOMPARE(read.target, kSerial);
+        // No exit left noted for the next test.
+        CutChanges::take();
     }
 
     // The next start takes what a killed run left under way, and what earlier versions kept at their exit;

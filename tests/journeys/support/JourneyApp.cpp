@@ -14,6 +14,7 @@
 #include "RuriRerMan.h"
 #include "ShellExit.h"
 #include "ShownText.h"
+#include "StateMonitorThread.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -23,6 +24,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
 
@@ -273,6 +275,27 @@ bool JourneyApp::showsDashboard(int enclosures) const
     // take the answers a journey queues for its own dialogs.
     return window()->startupFinished() && window()->getCurrentPageType() == RuriRerPage::MainPageType
         && mainPage() && mainPage()->deviceSelector()->count() == enclosures;
+}
+
+bool JourneyApp::reachedWithinPasses(const std::function<bool()> &reached, quint64 passes, qint64 stillMs)
+{
+    const StateMonitorThread &poller = window()->stateMonitor();
+    const quint64 last = poller.passesEnded() + passes;
+    quint64 ended = poller.passesEnded();
+    QElapsedTimer still;
+    still.start();
+    while (!reached()) {
+        if (poller.passesEnded() >= last)
+            return reached();
+        if (poller.passesEnded() != ended) {
+            ended = poller.passesEnded();
+            still.restart();
+        } else if (still.hasExpired(stillMs)) {
+            return false;
+        }
+        QTest::qWait(20);
+    }
+    return true;
 }
 
 MainPage *JourneyApp::mainPage() const

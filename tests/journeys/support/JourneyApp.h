@@ -66,6 +66,10 @@ public:
     QStringList loggedDisksGone(int from = 0) const;
     /// True once start-up is over and the window shows the dashboard with @p enclosures in its selector.
     bool showsDashboard(int enclosures = 1) const;
+    /// Waits until @p reached, which the window is to reach within the next @p passes passes of its poller:
+    /// true once it has, false once that many passes ended without it. However slowly a loaded machine
+    /// runs them, only a poller that ends no pass for @p stillMs of real time cuts the wait short.
+    bool reachedWithinPasses(const std::function<bool()> &reached, quint64 passes, qint64 stillMs = 60000);
 
     /// The dashboard, once the window shows one.
     MainPage *mainPage() const;

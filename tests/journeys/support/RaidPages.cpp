@@ -15,8 +15,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTableWidget>
+#include <QTest>
+
+#include <algorithm>
 
 namespace halvdesk::test {
 
@@ -33,13 +37,50 @@ QString shownCellText(QTableWidget *table, int row, int column)
     return texts.join(QLatin1Char(' ')).simplified();
 }
 
+namespace {
+
+constexpr int kOfferMs = 60000;
+
+/// Whether @p selector offers the disks of @p ports to tick.
+bool offers(const DiskComboBox *selector, const QList<int> &ports)
+{
+    return std::all_of(ports.cbegin(), ports.cend(), [selector](int slot) {
+        const int index = selector->getSelIndex(uchar(slot));
+        const DiskItem *row = index >= 0 ? selector->itemAt(index) : nullptr;
+        return row && row->isCheckEnabled();
+    });
+}
+
+} // namespace
+
+bool awaitOffer(CreateRAID *create, int level, const QList<int> &ports)
+{
+    const QPointer<CreateRAID> open(create);
+    const auto offered = [&] {
+        return open && open->result() == 0 && open->levelList()->findData(level) >= 0
+            && offers(open->memberSelector(), ports);
+    };
+    if (offered())
+        return true;
+    // Said in the log: a journey that often gets here opens its dialogs before the disks are read.
+    qInfo("the creation's dialog opened before it offered the disks to choose; waiting for them");
+    return QTest::qWaitFor(offered, kOfferMs);
+}
+
+bool chooseGroup(CreateRAID *create, int level, const QList<int> &ports)
+{
+    if (!awaitOffer(create, level, ports) || !create->selectLevel(level))
+        return false;
+    create->selectMembers(ports);
+    return create->createButton()->isEnabled();
+}
+
 DialogAnswerer::Answer createGroup(JourneyApp &app, int level, const QList<int> &ports)
 {
     return [&app, level, ports](QDialog *dialog) {
         auto *creation = qobject_cast<CreateRAID *>(dialog);
-        if (!creation || !creation->selectLevel(level))
+        if (!creation || !chooseGroup(creation, level, ports))
             return int(QDialog::Rejected);
-        creation->selectMembers(ports);
         app.answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes")));
         creation->createButton()->click();
         return creation->result();
@@ -111,6 +152,11 @@ bool chooseEnclosureAction(JourneyApp &app, const QString &text)
 
 bool chooseAddedDisks(UpgradeRaid *upgrade, const QList<int> &ports)
 {
+    // Opened as the enclosure's disks were read, it offers them once read.
+    const QPointer<UpgradeRaid> open(upgrade);
+    if (!QTest::qWaitFor([&] { return open && open->result() == 0 && offers(open->diskSelector(), ports); },
+                         kOfferMs))
+        return false;
     DiskComboBox *selector = upgrade->diskSelector();
     selector->showPopup();
     DiskItem *last = selector->itemAt(selector->getDiskNum());
