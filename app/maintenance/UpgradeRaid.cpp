@@ -297,21 +297,13 @@ QList<UpgradeRaid::OfferedDisk> UpgradeRaid::offeredDisks()
         // The selector refuses a disk of another kind than the group's (an SSD group takes SSDs
         // only): such a disk is listed but not offered.
         const bool kindFits = disk.ssd == m_hasSolidState || (!m_hasSolidState && !refuseMixing);
-        if (status == DISK_STATUS_ICON_NORMAL && shown == DISK_STATUS_ICON_NORMAL) {
-            disk.icon = disk.ssd ? QStringLiteral(":/images/ic_disk_ssd_normal.png")
-                                 : QStringLiteral(":/images/ic_disk_hdd_normal.png");
-            disk.word = tr("Good");
-            disk.good = true;
-            disk.choosable = kindFits && minimum != 0 && m_info->sataPorts[s].capacity >= minimum;
-        } else if (status == DISK_STATUS_ICON_ERROR || shown == DISK_STATUS_ICON_ERROR) {
-            disk.icon = disk.ssd ? QStringLiteral(":/images/ic_disk_ssd_error.png")
-                                 : QStringLiteral(":/images/ic_disk_hdd_error.png");
-            disk.word = tr("Error");
-        } else {
-            disk.icon = disk.ssd ? QStringLiteral(":/images/ic_disk_ssd_warning.png")
-                                 : QStringLiteral(":/images/ic_disk_hdd_warning.png");
-            disk.word = tr("Warning");
-        }
+        const DISK_STATUS_ICON look = DiskComboBox::rowLook(status, shown);
+        disk.icon = DiskComboBox::rowIcon(disk.ssd, look);
+        disk.word = look == DISK_STATUS_ICON_NORMAL ? tr("Good")
+            : look == DISK_STATUS_ICON_ERROR        ? tr("Error")
+                                                    : tr("Warning");
+        disk.good = look == DISK_STATUS_ICON_NORMAL;
+        disk.choosable = disk.good && kindFits && minimum != 0 && m_info->sataPorts[s].capacity >= minimum;
         offered << disk;
     }
     return offered;

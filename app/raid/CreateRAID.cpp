@@ -29,6 +29,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -383,110 +384,169 @@ void CreateRAID::continueSlot()
             host->refreshDevice();
         return;
     }
+    offerLevels(offeredLevels());
+    m_offered = offeredDisks();
+    fillDisks(m_offered);
+    m_members->setCurrentIndex(-1);
+    m_ready = true;
+}
+
+QList<int> CreateRAID::offeredLevels()
+{
     RuriRerUtils *utils = RuriRerUtils::getInstance();
-    QList<RURIRER_RAIDTYPE> levels;
-    utils->getSupportedRAIDType(&m_info, &levels);
+    QList<RURIRER_RAIDTYPE> supported;
+    utils->getSupportedRAIDType(&m_info, &supported);
+    QList<int> levels;
+    for (RURIRER_RAIDTYPE level : qAsConst(supported)) {
+        if (!utils->getRAIDNamebyType(RURIRER_CONTROLLERTYPE(m_info.controllerType), level, 0).isEmpty())
+            levels << int(level);
+    }
+    return levels;
+}
+
+void CreateRAID::offerLevels(const QList<int> &levels)
+{
+    RuriRerUtils *utils = RuriRerUtils::getInstance();
+    const int kept = currentLevel();
+    m_levels = levels;
     {
         const QSignalBlocker blocker(m_levelList);
-        for (RURIRER_RAIDTYPE level : qAsConst(levels)) {
-            const QString name
-                = utils->getRAIDNamebyType(RURIRER_CONTROLLERTYPE(m_info.controllerType), level, 0);
-            if (name.isEmpty())
-                continue;
-            m_levelList->addItem(name, int(level));
+        m_levelList->clear();
+        for (int level : levels) {
+            m_levelList->addItem(
+                utils->getRAIDNamebyType(RURIRER_CONTROLLERTYPE(m_info.controllerType), uchar(level), 0),
+                level);
             m_levelList->setItemData(m_levelList->count() - 1,
                                      QStringLiteral("<html><head/><body><p>%1</p></body></html>")
                                          .arg(levelDescription(level).toHtmlEscaped().replace(
                                              QLatin1Char('\n'), QLatin1String("<br>"))),
                                      Qt::ToolTipRole);
         }
+        // The level chosen stays while it is still offered.
+        if (m_levelList->count() > 0)
+            m_levelList->setCurrentIndex(qMax(0, m_levelList->findData(kept)));
     }
-    if (m_levelList->count() > 0) {
-        m_levelList->setCurrentIndex(0);
-        raidIndexChangedSlot(0);
-    }
-    const bool limit = g_ZELKRaidAPI->isRAIDCntReachLimit(id);
-    if (limit || m_levelList->count() == 0) {
-        (limit ? m_oneGroupNotice : m_notEnoughNotice)->show();
-        m_levelList->setEnabled(false);
-        m_members->setEnabled(false);
+    if (m_levelList->count() > 0)
+        raidIndexChangedSlot(m_levelList->currentIndex());
+    const bool limit = g_ZELKRaidAPI && g_ZELKRaidAPI->isRAIDCntReachLimit(deviceId());
+    const bool open = !limit && m_levelList->count() > 0;
+    m_oneGroupNotice->setVisible(limit);
+    m_notEnoughNotice->setVisible(!limit && !open);
+    m_levelList->setEnabled(open);
+    m_members->setEnabled(open);
+    m_disksCaption->setEnabled(open);
+    m_levelCaption->setEnabled(open);
+    for (QLabel *label : { m_disksCaption, m_levelCaption })
+        setGray(label, !open);
+    if (!open) {
         m_members->clearItemSlots();
-        m_disksCaption->setEnabled(false);
-        m_levelCaption->setEnabled(false);
-        for (QLabel *label : { m_disksCaption, m_levelCaption, m_priorityCaption, m_spareCaption })
+        for (QLabel *label : { m_priorityCaption, m_spareCaption })
             setGray(label, true);
         m_members->lineEdit()->setPlaceholderText(QString());
         if (m_spares)
             m_spares->lineEdit()->setPlaceholderText(QString());
-    } else {
-        m_levelList->setEnabled(true);
-        m_members->setEnabled(true);
-        m_disksCaption->setEnabled(true);
-        m_levelCaption->setEnabled(true);
-        if (m_priorityList) {
-            const QSignalBlocker blocker(m_priorityList);
-            m_priorityList->addItem(tr("Service First (Low speed)"), 2);
-            m_priorityList->addItem(tr("Default (Medium speed)"), 3);
-            m_priorityList->addItem(tr("Resync First (High speed)"), 4);
-            m_priorityList->setCurrentIndex(m_priorityList->findData(3));
-        }
+    } else if (m_priorityList && m_priorityList->count() == 0) {
+        const QSignalBlocker blocker(m_priorityList);
+        m_priorityList->addItem(tr("Service First (Low speed)"), 2);
+        m_priorityList->addItem(tr("Default (Medium speed)"), 3);
+        m_priorityList->addItem(tr("Resync First (High speed)"), 4);
+        m_priorityList->setCurrentIndex(m_priorityList->findData(3));
     }
+}
 
-    if (!limit) {
-        _DISK_SPACE free {};
-        const int count = qBound(0, g_ZELKRaidAPI->getAvailFreeDisks(id, &free, false), 8);
-        bool anyEnabled = false;
-        for (int i = 0; i < count; ++i) {
-            const uchar slot = free.ports[i];
-            if (slot >= RuriRer::kDiskSlots)
-                continue;
-            const quint64 freeUnits = g_ZELKRaidAPI->getDiskFreeCapacity(id, slot);
-            const quint64 total = g_ZELKRaidAPI->getDiskActualCapacity(id, slot);
-            const quint64 used = total >= freeUnits ? total - freeUnits : 0;
-            const double usage = DiskComboBox::usagePercent(used, total);
-            QString usedText;
-            QString totalText;
-            utils->getCapacityInGB(false, ulong(used), usedText);
-            utils->getCapacityInGB(false, ulong(total), totalText);
-            DISK_STATUS_ICON status = DISK_STATUS_ICON_NO_DISK;
-            DISK_STATUS_ICON smart = DISK_STATUS_ICON_NO_DISK;
-            int value = m_lastValue[slot];
-            utils->getDiskDisplayStatusIconType(&m_info, slot, status, smart,
-                                                DISK_STATUS_ICON(m_lastStatus[slot]), false, &value,
-                                                m_lastValue[slot]);
-            m_lastStatus[slot] = smart;
-            m_lastValue[slot] = value;
-            if (status == DISK_STATUS_ICON_NO_DISK)
-                continue;
-            const bool ssd = isSsd(m_info.sataPorts[slot].mediaKind);
-            QString icon;
-            QString tooltip;
-            bool disabled = true;
-            if (status == DISK_STATUS_ICON_NORMAL && smart == DISK_STATUS_ICON_NORMAL) {
-                icon = ssd ? QStringLiteral(":/images/ic_disk_ssd_normal.png")
-                           : QStringLiteral(":/images/ic_disk_hdd_normal.png");
-                tooltip = tr("Good");
-                disabled = false;
-                anyEnabled = true;
-            } else if (status == DISK_STATUS_ICON_ERROR || smart == DISK_STATUS_ICON_ERROR) {
-                icon = ssd ? QStringLiteral(":/images/ic_disk_ssd_error.png")
-                           : QStringLiteral(":/images/ic_disk_hdd_error.png");
-                tooltip = tr("Error");
-            } else {
-                icon = ssd ? QStringLiteral(":/images/ic_disk_ssd_warning.png")
-                           : QStringLiteral(":/images/ic_disk_hdd_warning.png");
-                tooltip = tr("Warning");
-            }
-            m_members->addDisk(tr("Disk %1").arg(slot + 1), usedText, totalText, icon, QSize(22, 22), slot,
-                               usage, disabled, tooltip, ssd, DISKITEM_DISK_WITH_BAR);
+QList<CreateRAID::OfferedDisk> CreateRAID::offeredDisks()
+{
+    QList<OfferedDisk> offered;
+    const QString id = deviceId();
+    if (!g_ZELKRaidAPI || g_ZELKRaidAPI->isRAIDCntReachLimit(id))
+        return offered;
+    RuriRerUtils *utils = RuriRerUtils::getInstance();
+    _DISK_SPACE free {};
+    const int count = qBound(0, g_ZELKRaidAPI->getAvailFreeDisks(id, &free, false), 8);
+    for (int i = 0; i < count; ++i) {
+        const uchar slot = free.ports[i];
+        if (slot >= RuriRer::kDiskSlots)
+            continue;
+        const quint64 freeUnits = g_ZELKRaidAPI->getDiskFreeCapacity(id, slot);
+        const quint64 total = g_ZELKRaidAPI->getDiskActualCapacity(id, slot);
+        const quint64 used = total >= freeUnits ? total - freeUnits : 0;
+        OfferedDisk disk;
+        disk.slot = slot;
+        disk.usage = DiskComboBox::usagePercent(used, total);
+        utils->getCapacityInGB(false, ulong(used), disk.used);
+        utils->getCapacityInGB(false, ulong(total), disk.total);
+        DISK_STATUS_ICON status = DISK_STATUS_ICON_NO_DISK;
+        DISK_STATUS_ICON smart = DISK_STATUS_ICON_NO_DISK;
+        int value = m_lastValue[slot];
+        utils->getDiskDisplayStatusIconType(&m_info, slot, status, smart,
+                                            DISK_STATUS_ICON(m_lastStatus[slot]), false, &value,
+                                            m_lastValue[slot]);
+        m_lastStatus[slot] = smart;
+        m_lastValue[slot] = value;
+        if (status == DISK_STATUS_ICON_NO_DISK)
+            continue;
+        disk.ssd = isSsd(m_info.sataPorts[slot].mediaKind);
+        const DISK_STATUS_ICON look = DiskComboBox::rowLook(status, smart);
+        disk.icon = DiskComboBox::rowIcon(disk.ssd, look);
+        disk.tooltip = look == DISK_STATUS_ICON_NORMAL ? tr("Good")
+            : look == DISK_STATUS_ICON_ERROR           ? tr("Error")
+                                                       : tr("Warning");
+        disk.disabled = look != DISK_STATUS_ICON_NORMAL;
+        offered << disk;
+    }
+    return offered;
+}
+
+void CreateRAID::fillDisks(const QList<OfferedDisk> &disks)
+{
+    m_members->deleteDisk();
+    bool anyEnabled = false;
+    for (const OfferedDisk &disk : disks) {
+        anyEnabled = anyEnabled || !disk.disabled;
+        m_members->addDisk(tr("Disk %1").arg(disk.slot + 1), disk.used, disk.total, disk.icon, QSize(22, 22),
+                           disk.slot, disk.usage, disk.disabled, disk.tooltip, disk.ssd,
+                           DISKITEM_DISK_WITH_BAR);
+    }
+    if (m_members->getDiskNum() > 0)
+        m_members->addDisk(QString(), QString(), QString(), QStringLiteral(":/images/ic_disk_small.png"),
+                           QSize(0, 0), 0, 0, !anyEnabled, QString(), false, DISKITEM_HEADER_WITH_CAPTION);
+}
+
+void CreateRAID::followDisks(const _CONTROLLER_INFO &info)
+{
+    // The record the rows are built from is the one Create checks the chosen disks against.
+    m_info = info;
+    const QList<int> levels = offeredLevels();
+    const QList<OfferedDisk> offered = offeredDisks();
+    if (levels == m_levels && offered == m_offered)
+        return;
+    const QList<int> chosen = m_members->committedSlots();
+    m_members->hidePopup();
+    if (levels != m_levels)
+        offerLevels(levels);
+    m_offered = offered;
+    {
+        const QSignalBlocker blocker(m_members);
+        fillDisks(offered);
+    }
+    // The disks chosen stay chosen while every one of them is still offered; else the choice starts anew.
+    bool kept = !chosen.isEmpty() && m_levelList->isEnabled();
+    for (int slot : chosen) {
+        const auto disk = std::find_if(offered.cbegin(), offered.cend(),
+                                       [slot](const OfferedDisk &each) { return each.slot == slot; });
+        kept = kept && disk != offered.cend() && !disk->disabled;
+    }
+    if (kept) {
+        for (int slot : chosen) {
+            if (DiskItem *row = m_members->itemAt(m_members->getSelIndex(uchar(slot))))
+                row->setClick(true);
         }
-        if (m_members->getDiskNum() > 0)
-            m_members->addDisk(QString(), QString(), QString(), QStringLiteral(":/images/ic_disk_small.png"),
-                               QSize(0, 0), 0, 0, !anyEnabled, QString(), false,
-                               DISKITEM_HEADER_WITH_CAPTION);
+        m_members->slotItemSelChanged();
+        m_members->selItemSlots();
+    } else {
+        m_members->clearItemSlots();
     }
     m_members->setCurrentIndex(-1);
-    m_ready = true;
 }
 
 void CreateRAID::runFor(const _CONTROLLER_INFO &info, QPointer<CreateRAID> *open)
@@ -509,7 +569,12 @@ void CreateRAID::enclosureChanged(const _CONTROLLER_INFO &info)
         // Its enclosure left (the page behind shows another): said, so the user's choice does not just
         // vanish.
         SnapshotGuard::enclosureStillThere(tr("Create RAID Group"), deviceId());
+        return;
     }
+    // Opened as its disks were read (a disk just put in, a group just removed), it offers them once read;
+    // not while Create asks about the disks as chosen.
+    if (m_ready && !m_applying)
+        followDisks(info);
 }
 
 bool CreateRAID::selectLevel(int level)

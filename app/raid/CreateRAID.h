@@ -40,7 +40,8 @@ public:
     static void runFor(const _CONTROLLER_INFO &info, QPointer<CreateRAID> *open);
     /// A later record of the enclosure the page shows. Another enclosure, or this one holding the RAID group
     /// it can have (made elsewhere meanwhile): nothing here can be created, and the dialog goes, with any
-    /// question it asks.
+    /// question it asks. The same enclosure: the levels and disks it offers follow the record, the disks
+    /// chosen staying chosen while all of them are still offered; not while Create runs.
     void enclosureChanged(const _CONTROLLER_INFO &info);
 
     /// The disk counts a level accepts (Single 1, RAID 0/JBOD 2+, RAID 1 2, RAID 5 3+, RAID 6 4+, RAID 10
@@ -106,7 +107,35 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    /// One disk the member list offers, as the enclosure's record shows it.
+    struct OfferedDisk
+    {
+        uchar slot = 0;
+        QString used;
+        QString total;
+        double usage = 0;
+        QString icon;
+        QString tooltip; ///< "Good", "Warning" or "Error"
+        bool disabled = true;
+        bool ssd = false;
+        bool operator==(const OfferedDisk &other) const
+        {
+            return slot == other.slot && used == other.used && total == other.total && usage == other.usage
+                && icon == other.icon && tooltip == other.tooltip && disabled == other.disabled
+                && ssd == other.ssd;
+        }
+    };
+
     void updateLayout();
+    /// The levels the record offers, and the disks the enclosure offers to build a group of.
+    QList<int> offeredLevels();
+    QList<OfferedDisk> offeredDisks();
+    /// Fills the level list, keeping the level chosen where it is still offered, and opens or closes the
+    /// choice by what is offered.
+    void offerLevels(const QList<int> &levels);
+    void fillDisks(const QList<OfferedDisk> &disks);
+    /// Takes @p info as the record the offer is built from, and rebuilds the offer when it changed.
+    void followDisks(const _CONTROLLER_INFO &info);
     bool selDiskUpdate(bool refresh);
     int currentLevel() const;
     QString deviceId() const;
@@ -133,6 +162,9 @@ private:
     int m_opPercentage = 10;
     _RAID_VOLUME m_volume;
     bool m_ready = false;
+    bool m_applying = false; ///< Create runs: the offer no longer follows the enclosure
+    QList<int> m_levels;
+    QList<OfferedDisk> m_offered;
     QLabel *m_notEnoughNotice = nullptr;
     QLabel *m_oneGroupNotice = nullptr;
     QLabel *m_priorityCaption = nullptr;

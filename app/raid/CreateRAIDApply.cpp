@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMetaMethod>
+#include <QScopedValueRollback>
 
 #include <cstring>
 #include <memory>
@@ -41,6 +42,8 @@ bool CreateRAID::reservedSpaceValid(int &value) const
 
 void CreateRAID::applyClicked()
 {
+    // Its questions are asked about the disks as chosen: the rows stay as they are until it ends.
+    const QScopedValueRollback<bool> applying(m_applying, true);
     const int level = currentLevel();
     const QString id = deviceId();
     RuriRerUtils *utils = RuriRerUtils::getInstance();

@@ -733,6 +733,31 @@ void DiskComboBox::clearItemSlots()
     emit selClicked(this, false);
 }
 
+DISK_STATUS_ICON DiskComboBox::rowLook(DISK_STATUS_ICON status, DISK_STATUS_ICON smart)
+{
+    if (status == DISK_STATUS_ICON_NORMAL && smart == DISK_STATUS_ICON_NORMAL)
+        return DISK_STATUS_ICON_NORMAL;
+    if (status == DISK_STATUS_ICON_ERROR || smart == DISK_STATUS_ICON_ERROR)
+        return DISK_STATUS_ICON_ERROR;
+    return DISK_STATUS_ICON_WARNING;
+}
+
+QString DiskComboBox::rowIcon(bool ssd, DISK_STATUS_ICON look)
+{
+    // Named whole: the resources are checked against the names the code uses.
+    switch (look) {
+    case DISK_STATUS_ICON_NORMAL:
+        return ssd ? QStringLiteral(":/images/ic_disk_ssd_normal.png")
+                   : QStringLiteral(":/images/ic_disk_hdd_normal.png");
+    case DISK_STATUS_ICON_ERROR:
+        return ssd ? QStringLiteral(":/images/ic_disk_ssd_error.png")
+                   : QStringLiteral(":/images/ic_disk_hdd_error.png");
+    default:
+        return ssd ? QStringLiteral(":/images/ic_disk_ssd_warning.png")
+                   : QStringLiteral(":/images/ic_disk_hdd_warning.png");
+    }
+}
+
 int DiskComboBox::usagePercent(quint64 used, quint64 total)
 {
     return total == 0 ? 0 : qBound(0, qRound(double(used) * 100.0 / double(total)), 100);

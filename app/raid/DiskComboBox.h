@@ -127,6 +127,11 @@ public:
 
     /// The used share of a disk in whole percent, rounded: equal disks read alike.
     static int usagePercent(quint64 used, quint64 total);
+    /// How a disk row shows a disk of state @p status and S.M.A.R.T. state @p smart: normal (offered), in
+    /// error, or with a warning.
+    static DISK_STATUS_ICON rowLook(DISK_STATUS_ICON status, DISK_STATUS_ICON smart);
+    /// The row icon of an SSD (@p ssd) or HDD that shows @p look.
+    static QString rowIcon(bool ssd, DISK_STATUS_ICON look);
 
     void addDisk(const QString &name, const QString &used, const QString &total, const QString &icon,
                  const QSize &iconSize, const uchar &slot, double usage, bool disabled, QString tooltip,

@@ -151,15 +151,8 @@ class TestJourneyBridgeBoxes : public QObject
             m_app->answers().clearAnswers();
             m_app->answers().enqueue([=, &opened](QDialog *dialog) {
                 auto *create = qobject_cast<CreateRAID *>(dialog);
-                if (!create || !create->selectLevel(level))
+                if (!create || !chooseGroup(create, level, ports))
                     return int(QDialog::Rejected);
-                create->selectMembers(ports);
-                // Opened as the enclosure's disks were read anew (a loaded machine): its disks were not
-                // offered yet, so nothing can be created; the user closes it and opens it again.
-                if (!create->createButton()->isEnabled()) {
-                    qInfo("the creation's dialog offered no disks to create with; opened again");
-                    return int(QDialog::Rejected);
-                }
                 opened = true;
                 if (spares)
                     m_app->answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes")));

@@ -158,9 +158,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(raid->createButton()->isEnabled(), waitMs());
         m_app->answers().enqueue([this](QDialog *dialog) {
             auto *create = qobject_cast<CreateRAID *>(dialog);
-            if (!create || !create->selectLevel(int(RURIRER_RAIDTYPE_RAID5)))
+            if (!create || !chooseGroup(create, int(RURIRER_RAIDTYPE_RAID5), { 0, 1, 2 }))
                 return int(QDialog::Rejected);
-            create->selectMembers({ 0, 1, 2 });
             m_app->answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes"))); // the spare
             m_app->answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes"))); // the data goes
             create->createButton()->click();

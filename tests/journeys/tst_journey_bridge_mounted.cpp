@@ -9,6 +9,7 @@
 #include "MainPage.h"
 #include "PushButton.h"
 #include "RaidConfigPage.h"
+#include "RaidPages.h"
 
 #include <QAction>
 #include <QFile>
@@ -50,9 +51,8 @@ DialogAnswerer::Answer createRaid0(JourneyApp &app, const QList<int> &ports, con
 {
     return [&app, ports, buttons](QDialog *dialog) {
         auto *create = qobject_cast<CreateRAID *>(dialog);
-        if (!create || !create->selectLevel(RURIRER_RAIDTYPE_RAID0))
+        if (!create || !chooseGroup(create, RURIRER_RAIDTYPE_RAID0, ports))
             return int(QDialog::Rejected);
-        create->selectMembers(ports);
         for (const QString &button : buttons)
             app.answers().enqueue(JourneyApp::clickButton(button, nullptr, true));
         create->createButton()->click();

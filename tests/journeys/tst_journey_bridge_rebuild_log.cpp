@@ -110,9 +110,8 @@ class TestJourneyBridgeRebuildLog : public QObject
             return false;
         m_app->answers().enqueue([this, level, members, spares](QDialog *dialog) {
             auto *create = qobject_cast<CreateRAID *>(dialog);
-            if (!create || !create->selectLevel(level))
+            if (!create || !chooseGroup(create, level, members))
                 return int(QDialog::Rejected);
-            create->selectMembers(members);
             if (spares)
                 m_app->answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes")));
             m_app->answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes"))); // the data goes

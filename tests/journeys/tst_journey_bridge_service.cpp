@@ -239,10 +239,9 @@ private slots:
             auto *create = qobject_cast<CreateRAID *>(dialog);
             if (!create)
                 return JourneyApp::clickButton(QStringLiteral("Yes"))(dialog);
-            if (!create->selectLevel(RURIRER_RAIDTYPE_RAID5))
-                return int(QDialog::Rejected);
             // Every disk, so that none is left to be a spare.
-            create->selectMembers({ 0, 1, 2, 3 });
+            if (!chooseGroup(create, RURIRER_RAIDTYPE_RAID5, { 0, 1, 2, 3 }))
+                return int(QDialog::Rejected);
             create->createButton()->click();
             return create->result();
         };
@@ -328,9 +327,8 @@ private slots:
             auto *create = qobject_cast<CreateRAID *>(dialog);
             if (create) {
                 app.answers().enqueue(answer);
-                if (!create->selectLevel(RURIRER_RAIDTYPE_JBOD))
+                if (!chooseGroup(create, RURIRER_RAIDTYPE_JBOD, { 0, 1 }))
                     return int(QDialog::Rejected);
-                create->selectMembers({ 0, 1 });
                 create->createButton()->click();
                 return create->result();
             }
@@ -454,9 +452,8 @@ private slots:
         // Create RAID 1 over the first two disks: the reminder to format it follows at once.
         app.answers().enqueue([&app](QDialog *dialog) {
             auto *create = qobject_cast<CreateRAID *>(dialog);
-            if (!create || !create->selectLevel(RURIRER_RAIDTYPE_RAID1))
+            if (!create || !chooseGroup(create, RURIRER_RAIDTYPE_RAID1, { 0, 1 }))
                 return int(QDialog::Rejected);
-            create->selectMembers({ 0, 1 });
             app.answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes"))); // spares
             app.answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes")));
             create->createButton()->click();

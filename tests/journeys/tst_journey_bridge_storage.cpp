@@ -166,9 +166,8 @@ class TestJourneyBridgeStorage : public QObject
             return false;
         app().answers().enqueue([this, level, ports, another, spares](QDialog *dialog) {
             auto *create = qobject_cast<CreateRAID *>(dialog);
-            if (!create || !create->selectLevel(level))
+            if (!create || !chooseGroup(create, level, ports))
                 return int(QDialog::Rejected);
-            create->selectMembers(ports);
             if (another)
                 app().answers().enqueue(JourneyApp::clickButton(QStringLiteral("OK")));
             if (spares)
@@ -272,7 +271,7 @@ private slots:
         QStringList capacities;
         app().answers().enqueue([&](QDialog *dialog) {
             auto *create = qobject_cast<CreateRAID *>(dialog);
-            if (!create)
+            if (!create || !awaitOffer(create, level, ports))
                 return int(QDialog::Rejected);
             for (int i = 0; i < create->levelList()->count(); ++i)
                 offered << create->levelList()->itemText(i);
@@ -498,9 +497,8 @@ private slots:
         QStringList told;
         app().answers().enqueue([&](QDialog *dialog) {
             auto *create = qobject_cast<CreateRAID *>(dialog);
-            if (!create || !create->selectLevel(int(RURIRER_RAIDTYPE_RAID1)))
+            if (!create || !chooseGroup(create, int(RURIRER_RAIDTYPE_RAID1), { 0, 1 }))
                 return int(QDialog::Rejected);
-            create->selectMembers({ 0, 1 });
             app().answers().enqueue([&](QDialog *question) {
                 // The page behind lists the disks left once the window took the pull in.
                 pulled = m_enclosures->pullDisk(kKv73, 1)

@@ -381,9 +381,8 @@ private slots:
         back.cutAt(QStringLiteral("pool_mgmt_set"));
         app.answers().enqueue([&app](QDialog *dialog) {
             auto *creation = qobject_cast<CreateRAID *>(dialog);
-            if (!creation || !creation->selectLevel(RURIRER_RAIDTYPE_RAID5))
+            if (!creation || !chooseGroup(creation, RURIRER_RAIDTYPE_RAID5, { 0, 1, 2 }))
                 return int(QDialog::Rejected);
-            creation->selectMembers({ 0, 1, 2 });
             app.answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes")));
             creation->createButton()->click();
             return creation->result();

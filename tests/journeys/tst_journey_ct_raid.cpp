@@ -152,9 +152,8 @@ DialogAnswerer::Answer createRaid1(JourneyApp &app, DialogAnswerer::Answer quest
 {
     return [&app, question](QDialog *dialog) {
         auto *create = qobject_cast<CreateRAID *>(dialog);
-        if (!create || !create->selectLevel(RURIRER_RAIDTYPE_RAID1))
+        if (!create || !chooseGroup(create, RURIRER_RAIDTYPE_RAID1, { 0, 1 }))
             return int(QDialog::Rejected);
-        create->selectMembers({ 0, 1 });
         app.answers().enqueue(question);
         create->createButton()->click();
         return create->result();
@@ -209,7 +208,7 @@ private slots:
         QStringList shown;
         app.answers().enqueue([&](QDialog *dialog) {
             auto *create = qobject_cast<CreateRAID *>(dialog);
-            if (!create || !create->selectLevel(level))
+            if (!create || !awaitOffer(create, level, ports) || !create->selectLevel(level))
                 return int(QDialog::Rejected);
             shown = chooseMembersNotingCapacities(create, ports);
             app.answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes")));

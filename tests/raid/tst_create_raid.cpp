@@ -451,6 +451,95 @@ private slots:
         QCOMPARE(fixture.host.callCount(QStringLiteral("refreshDevice")), 1);
     }
 
+    // Opened as the enclosure's disks were read (a disk just put in, a group just removed), the dialog
+    // offers them once a later record has them, as the user expects; a choice made meanwhile stays while all
+    // of its disks are still offered.
+    void theOfferFollowsTheDisksAsTheyAreRead_data()
+    {
+        QTest::addColumn<QList<int>>("before"); ///< the disks read as it opens
+        QTest::addColumn<QList<int>>("chosenBefore");
+        QTest::addColumn<QList<int>>("after"); ///< the disks of the later record
+        QTest::addColumn<int>("level"); ///< of the choice made after it, if any
+        QTest::addColumn<QList<int>>("chosenAfter");
+        QTest::addColumn<QList<int>>("chosen"); ///< the choice Create is offered for (none: not offered)
+        const int raid1 = RURIRER_RAIDTYPE_RAID1;
+        const int raid5 = RURIRER_RAIDTYPE_RAID5;
+        QTest::newRow("no disk read yet") << QList<int>() << QList<int>() << QList<int> { 0, 1, 2, 3 }
+                                          << raid5 << QList<int> { 0, 1, 2 } << QList<int> { 0, 1, 2 };
+        QTest::newRow("two disks read yet")
+            << QList<int> { 0, 1 } << QList<int>() << QList<int> { 0, 1, 2, 3 } << raid5
+            << QList<int> { 1, 2, 3 } << QList<int> { 1, 2, 3 };
+        QTest::newRow("a disk read beside the choice")
+            << QList<int> { 0, 1, 2 } << QList<int> { 0, 1 } << QList<int> { 0, 1, 2, 3 } << raid1
+            << QList<int>() << QList<int> { 0, 1 };
+        QTest::newRow("a chosen disk went")
+            << QList<int> { 0, 1, 2, 3 } << QList<int> { 0, 1 } << QList<int> { 0, 2, 3 } << raid1
+            << QList<int>() << QList<int>();
+    }
+    void theOfferFollowsTheDisksAsTheyAreRead()
+    {
+        QFETCH(QList<int>, before);
+        QFETCH(QList<int>, chosenBefore);
+        QFETCH(QList<int>, after);
+        QFETCH(int, level);
+        QFETCH(QList<int>, chosenAfter);
+        QFETCH(QList<int>, chosen);
+        RaidPageFixture fixture;
+        const _CONTROLLER_INFO opened = SnapshotBuilder::kv73().disks(before).build();
+        const QList<FakeEnclosurePtr> boxes = fixture.registerSnapshots({ opened });
+        const QString id = RuriRer::textOf(opened.deviceId, sizeof opened.deviceId);
+        CreateRAID dialog(fixture.record(id));
+        QVERIFY(dialog.isReady());
+        QCOMPARE(dialog.memberSelector()->getDiskNum(), before.size());
+        if (!chosenBefore.isEmpty()) {
+            QVERIFY(dialog.selectLevel(level));
+            dialog.selectMembers(chosenBefore);
+            QVERIFY(dialog.createButton()->isEnabled());
+        }
+
+        boxes.first()->setSnapshot(SnapshotBuilder::kv73().disks(after).build());
+        fixture.api->initializeAllControllerInfo();
+        dialog.enclosureChanged(fixture.record(id));
+        QCOMPARE(dialog.result(), 0);
+        QCOMPARE(dialog.memberSelector()->getDiskNum(), after.size());
+        QVERIFY(dialog.notEnoughDisksNotice()->isHidden());
+        QVERIFY(dialog.levelList()->isEnabled());
+        if (!chosenAfter.isEmpty()) {
+            QVERIFY(dialog.selectLevel(level));
+            dialog.selectMembers(chosenAfter);
+        }
+        QCOMPARE(dialog.memberSelector()->committedSlots(), chosen);
+        QCOMPARE(dialog.createButton()->isEnabled(), !chosen.isEmpty());
+        QCOMPARE(dialog.levelList()->currentData().toInt(), level);
+    }
+
+    // A disk pulled while Create asks its last question is named, and nothing is sent: the rows and the
+    // choice stay as the user made them while Create runs, however the enclosure's records follow.
+    void aDiskGoneWhileCreateAsksIsNamed()
+    {
+        RaidPageFixture fixture;
+        const _CONTROLLER_INFO opened = SnapshotBuilder::kv73().disks({ 0, 1, 2, 3 }).build();
+        const QList<FakeEnclosurePtr> boxes = fixture.registerSnapshots({ opened });
+        const QString id = RuriRer::textOf(opened.deviceId, sizeof opened.deviceId);
+        CreateRAID dialog(fixture.record(id));
+        QVERIFY(dialog.selectLevel(RURIRER_RAIDTYPE_JBOD));
+        dialog.selectMembers({ 0, 1, 2, 3 });
+        DialogAnswerer answerer;
+        QStringList told;
+        answerer.enqueue([&](QDialog *question) {
+            boxes.first()->setSnapshot(SnapshotBuilder::kv73().disks({ 0, 2, 3 }).build());
+            fixture.api->initializeAllControllerInfo();
+            dialog.enclosureChanged(fixture.record(id));
+            return RaidPageFixture::clickBox(QMessageBox::Yes)(question);
+        });
+        answerer.enqueue(RaidPageFixture::clickBox(QMessageBox::Ok, &told));
+        dialog.createButton()->click();
+        QCOMPARE(fixture.host.callCount(QStringLiteral("runConfigRAIDThread")), 0);
+        QVERIFY2(
+            told.join(QLatin1Char(' ')).contains(QStringLiteral("Disk 2, which you chose, is no longer")),
+            qPrintable(told.join(QLatin1Char(' '))));
+    }
+
     void noRaidPageWithAZeroSnapshot()
     {
         RaidPageFixture fixture;

@@ -15,8 +15,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTableWidget>
+#include <QTest>
+
+#include <algorithm>
 
 namespace halvdesk::test {
 
@@ -33,13 +37,38 @@ QString shownCellText(QTableWidget *table, int row, int column)
     return texts.join(QLatin1Char(' ')).simplified();
 }
 
+bool awaitOffer(CreateRAID *create, int level, const QList<int> &ports)
+{
+    constexpr int kOfferMs = 60000;
+    const QPointer<CreateRAID> open(create);
+    return QTest::qWaitFor(
+        [&] {
+            if (!open || open->result() != 0 || open->levelList()->findData(level) < 0)
+                return false;
+            DiskComboBox *members = open->memberSelector();
+            return std::all_of(ports.cbegin(), ports.cend(), [members](int slot) {
+                const int index = members->getSelIndex(uchar(slot));
+                DiskItem *row = index >= 0 ? members->itemAt(index) : nullptr;
+                return row && row->isCheckEnabled();
+            });
+        },
+        kOfferMs);
+}
+
+bool chooseGroup(CreateRAID *create, int level, const QList<int> &ports)
+{
+    if (!awaitOffer(create, level, ports) || !create->selectLevel(level))
+        return false;
+    create->selectMembers(ports);
+    return create->createButton()->isEnabled();
+}
+
 DialogAnswerer::Answer createGroup(JourneyApp &app, int level, const QList<int> &ports)
 {
     return [&app, level, ports](QDialog *dialog) {
         auto *creation = qobject_cast<CreateRAID *>(dialog);
-        if (!creation || !creation->selectLevel(level))
+        if (!creation || !chooseGroup(creation, level, ports))
             return int(QDialog::Rejected);
-        creation->selectMembers(ports);
         app.answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes")));
         creation->createButton()->click();
         return creation->result();

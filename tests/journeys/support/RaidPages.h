@@ -30,6 +30,13 @@ RaidConfigPage *raidPageShown(JourneyApp &app);
 /// The entry @p text ("Enclosure Spare", "Dedicated: RAID Group 1") of the "set as" menu of disk @p disk
 /// (from 1) among the spare page's available disks; null while the page shows no such disk or entry.
 QAction *spareChoice(SpareSettingPage *page, int disk, const QString &text);
+/// Waits (bounded) until the create dialog offers level @p level and the disks of @p ports to choose: opened
+/// as the enclosure's disks were read (a disk just put in, a group just removed, a loaded machine), it offers
+/// them once they are read, and the user waits for them.
+bool awaitOffer(CreateRAID *create, int level, const QList<int> &ports);
+/// Once they are offered, chooses level @p level and @p ports in the create dialog as a user does; true when
+/// Create is offered then.
+bool chooseGroup(CreateRAID *create, int level, const QList<int> &ports);
 /// Chooses @p ports in the create dialog as a user does (ticks them, then Select) and returns every capacity
 /// the dialog shows on the way, each as "where: figure": the list's footer while ticked and after Select, and
 /// the member field's summary.
