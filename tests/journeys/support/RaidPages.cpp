@@ -37,20 +37,29 @@ QString shownCellText(QTableWidget *table, int row, int column)
     return texts.join(QLatin1Char(' ')).simplified();
 }
 
+namespace {
+
+constexpr int kOfferMs = 60000;
+
+/// Whether @p selector offers the disks of @p ports to tick.
+bool offers(const DiskComboBox *selector, const QList<int> &ports)
+{
+    return std::all_of(ports.cbegin(), ports.cend(), [selector](int slot) {
+        const int index = selector->getSelIndex(uchar(slot));
+        const DiskItem *row = index >= 0 ? selector->itemAt(index) : nullptr;
+        return row && row->isCheckEnabled();
+    });
+}
+
+} // namespace
+
 bool awaitOffer(CreateRAID *create, int level, const QList<int> &ports)
 {
-    constexpr int kOfferMs = 60000;
     const QPointer<CreateRAID> open(create);
     return QTest::qWaitFor(
         [&] {
-            if (!open || open->result() != 0 || open->levelList()->findData(level) < 0)
-                return false;
-            DiskComboBox *members = open->memberSelector();
-            return std::all_of(ports.cbegin(), ports.cend(), [members](int slot) {
-                const int index = members->getSelIndex(uchar(slot));
-                DiskItem *row = index >= 0 ? members->itemAt(index) : nullptr;
-                return row && row->isCheckEnabled();
-            });
+            return open && open->result() == 0 && open->levelList()->findData(level) >= 0
+                && offers(open->memberSelector(), ports);
         },
         kOfferMs);
 }
@@ -140,6 +149,11 @@ bool chooseEnclosureAction(JourneyApp &app, const QString &text)
 
 bool chooseAddedDisks(UpgradeRaid *upgrade, const QList<int> &ports)
 {
+    // Opened as the enclosure's disks were read, it offers them once read.
+    const QPointer<UpgradeRaid> open(upgrade);
+    if (!QTest::qWaitFor([&] { return open && open->result() == 0 && offers(open->diskSelector(), ports); },
+                         kOfferMs))
+        return false;
     DiskComboBox *selector = upgrade->diskSelector();
     selector->showPopup();
     DiskItem *last = selector->itemAt(selector->getDiskNum());

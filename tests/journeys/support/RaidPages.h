@@ -23,7 +23,8 @@ QString shownCellText(QTableWidget *table, int row, int column);
 bool chooseRaidAction(RaidConfigPage *page, int row, const QString &text);
 /// Triggers the entry @p text ("Rename") of the dashboard's action menu, as a click on it does.
 bool chooseEnclosureAction(JourneyApp &app, const QString &text);
-/// Ticks the disks of @p ports in the expansion dialog's "Add disks" list and confirms them with Select.
+/// Ticks the disks of @p ports in the expansion dialog's "Add disks" list, once it offers them (bounded), and
+/// confirms them with Select.
 bool chooseAddedDisks(UpgradeRaid *upgrade, const QList<int> &ports);
 /// The dashboard showing the RAID page of its current enclosure with a group on it; null otherwise.
 RaidConfigPage *raidPageShown(JourneyApp &app);
