@@ -56,12 +56,15 @@ bool offers(const DiskComboBox *selector, const QList<int> &ports)
 bool awaitOffer(CreateRAID *create, int level, const QList<int> &ports)
 {
     const QPointer<CreateRAID> open(create);
-    return QTest::qWaitFor(
-        [&] {
-            return open && open->result() == 0 && open->levelList()->findData(level) >= 0
-                && offers(open->memberSelector(), ports);
-        },
-        kOfferMs);
+    const auto offered = [&] {
+        return open && open->result() == 0 && open->levelList()->findData(level) >= 0
+            && offers(open->memberSelector(), ports);
+    };
+    if (offered())
+        return true;
+    // Said in the log: a journey that often gets here opens its dialogs before the disks are read.
+    qInfo("the creation's dialog opened before it offered the disks to choose; waiting for them");
+    return QTest::qWaitFor(offered, kOfferMs);
 }
 
 bool chooseGroup(CreateRAID *create, int level, const QList<int> &ports)
