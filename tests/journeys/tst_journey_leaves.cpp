@@ -361,16 +361,18 @@ private slots:
         const QString told
             = QStringLiteral("Zelk Halvenor ended while the RAID group was being created on KV-73 "
                              "#1. Now that it has been read again, the enclosure shows the new RAID group.");
-        // Told once the start-up's second part is over and a look has read the enclosure: under the
-        // sanitizers on two busy cores that took up to three minutes.
-        QTRY_COMPARE_WITH_TIMEOUT(boxes.saying(told).size(), 1, 5 * kLongMs);
+        // Told once the start-up's second part is over and a look has read the enclosure, after the pass
+        // that read it and the start's own prompts: while the window works on, however long a loaded machine
+        // takes over it. (Its rows first: a long message is cut.)
+        QVERIFY2(again.reachedWhileWorking([&] { return !boxes.saying(told).isEmpty(); }),
+                 qPrintable(QStringLiteral("in front: ") + JourneyApp::inFront()
+                            + QStringLiteral("; logged: ") + JourneyApp::codesText(again.loggedCodes(before))
+                            + QStringLiteral("; boxes: ")
+                            + boxes.boxes().join(QStringLiteral(" | ")).left(600)));
         const QList<int> logged = again.loggedCodes(before);
-        QStringList text;
-        for (int code : logged)
-            text << QString::number(code);
         QVERIFY2(logged.count(32) == 1 && logged.count(33) == 1 && !logged.contains(34)
                      && logged.indexOf(32) < logged.indexOf(33),
-                 qPrintable(text.join(QLatin1Char(' '))));
+                 qPrintable(JourneyApp::codesText(logged)));
         QVERIFY2(boxes.saying(QStringLiteral("not known")).isEmpty(), qPrintable(boxes.boxes().join('\n')));
         const quint64 passes = again.window()->stateMonitor().passesBegun();
         QTRY_VERIFY_WITH_TIMEOUT(again.window()->stateMonitor().passesBegun() >= passes + 2, kLongMs);

@@ -16,6 +16,7 @@
 #include "ShownText.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -23,6 +24,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
 
@@ -101,11 +103,15 @@ JourneyApp::~JourneyApp()
         while ((ShellExit::leftRunning() > 0 || !window()->stopWorkers()) && waited.elapsed() < kExitBoundMs)
             QThread::msleep(100);
         // The window outlives its journey as the process would not: its progress, which gives up on its own
-        // ticks and tells whichever window the process has then (the next journey's), says nothing more.
+        // ticks and tells whichever window the process has then (the next journey's), says nothing more, and
+        // goes from the screen, where as the modal window in front it would hold every box of the next start
+        // behind it.
         if (ProgressMessageBK *shown = window()->progressWindow()) {
             ProgressMessageTimerThread *ticks = shown->progressMessage()->timerThread();
             QObject::disconnect(ticks, nullptr, shown->progressMessage(), nullptr);
             ticks->stop();
+            shown->progressMessage()->hide();
+            shown->hide();
         }
     }
     m_assembly.reset();
@@ -273,6 +279,32 @@ bool JourneyApp::showsDashboard(int enclosures) const
     // take the answers a journey queues for its own dialogs.
     return window()->startupFinished() && window()->getCurrentPageType() == RuriRerPage::MainPageType
         && mainPage() && mainPage()->deviceSelector()->count() == enclosures;
+}
+
+bool JourneyApp::reachedWhileWorking(const std::function<bool()> &reached, qint64 stillMs)
+{
+    const auto work = [this] { return window()->reportsRead() + quint64(m_answers->presented().size()); };
+    quint64 done = work();
+    QElapsedTimer still;
+    still.start();
+    while (!reached()) {
+        if (work() != done) {
+            done = work();
+            still.restart();
+        } else if (still.hasExpired(stillMs)) {
+            return false;
+        }
+        QTest::qWait(20);
+    }
+    return true;
+}
+
+QString JourneyApp::inFront()
+{
+    const QWidget *modal = QApplication::activeModalWidget();
+    return modal
+        ? QString::fromLatin1(modal->metaObject()->className()) + QLatin1Char(' ') + modal->windowTitle()
+        : QString();
 }
 
 MainPage *JourneyApp::mainPage() const
