@@ -1613,11 +1613,10 @@ void RuriRerDialog::concludeCutChanges()
     QList<CutChange> waiting;
     for (const CutChange &change : std::exchange(m_cutChanges, {})) {
         if (!change.isJudged()) {
-            const QString text = change.isRaidChange() ? unknownRaidOutcomeText(change.name)
-                                                       : unknownOutcomeText(change.name);
-            inTurn([this, text] {
-                showNotice(QStringLiteral("Zelk Halvenor"), text, QMessageBox::Warning, QString(), 0);
-            });
+            tellCutChange(change, QStringLiteral("Zelk Halvenor"),
+                          change.isRaidChange() ? unknownRaidOutcomeText(change.name)
+                                                : unknownOutcomeText(change.name),
+                          QMessageBox::Warning, false);
             continue;
         }
         const int index = getControllerIndex(change.deviceId);
@@ -1639,7 +1638,25 @@ void RuriRerDialog::concludeCutChanges()
 
 void RuriRerDialog::keepCutChanges()
 {
-    CutChanges::keep(m_cutChanges + m_cutChangesRead.values());
+    CutChanges::keep(m_cutChanges + m_cutChangesRead.values() + m_cutChangesTelling.values());
+}
+
+void RuriRerDialog::tellCutChange(const CutChange &change, const QString &title, const QString &text,
+                                  QMessageBox::Icon icon, bool remind)
+{
+    // Its rows are written: a start cut before the box showed tells it without writing them again.
+    CutChange concluded = change;
+    concluded.concluded = true;
+    const int told = ++m_lastCutChangeTold;
+    m_cutChangesTelling.insert(told, concluded);
+    keepCutChanges();
+    inTurn([this, told, title, text, icon, remind] {
+        m_cutChangesTelling.remove(told);
+        keepCutChanges();
+        showNotice(title, text, icon, QString(), 0);
+        if (remind && !m_pendingFormatReminders.isEmpty() && !isProgressWindowVisible())
+            showFormatReminders();
+    });
 }
 
 void RuriRerDialog::readBackCutChange(const CutChange &change)
@@ -1686,7 +1703,8 @@ void RuriRerDialog::concludeCutChange(const CutChange &change, int index, CutCha
         // written.
         const QList<int> codes = creation ? QList<int> { 32, 33, 34 } : QList<int> { 35, 36, 37 };
         const int newest = m_eventStore.newestEnclosureEvent(change.deviceId, codes);
-        writeUnseenOutcomeRows(outcome, judgement, index, !codes.mid(1).contains(newest));
+        if (!change.concluded)
+            writeUnseenOutcomeRows(outcome, judgement, index, !codes.mid(1).contains(newest));
         const RaidChangeOutcome box = RaidChangeOutcome::programEnded(
             creation ? RaidChangeOutcome::Change::Creation : RaidChangeOutcome::Change::Removal, change.name,
             made);
@@ -1737,7 +1755,8 @@ void RuriRerDialog::concludeCutChange(const CutChange &change, int index, CutCha
                 raidSlot = slot;
                 return true;
             },
-            &held);
+            // Those a start that concluded it before logged are not logged again.
+            change.concluded ? nullptr : &held);
         // A disk gone meanwhile shows nothing of it.
         if (shown == CutChange::Shown::Unreadable) {
             text = unknownOutcomeText(change.name);
@@ -1760,7 +1779,7 @@ void RuriRerDialog::concludeCutChange(const CutChange &change, int index, CutCha
             break;
         }
         made = read == CutChange::Shown::Made;
-        if (made)
+        if (made && !change.concluded)
             writeSettingRow(change, index);
         text = change.programEndedText(made, QString());
         break;
@@ -1773,11 +1792,7 @@ void RuriRerDialog::concludeCutChange(const CutChange &change, int index, CutCha
     if (made)
         icon = QMessageBox::Information;
     emit EventLogChanged();
-    inTurn([this, title, text, icon] {
-        showNotice(title, text, icon, QString(), 0);
-        if (!m_pendingFormatReminders.isEmpty() && !isProgressWindowVisible())
-            showFormatReminders();
-    });
+    tellCutChange(change, title, text, icon, true);
 }
 
 void RuriRerDialog::writeGroupChangeRow(const CutChange &change, int index, int slot)
@@ -1785,10 +1800,12 @@ void RuriRerDialog::writeGroupChangeRow(const CutChange &change, int index, int 
     const _RAID_PORT &group = m_deviceTable[index].raidPorts[slot];
     switch (change.kind) {
     case CutChange::Kind::ResyncPriority:
-        writeLog(53, uchar(index), uchar(slot), group.resyncPriority);
+        if (!change.concluded)
+            writeLog(53, uchar(index), uchar(slot), group.resyncPriority);
         return;
     case CutChange::Kind::OverProvisioning:
-        writeLog(121, uchar(index), uchar(slot), uchar(change.value));
+        if (!change.concluded)
+            writeLog(121, uchar(index), uchar(slot), uchar(change.value));
         return;
     case CutChange::Kind::Expansion:
     case CutChange::Kind::Migration: {
@@ -1796,7 +1813,12 @@ void RuriRerDialog::writeGroupChangeRow(const CutChange &change, int index, int 
         // no pass of this run logs it again.
         const bool expansion = change.kind == CutChange::Kind::Expansion;
         const QList<int> codes = expansion ? QList<int> { 87, 85, 88 } : QList<int> { 83, 81, 84 };
-        if (m_eventStore.newestGroupEvent(change.deviceId, change.target, codes) != codes.first()) {
+        const bool started
+            = m_eventStore.newestGroupEvent(change.deviceId, change.target, codes) == codes.first();
+        // Concluded by a start cut since, its start is logged, and its end too where it is not the newest.
+        if (change.concluded && !started)
+            return;
+        if (!started) {
             writeLog(uint(codes.first()), uchar(index), uchar(slot), expansion ? 0 : group.raidType);
             const QString key = taskKey(change.deviceId, slot);
             if (RuriRer::isTaskStatus(group.status) && !m_loggedRaidTasks.contains(key))

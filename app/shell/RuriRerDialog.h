@@ -705,8 +705,12 @@ private:
     void writeGroupChangeRow(const CutChange &change, int index, int slot);
     /// The row of an option's change shown made.
     void writeSettingRow(const CutChange &change, int index);
-    /// The changes not concluded yet, on disk for a later look.
+    /// The changes not told yet, on disk for a later look or the next start.
     void keepCutChanges();
+    /// Tells @p change (concluded: its rows written) in its turn, in a box saying @p text; it stays on disk
+    /// until the box shows. @p remind: the groups made waiting to be formatted are reminded of after it.
+    void tellCutChange(const CutChange &change, const QString &title, const QString &text,
+                       QMessageBox::Icon icon, bool remind);
     /// The exit: the RAID configuration under way (or whose enclosure left during it) noted for the next
     /// start.
     void noteCutRaidChange();
@@ -993,6 +997,9 @@ private:
     QList<CutChange> m_cutChanges;
     /// Those whose setting is being read back from their enclosures, by the thread that reads it.
     QHash<QThread *, CutChange> m_cutChangesRead;
+    /// Those concluded whose box waits its turn, by the order they were concluded in.
+    QMap<int, CutChange> m_cutChangesTelling;
+    int m_lastCutChangeTold = 0;
     bool m_cutChangesTaken = false;
     QString m_progressDeviceName;
     bool m_progressVisible = false;

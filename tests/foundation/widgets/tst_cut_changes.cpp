@@ -353,7 +353,8 @@ private slots:
     }
 
     // The next start takes what a killed run left under way, and what earlier versions kept at their exit;
-    // a change under way in this run is neither taken nor dropped from the file.
+    // a change under way in this run is neither taken nor dropped from the file. What it takes stays on disk
+    // until told, as a start cut now would leave it to the next.
     void nextStartTakesWhatEarlierRunsLeft()
     {
         RuriRerSettingsBase *settings = RuriRerSettings::getInstance();
@@ -381,6 +382,15 @@ private slots:
         const QVariantList left = onDisk(QStringLiteral("ChangesUnderWay"));
         QCOMPARE(left.size(), 1);
         QCOMPARE(CutChange::fromVariant(left.first()).kind, CutChange::Kind::OverProvisioning);
+        QCOMPARE(onDisk(QStringLiteral("CutChanges")).size(), 2);
+        const QList<CutChange> again = CutChanges::take();
+        QCOMPARE(again.size(), 4);
+        // One not told yet stays, whatever its kind; none once all are told.
+        CutChanges::keep(again.mid(0, 1));
+        const QList<CutChange> untold = CutChanges::take();
+        QCOMPARE(untold.size(), 1);
+        QCOMPARE(untold.first().name, QStringLiteral("KV-516CT #1"));
+        CutChanges::keep({});
         QVERIFY(CutChanges::take().isEmpty());
     }
 };
