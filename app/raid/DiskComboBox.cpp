@@ -744,11 +744,18 @@ DISK_STATUS_ICON DiskComboBox::rowLook(DISK_STATUS_ICON status, DISK_STATUS_ICON
 
 QString DiskComboBox::rowIcon(bool ssd, DISK_STATUS_ICON look)
 {
-    const char *state = look == DISK_STATUS_ICON_NORMAL ? "normal"
-        : look == DISK_STATUS_ICON_ERROR                ? "error"
-                                                        : "warning";
-    return QStringLiteral(":/images/ic_disk_%1_%2.png")
-        .arg(ssd ? QLatin1String("ssd") : QLatin1String("hdd"), QLatin1String(state));
+    // Named whole: the resources are checked against the names the code uses.
+    switch (look) {
+    case DISK_STATUS_ICON_NORMAL:
+        return ssd ? QStringLiteral(":/images/ic_disk_ssd_normal.png")
+                   : QStringLiteral(":/images/ic_disk_hdd_normal.png");
+    case DISK_STATUS_ICON_ERROR:
+        return ssd ? QStringLiteral(":/images/ic_disk_ssd_error.png")
+                   : QStringLiteral(":/images/ic_disk_hdd_error.png");
+    default:
+        return ssd ? QStringLiteral(":/images/ic_disk_ssd_warning.png")
+                   : QStringLiteral(":/images/ic_disk_hdd_warning.png");
+    }
 }
 
 int DiskComboBox::usagePercent(quint64 used, quint64 total)

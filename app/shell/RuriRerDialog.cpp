@@ -1634,7 +1634,24 @@ void RuriRerDialog::concludeCutChanges()
 
 void RuriRerDialog::keepCutChanges()
 {
-    CutChanges::keep(m_cutChanges + m_cutChangesRead.values());
+    CutChanges::keep(m_cutChanges + m_cutChangesRead.values() + m_cutChangesTelling.values());
+}
+
+void RuriRerDialog::tellCutChange(const CutChange &change, const ChangeNotice &notice, bool remind)
+{
+    // Its rows are written: a start cut before the box showed tells it without writing them again.
+    CutChange concluded = change;
+    concluded.concluded = true;
+    const int told = ++m_lastCutChangeTold;
+    m_cutChangesTelling.insert(told, concluded);
+    keepCutChanges();
+    inTurn([this, told, notice, remind] {
+        m_cutChangesTelling.remove(told);
+        keepCutChanges();
+        showNotice(notice.title, notice.text, notice.icon, QString(), 0);
+        if (remind && !m_pendingFormatReminders.isEmpty() && !isProgressWindowVisible())
+            showFormatReminders();
+    });
 }
 
 void RuriRerDialog::readCutChangeAside(const CutChange &change)
@@ -1671,12 +1688,8 @@ void RuriRerDialog::concludeCutChange(const CutChange &change, int index, const 
                     qUtf8Printable(change.deviceId), outcome.isMade() ? "made" : "not made or not known");
         emit EventLogChanged();
     }
-    const ChangeNotice notice = kind.notice(change, outcome);
-    inTurn([this, notice] {
-        showNotice(notice.title, notice.text, notice.icon, QString(), 0);
-        if (!m_pendingFormatReminders.isEmpty() && !isProgressWindowVisible())
-            showFormatReminders();
-    });
+    // Told where the enclosure was read: the groups made are reminded of after it.
+    tellCutChange(change, kind.notice(change, outcome), index >= 0);
 }
 
 QString RuriRerDialog::exitAfterFlashText()

@@ -700,8 +700,11 @@ private:
     void concludeCutChange(const CutChange &change, int index, const ChangeOutcome &outcome);
     /// Reads @p change off the GUI thread, its kind asking the enclosure, and concludes it once read.
     void readCutChangeAside(const CutChange &change);
-    /// The changes not concluded yet, on disk for a later look.
+    /// The changes not told yet, on disk for a later look or the next start.
     void keepCutChanges();
+    /// Tells @p change (concluded: its rows written) in its turn, in the box @p notice; it stays on disk
+    /// until the box shows. @p remind: the groups made waiting to be formatted are reminded of after it.
+    void tellCutChange(const CutChange &change, const ChangeNotice &notice, bool remind);
     /// The exit: the RAID configuration under way (or whose enclosure left during it) noted for the next
     /// start.
     void noteCutRaidChange();
@@ -986,6 +989,9 @@ private:
     QList<CutChange> m_cutChanges;
     /// Those being read off the GUI thread (ChangeKind::asksEnclosure()), by the thread that reads them.
     QHash<QThread *, CutChange> m_cutChangesRead;
+    /// Those concluded whose box waits its turn, by the order they were concluded in.
+    QMap<int, CutChange> m_cutChangesTelling;
+    int m_lastCutChangeTold = 0;
     bool m_cutChangesTaken = false;
     QString m_progressDeviceName;
     bool m_progressVisible = false;

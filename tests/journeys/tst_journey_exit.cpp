@@ -628,6 +628,60 @@ private slots:
         QVERIFY2(boxes.saying(QStringLiteral("not known")).isEmpty(), qPrintable(boxes.boxes().join('\n')));
     }
 
+    // An earlier run left two changes: new settings whose outcome the enclosure cannot show, and a group's
+    // resync priority, which its record shows made. The next start concludes both (the priority's row
+    // logged) and is killed while the first box is open and the second waits its turn. The start after tells
+    // the second once, without logging its row again, and not the first, which was told.
+    void changeConcludedIsToldByTheStartAfterOneCutBeforeItsBox()
+    {
+        LoopbackController enclosure;
+        CutChange priority;
+        int loggedBefore = 0;
+        {
+            JourneyApp app(JourneyApp::controllerOptions(enclosure));
+            QTRY_VERIFY_WITH_TIMEOUT(raidPageShown(app), kLongMs);
+            loggedBefore = app.loggedCodes().size();
+            const _RAID_PORT group = app.window()->deviceInfo(0).raidPorts[0];
+            priority = CutChange::of(CutChange::Kind::ResyncPriority, enclosure.serial());
+            priority.name = QStringLiteral("KV-518CT-Office #1");
+            priority.target = RuriRer::trimmedText(group.serial, sizeof group.serial);
+            priority.value = RuriRer::resyncPriorityOf(group.resyncPriority);
+        }
+        CutChange settingsChange = priority;
+        settingsChange.kind = CutChange::Kind::Settings;
+        CutChanges::note(settingsChange);
+        CutChanges::note(priority);
+        // Seen before: the region's dialog and the quick start are no boxes of the next start's.
+        RuriRerSettings::getInstance()->setRegion(1);
+        RuriRerSettings::getInstance()->setValue(QStringLiteral("NotShowQuickStart"), true);
+        const QString unknown = QStringLiteral("Whether the enclosure took them is not known");
+        const QString told = QStringLiteral(
+            "Zelk Halvenor ended while the resync priority of RAID Group 1 on KV-518CT-Office #1 "
+            "was being changed. Now that it has been read again, the enclosure shows the new priority.");
+
+        SettingsLeftByAKill settings(true);
+        {
+            JourneyApp again(JourneyApp::controllerOptions(enclosure));
+            BoxRecorder boxes(again, [&settings] { settings.take(); });
+            QTRY_VERIFY2_WITH_TIMEOUT(boxes.saying(told).size() == 1, qPrintable(boxes.boxes().join('\n')),
+                                      kLongMs);
+            QVERIFY2(boxes.boxes().first().contains(unknown), qPrintable(boxes.boxes().join('\n')));
+            QCOMPARE(again.loggedCodes(loggedBefore).count(53), 1);
+        }
+        QVERIFY(settings.putBack());
+
+        JourneyApp after(JourneyApp::controllerOptions(enclosure));
+        BoxRecorder boxes(after);
+        QTRY_VERIFY2_WITH_TIMEOUT(boxes.saying(told).size() == 1, qPrintable(boxes.boxes().join('\n')),
+                                  kLongMs);
+        // A later pass says and logs nothing more of it.
+        const quint64 passes = after.window()->stateMonitor().passesBegun();
+        QTRY_VERIFY_WITH_TIMEOUT(after.window()->stateMonitor().passesBegun() >= passes + 2, kLongMs);
+        QCOMPARE(boxes.saying(QStringLiteral("Zelk Halvenor ended")).size(), 1);
+        QVERIFY2(boxes.saying(unknown).isEmpty(), qPrintable(boxes.boxes().join('\n')));
+        QCOMPARE(after.loggedCodes(loggedBefore).count(53), 1);
+    }
+
     // A RAID 5 the enclosure made while the window waited to see it (the enclosure leaves it out of its
     // reports meanwhile), and the user quits: by SIGTERM or by closing the window, or the program is killed
     // (its settings file stays as it was once the enclosure took the change). The next start reads the

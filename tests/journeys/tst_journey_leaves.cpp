@@ -362,12 +362,13 @@ private slots:
             = QStringLiteral("Zelk Halvenor ended while the RAID group was being created on KV-73 "
                              "#1. Now that it has been read again, the enclosure shows the new RAID group.");
         // Told once the start-up's second part is over and a look has read the enclosure, after the pass
-        // that read it: within the poller's next passes, however long a loaded machine takes over them.
-        const auto toldAfterPasses
-            = [&] { return again.reachedWithinPasses([&] { return !boxes.saying(told).isEmpty(); }, 3); };
-        QVERIFY2(toldAfterPasses(),
-                 qPrintable(boxes.boxes().join('\n') + QStringLiteral("\nlogged: ")
-                            + JourneyApp::codesText(again.loggedCodes(before))));
+        // that read it and the start's own prompts: while the window works on, however long a loaded machine
+        // takes over it. (Its rows first: a long message is cut.)
+        QVERIFY2(again.reachedWhileWorking([&] { return !boxes.saying(told).isEmpty(); }),
+                 qPrintable(QStringLiteral("in front: ") + JourneyApp::inFront()
+                            + QStringLiteral("; logged: ") + JourneyApp::codesText(again.loggedCodes(before))
+                            + QStringLiteral("; boxes: ")
+                            + boxes.boxes().join(QStringLiteral(" | ")).left(600)));
         const QList<int> logged = again.loggedCodes(before);
         QVERIFY2(logged.count(32) == 1 && logged.count(33) == 1 && !logged.contains(34)
                      && logged.indexOf(32) < logged.indexOf(33),

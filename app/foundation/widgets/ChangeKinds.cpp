@@ -143,7 +143,7 @@ protected:
 class ResyncPriority : public OfGroup
 {
 public:
-    void writeRows(const CutChange &, const ChangeOutcome &outcome, Hidden, ChangeRows &rows) const override
+    void rowsOf(const CutChange &, const ChangeOutcome &outcome, Hidden, ChangeRows &rows) const override
     {
         if (outcome.isMade())
             rows.log(53, outcome.groupSlot, outcome.group.resyncPriority);
@@ -175,8 +175,8 @@ protected:
 class OverProvisioning : public OfGroup
 {
 public:
-    void writeRows(const CutChange &change, const ChangeOutcome &outcome, Hidden,
-                   ChangeRows &rows) const override
+    void rowsOf(const CutChange &change, const ChangeOutcome &outcome, Hidden,
+                ChangeRows &rows) const override
     {
         if (outcome.isMade())
             rows.log(121, outcome.groupSlot, change.value);
@@ -216,20 +216,27 @@ public:
     {
     }
     bool changesGroups() const override { return true; }
-    void writeRows(const CutChange &change, const ChangeOutcome &outcome, Hidden,
-                   ChangeRows &rows) const override
+    void rowsOf(const CutChange &change, const ChangeOutcome &outcome, Hidden,
+                ChangeRows &rows) const override
     {
         if (!outcome.isMade())
             return;
         // Its start is logged by a pass that sees the group run it, in this run or the one cut: once, and no
         // pass of this run logs it again.
-        const QList<int> codes = m_expansion ? QList<int> { 87, 85, 88 } : QList<int> { 83, 81, 84 };
-        if (rows.newestGroupEvent(change.target, codes) != codes.first()) {
-            rows.log(uint(codes.first()), outcome.groupSlot, m_expansion ? 0 : outcome.group.raidType);
+        if (rows.newestGroupEvent(change.target, codes()) != codes().first()) {
+            rows.log(uint(codes().first()), outcome.groupSlot, m_expansion ? 0 : outcome.group.raidType);
             if (RuriRer::isTaskStatus(outcome.group.status))
                 rows.taskStartLogged(outcome.groupSlot);
         }
-        rows.handOverTask(change.target, codes.first(), change.poolBytesBefore);
+        rows.handOverTask(change.target, codes().first(), change.poolBytesBefore);
+    }
+    void rowsOnceConcluded(const CutChange &change, const ChangeOutcome &outcome,
+                           ChangeRows &rows) const override
+    {
+        // Its start is logged; its end too where the start is not the newest. The library of this run is
+        // told of a task not ended.
+        if (outcome.isMade() && rows.newestGroupEvent(change.target, codes()) == codes().first())
+            rows.handOverTask(change.target, codes().first(), change.poolBytesBefore);
     }
 
 protected:
@@ -269,6 +276,8 @@ protected:
     }
 
 private:
+    /// The rows of its start, its end and its failure.
+    QList<int> codes() const { return m_expansion ? QList<int> { 87, 85, 88 } : QList<int> { 83, 81, 84 }; }
     /// Whether every disk slot in @p added is a member of @p group.
     static bool holdsAll(const _RAID_PORT &group, const QByteArray &added)
     {
@@ -309,7 +318,7 @@ public:
             outcome.shown = shownIf(all);
         return outcome;
     }
-    void writeRows(const CutChange &, const ChangeOutcome &outcome, Hidden, ChangeRows &rows) const override
+    void rowsOf(const CutChange &, const ChangeOutcome &outcome, Hidden, ChangeRows &rows) const override
     {
         // The run that sent the change logged none of its disks: those that took the role are logged now.
         for (const CutChange::Spare &spare : outcome.held)
@@ -356,8 +365,8 @@ public:
             outcome.shown = shownIf(same(now, change.request));
         return outcome;
     }
-    void writeRows(const CutChange &change, const ChangeOutcome &outcome, Hidden,
-                   ChangeRows &rows) const override
+    void rowsOf(const CutChange &change, const ChangeOutcome &outcome, Hidden,
+                ChangeRows &rows) const override
     {
         // The audio alert and the scrubbing schedule have none.
         if (outcome.isMade() && m_rowCode != 0)
@@ -426,8 +435,8 @@ public:
             return {};
         return m_creation ? created(change, *before, *now) : removed(change, *before, *now);
     }
-    void writeRows(const CutChange &change, const ChangeOutcome &outcome, Hidden hidden,
-                   ChangeRows &rows) const override
+    void rowsOf(const CutChange &change, const ChangeOutcome &outcome, Hidden hidden,
+                ChangeRows &rows) const override
     {
         if (!outcome.isKnown())
             return;
@@ -597,7 +606,18 @@ private:
 
 } // namespace
 
-void ChangeKind::writeRows(const CutChange &, const ChangeOutcome &, Hidden, ChangeRows &) const { }
+void ChangeKind::writeRows(const CutChange &change, const ChangeOutcome &outcome, Hidden hidden,
+                           ChangeRows &rows) const
+{
+    if (change.concluded)
+        rowsOnceConcluded(change, outcome, rows);
+    else
+        rowsOf(change, outcome, hidden, rows);
+}
+
+void ChangeKind::rowsOf(const CutChange &, const ChangeOutcome &, Hidden, ChangeRows &) const { }
+
+void ChangeKind::rowsOnceConcluded(const CutChange &, const ChangeOutcome &, ChangeRows &) const { }
 
 ChangeNotice ChangeKind::notice(const CutChange &change, const ChangeOutcome &outcome, Hidden hidden) const
 {

@@ -98,14 +98,21 @@ public:
 
     /// What the enclosure shows of @p change.
     virtual ChangeOutcome judge(const CutChange &change, EnclosureReader &enclosure) const = 0;
-    /// Writes the rows of @p outcome, once.
-    virtual void writeRows(const CutChange &change, const ChangeOutcome &outcome, Hidden hidden,
-                           ChangeRows &rows) const;
+    /// Writes the rows of @p outcome, once: none again of a change a start concluded before it was cut
+    /// (CutChange::concluded), but what that start could not end.
+    void writeRows(const CutChange &change, const ChangeOutcome &outcome, Hidden hidden,
+                   ChangeRows &rows) const;
     /// The box that tells @p outcome: made, not made, or not known and what to look at.
     ChangeNotice notice(const CutChange &change, const ChangeOutcome &outcome,
                         Hidden hidden = Hidden::ProgramEnded) const;
 
 protected:
+    /// The rows of @p outcome of a change not concluded before.
+    virtual void rowsOf(const CutChange &change, const ChangeOutcome &outcome, Hidden hidden,
+                        ChangeRows &rows) const;
+    /// What a change concluded before still asks of the rows.
+    virtual void rowsOnceConcluded(const CutChange &change, const ChangeOutcome &outcome,
+                                   ChangeRows &rows) const;
     /// The box of an outcome read.
     virtual ChangeNotice told(const CutChange &change, const ChangeOutcome &outcome, Hidden hidden) const = 0;
 };

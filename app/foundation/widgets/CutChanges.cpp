@@ -191,6 +191,7 @@ QVariant CutChange::toVariant() const
         numbers.insert(number.key(), number.value());
     map.insert(QStringLiteral("numbers"), numbers);
     map.insert(QStringLiteral("poolBefore"), QString::number(poolBytesBefore));
+    map.insert(QStringLiteral("concluded"), concluded);
     return map;
 }
 
@@ -213,8 +214,9 @@ CutChange CutChange::fromVariant(const QVariant &value, bool *ok)
     change.value = map.value(QStringLiteral("value")).toInt();
     change.before = QByteArray::fromBase64(map.value(QStringLiteral("before")).toString().toLatin1());
     change.request = QByteArray::fromBase64(map.value(QStringLiteral("request")).toString().toLatin1());
-    // Earlier versions kept neither.
+    // Earlier versions kept none of these.
     change.poolBytesBefore = map.value(QStringLiteral("poolBefore")).toULongLong();
+    change.concluded = map.value(QStringLiteral("concluded")).toBool();
     const QVariantMap numbers = map.value(QStringLiteral("numbers")).toMap();
     for (auto number = numbers.cbegin(); number != numbers.cend(); ++number)
         change.groupNumbers.insert(number.key(), number.value().toInt());
@@ -296,41 +298,32 @@ QList<CutChange> CutChanges::take()
     for (const CutChange::Kind kind : { CutChange::Kind::Settings, CutChange::Kind::RaidGroups }) {
         const QString &key
             = kind == CutChange::Kind::RaidGroups ? kUnknownRaidOutcomesKey : kUnknownOutcomesKey;
-        const QStringList names = settings->value(key).toStringList();
-        if (names.isEmpty())
-            continue;
-        settings->remove(key);
-        for (const QString &name : names) {
+        for (const QString &name : settings->value(key).toStringList()) {
             CutChange change;
             change.kind = kind;
             change.name = name;
             changes << change;
         }
     }
+    QVariantList judged = settings->value(kCutChangesKey).toList();
     // Those left under way by an earlier run (one killed or cut by a power loss, or one that ended), as they
-    // were sent; none still under way in this one.
-    {
-        QMutexLocker lock(&underWayMutex);
-        const QVariantList underWay = settings->value(kUnderWayKey).toList();
-        for (const QVariant &value : underWay) {
-            bool ok = false;
-            const CutChange change = CutChange::fromVariant(value, &ok);
-            if (ok && !isUnderWayHere(value))
-                changes << change;
-        }
-        underWayNoted = false;
-        if (!underWay.isEmpty())
-            storeUnderWay({});
+    // were sent; none still under way in this one. They join the others on disk in one write.
+    QMutexLocker lock(&underWayMutex);
+    const QVariantList underWay = settings->value(kUnderWayKey).toList();
+    for (const QVariant &value : underWay) {
+        if (!isUnderWayHere(value))
+            judged << value;
     }
-    const QVariantList judged = settings->value(kCutChangesKey).toList();
-    if (!judged.isEmpty()) {
-        settings->remove(kCutChangesKey);
-        for (const QVariant &value : judged) {
-            bool ok = false;
-            const CutChange change = CutChange::fromVariant(value, &ok);
-            if (ok)
-                changes << change;
-        }
+    underWayNoted = false;
+    if (!underWay.isEmpty()) {
+        settings->setValue(kCutChangesKey, judged);
+        storeUnderWay({});
+    }
+    for (const QVariant &value : qAsConst(judged)) {
+        bool ok = false;
+        const CutChange change = CutChange::fromVariant(value, &ok);
+        if (ok)
+            changes << change;
     }
     return changes;
 }
@@ -338,11 +331,22 @@ QList<CutChange> CutChanges::take()
 void CutChanges::keep(const QList<CutChange> &changes)
 {
     QVariantList judged;
+    QMap<QString, QStringList> names { { kUnknownOutcomesKey, {} }, { kUnknownRaidOutcomesKey, {} } };
     for (const CutChange &change : changes) {
         if (ChangeKind::of(change.kind).isRead())
             judged << change.toVariant();
+        else
+            names[nameKeyOf(change)] << change.name;
     }
-    RuriRerSettings::getInstance()->storeNow(kCutChangesKey, judged);
+    RuriRerSettingsBase *settings = RuriRerSettings::getInstance();
+    for (auto kept = names.cbegin(); kept != names.cend(); ++kept) {
+        if (kept.value().isEmpty())
+            settings->remove(kept.key());
+        else
+            settings->setValue(kept.key(), kept.value());
+    }
+    // One write for all.
+    settings->storeNow(kCutChangesKey, judged);
 }
 
 int CutChanges::underWay()

@@ -58,6 +58,9 @@ struct CutChange
     /// Expansion, Migration: the capacity of the group's pool before it (0: not known), so that the volume
     /// takes what the pool grew by however late the task ends.
     quint64 poolBytesBefore = 0;
+    /// A start concluded it (its rows are written) and ended before it told it: the next tells it without
+    /// writing them again.
+    bool concluded = false;
     /// RaidRemoval: the number the window named each group removed by (by its serial) as it was sent, so
     /// that its rows name it so however late they come.
     QMap<QString, int> groupNumbers;
@@ -125,10 +128,11 @@ public:
     static void amend(int ticket, const CutChange &change);
     /// Notes @p change for the next start.
     static void note(const CutChange &change);
-    /// The next start: the changes an earlier run noted, taken out of the settings.
+    /// The next start: the changes earlier runs left, taken over by this one. They stay on disk until
+    /// told (keep()), those left under way with the others.
     static QList<CutChange> take();
-    /// The changes taken that are still to be read from their enclosures (not listed yet): noted in place of
-    /// those kept before, for a later look in this run or the next.
+    /// The changes taken that are not told yet (not read from their enclosures, or their boxes not shown):
+    /// noted in place of those kept before, for a later look in this run or the next.
     static void keep(const QList<CutChange> &changes);
     /// Tests: the changes under way.
     static int underWay();

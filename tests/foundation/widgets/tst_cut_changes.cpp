@@ -592,6 +592,45 @@ private slots:
         }
     }
 
+    // A change a start concluded before it was cut writes none of its rows again at the next: an expansion
+    // or migration whose end is not logged yet is only handed to the library again.
+    void concludedChangeWritesNoRowsAgain_data()
+    {
+        QTest::addColumn<CutChange::Kind>("kind");
+        QTest::addColumn<int>("newest"); ///< the newest of the change's rows in the log
+        QTest::addColumn<QStringList>("rows");
+        using K = CutChange::Kind;
+        for (const K kind : { K::ResyncPriority, K::OverProvisioning, K::FanMode, K::WarningTemperature,
+                              K::Spares, K::RaidCreation, K::RaidRemoval })
+            QTest::addRow("kind %d", int(kind)) << kind << 0 << QStringList {};
+        QTest::newRow("expansion, running")
+            << K::Expansion << 87 << QStringList { QStringLiteral("hand over RAID-7 87 3000592982016") };
+        QTest::newRow("expansion, ended") << K::Expansion << 85 << QStringList {};
+        QTest::newRow("migration, running")
+            << K::Migration << 83 << QStringList { QStringLiteral("hand over RAID-7 83 3000592982016") };
+    }
+    void concludedChangeWritesNoRowsAgain()
+    {
+        QFETCH(CutChange::Kind, kind);
+        QFETCH(int, newest);
+        QFETCH(QStringList, rows);
+        CutChange change = changeOf(kind, kSerial, 4);
+        change.poolBytesBefore = 3000592982016;
+        change.addSpare({ 38, 0, 3 });
+        // As the settings file keeps it.
+        change.concluded = true;
+        change = CutChange::fromVariant(change.toVariant());
+        ChangeOutcome outcome;
+        outcome.shown = CutChange::Shown::Made;
+        outcome.groupSlot = 2;
+        outcome.done = { 3 };
+        outcome.held = change.spares();
+        FakeRows written;
+        written.newest = newest;
+        ChangeKind::of(kind).writeRows(change, outcome, ChangeKind::Hidden::ProgramEnded, written);
+        QCOMPARE(written.written, rows);
+    }
+
     // Every kind says its outcome in its own words, naming the enclosure: made and not made each in a text
     // of their own, and "not known" only where nothing of it could be read, with what to look at (the RAID
     // groups for a change of them).
@@ -781,7 +820,8 @@ private slots:
     }
 
     // The next start takes what a killed run left under way, and what earlier versions kept at their exit;
-    // a change under way in this run is neither taken nor dropped from the file.
+    // a change under way in this run is neither taken nor dropped from the file. What it takes stays on disk
+    // until told, as a start cut now would leave it to the next.
     void nextStartTakesWhatEarlierRunsLeft()
     {
         RuriRerSettingsBase *settings = RuriRerSettings::getInstance();
@@ -809,6 +849,15 @@ private slots:
         const QVariantList left = onDisk(QStringLiteral("ChangesUnderWay"));
         QCOMPARE(left.size(), 1);
         QCOMPARE(CutChange::fromVariant(left.first()).kind, CutChange::Kind::OverProvisioning);
+        QCOMPARE(onDisk(QStringLiteral("CutChanges")).size(), 2);
+        const QList<CutChange> again = CutChanges::take();
+        QCOMPARE(again.size(), 4);
+        // One not told yet stays, whatever its kind; none once all are told.
+        CutChanges::keep(again.mid(0, 1));
+        const QList<CutChange> untold = CutChanges::take();
+        QCOMPARE(untold.size(), 1);
+        QCOMPARE(untold.first().name, QStringLiteral("KV-516CT #1"));
+        CutChanges::keep({});
         QVERIFY(CutChanges::take().isEmpty());
     }
 };

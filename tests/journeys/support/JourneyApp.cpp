@@ -14,9 +14,9 @@
 #include "RuriRerMan.h"
 #include "ShellExit.h"
 #include "ShownText.h"
-#include "StateMonitorThread.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -103,11 +103,15 @@ JourneyApp::~JourneyApp()
         while ((ShellExit::leftRunning() > 0 || !window()->stopWorkers()) && waited.elapsed() < kExitBoundMs)
             QThread::msleep(100);
         // The window outlives its journey as the process would not: its progress, which gives up on its own
-        // ticks and tells whichever window the process has then (the next journey's), says nothing more.
+        // ticks and tells whichever window the process has then (the next journey's), says nothing more, and
+        // goes from the screen, where as the modal window in front it would hold every box of the next start
+        // behind it.
         if (ProgressMessageBK *shown = window()->progressWindow()) {
             ProgressMessageTimerThread *ticks = shown->progressMessage()->timerThread();
             QObject::disconnect(ticks, nullptr, shown->progressMessage(), nullptr);
             ticks->stop();
+            shown->progressMessage()->hide();
+            shown->hide();
         }
     }
     m_assembly.reset();
@@ -277,18 +281,15 @@ bool JourneyApp::showsDashboard(int enclosures) const
         && mainPage() && mainPage()->deviceSelector()->count() == enclosures;
 }
 
-bool JourneyApp::reachedWithinPasses(const std::function<bool()> &reached, quint64 passes, qint64 stillMs)
+bool JourneyApp::reachedWhileWorking(const std::function<bool()> &reached, qint64 stillMs)
 {
-    const StateMonitorThread &poller = window()->stateMonitor();
-    const quint64 last = poller.passesEnded() + passes;
-    quint64 ended = poller.passesEnded();
+    const auto work = [this] { return window()->reportsRead() + quint64(m_answers->presented().size()); };
+    quint64 done = work();
     QElapsedTimer still;
     still.start();
     while (!reached()) {
-        if (poller.passesEnded() >= last)
-            return reached();
-        if (poller.passesEnded() != ended) {
-            ended = poller.passesEnded();
+        if (work() != done) {
+            done = work();
             still.restart();
         } else if (still.hasExpired(stillMs)) {
             return false;
@@ -296,6 +297,14 @@ bool JourneyApp::reachedWithinPasses(const std::function<bool()> &reached, quint
         QTest::qWait(20);
     }
     return true;
+}
+
+QString JourneyApp::inFront()
+{
+    const QWidget *modal = QApplication::activeModalWidget();
+    return modal
+        ? QString::fromLatin1(modal->metaObject()->className()) + QLatin1Char(' ') + modal->windowTitle()
+        : QString();
 }
 
 MainPage *JourneyApp::mainPage() const

@@ -66,10 +66,13 @@ public:
     QStringList loggedDisksGone(int from = 0) const;
     /// True once start-up is over and the window shows the dashboard with @p enclosures in its selector.
     bool showsDashboard(int enclosures = 1) const;
-    /// Waits until @p reached, which the window is to reach within the next @p passes passes of its poller:
-    /// true once it has, false once that many passes ended without it. However slowly a loaded machine
-    /// runs them, only a poller that ends no pass for @p stillMs of real time cuts the wait short.
-    bool reachedWithinPasses(const std::function<bool()> &reached, quint64 passes, qint64 stillMs = 60000);
+    /// Waits until @p reached, which the window reaches by its own work: true once it has, false once the
+    /// window worked no more for @p stillMs of real time (it read no report of its poller and presented no
+    /// dialog). However slowly a loaded machine runs the window, and however far the poller's thread runs
+    /// ahead of it, only a window that stands still ends the wait without it.
+    bool reachedWhileWorking(const std::function<bool()> &reached, qint64 stillMs = 60000);
+    /// The modal window in front of every other (its class and title), for a check's message; empty for none.
+    static QString inFront();
 
     /// The dashboard, once the window shows one.
     MainPage *mainPage() const;
