@@ -167,6 +167,14 @@ class TestJourneyCtRaid : public QObject
     Q_OBJECT
 
 private slots:
+    // Each journey is a first start: what an earlier one's program left untold for its next start (a change
+    // under way as it ended) is no box of this one's.
+    void init()
+    {
+        CutChanges::take();
+        CutChanges::keep({});
+    }
+
     void removeAndCreate_data()
     {
         QTest::addColumn<int>("level");
