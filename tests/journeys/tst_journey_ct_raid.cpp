@@ -813,6 +813,8 @@ private slots:
         enclosure.sim()->withState([&](EnclosureSim &sim) { groups = sim.storage.pools.size(); });
         QCOMPARE(groups, 1);
         QTRY_VERIFY_WITH_TIMEOUT(!app.window()->isProgressWindowVisible(), 60000);
+        // Told: nothing of it is left under way for a next start to tell again.
+        QCOMPARE(CutChanges::underWay(), 0);
     }
 
     void spareSetAndRemoved()
