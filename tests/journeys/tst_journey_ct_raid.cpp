@@ -167,6 +167,14 @@ class TestJourneyCtRaid : public QObject
     Q_OBJECT
 
 private slots:
+    // Each journey is a first start: what an earlier one's program left untold for its next start (a change
+    // under way as it ended) is no box of this one's.
+    void init()
+    {
+        CutChanges::take();
+        CutChanges::keep({});
+    }
+
     void removeAndCreate_data()
     {
         QTest::addColumn<int>("level");
@@ -805,6 +813,8 @@ private slots:
         enclosure.sim()->withState([&](EnclosureSim &sim) { groups = sim.storage.pools.size(); });
         QCOMPARE(groups, 1);
         QTRY_VERIFY_WITH_TIMEOUT(!app.window()->isProgressWindowVisible(), 60000);
+        // Told: nothing of it is left under way for a next start to tell again.
+        QCOMPARE(CutChanges::underWay(), 0);
     }
 
     void spareSetAndRemoved()

@@ -443,6 +443,8 @@ private slots:
         QCOMPARE(noted.first().spares().size(), 1);
         QCOMPARE(noted.first().spares().first().code, 38u);
         QCOMPARE(noted.first().spares().first().diskSlot, 3);
+        // Told: it stays on disk no longer, and the next row's start finds none.
+        CutChanges::keep({});
         // Its request was cut by the exit, not left to its minute's time-out: the change's thread ends now,
         // and the window can be taken down.
         QTRY_COMPARE_WITH_TIMEOUT(ApplyHelper::abandonedRuns(), 0, 20000);

@@ -325,6 +325,8 @@ private slots:
         QCOMPARE(noted.first().target, RuriRer::textOf(info.raidPorts[0].serial, 21));
         QCOMPARE(noted.first().value, 2);
         QCOMPARE(CutChanges::underWay(), 0);
+        // Told: it stays on disk no longer, and the next row's start finds none.
+        CutChanges::keep({});
     }
 
     void refusedRemovalShowsTheFailureAtOnce()

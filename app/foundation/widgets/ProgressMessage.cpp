@@ -665,6 +665,9 @@ void ProgressMessage::slotCloseProgressMessage(bool success, int code)
     else
         reportFailure(code, deviceIndex);
     setFailureReported();
+    // Told: the window's change ends here, and nothing of it is left under way for a next start to tell.
+    if (isRaidOperation(m_progressType))
+        emit ProgressWindowClosed();
 }
 
 void ProgressMessage::reportFailure(int code, int deviceIndex)
