@@ -299,6 +299,20 @@ bool JourneyApp::reachedWhileWorking(const std::function<bool()> &reached, qint6
     return true;
 }
 
+bool JourneyApp::pollsPass(quint64 count)
+{
+    // Passes that began from now on and looked at the enclosures, and the window has read what they found:
+    // the poller's thread may run ahead of a window that a loaded machine runs slowly.
+    const StateMonitorThread &poller = window()->stateMonitor();
+    const quint64 looked = poller.passesBegun() + count;
+    quint64 posted = 0;
+    return reachedWhileWorking([&] {
+        if (!posted && poller.passesEnded() >= looked)
+            posted = poller.reportsPosted();
+        return posted && window()->reportsRead() >= posted;
+    });
+}
+
 QString JourneyApp::inFront()
 {
     const QWidget *modal = QApplication::activeModalWidget();
