@@ -287,14 +287,14 @@ bool JourneyApp::reachedWhileWorking(const std::function<bool()> &reached, qint6
     quint64 done = work();
     QElapsedTimer still;
     still.start();
-    while (!reached()) {
+    // Back as soon as it is reached: a caller that answers a dialog must not run on the events that follow.
+    while (!QTest::qWaitFor(reached, 20)) {
         if (work() != done) {
             done = work();
             still.restart();
         } else if (still.hasExpired(stillMs)) {
             return false;
         }
-        QTest::qWait(20);
     }
     return true;
 }
