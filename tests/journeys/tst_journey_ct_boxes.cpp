@@ -65,17 +65,16 @@ struct GroupOnTheWindow
     }
     bool shows(const QString &expected)
     {
-        return QTest::qWaitFor([&] { return status().startsWith(expected); }, kLongMs);
+        return app.reachedWhileWorking([&] { return status().startsWith(expected); });
     }
     bool pull(int slot) { return tell(enclosure, { { QStringLiteral("pull"), QString::number(slot) } }); }
     /// The link goes or comes back; true once the window has taken it in.
     bool plug(bool plugged)
     {
         enclosure.setPlugged(plugged);
-        return QTest::qWaitFor(
-                   [&] { return app.api()->isDeviceExisted(QStringLiteral("Q23CT0001")) == plugged; },
-                   kLongMs)
-            && QTest::qWaitFor([&] { return status().isEmpty() != plugged; }, kLongMs);
+        return app.reachedWhileWorking([&] {
+            return app.api()->isDeviceExisted(QStringLiteral("Q23CT0001")) == plugged;
+        }) && app.reachedWhileWorking([&] { return status().isEmpty() != plugged; });
     }
     bool insert(int slot)
     {
@@ -137,7 +136,7 @@ private slots:
             Q_UNUSED(done)
         });
         QVERIFY(window.pull(2));
-        QTRY_VERIFY_WITH_TIMEOUT(!boxes.boxes().isEmpty(), kLongMs);
+        JOURNEY_VERIFY(window.app, !boxes.boxes().isEmpty());
         QVERIFY2(failed.isEmpty(), qPrintable(failed));
         QVERIFY2(boxes.boxes().first().contains(kDegraded), qPrintable(boxes.boxes().first()));
         QVERIFY(raised > 0);
@@ -190,8 +189,7 @@ private slots:
         };
         const QString first = QStringLiteral("RAID %1 (Disk 1, 2)").arg(level);
         const QString second = QStringLiteral("RAID 1 (Disk 3, 4)");
-        QTRY_VERIFY_WITH_TIMEOUT((page = raidPageShown(app)) && rowOf(first) >= 0 && rowOf(second) >= 0,
-                                 kLongMs);
+        JOURNEY_VERIFY(app, (page = raidPageShown(app)) && rowOf(first) >= 0 && rowOf(second) >= 0);
         // The page's name of the first group: the enclosure's name over "RAID Group N".
         const QString shownName = shownCellText(page->table(), rowOf(first), RaidColumn::Name).simplified();
         const QString number = shownName.section(QLatin1Char(' '), -1);
@@ -219,7 +217,7 @@ private slots:
             enclosure.sim()->withState([&](EnclosureSim &sim) { count = sim.storage.pools.size(); });
             return count;
         };
-        QTRY_COMPARE_WITH_TIMEOUT(pools(), 1, kLongMs);
+        JOURNEY_COMPARE(app, pools(), 1);
         QVERIFY(twoMorePasses(enclosure));
         QVERIFY(app.window()->isProgressWindowVisible());
 
@@ -230,15 +228,14 @@ private slots:
             const QList<int> now = app.loggedCodes(logged);
             return std::any_of(codes.cbegin(), codes.cend(), [&](int code) { return now.contains(code); });
         };
-        QTRY_VERIFY_WITH_TIMEOUT(toldByAnEvent(), kLongMs);
+        JOURNEY_VERIFY(app, toldByAnEvent());
         QVERIFY(twoMorePasses(enclosure));
         QVERIFY(app.window()->isProgressWindowVisible());
         QVERIFY2(boxes.boxes().isEmpty(), qPrintable(boxes.boxes().join(QStringLiteral(" | "))));
 
         held.store(false);
-        QTRY_VERIFY_WITH_TIMEOUT(!app.window()->isProgressWindowVisible(), kLongMs);
-        QTRY_VERIFY2_WITH_TIMEOUT(boxes.saying(said).size() == 1,
-                                  qPrintable(boxes.boxes().join(QStringLiteral(" | "))), kLongMs);
+        JOURNEY_VERIFY(app, !app.window()->isProgressWindowVisible());
+        JOURNEY_VERIFY2(app, boxes.saying(said).size() == 1, boxes.boxes().join(QStringLiteral(" | ")));
         QVERIFY2(boxes.saying(said).first().startsWith(named),
                  qPrintable(boxes.saying(said).first() + QStringLiteral(" / ") + named));
         QVERIFY(twoMorePasses(enclosure));
@@ -276,8 +273,7 @@ private slots:
         // Their configuration cells, which name the members present.
         const QString mirror = QStringLiteral("RAID 1 (");
         const QString parity = QStringLiteral("RAID 5 (");
-        QTRY_VERIFY_WITH_TIMEOUT((page = raidPageShown(app)) && rowOf(mirror) >= 0 && rowOf(parity) >= 0,
-                                 kLongMs);
+        JOURNEY_VERIFY(app, (page = raidPageShown(app)) && rowOf(mirror) >= 0 && rowOf(parity) >= 0);
 
         // Every box is answered as its OK button does and kept; the replace dialog stands in front of the
         // window, as it does when the user opens it, while its walk runs.
@@ -309,7 +305,7 @@ private slots:
             return failed.isEmpty();
         };
         auto shows = [&](const QString &configuration, const QString &status) {
-            return QTest::qWaitFor([&] { return statusOf(configuration).startsWith(status); }, kLongMs);
+            return app.reachedWhileWorking([&] { return statusOf(configuration).startsWith(status); });
         };
         auto insert = [&](int slot) {
             return tell(enclosure,
@@ -321,7 +317,7 @@ private slots:
 
         step("pull 4", pull(4)) && step("RAID 5 degraded", shows(parity, QStringLiteral("Degraded")));
         QVERIFY2(failed.isEmpty(), qPrintable(failed));
-        QTRY_VERIFY_WITH_TIMEOUT(!said.filter(kDegraded).isEmpty(), kLongMs);
+        JOURNEY_VERIFY(app, !said.filter(kDegraded).isEmpty());
         step("insert 4", insert(4)) && step("RAID 5 rebuilt", shows(parity, QStringLiteral("Rebuilding")));
         QVERIFY2(failed.isEmpty(), qPrintable(failed));
         QVERIFY(twoMorePasses(enclosure));
@@ -334,7 +330,7 @@ private slots:
                 && step("passes", twoMorePasses(enclosure));
         };
         QVERIFY(chooseRaidAction(page, rowOf(mirror), QStringLiteral("Replace Disks One by One")));
-        QTRY_VERIFY_WITH_TIMEOUT(walked, 4 * kLongMs);
+        JOURNEY_VERIFY2_STILL(app, walked, QString(), 4 * kLongMs);
         QVERIFY2(failed.isEmpty(), qPrintable(failed));
         QVERIFY(twoMorePasses(enclosure));
         QVERIFY(twoMorePasses(enclosure));
@@ -373,7 +369,7 @@ private slots:
             released = true;
         });
         QVERIFY(window.pull(3));
-        QTRY_VERIFY_WITH_TIMEOUT(released, 4 * kLongMs);
+        JOURNEY_VERIFY2_STILL(window.app, released, QString(), 4 * kLongMs);
         QVERIFY2(failed.isEmpty(), qPrintable(failed));
         QVERIFY2(boxes.boxes().first().contains(kDegraded), qPrintable(boxes.boxes().first()));
         QVERIFY(boxes.firstClosedWhileOpen());
@@ -400,8 +396,8 @@ private slots:
         QVERIFY(window.pull(2));
         QVERIFY(window.plug(true));
         QVERIFY(window.shows(QStringLiteral("Degraded")));
-        QTRY_VERIFY2_WITH_TIMEOUT(boxes.saying(kDegraded).size() == 1,
-                                  qPrintable(boxes.boxes().join(QStringLiteral(" | "))), kLongMs);
+        JOURNEY_VERIFY2(window.app, boxes.saying(kDegraded).size() == 1,
+                        boxes.boxes().join(QStringLiteral(" | ")));
         QVERIFY(twoMorePasses(window.enclosure));
         QCOMPARE(boxes.boxes().size(), 1);
         QCOMPARE(window.app.loggedCodes(before).count(18), 1);
@@ -430,13 +426,13 @@ private slots:
             released = true;
         });
         QVERIFY(window.pull(3));
-        QTRY_VERIFY_WITH_TIMEOUT(released, 4 * kLongMs);
+        JOURNEY_VERIFY2_STILL(window.app, released, QString(), 4 * kLongMs);
         QVERIFY2(failed.isEmpty(), qPrintable(failed));
         QVERIFY2(boxes.boxes().first().contains(kDegraded), qPrintable(boxes.boxes().first()));
         QVERIFY(window.plug(true));
         QVERIFY(window.shows(QStringLiteral("Failed")));
-        QTRY_VERIFY2_WITH_TIMEOUT(boxes.saying(kFailed).size() == 1,
-                                  qPrintable(boxes.boxes().join(QStringLiteral(" | "))), kLongMs);
+        JOURNEY_VERIFY2(window.app, boxes.saying(kFailed).size() == 1,
+                        boxes.boxes().join(QStringLiteral(" | ")));
         QVERIFY(twoMorePasses(window.enclosure));
         QCOMPARE(boxes.boxes().size(), 2);
     }
@@ -464,10 +460,10 @@ private slots:
         const int before = window.app.loggedCodes().size();
         QVERIFY(window.pull(pulled.at(0)));
         QVERIFY(window.shows(QStringLiteral("Degraded")));
-        QTRY_COMPARE_WITH_TIMEOUT(boxes.saying(kDegraded).size(), 1, kLongMs);
+        JOURNEY_COMPARE(window.app, boxes.saying(kDegraded).size(), 1);
         QVERIFY(window.pull(pulled.at(1)));
-        QTRY_VERIFY2_WITH_TIMEOUT(boxes.saying(kDegraded).size() == 2,
-                                  qPrintable(boxes.boxes().join(QStringLiteral(" | "))), kLongMs);
+        JOURNEY_VERIFY2(window.app, boxes.saying(kDegraded).size() == 2,
+                        boxes.boxes().join(QStringLiteral(" | ")));
         QVERIFY(twoMorePasses(window.enclosure));
         QVERIFY(window.status().startsWith(QLatin1String("Degraded")));
         // The enclosure's disks and groups are two requests: a pass that reads the group degraded while the
@@ -509,11 +505,11 @@ private slots:
         const int before = window.app.loggedCodes().size();
         QVERIFY(window.pull(pulled.at(0)));
         QVERIFY(window.shows(QStringLiteral("Degraded")));
-        QTRY_COMPARE_WITH_TIMEOUT(boxes.saying(kDegraded).size(), 1, kLongMs);
+        JOURNEY_COMPARE(window.app, boxes.saying(kDegraded).size(), 1);
         QVERIFY(window.pull(pulled.at(1)));
         QVERIFY(window.shows(QStringLiteral("Failed")));
-        QTRY_VERIFY2_WITH_TIMEOUT(boxes.saying(kFailed).size() == 1,
-                                  qPrintable(boxes.boxes().join(QStringLiteral(" | "))), kLongMs);
+        JOURNEY_VERIFY2(window.app, boxes.saying(kFailed).size() == 1,
+                        boxes.boxes().join(QStringLiteral(" | ")));
         QVERIFY(twoMorePasses(window.enclosure));
         QCOMPARE(boxes.boxes().size(), 2);
         // Degraded as the first disk went; failed, once, as the second went; each disk named once. The

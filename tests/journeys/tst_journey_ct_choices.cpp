@@ -58,15 +58,13 @@ const QString kEnclosureSpare = QStringLiteral("raid_enable_global_spare");
 bool show(JourneyApp &app, const LoopbackController &enclosure)
 {
     QComboBox *selector = app.mainPage()->deviceSelector();
-    return QTest::qWaitFor(
-        [&] {
-            if (selectorItemOf(app, enclosure) < 0)
-                return false;
-            selector->setCurrentIndex(selectorItemOf(app, enclosure));
-            app.mainPage()->tabButton(MainPage::PageRaid)->click();
-            return app.mainPage()->getSelDeviceSN() == enclosure.serial() && raidPageShown(app);
-        },
-        kLongMs);
+    return app.reachedWhileWorking([&] {
+        if (selectorItemOf(app, enclosure) < 0)
+            return false;
+        selector->setCurrentIndex(selectorItemOf(app, enclosure));
+        app.mainPage()->tabButton(MainPage::PageRaid)->click();
+        return app.mainPage()->getSelDeviceSN() == enclosure.serial() && raidPageShown(app);
+    });
 }
 
 /// Shows the spare page of the enclosure the dashboard shows, @p enclosure, and chooses there to make the
@@ -75,15 +73,13 @@ SpareSettingPage *pendingSpare(JourneyApp &app, const LoopbackController &enclos
 {
     SpareSettingPage *spares = nullptr;
     QAction *toEnclosure = nullptr;
-    const bool chosen = QTest::qWaitFor(
-        [&] {
-            app.mainPage()->tabButton(MainPage::PageSpare)->click();
-            spares = qobject_cast<SpareSettingPage *>(app.mainPage()->subPage(MainPage::PageSpare));
-            return spares && app.mainPage()->currentSubPage() == spares
-                && spares->model().deviceId() == enclosure.serial()
-                && (toEnclosure = spareChoice(spares, 3, QStringLiteral("Enclosure Spare")));
-        },
-        kLongMs);
+    const bool chosen = app.reachedWhileWorking([&] {
+        app.mainPage()->tabButton(MainPage::PageSpare)->click();
+        spares = qobject_cast<SpareSettingPage *>(app.mainPage()->subPage(MainPage::PageSpare));
+        return spares && app.mainPage()->currentSubPage() == spares
+            && spares->model().deviceId() == enclosure.serial()
+            && (toEnclosure = spareChoice(spares, 3, QStringLiteral("Enclosure Spare")));
+    });
     if (!chosen)
         return nullptr;
     toEnclosure->trigger();
@@ -161,12 +157,10 @@ private:
     bool bothListed()
     {
         m_first->setPlugged(true);
-        return QTest::qWaitFor(
-            [this] {
-                return m_app->api()->isDeviceExisted(m_first->serial()) && m_app->showsDashboard(2)
-                    && selectorItemOf(*m_app, *m_first) >= 0;
-            },
-            kLongMs);
+        return m_app->reachedWhileWorking([this] {
+            return m_app->api()->isDeviceExisted(m_first->serial()) && m_app->showsDashboard(2)
+                && selectorItemOf(*m_app, *m_first) >= 0;
+        });
     }
 
 private slots:
@@ -177,7 +171,7 @@ private slots:
         m_second = mirroredEnclosure(1);
         m_app
             = std::make_unique<JourneyApp>(JourneyApp::controllerOptions({ m_first.get(), m_second.get() }));
-        QTRY_VERIFY_WITH_TIMEOUT(m_app->showsDashboard(2), kLongMs);
+        JOURNEY_VERIFY(*m_app, m_app->showsDashboard(2));
     }
 
     void cleanupTestCase()
@@ -206,10 +200,10 @@ private slots:
         const int rowsBefore = app.loggedRows().size();
         m_first->setPlugged(false);
         // Told as it leaves, before anyone clicks Apply.
-        QTRY_VERIFY_WITH_TIMEOUT(told.saying(leftWords(firstName)), kLongMs);
-        QTRY_VERIFY_WITH_TIMEOUT(spares->model().deviceId() == m_second->serial()
-                                     && app.mainPage()->currentSubPage() == spares,
-                                 kLongMs);
+        JOURNEY_VERIFY(app, told.saying(leftWords(firstName)));
+        JOURNEY_VERIFY(app,
+                       spares->model().deviceId() == m_second->serial()
+                           && app.mainPage()->currentSubPage() == spares);
         QVERIFY(spares->model().pending().isEmpty());
         QVERIFY(!spares->claim().isHeld());
         // A user who clicks Apply now, and says Yes to whatever is asked, changes nothing on the second.
@@ -253,7 +247,7 @@ private slots:
                         && spares->claim().deviceId() == m_second->serial()));
         };
         m_first->setPlugged(false);
-        QTRY_VERIFY_WITH_TIMEOUT(selectorItemOf(app, *m_first) < 0 && app.showsDashboard(1), kLongMs);
+        JOURNEY_VERIFY(app, selectorItemOf(app, *m_first) < 0 && app.showsDashboard(1));
         QVERIFY(twoMorePasses(*m_second));
         QVERIFY(kept());
         QVERIFY(bothListed());
@@ -282,15 +276,14 @@ private slots:
         QVERIFY(show(app, *m_first));
         auto *popup = app.window()->findChild<KavoToolTip3 *>();
         QVERIFY(popup);
-        QTRY_VERIFY_WITH_TIMEOUT(
-            (QMetaObject::invokeMethod(app.mainPage(), "showDevicenfo"), popup->isVisible())
-                && popup->rowText(KavoToolTip3::Serial) == m_first->serial()
-                && popup->rowVisible(KavoToolTip3::FanMode),
-            kLongMs);
+        JOURNEY_VERIFY(app,
+                       (QMetaObject::invokeMethod(app.mainPage(), "showDevicenfo"), popup->isVisible())
+                           && popup->rowText(KavoToolTip3::Serial) == m_first->serial()
+                           && popup->rowVisible(KavoToolTip3::FanMode));
         Told told(app);
         const auto clear = qScopeGuard([&app] { app.answers().clearAnswers(); });
         m_first->setPlugged(false);
-        QTRY_VERIFY_WITH_TIMEOUT(!popup->isVisible(), kLongMs);
+        JOURNEY_VERIFY(app, !popup->isVisible());
         QMetaObject::invokeMethod(popup, "showFANSpeedSetting");
         QVERIFY(twoMorePasses(*m_second));
         QVERIFY(!popup->isVisible());
@@ -356,15 +349,11 @@ private slots:
             app.mainPage()->tabButton(MainPage::PageDisk)->click();
             auto *page = qobject_cast<DiskInfoPage *>(app.mainPage()->subPage(MainPage::PageDisk));
             QMenu *menu = nullptr;
-            const bool shown = page
-                && QTest::qWaitFor(
-                                   [&] {
-                                       QWidget *cell = page->fullTable()->cellWidget(0, 5);
-                                       menu = cell ? cell->findChild<QMenu *>() : nullptr;
-                                       return app.mainPage()->currentSubPage() == page && menu
-                                           && !menu->actions().isEmpty();
-                                   },
-                                   kLongMs);
+            const bool shown = page && app.reachedWhileWorking([&] {
+                QWidget *cell = page->fullTable()->cellWidget(0, 5);
+                menu = cell ? cell->findChild<QMenu *>() : nullptr;
+                return app.mainPage()->currentSubPage() == page && menu && !menu->actions().isEmpty();
+            });
             if (shown)
                 menu->actions().first()->trigger();
             return shown;
@@ -417,7 +406,7 @@ private slots:
             const QMetaObject::Connection finished
                 = QObject::connect(open, &QDialog::finished, [&closed] { closed = true; });
             m_first->setPlugged(false);
-            gone = QTest::qWaitFor([&] { return closed; }, kLongMs);
+            gone = app.reachedWhileWorking([&] { return closed; });
             QObject::disconnect(finished);
             return open->result();
         };
@@ -440,16 +429,15 @@ private slots:
             app.answers().enqueue(leaveWhileOpen);
             told = std::make_unique<Told>(app);
             QVERIFY(choice.make(app));
-            QVERIFY2(QTest::qWaitFor([&] { return closed; }, kLongMs), "the question stayed open");
+            QVERIFY2(app.reachedWhileWorking([&] { return closed; }), "the question stayed open");
         } else {
             told = std::make_unique<Told>(app);
             QVERIFY(choice.make(app));
             m_first->setPlugged(false);
-            QTRY_VERIFY_WITH_TIMEOUT(choice.dropped(app), kLongMs);
+            JOURNEY_VERIFY(app, choice.dropped(app));
         }
-        QTRY_VERIFY2_WITH_TIMEOUT(told->saying(leftWords(firstName)), qPrintable(told->boxes.join(" | ")),
-                                  kLongMs);
-        QTRY_VERIFY_WITH_TIMEOUT(app.mainPage()->getSelDeviceSN() == m_second->serial(), kLongMs);
+        JOURNEY_VERIFY2(app, told->saying(leftWords(firstName)), told->boxes.join(" | "));
+        JOURNEY_VERIFY(app, app.mainPage()->getSelDeviceSN() == m_second->serial());
         QVERIFY(twoMorePasses(*m_second));
         // Only the kinds of request the window's reading made before reached the second; nothing was logged.
         const auto after = m_second->sim()->requests();
@@ -491,16 +479,16 @@ private slots:
             names.sort();
             return names;
         };
-        QTRY_COMPARE_WITH_TIMEOUT(shown(), QStringList({ same + " #1", same + " #2" }), kLongMs);
+        JOURNEY_COMPARE(app, shown(), QStringList({ same + " #1", same + " #2" }));
         // The one numbered 1 takes another name: the other's "#2" is then a number it does not need.
         LoopbackController *renamed
             = app.window()->getDeviceName(m_first->serial()) == same + " #1" ? m_first.get() : m_second.get();
         LoopbackController *kept = renamed == m_first.get() ? m_second.get() : m_first.get();
         if (renamedHere) {
             QComboBox *selector = app.mainPage()->deviceSelector();
-            QTRY_VERIFY_WITH_TIMEOUT((selector->setCurrentIndex(selector->findText(same + " #1")),
-                                      app.mainPage()->getSelDeviceSN() == renamed->serial()),
-                                     kLongMs);
+            JOURNEY_VERIFY(app,
+                           (selector->setCurrentIndex(selector->findText(same + " #1")),
+                            app.mainPage()->getSelDeviceSN() == renamed->serial()));
             const auto clear = qScopeGuard([&app] { app.answers().clearAnswers(); });
             app.answers().enqueue([&other](QDialog *dialog) {
                 auto *naming = qobject_cast<DeviceNaming *>(dialog);
@@ -520,7 +508,7 @@ private slots:
         }
         QStringList apart { same + " #1", other + " #1" };
         apart.sort();
-        QTRY_COMPARE_WITH_TIMEOUT(shown(), apart, kLongMs);
+        JOURNEY_COMPARE(app, shown(), apart);
         QCOMPARE(app.window()->getDeviceName(kept->serial()), same + " #1");
         QCOMPARE(app.window()->getDeviceName(renamed->serial()), other + " #1");
     }

@@ -44,7 +44,7 @@ private slots:
     {
         LoopbackController enclosure;
         JourneyApp app(JourneyApp::controllerOptions(enclosure));
-        QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(), 60000);
+        JOURNEY_VERIFY(app, app.showsDashboard());
         const QString downloads = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
         QVERIFY(QDir().mkpath(downloads));
         QTemporaryDir folder;
@@ -72,7 +72,7 @@ private slots:
     {
         LoopbackController enclosure;
         JourneyApp app(JourneyApp::controllerOptions(enclosure));
-        QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(), 60000);
+        JOURNEY_VERIFY(app, app.showsDashboard());
         // The enclosure no longer takes the password the program knows: it refuses the log.
         enclosure.sim()->withState(
             [](EnclosureSimulation::EnclosureSim &sim) { sim.config.password = QStringLiteral("changed"); });
@@ -89,7 +89,7 @@ private slots:
     {
         LoopbackController enclosure;
         JourneyApp app(JourneyApp::controllerOptions(enclosure));
-        QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(), 60000);
+        JOURNEY_VERIFY(app, app.showsDashboard());
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("office.zip"));
         QVERIFY(QDir().mkpath(path)); // a folder under the name
@@ -114,7 +114,7 @@ private slots:
     {
         LoopbackController enclosure;
         JourneyApp app(JourneyApp::controllerOptions(enclosure));
-        QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(), 60000);
+        JOURNEY_VERIFY(app, app.showsDashboard());
         const int presented = app.answers().presented().size();
         downloadLog(); // no file queued: the dialog is cancelled
         QCOMPARE(app.answers().fileDialogs().size(), 1);

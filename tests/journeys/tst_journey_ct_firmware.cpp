@@ -58,7 +58,7 @@ FWInfoPage *openFirmwarePage(JourneyApp &app)
     MainPage *page = app.mainPage();
     page->tabButton(MainPage::PageFirmware)->click();
     auto *firmware = qobject_cast<FWInfoPage *>(page->subPage(MainPage::PageFirmware));
-    if (firmware && !QTest::qWaitFor([&] { return page->currentSubPage() == firmware; }, 10000))
+    if (firmware && !app.reachedWhileWorking([&] { return page->currentSubPage() == firmware; }))
         return nullptr;
     return firmware;
 }
@@ -83,7 +83,7 @@ struct NewerImageChosen
     /// False when the page or the file is not ready for Update Firmware.
     bool choose()
     {
-        if (!QTest::qWaitFor([this] { return app.showsDashboard(); }, 60000)
+        if (!app.reachedWhileWorking([this] { return app.showsDashboard(); })
             || !(firmware = openFirmwarePage(app)))
             return false;
         const QString path = folder.filePath(QStringLiteral("KV-518CT_5.2.0.2402.img"));
@@ -97,7 +97,7 @@ struct NewerImageChosen
         firmware->browseButton()->click();
         loggedBefore = app.loggedCodes().size();
         return firmware->pathField()->text() == path
-            && QTest::qWaitFor([this] { return firmware->updateButton()->isEnabled(); }, 10000);
+            && app.reachedWhileWorking([this] { return firmware->updateButton()->isEnabled(); });
     }
 
     std::unique_ptr<LoopbackController> own;
@@ -136,12 +136,12 @@ private slots:
 
         LoopbackController enclosure;
         JourneyApp app(JourneyApp::controllerOptions(enclosure));
-        QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(), 60000);
+        JOURNEY_VERIFY(app, app.showsDashboard());
         MainPage *page = app.mainPage();
         page->tabButton(MainPage::PageFirmware)->click();
         auto *firmware = qobject_cast<FWInfoPage *>(page->subPage(MainPage::PageFirmware));
         QVERIFY(firmware);
-        QTRY_COMPARE_WITH_TIMEOUT(page->currentSubPage(), static_cast<QWidget *>(firmware), 10000);
+        JOURNEY_COMPARE(app, page->currentSubPage(), static_cast<QWidget *>(firmware));
         const QString before = firmware->currentVersionLabel()->text();
         QVERIFY(before != QLatin1String("--"));
 
@@ -149,7 +149,7 @@ private slots:
         app.answers().enqueueFile(path);
         firmware->browseButton()->click();
         QCOMPARE(firmware->pathField()->text(), path);
-        QTRY_VERIFY_WITH_TIMEOUT(firmware->updateButton()->isEnabled(), 10000);
+        JOURNEY_VERIFY(app, firmware->updateButton()->isEnabled());
         QStringList texts;
         app.answers().enqueue(JourneyApp::clickButton(QStringLiteral("OK"), &texts));
         firmware->updateButton()->click();
@@ -179,7 +179,7 @@ private slots:
         QStringList said;
         app.answers().enqueue(JourneyApp::keepTexts(&said));
         firmware->updateButton()->click();
-        QTRY_VERIFY_WITH_TIMEOUT(!said.isEmpty(), 60000);
+        JOURNEY_VERIFY(app, !said.isEmpty());
         const QString text = said.join(QLatin1Char('\n'));
         QVERIFY2(text.contains(
                      QStringLiteral("The firmware of KV-518CT-Office #1 was updated. It now runs firmware "
@@ -191,10 +191,9 @@ private slots:
                                                            QStringLiteral("Q23CT0001"));
         QVERIFY2(seconds >= 1 && seconds <= 2,
                  qPrintable(log.containing(QStringLiteral("CZELKRaidAPI::updateFirmware")).join('\n')));
-        QTRY_COMPARE_WITH_TIMEOUT(firmware->currentVersionLabel()->text(), QStringLiteral("5.2.0.2402"),
-                                  20000);
-        QTRY_VERIFY_WITH_TIMEOUT(!app.window()->isProgressWindowVisible(), 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(app.loggedCodes(on.loggedBefore).contains(5), 20000);
+        JOURNEY_COMPARE(app, firmware->currentVersionLabel()->text(), QStringLiteral("5.2.0.2402"));
+        JOURNEY_VERIFY(app, !app.window()->isProgressWindowVisible());
+        JOURNEY_VERIFY(app, app.loggedCodes(on.loggedBefore).contains(5));
         QVERIFY2(!app.loggedCodes(on.loggedBefore).contains(6),
                  qPrintable(listed(app.loggedCodes(on.loggedBefore))));
     }
@@ -229,13 +228,12 @@ private slots:
             return answer;
         });
         on.firmware->updateButton()->click();
-        QTRY_VERIFY_WITH_TIMEOUT(pulled && !said.isEmpty(), 60000);
-        QTRY_VERIFY_WITH_TIMEOUT(!app.window()->isProgressWindowVisible(), 20000);
-        QTRY_VERIFY2_WITH_TIMEOUT(app.loggedCodes(on.loggedBefore).contains(18),
-                                  qPrintable(listed(app.loggedCodes(on.loggedBefore))), 30000);
-        QTRY_VERIFY2_WITH_TIMEOUT(
-            said.join(QLatin1Char('\n')).contains(QStringLiteral("RAID group degraded.")),
-            qPrintable(said.join(QLatin1Char('\n'))), 30000);
+        JOURNEY_VERIFY(app, pulled && !said.isEmpty());
+        JOURNEY_VERIFY(app, !app.window()->isProgressWindowVisible());
+        JOURNEY_VERIFY2(app, app.loggedCodes(on.loggedBefore).contains(18),
+                        listed(app.loggedCodes(on.loggedBefore)));
+        JOURNEY_VERIFY2(app, said.join(QLatin1Char('\n')).contains(QStringLiteral("RAID group degraded.")),
+                        said.join(QLatin1Char('\n')));
         QCOMPARE(app.loggedCodes(on.loggedBefore).count(18), 1);
     }
 
@@ -306,14 +304,14 @@ private slots:
         app.answers().enqueue(JourneyApp::keepTexts(&said));
         firmware->updateButton()->click();
         if (taken) {
-            QTRY_VERIFY_WITH_TIMEOUT(unplugged, 30000);
+            JOURNEY_VERIFY(app, unplugged);
             // Meanwhile the enclosure installs the image alone and restarts running it, or goes on.
             if (meanwhile == QLatin1String("install"))
                 enclosure.sim()->withState(
                     [](EnclosureSimulation::EnclosureSim &sim) { QVERIFY(sim.finishInstall()); });
             // Nothing is told while the enclosure cannot be asked.
-            QTRY_VERIFY_WITH_TIMEOUT(!app.api()->isDeviceExisted(QStringLiteral("Q23CT0001")), 30000);
-            QTest::qWait(500);
+            JOURNEY_VERIFY(app, !app.api()->isDeviceExisted(QStringLiteral("Q23CT0001")));
+            JOURNEY_POLLS(app, 2);
             QVERIFY2(said.isEmpty(), qPrintable(said.join(QLatin1Char('\n'))));
             QVERIFY(app.window()->isProgressWindowVisible());
             // The progress says why it stands still, while the upload's answer is still awaited.
@@ -322,28 +320,29 @@ private slots:
             const QString awaited
                 = QStringLiteral("KV-518CT-Office #1 cannot be reached. Zelk Halvenor waits "
                                  "for it to answer again and then tells what happened.");
-            QTRY_VERIFY2_WITH_TIMEOUT(progressText().endsWith(awaited), qPrintable(progressText()), 10000);
+            JOURNEY_VERIFY2(app, progressText().endsWith(awaited), progressText());
             if (meanwhile != QLatin1String("gone")) {
                 enclosure.setPlugged(true);
                 // Back to the dial alone once the enclosure answers.
-                QTRY_VERIFY2_WITH_TIMEOUT(!app.window()->isProgressWindowVisible()
-                                              || progressText() == QStringLiteral("Updating Firmware..."),
-                                          qPrintable(progressText()), 60000);
+                JOURNEY_VERIFY2(app,
+                                !app.window()->isProgressWindowVisible()
+                                    || progressText() == QStringLiteral("Updating Firmware..."),
+                                progressText());
             }
         }
-        QTRY_VERIFY_WITH_TIMEOUT(!said.isEmpty(), 120000);
+        JOURNEY_VERIFY2_STILL(app, !said.isEmpty(), QString(), 120000);
         const QString text = said.join(QLatin1Char('\n'));
         QVERIFY2(text.contains(told), qPrintable(text));
         QVERIFY2(!text.contains(QStringLiteral("You must update the firmware again")), qPrintable(text));
-        QTRY_VERIFY_WITH_TIMEOUT(!app.window()->isProgressWindowVisible(), 20000);
+        JOURNEY_VERIFY(app, !app.window()->isProgressWindowVisible());
         // Started, then what happened.
-        QTRY_VERIFY_WITH_TIMEOUT(app.loggedCodes(on.loggedBefore).contains(event), 20000);
+        JOURNEY_VERIFY(app, app.loggedCodes(on.loggedBefore).contains(event));
         const QList<int> codes = app.loggedCodes(on.loggedBefore);
         QCOMPARE(codes.value(0), 4);
         QVERIFY2(codes.contains(5) == (event == 5) && codes.contains(6) == (event == 6),
                  qPrintable(listed(codes)));
         if (!running.isEmpty())
-            QTRY_COMPARE_WITH_TIMEOUT(firmware->currentVersionLabel()->text(), running, 20000);
+            JOURNEY_COMPARE(app, firmware->currentVersionLabel()->text(), running);
         QString version;
         enclosure.sim()->withState([&version](EnclosureSimulation::EnclosureSim &sim) {
             version = QStringLiteral("%1.%2").arg(sim.firmwareVersion).arg(sim.firmwareNumber);
@@ -378,7 +377,7 @@ private slots:
             using EnclosureSimulation::Fault;
             enclosure.sim()->injectFault(Fault(Fault::Delay, 3000, QStringLiteral("upload")));
             on->firmware->updateButton()->click();
-            QTRY_VERIFY_WITH_TIMEOUT(!enclosure.sim()->requestsTo(QStringLiteral("upload")).isEmpty(), 30000);
+            JOURNEY_VERIFY(app, !enclosure.sim()->requestsTo(QStringLiteral("upload")).isEmpty());
             ProgressMessage *progress = app.window()->progressWindow()->progressMessage();
             QVERIFY(progress->isOpen());
             // What the update's window says from now on, as the user reads it.
@@ -393,13 +392,12 @@ private slots:
             dial.start(20);
             const auto loopAgain = qScopeGuard([] { JourneyApp::turnLoopAfterExit(); });
             JourneyApp::quit(bySignal, app.window());
-            QTRY_VERIFY_WITH_TIMEOUT(!app.window()->isVisible(), 30000);
+            JOURNEY_VERIFY(app, !app.window()->isVisible());
             // The window went, the update did not: it says why the program is still there.
-            QTRY_VERIFY2_WITH_TIMEOUT(shown.texts().contains(note),
-                                      qPrintable(shown.texts().join(QLatin1Char('|'))), 30000);
+            JOURNEY_VERIFY2(app, shown.texts().contains(note), shown.texts().join(QLatin1Char('|')));
             QVERIFY(!Qcommon::DialogPresenter::exitBegun());
             // Its outcome, shown where it was followed, then the program ends.
-            QTRY_VERIFY_WITH_TIMEOUT(Qcommon::DialogPresenter::exitBegun(), 120000);
+            JOURNEY_VERIFY2_STILL(app, Qcommon::DialogPresenter::exitBegun(), QString(), 120000);
             QVERIFY2(shown.texts().filter(done).size() == 1,
                      qPrintable(shown.texts().join(QLatin1Char('|'))));
             QCOMPARE(dialWhenTold, 100.0);
@@ -413,17 +411,15 @@ private slots:
         // success, once, and nothing more is told of it.
         JourneyApp again(JourneyApp::controllerOptions(enclosure));
         BoxRecorder boxes(again);
-        QTRY_VERIFY_WITH_TIMEOUT(again.showsDashboard(), 60000);
+        JOURNEY_VERIFY(again, again.showsDashboard());
         FWInfoPage *firmware = openFirmwarePage(again);
         QVERIFY(firmware);
-        QTRY_COMPARE_WITH_TIMEOUT(firmware->currentVersionLabel()->text(), QStringLiteral("5.2.0.2402"),
-                                  20000);
+        JOURNEY_COMPARE(again, firmware->currentVersionLabel()->text(), QStringLiteral("5.2.0.2402"));
         const QList<int> codes = again.loggedCodes(loggedBefore);
         QVERIFY2(codes.count(4) == 1 && codes.count(5) == 1 && !codes.contains(6)
                      && codes.indexOf(4) < codes.indexOf(5),
                  qPrintable(listed(codes)));
-        const quint64 passes = again.window()->stateMonitor().passesBegun();
-        QTRY_VERIFY_WITH_TIMEOUT(again.window()->stateMonitor().passesBegun() >= passes + 2, 60000);
+        JOURNEY_POLLS(again, 2);
         QVERIFY2(boxes.saying(QStringLiteral("Firmware Update")).isEmpty()
                      && boxes.saying(QStringLiteral("5.2.0.2402")).isEmpty(),
                  qPrintable(boxes.boxes().join(QLatin1Char('\n'))));
@@ -441,7 +437,7 @@ private slots:
         using EnclosureSimulation::Fault;
         enclosure.sim()->injectFault(Fault(Fault::Delay, 3000, QStringLiteral("upload")));
         on->firmware->updateButton()->click();
-        QTRY_VERIFY_WITH_TIMEOUT(!enclosure.sim()->requestsTo(QStringLiteral("upload")).isEmpty(), 30000);
+        JOURNEY_VERIFY(app, !enclosure.sim()->requestsTo(QStringLiteral("upload")).isEmpty());
         const int loggedBefore = on->loggedBefore;
         app.shutDown();
         on.reset();
@@ -468,10 +464,10 @@ private slots:
 
         LoopbackController enclosure;
         JourneyApp app(JourneyApp::controllerOptions(enclosure));
-        QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(), 60000);
+        JOURNEY_VERIFY(app, app.showsDashboard());
         FWInfoPage *firmware = openFirmwarePage(app);
         QVERIFY(firmware);
-        QTRY_VERIFY_WITH_TIMEOUT(!app.window()->fwCheckRunning(), 30000);
+        JOURNEY_VERIFY(app, !app.window()->fwCheckRunning());
         QCOMPARE(firmware->latestVersionLabel()->text(), QStringLiteral("--"));
         QVERIFY(!firmware->automaticButton()->isEnabled());
 
@@ -488,10 +484,9 @@ private slots:
                                                                        : QStringLiteral("not offered"));
         });
         app.mainPage()->reloadButton()->click();
-        QTRY_VERIFY_WITH_TIMEOUT(server->requestCount(kDescriptionPath) > 0, 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(!app.window()->fwCheckRunning(), 30000);
-        QTRY_COMPARE_WITH_TIMEOUT(firmware->latestVersionLabel()->text(), QStringLiteral("5.2.0.2402"),
-                                  10000);
+        JOURNEY_VERIFY(app, server->requestCount(kDescriptionPath) > 0);
+        JOURNEY_VERIFY(app, !app.window()->fwCheckRunning());
+        JOURNEY_COMPARE(app, firmware->latestVersionLabel()->text(), QStringLiteral("5.2.0.2402"));
         // Once the latest version came, with it: the server reached, the release offered.
         const QString agreed = QStringLiteral("New firmware is available. | 5.2.0.2402 | automatic offered");
         const int first = shown.indexOf(QRegularExpression(QStringLiteral(".*\\| 5\\.2\\.0\\.2402 \\|.*")));
@@ -521,13 +516,12 @@ private slots:
         enclosure.sim()->withState(
             [](EnclosureSimulation::EnclosureSim &sim) { sim.erasedFirmwareVersion = true; });
         JourneyApp app(JourneyApp::controllerOptions(enclosure));
-        QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(), 60000);
+        JOURNEY_VERIFY(app, app.showsDashboard());
         FWInfoPage *firmware = openFirmwarePage(app);
         QVERIFY(firmware);
         // The release check of the start has read the server's description.
-        QTRY_COMPARE_WITH_TIMEOUT(firmware->latestVersionLabel()->text(), QStringLiteral("5.2.0.2402"),
-                                  30000);
-        QTRY_VERIFY_WITH_TIMEOUT(!app.window()->fwCheckRunning(), 30000);
+        JOURNEY_COMPARE(app, firmware->latestVersionLabel()->text(), QStringLiteral("5.2.0.2402"));
+        JOURNEY_VERIFY(app, !app.window()->fwCheckRunning());
         QCOMPARE(firmware->currentVersionLabel()->text(), QStringLiteral("--"));
         QCOMPARE(firmware->statusLabel()->text(),
                  QStringLiteral("The installed firmware version cannot be read."));
@@ -584,10 +578,10 @@ private slots:
         int checkEdges = 0;
         QObject context;
         connect(app.window(), &RuriRerDialog::duringGetFWInfo, &context, [&checkEdges] { ++checkEdges; });
-        QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(), 60000);
+        JOURNEY_VERIFY(app, app.showsDashboard());
         FWInfoPage *firmware = openFirmwarePage(app);
         QVERIFY(firmware);
-        QTRY_VERIFY_WITH_TIMEOUT(checkEdges >= 2 && !app.window()->fwCheckRunning(), 60000);
+        JOURNEY_VERIFY(app, checkEdges >= 2 && !app.window()->fwCheckRunning());
         QCOMPARE(firmware->latestVersionLabel()->text(), QStringLiteral("5.2.0.2402"));
         QCOMPARE(firmware->currentVersionLabel()->text(),
                  erasedBefore ? QStringLiteral("--") : QStringLiteral("5.1.0.2301"));
@@ -601,7 +595,7 @@ private slots:
             if (restart)
                 sim.powerCycle();
         });
-        QTRY_COMPARE_WITH_TIMEOUT(firmware->currentVersionLabel()->text(), current, 30000);
+        JOURNEY_COMPARE(app, firmware->currentVersionLabel()->text(), current);
         QCOMPARE(firmware->statusLabel()->text(), status);
         QCOMPARE(firmware->latestVersionLabel()->text(), QStringLiteral("5.2.0.2402"));
 

@@ -70,8 +70,8 @@ private slots:
         passStatesQuickly(enclosure);
         {
             JourneyApp app(JourneyApp::controllerOptions(enclosure));
-            QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(), 60000);
-            QTRY_VERIFY_WITH_TIMEOUT(readyInitPage(app), 20000);
+            JOURNEY_VERIFY(app, app.showsDashboard());
+            JOURNEY_VERIFY(app, readyInitPage(app));
             MainPage *page = app.mainPage();
             InitInfoPage *init = readyInitPage(app);
             QCOMPARE(page->deviceSelector()->currentText(), QStringLiteral("KV-518CT #1"));
@@ -95,7 +95,7 @@ private slots:
             watch.start(5);
             start->click();
             // The page hands over to the enclosure's pages as soon as it is back, set up.
-            QTRY_VERIFY_WITH_TIMEOUT(page->currentSubPage() != init && page->currentSubPage(), 60000);
+            JOURNEY_VERIFY(app, page->currentSubPage() != init && page->currentSubPage());
             watch.stop();
             QVERIFY2(shownPercent > 0, "the progress window showed no progress");
             QCOMPARE(app.api()->getDeviceInitState(QStringLiteral("Q23CT0001")), 0);
@@ -104,10 +104,10 @@ private slots:
                 QVERIFY(qobject_cast<RaidConfigPage *>(page->currentSubPage()));
             else
                 QVERIFY(qobject_cast<CreateRAIDPage *>(page->currentSubPage()));
-            QTRY_VERIFY_WITH_TIMEOUT(!app.window()->progressWindow()->isVisible(), 20000);
+            JOURNEY_VERIFY(app, !app.window()->progressWindow()->isVisible());
             // A few poll passes of the set-up enclosure: the old group on its disks was never shown,
             // so nothing was removed, and no disk was connected.
-            QTest::qWait(500);
+            JOURNEY_POLLS(app, 3);
             const QList<int> codes = app.loggedCodes(loggedBefore);
             QString text;
             for (int code : codes)
@@ -125,8 +125,8 @@ private slots:
 
         // The next start of the program finds the enclosure set up.
         JourneyApp again(JourneyApp::controllerOptions(enclosure));
-        QTRY_VERIFY_WITH_TIMEOUT(again.showsDashboard(), 60000);
-        QTRY_VERIFY_WITH_TIMEOUT(again.mainPage()->currentSubPage(), 20000);
+        JOURNEY_VERIFY(again, again.showsDashboard());
+        JOURNEY_VERIFY(again, again.mainPage()->currentSubPage());
         QVERIFY(again.mainPage()->currentSubPage() != again.mainPage()->initPage());
     }
 
@@ -161,8 +161,8 @@ private slots:
         QElapsedTimer leaving;
         {
             JourneyApp app(JourneyApp::controllerOptions(enclosure));
-            QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(), 60000);
-            QTRY_VERIFY_WITH_TIMEOUT(readyInitPage(app), 20000);
+            JOURNEY_VERIFY(app, app.showsDashboard());
+            JOURNEY_VERIFY(app, readyInitPage(app));
             InitInfoPage *init = readyInitPage(app);
             if (onceBack) {
                 const InitDeviceThread::InitStatusUpdater marked = init->worker()->updateInitStatus;
@@ -194,7 +194,7 @@ private slots:
             QStringList said;
             app.answers().enqueue(JourneyApp::clickButton(QStringLiteral("OK"), &said));
             (restore ? init->restoreButton() : init->initButton())->click();
-            QTRY_VERIFY_WITH_TIMEOUT(!said.isEmpty(), 60000);
+            JOURNEY_VERIFY(app, !said.isEmpty());
             // The refusal is an answer: told at the wait's first look once the program has it, not after a
             // fixed wait (one that looked for the enclosure only after 61 of its seconds).
             if (!onceBack) {
@@ -223,17 +223,16 @@ private slots:
                              && text.contains(QStringLiteral("Set it back with the tool that changed it"))
                              && !text.contains(QStringLiteral("factory")),
                          qPrintable(text));
-            QTRY_VERIFY_WITH_TIMEOUT(!init->worker()->isRunning(), 20000);
-            QTRY_VERIFY_WITH_TIMEOUT(!app.window()->isProgressWindowVisible(), 20000);
-            QTRY_COMPARE_WITH_TIMEOUT(app.window()->getCurrentPageType(), int(RuriRerPage::NoDevicePageType),
-                                      20000);
+            JOURNEY_VERIFY(app, !init->worker()->isRunning());
+            JOURNEY_VERIFY(app, !app.window()->isProgressWindowVisible());
+            JOURNEY_COMPARE(app, app.window()->getCurrentPageType(), int(RuriRerPage::NoDevicePageType));
             // Started, then what happened: a set-up whose enclosure is lost failed as far as anyone can
             // tell, and it left; one whose enclosure restarted set up but refuses the password finished,
             // and the refusal is its own event (not a failure, not a departure).
             const int failed = restore ? 71 : 68;
             const int done = restore ? 70 : 67;
             const int outcome = onceBack ? failed : done;
-            QTRY_VERIFY_WITH_TIMEOUT(app.loggedCodes(loggedBefore).contains(outcome), 20000);
+            JOURNEY_VERIFY(app, app.loggedCodes(loggedBefore).contains(outcome));
             const QList<int> codes = app.loggedCodes(loggedBefore);
             QString list;
             for (int code : codes)
@@ -263,11 +262,10 @@ private slots:
 
         // The next start: the enclosure answers but is not shown, and the page says why.
         JourneyApp again(JourneyApp::controllerOptions(enclosure));
-        QTRY_COMPARE_WITH_TIMEOUT(again.window()->getCurrentPageType(), int(RuriRerPage::NoDevicePageType),
-                                  60000);
-        QTRY_VERIFY2_WITH_TIMEOUT(
-            again.noDeviceAdvice().contains(QStringLiteral("refuses the password of Zelk Halvenor")),
-            qPrintable(again.noDeviceAdvice()), 60000);
+        JOURNEY_COMPARE(again, again.window()->getCurrentPageType(), int(RuriRerPage::NoDevicePageType));
+        JOURNEY_VERIFY2(
+            again, again.noDeviceAdvice().contains(QStringLiteral("refuses the password of Zelk Halvenor")),
+            again.noDeviceAdvice());
         QVERIFY2(!again.noDeviceAdvice().contains(QStringLiteral("USB")), qPrintable(again.noDeviceAdvice()));
         // What is known, and a step that erases nothing.
         QVERIFY2(again.noDeviceAdvice().contains(QStringLiteral("Set it back with the tool that changed it"))
@@ -301,8 +299,8 @@ private slots:
             [](EnclosureSimulation::EnclosureSim &sim) { sim.quick.stepsPerState = 50; });
         CapturedMessages log;
         JourneyApp app(JourneyApp::controllerOptions(enclosure));
-        QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(), 60000);
-        QTRY_VERIFY_WITH_TIMEOUT(readyInitPage(app), 20000);
+        JOURNEY_VERIFY(app, app.showsDashboard());
+        JOURNEY_VERIFY(app, readyInitPage(app));
         InitInfoPage *init = readyInitPage(app);
         MainPage *page = app.mainPage();
         const int loggedBefore = app.loggedCodes().size();
@@ -341,7 +339,7 @@ private slots:
                 secondsAfterTheWait += int(ms / 1000);
         });
         (restore ? init->restoreButton() : init->initButton())->click();
-        QTRY_VERIFY_WITH_TIMEOUT(started, 30000);
+        JOURNEY_VERIFY(app, started);
         // Meanwhile the enclosure ends its set-up alone, or restarts without it.
         enclosure.sim()->withState([finishes](EnclosureSimulation::EnclosureSim &sim) {
             if (finishes)
@@ -350,9 +348,8 @@ private slots:
                 sim.restartNotSetUp();
         });
         // Nothing is told while the enclosure cannot be asked.
-        QTRY_VERIFY_WITH_TIMEOUT(!app.api()->isDeviceExisted(QStringLiteral("Q23CT0001")) || !said.isEmpty(),
-                                 30000);
-        QTest::qWait(300);
+        JOURNEY_VERIFY(app, !app.api()->isDeviceExisted(QStringLiteral("Q23CT0001")) || !said.isEmpty());
+        JOURNEY_POLLS(app, 2);
         QVERIFY2(said.isEmpty(), qPrintable(said.join(QLatin1Char('\n'))));
         QVERIFY(app.window()->isProgressWindowVisible());
         // The progress says why it stands still, while it does.
@@ -361,7 +358,7 @@ private slots:
         const QString awaited = QStringLiteral(
             "KV-518CT #1 cannot be reached. Zelk Halvenor waits for it to answer again and then tells "
             "what happened.");
-        QTRY_VERIFY2_WITH_TIMEOUT(progressText().endsWith(awaited), qPrintable(progressText()), 30000);
+        JOURNEY_VERIFY2(app, progressText().endsWith(awaited), progressText());
         QVERIFY2(progressText().startsWith(restore ? QStringLiteral("Restoring...")
                                                    : QStringLiteral("Initializing...")),
                  qPrintable(progressText()));
@@ -369,7 +366,7 @@ private slots:
         // Once it is back, told at the wait's first look, and then at once: not after the progress has crept
         // on to its end at 2 % a second (the worker's fill loop takes one second of a full progress).
         enclosure.setPlugged(true);
-        QTRY_VERIFY_WITH_TIMEOUT(!said.isEmpty(), 60000);
+        JOURNEY_VERIFY(app, !said.isEmpty());
         const int seconds
             = JourneyApp::restartWaitSeconds(log.lines(), operation, QStringLiteral("Q23CT0001"));
         QVERIFY2(seconds >= 1 && seconds <= 2,
@@ -384,13 +381,12 @@ private slots:
         const QString done = restore ? QStringLiteral("restored") : QStringLiteral("initialized");
         QVERIFY2(text.contains(what + (finishes ? QString() : QStringLiteral("not ")) + done),
                  qPrintable(text));
-        QTRY_VERIFY_WITH_TIMEOUT(!app.window()->isProgressWindowVisible(), 20000);
+        JOURNEY_VERIFY(app, !app.window()->isProgressWindowVisible());
 
         const int started66 = restore ? 69 : 66;
         const int doneCode = restore ? 70 : 67;
         const int failedCode = restore ? 71 : 68;
-        QTRY_VERIFY_WITH_TIMEOUT(app.loggedCodes(loggedBefore).contains(finishes ? doneCode : failedCode),
-                                 20000);
+        JOURNEY_VERIFY(app, app.loggedCodes(loggedBefore).contains(finishes ? doneCode : failedCode));
         const QList<int> codes = app.loggedCodes(loggedBefore);
         // Started, then what the enclosure showed (the poll may log other events around them).
         QVERIFY(codes.contains(started66));
@@ -398,15 +394,15 @@ private slots:
         QVERIFY(!codes.contains(finishes ? failedCode : doneCode));
         if (finishes) {
             // Shown set up, with what the set-up left on its disks.
-            QTRY_VERIFY_WITH_TIMEOUT(page->currentSubPage() != init && page->currentSubPage(), 60000);
+            JOURNEY_VERIFY(app, page->currentSubPage() != init && page->currentSubPage());
             if (restore)
                 QVERIFY(qobject_cast<RaidConfigPage *>(page->currentSubPage()));
             else
                 QVERIFY(qobject_cast<CreateRAIDPage *>(page->currentSubPage()));
         } else {
             // Waiting for its set-up again, with both choices.
-            QTRY_VERIFY_WITH_TIMEOUT(readyInitPage(app), 30000);
-            QTRY_VERIFY_WITH_TIMEOUT(init->restoreButton()->isVisible(), 20000);
+            JOURNEY_VERIFY(app, readyInitPage(app));
+            JOURNEY_VERIFY(app, init->restoreButton()->isVisible());
         }
     }
 
@@ -421,8 +417,8 @@ private slots:
         enclosure.sim()->injectFault(EnclosureSimulation::Fault(EnclosureSimulation::Fault::Dropped, 0,
                                                                 QStringLiteral("check_can_recovery"), -1));
         JourneyApp app(JourneyApp::controllerOptions(enclosure));
-        QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(), 60000);
-        QTRY_VERIFY_WITH_TIMEOUT(readyInitPage(app), 20000);
+        JOURNEY_VERIFY(app, app.showsDashboard());
+        JOURNEY_VERIFY(app, readyInitPage(app));
         InitInfoPage *init = readyInitPage(app);
         QVERIFY(init->initButton()->isVisible());
         QVERIFY(init->restoreButton()->isVisible());
@@ -431,9 +427,8 @@ private slots:
 
         // Once it answers, the page follows what it says (its next question comes after five seconds).
         enclosure.sim()->clearFaults();
-        QTRY_VERIFY_WITH_TIMEOUT(
-            init->titleLabel()->text().startsWith(QStringLiteral("Some of the disks were previously")),
-            60000);
+        JOURNEY_VERIFY(
+            app, init->titleLabel()->text().startsWith(QStringLiteral("Some of the disks were previously")));
         QVERIFY(init->restoreButton()->isVisible());
     }
 
@@ -448,8 +443,8 @@ private slots:
         LoopbackController enclosure(config);
         passStatesQuickly(enclosure);
         JourneyApp app(JourneyApp::controllerOptions(enclosure));
-        QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(), 60000);
-        QTRY_VERIFY_WITH_TIMEOUT(readyInitPage(app), 20000);
+        JOURNEY_VERIFY(app, app.showsDashboard());
+        JOURNEY_VERIFY(app, readyInitPage(app));
         InitInfoPage *init = readyInitPage(app);
         const InitDeviceThread::InitStatusUpdater marked = init->worker()->updateInitStatus;
         CZELKRaidAPI *api = app.api();
@@ -466,13 +461,13 @@ private slots:
         QStringList said;
         app.answers().enqueue(JourneyApp::clickButton(QStringLiteral("OK"), &said));
         init->restoreButton()->click();
-        QTRY_VERIFY_WITH_TIMEOUT(!said.isEmpty(), 60000);
+        JOURNEY_VERIFY(app, !said.isEmpty());
         QVERIFY2(said.join(QLatin1Char(' ')).contains(QStringLiteral("lost the connection")),
                  qPrintable(said.join(QLatin1Char(' '))));
-        QTRY_VERIFY_WITH_TIMEOUT(!app.window()->isProgressWindowVisible(), 20000);
+        JOURNEY_VERIFY(app, !app.window()->isProgressWindowVisible());
         // Shown again by itself, waiting for its set-up.
-        QTRY_VERIFY_WITH_TIMEOUT(
-            app.showsDashboard() && app.mainPage()->currentSubPage() == app.mainPage()->initPage(), 60000);
+        JOURNEY_VERIFY(
+            app, app.showsDashboard() && app.mainPage()->currentSubPage() == app.mainPage()->initPage());
         QCOMPARE(app.api()->getDeviceInitState(QStringLiteral("Q23CT0001")),
                  int(RURIRER_INIT_STATE_NOT_INITIALISED));
     }

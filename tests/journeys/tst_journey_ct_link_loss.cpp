@@ -44,8 +44,8 @@ private slots:
         config.initialised = false;
         LoopbackController enclosure(config);
         JourneyApp app(JourneyApp::controllerOptions(enclosure));
-        QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(), 60000);
-        QTRY_VERIFY_WITH_TIMEOUT(app.mainPage()->currentSubPage() == app.mainPage()->initPage(), 20000);
+        JOURNEY_VERIFY(app, app.showsDashboard());
+        JOURNEY_VERIFY(app, app.mainPage()->currentSubPage() == app.mainPage()->initPage());
 
         FreezeWatch watch("the link went during the restore question");
         enclosure.sim()->injectFault(Fault(Fault::Delay, 3000, QStringLiteral("check_can_recovery"), -1));
@@ -64,16 +64,14 @@ private slots:
         MainPage *page = app.mainPage();
         QMetaObject::invokeMethod(
             page, [page] { page->slotUpdateEnclosureStatus(); }, Qt::QueuedConnection);
-        QTRY_VERIFY_WITH_TIMEOUT(asked, 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(!app.api()->getCTDevIPPortInfo().contains(LoopbackController::Address),
-                                 20000);
+        JOURNEY_VERIFY(app, asked);
+        JOURNEY_VERIFY(app, !app.api()->getCTDevIPPortInfo().contains(LoopbackController::Address));
 
         enclosure.sim()->clearFaults();
         enclosure.setPlugged(true);
-        QTRY_VERIFY_WITH_TIMEOUT(app.api()->getCTDevIPPortInfo().contains(LoopbackController::Address),
-                                 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(app.api()->isDeviceExisted(kEnclosure), 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(app.mainPage()->currentSubPage() == app.mainPage()->initPage(), 30000);
+        JOURNEY_VERIFY(app, app.api()->getCTDevIPPortInfo().contains(LoopbackController::Address));
+        JOURNEY_VERIFY(app, app.api()->isDeviceExisted(kEnclosure));
+        JOURNEY_VERIFY(app, app.mainPage()->currentSubPage() == app.mainPage()->initPage());
     }
 
     // A device log that comes slowly; its link goes in the middle of the download.
@@ -81,7 +79,7 @@ private slots:
     {
         LoopbackController enclosure;
         JourneyApp app(JourneyApp::controllerOptions(enclosure));
-        QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(), 60000);
+        JOURNEY_VERIFY(app, app.showsDashboard());
         enclosure.sim()->withState([](EnclosureSimulation::EnclosureSim &sim) {
             sim.deviceLog = QByteArray("PK\x03\x04", 4) + QByteArray(64 * 1024, 'L');
         });
@@ -98,13 +96,12 @@ private slots:
         QVERIFY2(told.endsWith(QStringLiteral(":Download Successful"))
                      || told.endsWith(QStringLiteral(":Download Failed")),
                  qPrintable(told));
-        QTRY_VERIFY_WITH_TIMEOUT(!app.api()->getCTDevIPPortInfo().contains(LoopbackController::Address),
-                                 20000);
+        JOURNEY_VERIFY(app, !app.api()->getCTDevIPPortInfo().contains(LoopbackController::Address));
 
         enclosure.sim()->clearFaults();
         enclosure.setPlugged(true);
-        QTRY_VERIFY_WITH_TIMEOUT(app.api()->isDeviceExisted(kEnclosure), 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(), 30000);
+        JOURNEY_VERIFY(app, app.api()->isDeviceExisted(kEnclosure));
+        JOURNEY_VERIFY(app, app.showsDashboard());
     }
 };
 

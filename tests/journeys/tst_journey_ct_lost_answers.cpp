@@ -74,7 +74,7 @@ private slots:
         });
         QCOMPARE(m_lateGroupId, 10);
         m_app = std::make_unique<JourneyApp>(JourneyApp::controllerOptions(*m_enclosure));
-        QTRY_COMPARE_WITH_TIMEOUT(pageRows().size(), 2, kLongMs);
+        JOURNEY_COMPARE(*m_app, pageRows().size(), 2);
         QVERIFY(twoMorePasses(*m_enclosure));
     }
 
@@ -101,8 +101,8 @@ private slots:
         QFETCH(QString, query);
         const int before = m_app->loggedCodes().size();
         QVERIFY(tell(*m_enclosure, { { QStringLiteral("drop"), query, QStringLiteral("16") } }));
-        QTRY_COMPARE_WITH_TIMEOUT(m_enclosure->sim()->faultsLeft(), 0, kLongMs);
-        QTRY_VERIFY_WITH_TIMEOUT(m_app->api()->isAnswering(m_enclosure->serial()), kLongMs);
+        JOURNEY_COMPARE(*m_app, m_enclosure->sim()->faultsLeft(), 0);
+        JOURNEY_VERIFY(*m_app, m_app->api()->isAnswering(m_enclosure->serial()));
         QVERIFY(twoMorePasses(*m_enclosure));
         // Nothing of the disks or groups; each spell of lost looks told, and told over.
         QList<int> logged = m_app->loggedCodes(before);
@@ -137,7 +137,7 @@ private slots:
 
         const int before = m_app->loggedCodes().size();
         QVERIFY(tell(*m_enclosure, { { QStringLiteral("pull"), QStringLiteral("3") } }));
-        QTRY_VERIFY_WITH_TIMEOUT(m_app->loggedCodes(before).contains(18), kLongMs);
+        JOURNEY_VERIFY(*m_app, m_app->loggedCodes(before).contains(18));
         QVERIFY(twoMorePasses(*m_enclosure));
         const QVector<_EVENTLOG_DATA> rows = m_app->loggedRows(before);
         QVERIFY2(m_app->loggedCodesAmong({ 13, 15, 18, 28 }, before) == QList<int> { 18 },
@@ -146,9 +146,9 @@ private slots:
             if (row.MsgID == 18)
                 QCOMPARE(row.RAIDType, QStringLiteral("RAID 5"));
         }
-        QTRY_VERIFY_WITH_TIMEOUT(
-            pageRows().filter(QRegularExpression(QStringLiteral("^RAID 5 .*: Degraded"))).size() == 1,
-            kLongMs);
+        JOURNEY_VERIFY(*m_app,
+                       pageRows().filter(QRegularExpression(QStringLiteral("^RAID 5 .*: Degraded"))).size()
+                           == 1);
     }
 
     // An answer held back far longer than a look waits: the mirror's members pulled one after the other
@@ -159,12 +159,12 @@ private slots:
         QVERIFY(tell(*m_enclosure,
                      { { QStringLiteral("hold"), QStringLiteral("driveinfo"), QStringLiteral("65000"),
                          QStringLiteral("1") } }));
-        QTRY_COMPARE_WITH_TIMEOUT(m_enclosure->sim()->faultsLeft(), 0, kLongMs);
+        JOURNEY_COMPARE(*m_app, m_enclosure->sim()->faultsLeft(), 0);
         QVERIFY(tell(*m_enclosure, { { QStringLiteral("pull"), QStringLiteral("1") } }));
         // The window sees the first pull while the answer is still held back.
-        QTRY_VERIFY_WITH_TIMEOUT(m_app->loggedCodes(before).contains(18), 30000);
+        JOURNEY_VERIFY(*m_app, m_app->loggedCodes(before).contains(18));
         QVERIFY(tell(*m_enclosure, { { QStringLiteral("pull"), QStringLiteral("2") } }));
-        QTRY_VERIFY_WITH_TIMEOUT(m_app->loggedCodesAmong({ 13, 15 }, before).size() == 1, kLongMs);
+        JOURNEY_VERIFY(*m_app, m_app->loggedCodesAmong({ 13, 15 }, before).size() == 1);
         QVERIFY(twoMorePasses(*m_enclosure));
         // Degraded, then failed (told by the group, or by the member that failed it).
         const QList<int> told = m_app->loggedCodesAmong({ 13, 15, 18, 19 }, before);

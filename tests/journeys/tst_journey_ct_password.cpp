@@ -29,8 +29,8 @@ private slots:
     {
         LoopbackController enclosure;
         JourneyApp app(JourneyApp::controllerOptions(enclosure));
-        QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(), 60000);
-        QTRY_VERIFY_WITH_TIMEOUT(app.mainPage()->currentSubPage(), 20000);
+        JOURNEY_VERIFY(app, app.showsDashboard());
+        JOURNEY_VERIFY(app, app.mainPage()->currentSubPage());
         const int loggedBefore = app.loggedCodes().size();
         // Every sign-in the enclosure takes from now on, stamped on the program's clock, which paces them.
         QObject context;
@@ -75,10 +75,10 @@ private slots:
 
         // Told by the first or second pass after the change, with no sign-in but the live session's and the
         // new registration's, each refused.
-        QTRY_VERIFY_WITH_TIMEOUT(
+        JOURNEY_VERIFY(
+            app,
             app.window()->getCurrentPageType() == int(RuriRerPage::NoDevicePageType)
-                && app.noDeviceAdvice().contains(QStringLiteral("refuses the password of Zelk Halvenor")),
-            60000);
+                && app.noDeviceAdvice().contains(QStringLiteral("refuses the password of Zelk Halvenor")));
         QVERIFY(told.load());
         QVERIFY2(toldInPass - changedInPass <= 2 && signInsTold <= 2,
                  qPrintable(QStringLiteral("told in pass %1 after the change in pass %2, at sign-in %3")
@@ -89,8 +89,7 @@ private slots:
         // Ten minutes later on the program's clock: a few sign-ins, not one a poll. The pace goes on (the
         // next one comes, however long the machine takes to get there).
         const qint64 from = app.clock().monotonicMs();
-        QTRY_VERIFY_WITH_TIMEOUT(
-            app.clock().monotonicMs() - from > 600000 && signInsSince(from, LLONG_MAX) >= 1, 60000);
+        JOURNEY_VERIFY(app, app.clock().monotonicMs() - from > 600000 && signInsSince(from, LLONG_MAX) >= 1);
         const int signIns = signInsSince(from, 600000);
         QVERIFY2(signIns <= 8, qPrintable(QString::number(signIns)));
 
@@ -106,7 +105,7 @@ private slots:
             QStringLiteral("reloadButton"));
         QVERIFY(reload);
         reload->click();
-        QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(), 60000);
+        JOURNEY_VERIFY(app, app.showsDashboard());
     }
 };
 

@@ -200,7 +200,7 @@ private slots:
         config.media = media;
         LoopbackController enclosure(config);
         JourneyApp app(JourneyApp::controllerOptions(enclosure));
-        QTRY_VERIFY_WITH_TIMEOUT(raidPageShown(app), 60000);
+        JOURNEY_VERIFY(app, raidPageShown(app));
         MainPage *page = app.mainPage();
         RaidConfigPage *raidPage = raidPageShown(app);
 
@@ -208,7 +208,7 @@ private slots:
         app.answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes"), nullptr, true));
         QVERIFY(chooseRaidAction(raidPage, 0, QStringLiteral("Remove RAID Group")));
         auto *emptyPage = qobject_cast<CreateRAIDPage *>(page->subPage(MainPage::PageRaid, true));
-        QTRY_VERIFY_WITH_TIMEOUT(emptyPage && page->currentSubPage() == emptyPage, 60000);
+        JOURNEY_VERIFY(app, emptyPage && page->currentSubPage() == emptyPage);
         enclosure.sim()->withState([](EnclosureSim &sim) { QVERIFY(sim.storage.pools.isEmpty()); });
 
         // Create the new one; every capacity the dialog shows (the list's footer while the disks are ticked
@@ -224,9 +224,9 @@ private slots:
             return create->result();
         });
         emptyPage->createButton()->click();
-        QTRY_VERIFY_WITH_TIMEOUT(page->currentSubPage() == raidPage && raidPage->table()->rowCount() > 0
-                                     && !shownCellText(raidPage->table(), 0, RaidColumn::Capacity).isEmpty(),
-                                 60000);
+        JOURNEY_VERIFY(app,
+                       page->currentSubPage() == raidPage && raidPage->table()->rowCount() > 0
+                           && !shownCellText(raidPage->table(), 0, RaidColumn::Capacity).isEmpty());
         const QString onPage = shownCellText(raidPage->table(), 0, RaidColumn::Capacity);
         const QString made = capacityFigure(onPage);
         QVERIFY2(!made.isEmpty(), qPrintable(onPage));
@@ -266,7 +266,7 @@ private slots:
         // the window's real-time refresh, and the time-out would end the wait first. At 20 ms each the
         // removal has a minute of real time.
         app.clock().setRealWaitCapMs(20);
-        QTRY_VERIFY_WITH_TIMEOUT(raidPageShown(app), 60000);
+        JOURNEY_VERIFY(app, raidPageShown(app));
         RaidConfigPage *raidPage = raidPageShown(app);
         const auto rowOf = [&](const QString &configuration) {
             for (int row = 0; row < raidPage->table()->rowCount(); ++row) {
@@ -278,7 +278,7 @@ private slots:
         };
         const QString first = QStringLiteral("RAID 5 (Disk 1, 2, 3)");
         const QString second = QStringLiteral("RAID 1 (Disk 4, 5)");
-        QTRY_VERIFY_WITH_TIMEOUT(rowOf(first) >= 0 && rowOf(second) >= 0, 60000);
+        JOURNEY_VERIFY(app, rowOf(first) >= 0 && rowOf(second) >= 0);
 
         app.answers().enqueue(JourneyApp::clickButton(QStringLiteral("OK"))); // stop all access
         app.answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes"), nullptr, true));
@@ -288,9 +288,9 @@ private slots:
             enclosure.sim()->withState([&](EnclosureSim &sim) { count = sim.storage.pools.size(); });
             return count;
         };
-        QTRY_VERIFY_WITH_TIMEOUT(pools() == 1 && rowOf(second) < 0 && rowOf(first) >= 0, 60000);
+        JOURNEY_VERIFY(app, pools() == 1 && rowOf(second) < 0 && rowOf(first) >= 0);
         // Seen to end, not timed out.
-        QTRY_VERIFY_WITH_TIMEOUT(!app.window()->isProgressWindowVisible(), 60000);
+        JOURNEY_VERIFY(app, !app.window()->isProgressWindowVisible());
         // Its confirmation alone: no box of a time-out.
         QVERIFY2(app.answers().presented().filter(QStringLiteral(":Remove RAID Group")).size() == 1,
                  qPrintable(app.answers().presented().join(QLatin1String(" | "))));
@@ -313,14 +313,14 @@ private slots:
     {
         LoopbackController enclosure(eightFreeDisks());
         JourneyApp app(JourneyApp::controllerOptions(enclosure));
-        QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(), 60000);
+        JOURNEY_VERIFY(app, app.showsDashboard());
         const int loggedBefore = app.loggedCodes().size();
         QVERIFY(tell(enclosure,
                      { { "group", "1", "1", "2" },
                        { "group", "1", "3", "4" },
                        { "group", "1", "5", "6" },
                        { "group", "1", "7", "8" } }));
-        QTRY_VERIFY_WITH_TIMEOUT(raidPageShown(app) && raidPageShown(app)->table()->rowCount() == 4, 60000);
+        JOURNEY_VERIFY(app, raidPageShown(app) && raidPageShown(app)->table()->rowCount() == 4);
         QVERIFY(twoMorePasses(enclosure));
         QVERIFY2(app.answers().presented().filter(QStringLiteral(":Format RAID Group")).isEmpty(),
                  qPrintable(app.answers().presented().join(QLatin1String(" | "))));
@@ -354,7 +354,7 @@ private slots:
             }
             return rows == 1 && boxes == 1;
         };
-        QTRY_VERIFY_WITH_TIMEOUT(raidPageShown(app) && raidPageShown(app)->table()->rowCount() == 2, 60000);
+        JOURNEY_VERIFY(app, raidPageShown(app) && raidPageShown(app)->table()->rowCount() == 2);
         QVERIFY(twoMorePasses(enclosure));
         const int loggedBefore = app.loggedCodes().size();
 
@@ -373,7 +373,7 @@ private slots:
         const auto withinAPass = [&](const std::function<bool()> &seen) {
             const quint64 first = poller.passesBegun() + 1;
             const bool ended
-                = QTest::qWaitFor([&] { return seen() || poller.passesBegun() > first + 1; }, 60000);
+                = app.reachedWhileWorking([&] { return seen() || poller.passesBegun() > first + 1; });
             return ended && seen();
         };
         const auto unknownShown = [&] { return shown(QStringLiteral("Unknown")); };
@@ -404,7 +404,7 @@ private slots:
             return page && page->table()->rowCount() > 0 ? shownCellText(page->table(), 0, RaidColumn::Status)
                                                          : QString();
         };
-        QTRY_COMPARE_WITH_TIMEOUT(status(), QStringLiteral("Normal"), 60000);
+        JOURNEY_COMPARE(app, status(), QStringLiteral("Normal"));
         const int loggedBefore = app.loggedCodes().size();
         QString statusAtBox;
         QList<int> loggedAtBox;
@@ -416,7 +416,7 @@ private slots:
             return int(QDialog::Accepted);
         });
         QVERIFY(tell(enclosure, { { "pull", "2" } }));
-        QTRY_VERIFY_WITH_TIMEOUT(answered, 60000);
+        JOURNEY_VERIFY(app, answered);
         QCOMPARE(statusAtBox, QStringLiteral("Degraded"));
         QVERIFY2(loggedAtBox.contains(18), qPrintable(JourneyApp::codesText(loggedAtBox)));
     }
@@ -427,9 +427,9 @@ private slots:
     {
         LoopbackController enclosure(eightFreeDisks());
         JourneyApp app(JourneyApp::controllerOptions(enclosure));
-        QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(), 60000);
+        JOURNEY_VERIFY(app, app.showsDashboard());
         CreateRAIDPage *emptyPage = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((emptyPage = emptyRaidPage(app)), 60000);
+        JOURNEY_VERIFY(app, (emptyPage = emptyRaidPage(app)));
         const int loggedBefore = app.loggedCodes().size();
 
         // The enclosure holds back its answer to the creation for a while; the other client works meanwhile.
@@ -440,13 +440,12 @@ private slots:
         emptyPage->createButton()->click();
         QStringList reminder;
         app.answers().enqueue(JourneyApp::keepTexts(&reminder));
-        QTRY_COMPARE_WITH_TIMEOUT(creations.count.load(), 1, 60000);
+        JOURNEY_COMPARE(app, creations.count.load(), 1);
         QVERIFY(tell(enclosure, { { "group", "1", "3", "4" }, { "group", "1", "5", "6" } }));
 
         RaidConfigPage *raidPage = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((raidPage = raidPageShown(app)) && raidPage->table()->rowCount() == 3,
-                                 60000);
-        QTRY_VERIFY_WITH_TIMEOUT(!reminder.isEmpty(), 60000);
+        JOURNEY_VERIFY(app, (raidPage = raidPageShown(app)) && raidPage->table()->rowCount() == 3);
+        JOURNEY_VERIFY(app, !reminder.isEmpty());
         QVERIFY(twoMorePasses(enclosure));
         QCOMPARE(app.answers().presented().filter(QStringLiteral(":Format RAID Group")).size(), 1);
         const QList<int> logged = app.loggedCodes(loggedBefore);
@@ -474,7 +473,7 @@ private slots:
         LoopbackController enclosure(sevenFreeDisks());
         makeGroupOfThree(enclosure);
         JourneyApp app(JourneyApp::controllerOptions(enclosure));
-        QTRY_VERIFY_WITH_TIMEOUT(raidPageShown(app), 60000);
+        JOURNEY_VERIFY(app, raidPageShown(app));
         QString afterTheChange = QStringLiteral("(not seen)");
         QString afterTheNextDisk;
         bool applicable = true;
@@ -489,9 +488,9 @@ private slots:
                 return int(QDialog::Rejected);
             // Another client takes disk 5 as the enclosure's spare, then disk 4 is pulled.
             listFollowed = tell(enclosure, { { "spare", "5" } })
-                && QTest::qWaitFor([&] { return selector->getSelIndex(4) < 0; }, 20000)
+                && app.reachedWhileWorking([&] { return selector->getSelIndex(4) < 0; })
                 && tell(enclosure, { { "pull", "4" } })
-                && QTest::qWaitFor([&] { return selector->getSelIndex(3) < 0; }, 20000);
+                && app.reachedWhileWorking([&] { return selector->getSelIndex(3) < 0; });
             afterTheChange = upgrade->afterText();
             applicable = upgrade->applyButton()->isEnabled();
             // The disks still offered can be chosen as before.
@@ -500,7 +499,7 @@ private slots:
             return int(QDialog::Rejected);
         });
         QVERIFY(chooseRaidAction(raidPageShown(app), 0, QStringLiteral("RAID Expand/Migrate")));
-        QTRY_VERIFY_WITH_TIMEOUT(!afterTheNextDisk.isEmpty(), 60000);
+        JOURNEY_VERIFY(app, !afterTheNextDisk.isEmpty());
         QVERIFY2(listFollowed, "the dialog still offers the disk pulled and the new spare");
         QCOMPARE(afterTheChange, QStringLiteral("--"));
         QVERIFY(!applicable);
@@ -517,7 +516,7 @@ private slots:
         LoopbackController enclosure(ssdDisks(4));
         makeSsdGroup(enclosure, { 1, 2, 3 });
         JourneyApp app(JourneyApp::controllerOptions(enclosure));
-        QTRY_VERIFY_WITH_TIMEOUT(raidPageShown(app), 60000);
+        JOURNEY_VERIFY(app, raidPageShown(app));
         QString opened;
         QString held;
         QString total;
@@ -531,7 +530,7 @@ private slots:
             op->percentField()->setText(QStringLiteral("5"));
             // The pull is waited for as the window shows it, and the hold read then.
             const bool pulled = op->applyButton()->isEnabled() && tell(enclosure, { { "pull", "3" } })
-                && QTest::qWaitFor([&] { return !op->holdText().isEmpty(); }, 30000);
+                && app.reachedWhileWorking([&] { return !op->holdText().isEmpty(); });
             held = pulled ? op->holdText() : QStringLiteral("(no hold seen)");
             applicable = op->applyButton()->isEnabled();
             total = op->totalCapacityLabel()->text();
@@ -539,7 +538,7 @@ private slots:
             return int(QDialog::Rejected);
         });
         QVERIFY(chooseRaidAction(raidPageShown(app), 0, QStringLiteral("Edit SSD Over-Provisioning")));
-        QTRY_VERIFY_WITH_TIMEOUT(done, 60000);
+        JOURNEY_VERIFY(app, done);
         QCOMPARE(held, GroupChangeRule::reason(GroupChangeRule::Hold::Degraded));
         QVERIFY(!applicable);
         QCOMPARE(total, opened);
@@ -576,7 +575,7 @@ private slots:
         LoopbackController enclosure(ssdDisks(5));
         makeSsdGroup(enclosure, { 1, 3, 5 });
         JourneyApp app(JourneyApp::controllerOptions(enclosure));
-        QTRY_VERIFY_WITH_TIMEOUT(raidPageShown(app), 60000);
+        JOURNEY_VERIFY(app, raidPageShown(app));
         const int loggedBefore = app.loggedCodes().size();
         const auto groupFailures = [&] {
             const QList<int> logged = app.loggedCodes(loggedBefore);
@@ -594,7 +593,7 @@ private slots:
             if (groupFails && !pullAsked && qobject_cast<ApplyWaitingDialog *>(dialog)) {
                 pullAsked = true;
                 pulled = tell(enclosure, { { "pull", "3" }, { "pull", "5" } })
-                    && QTest::qWaitFor([&] { return groupFailures() > 0; }, 60000);
+                    && app.reachedWhileWorking([&] { return groupFailures() > 0; });
             }
             return int(QDialog::Rejected);
         };
@@ -610,12 +609,10 @@ private slots:
                 return int(QDialog::Rejected);
             if (linkDown) {
                 enclosure.setPlugged(false);
-                if (!QTest::qWaitFor(
-                        [&] {
-                            return !app.api()->isDeviceExisted(QStringLiteral("Q23CT0001"))
-                                && !raidPageShown(app);
-                        },
-                        60000))
+                if (!app.reachedWhileWorking([&] {
+                        return !app.api()->isDeviceExisted(QStringLiteral("Q23CT0001"))
+                            && !raidPageShown(app);
+                    }))
                     return int(QDialog::Rejected);
             }
             app.answers().enqueue(answer);
@@ -624,9 +621,9 @@ private slots:
             return op->result();
         });
         QVERIFY(chooseRaidAction(raidPageShown(app), 0, QStringLiteral("Edit SSD Over-Provisioning")));
-        QTRY_VERIFY_WITH_TIMEOUT(applied, 60000);
+        JOURNEY_VERIFY(app, applied);
         if (linkDown) {
-            QTRY_VERIFY_WITH_TIMEOUT(!boxes.isEmpty(), 60000);
+            JOURNEY_VERIFY(app, !boxes.isEmpty());
             QVERIFY2(boxes.join(QLatin1Char('|'))
                          .contains(QStringLiteral("KV-518CT-Office #1 is no longer connected, so nothing was "
                                                   "changed.")),
@@ -650,15 +647,12 @@ private slots:
             }
             return found;
         };
-        QTRY_VERIFY2_WITH_TIMEOUT(!outcomeRows().isEmpty(),
-                                  qPrintable(app.answers().presented().join(QLatin1String(" | "))
-                                             + QStringLiteral(" / ")
-                                             + JourneyApp::codesText(app.loggedCodes(loggedBefore))
-                                             + QStringLiteral(" / ") + boxes.join(QLatin1Char('|'))),
-                                  60000);
+        JOURNEY_VERIFY2(app, !outcomeRows().isEmpty(),
+                        app.answers().presented().join(QLatin1String(" | ")) + QStringLiteral(" / ")
+                            + JourneyApp::codesText(app.loggedCodes(loggedBefore)) + QStringLiteral(" / ")
+                            + boxes.join(QLatin1Char('|')));
         if (groupFails)
-            QTRY_VERIFY2_WITH_TIMEOUT(
-                pulled, qPrintable(JourneyApp::codesText(app.loggedCodes(loggedBefore))), 60000);
+            JOURNEY_VERIFY2(app, pulled, JourneyApp::codesText(app.loggedCodes(loggedBefore)));
         QVERIFY(twoMorePasses(enclosure));
 
         const QList<int> logged = app.loggedCodes(loggedBefore);
@@ -701,7 +695,7 @@ private slots:
         LoopbackController enclosure(sevenFreeDisks());
         makeGroupOfThree(enclosure);
         JourneyApp app(JourneyApp::controllerOptions(enclosure));
-        QTRY_VERIFY_WITH_TIMEOUT(raidPageShown(app), 60000);
+        JOURNEY_VERIFY(app, raidPageShown(app));
         QStringList failed;
         app.answers().enqueue([&](QDialog *dialog) {
             auto *upgrade = qobject_cast<UpgradeRaid *>(dialog);
@@ -721,7 +715,7 @@ private slots:
             return upgrade->result();
         });
         QVERIFY(chooseRaidAction(raidPageShown(app), 0, QStringLiteral("RAID Expand/Migrate")));
-        QTRY_VERIFY_WITH_TIMEOUT(!failed.isEmpty(), 60000);
+        JOURNEY_VERIFY(app, !failed.isEmpty());
         const QString said = failed.join(QLatin1Char('\n'));
         QVERIFY2(said.contains(QStringLiteral("KV-518CT-Office #1 did not migrate RAID group "
                                               "\"KV-518CT-Office #1 RAID Group 1\" to RAID 6.")),
@@ -740,7 +734,7 @@ private slots:
         config.groups = 4;
         LoopbackController enclosure(config);
         JourneyApp app(JourneyApp::controllerOptions(enclosure));
-        QTRY_VERIFY_WITH_TIMEOUT(raidPageShown(app) && app.mainPage()->overviewCount() == 4, 60000);
+        JOURNEY_VERIFY(app, raidPageShown(app) && app.mainPage()->overviewCount() == 4);
         QStringList shown;
         for (int box = 0; box < 4; ++box) {
             QLabel *status = OverviewBlock::statusLabel(app.mainPage()->overviewBox(box));
@@ -764,7 +758,7 @@ private slots:
         LoopbackController enclosure(eightFreeDisks());
         JourneyApp app(JourneyApp::controllerOptions(enclosure));
         CreateRAIDPage *emptyPage = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((emptyPage = emptyRaidPage(app)), 60000);
+        JOURNEY_VERIFY(app, (emptyPage = emptyRaidPage(app)));
         Requests creations(enclosure, QStringLiteral("pool_mgmt_set"));
         bool questionWent = false;
         app.answers().enqueue(createRaid1(app, [&](QDialog *question) {
@@ -772,14 +766,14 @@ private slots:
             bool closed = false;
             QObject::connect(question, &QDialog::finished, question, [&closed] { closed = true; });
             tell(enclosure, { { "group", "1", "1", "2" } });
-            questionWent = QTest::qWaitFor([&] { return closed; }, 20000);
+            questionWent = app.reachedWhileWorking([&] { return closed; });
             // A question still open is answered Yes, as the user then did.
             return questionWent ? question->result()
                                 : JourneyApp::clickButton(QStringLiteral("Yes"))(question);
         }));
         emptyPage->createButton()->click();
         QVERIFY2(questionWent, "the question stayed after its dialog went");
-        QTRY_VERIFY_WITH_TIMEOUT(raidPageShown(app), 60000);
+        JOURNEY_VERIFY(app, raidPageShown(app));
         QVERIFY(twoMorePasses(enclosure));
         QCOMPARE(creations.count.load(), 0);
         QVERIFY2(app.answers().presented().filter(QStringLiteral("RURIRerMessageBox:")).size() == 1,
@@ -793,7 +787,7 @@ private slots:
         LoopbackController enclosure(eightFreeDisks());
         JourneyApp app(JourneyApp::controllerOptions(enclosure));
         CreateRAIDPage *emptyPage = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((emptyPage = emptyRaidPage(app)), 60000);
+        JOURNEY_VERIFY(app, (emptyPage = emptyRaidPage(app)));
         Requests creations(enclosure, QStringLiteral("pool_mgmt_set"));
         app.answers().enqueue(createRaid1(app, [&](QDialog *question) {
             tell(enclosure, { { "group", "1", "3", "4" } });
@@ -802,7 +796,7 @@ private slots:
         emptyPage->createButton()->click();
         QStringList said;
         app.answers().enqueue(keepBoxTexts(app, &said));
-        QTRY_VERIFY_WITH_TIMEOUT(!said.isEmpty(), 60000);
+        JOURNEY_VERIFY(app, !said.isEmpty());
         const QString text = said.join(QLatin1Char('\n'));
         QVERIFY2(text.contains(QStringLiteral(
                      "No RAID group was created: KV-518CT-Office #1 already has its RAID group")),
@@ -812,7 +806,7 @@ private slots:
         int groups = 0;
         enclosure.sim()->withState([&](EnclosureSim &sim) { groups = sim.storage.pools.size(); });
         QCOMPARE(groups, 1);
-        QTRY_VERIFY_WITH_TIMEOUT(!app.window()->isProgressWindowVisible(), 60000);
+        JOURNEY_VERIFY(app, !app.window()->isProgressWindowVisible());
         // Told: nothing of it is left under way for a next start to tell again.
         QCOMPARE(CutChanges::underWay(), 0);
     }
@@ -822,11 +816,11 @@ private slots:
         LoopbackController enclosure(groupAndAFreeDisk());
         makeGroupOfFour(enclosure);
         JourneyApp app(JourneyApp::controllerOptions(enclosure));
-        QTRY_VERIFY_WITH_TIMEOUT(raidPageShown(app), 60000);
+        JOURNEY_VERIFY(app, raidPageShown(app));
         app.mainPage()->tabButton(MainPage::PageSpare)->click();
         auto *spares = qobject_cast<SpareSettingPage *>(app.mainPage()->subPage(MainPage::PageSpare));
         QVERIFY(spares);
-        QTRY_COMPARE_WITH_TIMEOUT(app.mainPage()->currentSubPage(), static_cast<QWidget *>(spares), 10000);
+        JOURNEY_COMPARE(app, app.mainPage()->currentSubPage(), static_cast<QWidget *>(spares));
         auto globalSpare = [&] {
             bool spare = false;
             enclosure.sim()->withState(
@@ -836,15 +830,14 @@ private slots:
 
         // Disk 5 becomes the enclosure's spare.
         QAction *enclosureSpare = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((enclosureSpare = spareChoice(spares, 5, QStringLiteral("Enclosure Spare"))),
-                                 20000);
+        JOURNEY_VERIFY(app, (enclosureSpare = spareChoice(spares, 5, QStringLiteral("Enclosure Spare"))));
         enclosureSpare->trigger();
         app.answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes")));
         spares->applyButton()->click();
         QVERIFY(globalSpare());
-        QTRY_VERIFY_WITH_TIMEOUT(spares->enclosureBlock()->findChild<QWidget *>("card_4")
-                                     && !spares->applyButton()->isEnabled(),
-                                 20000);
+        JOURNEY_VERIFY(app,
+                       spares->enclosureBlock()->findChild<QWidget *>("card_4")
+                           && !spares->applyButton()->isEnabled());
 
         // And free again.
         auto *remove
@@ -855,7 +848,7 @@ private slots:
         app.answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes")));
         spares->applyButton()->click();
         QVERIFY(!globalSpare());
-        QTRY_VERIFY_WITH_TIMEOUT(spares->availableBlock()->findChild<QWidget *>("card_4"), 20000);
+        JOURNEY_VERIFY(app, spares->availableBlock()->findChild<QWidget *>("card_4"));
     }
 
     void expandedWithAFreeDisk()
@@ -865,7 +858,7 @@ private slots:
         // The expansion moves only when the journey moves it on.
         enclosure.sim()->withState([](EnclosureSim &sim) { sim.storage.taskMsPerPercent = 0; });
         JourneyApp app(JourneyApp::controllerOptions(enclosure));
-        QTRY_VERIFY_WITH_TIMEOUT(raidPageShown(app), 60000);
+        JOURNEY_VERIFY(app, raidPageShown(app));
         RaidConfigPage *raidPage = raidPageShown(app);
         QTableWidget *table = raidPage->table();
 
@@ -904,7 +897,7 @@ private slots:
         });
         QVERIFY(chooseRaidAction(raidPage, 0, QStringLiteral("RAID Expand/Migrate")));
         // The row's actions run queued, after the menu has closed.
-        QTRY_COMPARE_WITH_TIMEOUT(confirmation, QStringLiteral("RAID Expansion"), 20000);
+        JOURNEY_COMPARE(app, confirmation, QStringLiteral("RAID Expansion"));
         QVERIFY2(after.endsWith(QLatin1String("TB")) || after.endsWith(QLatin1String("GB")),
                  qPrintable(after));
         QList<int> members;
@@ -925,22 +918,19 @@ private slots:
             return logged;
         };
         enclosure.sim()->withState([](EnclosureSim &sim) { sim.storage.advanceTasks(40); });
-        QTRY_VERIFY_WITH_TIMEOUT(shownCellText(table, 0, RaidColumn::Status).contains(QLatin1String("(40%)")),
-                                 60000);
-        QTRY_VERIFY_WITH_TIMEOUT(log().contains(87), 60000);
+        JOURNEY_VERIFY(app, shownCellText(table, 0, RaidColumn::Status).contains(QLatin1String("(40%)")));
+        JOURNEY_VERIFY(app, log().contains(87));
         enclosure.sim()->withState([](EnclosureSim &sim) { sim.storage.advanceTasks(100); });
-        QTRY_VERIFY_WITH_TIMEOUT(!shownCellText(table, 0, RaidColumn::Status).contains(QLatin1Char('%')),
-                                 60000);
-        QTRY_VERIFY_WITH_TIMEOUT(log().contains(85), 60000);
+        JOURNEY_VERIFY(app, !shownCellText(table, 0, RaidColumn::Status).contains(QLatin1Char('%')));
+        JOURNEY_VERIFY(app, log().contains(85));
         QVERIFY2(logged.count(87) == 1 && logged.indexOf(87) < logged.indexOf(85) && !logged.contains(33),
                  qPrintable(JourneyApp::codesText(logged)));
 
         // The group (its LUN) has the capacity the dialog promised: the pool's new space went to it.
         const QString promised = after.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
-        QTRY_VERIFY2_WITH_TIMEOUT(shownCellText(table, 0, RaidColumn::Capacity).endsWith(promised),
-                                  qPrintable(shownCellText(table, 0, RaidColumn::Capacity)
-                                             + QStringLiteral(" / promised ") + promised),
-                                  60000);
+        JOURNEY_VERIFY2(app, shownCellText(table, 0, RaidColumn::Capacity).endsWith(promised),
+                        shownCellText(table, 0, RaidColumn::Capacity) + QStringLiteral(" / promised ")
+                            + promised);
     }
 };
 

@@ -133,7 +133,7 @@ private slots:
             sim.storage.addLun(sim.storage.addPool(level, members), QStringLiteral("LUN_1"), 500);
         });
         JourneyApp app { JourneyApp::controllerOptions(enclosure) };
-        QTRY_VERIFY_WITH_TIMEOUT(raidPageShown(app), kLongMs);
+        JOURNEY_VERIFY(app, raidPageShown(app));
         auto status = [&app] {
             RaidConfigPage *page = raidPageShown(app);
             return page ? shownCellText(page->table(), 0, RaidColumn::Status) : QString();
@@ -152,17 +152,16 @@ private slots:
             } else if (!step.between.isEmpty()) {
                 QVERIFY(
                     tell(enclosure, { QStringList { QStringLiteral("between"), step.between } + step.word }));
-                QTRY_COMPARE_WITH_TIMEOUT(enclosure.sim()->faultsLeft(), 0, kLongMs);
+                JOURNEY_COMPARE(app, enclosure.sim()->faultsLeft(), 0);
             } else {
                 QVERIFY(tell(enclosure, { step.word }));
             }
             // The page shows what the pass that read the step told; the pass is over two passes on. A pass of
             // the window's poller begun after the step looked at it before the next step.
             QVERIFY(twoMorePasses(enclosure));
-            QTRY_VERIFY_WITH_TIMEOUT(poller.passesEnded() > begunBefore, kLongMs);
-            QTRY_VERIFY2_WITH_TIMEOUT(
-                status().startsWith(step.shows),
-                qPrintable(step.word.join(QLatin1Char(' ')) + QStringLiteral(": ") + status()), kLongMs);
+            JOURNEY_VERIFY(app, poller.passesEnded() > begunBefore);
+            JOURNEY_VERIFY2(app, status().startsWith(step.shows),
+                            step.word.join(QLatin1Char(' ')) + QStringLiteral(": ") + status());
         }
         QVERIFY(twoMorePasses(enclosure));
         // Each rebuild is told by the disk taken in (20), once: no look reads the group rebuilding without
@@ -187,7 +186,7 @@ private slots:
             sim.storage.addLun(sim.storage.addPool(6, { 1, 2, 3, 4 }), QStringLiteral("LUN_1"), 500);
         });
         JourneyApp app { JourneyApp::controllerOptions(enclosure) };
-        QTRY_VERIFY_WITH_TIMEOUT(raidPageShown(app), kLongMs);
+        JOURNEY_VERIFY(app, raidPageShown(app));
         auto modelIn = [&app](int port) {
             const _SATA_PORT &disk = app.window()->deviceInfo(0).sataPorts[port];
             return RuriRer::trimmedText(disk.model, sizeof disk.model);
@@ -202,7 +201,7 @@ private slots:
                            QStringLiteral("HDD"));
         });
         QVERIFY(twoMorePasses(enclosure));
-        QTRY_VERIFY_WITH_TIMEOUT(app.loggedCodesAmong({ 20 }, before) == QList<int> { 20 }, kLongMs);
+        JOURNEY_VERIFY(app, app.loggedCodesAmong({ 20 }, before) == QList<int> { 20 });
         QStringList told;
         for (const _EVENTLOG_DATA &row : app.loggedRows(before)) {
             if (row.MsgID == 18 || row.MsgID == 20 || row.MsgID == 28)

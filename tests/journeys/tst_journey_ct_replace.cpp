@@ -44,7 +44,7 @@ struct MirrorOnTheWindow
 
     RaidConfigPage *page()
     {
-        return QTest::qWaitFor([this] { return raidPageShown(app); }, kLongMs) ? raidPageShown(app) : nullptr;
+        return app.reachedWhileWorking([this] { return raidPageShown(app); }) ? raidPageShown(app) : nullptr;
     }
 };
 
@@ -167,7 +167,7 @@ private slots:
             walk.done = true;
         }));
         QVERIFY(chooseRaidAction(page, 0, QStringLiteral("Replace Disks One by One")));
-        QTRY_VERIFY_WITH_TIMEOUT(walk.done || !walk.failed.isEmpty(), 8 * kLongMs);
+        JOURNEY_VERIFY2_STILL(window.app, walk.done || !walk.failed.isEmpty(), QString(), 8 * kLongMs);
         QCOMPARE(marked,
                  QStringLiteral("Good: Please remove this disk. [x] | Good: No operations can be executed "
                                 "on the disk or the disk is busy."));
@@ -203,12 +203,12 @@ private slots:
         }));
         QVERIFY(tell(window.enclosure, { { QStringLiteral("pull"), QStringLiteral("2") } }));
         QVERIFY(chooseRaidAction(page, 0, QStringLiteral("Replace Disks One by One")));
-        QTRY_VERIFY_WITH_TIMEOUT(walk.done || !walk.failed.isEmpty(), 2 * kLongMs);
+        JOURNEY_VERIFY2_STILL(window.app, walk.done || !walk.failed.isEmpty(), QString(), 2 * kLongMs);
         QVERIFY2(walk.failed.isEmpty(), qPrintable(QStringLiteral("did not see: ") + walk.failed));
         QCOMPARE(shown, kLastGoodDisk + QStringLiteral(" | ") + kInsert);
         QCOMPARE(pressed, shown);
-        QTRY_COMPARE_WITH_TIMEOUT(shownCellText(page->table(), 0, RaidColumn::Status),
-                                  QStringLiteral("Degraded"), kLongMs);
+        JOURNEY_COMPARE(window.app, shownCellText(page->table(), 0, RaidColumn::Status),
+                        QStringLiteral("Degraded"));
     }
 
     // A group missing a member is as large as before: the guide's capacity is the one the page gives.
@@ -235,7 +235,7 @@ private slots:
         });
         JourneyApp app { JourneyApp::controllerOptions(enclosure) };
         RaidConfigPage *page
-            = QTest::qWaitFor([&app] { return raidPageShown(app); }, kLongMs) ? raidPageShown(app) : nullptr;
+            = app.reachedWhileWorking([&app] { return raidPageShown(app); }) ? raidPageShown(app) : nullptr;
         QVERIFY(page);
         const QString whole = shownCellText(page->table(), 0, RaidColumn::Capacity);
         // The member goes while the guide is open (it is offered for a whole group only).
@@ -251,10 +251,9 @@ private slots:
             after = dialog->capacityLabel()->text();
         }));
         QVERIFY(chooseRaidAction(page, 0, QStringLiteral("Replace Disks One by One")));
-        QTRY_VERIFY_WITH_TIMEOUT(walk.done || !walk.failed.isEmpty(), 2 * kLongMs);
+        JOURNEY_VERIFY2_STILL(app, walk.done || !walk.failed.isEmpty(), QString(), 2 * kLongMs);
         QVERIFY2(walk.failed.isEmpty(), qPrintable(QStringLiteral("did not see: ") + walk.failed));
-        QTRY_COMPARE_WITH_TIMEOUT(shownCellText(page->table(), 0, RaidColumn::Status),
-                                  QStringLiteral("Degraded"), kLongMs);
+        JOURNEY_COMPARE(app, shownCellText(page->table(), 0, RaidColumn::Status), QStringLiteral("Degraded"));
         QCOMPARE(shownCellText(page->table(), 0, RaidColumn::Capacity), whole);
         QVERIFY2(whole.endsWith(QStringLiteral("/ ") + before),
                  qPrintable(before + QStringLiteral(" of ") + whole));

@@ -139,13 +139,12 @@ private slots:
         const QString serial = first->serial();
         JourneyApp app(enclosures.options());
         BoxRecorder boxes(app);
-        QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(2) && registeredAt(app, serial) == first->address(),
-                                 kLongMs);
+        JOURNEY_VERIFY(app, app.showsDashboard(2) && registeredAt(app, serial) == first->address());
 
         // The copy is found on its link: told once, naming both links, and asked nothing more.
         copy->setAnswering(true);
-        QTRY_VERIFY_WITH_TIMEOUT(app.api()->getCTDevIPPortInfo().contains(copy->address()), kLongMs);
-        QTRY_VERIFY_WITH_TIMEOUT(!boxes.saying(kCopyLink).isEmpty(), kLongMs);
+        JOURNEY_VERIFY(app, app.api()->getCTDevIPPortInfo().contains(copy->address()));
+        JOURNEY_VERIFY(app, !boxes.saying(kCopyLink).isEmpty());
         QVERIFY(twoMorePasses(*first));
         QCOMPARE(boxes.saying(kCopyLink).size(), 1);
         QVERIFY2(boxes.saying(kCopyLink).first().contains(
@@ -170,7 +169,7 @@ private slots:
             const QMetaObject::Connection finished
                 = QObject::connect(open, &QDialog::finished, [&closed] { closed = true; });
             first->setPlugged(false);
-            const bool closedAlone = QTest::qWaitFor([&] { return closed; }, kLongMs);
+            const bool closedAlone = app.reachedWhileWorking([&] { return closed; });
             QObject::disconnect(finished);
             // Whatever a user then clicks goes nowhere.
             if (!closedAlone)
@@ -188,12 +187,11 @@ private slots:
         }
         const QString leftWords
             = firstName.toHtmlEscaped() + QStringLiteral(" is no longer connected, so nothing was changed.");
-        QTRY_VERIFY2_WITH_TIMEOUT(told(leftWords) == 1, qPrintable(later.boxes().join(QStringLiteral(" | "))),
-                                  kLongMs);
-        QTRY_COMPARE_WITH_TIMEOUT(rowsOf(app, serial, kDisconnected, before), 1, kLongMs);
-        QTRY_VERIFY_WITH_TIMEOUT(registeredAt(app, serial) == copy->address() && app.showsDashboard(2)
-                                     && rowsOf(app, serial, kConnected, before) == 1,
-                                 kLongMs);
+        JOURNEY_VERIFY2(app, told(leftWords) == 1, later.boxes().join(QStringLiteral(" | ")));
+        JOURNEY_COMPARE(app, rowsOf(app, serial, kDisconnected, before), 1);
+        JOURNEY_VERIFY(app,
+                       registeredAt(app, serial) == copy->address() && app.showsDashboard(2)
+                           && rowsOf(app, serial, kConnected, before) == 1);
         QVERIFY(twoMorePasses(*copy));
         QCOMPARE(rowsOf(app, serial, kDisconnected, before), 1);
         QCOMPARE(rowsOf(app, serial, kConnected, before), 1);
@@ -205,7 +203,7 @@ private slots:
         // copy's link as the holder's, and asked only what tells it apart.
         const int firstAsked = first->sim()->requests().size();
         first->setPlugged(true);
-        QTRY_VERIFY_WITH_TIMEOUT(told(kFirstHeldOff) == 1, kLongMs);
+        JOURNEY_VERIFY(app, told(kFirstHeldOff) == 1);
         QVERIFY(twoMorePasses(*copy));
         QVERIFY(twoMorePasses(*second));
         const QStringList heldOff = later.saying(kFirstHeldOff) + boxes.saying(kFirstHeldOff);
@@ -219,9 +217,9 @@ private slots:
         // The copy leaves: the first is taken, without its link going down and up nor a Reload.
         const int unplugged = first->timesUnplugged();
         copy->setPlugged(false);
-        QTRY_VERIFY_WITH_TIMEOUT(registeredAt(app, serial) == first->address() && app.showsDashboard(2)
-                                     && selectorItemOf(app, *first) >= 0,
-                                 kLongMs);
+        JOURNEY_VERIFY(app,
+                       registeredAt(app, serial) == first->address() && app.showsDashboard(2)
+                           && selectorItemOf(app, *first) >= 0);
         QVERIFY(twoMorePasses(*first));
         QCOMPARE(first->timesUnplugged(), unplugged);
         QCOMPARE(rowsOf(app, serial, kConnected, before), 2);
@@ -231,7 +229,7 @@ private slots:
         // apart.
         const int copyAsked = copy->sim()->requests().size();
         copy->setPlugged(true);
-        QTRY_VERIFY_WITH_TIMEOUT(told(kCopyLink) == 2, kLongMs);
+        JOURNEY_VERIFY(app, told(kCopyLink) == 2);
         QVERIFY(twoMorePasses(*first));
         QVERIFY(twoMorePasses(*first));
         QCOMPARE(registeredAt(app, serial), first->address());
@@ -254,14 +252,14 @@ private slots:
         macCopy->setAnswering(true);
         JourneyApp app(enclosures.options());
         BoxRecorder boxes(app);
-        QTRY_VERIFY_WITH_TIMEOUT(
-            app.showsDashboard(2) && registeredAt(app, macCopy->serial()) == macCopy->address(), kLongMs);
+        JOURNEY_VERIFY(app,
+                       app.showsDashboard(2) && registeredAt(app, macCopy->serial()) == macCopy->address());
 
         const QString macHeldOff
             = QStringLiteral("A device on the network link lo answers with the identity (MAC");
         const int firstAsked = first->sim()->requests().size();
         first->setPlugged(true);
-        QTRY_VERIFY_WITH_TIMEOUT(!boxes.saying(macHeldOff).isEmpty(), kLongMs);
+        JOURNEY_VERIFY(app, !boxes.saying(macHeldOff).isEmpty());
         QVERIFY(twoMorePasses(*second));
         QVERIFY(twoMorePasses(*second));
         QCOMPARE(boxes.saying(macHeldOff).size(), 1);
@@ -275,16 +273,15 @@ private slots:
 
         const int unplugged = first->timesUnplugged();
         macCopy->setPlugged(false);
-        QTRY_VERIFY_WITH_TIMEOUT(registeredAt(app, first->serial()) == first->address()
-                                     && app.showsDashboard(2)
-                                     && registeredAt(app, macCopy->serial()).isEmpty(),
-                                 kLongMs);
+        JOURNEY_VERIFY(app,
+                       registeredAt(app, first->serial()) == first->address() && app.showsDashboard(2)
+                           && registeredAt(app, macCopy->serial()).isEmpty());
         QCOMPARE(first->timesUnplugged(), unplugged);
 
         const int copyAsked = macCopy->sim()->requests().size();
         const QString copyHeldOff = QStringLiteral("A device on the network link lo-4 answers");
         macCopy->setPlugged(true);
-        QTRY_VERIFY_WITH_TIMEOUT(!boxes.saying(copyHeldOff).isEmpty(), kLongMs);
+        JOURNEY_VERIFY(app, !boxes.saying(copyHeldOff).isEmpty());
         QVERIFY(twoMorePasses(*first));
         QVERIFY(twoMorePasses(*first));
         QCOMPARE(boxes.saying(copyHeldOff).size(), 1);
@@ -312,18 +309,17 @@ private slots:
         {
             JourneyApp app(enclosures.options());
             BoxRecorder boxes(app);
-            QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(2) && registeredAt(app, serial) == first->address(),
-                                     kLongMs);
+            JOURNEY_VERIFY(app, app.showsDashboard(2) && registeredAt(app, serial) == first->address());
             QVERIFY2(!settingsText().contains("EnclosureMAC"), settingsText().constData());
 
             const int before = app.loggedRows().size();
             first->setPlugged(false);
-            QTRY_VERIFY_WITH_TIMEOUT(registeredAt(app, serial).isEmpty() && app.showsDashboard(1), kLongMs);
+            JOURNEY_VERIFY(app, registeredAt(app, serial).isEmpty() && app.showsDashboard(1));
             first->swapBoard();
             first->setPlugged(true);
-            QTRY_VERIFY_WITH_TIMEOUT(registeredAt(app, serial) == first->address() && app.showsDashboard(2)
-                                         && selectorItemOf(app, *first) >= 0,
-                                     kLongMs);
+            JOURNEY_VERIFY(app,
+                           registeredAt(app, serial) == first->address() && app.showsDashboard(2)
+                               && selectorItemOf(app, *first) >= 0);
             QVERIFY(twoMorePasses(*first));
             QCOMPARE(rowsOf(app, serial, kDisconnected, before), 1);
             QCOMPARE(rowsOf(app, serial, kConnected, before), 1);
@@ -331,8 +327,7 @@ private slots:
         }
         JourneyApp again(enclosures.options());
         BoxRecorder boxes(again);
-        QTRY_VERIFY_WITH_TIMEOUT(again.showsDashboard(2) && registeredAt(again, serial) == first->address(),
-                                 kLongMs);
+        JOURNEY_VERIFY(again, again.showsDashboard(2) && registeredAt(again, serial) == first->address());
         QVERIFY(twoMorePasses(*first));
         QCOMPARE(boxes.saying(kIdentity).size(), 0);
         QVERIFY(!settingsText().contains("EnclosureMAC"));

@@ -57,8 +57,8 @@ const QStringList kLostSummaries { QStringLiteral("drop"), QStringLiteral("summa
 bool twoMorePollerPasses(JourneyApp &app)
 {
     const quint64 passes = app.window()->stateMonitor().passesBegun();
-    return QTest::qWaitFor([&] { return app.window()->stateMonitor().passesBegun() >= passes + 2; },
-                           kSilentMs);
+    return app.reachedWhileWorking([&] { return app.window()->stateMonitor().passesBegun() >= passes + 2; },
+                                   kSilentMs);
 }
 
 /// Tells the enclosure @p sim @p words once, as the request that removed its groups is answered: @p told
@@ -144,7 +144,7 @@ private slots:
             sim.storage.addLun(sim.storage.addPool(6, { 1, 2, 3, 4 }), QStringLiteral("LUN_1"), 500);
         });
         JourneyApp app { JourneyApp::controllerOptions(enclosure) };
-        QTRY_VERIFY_WITH_TIMEOUT(firstGroupStatus(app).startsWith(QStringLiteral("Normal")), kLongMs);
+        JOURNEY_VERIFY(app, firstGroupStatus(app).startsWith(QStringLiteral("Normal")));
         QVERIFY(tell(enclosure, { kSlowDisks }));
         QVERIFY(twoMorePasses(enclosure));
         const int before = app.loggedCodes().size();
@@ -154,10 +154,10 @@ private slots:
             sim.insertDisk(1, QStringLiteral("ZNNEW001"), 1000 * StorageSim::StorageModel::GiB,
                            QStringLiteral("HDD"));
         });
-        QTRY_VERIFY_WITH_TIMEOUT(firstGroupStatus(app).startsWith(QStringLiteral("Rebuilding")), kLongMs);
+        JOURNEY_VERIFY(app, firstGroupStatus(app).startsWith(QStringLiteral("Rebuilding")));
         QVERIFY(twoMorePasses(enclosure));
         QVERIFY(tell(enclosure, { { QStringLiteral("tasks-end") } }));
-        QTRY_VERIFY_WITH_TIMEOUT(firstGroupStatus(app).startsWith(QStringLiteral("Degraded")), kLongMs);
+        JOURNEY_VERIFY(app, firstGroupStatus(app).startsWith(QStringLiteral("Degraded")));
         QVERIFY(twoMorePasses(enclosure));
 
         const QList<int> told = app.loggedCodesAmong({ 9, 11, 18, 19, 20, 21, 28 }, before);
@@ -194,7 +194,7 @@ private slots:
         // The progress window's time-out is 300 s of the fake clock: at 20 ms of real time each of its waits,
         // a minute of real time, far beyond what the removal takes to be seen.
         app.clock().setRealWaitCapMs(20);
-        QTRY_VERIFY_WITH_TIMEOUT(firstGroupStatus(app).startsWith(QStringLiteral("Normal")), kLongMs);
+        JOURNEY_VERIFY(app, firstGroupStatus(app).startsWith(QStringLiteral("Normal")));
         QVERIFY(tell(enclosure, { kSlowDisks }));
         const QString oldLun = [&] {
             QString serial;
@@ -205,9 +205,9 @@ private slots:
         const int before = app.loggedCodes().size();
         app.answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes"), nullptr, true));
         QVERIFY(chooseRaidAction(raidPageShown(app), 0, QStringLiteral("Remove RAID Group")));
-        QTRY_VERIFY_WITH_TIMEOUT(made.load(), kLongMs);
-        QTRY_VERIFY_WITH_TIMEOUT(app.loggedCodes(before).contains(36), kLongMs);
-        QTRY_VERIFY_WITH_TIMEOUT(!app.window()->isProgressWindowVisible(), kLongMs);
+        JOURNEY_VERIFY(app, made.load());
+        JOURNEY_VERIFY(app, app.loggedCodes(before).contains(36));
+        JOURNEY_VERIFY(app, !app.window()->isProgressWindowVisible());
         QVERIFY(twoMorePasses(enclosure));
         QVERIFY2(app.loggedCodesAmong({ 35, 36, 37 }, before) == (QList<int> { 35, 36 }),
                  qPrintable(app.loggedDisksGone(before).join(QLatin1Char(' '))));
@@ -219,7 +219,7 @@ private slots:
             QCOMPARE(state.storage.pools.size(), 1);
             QVERIFY(state.storage.luns.isEmpty() || state.storage.luns.first().serial != oldLun);
         });
-        QTRY_VERIFY_WITH_TIMEOUT(firstGroupStatus(app).startsWith(QStringLiteral("Normal")), kLongMs);
+        JOURNEY_VERIFY(app, firstGroupStatus(app).startsWith(QStringLiteral("Normal")));
     }
 
     // The group removed, and from the answer that takes the removal on the enclosure answers nothing: its
@@ -238,7 +238,7 @@ private slots:
         tellOnceRemoved(enclosure.sim(), &receiver, &held,
                         { QStringLiteral("hold"), QStringLiteral("/"), QStringLiteral("600000") });
         JourneyApp app { JourneyApp::controllerOptions(enclosure) };
-        QTRY_VERIFY_WITH_TIMEOUT(firstGroupStatus(app).startsWith(QStringLiteral("Normal")), kLongMs);
+        JOURNEY_VERIFY(app, firstGroupStatus(app).startsWith(QStringLiteral("Normal")));
 
         const int before = app.loggedCodes().size();
         app.answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes"), nullptr, true));
@@ -246,16 +246,16 @@ private slots:
         BoxRecorder boxes(app, [&] {
             answering = tell(enclosure, { { QStringLiteral("clear") } });
             // Checked below: left open, it is answered after the bound.
-            if (!QTest::qWaitFor([&] { return boxes.firstClosedWhileOpen(); }, kSilentMs))
+            if (!app.reachedWhileWorking([&] { return boxes.firstClosedWhileOpen(); }, kSilentMs))
                 qWarning("the box that waited for the enclosure stayed open");
         });
         QVERIFY(chooseRaidAction(raidPageShown(app), 0, QStringLiteral("Remove RAID Group")));
-        QTRY_VERIFY_WITH_TIMEOUT(held.load(), kLongMs);
-        QTRY_VERIFY_WITH_TIMEOUT(app.loggedCodes(before).contains(kNotAnswering), kSilentMs);
+        JOURNEY_VERIFY(app, held.load());
+        JOURNEY_VERIFY2_STILL(app, app.loggedCodes(before).contains(kNotAnswering), QString(), kSilentMs);
         app.clock().setRealWaitCapFor("ProgressMessageTimerThread", 1);
-        QTRY_VERIFY_WITH_TIMEOUT(answering, kSilentMs);
-        QTRY_VERIFY_WITH_TIMEOUT(app.loggedCodes(before).contains(36), kSilentMs);
-        QTRY_VERIFY_WITH_TIMEOUT(boxes.boxes().size() >= 2, kLongMs);
+        JOURNEY_VERIFY2_STILL(app, answering, QString(), kSilentMs);
+        JOURNEY_VERIFY2_STILL(app, app.loggedCodes(before).contains(36), QString(), kSilentMs);
+        JOURNEY_VERIFY(app, boxes.boxes().size() >= 2);
         QVERIFY(twoMorePasses(enclosure));
         QVERIFY2(app.loggedCodesAmong({ 35, 36, 37 }, before) == (QList<int> { 35, 36 }),
                  qPrintable(JourneyApp::codesText(app.loggedCodes(before))));
@@ -279,7 +279,7 @@ private slots:
     {
         LoopbackController enclosure { LoopbackController::freeHdds(3) };
         JourneyApp app { JourneyApp::controllerOptions(enclosure) };
-        QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(1), kLongMs);
+        JOURNEY_VERIFY(app, app.showsDashboard(1));
         QVERIFY(twoMorePasses(enclosure));
         StateMonitorThread &poller = app.window()->stateMonitor();
         // The pass that posted the report of the disk's coming, noted on the poller's thread as it posts it.
@@ -337,7 +337,7 @@ private slots:
             }
             return names;
         };
-        QTRY_VERIFY_WITH_TIMEOUT(!named(kDiskDisconnected).isEmpty(), kLongMs);
+        JOURNEY_VERIFY(app, !named(kDiskDisconnected).isEmpty());
         const QStringList came = named(kDiskConnected);
         QCOMPARE(came.size(), 1);
         QVERIFY2(came.first().contains(QStringLiteral("H8")), qPrintable(came.first()));
@@ -359,27 +359,32 @@ private slots:
             sim.storage.addLun(sim.storage.addPool(5, { 1, 2, 3 }), QStringLiteral("LUN_1"), 500);
         });
         JourneyApp app { JourneyApp::controllerOptions(enclosure) };
-        QTRY_VERIFY_WITH_TIMEOUT(firstGroupStatus(app).startsWith(QStringLiteral("Normal")), kLongMs);
+        JOURNEY_VERIFY(app, firstGroupStatus(app).startsWith(QStringLiteral("Normal")));
         QVERIFY(tell(enclosure, { kSlowDisks }));
         const int before = app.loggedCodes().size();
         QVERIFY(tell(enclosure, { fault }));
-        QTRY_VERIFY_WITH_TIMEOUT(app.loggedCodes(before).contains(kNotAnswering), kSilentMs);
-        QTRY_VERIFY_WITH_TIMEOUT(
-            selectorText(app, enclosure.serial()).contains(QStringLiteral("Not answering")), kSilentMs);
-        QTRY_VERIFY2_WITH_TIMEOUT(firstGroupStatus(app).startsWith(QStringLiteral("Unknown")),
-                                  qPrintable(firstGroupStatus(app)), kSilentMs);
+        JOURNEY_VERIFY2_STILL(app, app.loggedCodes(before).contains(kNotAnswering), QString(), kSilentMs);
+        JOURNEY_VERIFY2_STILL(app,
+                              selectorText(app, enclosure.serial()).contains(QStringLiteral("Not answering")),
+                              QString(), kSilentMs);
+        JOURNEY_VERIFY2_STILL(app, firstGroupStatus(app).startsWith(QStringLiteral("Unknown")),
+                              firstGroupStatus(app), kSilentMs);
         QVERIFY(app.api()->isDeviceExisted(enclosure.serial()));
-        QTRY_COMPARE_WITH_TIMEOUT(app.window()->trayState(), int(RuriRerTray::TrayUnknown), kSilentMs);
+        JOURNEY_VERIFY2_STILL(app, app.window()->trayState() == int(RuriRerTray::TrayUnknown),
+                              QString::number(app.window()->trayState()), kSilentMs);
 
         QVERIFY(tell(enclosure, { { QStringLiteral("pull"), QStringLiteral("2") } }));
         QVERIFY(twoMorePollerPasses(app));
         QVERIFY2(app.loggedCodesAmong({ 18, 28 }, before).isEmpty(),
                  qPrintable(app.loggedDisksGone(before).join(QLatin1Char(' '))));
         QVERIFY(tell(enclosure, { { QStringLiteral("clear") } }));
-        QTRY_VERIFY_WITH_TIMEOUT(firstGroupStatus(app).startsWith(QStringLiteral("Degraded")), kSilentMs);
-        QTRY_VERIFY_WITH_TIMEOUT(
-            !selectorText(app, enclosure.serial()).contains(QStringLiteral("Not answering")), kSilentMs);
-        QTRY_COMPARE_WITH_TIMEOUT(app.window()->trayState(), int(RuriRerTray::TrayDegraded), kSilentMs);
+        JOURNEY_VERIFY2_STILL(app, firstGroupStatus(app).startsWith(QStringLiteral("Degraded")), QString(),
+                              kSilentMs);
+        JOURNEY_VERIFY2_STILL(
+            app, !selectorText(app, enclosure.serial()).contains(QStringLiteral("Not answering")), QString(),
+            kSilentMs);
+        JOURNEY_VERIFY2_STILL(app, app.window()->trayState() == int(RuriRerTray::TrayDegraded),
+                              QString::number(app.window()->trayState()), kSilentMs);
         QVERIFY(twoMorePasses(enclosure));
         const QList<int> told
             = app.loggedCodesAmong({ kNotAnswering, kAnsweringAgain, 18, 28, kDisconnected }, before);
@@ -403,7 +408,7 @@ private slots:
             });
         }
         JourneyApp app { JourneyApp::controllerOptions({ &first, &second }) };
-        QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(2), kLongMs);
+        JOURNEY_VERIFY(app, app.showsDashboard(2));
         QVERIFY(twoMorePasses(first));
         const int before = app.loggedCodes().size();
         // Watched on every turn of the window's loop: listed all along.
@@ -415,11 +420,11 @@ private slots:
         watch.start(0);
 
         QVERIFY(tell(first, { fault }));
-        QTRY_VERIFY_WITH_TIMEOUT(app.loggedCodes(before).contains(kNotAnswering), kSilentMs);
+        JOURNEY_VERIFY2_STILL(app, app.loggedCodes(before).contains(kNotAnswering), QString(), kSilentMs);
         second.setPlugged(false);
-        QTRY_VERIFY_WITH_TIMEOUT(placeOf(app, second) < 0, kSilentMs);
+        JOURNEY_VERIFY2_STILL(app, placeOf(app, second) < 0, QString(), kSilentMs);
         second.setPlugged(true);
-        QTRY_VERIFY_WITH_TIMEOUT(placeOf(app, second) >= 0, kSilentMs);
+        JOURNEY_VERIFY2_STILL(app, placeOf(app, second) >= 0, QString(), kSilentMs);
         QVERIFY(twoMorePollerPasses(app));
         watch.stop();
 

@@ -116,14 +116,11 @@ class TestJourneyCtSpares : public QObject
     {
         SpareSettingPage *spares = nullptr;
         QWidget *card = nullptr;
-        if (!QTest::qWaitFor(
-                [&] {
-                    return raidPageShown(app) && (spares = showSpares(app))
-                        && spares->raidBlocks().size() == 1
-                        && (card = spares->availableBlock()->findChild<QWidget *>(
-                                QStringLiteral("card_%1").arg(disk - 1)));
-                },
-                kLongMs))
+        if (!app.reachedWhileWorking([&] {
+                return raidPageShown(app) && (spares = showSpares(app)) && spares->raidBlocks().size() == 1
+                    && (card = spares->availableBlock()->findChild<QWidget *>(
+                            QStringLiteral("card_%1").arg(disk - 1)));
+            }))
             return nullptr;
         auto *setAs = card->findChild<Qcommon::PushButton *>("setAs");
         if (!setAs || !setAs->menu())
@@ -218,7 +215,7 @@ private slots:
         app.answers().enqueue(waitOrKeep(&texts, &notes));
         app.answers().enqueue(waitOrKeep(&texts, &notes));
         spares->applyButton()->click();
-        QTRY_VERIFY_WITH_TIMEOUT(!texts.isEmpty(), kLongMs);
+        JOURNEY_VERIFY(app, !texts.isEmpty());
         QVERIFY2(texts.join(QLatin1Char(' ')).contains(told), qPrintable(texts.join(QLatin1Char('|'))));
         QCOMPARE(isEnclosureSpare(enclosure, 4), spare);
         const QList<int> codes = app.loggedCodes(from);
@@ -230,10 +227,10 @@ private slots:
                              "to answer again and then tells what happened.");
         QCOMPARE(notes, linkGoes ? QStringList { awaited } : QStringList {});
         if (linkGoes)
-            QTRY_VERIFY_WITH_TIMEOUT(app.loggedCodes(from).contains(2), kLongMs);
+            JOURNEY_VERIFY(app, app.loggedCodes(from).contains(2));
         else // the page shows the role the enclosure keeps
-            QTRY_COMPARE_WITH_TIMEOUT(cardDisks(spares->enclosureBlock()),
-                                      spare ? QList<int> { 4 } : QList<int> {}, kLongMs);
+            JOURNEY_COMPARE(app, cardDisks(spares->enclosureBlock()),
+                            spare ? QList<int> { 4 } : QList<int> {});
         app.answers().clearAnswers();
     }
 
@@ -252,7 +249,7 @@ private slots:
             auto *box = qobject_cast<MessageBoxBase *>(dialog);
             enclosure.setPlugged(false);
             closedItself
-                = box && QTest::qWaitFor([box] { return box->clickedButton == QMessageBox::No; }, kLongMs);
+                = box && app.reachedWhileWorking([box] { return box->clickedButton == QMessageBox::No; });
             // Yes, clicked the moment the enclosure left: nothing comes of it.
             return JourneyApp::clickButton(QStringLiteral("Yes"))(dialog);
         });
@@ -265,7 +262,7 @@ private slots:
                      .contains(QStringLiteral(
                          "KV-518CT-Office #1 is no longer connected, so nothing was changed.")),
                  qPrintable(texts.join(QLatin1Char('|'))));
-        QTRY_VERIFY_WITH_TIMEOUT(app.loggedCodes(from).contains(2), kLongMs);
+        JOURNEY_VERIFY(app, app.loggedCodes(from).contains(2));
         QVERIFY(enclosure.sim()->requestsTo(kGlobalSpare).isEmpty());
         QVERIFY(!app.loggedCodes(from).contains(40) && !app.loggedCodes(from).contains(38));
     }
@@ -283,10 +280,10 @@ private slots:
         });
         JourneyApp app(JourneyApp::controllerOptions(enclosure));
         app.window()->resize(kFirstSize);
-        QTRY_VERIFY_WITH_TIMEOUT(raidPageShown(app), kLongMs);
+        JOURNEY_VERIFY(app, raidPageShown(app));
         QCOMPARE(app.window()->deviceInfo(0).raidPorts[1].valid, 1);
         SpareSettingPage *spares = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((spares = showSpares(app)) && spares->raidBlocks().size() == 1, kLongMs);
+        JOURNEY_VERIFY(app, (spares = showSpares(app)) && spares->raidBlocks().size() == 1);
         QCOMPARE(spares->findChild<QComboBox *>()->itemText(1), QStringLiteral("RAID Group 1"));
 
         // The group's block: no dedicated spare, and its members as members.
@@ -307,8 +304,7 @@ private slots:
 
         // Disk 7 becomes the group's dedicated spare; the event names the group as the pages do.
         QAction *toGroup = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            (toGroup = spareChoice(spares, 7, QStringLiteral("Dedicated: RAID Group 1"))), kLongMs);
+        JOURNEY_VERIFY(app, (toGroup = spareChoice(spares, 7, QStringLiteral("Dedicated: RAID Group 1"))));
         toGroup->trigger();
         app.answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes")));
         spares->applyButton()->click();
@@ -322,11 +318,11 @@ private slots:
         for (const _EVENTLOG_DATA &row : rows)
             logged = row.MsgID == 42 && logged < 0 ? row.RAIDSlotID : logged;
         QCOMPARE(logged, 1);
-        QTRY_VERIFY_WITH_TIMEOUT(spares->raidBlocks().size() == 1
-                                     && cardDisks(spares->raidBlocks().first()->findChild<QWidget *>(
-                                            QStringLiteral("dedicatedRow")))
-                                         == QList<int> { 7 },
-                                 kLongMs);
+        JOURNEY_VERIFY(app,
+                       spares->raidBlocks().size() == 1
+                           && cardDisks(spares->raidBlocks().first()->findChild<QWidget *>(
+                                  QStringLiteral("dedicatedRow")))
+                               == QList<int> { 7 });
         QCOMPARE(cardDisks(spares->raidBlocks().first()->findChild<QWidget *>(QStringLiteral("memberStrip"))),
                  (QList<int> { 1, 3, 5 }));
     }
@@ -336,17 +332,17 @@ private slots:
         LoopbackController enclosure(hddEnclosure(true));
         JourneyApp app(JourneyApp::controllerOptions(enclosure));
         app.window()->resize(kFirstSize);
-        QTRY_VERIFY_WITH_TIMEOUT(raidPageShown(app), kLongMs);
+        JOURNEY_VERIFY(app, raidPageShown(app));
         QScrollBar *bar = app.window()->scrollArea()->verticalScrollBar();
         QTest::qWait(300);
         QVERIFY(!bar->isVisible());
         app.answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes"), nullptr, true));
         QVERIFY(chooseRaidAction(raidPageShown(app), 0, QStringLiteral("Remove RAID Group")));
         QWidget *empty = app.mainPage()->subPage(MainPage::PageRaid, true);
-        QTRY_VERIFY_WITH_TIMEOUT(
-            app.mainPage()->currentSubPage() == empty && !app.window()->isProgressWindowVisible(), kLongMs);
+        JOURNEY_VERIFY(app,
+                       app.mainPage()->currentSubPage() == empty && !app.window()->isProgressWindowVisible());
         // The page with wrapped text in front: the window still fits, as it did with the group.
-        QTRY_VERIFY_WITH_TIMEOUT(empty->isVisible(), kLongMs);
+        JOURNEY_VERIFY(app, empty->isVisible());
         QTest::qWait(300);
         QVERIFY(!bar->isVisible());
         QVERIFY(inSight(app, app.mainPage()->tabButton(MainPage::PageRaid)));
@@ -414,7 +410,8 @@ private slots:
                 }
                 quit = Qcommon::DialogPresenter::exitBegun();
             });
-            const bool ended = QTest::qWaitFor([&] { return quit || waiting->isReleased(); }, 5 * kLongMs);
+            const bool ended
+                = app.reachedWhileWorking([&] { return quit || waiting->isReleased(); }, 5 * kLongMs);
             return int(ended ? QDialog::Rejected : QDialog::Accepted);
         });
         const auto restore = qScopeGuard([&] {
@@ -447,7 +444,7 @@ private slots:
         CutChanges::keep({});
         // Its request was cut by the exit, not left to its minute's time-out: the change's thread ends now,
         // and the window can be taken down.
-        QTRY_COMPARE_WITH_TIMEOUT(ApplyHelper::abandonedRuns(), 0, 20000);
+        JOURNEY_COMPARE(app, ApplyHelper::abandonedRuns(), 0);
         enclosure.sim()->clearFaults();
     }
 };

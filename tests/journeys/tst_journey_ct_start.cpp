@@ -53,20 +53,20 @@ private slots:
         // As main() starts it: the window follows the splash; here without a tray, so it shows.
         JourneyApp app(JourneyApp::controllerOptions(enclosure), true);
         app.window()->setSplash(splash);
-        QTRY_VERIFY_WITH_TIMEOUT(app.window()->isVisible(), 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(!splash || !splash->isVisible(), 30000);
+        JOURNEY_VERIFY(app, app.window()->isVisible());
+        JOURNEY_VERIFY(app, !splash || !splash->isVisible());
     }
 
     void firstStartShowsTheEnclosure()
     {
         LoopbackController enclosure;
         JourneyApp app(JourneyApp::controllerOptions(enclosure));
-        QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(), 60000);
+        JOURNEY_VERIFY(app, app.showsDashboard());
         MainPage *page = app.mainPage();
         QCOMPARE(page->deviceSelector()->currentText(), QStringLiteral("KV-518CT-Office #1"));
         QCOMPARE(page->serialLabel()->text().contains(QStringLiteral("Q23CT0001")), true);
         // The enclosure holds one RAID group: its page is the one shown.
-        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<RaidConfigPage *>(page->currentSubPage()), 10000);
+        JOURNEY_VERIFY(app, qobject_cast<RaidConfigPage *>(page->currentSubPage()));
     }
 
     // "halvdesk -h" where no tray host runs (offscreen has none): no icon could bring a hidden
@@ -75,22 +75,22 @@ private slots:
     {
         LoopbackController enclosure;
         JourneyApp app(JourneyApp::controllerOptions(enclosure), true);
-        QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(), 60000);
-        QTRY_VERIFY_WITH_TIMEOUT(app.window()->isVisible(), 10000);
+        JOURNEY_VERIFY(app, app.showsDashboard());
+        JOURNEY_VERIFY(app, app.window()->isVisible());
         SingleAppServer server(m_serverName);
         QObject::connect(&server, &SingleAppServer::sigShowWindowReq, app.window(),
                          &RuriRerDialog::slotSingleApp);
         app.window()->showMinimized();
         SingleAppClient second(m_serverName);
         QVERIFY(second.sendShowWindowReq());
-        QTRY_VERIFY_WITH_TIMEOUT(app.window()->isVisible() && !app.window()->isMinimized(), 10000);
+        JOURNEY_VERIFY(app, app.window()->isVisible() && !app.window()->isMinimized());
     }
 
     void renamed()
     {
         LoopbackController enclosure;
         JourneyApp app(JourneyApp::controllerOptions(enclosure));
-        QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(), 60000);
+        JOURNEY_VERIFY(app, app.showsDashboard());
         MainPage *page = app.mainPage();
         QAction *rename = nullptr;
         for (QAction *action : page->actionMenu()->actions())
@@ -122,7 +122,7 @@ private slots:
                      { QStringLiteral("name"), QStringLiteral("Café-Müller-倉庫データ-Zentrale") }),
                  QString());
         JourneyApp app(JourneyApp::controllerOptions(enclosure));
-        QTRY_VERIFY_WITH_TIMEOUT(raidPageShown(app), 60000);
+        JOURNEY_VERIFY(app, raidPageShown(app));
         const QString name = QStringLiteral("Café-Müller-倉庫データ-Zentrale");
         MainPage *page = app.mainPage();
         QCOMPARE(page->deviceSelector()->currentText(), name + QStringLiteral(" #1"));
@@ -136,9 +136,9 @@ private slots:
                  qPrintable(shown));
         QVERIFY2(selector->toolTip().contains(name), qPrintable(selector->toolTip()));
         // The page's name cell: the name above "RAID Group 1".
-        QTRY_VERIFY_WITH_TIMEOUT(shownCellText(raidPageShown(app)->table(), 0, RaidColumn::Name)
-                                     .startsWith(QStringLiteral("Café-Mül")),
-                                 10000);
+        JOURNEY_VERIFY(app,
+                       shownCellText(raidPageShown(app)->table(), 0, RaidColumn::Name)
+                           .startsWith(QStringLiteral("Café-Mül")));
         QLabel *overview = OverviewBlock::statusLabel(page->overviewBox(0));
         QVERIFY(overview);
         // The sidebar's title, whole or shortened with the whole name in its tooltip.
@@ -151,16 +151,15 @@ private slots:
     {
         LoopbackController enclosure;
         JourneyApp app(JourneyApp::controllerOptions(enclosure));
-        QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(), 60000);
+        JOURNEY_VERIFY(app, app.showsDashboard());
         enclosure.setPlugged(false);
-        QTRY_COMPARE_WITH_TIMEOUT(app.window()->getCurrentPageType(), int(RuriRerPage::NoDevicePageType),
-                                  60000);
+        JOURNEY_COMPARE(app, app.window()->getCurrentPageType(), int(RuriRerPage::NoDevicePageType));
         QCOMPARE(app.api()->getControllerNumber(), 0);
         // The advice names the enclosure's network link and the discovery's port, not only cables.
         QVERIFY2(app.noDeviceAdvice().contains(QStringLiteral("UDP port 8097")),
                  qPrintable(app.noDeviceAdvice()));
         enclosure.setPlugged(true);
-        QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(), 60000);
+        JOURNEY_VERIFY(app, app.showsDashboard());
         QCOMPARE(app.mainPage()->deviceSelector()->currentText(), QStringLiteral("KV-518CT-Office #1"));
     }
 
@@ -175,19 +174,18 @@ private slots:
         JourneyApp app(JourneyApp::controllerOptions(enclosure));
         // The period runs out on the program's clock, whenever the search began it.
         const int ended = LoopbackController::periodsEnded();
-        QTRY_VERIFY_WITH_TIMEOUT((app.clock().advance(60000), LoopbackController::periodsEnded() > ended),
-                                 60000);
+        JOURNEY_VERIFY(app, (app.clock().advance(60000), LoopbackController::periodsEnded() > ended));
         QVERIFY(!app.showsDashboard());
         enclosure.setPlugged(true);
-        QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(), 60000);
+        JOURNEY_VERIFY(app, app.showsDashboard());
 
         const int seen = enclosure.seenUnplugged();
         enclosure.setPlugged(false);
         // The window leaves the dashboard once the poller finds the enclosure silent, which may come before
         // the detector's next look at the links: a link it never saw go is not searched anew on its return.
-        QTRY_VERIFY_WITH_TIMEOUT(app.window()->getCurrentPageType() == RuriRerPage::NoDevicePageType
-                                     && enclosure.seenUnplugged() > seen,
-                                 60000);
+        JOURNEY_VERIFY(app,
+                       app.window()->getCurrentPageType() == RuriRerPage::NoDevicePageType
+                           && enclosure.seenUnplugged() > seen);
         QCOMPARE(
             EnclosureSimulation::applyControlWords(*enclosure.sim(), { QStringLiteral("finder-silent") }),
             QString());
@@ -195,14 +193,13 @@ private slots:
         const int endedBefore = LoopbackController::periodsEnded();
         enclosure.setPlugged(true);
         // Its link is searched again, and asked until its period is over.
-        QTRY_VERIFY_WITH_TIMEOUT(enclosure.finder().queries() > queries, 60000);
-        QTRY_VERIFY_WITH_TIMEOUT(
-            (app.clock().advance(60000), LoopbackController::periodsEnded() > endedBefore), 60000);
+        JOURNEY_VERIFY(app, enclosure.finder().queries() > queries);
+        JOURNEY_VERIFY(app, (app.clock().advance(60000), LoopbackController::periodsEnded() > endedBefore));
         QVERIFY(!app.showsDashboard());
         QCOMPARE(
             EnclosureSimulation::applyControlWords(*enclosure.sim(), { QStringLiteral("finder-answer") }),
             QString());
-        QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(), 60000);
+        JOURNEY_VERIFY(app, app.showsDashboard());
         QCOMPARE(app.mainPage()->deviceSelector()->currentText(), QStringLiteral("KV-518CT-Office #1"));
     }
 
@@ -249,7 +246,7 @@ private slots:
         });
         JourneyApp app(JourneyApp::controllerOptions(enclosure));
         const int before = app.loggedCodes().size();
-        QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(), 60000);
+        JOURNEY_VERIFY(app, app.showsDashboard());
         // Its progress reports came.
         QVERIFY(twoMorePasses(enclosure));
         QVERIFY(twoMorePasses(enclosure));
@@ -259,7 +256,7 @@ private slots:
             else
                 sim.storage.advanceTasks(100);
         });
-        QTRY_VERIFY_WITH_TIMEOUT(app.loggedCodes(before).contains(ended), 60000);
+        JOURNEY_VERIFY(app, app.loggedCodes(before).contains(ended));
         QVERIFY(twoMorePasses(enclosure));
         QCOMPARE(app.loggedCodes(before).count(started), startsLogged);
         QCOMPARE(app.loggedCodes(before).count(ended), 1);
@@ -278,19 +275,18 @@ private slots:
             sim.storage.addLun(sim.storage.addPool(5, { 1, 2, 3 }), QStringLiteral("LUN_1"), 500);
         });
         JourneyApp app(JourneyApp::controllerOptions(enclosure));
-        QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(), 60000);
+        JOURNEY_VERIFY(app, app.showsDashboard());
         QVERIFY(twoMorePasses(enclosure));
         const int before = app.loggedCodes().size();
         enclosure.setPlugged(false);
-        QTRY_COMPARE_WITH_TIMEOUT(app.window()->getCurrentPageType(), int(RuriRerPage::NoDevicePageType),
-                                  60000);
+        JOURNEY_COMPARE(app, app.window()->getCurrentPageType(), int(RuriRerPage::NoDevicePageType));
         enclosure.sim()->withState([&](EnclosureSim &sim) {
             sim.storage.pullDisk(3);
             sim.storage.insertDisk(3, 1000 * Model::GiB);
         });
         enclosure.setPlugged(true);
-        QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(), 60000);
-        QTRY_VERIFY_WITH_TIMEOUT(app.loggedCodes(before).contains(11), 60000);
+        JOURNEY_VERIFY(app, app.showsDashboard());
+        JOURNEY_VERIFY(app, app.loggedCodes(before).contains(11));
         QVERIFY(twoMorePasses(enclosure));
         QCOMPARE(app.loggedCodes(before).count(11), 1);
     }

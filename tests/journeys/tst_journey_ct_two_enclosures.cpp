@@ -171,7 +171,7 @@ private slots:
         {
             JourneyApp app(JourneyApp::controllerOptions(both));
             // Both listed, each under its own name and number.
-            QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(2), kLongMs);
+            JOURNEY_VERIFY(app, app.showsDashboard(2));
             QVERIFY(selectorItemOf(app, *first) >= 0 && selectorItemOf(app, *second) >= 0);
             QVERIFY(placeOf(app, *first) >= 0 && placeOf(app, *second) >= 0);
 
@@ -180,8 +180,8 @@ private slots:
                 BoxRecorder boxes(app);
                 const int before = app.loggedRows().size();
                 const bool told = tell(enclosure, { { QStringLiteral("pull"), QStringLiteral("1") } })
-                    && QTest::qWaitFor([&] { return !rowsOf(app, enclosure, before).isEmpty(); }, kLongMs)
-                    && QTest::qWaitFor([&] { return !boxes.saying(enclosure.name()).isEmpty(); }, kLongMs);
+                    && app.reachedWhileWorking([&] { return !rowsOf(app, enclosure, before).isEmpty(); })
+                    && app.reachedWhileWorking([&] { return !boxes.saying(enclosure.name()).isEmpty(); });
                 if (!told)
                     qWarning("boxes: %s", qPrintable(boxes.boxes().join(QStringLiteral(" | "))));
                 app.answers().clearAnswers();
@@ -192,20 +192,20 @@ private slots:
             // The second's spare page is open when the first's link goes; Apply there is the second's.
             QComboBox *selector = app.mainPage()->deviceSelector();
             selector->setCurrentIndex(selectorItemOf(app, *second));
-            QTRY_VERIFY_WITH_TIMEOUT(raidPageShown(app), kLongMs);
+            JOURNEY_VERIFY(app, raidPageShown(app));
             SpareSettingPage *spares = nullptr;
-            QTRY_VERIFY_WITH_TIMEOUT(
+            JOURNEY_VERIFY(
+                app,
                 (app.mainPage()->tabButton(MainPage::PageSpare)->click(),
                  spares = qobject_cast<SpareSettingPage *>(app.mainPage()->subPage(MainPage::PageSpare)))
-                    && app.mainPage()->currentSubPage() == spares && spares->raidBlocks().size() == 1,
-                kLongMs);
+                    && app.mainPage()->currentSubPage() == spares && spares->raidBlocks().size() == 1);
             QAction *toGroup = nullptr;
-            QTRY_VERIFY_WITH_TIMEOUT(
-                (toGroup = spareChoice(spares, 3, QStringLiteral("Dedicated: RAID Group 1"))), kLongMs);
+            JOURNEY_VERIFY(app,
+                           (toGroup = spareChoice(spares, 3, QStringLiteral("Dedicated: RAID Group 1"))));
             toGroup->trigger();
             const int beforeLoss = app.loggedRows().size();
             first->setPlugged(false);
-            QTRY_VERIFY_WITH_TIMEOUT(!app.api()->isDeviceExisted(first->serial()), kLongMs);
+            JOURNEY_VERIFY(app, !app.api()->isDeviceExisted(first->serial()));
             QCOMPARE(app.mainPage()->currentSubPage(), spares);
             app.answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes")));
             spares->applyButton()->click();
@@ -218,8 +218,7 @@ private slots:
             // The first is back: its arrival is logged once; then a disk pulled from it is told under its
             // name.
             first->setPlugged(true);
-            QTRY_VERIFY_WITH_TIMEOUT(app.api()->isDeviceExisted(first->serial()) && app.showsDashboard(2),
-                                     kLongMs);
+            JOURNEY_VERIFY(app, app.api()->isDeviceExisted(first->serial()) && app.showsDashboard(2));
             QVERIFY(twoMorePasses(*first));
             QCOMPARE(rowsOf(app, *first, beforeLoss, kConnected).size(), 1);
             QVERIFY(rowsOf(app, *second, beforeLoss, kConnected).isEmpty());
@@ -228,11 +227,11 @@ private slots:
             // second): Apply says that the first left and nothing was changed, and sends nothing to either.
             selector->setCurrentIndex(selectorItemOf(app, *first));
             RaidConfigPage *raid = nullptr;
-            QTRY_VERIFY_WITH_TIMEOUT(
+            JOURNEY_VERIFY(
+                app,
                 (app.mainPage()->tabButton(MainPage::PageRaid)->click(),
                  (raid = raidPageShown(app))
-                     && app.mainPage()->deviceSelector()->currentIndex() == selectorItemOf(app, *first)),
-                kLongMs);
+                     && app.mainPage()->deviceSelector()->currentIndex() == selectorItemOf(app, *first)));
             const QString firstName = selector->itemText(selectorItemOf(app, *first));
             const int speedsBefore = first->sim()->requestsTo(kRebuildSpeed).size()
                 + second->sim()->requestsTo(kRebuildSpeed).size();
@@ -243,7 +242,7 @@ private slots:
                 if (!priority)
                     return int(QDialog::Rejected);
                 first->setPlugged(false);
-                if (!QTest::qWaitFor([&] { return !app.api()->isDeviceExisted(first->serial()); }, kLongMs))
+                if (!app.reachedWhileWorking([&] { return !app.api()->isDeviceExisted(first->serial()); }))
                     return int(QDialog::Rejected);
                 priority->priorityList()->setCurrentIndex(priority->priorityList()->currentIndex() == 0 ? 1
                                                                                                         : 0);
@@ -253,7 +252,7 @@ private slots:
             });
             app.answers().enqueue(JourneyApp::keepTexts(&told));
             QVERIFY(chooseRaidAction(raid, 0, QStringLiteral("Edit Resync Priority")));
-            QTRY_VERIFY_WITH_TIMEOUT(priorityApplied && !told.isEmpty(), kLongMs);
+            JOURNEY_VERIFY(app, priorityApplied && !told.isEmpty());
             QVERIFY2(told.join(QLatin1Char(' '))
                          .contains(firstName.toHtmlEscaped()
                                    + QStringLiteral(" is no longer connected, so nothing was changed.")),
@@ -263,8 +262,7 @@ private slots:
                      speedsBefore);
             app.answers().clearAnswers();
             first->setPlugged(true);
-            QTRY_VERIFY_WITH_TIMEOUT(app.api()->isDeviceExisted(first->serial()) && app.showsDashboard(2),
-                                     kLongMs);
+            JOURNEY_VERIFY(app, app.api()->isDeviceExisted(first->serial()) && app.showsDashboard(2));
             QVERIFY(pull(*first));
             QVERIFY(rowsNameTheirOwn(app, both, 0));
 
@@ -275,12 +273,12 @@ private slots:
                 enclosure->setAnswering(false);
                 enclosure->setPlugged(false);
             }
-            QTRY_VERIFY_WITH_TIMEOUT(app.window()->deviceCount() == 0 && first->seenUnplugged() > firstSeen
-                                         && second->seenUnplugged() > secondSeen,
-                                     kLongMs);
+            JOURNEY_VERIFY(app,
+                           app.window()->deviceCount() == 0 && first->seenUnplugged() > firstSeen
+                               && second->seenUnplugged() > secondSeen);
             for (LoopbackController *enclosure : { first.get(), second.get() })
                 enclosure->setPlugged(true);
-            QTRY_VERIFY_WITH_TIMEOUT(LoopbackController::searches() == 2, kLongMs);
+            JOURNEY_VERIFY(app, LoopbackController::searches() == 2);
             leaving.start();
         }
         QVERIFY(leaving.elapsed() < JourneyApp::kExitBoundMs);
@@ -297,25 +295,25 @@ private slots:
         std::unique_ptr<LoopbackController> first = mirroredEnclosure(0);
         std::unique_ptr<LoopbackController> second = mirroredEnclosure(1);
         JourneyApp app(JourneyApp::controllerOptions({ first.get(), second.get() }));
-        QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(2), kLongMs);
+        JOURNEY_VERIFY(app, app.showsDashboard(2));
         QVERIFY(twoMorePasses(*second));
         const int before = app.loggedRows().size();
         QVERIFY(tell(*first, { { QStringLiteral("hold"), QStringLiteral("/"), QStringLiteral("600000") } }));
-        QTRY_VERIFY_WITH_TIMEOUT(!rowsOf(app, *first, before, kNotAnswering).isEmpty(), kSilentMs);
+        JOURNEY_VERIFY2_STILL(app, !rowsOf(app, *first, before, kNotAnswering).isEmpty(), QString(),
+                              kSilentMs);
 
         ListingWatch listing(app, *second, *first);
         // Each change counted from the moment the program has it: discovery has dropped or found the link.
         auto toldWithin = [&](bool plugged, const char *what) {
             second->setPlugged(plugged);
-            if (!QTest::qWaitFor(
-                    [&] { return app.api()->getCTDevIPPortInfo().contains(second->address()) == plugged; },
-                    kLongMs)) {
+            if (!app.reachedWhileWorking(
+                    [&] { return app.api()->getCTDevIPPortInfo().contains(second->address()) == plugged; })) {
                 qWarning("%s: discovery never saw it", what);
                 return false;
             }
             const ListingWatch::Mark known = listing.now();
             ListingWatch::Mark told;
-            if (!QTest::qWaitFor([&] { return listing.changeAfter(known, &told); }, kSilentMs)) {
+            if (!app.reachedWhileWorking([&] { return listing.changeAfter(known, &told); }, kSilentMs)) {
                 qWarning("%s: never reported", what);
                 return false;
             }
@@ -332,11 +330,11 @@ private slots:
             return true;
         };
         QVERIFY(toldWithin(false, "gone"));
-        QTRY_VERIFY_WITH_TIMEOUT(!rowsOf(app, *second, before, kDisconnected).isEmpty(), kLongMs);
+        JOURNEY_VERIFY(app, !rowsOf(app, *second, before, kDisconnected).isEmpty());
         QVERIFY(toldWithin(true, "back"));
-        QTRY_VERIFY_WITH_TIMEOUT(!rowsOf(app, *second, before, kConnected).isEmpty()
-                                     && !rowsOf(app, *second, before, kConnectedOverBus).isEmpty(),
-                                 kLongMs);
+        JOURNEY_VERIFY(app,
+                       !rowsOf(app, *second, before, kConnected).isEmpty()
+                           && !rowsOf(app, *second, before, kConnectedOverBus).isEmpty());
         QCOMPARE(rowsOf(app, *second, before, kDisconnected).size(), 1);
         QCOMPARE(rowsOf(app, *second, before, kConnected).size(), 1);
         // The silent one is listed all along, and never told gone; once it answers its probe, its full look
@@ -344,8 +342,8 @@ private slots:
         QVERIFY(rowsOf(app, *first, before, kDisconnected).isEmpty());
         QVERIFY(app.api()->isDeviceExisted(first->serial()));
         QVERIFY(tell(*first, { { QStringLiteral("clear") } }));
-        QTRY_VERIFY_WITH_TIMEOUT(!rowsOf(app, *first, before, kAnsweringAgain).isEmpty(), kLongMs);
-        QTRY_VERIFY_WITH_TIMEOUT(app.api()->isAnswering(first->serial()), kLongMs);
+        JOURNEY_VERIFY(app, !rowsOf(app, *first, before, kAnsweringAgain).isEmpty());
+        JOURNEY_VERIFY(app, app.api()->isAnswering(first->serial()));
     }
 
     // A device on the second link starts answering with the first enclosure's identity: the window keeps to
@@ -364,10 +362,10 @@ private slots:
         twin->setAnswering(false);
         JourneyApp app(JourneyApp::controllerOptions({ first.get(), copy.get(), twin.get() }));
         BoxRecorder boxes(app);
-        QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(1) && placeOf(app, *first) >= 0, kLongMs);
+        JOURNEY_VERIFY(app, app.showsDashboard(1) && placeOf(app, *first) >= 0);
         copy->setAnswering(true);
         const QString link = QStringLiteral("network link %1");
-        QTRY_VERIFY_WITH_TIMEOUT(!boxes.saying(link.arg(QStringLiteral("lo-2"))).isEmpty(), kLongMs);
+        JOURNEY_VERIFY(app, !boxes.saying(link.arg(QStringLiteral("lo-2"))).isEmpty());
         QVERIFY(twoMorePasses(*first));
         QVERIFY(twoMorePasses(*first));
         const QStringList told = boxes.saying(link.arg(QStringLiteral("lo-2")));
@@ -381,8 +379,8 @@ private slots:
         // The twin is found beside it (its own MAC), but the window keeps to the first under that serial,
         // and says so once, naming both links.
         twin->setAnswering(true);
-        QTRY_VERIFY_WITH_TIMEOUT(app.api()->getCTDevIPPortInfo().contains(twin->address()), kLongMs);
-        QTRY_VERIFY_WITH_TIMEOUT(!boxes.saying(link.arg(QStringLiteral("lo-3"))).isEmpty(), kLongMs);
+        JOURNEY_VERIFY(app, app.api()->getCTDevIPPortInfo().contains(twin->address()));
+        JOURNEY_VERIFY(app, !boxes.saying(link.arg(QStringLiteral("lo-3"))).isEmpty());
         QVERIFY(twoMorePasses(*first));
         QVERIFY(twoMorePasses(*first));
         const QStringList twinTold = boxes.saying(link.arg(QStringLiteral("lo-3")));
@@ -397,7 +395,7 @@ private slots:
 
         const int before = app.loggedRows().size();
         QVERIFY(tell(*first, { { QStringLiteral("pull"), QStringLiteral("1") } }));
-        QTRY_VERIFY_WITH_TIMEOUT(!rowsOf(app, *first, before).isEmpty(), kLongMs);
+        JOURNEY_VERIFY(app, !rowsOf(app, *first, before).isEmpty());
         QVERIFY(rowsNameTheirOwn(app, { first.get() }, 0));
         app.answers().clearAnswers();
     }

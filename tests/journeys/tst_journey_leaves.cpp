@@ -60,14 +60,13 @@ class TestJourneyLeaves : public QObject
     /// otherwise.
     static RaidConfigPage *emptyRaidPage(JourneyApp &app)
     {
-        if (!QTest::qWaitFor([&app] { return app.showsDashboard(1); }, kLongMs))
+        if (!app.reachedWhileWorking([&app] { return app.showsDashboard(1); }))
             return nullptr;
         MainPage *page = app.mainPage();
         page->tabButton(MainPage::PageRaid)->click();
         auto *raid = qobject_cast<RaidConfigPage *>(page->subPage(MainPage::PageRaid));
-        const bool ready = QTest::qWaitFor(
-            [&] { return raid && page->currentSubPage() == raid && raid->createButton()->isEnabled(); },
-            kLongMs);
+        const bool ready = app.reachedWhileWorking(
+            [&] { return raid && page->currentSubPage() == raid && raid->createButton()->isEnabled(); });
         return ready ? raid : nullptr;
     }
 
@@ -76,13 +75,13 @@ class TestJourneyLeaves : public QObject
     static void expectEnded(JourneyApp &app, const QStringList &texts, const QString &enclosure,
                             const QString &operation)
     {
-        QTRY_VERIFY_WITH_TIMEOUT(!texts.isEmpty(), kLongMs);
+        JOURNEY_VERIFY(app, !texts.isEmpty());
         const QString said = texts.join(QLatin1Char('\n'));
         QVERIFY2(said.contains(QStringLiteral("%1 was disconnected while the RAID group was being %2.")
                                    .arg(enclosure, operation)),
                  qPrintable(said));
         // The backdrop closes queued after the box was answered.
-        QTRY_VERIFY_WITH_TIMEOUT(!app.window()->isProgressWindowVisible(), kLongMs);
+        JOURNEY_VERIFY(app, !app.window()->isProgressWindowVisible());
         QVERIFY(app.window()->progressWindow()->progressMessage()->isHidden());
     }
 
@@ -105,13 +104,12 @@ private slots:
         JourneyApp app(BridgeEnclosures::windowOptions());
         looks.emplace();
         app.clock().setRealWaitCapMs(5);
-        QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(plugged.size()), kLongMs);
+        JOURNEY_VERIFY(app, app.showsDashboard(plugged.size()));
         MainPage *page = app.mainPage();
         page->deviceSelector()->setCurrentIndex(page->deviceSelector()->findText(QStringLiteral("KV-73 #1")));
         page->tabButton(MainPage::PageRaid)->click();
         auto *raid = qobject_cast<RaidConfigPage *>(page->subPage(MainPage::PageRaid));
-        QTRY_VERIFY_WITH_TIMEOUT(raid && page->currentSubPage() == raid && raid->createButton()->isEnabled(),
-                                 kLongMs);
+        JOURNEY_VERIFY(app, raid && page->currentSubPage() == raid && raid->createButton()->isEnabled());
 
         // The user creates a RAID 0 group and pulls the cable while the window waits to see it.
         QVERIFY(enclosures.unplugWhenConfigured(0));
@@ -140,7 +138,7 @@ private slots:
         // The creation was confirmed in the click; the box that ends it may come as soon as events run.
         QStringList texts;
         app.answers().enqueue(JourneyApp::keepTexts(&texts));
-        QTRY_COMPARE_WITH_TIMEOUT(accepted->load(), 1, kLongMs);
+        JOURNEY_COMPARE(app, accepted->load(), 1);
         expectEnded(app, texts, QStringLiteral("KV-73 #1"), QStringLiteral("created"));
         // The pulled cable is seen as a plain unplug is: a rescan and one retry, not thirty retries
         // that wait for the enclosure to come back.
@@ -148,10 +146,9 @@ private slots:
         const int looksAfterTheCableWent = looksAtReport->load() - looksAtResult->load();
         QVERIFY2(looksAfterTheCableWent <= 2, qPrintable(QString::number(looksAfterTheCableWent)));
         if (plugged.size() == 1)
-            QTRY_COMPARE_WITH_TIMEOUT(app.window()->getCurrentPageType(), int(RuriRerPage::NoDevicePageType),
-                                      kLongMs);
+            JOURNEY_COMPARE(app, app.window()->getCurrentPageType(), int(RuriRerPage::NoDevicePageType));
         else
-            QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(1), kLongMs);
+            JOURNEY_VERIFY(app, app.showsDashboard(1));
     }
 
     // RAID 10 over four disks, the cable pulled once the controller took the block and put back
@@ -174,13 +171,12 @@ private slots:
         raid->createButton()->click();
         QStringList texts;
         app.answers().enqueue(JourneyApp::keepTexts(&texts));
-        QTRY_VERIFY_WITH_TIMEOUT(accepted->load() >= 0, kLongMs);
-        QTRY_COMPARE_WITH_TIMEOUT(app.window()->getCurrentPageType(), int(RuriRerPage::NoDevicePageType),
-                                  kLongMs);
-        QTRY_VERIFY_WITH_TIMEOUT(!app.window()->isProgressWindowVisible(), kLongMs);
+        JOURNEY_VERIFY(app, accepted->load() >= 0);
+        JOURNEY_COMPARE(app, app.window()->getCurrentPageType(), int(RuriRerPage::NoDevicePageType));
+        JOURNEY_VERIFY(app, !app.window()->isProgressWindowVisible());
 
         QVERIFY(enclosures.replug(0));
-        QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(1), kLongMs);
+        JOURNEY_VERIFY(app, app.showsDashboard(1));
         const auto groups = [&app] {
             QStringList found;
             const _CONTROLLER_INFO info = app.window()->deviceInfo(0);
@@ -191,9 +187,9 @@ private slots:
             }
             return found;
         };
-        QTRY_COMPARE_WITH_TIMEOUT(groups(), QStringList { QStringLiteral("1/4") }, kLongMs);
+        JOURNEY_COMPARE(app, groups(), QStringList { QStringLiteral("1/4") });
         // The creation that began in the log ends there, once the enclosure is back: made.
-        QTRY_VERIFY_WITH_TIMEOUT(app.loggedCodes(before).contains(33), kLongMs);
+        JOURNEY_VERIFY(app, app.loggedCodes(before).contains(33));
         const QList<int> logged = app.loggedCodes(before);
         QStringList text;
         for (int code : logged)
@@ -232,10 +228,10 @@ private slots:
         app.answers().enqueue(createGroup(app, RURIRER_RAIDTYPE_RAID0, { 0, 1 }));
         raid->createButton()->click();
         // The reminder to format the new group follows its creation.
-        QTRY_VERIFY_WITH_TIMEOUT(
+        JOURNEY_VERIFY(
+            app,
             raidPageShown(app) && !app.window()->isProgressWindowVisible()
-                && !app.answers().presented().filter(QStringLiteral(":Format RAID Group")).isEmpty(),
-            kLongMs);
+                && !app.answers().presented().filter(QStringLiteral(":Format RAID Group")).isEmpty());
         const int before = app.loggedCodes().size();
 
         QVERIFY(enclosures.unplugWhenConfigured(0));
@@ -257,7 +253,7 @@ private slots:
             // The user reads the box while the enclosure comes back and the window reads it again.
             if (backWhileTold)
                 replugged = enclosures.replug(0)
-                    && QTest::qWaitFor([&] { return app.loggedCodes(before).contains(36); }, kLongMs);
+                    && app.reachedWhileWorking([&] { return app.loggedCodes(before).contains(36); });
             return answer;
         });
         // Back: the removal is concluded once, in the log and in a box, as the enclosure shows it.
@@ -269,8 +265,8 @@ private slots:
             QVERIFY(enclosures.replug(0));
         else
             QVERIFY(replugged);
-        QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(1) && app.loggedCodes(before).contains(36), kLongMs);
-        QTRY_VERIFY_WITH_TIMEOUT(!concluded.isEmpty(), kLongMs);
+        JOURNEY_VERIFY(app, app.showsDashboard(1) && app.loggedCodes(before).contains(36));
+        JOURNEY_VERIFY(app, !concluded.isEmpty());
         QVERIFY2(concluded.join(QLatin1Char('\n'))
                      .contains(QStringLiteral("KV-73 #1 is connected again, and it shows that the RAID group "
                                               "was removed.")),
@@ -279,7 +275,7 @@ private slots:
         const int presentedAfterConclusion = app.answers().presented().size();
         // A free disk pulled next is told in a pass after those that saw the enclosure back.
         QVERIFY(enclosures.pullDisk(0, 3));
-        QTRY_VERIFY_WITH_TIMEOUT(app.loggedCodes(before).contains(28), kLongMs);
+        JOURNEY_VERIFY(app, app.loggedCodes(before).contains(28));
         QStringList removals;
         for (const _EVENTLOG_DATA &row : app.loggedRows(before)) {
             if (row.MsgID == 36)
@@ -346,7 +342,7 @@ private slots:
             const auto loopAgain = qScopeGuard([] { JourneyApp::turnLoopAfterExit(); });
             app.answers().enqueue(createGroup(app, RURIRER_RAIDTYPE_RAID0, { 0, 1 }));
             raid->createButton()->click();
-            QTRY_VERIFY_WITH_TIMEOUT(quit && Qcommon::DialogPresenter::exitBegun(), kLongMs);
+            JOURNEY_VERIFY(app, quit && Qcommon::DialogPresenter::exitBegun());
             QVERIFY(!app.window()->isVisible());
         }
         // A new program: the bridge back end keeps nothing of the one that ended. (What it kept showed the
@@ -357,7 +353,7 @@ private slots:
         JourneyApp again(BridgeEnclosures::windowOptions());
         again.clock().setRealWaitCapMs(5);
         BoxRecorder boxes(again);
-        QTRY_VERIFY_WITH_TIMEOUT(again.showsDashboard(1), kLongMs);
+        JOURNEY_VERIFY(again, again.showsDashboard(1));
         const QString told
             = QStringLiteral("Zelk Halvenor ended while the RAID group was being created on KV-73 "
                              "#1. Now that it has been read again, the enclosure shows the new RAID group.");
@@ -375,7 +371,7 @@ private slots:
                  qPrintable(JourneyApp::codesText(logged)));
         QVERIFY2(boxes.saying(QStringLiteral("not known")).isEmpty(), qPrintable(boxes.boxes().join('\n')));
         const quint64 passes = again.window()->stateMonitor().passesBegun();
-        QTRY_VERIFY_WITH_TIMEOUT(again.window()->stateMonitor().passesBegun() >= passes + 2, kLongMs);
+        JOURNEY_VERIFY(again, again.window()->stateMonitor().passesBegun() >= passes + 2);
         QCOMPARE(boxes.saying(QStringLiteral("Zelk Halvenor ended")).size(), 1);
         QCOMPARE(again.loggedCodes(before).count(33), 1);
     }
@@ -387,10 +383,10 @@ private slots:
         config.withGroup = false;
         LoopbackController enclosure(config);
         JourneyApp app(JourneyApp::controllerOptions(enclosure));
-        QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(1), kLongMs);
+        JOURNEY_VERIFY(app, app.showsDashboard(1));
         MainPage *page = app.mainPage();
         auto *empty = qobject_cast<CreateRAIDPage *>(page->subPage(MainPage::PageRaid, true));
-        QTRY_VERIFY_WITH_TIMEOUT(empty && page->currentSubPage() == empty, kLongMs);
+        JOURNEY_VERIFY(app, empty && page->currentSubPage() == empty);
 
         // The enclosure leaves its new group out of its reports, so that the window cannot see the
         // creation end before the user pulls the cable. (A group listed under an id that is no number is
@@ -403,13 +399,12 @@ private slots:
         const auto accepted = followConfiguration(app);
         app.answers().enqueue(createGroup(app, RURIRER_RAIDTYPE_RAID5, { 0, 1, 2 }));
         empty->createButton()->click();
-        QTRY_COMPARE_WITH_TIMEOUT(accepted->load(), 1, kLongMs);
+        JOURNEY_COMPARE(app, accepted->load(), 1);
         QStringList texts;
         app.answers().enqueue(JourneyApp::keepTexts(&texts));
         enclosure.setPlugged(false);
         expectEnded(app, texts, QStringLiteral("KV-518CT-Office #1"), QStringLiteral("created"));
-        QTRY_COMPARE_WITH_TIMEOUT(app.window()->getCurrentPageType(), int(RuriRerPage::NoDevicePageType),
-                                  kLongMs);
+        JOURNEY_COMPARE(app, app.window()->getCurrentPageType(), int(RuriRerPage::NoDevicePageType));
     }
 };
 

@@ -287,16 +287,30 @@ bool JourneyApp::reachedWhileWorking(const std::function<bool()> &reached, qint6
     quint64 done = work();
     QElapsedTimer still;
     still.start();
-    while (!reached()) {
+    // Back as soon as it is reached: a caller that answers a dialog must not run on the events that follow.
+    while (!QTest::qWaitFor(reached, 20)) {
         if (work() != done) {
             done = work();
             still.restart();
         } else if (still.hasExpired(stillMs)) {
             return false;
         }
-        QTest::qWait(20);
     }
     return true;
+}
+
+bool JourneyApp::pollsPass(quint64 count)
+{
+    // Passes that began from now on and looked at the enclosures, and the window has read what they found:
+    // the poller's thread may run ahead of a window that a loaded machine runs slowly.
+    const StateMonitorThread &poller = window()->stateMonitor();
+    const quint64 looked = poller.passesBegun() + count;
+    quint64 posted = 0;
+    return reachedWhileWorking([&] {
+        if (!posted && poller.passesEnded() >= looked)
+            posted = poller.reportsPosted();
+        return posted && window()->reportsRead() >= posted;
+    });
 }
 
 QString JourneyApp::inFront()

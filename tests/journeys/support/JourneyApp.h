@@ -5,6 +5,7 @@
 #include "FakeClock.h"
 #include "ShellAssembly.h"
 
+#include <QTest>
 #include <QVector>
 
 #include <functional>
@@ -30,6 +31,9 @@ public:
     /// request's time-out) from one that does not, with room for ten times its own time on a loaded
     /// machine.
     static constexpr qint64 kExitBoundMs = 60000;
+    /// Real time a window may stand still before a wait for its own progress gives up (see
+    /// reachedWhileWorking()).
+    static constexpr qint64 kStillMs = 60000;
 
     /// @p startHidden: started as "halvdesk -h" is, else shown as the test harness shows it.
     explicit JourneyApp(const ShellAssembly::Options &options, bool startHidden = false);
@@ -70,7 +74,11 @@ public:
     /// window worked no more for @p stillMs of real time (it read no report of its poller and presented no
     /// dialog). However slowly a loaded machine runs the window, and however far the poller's thread runs
     /// ahead of it, only a window that stands still ends the wait without it.
-    bool reachedWhileWorking(const std::function<bool()> &reached, qint64 stillMs = 60000);
+    bool reachedWhileWorking(const std::function<bool()> &reached, qint64 stillMs = kStillMs);
+    /// Waits while the window's poller begins @p count more passes that look at the enclosures, and the
+    /// window reads what they found: what must not happen in them has had its chance however slowly a loaded
+    /// machine runs. False once the window stands still first.
+    bool pollsPass(quint64 count);
     /// The modal window in front of every other (its class and title), for a check's message; empty for none.
     static QString inFront();
 
@@ -118,3 +126,27 @@ private:
 };
 
 } // namespace halvdesk::test
+
+/// Checks that @p app reaches @p condition by its own work, however slowly a loaded machine runs it (see
+/// JourneyApp::reachedWhileWorking(), with @p stillMs); a failure names the condition, @p message (a QString
+/// or text) and the window in front.
+#define JOURNEY_VERIFY2_STILL(app, condition, message, stillMs)                                              \
+    QVERIFY2((app).reachedWhileWorking([&] { return bool(condition); }, stillMs),                            \
+             qPrintable(QStringLiteral(#condition "; ") + QString(message) + QStringLiteral("; in front: ")  \
+                        + halvdesk::test::JourneyApp::inFront()))
+#define JOURNEY_VERIFY2(app, condition, message)                                                             \
+    JOURNEY_VERIFY2_STILL(app, condition, message, halvdesk::test::JourneyApp::kStillMs)
+#define JOURNEY_VERIFY(app, condition) JOURNEY_VERIFY2(app, condition, QString())
+/// Checks that @p app's poller runs @p count more passes, read by the window (see JourneyApp::pollsPass()).
+#define JOURNEY_POLLS(app, count)                                                                            \
+    QVERIFY2((app).pollsPass(count),                                                                         \
+             qPrintable(QStringLiteral("the poller stood still; in front: ")                                 \
+                        + halvdesk::test::JourneyApp::inFront()))
+/// As JOURNEY_VERIFY, for a value that reaches @p expected; a failure shows both.
+#define JOURNEY_COMPARE(app, actual, expected)                                                               \
+    do {                                                                                                     \
+        if (!(app).reachedWhileWorking([&] { return (actual) == (expected); })) {                            \
+            qWarning("in front: %s", qPrintable(halvdesk::test::JourneyApp::inFront()));                     \
+            QCOMPARE(actual, expected);                                                                      \
+        }                                                                                                    \
+    } while (false)
