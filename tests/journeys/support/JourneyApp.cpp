@@ -287,8 +287,15 @@ bool JourneyApp::reachedWhileWorking(const std::function<bool()> &reached, qint6
     quint64 done = work();
     QElapsedTimer still;
     still.start();
+    // A window that keeps polling never stands still: a condition it never reaches fails after this bound,
+    // far beyond what any step takes on a loaded machine, rather than at the test runner's time-out.
+    constexpr qint64 kGiveUpMs = 10 * 60 * 1000;
+    QElapsedTimer total;
+    total.start();
     // Back as soon as it is reached: a caller that answers a dialog must not run on the events that follow.
     while (!QTest::qWaitFor(reached, 20)) {
+        if (total.hasExpired(qMax(kGiveUpMs, stillMs)))
+            return false;
         if (work() != done) {
             done = work();
             still.restart();
