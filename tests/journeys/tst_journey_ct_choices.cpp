@@ -50,7 +50,6 @@ using EnclosureSimulation::EnclosureSim;
 
 namespace {
 
-constexpr int kLongMs = 60000;
 /// The request that makes a disk an enclosure spare.
 const QString kEnclosureSpare = QStringLiteral("raid_enable_global_spare");
 

@@ -22,8 +22,6 @@ using EnclosureSimulation::EnclosureSim;
 
 namespace {
 
-constexpr int kLongMs = 60000;
-
 QString codesText(const QList<int> &codes)
 {
     QStringList texts;

@@ -22,8 +22,6 @@ using EnclosureSimulation::EnclosureSim;
 
 namespace {
 
-constexpr int kLongMs = 60000;
-
 /// One thing done to the enclosure and how the group's status then starts on the RAID page.
 struct Step
 {

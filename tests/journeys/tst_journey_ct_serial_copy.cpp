@@ -32,7 +32,6 @@ using EnclosureSimulation::RecordedRequest;
 
 namespace {
 
-constexpr int kLongMs = 60000;
 constexpr int kConnected = 1;
 constexpr int kDisconnected = 2;
 
