@@ -127,14 +127,14 @@ void toldOnceAtTheNextStart(LoopbackController &enclosure, const QString &told, 
 {
     JourneyApp again(JourneyApp::controllerOptions(enclosure));
     BoxRecorder boxes(again);
-    QTRY_VERIFY_WITH_TIMEOUT(again.showsDashboard(), kLongMs);
-    QTRY_VERIFY2_WITH_TIMEOUT(boxes.saying(told).size() == 1, qPrintable(boxes.boxes().join('\n')), kLongMs);
+    JOURNEY_VERIFY(again, again.showsDashboard());
+    JOURNEY_VERIFY2(again, boxes.saying(told).size() == 1, qPrintable(boxes.boxes().join('\n')));
     QVERIFY2(boxes.saying(QStringLiteral("not known")).isEmpty(), qPrintable(boxes.boxes().join('\n')));
     const QList<int> codes = again.loggedCodes(loggedBefore);
     QVERIFY2(codes.count(code) == count, qPrintable(listed(codes)));
     // Told once: a later pass says nothing more of it.
     const quint64 passes = again.window()->stateMonitor().passesBegun();
-    QTRY_VERIFY_WITH_TIMEOUT(again.window()->stateMonitor().passesBegun() >= passes + 2, kLongMs);
+    JOURNEY_VERIFY(again, again.window()->stateMonitor().passesBegun() >= passes + 2);
     QCOMPARE(boxes.saying(QStringLiteral("Zelk Halvenor ended")).size(), 1);
     QCOMPARE(again.loggedCodes(loggedBefore).count(code), count);
 }
@@ -595,7 +595,7 @@ private slots:
 
         JourneyApp again(JourneyApp::controllerOptions(enclosure));
         BoxRecorder boxes(again);
-        QTRY_VERIFY_WITH_TIMEOUT(again.showsDashboard(), kLongMs);
+        JOURNEY_VERIFY(again, again.showsDashboard());
         const QString told = migration
             ? QStringLiteral(
                 "Zelk Halvenor ended while RAID Group 1 on KV-518CT-Office #1 was being migrated. Now "
@@ -603,25 +603,23 @@ private slots:
             : QStringLiteral(
                 "Zelk Halvenor ended while RAID Group 1 on KV-518CT-Office #1 was being expanded. Now "
                 "that it has been read again, the enclosure shows the expansion.");
-        QTRY_VERIFY2_WITH_TIMEOUT(boxes.saying(told).size() == 1, qPrintable(boxes.boxes().join('\n')),
-                                  kLongMs);
+        JOURNEY_VERIFY2(again, boxes.saying(told).size() == 1, qPrintable(boxes.boxes().join('\n')));
         if (!overBeforeTheStart)
             endTask();
         // Its start, its end and its failure; those of a synchronisation of the enclosure's own.
         const QList<int> codes
             = migration ? QList<int> { 83, 81, 84, 80, 78 } : QList<int> { 87, 85, 88, 80, 78 };
-        QTRY_VERIFY2_WITH_TIMEOUT(again.loggedCodes(loggedBefore).contains(codes[1]),
-                                  qPrintable(JourneyApp::codesText(again.loggedCodes(loggedBefore))),
-                                  kLongMs);
+        JOURNEY_VERIFY2(again, again.loggedCodes(loggedBefore).contains(codes[1]),
+                        qPrintable(JourneyApp::codesText(again.loggedCodes(loggedBefore))));
         // The volume took what the pool grew by, in whole GiB as volumes are sized.
-        QTRY_VERIFY_WITH_TIMEOUT(PoolBytes::of(enclosure).volume > before.volume, kLongMs);
+        JOURNEY_VERIFY(again, PoolBytes::of(enclosure).volume > before.volume);
         const PoolBytes after = PoolBytes::of(enclosure);
         constexpr quint64 GiB = quint64(1) << 30;
         QVERIFY(after.pool > before.pool);
         QCOMPARE(after.volume, before.volume + (after.pool - before.pool) / GiB * GiB);
         // Told once: a later pass says and logs nothing more of it.
         const quint64 passes = again.window()->stateMonitor().passesBegun();
-        QTRY_VERIFY_WITH_TIMEOUT(again.window()->stateMonitor().passesBegun() >= passes + 2, kLongMs);
+        JOURNEY_VERIFY(again, again.window()->stateMonitor().passesBegun() >= passes + 2);
         const QList<int> logged = again.loggedCodesAmong(codes, loggedBefore);
         QVERIFY2(logged == codes.mid(0, 2), qPrintable(JourneyApp::codesText(logged)));
         QCOMPARE(boxes.saying(QStringLiteral("Zelk Halvenor ended")).size(), 1);
@@ -663,8 +661,7 @@ private slots:
         {
             JourneyApp again(JourneyApp::controllerOptions(enclosure));
             BoxRecorder boxes(again, [&settings] { settings.take(); });
-            QTRY_VERIFY2_WITH_TIMEOUT(boxes.saying(told).size() == 1, qPrintable(boxes.boxes().join('\n')),
-                                      kLongMs);
+            JOURNEY_VERIFY2(again, boxes.saying(told).size() == 1, qPrintable(boxes.boxes().join('\n')));
             QVERIFY2(boxes.boxes().first().contains(unknown), qPrintable(boxes.boxes().join('\n')));
             QCOMPARE(again.loggedCodes(loggedBefore).count(53), 1);
         }
@@ -672,11 +669,10 @@ private slots:
 
         JourneyApp after(JourneyApp::controllerOptions(enclosure));
         BoxRecorder boxes(after);
-        QTRY_VERIFY2_WITH_TIMEOUT(boxes.saying(told).size() == 1, qPrintable(boxes.boxes().join('\n')),
-                                  kLongMs);
+        JOURNEY_VERIFY2(after, boxes.saying(told).size() == 1, qPrintable(boxes.boxes().join('\n')));
         // A later pass says and logs nothing more of it.
         const quint64 passes = after.window()->stateMonitor().passesBegun();
-        QTRY_VERIFY_WITH_TIMEOUT(after.window()->stateMonitor().passesBegun() >= passes + 2, kLongMs);
+        JOURNEY_VERIFY(after, after.window()->stateMonitor().passesBegun() >= passes + 2);
         QCOMPARE(boxes.saying(QStringLiteral("Zelk Halvenor ended")).size(), 1);
         QVERIFY2(boxes.saying(unknown).isEmpty(), qPrintable(boxes.boxes().join('\n')));
         QCOMPARE(after.loggedCodes(loggedBefore).count(53), 1);
@@ -752,13 +748,13 @@ private slots:
 
         JourneyApp again(JourneyApp::controllerOptions(enclosure));
         BoxRecorder boxes(again);
-        QTRY_VERIFY_WITH_TIMEOUT(again.showsDashboard(), kLongMs);
+        JOURNEY_VERIFY(again, again.showsDashboard());
         const QString told
             = QStringLiteral("Zelk Halvenor ended while the RAID group was being created on "
                              "KV-518CT-Office #1. Now that it has been read again, the enclosure shows "
                              "the new RAID group.");
-        QTRY_COMPARE_WITH_TIMEOUT(boxes.saying(told).size(), 1, kLongMs);
-        QTRY_COMPARE_WITH_TIMEOUT(boxes.saying(QStringLiteral("Format RAID Group")).size(), 1, kLongMs);
+        JOURNEY_COMPARE(again, boxes.saying(told).size(), 1);
+        JOURNEY_COMPARE(again, boxes.saying(QStringLiteral("Format RAID Group")).size(), 1);
         const QList<int> codes = again.loggedCodes(loggedBefore);
         QVERIFY2(codes.count(32) == 1 && codes.count(33) == 1 && !codes.contains(34)
                      && codes.indexOf(32) < codes.indexOf(33),
@@ -766,7 +762,7 @@ private slots:
         QVERIFY2(boxes.saying(QStringLiteral("not known")).isEmpty(), qPrintable(boxes.boxes().join('\n')));
         // Told once: a later pass says nothing more of it.
         const quint64 passes = again.window()->stateMonitor().passesBegun();
-        QTRY_VERIFY_WITH_TIMEOUT(again.window()->stateMonitor().passesBegun() >= passes + 2, kLongMs);
+        JOURNEY_VERIFY(again, again.window()->stateMonitor().passesBegun() >= passes + 2);
         QCOMPARE(boxes.saying(QStringLiteral("Zelk Halvenor ended")).size(), 1);
         QCOMPARE(again.loggedCodes(loggedBefore).count(33), 1);
     }
