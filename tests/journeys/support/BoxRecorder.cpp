@@ -21,6 +21,10 @@ DialogAnswerer::Answer BoxRecorder::answer(const std::shared_ptr<State> &state)
 {
     return [state](QDialog *dialog) {
         state->app->answers().enqueue(answer(state));
+        // The search's busy box shows only once a real-time bound passed (a loaded machine): no box of the
+        // window's to tell or hold, and gone as the DialogAnswerer lets such waits pass.
+        if (qstrcmp(dialog->metaObject()->className(), "WaitingDialog") == 0)
+            return int(QDialog::Rejected);
         QStringList texts;
         const int result = JourneyApp::keepTexts(&texts)(dialog);
         texts.removeAll(QString());
