@@ -90,9 +90,20 @@ CutChange ApplyWorker::cutChange() const
 
 bool ApplyWorker::madeOnceAnswered()
 {
-    return m_listedWhenSent
-        && ApplyHelper::followLostAnswer(m_sent, [this](bool awaited) { emit enclosureAwaited(awaited); })
-        == CutChange::Shown::Made;
+    if (!m_listedWhenSent)
+        return false;
+    bool unanswered = false;
+    const CutChange::Shown shown = ApplyHelper::followLostAnswer(
+        m_sent, [this](bool awaited) { emit enclosureAwaited(awaited); }, &unanswered);
+    if (unanswered)
+        m_unanswered.store(true);
+    return shown == CutChange::Shown::Made;
+}
+
+void ApplyWorker::leaveUnanswered(const CutChange &change)
+{
+    amendSent(change);
+    m_unanswered.store(true);
 }
 
 void ApplyWorker::amendSent(const CutChange &change)
@@ -146,6 +157,9 @@ void ApplyHelper::runThread(QObject *worker, QThread *thread, const CutChange &c
     }
     // Whatever ended the dialog, the result is read only after the thread has finished.
     thread->wait();
+    // Handed over while still under way: kept on disk throughout.
+    if (auto *apply = qobject_cast<ApplyWorker *>(worker); apply && apply->isUnanswered())
+        handOverUnanswered(apply->m_sent);
     delete waiting;
     worker->deleteLater();
     thread->deleteLater();
@@ -182,6 +196,12 @@ void ApplyHelper::abandon(QThread *thread)
     QObject::connect(thread, &QThread::finished, [] { --abandonedCount; });
 }
 
+void ApplyHelper::handOverUnanswered(const CutChange &change)
+{
+    if (MainWindowWidgetServices *host = MainWindowWidgetServices::instance())
+        host->awaitAnswerTo(change);
+}
+
 void ApplyHelper::writeLog(const QString &deviceId, uint code, quint8 value, quint8 extra)
 {
     if (MainWindowWidgetServices *host = MainWindowWidgetServices::instance())
@@ -194,10 +214,13 @@ void ApplyHelper::refreshDevice()
         host->refreshDevice();
 }
 
-bool ApplyHelper::followUntilAnswered(const QString &deviceId, const std::function<void(bool)> &awaited)
+bool ApplyHelper::followUntilAnswered(const QString &deviceId, const std::function<void(bool)> &awaited,
+                                      qint64 boundMs)
 {
     CZELKRaidAPI *api = g_ZELKRaidAPI;
-    if (!api || !api->followUntilAnswered(deviceId, CZELKRaidAPI::kFollowAnswerMs, awaited))
+    if (!api
+        || !api->followUntilAnswered(
+            deviceId, boundMs == kOwnFollowMs ? CZELKRaidAPI::kFollowAnswerMs : boundMs, awaited))
         return false;
     // A pass that starts now reads what the enclosure holds, whatever the answers said.
     if (MainWindowWidgetServices *host = MainWindowWidgetServices::instance())
@@ -206,12 +229,19 @@ bool ApplyHelper::followUntilAnswered(const QString &deviceId, const std::functi
 }
 
 CutChange::Shown ApplyHelper::followLostAnswer(const CutChange &change,
-                                               const std::function<void(bool)> &awaited)
+                                               const std::function<void(bool)> &awaited, bool *unanswered)
 {
     CZELKRaidAPI *api = g_ZELKRaidAPI;
     const ChangeKind &kind = ChangeKind::of(change.kind);
-    if (!api || !kind.followsLostAnswer() || !followUntilAnswered(change.deviceId, awaited))
+    if (!api || !kind.followsLostAnswer())
         return CutChange::Shown::Unreadable;
+    if (!followUntilAnswered(change.deviceId, awaited)) {
+        // Not known yet, however long the enclosure stays silent: never told as not made for that. The
+        // exit keeps it for the next start.
+        if (unanswered && !QThread::currentThread()->isInterruptionRequested())
+            *unanswered = true;
+        return CutChange::Shown::Unreadable;
+    }
     LiveEnclosureReader enclosure(change.deviceId);
     const CutChange::Shown shown = kind.judge(change, enclosure).shown;
     QCOMMON_LOG(Info, "[RURIRer] ApplyHelper a change to %s whose answer was lost is %s",

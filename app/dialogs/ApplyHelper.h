@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <functional>
+#include <limits>
 
 /**
  * The waiting dialog of an apply: "Waiting..." that neither Escape nor a close
@@ -54,6 +55,9 @@ class ApplyWorker : public QObject
 public:
     /// Written by the worker thread before finished(); read only after the thread has finished.
     bool isSuccess() const { return m_success.load(); }
+    /// Its outcome waits for its enclosure to answer again, and is told then by the window
+    /// (ApplyHelper::handOverUnanswered): the caller says so rather than that it failed.
+    bool isUnanswered() const { return m_unanswered.load(); }
     QString deviceId() const { return m_deviceId; }
     /// The enclosure's name as the window showed it when the worker was made (bracketed workers only).
     QString displayName() const { return m_displayName; }
@@ -83,6 +87,9 @@ protected:
     /// again, shows the change made (ApplyHelper::followLostAnswer; the waiting dialog says what it waits
     /// for meanwhile).
     bool madeOnceAnswered();
+    /// Worker's thread: the enclosure did not answer again within the follow of @p change's lost answer
+    /// (the change as sent, or the part of it whose answers were lost): the window takes it over.
+    void leaveUnanswered(const CutChange &change);
     /// Worker's thread, before apply()'s call: the change as sent is @p change (it knows more than the GUI
     /// thread read), and so the next start reads it should the program end meanwhile.
     void amendSent(const CutChange &change);
@@ -104,6 +111,8 @@ private:
     /// Its enclosure was listed as apply() began (worker's thread).
     bool m_listedWhenSent = false;
     std::atomic<bool> m_success { false };
+    /// Set by leaveUnanswered() (worker's thread), read once its thread has finished.
+    std::atomic<bool> m_unanswered { false };
 };
 
 /**
@@ -123,6 +132,10 @@ class ApplyHelper
 {
 public:
     static constexpr int kQuietMs = 250;
+    /// A follow of an enclosure's answer (followUntilAnswered()) that only the program's end stops.
+    /// The bound of a change's own follow: CZELKRaidAPI::kFollowAnswerMs.
+    static constexpr qint64 kOwnFollowMs = -1;
+    static constexpr qint64 kFollowUntilExitMs = std::numeric_limits<qint64>::max() / 4;
 
     /// Runs whose threads still ran when the program had to end (their enclosure did not answer): the
     /// facade they use must outlive the program's exit sequence. 0 once each has ended.
@@ -160,15 +173,22 @@ public:
 
     /// Off the GUI thread, after a change's call failed without an answer (the link went, the enclosure
     /// restarted): waits until its enclosure @p deviceId answers again (CZELKRaidAPI::followUntilAnswered,
-    /// at most its kFollowAnswerMs, @p awaited told as the wait begins and ends), then for a poller pass
+    /// at most @p boundMs, its kFollowAnswerMs by default, @p awaited told as the wait begins and ends), then
+    /// for a poller pass
     /// that reads it anew. False when it never answered again, is no longer listed, or the program ends.
-    static bool followUntilAnswered(const QString &deviceId, const std::function<void(bool)> &awaited = {});
+    static bool followUntilAnswered(const QString &deviceId, const std::function<void(bool)> &awaited = {},
+                                    qint64 boundMs = kOwnFollowMs);
     /// Off the GUI thread, after @p change's call failed with its enclosure out of reach (its answer may
     /// be lost on its way): what the enclosure shows of it once it answers again (followUntilAnswered), as
     /// its kind reads it; unreadable at once for a kind not followed so (ChangeKind::followsLostAnswer), and
-    /// where it never answered again.
+    /// where it never answered again: then @p unanswered is set, unless the program ends, and the change is
+    /// the window's to tell once the enclosure answers (handOverUnanswered()).
     static CutChange::Shown followLostAnswer(const CutChange &change,
-                                             const std::function<void(bool)> &awaited = {});
+                                             const std::function<void(bool)> &awaited = {},
+                                             bool *unanswered = nullptr);
+    /// GUI thread, while @p change is still under way: the window tells it once its enclosure answers
+    /// again; the caller's box says so (ChangeKind::awaitedText()).
+    static void handOverUnanswered(const CutChange &change);
 
 private:
     static void handBack(QObject *worker, QThread *thread);

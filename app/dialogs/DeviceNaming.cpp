@@ -2,6 +2,7 @@
 
 #include "ApplyHelper.h"
 #include "CZELKRaidAPI.h"
+#include "ChangeKinds.h"
 #include "DialogStyles.h"
 #include "EnclosureClaim.h"
 #include "MainWindowWidgetServices.h"
@@ -101,6 +102,16 @@ void DeviceNaming::applyClicked()
     const QString name = m_nameField->text();
     auto *worker = new UpdateModelNameWorker(m_deviceId, name);
     ApplyHelper::run(worker);
+    if (worker->isUnanswered()) {
+        // Told once the enclosure answers again.
+        RuriRerUtils::getInstance()->showMessageBox(
+            tr("Rename Device"),
+            Qcommon::richText(
+                ChangeKind::awaitedText(MainWindowWidgetServices::deviceNameOf(m_deviceId).toHtmlEscaped())),
+            QMessageBox::Ok, QMessageBox::Warning);
+        reject();
+        return;
+    }
     const bool unreachable = worker->unreachable();
     const QString readBack = g_ZELKRaidAPI ? g_ZELKRaidAPI->getEnclosureName(m_deviceId) : QString();
     if (readBack == name) {

@@ -103,8 +103,17 @@ bool UpdateSpareWorker::apply()
     // Only a call whose answer was lost is followed to its outcome: a refusal stays one, whatever role
     // its disk holds meanwhile (another client may have given it).
     if (!followUntilAnswered()) {
-        // Not known either way: nothing is logged as done or failed for it.
+        // Not known yet: nothing is logged as done or failed for it; the window tells it once the enclosure
+        // answers (its disks only, those answered are logged now).
         m_verdict = Verdict::Unreachable;
+        CutChange awaited = sent();
+        awaited.request.clear();
+        for (const CutChange::Spare &spare : sent().spares()) {
+            if (ofUnanswered({ spare.code, quint8(spare.raidSlot), quint8(spare.diskSlot) }))
+                awaited.addSpare(spare);
+        }
+        if (!QThread::currentThread()->isInterruptionRequested())
+            leaveUnanswered(awaited);
         m_records.erase(std::remove_if(m_records.begin(), m_records.end(),
                                        [&](const SpareRecord &r) {
                                            return SpareChangePlan::isFailure(r.code) && ofUnanswered(r);
@@ -228,7 +237,7 @@ bool UpgradeRaidWorker::apply()
         if (!ok && api->isReachable(deviceId()))
             api->forgetGroupTask(deviceId(), m_raidSerial);
     }
-    if (!ok) {
+    if (!ok && !isUnanswered()) {
         const int slot = MaintenanceRecords::currentRaidSlot(deviceId(), m_raidSerial, m_shownSlot);
         if (slot >= 0)
             ApplyHelper::writeLog(deviceId(), m_kind == Expansion ? 88 : 84, quint8(slot), 0);

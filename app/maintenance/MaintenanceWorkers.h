@@ -28,8 +28,9 @@ public:
         Taken, ///< every call was answered as done
         TakenOnceBack, ///< a call's answer was lost, but the enclosure read back holds every change
         NotTaken, ///< the enclosure refused a change, or read back lacks one
-        Unreachable, ///< a call's answer was lost and the enclosure never answered again: what it holds is
-                     ///< not known
+        /// A call's answer was lost and the enclosure did not answer again within the follow: the window
+        /// tells what it holds of those calls once it does (ApplyHelper::handOverUnanswered).
+        Unreachable,
     };
     /// How long the enclosure of a call whose answer was lost has to answer again before it counts as out
     /// of reach.

@@ -2,11 +2,13 @@
 
 #include "ApplyHelper.h"
 #include "CZELKRaidAPI.h"
+#include "ChangeKinds.h"
 #include "DesktopLauncher.h"
 #include "EnclosureClaim.h"
 #include "GroupChangeRule.h"
 #include "GroupPlanning.h"
 #include "Logger.h"
+#include "MainWindowWidgetServices.h"
 #include "MaintenanceStyle.h"
 #include "MaintenanceWorkers.h"
 #include "PlainText.h"
@@ -278,7 +280,19 @@ void SSDOverPrivision::applyClicked()
     // Named now: the outcome may come after the group changed.
     const QString id = deviceId();
     const QString name = MaintenanceStyle::groupName(id, m_info->raidPorts[m_index], m_index);
-    const bool ok = ApplyHelper::run(new UpdateSSDOPWorker(m_type, id, m_index, quint32(v)));
+    auto *worker = new UpdateSSDOPWorker(m_type, id, m_index, quint32(v));
+    const bool ok = ApplyHelper::run(worker);
+    const QString title = tr("Edit SSD Over-Provisioning");
+    if (worker->isUnanswered()) {
+        // Told, and logged, once the enclosure answers again.
+        reject();
+        RuriRerUtils::getInstance()->showMessageBox(
+            title,
+            Qcommon::richText(
+                ChangeKind::awaitedText(MainWindowWidgetServices::deviceNameOf(id).toHtmlEscaped())),
+            QMessageBox::Ok, QMessageBox::Warning);
+        return;
+    }
     ApplyHelper::refreshDevice();
     // Told from what the enclosure took, whatever else comes meanwhile: an answer that failed may
     // follow a percentage taken, and a group's failure a change that went through.
@@ -291,7 +305,6 @@ void SSDOverPrivision::applyClicked()
             && SnapshotGuard::sameGroup(*m_info, *now, m_index)
         ? GroupChangeRule::reason(GroupChangeRule::forOverProvisioning(now->raidPorts[m_index].status))
         : QString();
-    const QString title = tr("Edit SSD Over-Provisioning");
     const QByteArray outcome
         = QStringLiteral("%1: %2% %3 %4")
               .arg(name, QString::number(v),

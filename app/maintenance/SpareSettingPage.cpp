@@ -2,6 +2,7 @@
 
 #include "ApplyHelper.h"
 #include "CZELKRaidAPI.h"
+#include "ChangeKinds.h"
 #include "DarkTheme.h"
 #include "MainWindowPageServices.h"
 #include "MainWindowWidgetServices.h"
@@ -798,12 +799,8 @@ QString SpareSettingPage::outcomeText(UpdateSpareWorker::Verdict verdict, const 
                                     "the settings the enclosure keeps.")
                                      .arg(enclosure));
     case UpdateSpareWorker::Verdict::Unreachable:
-        return Qcommon::richText(
-            tr("%1 could not be reached while the new spare disk settings were applied, so "
-               "whether the enclosure took them is not known. Make sure that it is "
-               "connected and turned on: the spare disks page shows its settings once it "
-               "answers again.")
-                .arg(enclosure));
+        // Told once the enclosure answers again.
+        return Qcommon::richText(ChangeKind::awaitedText(enclosure));
     case UpdateSpareWorker::Verdict::Taken:
         break;
     }
@@ -819,8 +816,9 @@ void SpareSettingPage::tellOutcome(const QString &deviceId, UpdateSpareWorker::V
     // Told as every maintenance failure is; a change taken after all as the news it is.
     RuriRerUtils::getInstance()->showMessageBox(
         tr("Apply Spare Disks Settings"), outcomeText(verdict, enclosure), QMessageBox::Ok,
-        verdict == UpdateSpareWorker::Verdict::TakenOnceBack ? QMessageBox::Information
-                                                             : QMessageBox::Critical);
+        verdict == UpdateSpareWorker::Verdict::TakenOnceBack     ? QMessageBox::Information
+            : verdict == UpdateSpareWorker::Verdict::Unreachable ? QMessageBox::Warning
+                                                                 : QMessageBox::Critical);
 }
 
 void SpareSettingPage::mouseButtonPress()

@@ -2,6 +2,7 @@
 
 #include "ApplyHelper.h"
 #include "CZELKRaidAPI.h"
+#include "ChangeKinds.h"
 #include "CheckBox.h"
 #include "DiskComboBox.h"
 #include "EnclosureClaim.h"
@@ -602,6 +603,14 @@ void UpgradeRaid::applyClicked()
     if (ApplyHelper::run(worker)) {
         ApplyHelper::refreshDevice();
         accept();
+        return;
+    }
+    if (worker->isUnanswered()) {
+        accept();
+        RaidChangeOutcome::awaiting(expansion ? RaidChangeOutcome::Change::Expansion
+                                              : RaidChangeOutcome::Change::Migration,
+                                    ChangeKind::awaitedText(enclosure.toHtmlEscaped()))
+            .show();
         return;
     }
     if (expansion)

@@ -2,6 +2,7 @@
 
 #include "ApplyHelper.h"
 #include "CZELKRaidAPI.h"
+#include "ChangeKinds.h"
 #include "Clock.h"
 #include "DialogPresenter.h"
 #include "EnclosureClaim.h"
@@ -63,7 +64,9 @@ void UpdatePrioritySettingThread::run()
         return;
     }
     const auto awaited = [this](bool waiting) { emit enclosureAwaited(waiting); };
-    emit UpdateFinish(ApplyHelper::followLostAnswer(m_change, awaited) == CutChange::Shown::Made ? 2 : 4);
+    bool unanswered = false;
+    const bool made = ApplyHelper::followLostAnswer(m_change, awaited, &unanswered) == CutChange::Shown::Made;
+    emit UpdateFinish(made ? 2 : unanswered ? 8 : 4);
 }
 
 PrioritySetting::PrioritySetting(const QString &deviceSN, const QString &raidSN, int priority,
@@ -252,6 +255,13 @@ void PrioritySetting::slotUpdateFinish(uchar nResult)
     // Named as the RAID page names it: the user may have moved on to another enclosure meanwhile.
     MainWindowPageServices *host = MainWindowPageServices::instance();
     const QString enclosure = (host ? host->getDeviceName(m_deviceId) : m_deviceId).toHtmlEscaped();
+    if (nResult & 8) {
+        // Still under way: told, and logged, once the enclosure answers again.
+        ApplyHelper::handOverUnanswered(m_thread.change());
+        m_awaitedText = Qcommon::richText(ChangeKind::awaitedText(enclosure));
+        QDialog::reject();
+        return;
+    }
     const QString group = QString::number(
         RuriRerSettings::getInstance()->shownRAIDGroupNumber(m_deviceId, m_raidSerial, m_slot));
     m_failure = failureText(nResult & 4, group, enclosure);

@@ -21,10 +21,12 @@ public:
 
     /// @p change: the priority asked for (CutChange::Kind::ResyncPriority) of the group in @p raidSlot.
     void setRequest(const CutChange &change, unsigned char raidSlot);
+    const CutChange &change() const { return m_change; }
 
 signals:
     /// Bit value 2 set: the enclosure took the priority; bit value 4 set: it did not and could not be
-    /// reached (else it refused).
+    /// reached (else it refused); bit value 8 set: its answer was lost and it did not answer again within
+    /// the follow, so the outcome is not known yet.
     void UpdateFinish(uchar nResult);
     /// Its answer lost, the enclosure cannot be reached now and the thread waits for it to answer again
     /// (@p awaited), or it answers.
@@ -64,6 +66,8 @@ public:
     bool isUpdating() const { return m_thread.isRunning() || m_updating; }
     /// Once ended: why the enclosure did not take the priority chosen, empty when it was not sent or taken.
     QString failure() const { return m_failure; }
+    /// Once ended: that the outcome waits for the enclosure to answer again (rich text), else empty.
+    QString awaited() const { return m_awaitedText; }
 
 public slots:
     void slotUpdateFinish(uchar nResult);
@@ -90,6 +94,7 @@ private:
     QComboBox *m_list = nullptr;
     bool m_updating = false;
     QString m_failure;
+    QString m_awaitedText;
     /// The change sent, under way while the dialog lives.
     std::unique_ptr<ChangeUnderWay> m_underWay;
     ApplyWaitingDialog *m_waiting = nullptr; ///< while showWait() presents it

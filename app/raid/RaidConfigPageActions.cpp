@@ -314,6 +314,8 @@ void RaidConfigPage::editPriority(int slot)
         // Nothing is logged for a change not made; the box says why it was not.
         if (!dialog.failure().isEmpty())
             showBox(dialog.windowTitle(), dialog.failure(), QMessageBox::Ok, QMessageBox::Critical);
+        else if (!dialog.awaited().isEmpty())
+            showBox(dialog.windowTitle(), dialog.awaited(), QMessageBox::Ok, QMessageBox::Warning);
         return;
     }
     // The enclosure took it: logged with the priority it now holds, or the one chosen when it can no longer

@@ -2,6 +2,7 @@
 #include "RuriRerDialogOutcomeRows.h"
 
 #include "About.h"
+#include "ApplyHelper.h"
 #include "CTDetector.h"
 #include "CZELKRaidAPI.h"
 #include "Clock.h"
@@ -1527,9 +1528,12 @@ bool RuriRerDialog::stopWorkers()
         { initWorker, "the initialisation" },
         { m_archiveThread, "the debug log archiver" },
     };
-    // The read-backs of changes an earlier run's exit cut: kept on disk, for the next start, until read.
-    for (QThread *readBack : m_cutChangesRead.keys())
+    // The read-backs of changes an earlier run's exit cut, or that wait for their enclosure to answer: kept
+    // on disk, for the next start, until read.
+    for (QThread *readBack : m_cutChangesRead.keys()) {
+        readBack->requestInterruption();
         workers.append({ readBack, "the read-back of a cut change" });
+    }
     bool allEnded = true;
     for (const auto &worker : workers) {
         if (joinWorker(worker.first, Qcommon::ExitDeadline::msLeft()))
@@ -1596,11 +1600,27 @@ void RuriRerDialog::tellUnknownOutcomes()
     // Over the window once it shows: a box mapped before it would lie behind it, unseen until a click.
     if (!m_phaseTwoDone || isHidden() || isMinimized())
         return;
-    if (!m_cutChangesTaken) {
-        m_cutChangesTaken = true;
-        m_cutChanges = CutChanges::take();
-    }
+    takeCutChanges();
     concludeCutChanges();
+}
+
+void RuriRerDialog::takeCutChanges()
+{
+    if (m_cutChangesTaken)
+        return;
+    m_cutChangesTaken = true;
+    m_cutChanges = CutChanges::take();
+}
+
+void RuriRerDialog::awaitAnswerTo(const CutChange &change)
+{
+    if (isExiting()) {
+        CutChanges::note(change);
+        return;
+    }
+    // Kept with those of earlier runs, not in place of them.
+    takeCutChanges();
+    readCutChangeAside(change, ChangeKind::Hidden::AnswerAwaited);
 }
 
 void RuriRerDialog::concludeCutChanges()
@@ -1654,42 +1674,56 @@ void RuriRerDialog::tellCutChange(const CutChange &change, const ChangeNotice &n
     });
 }
 
-void RuriRerDialog::readCutChangeAside(const CutChange &change)
+void RuriRerDialog::readCutChangeAside(const CutChange &change, ChangeKind::Hidden hidden)
 {
+    const bool follow = hidden == ChangeKind::Hidden::AnswerAwaited;
     auto outcome = std::make_shared<ChangeOutcome>();
-    QThread *thread = QThread::create([change, outcome] {
+    auto answered = std::make_shared<bool>(true);
+    QThread *thread = QThread::create([change, outcome, answered, follow] {
+        // However long the enclosure stays silent: only the program's end stops the follow.
+        if (follow
+            && !ApplyHelper::followUntilAnswered(change.deviceId, {}, ApplyHelper::kFollowUntilExitMs)) {
+            *answered = false;
+            return;
+        }
         LiveEnclosureReader enclosure(change.deviceId);
         *outcome = ChangeKind::of(change.kind).judge(change, enclosure);
     });
     m_cutChangesRead.insert(thread, change);
-    connect(thread, &QThread::finished, this, [this, thread, outcome] {
+    connect(thread, &QThread::finished, this, [this, thread, outcome, answered, hidden] {
         const CutChange change = m_cutChangesRead.take(thread);
         thread->deleteLater();
         // The exit kept it on disk for the next start.
         if (isExiting())
             return;
         const int index = getControllerIndex(change.deviceId);
-        if (index < 0)
-            m_cutChanges << change;
-        else
-            concludeCutChange(change, index, *outcome);
+        if (index < 0 || !*answered) {
+            // Answering, but not listed by the window yet: followed on.
+            if (hidden == ChangeKind::Hidden::AnswerAwaited)
+                readCutChangeAside(change, hidden);
+            else
+                m_cutChanges << change;
+        } else {
+            concludeCutChange(change, index, *outcome, hidden);
+        }
         keepCutChanges();
     });
     thread->start();
 }
 
-void RuriRerDialog::concludeCutChange(const CutChange &change, int index, const ChangeOutcome &outcome)
+void RuriRerDialog::concludeCutChange(const CutChange &change, int index, const ChangeOutcome &outcome,
+                                      ChangeKind::Hidden hidden)
 {
     const ChangeKind &kind = ChangeKind::of(change.kind);
     if (index >= 0) {
         OutcomeRows rows(*this, index);
-        kind.writeRows(change, outcome, ChangeKind::Hidden::ProgramEnded, rows);
-        QCOMMON_LOG(Info, "[RURIRer] RuriRerDialog a change to %s cut by the program's end: %s",
+        kind.writeRows(change, outcome, hidden, rows);
+        QCOMMON_LOG(Info, "[RURIRer] RuriRerDialog a change to %s whose outcome was hidden: %s",
                     qUtf8Printable(change.deviceId), outcome.isMade() ? "made" : "not made or not known");
         emit EventLogChanged();
     }
     // Told where the enclosure was read: the groups made are reminded of after it.
-    tellCutChange(change, kind.notice(change, outcome), index >= 0);
+    tellCutChange(change, kind.notice(change, outcome, hidden), index >= 0);
 }
 
 QString RuriRerDialog::exitAfterFlashText()

@@ -268,6 +268,8 @@ public:
     void configRAIDFinish(bool success);
     /// Any thread: asks the poller for a full rescan and waits until it is done (or the window exits).
     void refreshDeviceNoWaiting();
+    /// See MainWindowWidgetServices::awaitAnswerTo (GUI thread).
+    void awaitAnswerTo(const CutChange &change);
     bool updateCTDeviceInitStatus(const QString &ip, bool initialised);
     void checkEventChange();
     bool waitCTDiscover() const;
@@ -697,9 +699,15 @@ private:
     void concludeCutChanges();
     /// Logs and tells @p outcome, as @p change's kind says it, of the enclosure at table @p index (-1: one
     /// the enclosure cannot show, told without it).
-    void concludeCutChange(const CutChange &change, int index, const ChangeOutcome &outcome);
-    /// Reads @p change off the GUI thread, its kind asking the enclosure, and concludes it once read.
-    void readCutChangeAside(const CutChange &change);
+    void concludeCutChange(const CutChange &change, int index, const ChangeOutcome &outcome,
+                           ChangeKind::Hidden hidden = ChangeKind::Hidden::ProgramEnded);
+    /// Reads @p change off the GUI thread, its kind asking the enclosure, and concludes it once read, as
+    /// what @p hidden hid; one whose enclosure did not answer past the change's own wait
+    /// (Hidden::AnswerAwaited) is first followed until it answers again, or the program ends.
+    void readCutChangeAside(const CutChange &change,
+                            ChangeKind::Hidden hidden = ChangeKind::Hidden::ProgramEnded);
+    /// Takes, once, the changes earlier runs left on disk.
+    void takeCutChanges();
     /// The changes not told yet, on disk for a later look or the next start.
     void keepCutChanges();
     /// Tells @p change (concluded: its rows written) in its turn, in the box @p notice; it stays on disk

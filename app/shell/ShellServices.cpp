@@ -191,6 +191,11 @@ void ShellServices::refreshDeviceNoWaiting()
     m_window->refreshDeviceNoWaiting();
 }
 
+void ShellServices::awaitAnswerTo(const CutChange &change)
+{
+    m_window->awaitAnswerTo(change);
+}
+
 void ShellServices::discoverCTDevice()
 {
     onGuiThread(m_window, [window = m_window] { window->discoverCTDevice(); });

@@ -59,6 +59,7 @@ public:
     void refreshDevice() override;
     void closeWindow() override;
     void refreshDeviceNoWaiting() override;
+    void awaitAnswerTo(const CutChange &change) override;
     void discoverCTDevice() override;
     void showWaitingDlg(int type) override;
     void checkAndDownloadDeviceLog() override;

@@ -336,7 +336,7 @@ void changeNotTakenBoxes()
         = { { UpdateSpareWorker::Verdict::TakenOnceBack, QMessageBox::Information,
               "spare_taken_once_back_box" },
             { UpdateSpareWorker::Verdict::NotTaken, QMessageBox::Critical, "spare_not_taken_box" },
-            { UpdateSpareWorker::Verdict::Unreachable, QMessageBox::Critical, "spare_unreachable_box" } };
+            { UpdateSpareWorker::Verdict::Unreachable, QMessageBox::Warning, "spare_unreachable_box" } };
     for (const auto &outcome : spareOutcomes) {
         RURIRerMessageBox box(spares, SpareSettingPage::outcomeText(outcome.verdict, enclosure),
                               QMessageBox::Ok, outcome.icon);

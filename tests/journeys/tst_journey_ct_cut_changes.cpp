@@ -413,21 +413,30 @@ private slots:
     // the resync priority's own thread, a RAID group's maintenance apply (expansion by disk 5, its start
     // logged as the enclosure runs it). The resync priority's waiting box says meanwhile that it waits for
     // the enclosure, as an option's does: the enclosure comes back once it said so, its thread's waits kept
-    // at a real pace until then, so that the box comes long before that thread gives up.
+    // at a real pace until then, so that the box comes long before that thread gives up. An enclosure that
+    // stays silent past the change's own wait ("past its wait": back only once the box said the outcome waits
+    // for it) is followed by the window on, and the change told then in words and rows, once; a loaded
+    // machine may take any row that way, and it is told so all the same.
     void lostAnswerIsReadFromTheEnclosure_data()
     {
         QTest::addColumn<QString>("change");
         QTest::addColumn<QString>("request");
         QTest::addColumn<int>("seconds"); ///< the link's cut
         QTest::addColumn<bool>("runsAway"); ///< its task runs while the enclosure is away, first seen running
-        QTest::newRow("rename") << QStringLiteral("rename") << QStringLiteral("sys_servname") << 5 << false;
-        QTest::newRow("resync priority")
-            << QStringLiteral("priority") << QStringLiteral("raid_set_config_parameters") << 5 << false;
-        QTest::newRow("expansion") << QStringLiteral("expansion") << QStringLiteral("pool_mgmt_set") << 5
-                                   << false;
+        QTest::addColumn<bool>("pastItsWait");
+        for (const bool past : { false, true }) {
+            const char *suffix = past ? ", past its wait" : "";
+            QTest::addRow("rename%s", suffix)
+                << QStringLiteral("rename") << QStringLiteral("sys_servname") << 5 << false << past;
+            QTest::addRow("resync priority%s", suffix)
+                << QStringLiteral("priority") << QStringLiteral("raid_set_config_parameters") << 5 << false
+                << past;
+            QTest::addRow("expansion%s", suffix)
+                << QStringLiteral("expansion") << QStringLiteral("pool_mgmt_set") << 5 << false << past;
+        }
         // Away long enough to be told gone: the look that finds it again has no earlier one to compare with.
         QTest::newRow("expansion, run while gone")
-            << QStringLiteral("expansion") << QStringLiteral("pool_mgmt_set") << 20 << true;
+            << QStringLiteral("expansion") << QStringLiteral("pool_mgmt_set") << 20 << true << false;
     }
     void lostAnswerIsReadFromTheEnclosure()
     {
@@ -435,6 +444,7 @@ private slots:
         QFETCH(QString, request);
         QFETCH(int, seconds);
         QFETCH(bool, runsAway);
+        QFETCH(bool, pastItsWait);
         LoopbackController enclosure(LoopbackController::freeHdds(8));
         makeRaid6(enclosure);
         enclosure.sim()->withState([](EnclosureSim &sim) { sim.storage.taskMsPerPercent = 0; });
@@ -444,10 +454,14 @@ private slots:
         const int before = app.loggedCodes().size();
 
         std::atomic<bool> awaitedTold { false };
+        std::atomic<bool> waitedOut { false };
         const bool priority = change == QLatin1String("priority");
         if (priority)
             app.clock().setRealWaitCapFor("UpdatePrioritySettingThread", 100);
-        ComesBack back(app, enclosure, AnswerLost, seconds, priority ? &awaitedTold : nullptr);
+        ComesBack back(app, enclosure, AnswerLost, seconds,
+                       pastItsWait    ? &waitedOut
+                           : priority ? &awaitedTold
+                                      : nullptr);
         if (runsAway)
             back.whileAway([&enclosure] {
                 enclosure.sim()->withState([](EnclosureSim &sim) { sim.storage.advanceTasks(40); });
@@ -493,8 +507,16 @@ private slots:
             app.answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes")));
         }
         QStringList boxes;
-        for (int i = 0; i < 8; ++i)
-            app.answers().enqueue(keepOrWaitOut(&boxes, &awaitedTold));
+        const QString awaitedWords
+            = QStringLiteral("did not answer, so whether it made the change is not known yet");
+        for (int i = 0; i < 8; ++i) {
+            app.answers().enqueue([&boxes, &awaitedTold, &waitedOut, awaitedWords](QDialog *dialog) {
+                const int result = keepOrWaitOut(&boxes, &awaitedTold)(dialog);
+                if (!boxes.filter(awaitedWords).isEmpty())
+                    waitedOut = true;
+                return result;
+            });
+        }
         if (change == QLatin1String("rename")) {
             QVERIFY(chooseEnclosureAction(app, QStringLiteral("Rename")));
         } else {
@@ -529,10 +551,21 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(app.loggedCodes(before).contains(85), kLongMs);
         }
         QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(1), kLongMs);
+        // Waited out, it was told made once the enclosure answered again.
+        if (pastItsWait)
+            QVERIFY(waitedOut);
+        if (waitedOut) {
+            QTRY_VERIFY_WITH_TIMEOUT(!boxes.filter(QStringLiteral("answers again, and it shows")).isEmpty(),
+                                     kLongMs);
+        }
         QVERIFY(twoMorePasses(enclosure));
-        // No box said it failed.
-        QVERIFY2(boxes.filter(QStringLiteral(" not ")).isEmpty()
-                     && boxes.filter(QStringLiteral(" did not ")).isEmpty(),
+        // No box said it failed: one said at most that it waited for the enclosure, and then what it showed.
+        QStringList failed = boxes.filter(QStringLiteral(" not "));
+        failed.removeAll(boxes.filter(awaitedWords).value(0));
+        QVERIFY2(failed.isEmpty() && boxes.filter(QStringLiteral("still shows")).isEmpty()
+                     && boxes.filter(awaitedWords).size() == (waitedOut ? 1 : 0)
+                     && boxes.filter(QStringLiteral("answers again, and it shows")).size()
+                         == (waitedOut ? 1 : 0),
                  qPrintable(boxes.join(QLatin1Char('|'))));
         const QList<int> logged = app.loggedCodesAmong({ 53, 84, 85, 87, 88 }, before);
         const QList<int> expected = change == QLatin1String("priority") ? QList<int> { 53 }

@@ -491,6 +491,62 @@ RAID 10 je doporučen pro aplikace a databáze. Přijdete o polovinu celkové ka
         <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure still shows the RAID group. Please try again.</source>
         <translation>Zelk Halvenor byl ukončen během odebírání skupiny RAID z %1. Nyní, když byla skříň znovu načtena, stále zobrazuje skupinu RAID. Zkuste to znovu.</translation>
     </message>
+    <message>
+        <source>%1 answers again, but whether it took the new settings is not known: look at its settings.</source>
+        <translation>Skříň %1 opět odpovídá, ale není známo, zda přijala nová nastavení: zkontrolujte její nastavení.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, but whether it made the change is not known: look at its RAID groups.</source>
+        <translation>Skříň %1 opět odpovídá, ale není známo, zda změnu provedla: zkontrolujte její skupiny RAID.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer, so whether it made the change is not known yet. You are told here as soon as the enclosure answers again.</source>
+        <translation>Skříň %1 neodpověděla, a proto zatím není známo, zda změnu provedla. Jakmile skříň opět odpoví, dozvíte se to zde.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows its new name, %2.</source>
+        <translation>Skříň %1 opět odpovídá a ukazuje svůj nový název %2.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows its old name. Please try again.</source>
+        <translation>Skříň %1 opět odpovídá a stále ukazuje svůj starý název. Zkuste to prosím znovu.</translation>
+    </message>
+    <message>
+        <source>%2 answers again, and it shows the new resync priority of RAID Group %1.</source>
+        <translation>Skříň %2 opět odpovídá a ukazuje novou prioritu resynchronizace skupiny RAID %1.</translation>
+    </message>
+    <message>
+        <source>%2 answers again, and it still shows the resync priority RAID Group %1 had. Please try again.</source>
+        <translation>Skříň %2 opět odpovídá a stále ukazuje původní prioritu resynchronizace skupiny RAID %1. Zkuste to prosím znovu.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the new SSD over-provisioning of RAID Group %2.</source>
+        <translation>Skříň %1 opět odpovídá a ukazuje novou rezervu SSD skupiny RAID %2.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows the SSD over-provisioning RAID Group %2 had. Please try again.</source>
+        <translation>Skříň %1 opět odpovídá a stále ukazuje původní rezervu SSD skupiny RAID %2. Zkuste to prosím znovu.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows RAID Group %2 as it was. Please try again.</source>
+        <translation>Skříň %1 opět odpovídá a ukazuje skupinu RAID %2 v původním stavu. Zkuste to prosím znovu.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the expansion of RAID Group %2.</source>
+        <translation>Skříň %1 opět odpovídá a ukazuje rozšíření skupiny RAID %2.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the migration of RAID Group %2.</source>
+        <translation>Skříň %1 opět odpovídá a ukazuje migraci skupiny RAID %2.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the new spare disks.</source>
+        <translation>Skříň %1 opět odpovídá a ukazuje nové náhradní disky.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it does not show all of the changes. Look at its spare disks and try again.</source>
+        <translation>Skříň %1 opět odpovídá, ale neukazuje všechny změny. Podívejte se na její náhradní disky a zkuste to znovu.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceNaming</name>
@@ -4054,10 +4110,6 @@ Soubor nebo jeho složka mohou být jen pro čtení, nebo je disk plný. Dokud s
     <message>
         <source>%1 did not take the new spare disk settings. The spare disks page shows the settings the enclosure keeps.</source>
         <translation>Zařízení %1 nové nastavení náhradních disků nepoužilo. Stránka náhradních disků ukazuje nastavení, které si skříň ponechala.</translation>
-    </message>
-    <message>
-        <source>%1 could not be reached while the new spare disk settings were applied, so whether the enclosure took them is not known. Make sure that it is connected and turned on: the spare disks page shows its settings once it answers again.</source>
-        <translation>Zařízení %1 nebylo dostupné během používání nového nastavení náhradních disků, proto není známo, zda je skříň použila. Ujistěte se, že je připojená a zapnutá: stránka náhradních disků ukáže její nastavení, jakmile opět odpoví.</translation>
     </message>
     <message>
         <source>The new spare disk settings for %1 were not applied: another enclosure was selected.</source>

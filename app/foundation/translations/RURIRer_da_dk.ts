@@ -490,6 +490,62 @@ RAID 10 anbefales til program- eller databaselagring. Du mister halvdelen af den
         <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure still shows the RAID group. Please try again.</source>
         <translation>Zelk Halvenor blev afsluttet, mens RAID-gruppen på %1 blev fjernet. Nu hvor kabinettet er læst igen, viser det stadig RAID-gruppen. Prøv igen.</translation>
     </message>
+    <message>
+        <source>%1 answers again, but whether it took the new settings is not known: look at its settings.</source>
+        <translation>%1 svarer igen, men det vides ikke, om det modtog de nye indstillinger: se dets indstillinger.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, but whether it made the change is not known: look at its RAID groups.</source>
+        <translation>%1 svarer igen, men det vides ikke, om det foretog ændringen: se dets RAID-grupper.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer, so whether it made the change is not known yet. You are told here as soon as the enclosure answers again.</source>
+        <translation>%1 svarede ikke, så det vides endnu ikke, om det foretog ændringen. Du får besked her, så snart kabinettet svarer igen.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows its new name, %2.</source>
+        <translation>%1 svarer igen, og det viser sit nye navn, %2.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows its old name. Please try again.</source>
+        <translation>%1 svarer igen, og det viser stadig sit gamle navn. Prøv igen.</translation>
+    </message>
+    <message>
+        <source>%2 answers again, and it shows the new resync priority of RAID Group %1.</source>
+        <translation>%2 svarer igen, og det viser den nye resynkroniseringsprioritet for RAID-gruppe %1.</translation>
+    </message>
+    <message>
+        <source>%2 answers again, and it still shows the resync priority RAID Group %1 had. Please try again.</source>
+        <translation>%2 svarer igen, og det viser stadig den resynkroniseringsprioritet, RAID-gruppe %1 havde. Prøv igen.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the new SSD over-provisioning of RAID Group %2.</source>
+        <translation>%1 svarer igen, og det viser den nye SSD-overprovisionering for RAID-gruppe %2.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows the SSD over-provisioning RAID Group %2 had. Please try again.</source>
+        <translation>%1 svarer igen, og det viser stadig den SSD-overprovisionering, RAID-gruppe %2 havde. Prøv igen.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows RAID Group %2 as it was. Please try again.</source>
+        <translation>%1 svarer igen, og det viser RAID-gruppe %2, som den var. Prøv igen.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the expansion of RAID Group %2.</source>
+        <translation>%1 svarer igen, og det viser udvidelsen af RAID-gruppe %2.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the migration of RAID Group %2.</source>
+        <translation>%1 svarer igen, og det viser migreringen af RAID-gruppe %2.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the new spare disks.</source>
+        <translation>%1 svarer igen, og det viser de nye reservediske.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it does not show all of the changes. Look at its spare disks and try again.</source>
+        <translation>%1 svarer igen, men det viser ikke alle ændringerne. Se dets reservediske, og prøv igen.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceNaming</name>
@@ -4050,10 +4106,6 @@ Filen eller dens mappe er muligvis skrivebeskyttet, eller disken er fuld. Indtil
     <message>
         <source>%1 did not take the new spare disk settings. The spare disks page shows the settings the enclosure keeps.</source>
         <translation>%1 anvendte ikke de nye indstillinger for reservediske. Siden med reservediske viser de indstillinger, som kabinettet beholder.</translation>
-    </message>
-    <message>
-        <source>%1 could not be reached while the new spare disk settings were applied, so whether the enclosure took them is not known. Make sure that it is connected and turned on: the spare disks page shows its settings once it answers again.</source>
-        <translation>%1 kunne ikke nås, mens de nye indstillinger for reservediske blev anvendt, så det vides ikke, om kabinettet anvendte dem. Kontrollér, at det er tilsluttet og tændt: siden med reservediske viser dets indstillinger, så snart det svarer igen.</translation>
     </message>
     <message>
         <source>The new spare disk settings for %1 were not applied: another enclosure was selected.</source>

@@ -490,6 +490,62 @@ RAID 10 wird für Anwendungs- und Datenbankspeicher empfohlen. Sie verlieren die
         <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure still shows the RAID group. Please try again.</source>
         <translation>Zelk Halvenor wurde beendet, während die RAID-Gruppe von %1 entfernt wurde. Jetzt, da das Gehäuse wieder gelesen wurde, zeigt es die RAID-Gruppe noch immer. Bitte versuchen Sie es erneut.</translation>
     </message>
+    <message>
+        <source>%1 answers again, but whether it took the new settings is not known: look at its settings.</source>
+        <translation>%1 antwortet wieder, aber ob es die neuen Einstellungen übernommen hat, ist nicht bekannt: Prüfen Sie seine Einstellungen.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, but whether it made the change is not known: look at its RAID groups.</source>
+        <translation>%1 antwortet wieder, aber ob es die Änderung vorgenommen hat, ist nicht bekannt: Prüfen Sie seine RAID-Gruppen.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer, so whether it made the change is not known yet. You are told here as soon as the enclosure answers again.</source>
+        <translation>%1 hat nicht geantwortet. Ob es die Änderung vorgenommen hat, ist daher noch nicht bekannt. Sie werden hier informiert, sobald das Gehäuse wieder antwortet.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows its new name, %2.</source>
+        <translation>%1 antwortet wieder und zeigt seinen neuen Namen, %2.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows its old name. Please try again.</source>
+        <translation>%1 antwortet wieder und zeigt noch immer seinen alten Namen. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>%2 answers again, and it shows the new resync priority of RAID Group %1.</source>
+        <translation>%2 antwortet wieder und zeigt die neue Resync-Priorität der RAID-Gruppe %1.</translation>
+    </message>
+    <message>
+        <source>%2 answers again, and it still shows the resync priority RAID Group %1 had. Please try again.</source>
+        <translation>%2 antwortet wieder und zeigt noch immer die bisherige Resync-Priorität der RAID-Gruppe %1. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the new SSD over-provisioning of RAID Group %2.</source>
+        <translation>%1 antwortet wieder und zeigt das neue SSD-Over-Provisioning der RAID-Gruppe %2.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows the SSD over-provisioning RAID Group %2 had. Please try again.</source>
+        <translation>%1 antwortet wieder und zeigt noch immer das bisherige SSD-Over-Provisioning der RAID-Gruppe %2. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows RAID Group %2 as it was. Please try again.</source>
+        <translation>%1 antwortet wieder und zeigt die RAID-Gruppe %2 unverändert. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the expansion of RAID Group %2.</source>
+        <translation>%1 antwortet wieder und zeigt die Erweiterung der RAID-Gruppe %2.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the migration of RAID Group %2.</source>
+        <translation>%1 antwortet wieder und zeigt die Migration der RAID-Gruppe %2.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the new spare disks.</source>
+        <translation>%1 antwortet wieder und zeigt die neuen Ersatzlaufwerke.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it does not show all of the changes. Look at its spare disks and try again.</source>
+        <translation>%1 antwortet wieder, zeigt aber nicht alle Änderungen. Sehen Sie sich seine Ersatzlaufwerke an und versuchen Sie es erneut.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceNaming</name>
@@ -4050,10 +4106,6 @@ Die Datei oder ihr Ordner ist möglicherweise schreibgeschützt, oder der Datent
     <message>
         <source>%1 did not take the new spare disk settings. The spare disks page shows the settings the enclosure keeps.</source>
         <translation>%1 hat die neuen Ersatzlaufwerkeinstellungen nicht übernommen. Die Seite der Ersatzlaufwerke zeigt die Einstellungen, die das Gehäuse behält.</translation>
-    </message>
-    <message>
-        <source>%1 could not be reached while the new spare disk settings were applied, so whether the enclosure took them is not known. Make sure that it is connected and turned on: the spare disks page shows its settings once it answers again.</source>
-        <translation>%1 war nicht erreichbar, während die neuen Ersatzlaufwerkeinstellungen übernommen wurden. Ob das Gehäuse sie übernommen hat, ist daher nicht bekannt. Stellen Sie sicher, dass es angeschlossen und eingeschaltet ist: Die Seite der Ersatzlaufwerke zeigt seine Einstellungen, sobald es wieder antwortet.</translation>
     </message>
     <message>
         <source>The new spare disk settings for %1 were not applied: another enclosure was selected.</source>

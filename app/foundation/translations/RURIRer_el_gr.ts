@@ -490,6 +490,62 @@ RAID 10 is recommended for application or database storage. You will lose half o
         <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure still shows the RAID group. Please try again.</source>
         <translation>Το Zelk Halvenor τερματίστηκε ενώ καταργούνταν η ομάδα RAID του %1. Τώρα που το περίβλημα διαβάστηκε ξανά, εξακολουθεί να δείχνει την ομάδα RAID. Δοκιμάστε ξανά.</translation>
     </message>
+    <message>
+        <source>%1 answers again, but whether it took the new settings is not known: look at its settings.</source>
+        <translation>Το %1 απαντά ξανά, αλλά δεν είναι γνωστό αν δέχτηκε τις νέες ρυθμίσεις: ελέγξτε τις ρυθμίσεις του.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, but whether it made the change is not known: look at its RAID groups.</source>
+        <translation>Το %1 απαντά ξανά, αλλά δεν είναι γνωστό αν έκανε την αλλαγή: ελέγξτε τις ομάδες RAID του.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer, so whether it made the change is not known yet. You are told here as soon as the enclosure answers again.</source>
+        <translation>Το %1 δεν απάντησε, οπότε δεν είναι ακόμη γνωστό αν έκανε την αλλαγή. Θα ενημερωθείτε εδώ μόλις το περίβλημα απαντήσει ξανά.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows its new name, %2.</source>
+        <translation>Το %1 απαντά ξανά και δείχνει το νέο του όνομα, %2.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows its old name. Please try again.</source>
+        <translation>Το %1 απαντά ξανά και εξακολουθεί να δείχνει το παλιό του όνομα. Δοκιμάστε ξανά.</translation>
+    </message>
+    <message>
+        <source>%2 answers again, and it shows the new resync priority of RAID Group %1.</source>
+        <translation>Το %2 απαντά ξανά και δείχνει τη νέα προτεραιότητα επανασυγχρονισμού της ομάδας RAID %1.</translation>
+    </message>
+    <message>
+        <source>%2 answers again, and it still shows the resync priority RAID Group %1 had. Please try again.</source>
+        <translation>Το %2 απαντά ξανά και εξακολουθεί να δείχνει την προτεραιότητα επανασυγχρονισμού που είχε η ομάδα RAID %1. Δοκιμάστε ξανά.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the new SSD over-provisioning of RAID Group %2.</source>
+        <translation>Το %1 απαντά ξανά και δείχνει τη νέα υπερπαροχή SSD της ομάδας RAID %2.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows the SSD over-provisioning RAID Group %2 had. Please try again.</source>
+        <translation>Το %1 απαντά ξανά και εξακολουθεί να δείχνει την υπερπαροχή SSD που είχε η ομάδα RAID %2. Δοκιμάστε ξανά.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows RAID Group %2 as it was. Please try again.</source>
+        <translation>Το %1 απαντά ξανά και δείχνει την ομάδα RAID %2 όπως ήταν. Δοκιμάστε ξανά.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the expansion of RAID Group %2.</source>
+        <translation>Το %1 απαντά ξανά και δείχνει την επέκταση της ομάδας RAID %2.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the migration of RAID Group %2.</source>
+        <translation>Το %1 απαντά ξανά και δείχνει τη μετεγκατάσταση της ομάδας RAID %2.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the new spare disks.</source>
+        <translation>Το %1 απαντά ξανά και δείχνει τους νέους εφεδρικούς δίσκους.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it does not show all of the changes. Look at its spare disks and try again.</source>
+        <translation>Το %1 απαντά ξανά, αλλά δεν δείχνει όλες τις αλλαγές. Ελέγξτε τους εφεδρικούς δίσκους του και δοκιμάστε ξανά.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceNaming</name>
@@ -4050,10 +4106,6 @@ The file or its folder may be read-only, or the disk full. Until this is put rig
     <message>
         <source>%1 did not take the new spare disk settings. The spare disks page shows the settings the enclosure keeps.</source>
         <translation>Το %1 δεν εφάρμοσε τις νέες ρυθμίσεις εφεδρικών δίσκων. Η σελίδα των εφεδρικών δίσκων δείχνει τις ρυθμίσεις που διατηρεί το περίβλημα.</translation>
-    </message>
-    <message>
-        <source>%1 could not be reached while the new spare disk settings were applied, so whether the enclosure took them is not known. Make sure that it is connected and turned on: the spare disks page shows its settings once it answers again.</source>
-        <translation>Δεν ήταν δυνατή η επικοινωνία με το %1 κατά την εφαρμογή των νέων ρυθμίσεων εφεδρικών δίσκων, οπότε δεν είναι γνωστό αν το περίβλημα τις εφάρμοσε. Βεβαιωθείτε ότι είναι συνδεδεμένο και ενεργοποιημένο: η σελίδα των εφεδρικών δίσκων θα δείξει τις ρυθμίσεις του μόλις απαντήσει ξανά.</translation>
     </message>
     <message>
         <source>The new spare disk settings for %1 were not applied: another enclosure was selected.</source>

@@ -490,6 +490,62 @@ RAID 10 se recomienda para aplicaciones o bases de datos. Pierde la mitad del es
         <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure still shows the RAID group. Please try again.</source>
         <translation>Zelk Halvenor se cerró mientras se eliminaba el grupo RAID de %1. Ahora que se ha vuelto a leer, la caja sigue mostrando el grupo RAID. Inténtelo de nuevo.</translation>
     </message>
+    <message>
+        <source>%1 answers again, but whether it took the new settings is not known: look at its settings.</source>
+        <translation>%1 vuelve a responder, pero no se sabe si aceptó la nueva configuración: revise su configuración.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, but whether it made the change is not known: look at its RAID groups.</source>
+        <translation>%1 vuelve a responder, pero no se sabe si realizó el cambio: revise sus grupos RAID.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer, so whether it made the change is not known yet. You are told here as soon as the enclosure answers again.</source>
+        <translation>%1 no respondió, por lo que aún no se sabe si realizó el cambio. Se le informará aquí en cuanto la caja vuelva a responder.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows its new name, %2.</source>
+        <translation>%1 vuelve a responder y muestra su nombre nuevo, %2.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows its old name. Please try again.</source>
+        <translation>%1 vuelve a responder y sigue mostrando su nombre anterior. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>%2 answers again, and it shows the new resync priority of RAID Group %1.</source>
+        <translation>%2 vuelve a responder y muestra la nueva prioridad de resincronización del grupo RAID %1.</translation>
+    </message>
+    <message>
+        <source>%2 answers again, and it still shows the resync priority RAID Group %1 had. Please try again.</source>
+        <translation>%2 vuelve a responder y sigue mostrando la prioridad de resincronización que tenía el grupo RAID %1. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the new SSD over-provisioning of RAID Group %2.</source>
+        <translation>%1 vuelve a responder y muestra el nuevo sobreaprovisionamiento de SSD del grupo RAID %2.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows the SSD over-provisioning RAID Group %2 had. Please try again.</source>
+        <translation>%1 vuelve a responder y sigue mostrando el sobreaprovisionamiento de SSD que tenía el grupo RAID %2. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows RAID Group %2 as it was. Please try again.</source>
+        <translation>%1 vuelve a responder y muestra el grupo RAID %2 tal como estaba. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the expansion of RAID Group %2.</source>
+        <translation>%1 vuelve a responder y muestra la ampliación del grupo RAID %2.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the migration of RAID Group %2.</source>
+        <translation>%1 vuelve a responder y muestra la migración del grupo RAID %2.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the new spare disks.</source>
+        <translation>%1 vuelve a responder y muestra los nuevos discos de reserva.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it does not show all of the changes. Look at its spare disks and try again.</source>
+        <translation>%1 vuelve a responder, pero no muestra todos los cambios. Revise sus discos de reserva e inténtelo de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceNaming</name>
@@ -4050,10 +4106,6 @@ Es posible que el archivo o su carpeta sean de solo lectura o que el disco esté
     <message>
         <source>%1 did not take the new spare disk settings. The spare disks page shows the settings the enclosure keeps.</source>
         <translation>%1 no ha aplicado la nueva configuración de discos de reserva. La página de discos de reserva muestra la configuración que conserva la caja.</translation>
-    </message>
-    <message>
-        <source>%1 could not be reached while the new spare disk settings were applied, so whether the enclosure took them is not known. Make sure that it is connected and turned on: the spare disks page shows its settings once it answers again.</source>
-        <translation>No se ha podido establecer contacto con %1 mientras se aplicaba la nueva configuración de discos de reserva, por lo que no se sabe si la caja la ha aplicado. Asegúrese de que está conectada y encendida: la página de discos de reserva mostrará su configuración en cuanto vuelva a responder.</translation>
     </message>
     <message>
         <source>The new spare disk settings for %1 were not applied: another enclosure was selected.</source>

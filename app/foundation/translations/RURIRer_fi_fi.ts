@@ -490,6 +490,62 @@ RAID 10:tä suositellaan sovellusten ja tietokantojen tallennukseen. Menetät pu
         <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure still shows the RAID group. Please try again.</source>
         <translation>Zelk Halvenor sulkeutui, kun kohteen %1 RAID-ryhmää poistettiin. Nyt kun kotelo on luettu uudelleen, se näyttää yhä RAID-ryhmän. Yritä uudelleen.</translation>
     </message>
+    <message>
+        <source>%1 answers again, but whether it took the new settings is not known: look at its settings.</source>
+        <translation>%1 vastaa taas, mutta ei tiedetä, ottiko se uudet asetukset vastaan: tarkista sen asetukset.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, but whether it made the change is not known: look at its RAID groups.</source>
+        <translation>%1 vastaa taas, mutta ei tiedetä, tekikö se muutoksen: tarkista sen RAID-ryhmät.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer, so whether it made the change is not known yet. You are told here as soon as the enclosure answers again.</source>
+        <translation>%1 ei vastannut, joten ei vielä tiedetä, tekikö se muutoksen. Asiasta kerrotaan tässä heti, kun kotelo vastaa taas.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows its new name, %2.</source>
+        <translation>%1 vastaa taas, ja se näyttää uuden nimensä, %2.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows its old name. Please try again.</source>
+        <translation>%1 vastaa taas, ja se näyttää yhä vanhan nimensä. Yritä uudelleen.</translation>
+    </message>
+    <message>
+        <source>%2 answers again, and it shows the new resync priority of RAID Group %1.</source>
+        <translation>%2 vastaa taas, ja se näyttää RAID-ryhmän %1 uudelleensynkronoinnin uuden prioriteetin.</translation>
+    </message>
+    <message>
+        <source>%2 answers again, and it still shows the resync priority RAID Group %1 had. Please try again.</source>
+        <translation>%2 vastaa taas, ja se näyttää yhä RAID-ryhmän %1 uudelleensynkronoinnin aiemman prioriteetin. Yritä uudelleen.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the new SSD over-provisioning of RAID Group %2.</source>
+        <translation>%1 vastaa taas, ja se näyttää RAID-ryhmän %2 uuden SSD-ylivarauksen.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows the SSD over-provisioning RAID Group %2 had. Please try again.</source>
+        <translation>%1 vastaa taas, ja se näyttää yhä RAID-ryhmän %2 aiemman SSD-ylivarauksen. Yritä uudelleen.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows RAID Group %2 as it was. Please try again.</source>
+        <translation>%1 vastaa taas, ja se näyttää RAID-ryhmän %2 ennallaan. Yritä uudelleen.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the expansion of RAID Group %2.</source>
+        <translation>%1 vastaa taas, ja se näyttää RAID-ryhmän %2 laajennuksen.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the migration of RAID Group %2.</source>
+        <translation>%1 vastaa taas, ja se näyttää RAID-ryhmän %2 siirron.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the new spare disks.</source>
+        <translation>%1 vastaa taas, ja se näyttää uudet varalevyt.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it does not show all of the changes. Look at its spare disks and try again.</source>
+        <translation>%1 vastaa taas, mutta se ei näytä kaikkia muutoksia. Tarkista sen varalevyt ja yritä uudelleen.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceNaming</name>
@@ -4050,10 +4106,6 @@ Tiedosto tai sen kansio voi olla vain luku -tilassa, tai levy on täynnä. Kunne
     <message>
         <source>%1 did not take the new spare disk settings. The spare disks page shows the settings the enclosure keeps.</source>
         <translation>%1 ei ottanut uusia varalevyasetuksia käyttöön. Varalevysivulla näkyvät asetukset, jotka kotelo säilyttää.</translation>
-    </message>
-    <message>
-        <source>%1 could not be reached while the new spare disk settings were applied, so whether the enclosure took them is not known. Make sure that it is connected and turned on: the spare disks page shows its settings once it answers again.</source>
-        <translation>Kohteeseen %1 ei saatu yhteyttä uusien varalevyasetusten käyttöönoton aikana, joten ei tiedetä, ottiko kotelo ne käyttöön. Varmista, että kotelo on liitetty ja päällä: varalevysivu näyttää sen asetukset heti, kun se vastaa jälleen.</translation>
     </message>
     <message>
         <source>The new spare disk settings for %1 were not applied: another enclosure was selected.</source>

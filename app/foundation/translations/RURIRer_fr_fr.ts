@@ -490,6 +490,62 @@ Le RAID 10 est recommandé pour le stockage d&apos;applications ou de bases de d
         <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure still shows the RAID group. Please try again.</source>
         <translation>Zelk Halvenor s’est arrêté pendant la suppression du groupe RAID de %1. Maintenant que le boîtier a été relu, il affiche toujours le groupe RAID. Veuillez réessayer.</translation>
     </message>
+    <message>
+        <source>%1 answers again, but whether it took the new settings is not known: look at its settings.</source>
+        <translation>%1 répond de nouveau, mais on ne sait pas s&apos;il a pris en compte les nouveaux réglages&#xa0;: vérifiez ses réglages.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, but whether it made the change is not known: look at its RAID groups.</source>
+        <translation>%1 répond de nouveau, mais on ne sait pas s&apos;il a effectué la modification&#xa0;: vérifiez ses groupes RAID.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer, so whether it made the change is not known yet. You are told here as soon as the enclosure answers again.</source>
+        <translation>%1 n&apos;a pas répondu, on ne sait donc pas encore s&apos;il a effectué la modification. Vous en serez informé ici dès que le boîtier répondra de nouveau.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows its new name, %2.</source>
+        <translation>%1 répond de nouveau et affiche son nouveau nom, %2.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows its old name. Please try again.</source>
+        <translation>%1 répond de nouveau et affiche toujours son ancien nom. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>%2 answers again, and it shows the new resync priority of RAID Group %1.</source>
+        <translation>%2 répond de nouveau et affiche la nouvelle priorité de resynchronisation du groupe RAID %1.</translation>
+    </message>
+    <message>
+        <source>%2 answers again, and it still shows the resync priority RAID Group %1 had. Please try again.</source>
+        <translation>%2 répond de nouveau et affiche toujours la priorité de resynchronisation qu&apos;avait le groupe RAID %1. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the new SSD over-provisioning of RAID Group %2.</source>
+        <translation>%1 répond de nouveau et affiche le nouveau sur-provisionnement SSD du groupe RAID %2.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows the SSD over-provisioning RAID Group %2 had. Please try again.</source>
+        <translation>%1 répond de nouveau et affiche toujours le sur-provisionnement SSD qu&apos;avait le groupe RAID %2. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows RAID Group %2 as it was. Please try again.</source>
+        <translation>%1 répond de nouveau et affiche le groupe RAID %2 tel qu&apos;il était. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the expansion of RAID Group %2.</source>
+        <translation>%1 répond de nouveau et affiche l&apos;extension du groupe RAID %2.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the migration of RAID Group %2.</source>
+        <translation>%1 répond de nouveau et affiche la migration du groupe RAID %2.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the new spare disks.</source>
+        <translation>%1 répond de nouveau et affiche les nouveaux disques de secours.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it does not show all of the changes. Look at its spare disks and try again.</source>
+        <translation>%1 répond de nouveau, mais n&apos;affiche pas toutes les modifications. Vérifiez ses disques de secours et réessayez.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceNaming</name>
@@ -4050,10 +4106,6 @@ Le fichier ou son dossier est peut-être en lecture seule, ou le disque est plei
     <message>
         <source>%1 did not take the new spare disk settings. The spare disks page shows the settings the enclosure keeps.</source>
         <translation>%1 n&apos;a pas appliqué les nouveaux réglages des disques de secours. La page des disques de secours affiche les réglages que le boîtier conserve.</translation>
-    </message>
-    <message>
-        <source>%1 could not be reached while the new spare disk settings were applied, so whether the enclosure took them is not known. Make sure that it is connected and turned on: the spare disks page shows its settings once it answers again.</source>
-        <translation>%1 était injoignable pendant l&apos;application des nouveaux réglages des disques de secours&#xa0;: on ne sait donc pas si le boîtier les a appliqués. Vérifiez qu&apos;il est connecté et allumé&#xa0;: la page des disques de secours affiche ses réglages dès qu&apos;il répond de nouveau.</translation>
     </message>
     <message>
         <source>The new spare disk settings for %1 were not applied: another enclosure was selected.</source>

@@ -489,6 +489,62 @@ A RAID 10 alkalmazás- vagy adatbázis-tároláshoz ajánlott. A teljes tárhely
         <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure still shows the RAID group. Please try again.</source>
         <translation>A Zelk Halvenor leállt, miközben a(z) %1 RAID-csoportjának eltávolítása folyt. Most, hogy a ház újra be lett olvasva, továbbra is mutatja a RAID-csoportot. Próbálja újra.</translation>
     </message>
+    <message>
+        <source>%1 answers again, but whether it took the new settings is not known: look at its settings.</source>
+        <translation>A(z) %1 újra válaszol, de nem tudni, hogy átvette-e az új beállításokat: nézze meg a beállításait.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, but whether it made the change is not known: look at its RAID groups.</source>
+        <translation>A(z) %1 újra válaszol, de nem ismert, hogy végrehajtotta-e a módosítást: ellenőrizze a RAID-csoportjait.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer, so whether it made the change is not known yet. You are told here as soon as the enclosure answers again.</source>
+        <translation>A(z) %1 nem válaszolt, ezért még nem ismert, hogy végrehajtotta-e a módosítást. Itt kap értesítést, amint a ház újra válaszol.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows its new name, %2.</source>
+        <translation>A(z) %1 újra válaszol, és az új nevét mutatja: %2.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows its old name. Please try again.</source>
+        <translation>A(z) %1 újra válaszol, és továbbra is a régi nevét mutatja. Próbálja újra.</translation>
+    </message>
+    <message>
+        <source>%2 answers again, and it shows the new resync priority of RAID Group %1.</source>
+        <translation>A(z) %2 újra válaszol, és a(z) %1. RAID-csoportjának új újraszinkronizálási prioritását mutatja.</translation>
+    </message>
+    <message>
+        <source>%2 answers again, and it still shows the resync priority RAID Group %1 had. Please try again.</source>
+        <translation>A(z) %2 újra válaszol, és továbbra is a(z) %1. RAID-csoportjának korábbi újraszinkronizálási prioritását mutatja. Próbálja újra.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the new SSD over-provisioning of RAID Group %2.</source>
+        <translation>A(z) %1 újra válaszol, és a(z) %2. RAID-csoportjának új SSD-többletkiosztását mutatja.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows the SSD over-provisioning RAID Group %2 had. Please try again.</source>
+        <translation>A(z) %1 újra válaszol, és továbbra is a(z) %2. RAID-csoportjának korábbi SSD-többletkiosztását mutatja. Próbálja újra.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows RAID Group %2 as it was. Please try again.</source>
+        <translation>A(z) %1 újra válaszol, és a(z) %2. RAID-csoportját változatlanul mutatja. Próbálja újra.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the expansion of RAID Group %2.</source>
+        <translation>A(z) %1 újra válaszol, és a(z) %2. RAID-csoportjának bővítését mutatja.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the migration of RAID Group %2.</source>
+        <translation>A(z) %1 újra válaszol, és a(z) %2. RAID-csoportjának migrálását mutatja.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the new spare disks.</source>
+        <translation>A(z) %1 újra válaszol, és az új tartaléklemezeket mutatja.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it does not show all of the changes. Look at its spare disks and try again.</source>
+        <translation>A(z) %1 újra válaszol, de nem mutatja az összes módosítást. Nézze meg a tartaléklemezeit, és próbálja újra.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceNaming</name>
@@ -4046,10 +4102,6 @@ Lehet, hogy a fájl vagy a mappája csak olvasható, vagy megtelt a lemez. Amíg
     <message>
         <source>%1 did not take the new spare disk settings. The spare disks page shows the settings the enclosure keeps.</source>
         <translation>A(z) %1 nem alkalmazta az új tartaléklemez-beállításokat. A tartaléklemezek oldala a ház által megtartott beállításokat mutatja.</translation>
-    </message>
-    <message>
-        <source>%1 could not be reached while the new spare disk settings were applied, so whether the enclosure took them is not known. Make sure that it is connected and turned on: the spare disks page shows its settings once it answers again.</source>
-        <translation>A(z) %1 nem volt elérhető az új tartaléklemez-beállítások alkalmazása közben, ezért nem tudható, hogy a ház alkalmazta-e őket. Győződjön meg arról, hogy csatlakoztatva és bekapcsolva van: a tartaléklemezek oldala megjeleníti a beállításait, amint ismét válaszol.</translation>
     </message>
     <message>
         <source>The new spare disk settings for %1 were not applied: another enclosure was selected.</source>

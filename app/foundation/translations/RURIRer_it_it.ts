@@ -490,6 +490,62 @@ RAID 10 è consigliato per applicazioni e database. Si perde metà dello spazio 
         <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure still shows the RAID group. Please try again.</source>
         <translation>Zelk Halvenor si è chiuso durante la rimozione del gruppo RAID di %1. Ora che il contenitore è stato riletto, mostra ancora il gruppo RAID. Riprovare.</translation>
     </message>
+    <message>
+        <source>%1 answers again, but whether it took the new settings is not known: look at its settings.</source>
+        <translation>%1 risponde di nuovo, ma non è noto se abbia accettato le nuove impostazioni: controllarne le impostazioni.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, but whether it made the change is not known: look at its RAID groups.</source>
+        <translation>%1 risponde di nuovo, ma non è noto se abbia applicato la modifica: controllarne i gruppi RAID.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer, so whether it made the change is not known yet. You are told here as soon as the enclosure answers again.</source>
+        <translation>%1 non ha risposto, quindi non è ancora noto se abbia applicato la modifica. L’esito verrà comunicato qui non appena il contenitore risponderà di nuovo.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows its new name, %2.</source>
+        <translation>%1 risponde di nuovo e mostra il suo nuovo nome, %2.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows its old name. Please try again.</source>
+        <translation>%1 risponde di nuovo e mostra ancora il suo vecchio nome. Riprovare.</translation>
+    </message>
+    <message>
+        <source>%2 answers again, and it shows the new resync priority of RAID Group %1.</source>
+        <translation>%2 risponde di nuovo e mostra la nuova priorità di risincronizzazione del gruppo RAID %1.</translation>
+    </message>
+    <message>
+        <source>%2 answers again, and it still shows the resync priority RAID Group %1 had. Please try again.</source>
+        <translation>%2 risponde di nuovo e mostra ancora la priorità di risincronizzazione che aveva il gruppo RAID %1. Riprovare.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the new SSD over-provisioning of RAID Group %2.</source>
+        <translation>%1 risponde di nuovo e mostra il nuovo over-provisioning SSD del gruppo RAID %2.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows the SSD over-provisioning RAID Group %2 had. Please try again.</source>
+        <translation>%1 risponde di nuovo e mostra ancora l’over-provisioning SSD che aveva il gruppo RAID %2. Riprovare.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows RAID Group %2 as it was. Please try again.</source>
+        <translation>%1 risponde di nuovo e mostra il gruppo RAID %2 com’era. Riprovare.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the expansion of RAID Group %2.</source>
+        <translation>%1 risponde di nuovo e mostra l’espansione del gruppo RAID %2.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the migration of RAID Group %2.</source>
+        <translation>%1 risponde di nuovo e mostra la migrazione del gruppo RAID %2.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the new spare disks.</source>
+        <translation>%1 risponde di nuovo e mostra i nuovi dischi di riserva.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it does not show all of the changes. Look at its spare disks and try again.</source>
+        <translation>%1 risponde di nuovo, ma non mostra tutte le modifiche. Controllare i suoi dischi di riserva e riprovare.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceNaming</name>
@@ -4050,10 +4106,6 @@ Il file o la sua cartella potrebbero essere di sola lettura, oppure il disco è 
     <message>
         <source>%1 did not take the new spare disk settings. The spare disks page shows the settings the enclosure keeps.</source>
         <translation>%1 non ha applicato le nuove impostazioni dei dischi di riserva. La pagina dei dischi di riserva mostra le impostazioni che il contenitore mantiene.</translation>
-    </message>
-    <message>
-        <source>%1 could not be reached while the new spare disk settings were applied, so whether the enclosure took them is not known. Make sure that it is connected and turned on: the spare disks page shows its settings once it answers again.</source>
-        <translation>%1 non era raggiungibile mentre venivano applicate le nuove impostazioni dei dischi di riserva, quindi non è noto se il contenitore le abbia applicate. Verificare che sia collegato e acceso: la pagina dei dischi di riserva mostra le sue impostazioni non appena risponde di nuovo.</translation>
     </message>
     <message>
         <source>The new spare disk settings for %1 were not applied: another enclosure was selected.</source>

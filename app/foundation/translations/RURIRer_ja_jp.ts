@@ -489,6 +489,62 @@ RAID 10 はアプリケーションやデータベースのストレージに推
         <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure still shows the RAID group. Please try again.</source>
         <translation>%1 の RAID グループの削除中に Zelk Halvenor が終了しました。エンクロージャーを再度読み取りましたが、RAID グループはまだ表示されています。もう一度お試しください。</translation>
     </message>
+    <message>
+        <source>%1 answers again, but whether it took the new settings is not known: look at its settings.</source>
+        <translation>%1 は再び応答していますが、新しい設定を受け入れたかどうかは不明です。設定を確認してください。</translation>
+    </message>
+    <message>
+        <source>%1 answers again, but whether it made the change is not known: look at its RAID groups.</source>
+        <translation>%1 は再び応答していますが、変更が行われたかどうかは不明です。RAID グループを確認してください。</translation>
+    </message>
+    <message>
+        <source>%1 did not answer, so whether it made the change is not known yet. You are told here as soon as the enclosure answers again.</source>
+        <translation>%1 が応答しなかったため、変更が行われたかどうかはまだわかりません。エンクロージャーが再び応答したら、すぐにここでお知らせします。</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows its new name, %2.</source>
+        <translation>%1 が再び応答し、新しい名前 %2 が表示されています。</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows its old name. Please try again.</source>
+        <translation>%1 は再び応答していますが、古い名前のままです。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>%2 answers again, and it shows the new resync priority of RAID Group %1.</source>
+        <translation>%2 が再び応答し、RAID グループ %1 の新しい再同期の優先度が表示されています。</translation>
+    </message>
+    <message>
+        <source>%2 answers again, and it still shows the resync priority RAID Group %1 had. Please try again.</source>
+        <translation>%2 は再び応答していますが、RAID グループ %1 の再同期の優先度は以前のままです。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the new SSD over-provisioning of RAID Group %2.</source>
+        <translation>%1 が再び応答し、RAID グループ %2 の新しい SSD オーバープロビジョニングが表示されています。</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows the SSD over-provisioning RAID Group %2 had. Please try again.</source>
+        <translation>%1 は再び応答していますが、RAID グループ %2 の SSD オーバープロビジョニングは以前のままです。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows RAID Group %2 as it was. Please try again.</source>
+        <translation>%1 は再び応答していますが、RAID グループ %2 は以前のままです。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the expansion of RAID Group %2.</source>
+        <translation>%1 が再び応答し、RAID グループ %2 の拡張が表示されています。</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the migration of RAID Group %2.</source>
+        <translation>%1 が再び応答し、RAID グループ %2 の移行が表示されています。</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the new spare disks.</source>
+        <translation>%1 が再び応答し、新しいスペアディスクが表示されています。</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it does not show all of the changes. Look at its spare disks and try again.</source>
+        <translation>%1 は再び応答していますが、一部の変更が表示されていません。スペアディスクを確認して、もう一度お試しください。</translation>
+    </message>
 </context>
 <context>
     <name>DeviceNaming</name>
@@ -4046,10 +4102,6 @@ The file or its folder may be read-only, or the disk full. Until this is put rig
     <message>
         <source>%1 did not take the new spare disk settings. The spare disks page shows the settings the enclosure keeps.</source>
         <translation>%1 は新しいスペアディスク設定を適用しませんでした。スペアディスクのページには、エンクロージャーが保持している設定が表示されます。</translation>
-    </message>
-    <message>
-        <source>%1 could not be reached while the new spare disk settings were applied, so whether the enclosure took them is not known. Make sure that it is connected and turned on: the spare disks page shows its settings once it answers again.</source>
-        <translation>新しいスペアディスク設定の適用中に %1 に接続できなかったため、エンクロージャーに設定が適用されたかどうかは不明です。エンクロージャーが接続され、電源が入っていることを確認してください。再び応答すると、スペアディスクのページにその設定が表示されます。</translation>
     </message>
     <message>
         <source>The new spare disk settings for %1 were not applied: another enclosure was selected.</source>

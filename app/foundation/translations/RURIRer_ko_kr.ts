@@ -489,6 +489,62 @@ RAID 10은 애플리케이션 또는 데이터베이스 스토리지용으로 �
         <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure still shows the RAID group. Please try again.</source>
         <translation>%1의 RAID 그룹을 제거하는 동안 Zelk Halvenor가 종료되었습니다. 인클로저를 다시 읽었지만 RAID 그룹이 여전히 표시됩니다. 다시 시도하십시오.</translation>
     </message>
+    <message>
+        <source>%1 answers again, but whether it took the new settings is not known: look at its settings.</source>
+        <translation>%1이(가) 다시 응답하지만 새 설정을 받아들였는지는 알 수 없습니다. 설정을 확인하십시오.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, but whether it made the change is not known: look at its RAID groups.</source>
+        <translation>%1이(가) 다시 응답하지만 변경을 적용했는지는 알 수 없습니다. RAID 그룹을 확인하십시오.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer, so whether it made the change is not known yet. You are told here as soon as the enclosure answers again.</source>
+        <translation>%1이(가) 응답하지 않아 변경이 적용되었는지 아직 알 수 없습니다. 인클로저가 다시 응답하는 즉시 여기에서 알려 드립니다.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows its new name, %2.</source>
+        <translation>%1이(가) 다시 응답하며 새 이름 %2이(가) 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows its old name. Please try again.</source>
+        <translation>%1이(가) 다시 응답하지만 여전히 이전 이름이 표시됩니다. 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>%2 answers again, and it shows the new resync priority of RAID Group %1.</source>
+        <translation>%2이(가) 다시 응답하며 RAID 그룹 %1의 새 재동기화 우선순위가 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>%2 answers again, and it still shows the resync priority RAID Group %1 had. Please try again.</source>
+        <translation>%2이(가) 다시 응답하지만 RAID 그룹 %1의 이전 재동기화 우선순위가 여전히 표시됩니다. 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the new SSD over-provisioning of RAID Group %2.</source>
+        <translation>%1이(가) 다시 응답하며 RAID 그룹 %2의 새 SSD 오버 프로비저닝이 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows the SSD over-provisioning RAID Group %2 had. Please try again.</source>
+        <translation>%1이(가) 다시 응답하지만 RAID 그룹 %2의 이전 SSD 오버 프로비저닝이 여전히 표시됩니다. 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows RAID Group %2 as it was. Please try again.</source>
+        <translation>%1이(가) 다시 응답하지만 RAID 그룹 %2이(가) 이전 상태 그대로 표시됩니다. 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the expansion of RAID Group %2.</source>
+        <translation>%1이(가) 다시 응답하며 RAID 그룹 %2의 확장이 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the migration of RAID Group %2.</source>
+        <translation>%1이(가) 다시 응답하며 RAID 그룹 %2의 마이그레이션이 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the new spare disks.</source>
+        <translation>%1이(가) 다시 응답하며 새 예비 디스크가 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it does not show all of the changes. Look at its spare disks and try again.</source>
+        <translation>%1이(가) 다시 응답하지만 일부 변경 사항이 표시되지 않습니다. 예비 디스크를 확인하고 다시 시도하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceNaming</name>
@@ -4046,10 +4102,6 @@ The file or its folder may be read-only, or the disk full. Until this is put rig
     <message>
         <source>%1 did not take the new spare disk settings. The spare disks page shows the settings the enclosure keeps.</source>
         <translation>%1에 새 예비 디스크 설정이 적용되지 않았습니다. 예비 디스크 페이지에 인클로저가 유지하는 설정이 표시됩니다.</translation>
-    </message>
-    <message>
-        <source>%1 could not be reached while the new spare disk settings were applied, so whether the enclosure took them is not known. Make sure that it is connected and turned on: the spare disks page shows its settings once it answers again.</source>
-        <translation>새 예비 디스크 설정을 적용하는 동안 %1에 연결할 수 없어 인클로저에 설정이 적용되었는지 알 수 없습니다. 인클로저가 연결되어 있고 전원이 켜져 있는지 확인하십시오. 다시 응답하면 예비 디스크 페이지에 설정이 표시됩니다.</translation>
     </message>
     <message>
         <source>The new spare disk settings for %1 were not applied: another enclosure was selected.</source>

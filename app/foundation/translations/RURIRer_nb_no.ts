@@ -490,6 +490,62 @@ RAID 10 anbefales for program- eller databaselagring. Du mister halvparten av de
         <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure still shows the RAID group. Please try again.</source>
         <translation>Zelk Halvenor ble avsluttet mens RAID-gruppen på %1 ble fjernet. Nå som kabinettet er lest på nytt, viser det fortsatt RAID-gruppen. Prøv igjen.</translation>
     </message>
+    <message>
+        <source>%1 answers again, but whether it took the new settings is not known: look at its settings.</source>
+        <translation>%1 svarer igjen, men det er ikke kjent om den tok imot de nye innstillingene: se innstillingene.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, but whether it made the change is not known: look at its RAID groups.</source>
+        <translation>%1 svarer igjen, men det er ikke kjent om den gjorde endringen: se RAID-gruppene.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer, so whether it made the change is not known yet. You are told here as soon as the enclosure answers again.</source>
+        <translation>%1 svarte ikke, så det er ennå ikke kjent om den gjorde endringen. Du får beskjed her så snart kabinettet svarer igjen.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows its new name, %2.</source>
+        <translation>%1 svarer igjen, og den viser sitt nye navn, %2.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows its old name. Please try again.</source>
+        <translation>%1 svarer igjen, og den viser fortsatt sitt gamle navn. Prøv igjen.</translation>
+    </message>
+    <message>
+        <source>%2 answers again, and it shows the new resync priority of RAID Group %1.</source>
+        <translation>%2 svarer igjen, og den viser den nye resynkroniseringsprioriteten for RAID-gruppe %1.</translation>
+    </message>
+    <message>
+        <source>%2 answers again, and it still shows the resync priority RAID Group %1 had. Please try again.</source>
+        <translation>%2 svarer igjen, og den viser fortsatt resynkroniseringsprioriteten RAID-gruppe %1 hadde. Prøv igjen.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the new SSD over-provisioning of RAID Group %2.</source>
+        <translation>%1 svarer igjen, og den viser den nye SSD-overprovisjoneringen for RAID-gruppe %2.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows the SSD over-provisioning RAID Group %2 had. Please try again.</source>
+        <translation>%1 svarer igjen, og den viser fortsatt SSD-overprovisjoneringen RAID-gruppe %2 hadde. Prøv igjen.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows RAID Group %2 as it was. Please try again.</source>
+        <translation>%1 svarer igjen, og den viser RAID-gruppe %2 slik den var. Prøv igjen.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the expansion of RAID Group %2.</source>
+        <translation>%1 svarer igjen, og den viser utvidelsen av RAID-gruppe %2.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the migration of RAID Group %2.</source>
+        <translation>%1 svarer igjen, og den viser migreringen av RAID-gruppe %2.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the new spare disks.</source>
+        <translation>%1 svarer igjen, og den viser de nye reservediskene.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it does not show all of the changes. Look at its spare disks and try again.</source>
+        <translation>%1 svarer igjen, men den viser ikke alle endringene. Se på reservediskene og prøv igjen.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceNaming</name>
@@ -4050,10 +4106,6 @@ Filen eller mappen kan være skrivebeskyttet, eller disken er full. Inntil dette
     <message>
         <source>%1 did not take the new spare disk settings. The spare disks page shows the settings the enclosure keeps.</source>
         <translation>%1 tok ikke i bruk de nye innstillingene for reservedisker. Siden for reservedisker viser innstillingene kabinettet beholder.</translation>
-    </message>
-    <message>
-        <source>%1 could not be reached while the new spare disk settings were applied, so whether the enclosure took them is not known. Make sure that it is connected and turned on: the spare disks page shows its settings once it answers again.</source>
-        <translation>%1 kunne ikke nås mens de nye innstillingene for reservedisker ble tatt i bruk, så det er ikke kjent om kabinettet tok dem i bruk. Kontroller at det er tilkoblet og slått på: siden for reservedisker viser innstillingene så snart det svarer igjen.</translation>
     </message>
     <message>
         <source>The new spare disk settings for %1 were not applied: another enclosure was selected.</source>

@@ -490,6 +490,62 @@ RAID 10 wordt aanbevolen voor opslag van toepassingen of databases. U levert de 
         <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure still shows the RAID group. Please try again.</source>
         <translation>Zelk Halvenor werd afgesloten terwijl de RAID-groep van %1 werd verwijderd. Nu de behuizing opnieuw is gelezen, toont deze de RAID-groep nog steeds. Probeer het opnieuw.</translation>
     </message>
+    <message>
+        <source>%1 answers again, but whether it took the new settings is not known: look at its settings.</source>
+        <translation>%1 antwoordt weer, maar of het de nieuwe instellingen heeft overgenomen, is niet bekend: controleer de instellingen.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, but whether it made the change is not known: look at its RAID groups.</source>
+        <translation>%1 antwoordt weer, maar of het de wijziging heeft doorgevoerd, is niet bekend: controleer de RAID-groepen.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer, so whether it made the change is not known yet. You are told here as soon as the enclosure answers again.</source>
+        <translation>%1 heeft niet geantwoord, dus is nog niet bekend of het de wijziging heeft doorgevoerd. U krijgt hier bericht zodra de behuizing weer antwoordt.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows its new name, %2.</source>
+        <translation>%1 antwoordt weer en toont de nieuwe naam, %2.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows its old name. Please try again.</source>
+        <translation>%1 antwoordt weer en toont nog steeds de oude naam. Probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>%2 answers again, and it shows the new resync priority of RAID Group %1.</source>
+        <translation>%2 antwoordt weer en toont de nieuwe resynchronisatieprioriteit van RAID-groep %1.</translation>
+    </message>
+    <message>
+        <source>%2 answers again, and it still shows the resync priority RAID Group %1 had. Please try again.</source>
+        <translation>%2 antwoordt weer en toont nog steeds de resynchronisatieprioriteit die RAID-groep %1 had. Probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the new SSD over-provisioning of RAID Group %2.</source>
+        <translation>%1 antwoordt weer en toont de nieuwe SSD-overprovisioning van RAID-groep %2.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows the SSD over-provisioning RAID Group %2 had. Please try again.</source>
+        <translation>%1 antwoordt weer en toont nog steeds de SSD-overprovisioning die RAID-groep %2 had. Probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows RAID Group %2 as it was. Please try again.</source>
+        <translation>%1 antwoordt weer en toont RAID-groep %2 zoals die was. Probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the expansion of RAID Group %2.</source>
+        <translation>%1 antwoordt weer en toont de uitbreiding van RAID-groep %2.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the migration of RAID Group %2.</source>
+        <translation>%1 antwoordt weer en toont de migratie van RAID-groep %2.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the new spare disks.</source>
+        <translation>%1 antwoordt weer en toont de nieuwe reserveschijven.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it does not show all of the changes. Look at its spare disks and try again.</source>
+        <translation>%1 antwoordt weer, maar toont niet alle wijzigingen. Bekijk de reserveschijven en probeer het opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceNaming</name>
@@ -4050,10 +4106,6 @@ Het bestand of de map is mogelijk alleen-lezen, of de schijf is vol. Zolang dit 
     <message>
         <source>%1 did not take the new spare disk settings. The spare disks page shows the settings the enclosure keeps.</source>
         <translation>%1 heeft de nieuwe instellingen voor reserveschijven niet toegepast. De pagina met reserveschijven toont de instellingen die de behuizing behoudt.</translation>
-    </message>
-    <message>
-        <source>%1 could not be reached while the new spare disk settings were applied, so whether the enclosure took them is not known. Make sure that it is connected and turned on: the spare disks page shows its settings once it answers again.</source>
-        <translation>%1 was niet bereikbaar terwijl de nieuwe instellingen voor reserveschijven werden toegepast. Of de behuizing ze heeft toegepast, is daarom niet bekend. Controleer of de behuizing is aangesloten en ingeschakeld: de pagina met reserveschijven toont de instellingen zodra ze weer antwoordt.</translation>
     </message>
     <message>
         <source>The new spare disk settings for %1 were not applied: another enclosure was selected.</source>

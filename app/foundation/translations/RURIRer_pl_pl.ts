@@ -491,6 +491,62 @@ RAID 10 jest zalecany dla aplikacji i baz danych. Tracisz połowę całkowitej p
         <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure still shows the RAID group. Please try again.</source>
         <translation>Program Zelk Halvenor zakończył działanie podczas usuwania grupy RAID z %1. Teraz, gdy obudowa została ponownie odczytana, nadal pokazuje grupę RAID. Spróbuj ponownie.</translation>
     </message>
+    <message>
+        <source>%1 answers again, but whether it took the new settings is not known: look at its settings.</source>
+        <translation>Obudowa %1 znów odpowiada, ale nie wiadomo, czy przyjęła nowe ustawienia: sprawdź jej ustawienia.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, but whether it made the change is not known: look at its RAID groups.</source>
+        <translation>Obudowa %1 znów odpowiada, ale nie wiadomo, czy wprowadziła zmianę: sprawdź jej grupy RAID.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer, so whether it made the change is not known yet. You are told here as soon as the enclosure answers again.</source>
+        <translation>Obudowa %1 nie odpowiedziała, więc nie wiadomo jeszcze, czy wprowadziła zmianę. Informacja pojawi się tutaj, gdy tylko obudowa znów odpowie.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows its new name, %2.</source>
+        <translation>Obudowa %1 znów odpowiada i pokazuje swoją nową nazwę: %2.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows its old name. Please try again.</source>
+        <translation>Obudowa %1 znów odpowiada i nadal pokazuje swoją starą nazwę. Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>%2 answers again, and it shows the new resync priority of RAID Group %1.</source>
+        <translation>Obudowa %2 znów odpowiada i pokazuje nowy priorytet resynchronizacji grupy RAID %1.</translation>
+    </message>
+    <message>
+        <source>%2 answers again, and it still shows the resync priority RAID Group %1 had. Please try again.</source>
+        <translation>Obudowa %2 znów odpowiada i nadal pokazuje dotychczasowy priorytet resynchronizacji grupy RAID %1. Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the new SSD over-provisioning of RAID Group %2.</source>
+        <translation>Obudowa %1 znów odpowiada i pokazuje nową nadmiarową alokację SSD grupy RAID %2.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows the SSD over-provisioning RAID Group %2 had. Please try again.</source>
+        <translation>Obudowa %1 znów odpowiada i nadal pokazuje dotychczasową nadmiarową alokację SSD grupy RAID %2. Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows RAID Group %2 as it was. Please try again.</source>
+        <translation>Obudowa %1 znów odpowiada i pokazuje grupę RAID %2 w dotychczasowym stanie. Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the expansion of RAID Group %2.</source>
+        <translation>Obudowa %1 znów odpowiada i pokazuje rozszerzenie grupy RAID %2.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the migration of RAID Group %2.</source>
+        <translation>Obudowa %1 znów odpowiada i pokazuje migrację grupy RAID %2.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the new spare disks.</source>
+        <translation>Obudowa %1 znów odpowiada i pokazuje nowe dyski zapasowe.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it does not show all of the changes. Look at its spare disks and try again.</source>
+        <translation>Obudowa %1 znów odpowiada, ale nie pokazuje wszystkich zmian. Sprawdź jej dyski zapasowe i spróbuj ponownie.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceNaming</name>
@@ -4054,10 +4110,6 @@ Plik lub jego folder może być tylko do odczytu albo dysk jest pełny. Dopóki 
     <message>
         <source>%1 did not take the new spare disk settings. The spare disks page shows the settings the enclosure keeps.</source>
         <translation>Urządzenie %1 nie zastosowało nowych ustawień dysków zapasowych. Strona dysków zapasowych pokazuje ustawienia, które zachowała obudowa.</translation>
-    </message>
-    <message>
-        <source>%1 could not be reached while the new spare disk settings were applied, so whether the enclosure took them is not known. Make sure that it is connected and turned on: the spare disks page shows its settings once it answers again.</source>
-        <translation>Nie można było połączyć się z urządzeniem %1 podczas stosowania nowych ustawień dysków zapasowych, więc nie wiadomo, czy obudowa je zastosowała. Upewnij się, że jest podłączona i włączona: strona dysków zapasowych pokaże jej ustawienia, gdy tylko znów odpowie.</translation>
     </message>
     <message>
         <source>The new spare disk settings for %1 were not applied: another enclosure was selected.</source>

@@ -490,6 +490,62 @@ RAID 10 é recomendado para aplicativos ou bancos de dados. Você perde metade d
         <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure still shows the RAID group. Please try again.</source>
         <translation>O Zelk Halvenor foi encerrado enquanto o grupo RAID de %1 era removido. Agora que o gabinete foi lido novamente, ele ainda mostra o grupo RAID. Tente novamente.</translation>
     </message>
+    <message>
+        <source>%1 answers again, but whether it took the new settings is not known: look at its settings.</source>
+        <translation>%1 responde novamente, mas não se sabe se ele aceitou as novas configurações: verifique as configurações dele.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, but whether it made the change is not known: look at its RAID groups.</source>
+        <translation>%1 responde novamente, mas não se sabe se ele fez a alteração: verifique os grupos RAID dele.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer, so whether it made the change is not known yet. You are told here as soon as the enclosure answers again.</source>
+        <translation>%1 não respondeu, por isso ainda não se sabe se ele fez a alteração. Você será informado aqui assim que o gabinete responder novamente.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows its new name, %2.</source>
+        <translation>%1 responde novamente e mostra seu novo nome, %2.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows its old name. Please try again.</source>
+        <translation>%1 responde novamente e ainda mostra seu nome antigo. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>%2 answers again, and it shows the new resync priority of RAID Group %1.</source>
+        <translation>%2 responde novamente e mostra a nova prioridade de ressincronização do grupo RAID %1.</translation>
+    </message>
+    <message>
+        <source>%2 answers again, and it still shows the resync priority RAID Group %1 had. Please try again.</source>
+        <translation>%2 responde novamente e ainda mostra a prioridade de ressincronização que o grupo RAID %1 tinha. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the new SSD over-provisioning of RAID Group %2.</source>
+        <translation>%1 responde novamente e mostra o novo superprovisionamento de SSD do grupo RAID %2.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows the SSD over-provisioning RAID Group %2 had. Please try again.</source>
+        <translation>%1 responde novamente e ainda mostra o superprovisionamento de SSD que o grupo RAID %2 tinha. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows RAID Group %2 as it was. Please try again.</source>
+        <translation>%1 responde novamente e mostra o grupo RAID %2 como estava. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the expansion of RAID Group %2.</source>
+        <translation>%1 responde novamente e mostra a expansão do grupo RAID %2.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the migration of RAID Group %2.</source>
+        <translation>%1 responde novamente e mostra a migração do grupo RAID %2.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the new spare disks.</source>
+        <translation>%1 responde novamente e mostra os novos discos reserva.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it does not show all of the changes. Look at its spare disks and try again.</source>
+        <translation>%1 responde novamente, mas não mostra todas as alterações. Verifique os discos reserva dele e tente novamente.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceNaming</name>
@@ -4050,10 +4106,6 @@ O arquivo ou sua pasta pode ser somente leitura, ou o disco está cheio. Até qu
     <message>
         <source>%1 did not take the new spare disk settings. The spare disks page shows the settings the enclosure keeps.</source>
         <translation>%1 não aplicou as novas configurações de discos reserva. A página de discos reserva mostra as configurações que o gabinete mantém.</translation>
-    </message>
-    <message>
-        <source>%1 could not be reached while the new spare disk settings were applied, so whether the enclosure took them is not known. Make sure that it is connected and turned on: the spare disks page shows its settings once it answers again.</source>
-        <translation>Não foi possível acessar %1 enquanto as novas configurações de discos reserva eram aplicadas, portanto não se sabe se o gabinete as aplicou. Verifique se ele está conectado e ligado: a página de discos reserva mostrará as configurações dele assim que ele responder novamente.</translation>
     </message>
     <message>
         <source>The new spare disk settings for %1 were not applied: another enclosure was selected.</source>

@@ -491,6 +491,62 @@ RAID 10 este recomandat pentru stocarea aplicațiilor sau bazelor de date. Pierd
         <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure still shows the RAID group. Please try again.</source>
         <translation>Zelk Halvenor s-a închis în timp ce grupul RAID de pe %1 era eliminat. Acum, că a fost citită din nou, carcasa arată în continuare grupul RAID. Încercați din nou.</translation>
     </message>
+    <message>
+        <source>%1 answers again, but whether it took the new settings is not known: look at its settings.</source>
+        <translation>%1 răspunde din nou, dar nu se știe dacă a preluat noile setări: verificați setările acesteia.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, but whether it made the change is not known: look at its RAID groups.</source>
+        <translation>%1 răspunde din nou, dar nu se știe dacă a efectuat modificarea: verificați grupurile RAID ale acesteia.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer, so whether it made the change is not known yet. You are told here as soon as the enclosure answers again.</source>
+        <translation>%1 nu a răspuns, așa că încă nu se știe dacă a efectuat modificarea. Veți fi informat aici imediat ce carcasa răspunde din nou.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows its new name, %2.</source>
+        <translation>%1 răspunde din nou și arată noul său nume, %2.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows its old name. Please try again.</source>
+        <translation>%1 răspunde din nou și arată în continuare vechiul său nume. Încercați din nou.</translation>
+    </message>
+    <message>
+        <source>%2 answers again, and it shows the new resync priority of RAID Group %1.</source>
+        <translation>%2 răspunde din nou și arată noua prioritate de resincronizare a grupului RAID %1.</translation>
+    </message>
+    <message>
+        <source>%2 answers again, and it still shows the resync priority RAID Group %1 had. Please try again.</source>
+        <translation>%2 răspunde din nou și arată în continuare prioritatea de resincronizare pe care o avea grupul RAID %1. Încercați din nou.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the new SSD over-provisioning of RAID Group %2.</source>
+        <translation>%1 răspunde din nou și arată noua supraprovizionare SSD a grupului RAID %2.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows the SSD over-provisioning RAID Group %2 had. Please try again.</source>
+        <translation>%1 răspunde din nou și arată în continuare supraprovizionarea SSD pe care o avea grupul RAID %2. Încercați din nou.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows RAID Group %2 as it was. Please try again.</source>
+        <translation>%1 răspunde din nou și arată grupul RAID %2 așa cum era. Încercați din nou.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the expansion of RAID Group %2.</source>
+        <translation>%1 răspunde din nou și arată extinderea grupului RAID %2.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the migration of RAID Group %2.</source>
+        <translation>%1 răspunde din nou și arată migrarea grupului RAID %2.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the new spare disks.</source>
+        <translation>%1 răspunde din nou și arată noile discuri de rezervă.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it does not show all of the changes. Look at its spare disks and try again.</source>
+        <translation>%1 răspunde din nou, dar nu arată toate modificările. Verificați discurile ei de rezervă și încercați din nou.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceNaming</name>
@@ -4054,10 +4110,6 @@ Fișierul sau dosarul său poate fi doar în citire, sau discul este plin. Pân�
     <message>
         <source>%1 did not take the new spare disk settings. The spare disks page shows the settings the enclosure keeps.</source>
         <translation>%1 nu a aplicat noile setări ale discurilor de rezervă. Pagina discurilor de rezervă afișează setările pe care carcasa le păstrează.</translation>
-    </message>
-    <message>
-        <source>%1 could not be reached while the new spare disk settings were applied, so whether the enclosure took them is not known. Make sure that it is connected and turned on: the spare disks page shows its settings once it answers again.</source>
-        <translation>%1 nu a putut fi contactat în timp ce se aplicau noile setări ale discurilor de rezervă, deci nu se știe dacă carcasa le-a aplicat. Asigurați-vă că este conectată și pornită: pagina discurilor de rezervă îi afișează setările imediat ce răspunde din nou.</translation>
     </message>
     <message>
         <source>The new spare disk settings for %1 were not applied: another enclosure was selected.</source>

@@ -491,6 +491,62 @@ RAID 10 рекомендуется для приложений и баз дан�
         <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure still shows the RAID group. Please try again.</source>
         <translation>Zelk Halvenor завершил работу во время удаления RAID-группы из %1. Теперь, когда корпус прочитан заново, он по-прежнему показывает RAID-группу. Повторите попытку.</translation>
     </message>
+    <message>
+        <source>%1 answers again, but whether it took the new settings is not known: look at its settings.</source>
+        <translation>%1 снова отвечает, но неизвестно, принял ли он новые настройки: проверьте его настройки.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, but whether it made the change is not known: look at its RAID groups.</source>
+        <translation>%1 снова отвечает, но неизвестно, выполнил ли он изменение: проверьте его RAID-группы.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer, so whether it made the change is not known yet. You are told here as soon as the enclosure answers again.</source>
+        <translation>Корпус %1 не ответил, поэтому пока неизвестно, выполнил ли он изменение. Вы узнаете об этом здесь, как только корпус снова ответит.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows its new name, %2.</source>
+        <translation>%1 снова отвечает и показывает своё новое имя: %2.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows its old name. Please try again.</source>
+        <translation>%1 снова отвечает, но по-прежнему показывает своё старое имя. Повторите попытку.</translation>
+    </message>
+    <message>
+        <source>%2 answers again, and it shows the new resync priority of RAID Group %1.</source>
+        <translation>%2 снова отвечает и показывает новый приоритет ресинхронизации RAID-группы %1.</translation>
+    </message>
+    <message>
+        <source>%2 answers again, and it still shows the resync priority RAID Group %1 had. Please try again.</source>
+        <translation>%2 снова отвечает, но по-прежнему показывает прежний приоритет ресинхронизации RAID-группы %1. Повторите попытку.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the new SSD over-provisioning of RAID Group %2.</source>
+        <translation>%1 снова отвечает и показывает новое значение запасной области SSD RAID-группы %2.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows the SSD over-provisioning RAID Group %2 had. Please try again.</source>
+        <translation>%1 снова отвечает, но по-прежнему показывает прежнее значение запасной области SSD RAID-группы %2. Повторите попытку.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows RAID Group %2 as it was. Please try again.</source>
+        <translation>%1 снова отвечает, но показывает RAID-группу %2 в прежнем виде. Повторите попытку.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the expansion of RAID Group %2.</source>
+        <translation>%1 снова отвечает и показывает расширение RAID-группы %2.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the migration of RAID Group %2.</source>
+        <translation>%1 снова отвечает и показывает миграцию RAID-группы %2.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the new spare disks.</source>
+        <translation>%1 снова отвечает и показывает новые резервные диски.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it does not show all of the changes. Look at its spare disks and try again.</source>
+        <translation>%1 снова отвечает, но показывает не все изменения. Проверьте его резервные диски и повторите попытку.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceNaming</name>
@@ -4054,10 +4110,6 @@ The file or its folder may be read-only, or the disk full. Until this is put rig
     <message>
         <source>%1 did not take the new spare disk settings. The spare disks page shows the settings the enclosure keeps.</source>
         <translation>%1 не применил новые настройки резервных дисков. На странице резервных дисков показаны настройки, которые сохранил корпус.</translation>
-    </message>
-    <message>
-        <source>%1 could not be reached while the new spare disk settings were applied, so whether the enclosure took them is not known. Make sure that it is connected and turned on: the spare disks page shows its settings once it answers again.</source>
-        <translation>Не удалось связаться с %1 во время применения новых настроек резервных дисков, поэтому неизвестно, применил ли их корпус. Убедитесь, что он подключён и включён: страница резервных дисков покажет его настройки, как только он снова ответит.</translation>
     </message>
     <message>
         <source>The new spare disk settings for %1 were not applied: another enclosure was selected.</source>

@@ -490,6 +490,62 @@ RAID 10 rekommenderas för program- eller databaslagring. Du förlorar halva lag
         <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure still shows the RAID group. Please try again.</source>
         <translation>Zelk Halvenor avslutades medan RAID-gruppen på %1 togs bort. Nu när kabinettet har lästs igen visar det fortfarande RAID-gruppen. Försök igen.</translation>
     </message>
+    <message>
+        <source>%1 answers again, but whether it took the new settings is not known: look at its settings.</source>
+        <translation>%1 svarar igen, men det är okänt om det tog emot de nya inställningarna: kontrollera dess inställningar.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, but whether it made the change is not known: look at its RAID groups.</source>
+        <translation>%1 svarar igen, men det är okänt om det gjorde ändringen: kontrollera dess RAID-grupper.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer, so whether it made the change is not known yet. You are told here as soon as the enclosure answers again.</source>
+        <translation>%1 svarade inte, så det är ännu inte känt om det gjorde ändringen. Du får besked här så snart kabinettet svarar igen.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows its new name, %2.</source>
+        <translation>%1 svarar igen och visar sitt nya namn, %2.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows its old name. Please try again.</source>
+        <translation>%1 svarar igen och visar fortfarande sitt gamla namn. Försök igen.</translation>
+    </message>
+    <message>
+        <source>%2 answers again, and it shows the new resync priority of RAID Group %1.</source>
+        <translation>%2 svarar igen och visar den nya omsynkroniseringsprioriteten för RAID-grupp %1.</translation>
+    </message>
+    <message>
+        <source>%2 answers again, and it still shows the resync priority RAID Group %1 had. Please try again.</source>
+        <translation>%2 svarar igen och visar fortfarande den omsynkroniseringsprioritet som RAID-grupp %1 hade. Försök igen.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the new SSD over-provisioning of RAID Group %2.</source>
+        <translation>%1 svarar igen och visar den nya SSD-överallokeringen för RAID-grupp %2.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows the SSD over-provisioning RAID Group %2 had. Please try again.</source>
+        <translation>%1 svarar igen och visar fortfarande den SSD-överallokering som RAID-grupp %2 hade. Försök igen.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows RAID Group %2 as it was. Please try again.</source>
+        <translation>%1 svarar igen och visar RAID-grupp %2 som den var. Försök igen.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the expansion of RAID Group %2.</source>
+        <translation>%1 svarar igen och visar utökningen av RAID-grupp %2.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the migration of RAID Group %2.</source>
+        <translation>%1 svarar igen och visar migreringen av RAID-grupp %2.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the new spare disks.</source>
+        <translation>%1 svarar igen och visar de nya reservdiskarna.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it does not show all of the changes. Look at its spare disks and try again.</source>
+        <translation>%1 svarar igen men visar inte alla ändringar. Titta på dess reservdiskar och försök igen.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceNaming</name>
@@ -4050,10 +4106,6 @@ Filen eller dess mapp kan vara skrivskyddad, eller så är disken full. Tills de
     <message>
         <source>%1 did not take the new spare disk settings. The spare disks page shows the settings the enclosure keeps.</source>
         <translation>%1 tillämpade inte de nya inställningarna för reservdiskar. Sidan för reservdiskar visar de inställningar som kabinettet behåller.</translation>
-    </message>
-    <message>
-        <source>%1 could not be reached while the new spare disk settings were applied, so whether the enclosure took them is not known. Make sure that it is connected and turned on: the spare disks page shows its settings once it answers again.</source>
-        <translation>%1 kunde inte nås medan de nya inställningarna för reservdiskar tillämpades, så det är inte känt om kabinettet tillämpade dem. Kontrollera att det är anslutet och påslaget: sidan för reservdiskar visar dess inställningar när det svarar igen.</translation>
     </message>
     <message>
         <source>The new spare disk settings for %1 were not applied: another enclosure was selected.</source>

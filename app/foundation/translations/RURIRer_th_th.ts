@@ -489,6 +489,62 @@ RAID 10 is recommended for application or database storage. You will lose half o
         <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure still shows the RAID group. Please try again.</source>
         <translation>Zelk Halvenor ปิดลงขณะกำลังลบกลุ่ม RAID ของ %1 ตอนนี้อ่านตัวเครื่องอีกครั้งแล้ว แต่ตัวเครื่องยังคงแสดงกลุ่ม RAID โปรดลองอีกครั้ง</translation>
     </message>
+    <message>
+        <source>%1 answers again, but whether it took the new settings is not known: look at its settings.</source>
+        <translation>%1 ตอบกลับอีกครั้งแล้ว แต่ไม่ทราบว่าตัวเครื่องรับการตั้งค่าใหม่หรือไม่: โปรดตรวจสอบการตั้งค่า</translation>
+    </message>
+    <message>
+        <source>%1 answers again, but whether it made the change is not known: look at its RAID groups.</source>
+        <translation>%1 ตอบกลับอีกครั้งแล้ว แต่ไม่ทราบว่าตัวเครื่องได้ทำการเปลี่ยนแปลงหรือไม่: โปรดตรวจสอบกลุ่ม RAID ของตัวเครื่อง</translation>
+    </message>
+    <message>
+        <source>%1 did not answer, so whether it made the change is not known yet. You are told here as soon as the enclosure answers again.</source>
+        <translation>%1 ไม่ตอบกลับ จึงยังไม่ทราบว่าตัวเครื่องได้ทำการเปลี่ยนแปลงหรือไม่ ระบบจะแจ้งให้ทราบที่นี่ทันทีที่ตัวเครื่องตอบกลับอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows its new name, %2.</source>
+        <translation>%1 ตอบกลับอีกครั้งแล้ว และแสดงชื่อใหม่ %2</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows its old name. Please try again.</source>
+        <translation>%1 ตอบกลับอีกครั้งแล้ว แต่ยังคงแสดงชื่อเดิม โปรดลองอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>%2 answers again, and it shows the new resync priority of RAID Group %1.</source>
+        <translation>%2 ตอบกลับอีกครั้งแล้ว และแสดงลำดับความสำคัญใหม่ของการซิงค์ใหม่ของกลุ่ม RAID %1</translation>
+    </message>
+    <message>
+        <source>%2 answers again, and it still shows the resync priority RAID Group %1 had. Please try again.</source>
+        <translation>%2 ตอบกลับอีกครั้งแล้ว แต่ยังคงแสดงลำดับความสำคัญเดิมของการซิงค์ใหม่ของกลุ่ม RAID %1 โปรดลองอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the new SSD over-provisioning of RAID Group %2.</source>
+        <translation>%1 ตอบกลับอีกครั้งแล้ว และแสดง SSD Over-Provisioning ใหม่ของกลุ่ม RAID %2</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows the SSD over-provisioning RAID Group %2 had. Please try again.</source>
+        <translation>%1 ตอบกลับอีกครั้งแล้ว แต่ยังคงแสดง SSD Over-Provisioning เดิมของกลุ่ม RAID %2 โปรดลองอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows RAID Group %2 as it was. Please try again.</source>
+        <translation>%1 ตอบกลับอีกครั้งแล้ว แต่แสดงกลุ่ม RAID %2 ตามเดิม โปรดลองอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the expansion of RAID Group %2.</source>
+        <translation>%1 ตอบกลับอีกครั้งแล้ว และแสดงการขยายกลุ่ม RAID %2</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the migration of RAID Group %2.</source>
+        <translation>%1 ตอบกลับอีกครั้งแล้ว และแสดงการย้ายกลุ่ม RAID %2</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the new spare disks.</source>
+        <translation>%1 ตอบกลับอีกครั้งแล้ว และแสดงดิสก์สำรองใหม่</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it does not show all of the changes. Look at its spare disks and try again.</source>
+        <translation>%1 ตอบกลับอีกครั้งแล้ว แต่ไม่ได้แสดงการเปลี่ยนแปลงทั้งหมด โปรดตรวจสอบดิสก์สำรองของตัวเครื่องแล้วลองอีกครั้ง</translation>
+    </message>
 </context>
 <context>
     <name>DeviceNaming</name>
@@ -4046,10 +4102,6 @@ The file or its folder may be read-only, or the disk full. Until this is put rig
     <message>
         <source>%1 did not take the new spare disk settings. The spare disks page shows the settings the enclosure keeps.</source>
         <translation>%1 ไม่ได้ใช้การตั้งค่าดิสก์สำรองใหม่ หน้าดิสก์สำรองแสดงการตั้งค่าที่กล่องเก็บไว้</translation>
-    </message>
-    <message>
-        <source>%1 could not be reached while the new spare disk settings were applied, so whether the enclosure took them is not known. Make sure that it is connected and turned on: the spare disks page shows its settings once it answers again.</source>
-        <translation>ไม่สามารถติดต่อ %1 ได้ระหว่างที่ใช้การตั้งค่าดิสก์สำรองใหม่ จึงไม่ทราบว่ากล่องใช้การตั้งค่านั้นหรือไม่ ตรวจสอบให้แน่ใจว่ากล่องเชื่อมต่ออยู่และเปิดอยู่: หน้าดิสก์สำรองจะแสดงการตั้งค่าของกล่องเมื่อกล่องตอบสนองอีกครั้ง</translation>
     </message>
     <message>
         <source>The new spare disk settings for %1 were not applied: another enclosure was selected.</source>

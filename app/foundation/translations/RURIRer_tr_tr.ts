@@ -489,6 +489,62 @@ RAID 10 uygulama veya veritabanı depolaması için önerilir. Yüksek arıza ko
         <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure still shows the RAID group. Please try again.</source>
         <translation>Zelk Halvenor, %1 üzerindeki RAID grubu kaldırılırken kapandı. Kasa yeniden okundu; RAID grubunu hâlâ gösteriyor. Lütfen yeniden deneyin.</translation>
     </message>
+    <message>
+        <source>%1 answers again, but whether it took the new settings is not known: look at its settings.</source>
+        <translation>%1 kasası yeniden yanıt veriyor ancak yeni ayarları alıp almadığı bilinmiyor: ayarlarına bakın.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, but whether it made the change is not known: look at its RAID groups.</source>
+        <translation>%1 kasası yeniden yanıt veriyor ancak değişikliği yapıp yapmadığı bilinmiyor: RAID gruplarını kontrol edin.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer, so whether it made the change is not known yet. You are told here as soon as the enclosure answers again.</source>
+        <translation>%1 kasası yanıt vermedi; bu nedenle değişikliği yapıp yapmadığı henüz bilinmiyor. Kasa yeniden yanıt verir vermez sonuç burada bildirilecek.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows its new name, %2.</source>
+        <translation>%1 kasası yeniden yanıt veriyor ve yeni adını gösteriyor: %2.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows its old name. Please try again.</source>
+        <translation>%1 kasası yeniden yanıt veriyor ancak hâlâ eski adını gösteriyor. Lütfen yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>%2 answers again, and it shows the new resync priority of RAID Group %1.</source>
+        <translation>%2 kasası yeniden yanıt veriyor ve RAID Grubu %1 için yeni yeniden eşitleme önceliğini gösteriyor.</translation>
+    </message>
+    <message>
+        <source>%2 answers again, and it still shows the resync priority RAID Group %1 had. Please try again.</source>
+        <translation>%2 kasası yeniden yanıt veriyor ancak RAID Grubu %1 için hâlâ önceki yeniden eşitleme önceliğini gösteriyor. Lütfen yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the new SSD over-provisioning of RAID Group %2.</source>
+        <translation>%1 kasası yeniden yanıt veriyor ve RAID Grubu %2 için yeni SSD aşırı provizyonlama ayarını gösteriyor.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows the SSD over-provisioning RAID Group %2 had. Please try again.</source>
+        <translation>%1 kasası yeniden yanıt veriyor ancak RAID Grubu %2 için hâlâ önceki SSD aşırı provizyonlama ayarını gösteriyor. Lütfen yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows RAID Group %2 as it was. Please try again.</source>
+        <translation>%1 kasası yeniden yanıt veriyor ancak RAID Grubu %2 önceki hâliyle görünüyor. Lütfen yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the expansion of RAID Group %2.</source>
+        <translation>%1 kasası yeniden yanıt veriyor ve RAID Grubu %2 için genişletmeyi gösteriyor.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the migration of RAID Group %2.</source>
+        <translation>%1 kasası yeniden yanıt veriyor ve RAID Grubu %2 için taşımayı gösteriyor.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the new spare disks.</source>
+        <translation>%1 kasası yeniden yanıt veriyor ve yeni yedek diskleri gösteriyor.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it does not show all of the changes. Look at its spare disks and try again.</source>
+        <translation>%1 kasası yeniden yanıt veriyor ancak değişikliklerin hepsini göstermiyor. Yedek disklerine bakın ve yeniden deneyin.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceNaming</name>
@@ -4046,10 +4102,6 @@ Dosya veya klasörü salt okunur olabilir ya da disk dolu olabilir. Bu düzeltil
     <message>
         <source>%1 did not take the new spare disk settings. The spare disks page shows the settings the enclosure keeps.</source>
         <translation>%1 yeni yedek disk ayarlarını uygulamadı. Yedek diskler sayfası, kasanın koruduğu ayarları gösterir.</translation>
-    </message>
-    <message>
-        <source>%1 could not be reached while the new spare disk settings were applied, so whether the enclosure took them is not known. Make sure that it is connected and turned on: the spare disks page shows its settings once it answers again.</source>
-        <translation>Yeni yedek disk ayarları uygulanırken %1 aygıtına ulaşılamadı; bu nedenle kasanın ayarları uygulayıp uygulamadığı bilinmiyor. Kasanın bağlı ve açık olduğundan emin olun: yedek diskler sayfası, kasa yeniden yanıt verdiğinde ayarlarını gösterir.</translation>
     </message>
     <message>
         <source>The new spare disk settings for %1 were not applied: another enclosure was selected.</source>

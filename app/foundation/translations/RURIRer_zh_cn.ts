@@ -489,6 +489,62 @@ RAID 10 is recommended for application or database storage. You will lose half o
         <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure still shows the RAID group. Please try again.</source>
         <translation>删除 %1 的 RAID 组期间 Zelk Halvenor 已结束。现已重新读取机箱，但机箱仍显示该 RAID 组。请重试。</translation>
     </message>
+    <message>
+        <source>%1 answers again, but whether it took the new settings is not known: look at its settings.</source>
+        <translation>%1 已重新响应，但不知道它是否已接受新设置：请查看其设置。</translation>
+    </message>
+    <message>
+        <source>%1 answers again, but whether it made the change is not known: look at its RAID groups.</source>
+        <translation>%1 已重新响应，但不知道它是否已完成更改：请查看其 RAID 组。</translation>
+    </message>
+    <message>
+        <source>%1 did not answer, so whether it made the change is not known yet. You are told here as soon as the enclosure answers again.</source>
+        <translation>%1 未响应，因此尚不知道它是否已完成更改。机箱重新响应后，会立即在此处告知您。</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows its new name, %2.</source>
+        <translation>%1 已重新响应，显示其新名称 %2。</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows its old name. Please try again.</source>
+        <translation>%1 已重新响应，但仍显示其旧名称。请重试。</translation>
+    </message>
+    <message>
+        <source>%2 answers again, and it shows the new resync priority of RAID Group %1.</source>
+        <translation>%2 已重新响应，显示 RAID 组 %1 的新重新同步优先级。</translation>
+    </message>
+    <message>
+        <source>%2 answers again, and it still shows the resync priority RAID Group %1 had. Please try again.</source>
+        <translation>%2 已重新响应，但仍显示 RAID 组 %1 原来的重新同步优先级。请重试。</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the new SSD over-provisioning of RAID Group %2.</source>
+        <translation>%1 已重新响应，显示 RAID 组 %2 的新 SSD 预留空间。</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows the SSD over-provisioning RAID Group %2 had. Please try again.</source>
+        <translation>%1 已重新响应，但仍显示 RAID 组 %2 原来的 SSD 预留空间。请重试。</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows RAID Group %2 as it was. Please try again.</source>
+        <translation>%1 已重新响应，但显示的 RAID 组 %2 仍是原样。请重试。</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the expansion of RAID Group %2.</source>
+        <translation>%1 已重新响应，显示 RAID 组 %2 的扩展。</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the migration of RAID Group %2.</source>
+        <translation>%1 已重新响应，显示 RAID 组 %2 的迁移。</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the new spare disks.</source>
+        <translation>%1 已重新响应，显示新的备用磁盘。</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it does not show all of the changes. Look at its spare disks and try again.</source>
+        <translation>%1 已重新响应，但未显示全部更改。请查看其备用磁盘并重试。</translation>
+    </message>
 </context>
 <context>
     <name>DeviceNaming</name>
@@ -4046,10 +4102,6 @@ The file or its folder may be read-only, or the disk full. Until this is put rig
     <message>
         <source>%1 did not take the new spare disk settings. The spare disks page shows the settings the enclosure keeps.</source>
         <translation>%1 未采用新的备用磁盘设置。备用磁盘页面显示机箱保留的设置。</translation>
-    </message>
-    <message>
-        <source>%1 could not be reached while the new spare disk settings were applied, so whether the enclosure took them is not known. Make sure that it is connected and turned on: the spare disks page shows its settings once it answers again.</source>
-        <translation>应用新的备用磁盘设置时无法连接到 %1，因此不知道机箱是否已采用这些设置。请确保机箱已连接并已开启：机箱再次应答后，备用磁盘页面将显示其设置。</translation>
     </message>
     <message>
         <source>The new spare disk settings for %1 were not applied: another enclosure was selected.</source>

@@ -489,6 +489,62 @@ RAID 10 is recommended for application or database storage. You will lose half o
         <source>Zelk Halvenor ended while the RAID group of %1 was being removed. Now that it has been read again, the enclosure still shows the RAID group. Please try again.</source>
         <translation>移除 %1 的 RAID 群組期間 Zelk Halvenor 已結束。現已重新讀取機殼，但機殼仍顯示該 RAID 群組。請再試一次。</translation>
     </message>
+    <message>
+        <source>%1 answers again, but whether it took the new settings is not known: look at its settings.</source>
+        <translation>%1 已重新回應，但不確定它是否已接受新設定：請查看其設定。</translation>
+    </message>
+    <message>
+        <source>%1 answers again, but whether it made the change is not known: look at its RAID groups.</source>
+        <translation>%1 已重新回應，但不確定它是否已完成變更：請檢查其 RAID 群組。</translation>
+    </message>
+    <message>
+        <source>%1 did not answer, so whether it made the change is not known yet. You are told here as soon as the enclosure answers again.</source>
+        <translation>%1 沒有回應，因此尚不確定它是否已完成變更。機殼重新回應後，會立即在此告知您。</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows its new name, %2.</source>
+        <translation>%1 已重新回應，顯示其新名稱 %2。</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows its old name. Please try again.</source>
+        <translation>%1 已重新回應，但仍顯示其舊名稱。請再試一次。</translation>
+    </message>
+    <message>
+        <source>%2 answers again, and it shows the new resync priority of RAID Group %1.</source>
+        <translation>%2 已重新回應，顯示 RAID 群組 %1 的新重新同步優先順序。</translation>
+    </message>
+    <message>
+        <source>%2 answers again, and it still shows the resync priority RAID Group %1 had. Please try again.</source>
+        <translation>%2 已重新回應，但仍顯示 RAID 群組 %1 原來的重新同步優先順序。請再試一次。</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the new SSD over-provisioning of RAID Group %2.</source>
+        <translation>%1 已重新回應，顯示 RAID 群組 %2 的新 SSD 預留空間。</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows the SSD over-provisioning RAID Group %2 had. Please try again.</source>
+        <translation>%1 已重新回應，但仍顯示 RAID 群組 %2 原來的 SSD 預留空間。請再試一次。</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows RAID Group %2 as it was. Please try again.</source>
+        <translation>%1 已重新回應，但顯示的 RAID 群組 %2 仍是原樣。請再試一次。</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the expansion of RAID Group %2.</source>
+        <translation>%1 已重新回應，顯示 RAID 群組 %2 的擴充。</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the migration of RAID Group %2.</source>
+        <translation>%1 已重新回應，顯示 RAID 群組 %2 的移轉。</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it shows the new spare disks.</source>
+        <translation>%1 已重新回應，顯示新的備用磁碟。</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it does not show all of the changes. Look at its spare disks and try again.</source>
+        <translation>%1 已重新回應，但未顯示全部變更。請查看其備用磁碟並再試一次。</translation>
+    </message>
 </context>
 <context>
     <name>DeviceNaming</name>
@@ -4046,10 +4102,6 @@ The file or its folder may be read-only, or the disk full. Until this is put rig
     <message>
         <source>%1 did not take the new spare disk settings. The spare disks page shows the settings the enclosure keeps.</source>
         <translation>%1 未套用新的備用磁碟設定。備用磁碟頁面會顯示機箱保留的設定。</translation>
-    </message>
-    <message>
-        <source>%1 could not be reached while the new spare disk settings were applied, so whether the enclosure took them is not known. Make sure that it is connected and turned on: the spare disks page shows its settings once it answers again.</source>
-        <translation>套用新的備用磁碟設定時無法連線到 %1，因此不知道機箱是否已套用這些設定。請確認機箱已連接並已開啟：機箱再次回應後，備用磁碟頁面會顯示其設定。</translation>
     </message>
     <message>
         <source>The new spare disk settings for %1 were not applied: another enclosure was selected.</source>

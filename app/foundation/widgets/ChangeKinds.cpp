@@ -41,6 +41,13 @@ struct Words
     }
 };
 
+/// The words of an outcome by what hid it: the program's end, told at the next start, or an enclosure that
+/// answered only after the change's own wait gave up on it, told in the run that sent it.
+const Words &wordsFor(Hidden hidden, const Words &ended, const Words &answeredAgain)
+{
+    return hidden == Hidden::AnswerAwaited ? answeredAgain : ended;
+}
+
 const char *const kNotKnown = QT_TRANSLATE_NOOP(
     "CutChange",
     "Zelk Halvenor ended while it applied new settings to %1, which did not answer. Whether the "
@@ -50,6 +57,18 @@ const char *const kGroupsNotKnown = QT_TRANSLATE_NOOP(
     "CutChange",
     "Zelk Halvenor ended while it configured the RAID groups of %1. Whether the enclosure made "
     "the change is not known: look at its RAID groups.");
+
+const char *const kNotKnownOnceAnswered = QT_TRANSLATE_NOOP(
+    "CutChange",
+    "%1 answers again, but whether it took the new settings is not known: look at its settings.");
+
+const char *const kGroupsNotKnownOnceAnswered = QT_TRANSLATE_NOOP(
+    "CutChange", "%1 answers again, but whether it made the change is not known: look at its RAID groups.");
+
+const char *const kAwaited = QT_TRANSLATE_NOOP(
+    "CutChange",
+    "%1 did not answer, so whether it made the change is not known yet. You are told here as soon as the "
+    "enclosure answers again.");
 
 ChangeNotice noticeOf(const QString &text, bool made, const QString &title = QStringLiteral("Zelk Halvenor"))
 {
@@ -90,9 +109,9 @@ public:
     }
 
 protected:
-    ChangeNotice told(const CutChange &change, const ChangeOutcome &outcome, Hidden) const override
+    ChangeNotice told(const CutChange &change, const ChangeOutcome &outcome, Hidden hidden) const override
     {
-        static const Words words {
+        static const Words ended {
             QT_TRANSLATE_NOOP("CutChange",
                               "Zelk Halvenor ended while %1 was being renamed. Now that it has been read "
                               "again, the enclosure shows its new name, %2."),
@@ -100,6 +119,12 @@ protected:
                               "Zelk Halvenor ended while %1 was being renamed. Now that it has been read "
                               "again, the enclosure still shows its old name. Please try again."),
         };
+        static const Words answeredAgain {
+            QT_TRANSLATE_NOOP("CutChange", "%1 answers again, and it shows its new name, %2."),
+            QT_TRANSLATE_NOOP("CutChange",
+                              "%1 answers again, and it still shows its old name. Please try again."),
+        };
+        const Words &words = wordsFor(hidden, ended, answeredAgain);
         const QString text = outcome.isMade() ? words.of(true).arg(named(change.name), named(change.target))
                                               : words.of(false).arg(named(change.name));
         return noticeOf(text, outcome.isMade(), QCoreApplication::translate("DeviceNaming", "Rename Device"));
@@ -154,9 +179,9 @@ protected:
     {
         return RuriRer::resyncPriorityOf(group.resyncPriority) == change.value;
     }
-    ChangeNotice told(const CutChange &change, const ChangeOutcome &outcome, Hidden) const override
+    ChangeNotice told(const CutChange &change, const ChangeOutcome &outcome, Hidden hidden) const override
     {
-        static const Words words {
+        static const Words ended {
             QT_TRANSLATE_NOOP(
                 "CutChange",
                 "Zelk Halvenor ended while the resync priority of RAID Group %1 on %2 was being "
@@ -167,7 +192,16 @@ protected:
                 "that it has been read again, the enclosure still shows the priority it had. Please try "
                 "again."),
         };
-        return noticeOf(words.of(outcome.isMade()).arg(named(groupOf(change, outcome)), named(change.name)),
+        static const Words answeredAgain {
+            QT_TRANSLATE_NOOP("CutChange",
+                              "%2 answers again, and it shows the new resync priority of RAID Group %1."),
+            QT_TRANSLATE_NOOP("CutChange",
+                              "%2 answers again, and it still shows the resync priority RAID Group %1 had. "
+                              "Please try again."),
+        };
+        return noticeOf(wordsFor(hidden, ended, answeredAgain)
+                            .of(outcome.isMade())
+                            .arg(named(groupOf(change, outcome)), named(change.name)),
                         outcome.isMade(), QCoreApplication::translate("PrioritySetting", "Resync Priority"));
     }
 };
@@ -187,9 +221,9 @@ protected:
     {
         return group.overProvisioning == change.value;
     }
-    ChangeNotice told(const CutChange &change, const ChangeOutcome &outcome, Hidden) const override
+    ChangeNotice told(const CutChange &change, const ChangeOutcome &outcome, Hidden hidden) const override
     {
-        static const Words words {
+        static const Words ended {
             QT_TRANSLATE_NOOP(
                 "CutChange",
                 "Zelk Halvenor ended while the SSD over-provisioning of RAID Group %2 on %1 was "
@@ -201,7 +235,17 @@ protected:
                 "being changed. Now that it has been read again, the enclosure still shows the "
                 "percentage it had. Please try again."),
         };
-        return noticeOf(words.of(outcome.isMade()).arg(named(change.name), named(groupOf(change, outcome))),
+        static const Words answeredAgain {
+            QT_TRANSLATE_NOOP(
+                "CutChange",
+                "%1 answers again, and it shows the new SSD over-provisioning of RAID Group %2."),
+            QT_TRANSLATE_NOOP("CutChange",
+                              "%1 answers again, and it still shows the SSD over-provisioning RAID Group %2 "
+                              "had. Please try again."),
+        };
+        return noticeOf(wordsFor(hidden, ended, answeredAgain)
+                            .of(outcome.isMade())
+                            .arg(named(change.name), named(groupOf(change, outcome))),
                         outcome.isMade());
     }
 };
@@ -246,7 +290,7 @@ protected:
             return true;
         return (m_expansion || group.raidType == change.value) && holdsAll(group, change.request);
     }
-    ChangeNotice told(const CutChange &change, const ChangeOutcome &outcome, Hidden) const override
+    ChangeNotice told(const CutChange &change, const ChangeOutcome &outcome, Hidden hidden) const override
     {
         static const Words expanded {
             QT_TRANSLATE_NOOP(
@@ -268,7 +312,18 @@ protected:
                 "Zelk Halvenor ended while RAID Group %2 on %1 was being migrated. Now that it has "
                 "been read again, the enclosure shows the RAID group as it was. Please try again."),
         };
-        const Words &words = m_expansion ? expanded : migrated;
+        static const char *const asItWas = QT_TRANSLATE_NOOP(
+            "CutChange", "%1 answers again, and it shows RAID Group %2 as it was. Please try again.");
+        static const Words expandedOnceAnswered {
+            QT_TRANSLATE_NOOP("CutChange", "%1 answers again, and it shows the expansion of RAID Group %2."),
+            asItWas,
+        };
+        static const Words migratedOnceAnswered {
+            QT_TRANSLATE_NOOP("CutChange", "%1 answers again, and it shows the migration of RAID Group %2."),
+            asItWas,
+        };
+        const Words &words = m_expansion ? wordsFor(hidden, expanded, expandedOnceAnswered)
+                                         : wordsFor(hidden, migrated, migratedOnceAnswered);
         return noticeOf(words.of(outcome.isMade()).arg(named(change.name), named(groupOf(change, outcome))),
                         outcome.isMade(),
                         RaidChangeOutcome::titleOf(m_expansion ? RaidChangeOutcome::Change::Expansion
@@ -326,9 +381,9 @@ public:
     }
 
 protected:
-    ChangeNotice told(const CutChange &change, const ChangeOutcome &outcome, Hidden) const override
+    ChangeNotice told(const CutChange &change, const ChangeOutcome &outcome, Hidden hidden) const override
     {
-        static const Words words {
+        static const Words ended {
             QT_TRANSLATE_NOOP(
                 "CutChange",
                 "Zelk Halvenor ended while the spare disks of %1 were being changed. Now that it "
@@ -339,7 +394,14 @@ protected:
                 "has been read again, the enclosure does not show all of the changes. Look at "
                 "its spare disks and try again."),
         };
-        return noticeOf(words.of(outcome.isMade()).arg(named(change.name)), outcome.isMade());
+        static const Words answeredAgain {
+            QT_TRANSLATE_NOOP("CutChange", "%1 answers again, and it shows the new spare disks."),
+            QT_TRANSLATE_NOOP("CutChange",
+                              "%1 answers again, and it does not show all of the changes. Look at its spare "
+                              "disks and try again."),
+        };
+        return noticeOf(wordsFor(hidden, ended, answeredAgain).of(outcome.isMade()).arg(named(change.name)),
+                        outcome.isMade());
     }
 };
 
@@ -624,9 +686,15 @@ ChangeNotice ChangeKind::notice(const CutChange &change, const ChangeOutcome &ou
     if (outcome.isKnown())
         return told(change, outcome, hidden);
     // What to look at, where the enclosure shows nothing of it.
-    return noticeOf(QCoreApplication::translate("CutChange", changesGroups() ? kGroupsNotKnown : kNotKnown)
-                        .arg(named(change.name)),
-                    false);
+    const bool answeredAgain = hidden == Hidden::AnswerAwaited;
+    const char *text = changesGroups() ? (answeredAgain ? kGroupsNotKnownOnceAnswered : kGroupsNotKnown)
+                                       : (answeredAgain ? kNotKnownOnceAnswered : kNotKnown);
+    return noticeOf(QCoreApplication::translate("CutChange", text).arg(named(change.name)), false);
+}
+
+QString ChangeKind::awaitedText(const QString &enclosure)
+{
+    return QCoreApplication::translate("CutChange", kAwaited).arg(enclosure);
 }
 
 const ChangeKind &ChangeKind::of(CutChange::Kind kind)

@@ -79,7 +79,8 @@ class ChangeKind
 {
 public:
     /// What hid the outcome: the program's end (told at the next start), the disk-access service that went,
-    /// the enclosure that left, or one that answered nothing until the progress gave up on it.
+    /// the enclosure that left, or one that answered nothing until the change's own wait (its progress, or
+    /// the follow of its lost answer) gave up on it.
     enum class Hidden { ServiceWent, EnclosureLeft, AnswerAwaited, ProgramEnded };
 
     virtual ~ChangeKind() = default;
@@ -105,6 +106,10 @@ public:
     /// The box that tells @p outcome: made, not made, or not known and what to look at.
     ChangeNotice notice(const CutChange &change, const ChangeOutcome &outcome,
                         Hidden hidden = Hidden::ProgramEnded) const;
+    /// The box's markup while a change waits for its enclosure @p enclosure (its name as shown, as markup) to
+    /// answer past its own wait: its outcome is told (Hidden::AnswerAwaited) once the enclosure answers
+    /// again.
+    static QString awaitedText(const QString &enclosure);
 
 protected:
     /// The rows of @p outcome of a change not concluded before.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CutChanges.h"
 #include "RaidChangeOutcome.h"
 
 #include <QFont>
@@ -91,6 +92,9 @@ public:
     virtual void closeWindow() { }
     /// Asks the poller for a full pass and returns when it is done; any thread.
     virtual void refreshDeviceNoWaiting() { }
+    /// GUI thread: @p change was sent and its enclosure has not answered since, past the change's own wait.
+    /// It is kept (on disk too) and told, in words and rows, once the enclosure answers again.
+    virtual void awaitAnswerTo(const CutChange &change) { Q_UNUSED(change) }
     /// Forgets the known controller-enclosure addresses and starts a new discovery.
     virtual void discoverCTDevice() { }
     /// Shows the main window's waiting dialog of @p type until the poller's pass ends.

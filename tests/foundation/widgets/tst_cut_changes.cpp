@@ -10,6 +10,7 @@
 #include "DeviceRecords.h"
 
 #include <QPair>
+#include <QSet>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -698,6 +699,49 @@ private slots:
             said << notice.text;
         }
         QVERIFY(said.first() != said.last());
+    }
+
+    // A change whose lost answer its enclosure left unanswered past the change's own wait is told in the run
+    // that sent it, once the enclosure answers again: in words of its own (never as though the program had
+    // ended), made, not made, or not known with what to look at. Only the kinds followed so are said so.
+    void followedKindsSayWhatTheEnclosureShowsOnceItAnswers_data()
+    {
+        QTest::addColumn<CutChange::Kind>("kind");
+        for (int kind = int(CutChange::Kind::Settings); kind <= int(CutChange::Kind::ScrubbingSchedule);
+             ++kind) {
+            if (ChangeKind::of(CutChange::Kind(kind)).followsLostAnswer()
+                || CutChange::Kind(kind) == CutChange::Kind::Spares)
+                QTest::addRow("kind %d", kind) << CutChange::Kind(kind);
+        }
+    }
+    void followedKindsSayWhatTheEnclosureShowsOnceItAnswers()
+    {
+        QFETCH(CutChange::Kind, kind);
+        const CutChange change = changeOf(kind, kSerial, 0);
+        const ChangeKind &of = ChangeKind::of(kind);
+        QStringList said;
+        for (const CutChange::Shown shown :
+             { CutChange::Shown::Made, CutChange::Shown::NotMade, CutChange::Shown::Unreadable }) {
+            ChangeOutcome outcome;
+            outcome.groupSlot = 0;
+            outcome.shown = shown;
+            const ChangeNotice notice = of.notice(change, outcome, ChangeKind::Hidden::AnswerAwaited);
+            QVERIFY2(notice.text.startsWith(QStringLiteral("<span>KV-518CT #1 answers again, ")),
+                     qPrintable(notice.text));
+            QVERIFY2(!notice.text.contains(QStringLiteral("ended")), qPrintable(notice.text));
+            QCOMPARE(notice.text.contains(QStringLiteral("is not known: look at its")),
+                     shown == CutChange::Shown::Unreadable);
+            QCOMPARE(notice.text.contains(QStringLiteral("try again")), shown == CutChange::Shown::NotMade);
+            QCOMPARE(notice.icon,
+                     shown == CutChange::Shown::Made ? QMessageBox::Information : QMessageBox::Warning);
+            said << notice.text;
+        }
+        QCOMPARE(QSet<QString>(said.cbegin(), said.cend()).size(), 3);
+        // What the box says while it waits names the enclosure as given (markup).
+        QCOMPARE(
+            ChangeKind::awaitedText(QStringLiteral("A &amp; B")),
+            QStringLiteral("A &amp; B did not answer, so whether it made the change is not known yet. You "
+                           "are told here as soon as the enclosure answers again."));
     }
 
     // A creation or removal the run did not see is said as what hid it: the service, the enclosure that
