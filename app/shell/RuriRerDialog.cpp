@@ -1618,9 +1618,10 @@ void RuriRerDialog::awaitAnswerTo(const CutChange &change)
         CutChanges::note(change);
         return;
     }
-    // Kept with those of earlier runs, not in place of them.
+    // Kept on disk with those of earlier runs, not in place of them, before the change stops being under way.
     takeCutChanges();
     readCutChangeAside(change, ChangeKind::Hidden::AnswerAwaited);
+    keepCutChanges();
 }
 
 void RuriRerDialog::concludeCutChanges()

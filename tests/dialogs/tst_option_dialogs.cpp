@@ -77,10 +77,11 @@ private slots:
                                  << "" << true << true << int(QDialog::Accepted) << QString();
         QTest::newRow("refused") << "CT-1"
                                  << "" << false << true << int(QDialog::Rejected) << refused;
+        // Not known: the window follows it on, and tells it once the enclosure answers again.
         QTest::newRow("out of reach")
             << "CT-1"
             << "" << false << false << int(QDialog::Rejected)
-            << QStringLiteral("was not changed because the enclosure could not be reached.");
+            << QStringLiteral("KV-516CT #1 did not answer, so whether it made the change is not known yet.");
         QTest::newRow("refused, already carried")
             << "CT-1"
             << "NAS-01" << false << true << int(QDialog::Accepted) << QString();
@@ -120,6 +121,8 @@ private slots:
         QCOMPARE(OptionFixture::callsOf(enclosure, QStringLiteral("setEnclosureName")),
                  QStringList { QStringLiteral("setEnclosureName(NAS-01)") });
         QVERIFY(f.host.eventsWritten().isEmpty());
+        QCOMPARE(f.host.calls().filter(QStringLiteral("awaitAnswerTo")),
+                 alive ? QStringList() : QStringList { QStringLiteral("awaitAnswerTo(2, NAS-01)") });
         if (device == QLatin1String("CT-1")) {
             const QString expected = QStringLiteral("KV-516CT #1");
             QCOMPARE(f.host.closeActions(),

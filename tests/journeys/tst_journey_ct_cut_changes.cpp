@@ -21,13 +21,17 @@
 #include "PushButton.h"
 #include "RaidConfigPage.h"
 #include "RaidPages.h"
+#include "RuriRerSettings.h"
 #include "StateMonitorThread.h"
 #include "UpgradeRaid.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLineEdit>
 #include <QPointer>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <atomic>
@@ -190,6 +194,21 @@ DialogAnswerer::Answer keepOrWaitOut(QStringList *boxes, std::atomic<bool> *awai
         }
         return JourneyApp::keepTexts(boxes)(dialog);
     };
+}
+
+/// The kinds of the changes the settings file keeps for a later look or the next start, as a kill leaves
+/// it: read from a copy, which no store of this process shares a cache with.
+QList<int> keptKinds()
+{
+    QTemporaryDir copy;
+    const QString path = copy.filePath(QStringLiteral("copy.conf"));
+    QList<int> kinds;
+    if (!QFile::copy(RuriRerSettings::getInstance()->settingsStore.filePath(), path))
+        return kinds;
+    for (const QVariant &kept :
+         QSettings(path, QSettings::IniFormat).value(QStringLiteral("CutChanges")).toList())
+        kinds << int(CutChange::fromVariant(kept).kind);
+    return kinds;
 }
 
 } // namespace
@@ -509,11 +528,18 @@ private slots:
         QStringList boxes;
         const QString awaitedWords
             = QStringLiteral("did not answer, so whether it made the change is not known yet");
+        const CutChange::Kind kind = change == QLatin1String("rename") ? CutChange::Kind::Rename
+            : priority                                                 ? CutChange::Kind::ResyncPriority
+                                                                       : CutChange::Kind::Expansion;
+        bool keptWhileAwaited = false;
         for (int i = 0; i < 8; ++i) {
-            app.answers().enqueue([&boxes, &awaitedTold, &waitedOut, awaitedWords](QDialog *dialog) {
+            app.answers().enqueue([&, awaitedWords](QDialog *dialog) {
                 const int result = keepOrWaitOut(&boxes, &awaitedTold)(dialog);
-                if (!boxes.filter(awaitedWords).isEmpty())
+                if (!waitedOut && !boxes.filter(awaitedWords).isEmpty()) {
+                    // A kill from now on leaves it to the next start.
+                    keptWhileAwaited = keptKinds().contains(int(kind));
                     waitedOut = true;
+                }
                 return result;
             });
         }
@@ -555,6 +581,7 @@ private slots:
         if (pastItsWait)
             QVERIFY(waitedOut);
         if (waitedOut) {
+            QVERIFY(keptWhileAwaited);
             QTRY_VERIFY_WITH_TIMEOUT(!boxes.filter(QStringLiteral("answers again, and it shows")).isEmpty(),
                                      kLongMs);
         }

@@ -169,9 +169,9 @@ private slots:
         QTest::newRow("not taken, its answer lost")
             << Fault(Fault::Dropped, 0, kGlobalSpare, -1) << false << false << 40
             << QStringLiteral("did not take the new spare disk settings.");
-        QTest::newRow("never answers again")
+        QTest::newRow("silent past its wait")
             << Fault(Fault::Delay, 600000, kGlobalSpare) << true << true << 0
-            << QStringLiteral("could not be reached while the new spare disk settings were applied");
+            << QStringLiteral("did not answer, so whether it made the change is not known yet.");
         // Another client makes disk 4 a spare as the request arrives, link up: the enclosure refuses, and
         // the refusal is told and logged as one, though the disk is a spare now.
         QTest::newRow("refused, another client made it a spare")
@@ -180,9 +180,10 @@ private slots:
     }
 
     // Disk 4 becomes an enclosure spare and the answer of the enclosure is lost on its way: what it
-    // holds is read once it answers again, logged and told as it turned out; one that never answers again
-    // is told so, its departure logged, and nothing else. A refusal is no lost answer: it is told and
-    // logged as refused, and the page shows what the enclosure keeps.
+    // holds is read once it answers again, logged and told as it turned out; one silent past the change's
+    // own wait is told not known yet, its departure logged, and told and logged as it turned out once it
+    // answers after all. A refusal is no lost answer: it is told and logged as refused, and the page shows
+    // what the enclosure keeps.
     void spareChangeIsToldAsItTurnedOut()
     {
         QFETCH(Fault, lost);
@@ -214,6 +215,7 @@ private slots:
         app.answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes")));
         app.answers().enqueue(waitOrKeep(&texts, &notes));
         app.answers().enqueue(waitOrKeep(&texts, &notes));
+        app.answers().enqueue(waitOrKeep(&texts, &notes));
         spares->applyButton()->click();
         JOURNEY_VERIFY(app, !texts.isEmpty());
         QVERIFY2(texts.join(QLatin1Char(' ')).contains(told), qPrintable(texts.join(QLatin1Char('|'))));
@@ -226,9 +228,17 @@ private slots:
             = QStringLiteral("KV-518CT-Office #1 cannot be reached. Zelk Halvenor waits for it "
                              "to answer again and then tells what happened.");
         QCOMPARE(notes, linkGoes ? QStringList { awaited } : QStringList {});
-        if (linkGoes)
+        if (linkGoes) {
             JOURNEY_VERIFY(app, app.loggedCodes(from).contains(2));
-        else // the page shows the role the enclosure keeps
+            // Back, what it holds is told and logged once.
+            enclosure.setPlugged(true);
+            JOURNEY_VERIFY(app,
+                           texts.contains(QStringLiteral(
+                               "KV-518CT-Office #1 answers again, and it shows the new spare disks.")));
+            JOURNEY_POLLS(app, 2);
+            QCOMPARE(app.loggedCodes(from).count(38), 1);
+            QCOMPARE(texts.filter(QStringLiteral("answers again, and it")).size(), 1);
+        } else // the page shows the role the enclosure keeps
             JOURNEY_COMPARE(app, cardDisks(spares->enclosureBlock()),
                             spare ? QList<int> { 4 } : QList<int> {});
         app.answers().clearAnswers();

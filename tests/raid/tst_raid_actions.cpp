@@ -486,13 +486,16 @@ private slots:
     {
         QTest::addColumn<bool>("answers");
         QTest::addColumn<QString>("why");
-        QTest::newRow("refused") << true << QStringLiteral("because the enclosure refused the change.");
+        QTest::newRow("refused") << true
+                                 << QStringLiteral("The resync priority of RAID Group 1 on KV-73 #1 was not "
+                                                   "changed because the enclosure refused the change.");
         QTest::newRow("out of reach")
-            << false << QStringLiteral("because the enclosure could not be reached.");
+            << false
+            << QStringLiteral("KV-73 #1 did not answer, so whether it made the change is not known yet.");
     }
 
-    // A change the enclosure did not take says so, and why, naming the group and its enclosure; nothing is
-    // logged.
+    // A change the enclosure did not take says so, and why, naming the group and its enclosure; one whose
+    // enclosure never answered again is not known yet, and the window follows it on. Nothing is logged.
     void priorityChangeNotTakenIsBoxed()
     {
         QFETCH(bool, answers);
@@ -523,10 +526,9 @@ private slots:
         QTRY_COMPARE(answerer.presented().size(), 2);
         QCOMPARE(test.boxes.first()->callCount(QStringLiteral("setRebuildPriority")), 1);
         const QString text = told.join(QLatin1Char('\n'));
-        QVERIFY2(text.contains(QStringLiteral("The resync priority of RAID Group 1 on "))
-                     && text.contains(why),
-                 qPrintable(text));
+        QVERIFY2(text.contains(why), qPrintable(text));
         QVERIFY(fixture.widgets.eventsWritten().isEmpty());
+        QCOMPARE(fixture.widgets.calls().filter(QStringLiteral("awaitAnswerTo(3, ")).size(), answers ? 0 : 1);
     }
 };
 

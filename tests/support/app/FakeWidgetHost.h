@@ -118,6 +118,10 @@ public:
     }
     void closeWindow() override { record(QStringLiteral("closeWindow")); }
     void refreshDeviceNoWaiting() override { record(QStringLiteral("refreshDeviceNoWaiting")); }
+    void awaitAnswerTo(const CutChange &change) override
+    {
+        record(QStringLiteral("awaitAnswerTo(%1, %2)").arg(int(change.kind)).arg(change.target));
+    }
     void discoverCTDevice() override { record(QStringLiteral("discoverCTDevice")); }
     void showWaitingDlg(int type) override { record(QStringLiteral("showWaitingDlg(%1)").arg(type)); }
     void checkAndDownloadDeviceLog() override
