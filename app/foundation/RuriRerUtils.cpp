@@ -279,6 +279,14 @@ QString RuriRerUtils::getRAIDLevel(_CONTROLLER_INFO &info, unsigned char diskPor
 
 // ---------------------------------------------------------------- fields, paths, files
 
+QString RuriRerUtils::raidSerial(const _RAID_PORT &group) const
+{
+    QString serial;
+    _RAID_PORT copy = group;
+    getReverseString(reinterpret_cast<unsigned char *>(copy.serial), serial, sizeof copy.serial);
+    return serial.trimmed();
+}
+
 void RuriRerUtils::getReverseString(unsigned char *field, QString &out, unsigned char length) const
 {
     out.clear();

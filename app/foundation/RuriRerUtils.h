@@ -54,6 +54,8 @@ public:
 
     // ---- fixed-width fields, paths, files
     void getReverseString(unsigned char *field, QString &out, unsigned char length) const;
+    /// A RAID group's serial as text, trimmed: what names the group in the log and in kept changes.
+    QString raidSerial(const _RAID_PORT &group) const;
     QString getFileNameFromPath(const QString &path) const;
     QString getFolderNameFromPath(const QString &path) const;
     QString getFWFilePath(QMap<_FW_FILE_TYPE_, QString> &files, _FW_FILE_TYPE_ kind) const;

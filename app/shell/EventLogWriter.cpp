@@ -39,11 +39,7 @@ QString EventLogWriter::deviceId(const _CONTROLLER_INFO &info)
 
 QString EventLogWriter::raidSerial(const _RAID_PORT &raid)
 {
-    QString serial;
-    _RAID_PORT copy = raid;
-    RuriRerUtils::getInstance()->getReverseString(reinterpret_cast<unsigned char *>(copy.serial), serial,
-                                                  sizeof copy.serial);
-    return serial.trimmed();
+    return RuriRerUtils::getInstance()->raidSerial(raid);
 }
 
 QString EventLogWriter::diskTemperatureText(const _CONTROLLER_INFO &info, int port, bool high)

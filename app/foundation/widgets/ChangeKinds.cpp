@@ -604,15 +604,6 @@ private:
         return group.valid == 1 && RuriRer::trimmedText(group.name, sizeof group.name) == name
             && RuriRer::trimmedText(group.serial, sizeof group.serial) == serial;
     }
-    static QString serialOf(const _RAID_PORT &group)
-    {
-        QString serial;
-        _RAID_PORT copy = group;
-        RuriRerUtils::getInstance()->getReverseString(reinterpret_cast<unsigned char *>(copy.serial), serial,
-                                                      sizeof copy.serial);
-        return serial.trimmed();
-    }
-
     /// A group that was not there before, over every requested disk.
     static ChangeOutcome created(const CutChange &change, const _CONTROLLER_INFO &before,
                                  const _CONTROLLER_INFO &now)
@@ -624,10 +615,11 @@ private:
         QSet<QString> earlier;
         for (const _RAID_PORT &group : before.raidPorts) {
             if (group.valid == 1)
-                earlier.insert(serialOf(group));
+                earlier.insert(RuriRerUtils::getInstance()->raidSerial(group));
         }
         for (int s = 0; s < RuriRer::kRaidSlots; ++s) {
-            if (RuriRer::isMadeFrom(now, s, request) && !earlier.contains(serialOf(now.raidPorts[s])))
+            if (RuriRer::isMadeFrom(now, s, request)
+                && !earlier.contains(RuriRerUtils::getInstance()->raidSerial(now.raidPorts[s])))
                 outcome.done << s;
         }
         outcome.shown = shownIf(!outcome.done.isEmpty());
