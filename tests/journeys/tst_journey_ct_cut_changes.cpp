@@ -13,7 +13,6 @@
 #include "DeviceNaming.h"
 #include "DiskInfoPage.h"
 #include "DiskWorker.h"
-#include "EnclosureRequests.h"
 #include "JourneyApp.h"
 #include "LoopbackController.h"
 #include "MainPage.h"
@@ -42,7 +41,9 @@ using EnclosureSimulation::EnclosureSim;
 
 namespace {
 
-constexpr int kLongMs = 60000;
+/// Real time the poller's thread is held at most for the test's own step (see ComesBack): a hold, not a
+/// verdict.
+constexpr int kHoldMs = 60000;
 constexpr int kConnected = 1;
 constexpr int kDisconnected = 2;
 constexpr int kNotAnswering = 124;
@@ -81,7 +82,7 @@ public:
                 *back = true;
                 QElapsedTimer held;
                 held.start();
-                while (until && !until->load() && held.elapsed() < kLongMs)
+                while (until && !until->load() && held.elapsed() < kHoldMs)
                     QThread::msleep(5);
                 if (*beforeBack)
                     (*beforeBack)();
@@ -176,20 +177,18 @@ QList<int> withoutAway(const QList<int> &codes, bool missed, bool *paired)
 
 /// Answers the boxes the window shows from now on: a message box's texts kept in @p boxes, a waiting box left
 /// open until its work ends; @p awaitedTold once it said that it waits for the enclosure to answer again.
-DialogAnswerer::Answer keepOrWaitOut(QStringList *boxes, std::atomic<bool> *awaitedTold)
+DialogAnswerer::Answer keepOrWaitOut(JourneyApp &app, QStringList *boxes, std::atomic<bool> *awaitedTold)
 {
-    return [boxes, awaitedTold](QDialog *dialog) {
+    return [&app, boxes, awaitedTold](QDialog *dialog) {
         if (ApplyWaitingDialog *waiting = JourneyApp::waitingBoxShown(dialog)) {
-            // Not released in time: the test's own checks then fail on what was (not) told.
-            const bool released = QTest::qWaitFor(
-                [waiting, awaitedTold] {
-                    if (waiting->note()
-                        == QStringLiteral("KV-518CT-Office #1 cannot be reached. Zelk Halvenor waits for it "
-                                          "to answer again and then tells what happened."))
-                        *awaitedTold = true;
-                    return waiting->isReleased();
-                },
-                kLongMs);
+            // Not released while the window works on: the test's own checks then fail on what was (not) told.
+            const bool released = app.reachedWhileWorking([waiting, awaitedTold] {
+                if (waiting->note()
+                    == QStringLiteral("KV-518CT-Office #1 cannot be reached. Zelk Halvenor waits for it "
+                                      "to answer again and then tells what happened."))
+                    *awaitedTold = true;
+                return waiting->isReleased();
+            });
             return int(released ? QDialog::Rejected : QDialog::Accepted);
         }
         return JourneyApp::keepTexts(boxes)(dialog);
@@ -233,7 +232,7 @@ class TestJourneyCtCutChanges : public QObject
     static void keepBoxes(JourneyApp &app, QStringList *boxes, bool *gaveWay = nullptr)
     {
         for (int i = 0; i < 8; ++i) {
-            app.answers().enqueue([boxes, gaveWay](QDialog *dialog) {
+            app.answers().enqueue([&app, boxes, gaveWay](QDialog *dialog) {
                 const int from = boxes->size();
                 const int clicked = JourneyApp::keepTexts(boxes)(dialog);
                 if (!gaveWay || boxes->mid(from).filter(QStringLiteral(" was disconnected while ")).isEmpty())
@@ -241,7 +240,7 @@ class TestJourneyCtCutChanges : public QObject
                 bool closed = false;
                 const QMetaObject::Connection done
                     = QObject::connect(dialog, &QDialog::finished, [&closed] { closed = true; });
-                *gaveWay = QTest::qWaitFor([&closed] { return closed; }, kLongMs);
+                *gaveWay = app.reachedWhileWorking([&closed] { return closed; });
                 QObject::disconnect(done);
                 return *gaveWay ? dialog->result() : clicked;
             });
@@ -272,9 +271,8 @@ class TestJourneyCtCutChanges : public QObject
     static void expectToldOnce(JourneyApp &app, LoopbackController &enclosure, const QStringList &boxes,
                                const QStringList &texts, const QList<int> &codes, int from)
     {
-        QTRY_VERIFY2_WITH_TIMEOUT(app.showsDashboard(1) && toldOnly(boxes, texts),
-                                  qPrintable(boxes.join(QLatin1Char('|'))), kLongMs);
-        QVERIFY(twoMorePasses(enclosure));
+        JOURNEY_VERIFY2(app, app.showsDashboard(1) && toldOnly(boxes, texts), boxes.join(QLatin1Char('|')));
+        JOURNEY_POLLS(app, 2);
         const QList<int> logged
             = app.loggedCodesAmong(QList<int> { kConnected, kDisconnected } + codes, from);
         const bool missed = app.api()->timesAway(enclosure.serial()) > 0;
@@ -311,7 +309,7 @@ private slots:
         enclosure.sim()->withState([](EnclosureSim &sim) { sim.storage.skipPoolIds(3); });
         makeRaid6(enclosure);
         JourneyApp app(JourneyApp::controllerOptions(enclosure));
-        QTRY_VERIFY_WITH_TIMEOUT(raidPageShown(app), kLongMs);
+        JOURNEY_VERIFY(app, raidPageShown(app));
         const int before = app.loggedCodes().size();
 
         ComesBack back(app, enclosure, Cut(cut), seconds);
@@ -321,13 +319,13 @@ private slots:
         bool gaveWay = false;
         keepBoxes(app, &boxes, &gaveWay);
         QVERIFY(chooseRaidAction(raidPageShown(app), 0, QStringLiteral("Remove RAID Group")));
-        QTRY_VERIFY_WITH_TIMEOUT(back.over(), kLongMs);
+        JOURNEY_VERIFY(app, back.over());
         QCOMPARE(pools(enclosure), 0);
 
         // Ended with the enclosure's list, never waiting out the progress's time-out (its ticks keep their
         // real pace: minutes).
-        QTRY_VERIFY_WITH_TIMEOUT(app.loggedCodes(before).contains(36), kLongMs);
-        QTRY_VERIFY_WITH_TIMEOUT(!app.window()->isProgressWindowVisible(), kLongMs);
+        JOURNEY_VERIFY(app, app.loggedCodes(before).contains(36));
+        JOURNEY_VERIFY(app, !app.window()->isProgressWindowVisible());
         const QStringList texts = !toldDisconnected(Cut(cut), seconds)
             ? QStringList()
             : QStringList {
@@ -356,7 +354,7 @@ private slots:
         LoopbackController enclosure(LoopbackController::freeHdds(8));
         makeRaid6(enclosure);
         JourneyApp app(JourneyApp::controllerOptions(enclosure));
-        QTRY_VERIFY_WITH_TIMEOUT(raidPageShown(app), kLongMs);
+        JOURNEY_VERIFY(app, raidPageShown(app));
         const int before = app.loggedCodes().size();
 
         // Every try of it: the client sends a dropped request again.
@@ -366,12 +364,11 @@ private slots:
         QStringList boxes;
         keepBoxes(app, &boxes);
         QVERIFY(chooseRaidAction(raidPageShown(app), 0, QStringLiteral("Remove RAID Group")));
-        QTRY_VERIFY_WITH_TIMEOUT(!enclosure.sim()->requestsTo(QStringLiteral("pool_roaming")).isEmpty(),
-                                 kLongMs);
+        JOURNEY_VERIFY(app, !enclosure.sim()->requestsTo(QStringLiteral("pool_roaming")).isEmpty());
         QCOMPARE(pools(enclosure), 1);
 
-        QTRY_VERIFY_WITH_TIMEOUT(!app.window()->isProgressWindowVisible(), kLongMs);
-        QVERIFY(twoMorePasses(enclosure));
+        JOURNEY_VERIFY(app, !app.window()->isProgressWindowVisible());
+        JOURNEY_POLLS(app, 2);
         const QList<int> logged = app.loggedCodesAmong({ 35, 36, 37 }, before);
         QVERIFY2(logged == QList<int>({ 35, 37 }), qPrintable(JourneyApp::codesText(logged)));
         QVERIFY2(
@@ -390,10 +387,10 @@ private slots:
         QFETCH(int, seconds);
         LoopbackController enclosure(LoopbackController::freeHdds(8));
         JourneyApp app(JourneyApp::controllerOptions(enclosure));
-        QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(1), kLongMs);
+        JOURNEY_VERIFY(app, app.showsDashboard(1));
         MainPage *page = app.mainPage();
         auto *empty = qobject_cast<CreateRAIDPage *>(page->subPage(MainPage::PageRaid, true));
-        QTRY_VERIFY_WITH_TIMEOUT(empty && page->currentSubPage() == empty, kLongMs);
+        JOURNEY_VERIFY(app, empty && page->currentSubPage() == empty);
         const int before = app.loggedCodes().size();
 
         ComesBack back(app, enclosure, Cut(cut), seconds);
@@ -410,11 +407,11 @@ private slots:
         QStringList boxes;
         bool gaveWay = false;
         keepBoxes(app, &boxes, &gaveWay);
-        QTRY_VERIFY_WITH_TIMEOUT(back.over(), kLongMs);
+        JOURNEY_VERIFY(app, back.over());
         QCOMPARE(pools(enclosure), 1);
 
-        QTRY_VERIFY_WITH_TIMEOUT(app.loggedCodes(before).contains(33), kLongMs);
-        QTRY_VERIFY_WITH_TIMEOUT(!app.window()->isProgressWindowVisible(), kLongMs);
+        JOURNEY_VERIFY(app, app.loggedCodes(before).contains(33));
+        JOURNEY_VERIFY(app, !app.window()->isProgressWindowVisible());
         QStringList texts;
         if (toldDisconnected(Cut(cut), seconds))
             texts << QStringLiteral(
@@ -468,7 +465,7 @@ private slots:
         makeRaid6(enclosure);
         enclosure.sim()->withState([](EnclosureSim &sim) { sim.storage.taskMsPerPercent = 0; });
         JourneyApp app(JourneyApp::controllerOptions(enclosure));
-        QTRY_VERIFY_WITH_TIMEOUT(raidPageShown(app), kLongMs);
+        JOURNEY_VERIFY(app, raidPageShown(app));
         const QString id = enclosure.serial();
         const int before = app.loggedCodes().size();
 
@@ -501,7 +498,7 @@ private slots:
                 return naming->result();
             });
         } else if (change == QLatin1String("priority")) {
-            app.answers().enqueue([&sending, &sent](QDialog *dialog) {
+            app.answers().enqueue([&app, &sending, &sent](QDialog *dialog) {
                 auto *setting = qobject_cast<PrioritySetting *>(dialog);
                 if (!setting)
                     return int(QDialog::Rejected);
@@ -509,7 +506,7 @@ private slots:
                 sending = dialog;
                 sent = true;
                 setting->applyButton()->click();
-                return QTest::qWaitFor([setting] { return !setting->isUpdating(); }, kLongMs)
+                return app.reachedWhileWorking([setting] { return !setting->isUpdating(); })
                     ? setting->result()
                     : int(QDialog::Rejected);
             });
@@ -534,7 +531,7 @@ private slots:
         bool keptWhileAwaited = false;
         for (int i = 0; i < 8; ++i) {
             app.answers().enqueue([&, awaitedWords](QDialog *dialog) {
-                const int result = keepOrWaitOut(&boxes, &awaitedTold)(dialog);
+                const int result = keepOrWaitOut(app, &boxes, &awaitedTold)(dialog);
                 if (!waitedOut && !boxes.filter(awaitedWords).isEmpty()) {
                     // A kill from now on leaves it to the next start.
                     keptWhileAwaited = keptKinds().contains(int(kind));
@@ -551,18 +548,18 @@ private slots:
                                          ? QStringLiteral("Edit Resync Priority")
                                          : QStringLiteral("RAID Expand/Migrate")));
         }
-        QTRY_VERIFY_WITH_TIMEOUT(sent && back.over(), kLongMs);
+        JOURNEY_VERIFY(app, sent && back.over());
         // The priority's waiting box said what it waited for.
         if (priority)
             QVERIFY(awaitedTold);
-        QTRY_VERIFY_WITH_TIMEOUT(!sending, kLongMs);
+        JOURNEY_VERIFY(app, !sending);
 
         // Made, as the enclosure shows it once it answers again.
         _CONTROLLER_INFO shown;
         if (change == QLatin1String("rename")) {
-            QTRY_COMPARE_WITH_TIMEOUT(app.api()->getEnclosureName(id), QStringLiteral("Desk-B"), kLongMs);
+            JOURNEY_COMPARE(app, app.api()->getEnclosureName(id), QStringLiteral("Desk-B"));
         } else if (change == QLatin1String("priority")) {
-            QTRY_VERIFY_WITH_TIMEOUT(app.loggedCodes(before).contains(53), kLongMs);
+            JOURNEY_VERIFY(app, app.loggedCodes(before).contains(53));
             QVERIFY(app.api()->getControllerInfo(id, shown));
             QCOMPARE(PrioritySetting::mappedPriority(shown.raidPorts[0].resyncPriority), 4);
         } else {
@@ -572,20 +569,19 @@ private slots:
             QCOMPARE(members, (QList<int> { 1, 2, 3, 4, 5 }));
             // Told as this expansion whether or not a look saw it begin: its start, and its end.
             enclosure.sim()->withState([](EnclosureSim &sim) { sim.storage.advanceTasks(40); });
-            QTRY_VERIFY_WITH_TIMEOUT(app.loggedCodes(before).contains(87), kLongMs);
+            JOURNEY_VERIFY(app, app.loggedCodes(before).contains(87));
             enclosure.sim()->withState([](EnclosureSim &sim) { sim.storage.advanceTasks(60); });
-            QTRY_VERIFY_WITH_TIMEOUT(app.loggedCodes(before).contains(85), kLongMs);
+            JOURNEY_VERIFY(app, app.loggedCodes(before).contains(85));
         }
-        QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(1), kLongMs);
+        JOURNEY_VERIFY(app, app.showsDashboard(1));
         // Waited out, it was told made once the enclosure answered again.
         if (pastItsWait)
             QVERIFY(waitedOut);
         if (waitedOut) {
             QVERIFY(keptWhileAwaited);
-            QTRY_VERIFY_WITH_TIMEOUT(!boxes.filter(QStringLiteral("answers again, and it shows")).isEmpty(),
-                                     kLongMs);
+            JOURNEY_VERIFY(app, !boxes.filter(QStringLiteral("answers again, and it shows")).isEmpty());
         }
-        QVERIFY(twoMorePasses(enclosure));
+        JOURNEY_POLLS(app, 2);
         // No box said it failed: one said at most that it waited for the enclosure, and then what it showed.
         QStringList failed = boxes.filter(QStringLiteral(" not "));
         failed.removeAll(boxes.filter(awaitedWords).value(0));
@@ -634,7 +630,7 @@ private slots:
             sim.storage.scanMsPerPercent = 0;
         });
         JourneyApp app(JourneyApp::controllerOptions(enclosure));
-        QTRY_VERIFY_WITH_TIMEOUT(raidPageShown(app), kLongMs);
+        JOURNEY_VERIFY(app, raidPageShown(app));
         const _CONTROLLER_INFO info = app.window()->deviceInfo(0);
         const QString serial
             = RuriRer::trimmedText(info.sataPorts[5].serial, sizeof info.sataPorts[5].serial);
@@ -655,7 +651,7 @@ private slots:
             MainPage *page = app.mainPage();
             page->tabButton(MainPage::PageDisk)->click();
             auto *disks = qobject_cast<DiskInfoPage *>(page->subPage(MainPage::PageDisk));
-            QTRY_VERIFY_WITH_TIMEOUT(disks && page->currentSubPage() == disks, kLongMs);
+            JOURNEY_VERIFY(app, disks && page->currentSubPage() == disks);
             disks->itemClicked(QStringLiteral("%1\t%2\t0").arg(int(DiskInfoPage::ActionScan)).arg(serial));
         }
         const auto endTask = [&enclosure] {
@@ -665,24 +661,24 @@ private slots:
             });
         };
         if (cut == ShownRunning || cut == EndedAway) {
-            QTRY_VERIFY_WITH_TIMEOUT(running(), kLongMs);
-            QTRY_VERIFY_WITH_TIMEOUT(app.loggedCodes(before).contains(codes[0]), kLongMs);
+            JOURNEY_VERIFY(app, running());
+            JOURNEY_VERIFY(app, app.loggedCodes(before).contains(codes[0]));
             enclosure.setPlugged(false);
             // Over while the enclosure is away: the record read on its return is the first to show it.
             if (cut == EndedAway)
                 endTask();
         }
-        QTRY_VERIFY_WITH_TIMEOUT(back.over(), kLongMs);
+        JOURNEY_VERIFY(app, back.over());
         if (cut != EndedAway) {
-            QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(1) && running(), kLongMs);
-            QTRY_VERIFY_WITH_TIMEOUT(app.loggedCodes(before).contains(codes[0]), kLongMs);
+            JOURNEY_VERIFY(app, app.showsDashboard(1) && running());
+            JOURNEY_VERIFY(app, app.loggedCodes(before).contains(codes[0]));
             // Its worker has read the enclosure again (a scrub's is waited for by the action) before the
             // task, which would take hours, ends.
-            QTRY_VERIFY_WITH_TIMEOUT(DiskWorker::runningCount() == 0, kLongMs);
+            JOURNEY_VERIFY(app, DiskWorker::runningCount() == 0);
             endTask();
         }
-        QTRY_VERIFY_WITH_TIMEOUT(app.loggedCodes(before).contains(codes[1]), kLongMs);
-        QVERIFY(twoMorePasses(enclosure));
+        JOURNEY_VERIFY(app, app.loggedCodes(before).contains(codes[1]));
+        JOURNEY_POLLS(app, 2);
         const QList<int> logged
             = app.loggedCodesAmong(QList<int> { kConnected, kDisconnected } + codes, before);
         const bool missed = app.api()->timesAway(enclosure.serial()) > 0;
@@ -705,20 +701,20 @@ private slots:
         int before = 0;
         {
             JourneyApp app(JourneyApp::controllerOptions(enclosure));
-            QTRY_VERIFY_WITH_TIMEOUT(raidPageShown(app), kLongMs);
+            JOURNEY_VERIFY(app, raidPageShown(app));
             before = app.loggedCodes().size();
             app.answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes")));
             QVERIFY(chooseRaidAction(raidPageShown(app), 0, QStringLiteral("RAID Scrubbing")));
-            QTRY_VERIFY_WITH_TIMEOUT(app.loggedCodes(before).contains(93), kLongMs);
-            QTRY_VERIFY_WITH_TIMEOUT(DiskWorker::runningCount() == 0, kLongMs);
+            JOURNEY_VERIFY(app, app.loggedCodes(before).contains(93));
+            JOURNEY_VERIFY(app, DiskWorker::runningCount() == 0);
         }
         enclosure.sim()->withState([](EnclosureSim &sim) { sim.storage.advanceTasks(100); });
 
         // A program of its own: no snapshot of the last one's is left to compare with.
         CTManagerTables::instance().reset();
         JourneyApp again(JourneyApp::controllerOptions(enclosure));
-        QTRY_VERIFY_WITH_TIMEOUT(again.loggedCodes(before).contains(94), kLongMs);
-        QVERIFY(twoMorePasses(enclosure));
+        JOURNEY_VERIFY(again, again.loggedCodes(before).contains(94));
+        JOURNEY_POLLS(again, 2);
         const QList<int> logged = again.loggedCodesAmong({ 93, 94, 95, 96 }, before);
         QVERIFY2(logged == (QList<int> { 93, 94 }), qPrintable(JourneyApp::codesText(logged)));
     }
