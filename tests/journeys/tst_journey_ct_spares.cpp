@@ -134,19 +134,17 @@ class TestJourneyCtSpares : public QObject
         return nullptr;
     }
 
-    /// An answer for what follows Apply's question: the waiting dialog is waited out (what it says under its
-    /// line goes to @p notes), a box's texts go to @p texts.
-    static DialogAnswerer::Answer waitOrKeep(QStringList *texts, QStringList *notes)
+    /// An answer for what follows Apply's question: the waiting dialog is waited out while @p app works
+    /// (what it says under its line goes to @p notes), a box's texts go to @p texts.
+    static DialogAnswerer::Answer waitOrKeep(JourneyApp &app, QStringList *texts, QStringList *notes)
     {
-        return [texts, notes](QDialog *dialog) {
+        return [&app, texts, notes](QDialog *dialog) {
             if (auto *waiting = qobject_cast<ApplyWaitingDialog *>(dialog)) {
-                const bool released = QTest::qWaitFor(
-                    [waiting, notes] {
-                        if (!waiting->note().isEmpty() && !notes->contains(waiting->note()))
-                            *notes << waiting->note();
-                        return waiting->isReleased();
-                    },
-                    5 * kLongMs);
+                const bool released = app.reachedWhileWorking([waiting, notes] {
+                    if (!waiting->note().isEmpty() && !notes->contains(waiting->note()))
+                        *notes << waiting->note();
+                    return waiting->isReleased();
+                });
                 return int(released ? QDialog::Rejected : QDialog::Accepted);
             }
             return JourneyApp::keepTexts(texts)(dialog);
@@ -213,9 +211,9 @@ private slots:
         QStringList texts;
         QStringList notes;
         app.answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes")));
-        app.answers().enqueue(waitOrKeep(&texts, &notes));
-        app.answers().enqueue(waitOrKeep(&texts, &notes));
-        app.answers().enqueue(waitOrKeep(&texts, &notes));
+        app.answers().enqueue(waitOrKeep(app, &texts, &notes));
+        app.answers().enqueue(waitOrKeep(app, &texts, &notes));
+        app.answers().enqueue(waitOrKeep(app, &texts, &notes));
         spares->applyButton()->click();
         JOURNEY_VERIFY(app, !texts.isEmpty());
         QVERIFY2(texts.join(QLatin1Char(' ')).contains(told), qPrintable(texts.join(QLatin1Char('|'))));
