@@ -264,27 +264,36 @@ private slots:
     }
 
     // Every change ends in one outcome told and logged: applied, refused, or refused after the enclosure
-    // took the percentage (its answer failed as the LUN could not take the space set free).
+    // took the percentage (its answer failed as the LUN could not take the space set free). One whose
+    // enclosure stays silent past the change's wait is not known yet: the window follows it on and logs it
+    // (event 0: none now).
     void overProvisioningApply_data()
     {
         QTest::addColumn<bool>("ok");
         QTest::addColumn<bool>("taken");
+        QTest::addColumn<bool>("alive");
         QTest::addColumn<int>("result");
         QTest::addColumn<QString>("told");
         QTest::addColumn<uint>("event");
-        QTest::newRow("applied") << true << true << int(QDialog::Accepted) << "is now 12%." << 121u;
-        QTest::newRow("refused") << false << false << int(QDialog::Rejected)
+        QTest::newRow("applied") << true << true << true << int(QDialog::Accepted) << "is now 12%." << 121u;
+        QTest::newRow("refused") << false << false << true << int(QDialog::Rejected)
                                  << "Failed to change SSD over-provisioning." << 122u;
         QTest::newRow("refused, yet taken")
-            << false << true << int(QDialog::Rejected)
+            << false << true << true << int(QDialog::Rejected)
             << "is now 12%, but the space it set free could not be added to its volume." << 123u;
+        QTest::newRow("silent past its wait")
+            << false << false << false << int(QDialog::Rejected)
+            << "did not answer, so whether it made the change is not known yet." << 0u;
     }
 
     void overProvisioningApply()
     {
         QFETCH(bool, ok);
         QFETCH(bool, taken);
+        QFETCH(bool, alive);
         QFETCH(QString, told);
+        QFETCH(uint, event);
+        enclosure().alive = alive;
         enclosure().maintenance.setOverProvisioning(20, true);
         enclosure().maintenance.queueResults("udpateSSDOverPrivisionPercentage", { ok });
         // The call is held until the waiting dialog is answered, at once.
@@ -304,11 +313,14 @@ private slots:
         QCOMPARE(enclosure().callCount("udpateSSDOverPrivisionPercentage"), 1);
         QCOMPARE(enclosure().calls().filter("udpateSSDOverPrivisionPercentage").first(),
                  QStringLiteral("udpateSSDOverPrivisionPercentage(1,0,12)"));
-        QCOMPARE(m_host->refreshes.load(), 1);
+        QCOMPARE(m_host->refreshes.load(), alive ? 1 : 0);
+        QCOMPARE(m_host->calls().filter(QStringLiteral("awaitAnswerTo(8, ")).size(), alive ? 0 : 1);
         // One event-log row, of the group's slot with the percentage asked for.
         const auto events = m_host->eventsWritten();
-        QCOMPARE(events.size(), 1);
-        QTEST(events.first().code, "event");
+        QCOMPARE(events.size(), event ? 1 : 0);
+        if (!event)
+            return;
+        QCOMPARE(events.first().code, event);
         QCOMPARE(int(events.first().slot), 0);
         QCOMPARE(int(events.first().extra), 12);
     }
