@@ -145,7 +145,9 @@ public:
     static QString defaultEnclosureAdminPassword();
 
     // Public caches, read directly by other classes on the GUI thread.
-    Qcommon::Settings settingsStore;
+    /// The one settings file, by the program's own names as every other store of it names it: never by
+    /// whatever names the application held when the settings object was made.
+    Qcommon::Settings settingsStore { RuriRerNames::organization(), RuriRerNames::application() };
     int region = 0; // RURIRER_REGION
     int checkforUpdate = -1; // -1 not chosen (counts as on), 0 off, 1 on
     bool notShowQuickStart = false;

@@ -50,6 +50,7 @@ private slots:
     void leadingZeroNames();
     void keepExistingNumbersAllListedSerials();
     void removeWholeGroup();
+    void settingsMadeBeforeTheApplicationIsNamedNumberInTheOneFile();
 };
 
 void TestRaidNumbering::newSerialsAreNumberedFromOne()
@@ -192,6 +193,26 @@ void TestRaidNumbering::removeWholeGroup()
     int avail = 0;
     s->getAvailRAIDGroupIndex(kDevice, &avail);
     QCOMPARE(avail, 1);
+}
+
+// The settings object made before the application has its names (as a test fixture or an early helper
+// may make it) numbers the groups in the one settings file every other store reads: two new groups get two
+// numbers, not one each.
+void TestRaidNumbering::settingsMadeBeforeTheApplicationIsNamedNumberInTheOneFile()
+{
+    RuriRerSettings::destroyInstance();
+    QCoreApplication::setOrganizationName(QString());
+    QCoreApplication::setApplicationName(QString());
+    RuriRerSettingsBase *s = RuriRerSettings::getInstance();
+    int first = 0;
+    int second = 0;
+    QVERIFY(s->setRAIDGroupIndex(kDevice, QStringLiteral("SER-A"), 0, &first));
+    QVERIFY(s->setRAIDGroupIndex(kDevice, QStringLiteral("SER-B"), 1, &second));
+    QCOMPARE(first, 1);
+    QCOMPARE(second, 2);
+    QCOMPARE(s->settingsStore.filePath(),
+             Settings::settingsFilePath(RuriRerNames::organization(), RuriRerNames::application()));
+    RuriRerSettings::destroyInstance();
 }
 
 HALVDESK_TEST_MAIN(TestRaidNumbering)
