@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 
 #include <atomic>
+#include <limits>
 #include <memory>
 
 ApplyWaitingDialog::ApplyWaitingDialog(QWidget *parent)
@@ -214,13 +215,20 @@ void ApplyHelper::refreshDevice()
         host->refreshDevice();
 }
 
-bool ApplyHelper::followUntilAnswered(const QString &deviceId, const std::function<void(bool)> &awaited,
-                                      qint64 boundMs)
+bool ApplyHelper::followUntilAnswered(const QString &deviceId, const std::function<void(bool)> &awaited)
+{
+    return follow(deviceId, awaited, CZELKRaidAPI::kFollowAnswerMs);
+}
+
+bool ApplyHelper::followUntilExit(const QString &deviceId)
+{
+    return follow(deviceId, {}, std::numeric_limits<qint64>::max() / 4);
+}
+
+bool ApplyHelper::follow(const QString &deviceId, const std::function<void(bool)> &awaited, qint64 boundMs)
 {
     CZELKRaidAPI *api = g_ZELKRaidAPI;
-    if (!api
-        || !api->followUntilAnswered(
-            deviceId, boundMs == kOwnFollowMs ? CZELKRaidAPI::kFollowAnswerMs : boundMs, awaited))
+    if (!api || !api->followUntilAnswered(deviceId, boundMs, awaited))
         return false;
     // A pass that starts now reads what the enclosure holds, whatever the answers said.
     if (MainWindowWidgetServices *host = MainWindowWidgetServices::instance())

@@ -9,7 +9,6 @@
 
 #include <atomic>
 #include <functional>
-#include <limits>
 
 /**
  * The waiting dialog of an apply: "Waiting..." that neither Escape nor a close
@@ -132,10 +131,6 @@ class ApplyHelper
 {
 public:
     static constexpr int kQuietMs = 250;
-    /// A follow of an enclosure's answer (followUntilAnswered()) that only the program's end stops.
-    /// The bound of a change's own follow: CZELKRaidAPI::kFollowAnswerMs.
-    static constexpr qint64 kOwnFollowMs = -1;
-    static constexpr qint64 kFollowUntilExitMs = std::numeric_limits<qint64>::max() / 4;
 
     /// Runs whose threads still ran when the program had to end (their enclosure did not answer): the
     /// facade they use must outlive the program's exit sequence. 0 once each has ended.
@@ -173,11 +168,12 @@ public:
 
     /// Off the GUI thread, after a change's call failed without an answer (the link went, the enclosure
     /// restarted): waits until its enclosure @p deviceId answers again (CZELKRaidAPI::followUntilAnswered,
-    /// at most @p boundMs, its kFollowAnswerMs by default, @p awaited told as the wait begins and ends), then
-    /// for a poller pass
+    /// at most its kFollowAnswerMs, @p awaited told as the wait begins and ends), then for a poller pass
     /// that reads it anew. False when it never answered again, is no longer listed, or the program ends.
-    static bool followUntilAnswered(const QString &deviceId, const std::function<void(bool)> &awaited = {},
-                                    qint64 boundMs = kOwnFollowMs);
+    static bool followUntilAnswered(const QString &deviceId, const std::function<void(bool)> &awaited = {});
+    /// As followUntilAnswered(), however long the enclosure stays silent: only the program's end (its
+    /// thread's interruption) stops it.
+    static bool followUntilExit(const QString &deviceId);
     /// Off the GUI thread, after @p change's call failed with its enclosure out of reach (its answer may
     /// be lost on its way): what the enclosure shows of it once it answers again (followUntilAnswered), as
     /// its kind reads it; unreadable at once for a kind not followed so (ChangeKind::followsLostAnswer), and
@@ -192,6 +188,7 @@ public:
 
 private:
     static void handBack(QObject *worker, QThread *thread);
+    static bool follow(const QString &deviceId, const std::function<void(bool)> &awaited, qint64 boundMs);
     /// Leaves a run the program's exit cannot wait for.
     static void abandon(QThread *thread);
     static void runThread(QObject *worker, QThread *thread, const CutChange &change);

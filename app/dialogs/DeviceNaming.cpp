@@ -104,11 +104,8 @@ void DeviceNaming::applyClicked()
     ApplyHelper::run(worker);
     if (worker->isUnanswered()) {
         // Told once the enclosure answers again.
-        RuriRerUtils::getInstance()->showMessageBox(
-            tr("Rename Device"),
-            Qcommon::richText(
-                ChangeKind::awaitedText(MainWindowWidgetServices::deviceNameOf(m_deviceId).toHtmlEscaped())),
-            QMessageBox::Ok, QMessageBox::Warning);
+        ChangeKind::awaitedNotice(tr("Rename Device"), MainWindowWidgetServices::deviceNameOf(m_deviceId))
+            .show();
         reject();
         return;
     }

@@ -286,11 +286,7 @@ void SSDOverPrivision::applyClicked()
     if (worker->isUnanswered()) {
         // Told, and logged, once the enclosure answers again.
         reject();
-        RuriRerUtils::getInstance()->showMessageBox(
-            title,
-            Qcommon::richText(
-                ChangeKind::awaitedText(MainWindowWidgetServices::deviceNameOf(id).toHtmlEscaped())),
-            QMessageBox::Ok, QMessageBox::Warning);
+        ChangeKind::awaitedNotice(title, MainWindowWidgetServices::deviceNameOf(id)).show();
         return;
     }
     ApplyHelper::refreshDevice();

@@ -605,12 +605,11 @@ void UpgradeRaid::applyClicked()
         accept();
         return;
     }
+    const RaidChangeOutcome::Change change
+        = expansion ? RaidChangeOutcome::Change::Expansion : RaidChangeOutcome::Change::Migration;
     if (worker->isUnanswered()) {
         accept();
-        RaidChangeOutcome::awaiting(expansion ? RaidChangeOutcome::Change::Expansion
-                                              : RaidChangeOutcome::Change::Migration,
-                                    ChangeKind::awaitedText(enclosure.toHtmlEscaped()))
-            .show();
+        ChangeKind::awaitedNotice(RaidChangeOutcome::titleOf(change), enclosure).show();
         return;
     }
     if (expansion)
@@ -622,8 +621,6 @@ void UpgradeRaid::applyClicked()
     accept();
     const QString target = RuriRerUtils::getInstance()->getRAIDNamebyType(
         RURIRER_CONTROLLERTYPE(m_info->controllerType), uchar(level), 0);
-    const RaidChangeOutcome::Change change
-        = expansion ? RaidChangeOutcome::Change::Expansion : RaidChangeOutcome::Change::Migration;
     // A refusal is told by what the enclosure shows of the group once read again (a member lost
     // meanwhile), rather than by the disks the user chose, which may be fine.
     ApplyHelper::refreshDevice();

@@ -1682,8 +1682,7 @@ void RuriRerDialog::readCutChangeAside(const CutChange &change, ChangeKind::Hidd
     auto answered = std::make_shared<bool>(true);
     QThread *thread = QThread::create([change, outcome, answered, follow] {
         // However long the enclosure stays silent: only the program's end stops the follow.
-        if (follow
-            && !ApplyHelper::followUntilAnswered(change.deviceId, {}, ApplyHelper::kFollowUntilExitMs)) {
+        if (follow && !ApplyHelper::followUntilExit(change.deviceId)) {
             *answered = false;
             return;
         }

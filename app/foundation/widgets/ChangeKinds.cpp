@@ -689,6 +689,11 @@ QString ChangeKind::awaitedText(const QString &enclosure)
     return QCoreApplication::translate("CutChange", kAwaited).arg(enclosure);
 }
 
+ChangeNotice ChangeKind::awaitedNotice(const QString &title, const QString &enclosure)
+{
+    return noticeOf(awaitedText(named(enclosure)), false, title);
+}
+
 const ChangeKind &ChangeKind::of(CutChange::Kind kind)
 {
     static const NotShown settings(false);

@@ -110,6 +110,8 @@ public:
     /// answer past its own wait: its outcome is told (Hidden::AnswerAwaited) once the enclosure answers
     /// again.
     static QString awaitedText(const QString &enclosure);
+    /// That box, titled @p title, for the enclosure named @p enclosure as the window shows it.
+    static ChangeNotice awaitedNotice(const QString &title, const QString &enclosure);
 
 protected:
     /// The rows of @p outcome of a change not concluded before.
