@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QThread>
 
+#include <algorithm>
+
 namespace SimControlFolder {
 
 namespace {
@@ -16,9 +18,14 @@ const QString kWriting = QStringLiteral(".tmp");
 
 int request(const QString &folder, const QStringList &words, QString *error, int waitMs)
 {
-    const QByteArray text = words.join(QLatin1Char(' ')).toUtf8();
-    if (words.isEmpty() || text.size() > kMaxRequestBytes || text.contains('\n')) {
-        *error = QStringLiteral("a request is one line of at most %1 bytes").arg(kMaxRequestBytes);
+    // A word a line, so that a word may hold spaces (a key of two words: "hardware 1").
+    const QByteArray text = words.join(QLatin1Char('\n')).toUtf8();
+    const bool wordsWhole = std::none_of(words.cbegin(), words.cend(), [](const QString &word) {
+        return word.contains(QLatin1Char('\n')) || word.trimmed().isEmpty();
+    });
+    if (words.isEmpty() || text.size() > kMaxRequestBytes || !wordsWhole) {
+        *error = QStringLiteral("a request is words of one line each, at most %1 bytes in all")
+                     .arg(kMaxRequestBytes);
         return 1;
     }
     // The time first, so the emulator takes the requests in the order they came.
@@ -60,7 +67,7 @@ QList<QStringList> take(const QString &folder)
             text = file.read(kMaxRequestBytes).trimmed();
         file.close();
         QFile::remove(dir.filePath(name));
-        const QStringList words = QString::fromUtf8(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        const QStringList words = QString::fromUtf8(text).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         if (!words.isEmpty())
             requests.append(words);
     }

@@ -6,10 +6,9 @@
 
 /**
  * Words for a running emulator, left as files in a folder it watches: the command line
- * writes one request (a line of words) and waits until the emulator took it; the
- * emulator takes the requests in the order they came. A file is read only once whole
- * (written under another name, then renamed), and a request never carries more than
- * kMaxRequestBytes.
+ * writes one request (its words, one a line, so that a word may hold spaces) and waits until the emulator
+ * took it; the emulator takes the requests in the order they came. A file is read only once whole (written
+ * under another name, then renamed), and a request never carries more than kMaxRequestBytes.
  */
 namespace SimControlFolder {
 

@@ -220,6 +220,42 @@ private slots:
         QVERIFY(!status.key().contains(QLatin1String("upload")));
     }
 
+    // Whatever a printed request shows names it: its path and step, or any parameter's name or value;
+    // each word of a key of several must be found.
+    void aFaultNamesItsRequestByWhatItsParametersShow_data()
+    {
+        QTest::addColumn<QString>("match");
+        QTest::addColumn<bool>("expected");
+        QTest::newRow("step") << QStringLiteral("pool_mgmt_set") << true;
+        QTest::newRow("path and step") << QStringLiteral("raidRequest.cgi pool_mgmt_set") << true;
+        QTest::newRow("parameter name") << QStringLiteral("raid_migrate") << true;
+        QTest::newRow("parameter value") << QStringLiteral("Pool1") << true;
+        QTest::newRow("words of both") << QStringLiteral("pool_mgmt_set raid_migrate") << true;
+        QTest::newRow("applied setting") << QStringLiteral("hardware 1") << false;
+        QTest::newRow("one word missing") << QStringLiteral("raid_migrate pool_expand") << false;
+        QTest::newRow("part of a value") << QStringLiteral("Pool") << false;
+        QTest::newRow("another parameter") << QStringLiteral("enable_buzzer_voice") << false;
+    }
+    void aFaultNamesItsRequestByWhatItsParametersShow()
+    {
+        QFETCH(QString, match);
+        QFETCH(bool, expected);
+        RecordedRequest migrate;
+        migrate.path = QStringLiteral("/cgi-bin/disk/raidRequest.cgi");
+        migrate.vars = { { QStringLiteral("subfunc"), QStringLiteral("pool_mgmt_set") },
+                         { QStringLiteral("pool_name"), QStringLiteral("Pool1") },
+                         { QStringLiteral("raid_migrate"), QStringLiteral("1") } };
+        QCOMPARE(migrate.matches(match), expected);
+
+        RecordedRequest buzzer;
+        buzzer.path = QStringLiteral("/cgi-bin/sys/sysRequest.cgi");
+        buzzer.vars = { { QStringLiteral("subfunc"), QStringLiteral("hardware") },
+                        { QStringLiteral("apply"), QStringLiteral("1") },
+                        { QStringLiteral("enable_buzzer_voice"), QStringLiteral("1") } };
+        QCOMPARE(buzzer.matches(QStringLiteral("enable_buzzer_voice")), true);
+        QCOMPARE(buzzer.matches(QStringLiteral("hardware 1")), true);
+    }
+
     // The program started with --control takes what `tell` leaves, in order; a word the table does not
     // know is refused by `tell` itself, and no emulator behind the folder is said.
     void programTakesWordsThroughItsFolder()
@@ -243,12 +279,16 @@ private slots:
         };
         QCOMPARE(tell(words("pull 3")).first, 0);
         QCOMPARE(tell(words("password other")).first, 0);
+        // A key of two words is one argument, however the words travel to the emulator.
+        QCOMPARE(tell({ QStringLiteral("hold"), QStringLiteral("hardware 1"), QStringLiteral("600000"),
+                        QStringLiteral("1") }),
+                 qMakePair(0, QString()));
         const auto unknown = tell(words("explode"));
         QCOMPARE(unknown.first, 1);
         QCOMPARE(unknown.second, QStringLiteral("halvdesk-enclosure-sim tell: unknown word explode"));
         QByteArray output;
-        QTRY_VERIFY(
-            (output += emulator.readAllStandardOutput()).contains("told: pull 3\ntold: password other"));
+        QTRY_VERIFY((output += emulator.readAllStandardOutput())
+                        .contains("told: pull 3\ntold: password other\ntold: hold hardware 1 600000 1"));
         emulator.kill();
         emulator.waitForFinished();
 

@@ -163,9 +163,12 @@ QList<ControlWord> makeWords()
                    } });
     words.append(
         { QStringLiteral("hold"), QStringLiteral("KEY MS [COUNT]"),
-          QStringLiteral("holds back the answers to requests whose path, step or the setting they apply "
-                         "(sys_servname: a rename) contains KEY for MS milliseconds (COUNT of them; all "
-                         "when not told)"),
+          QStringLiteral("holds back the answers to requests KEY names for MS milliseconds (COUNT of "
+                         "them; all when not told). KEY names a request whose path, step and applied "
+                         "setting (\"sysRequest.cgi hardware 1\") contain it, or one whose parameters, as "
+                         "the request is printed, have each of its words as a name or a value "
+                         "(enable_buzzer_voice, pool_expand, \"pool_mgmt_set raid_migrate\"); quote a KEY of "
+                         "several words"),
           2, 3, [](EnclosureSim &sim, const QStringList &arguments) {
               const int ms = positiveNumber(arguments.at(1));
               const int count = arguments.size() > 2 ? positiveNumber(arguments.at(2)) : -1;
@@ -176,7 +179,7 @@ QList<ControlWord> makeWords()
           } });
     words.append(
         { QStringLiteral("drop"), QStringLiteral("KEY [done] [COUNT]"),
-          QStringLiteral("closes the connection of the next request whose path or step contains KEY "
+          QStringLiteral("closes the connection of the next request KEY names, as hold's KEY does "
                          "(\"upload\": the next file sent to it, a firmware image) without an answer; "
                          "with \"done\" the request takes effect first; COUNT of them (1 unless told: "
                          "a client's network stack may send a request left unanswered once more)"),
@@ -194,7 +197,7 @@ QList<ControlWord> makeWords()
           } });
     words.append({ QStringLiteral("between"), QStringLiteral("KEY WORD [ARGUMENTS]"),
                    QStringLiteral("does WORD (any other word here, with its ARGUMENTS) as the next request "
-                                  "whose path or step contains KEY arrives, then answers it: a change that "
+                                  "KEY names (as hold's KEY does) arrives, then answers it: a change that "
                                   "falls between two requests of one look at the enclosure"),
                    2, -1, [](EnclosureSim &sim, const QStringList &arguments) {
                        const QStringList word = arguments.mid(1);

@@ -117,6 +117,20 @@ QByteArray sessionLostReply()
 
 } // namespace
 
+bool RecordedRequest::matches(const QString &words) const
+{
+    const QString whole = key();
+    if (whole.contains(words))
+        return true;
+    // Each word is a parameter's name or value, as the printed request shows them, or part of the key.
+    const QStringList parts = words.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    return !parts.isEmpty() && std::all_of(parts.cbegin(), parts.cend(), [&](const QString &word) {
+        return whole.contains(word) || std::any_of(vars.cbegin(), vars.cend(), [&](const auto &var) {
+                   return var.first == word || var.second == word;
+               });
+    });
+}
+
 QStringList RecordedRequest::varNames() const
 {
     QStringList names;
@@ -445,7 +459,7 @@ void EnclosureSim::serve(QTcpSocket *socket, RecordedRequest request)
             && hasFormVar(request.vars, QStringLiteral("user"));
         std::optional<Fault> fault;
         for (auto it = m_faults.begin(); it != m_faults.end(); ++it) {
-            if (it->match.isEmpty() ? signIn : !request.key().contains(it->match))
+            if (it->match.isEmpty() ? signIn : !request.matches(it->match))
                 continue;
             if (!it->method.isEmpty() && it->method != request.method)
                 continue;

@@ -38,8 +38,11 @@ struct RecordedRequest
 
     QString var(const QString &name) const { return StorageSim::formValue(vars, name); }
     QStringList varNames() const;
-    /// "path func-subfunc-or-todo [apply]": the key faults match against.
+    /// "path func-subfunc-or-todo [apply]".
     QString key() const;
+    /// Whether a fault's @p words name this request: the key contains them, or each word (split at
+    /// spaces) is the name or the value of one of its parameters, or part of the key.
+    bool matches(const QString &words) const;
 };
 
 /// A fault the enclosure injects into matching requests.
@@ -84,7 +87,7 @@ struct Fault
 
     Kind kind = Status;
     int value = 0;
-    QString match; ///< substring of RecordedRequest::key(); empty: any request but the sign-in
+    QString match; ///< words RecordedRequest::matches(); empty: any request but the sign-in
     QString method; ///< when set, only requests of this method match
     int count = 1; ///< requests it applies to; -1: all
     QString pattern;
