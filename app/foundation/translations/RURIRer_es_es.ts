@@ -3730,7 +3730,7 @@ para guardar eventos mientras no se puede escribir en el registro de eventos: Ze
 The file or its folder may be read-only, or the disk full. Until this is put right, settings changed now are lost when Zelk Halvenor ends, and its next start will not know of a change to an enclosure that was under way when it ended.</source>
         <translation>Zelk Halvenor no puede escribir en su archivo de configuración
 %1
-Es posible que el archivo o su carpeta sean de solo lectura o que el disco esté lleno. Hasta que se solucione, la configuración que se cambie ahora se perderá al cerrar Zelk Halvenor, y el próximo inicio no sabrá de un cambio en un gabinete que estuviera en curso al cerrarse.</translation>
+Es posible que el archivo o su carpeta sean de solo lectura o que el disco esté lleno. Hasta que se solucione, la configuración que se cambie ahora se perderá al cerrar Zelk Halvenor, y el próximo inicio no sabrá de un cambio en una caja que estuviera en curso al cerrarse.</translation>
     </message>
 </context>
 <context>

@@ -177,6 +177,7 @@ constexpr AvoidedWord kAvoidedWords[] = {
     { "zh_cn", "^(Dedicated|Enclosure) Spare$", "备用$", "a spare is a disk" },
     { "zh_tw", "^(Dedicated|Enclosure) Spare$", "備用$", "a spare is a disk" },
     { "tr_tr", "\\bdegraded\\b", "bozul", "degraded is not corrupted" },
+    { "es_es", "enclosure", "gabinete", "an enclosure is a caja throughout" },
     { "ja_jp", "^Unrecognized$", "ません", "a status, not a sentence" },
 };
 
