@@ -867,6 +867,7 @@ void RuriRerDialog::buildDeviceTable()
     m_deviceCount = 0;
     m_previousCount = 0;
     m_deviceNameNumbers.clear();
+    m_listedNames.clear();
     if (!g_ZELKRaidAPI || !g_ZELKRaidAPI->getInitState()) {
         publishTable();
         return;
@@ -879,6 +880,7 @@ void RuriRerDialog::buildDeviceTable()
         insertDeviceMap(deviceIdOf(m_deviceTable[i]));
         noteTasksFoundRunning(i, nullptr);
     }
+    noteListedNames();
     updateRaidIndex(false);
     publishTable();
     followGroupStates();
@@ -1101,6 +1103,8 @@ void RuriRerDialog::updateDeviceName(const QString &deviceId)
     // Renamed here: numbered again under its new name, which the facade holds by now.
     followRenames();
     insertDeviceMap(deviceId);
+    if (m_listedNames.contains(deviceId))
+        m_listedNames.insert(deviceId, getDeviceName(deviceId));
     // The pages read the published names: a new name shows at once, not at the next full scan.
     publishTable();
 }

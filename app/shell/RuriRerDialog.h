@@ -651,6 +651,13 @@ private:
     /// Processes events in slices until @p done or the window exits.
     void waitUntil(const std::function<bool()> &done, int sliceMs);
     EventLogWriter::Context writerContext();
+    void writeLogIn(const EventLogWriter::Context &context, uint code, uchar index, uchar slot, uchar port);
+    /// A row about the enclosure at @p index under the name the window last listed it by.
+    void writeLogAsLastListed(uint code, int index);
+    /// The name the window last listed @p deviceId under (its pages' name), as the facade gives it otherwise.
+    QString listedName(const QString &deviceId);
+    /// Notes the names the enclosures just read are listed under.
+    void noteListedNames();
     /// Stores a built record and shows what it asks for (balloon, attention, explanation).
     void storeEvent(EventLogWriter::Result result);
     /// Runs @p action once the pass is over and what was asked before it in its lane has run, and no window
@@ -776,6 +783,8 @@ private:
     int m_selectedDevice = 0;
     int m_selectedRaid = 127;
     QMap<QString, DeviceNameEntry> m_deviceNameNumbers;
+    /// Each enclosure's name as the last read of the table listed it ("NAME #N").
+    QHash<QString, QString> m_listedNames;
 
     // What the progress window follows.
     _RAID_VOLUME m_creatingRaidVolume {};

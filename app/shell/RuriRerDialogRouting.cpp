@@ -144,12 +144,18 @@ void RuriRerDialog::writeLog(uint code, uchar index, uchar slot, uchar port)
             this, [=] { writeLog(code, index, slot, port); }, Qt::QueuedConnection);
         return;
     }
+    writeLogIn(writerContext(), code, index, slot, port);
+}
+
+void RuriRerDialog::writeLogIn(const EventLogWriter::Context &context, uint code, uchar index, uchar slot,
+                               uchar port)
+{
     if (index >= kMaxDevices || int(index) >= qMax(m_deviceCount, m_previousCount)
         || !failureNotToldYet(code, index, slot))
         return;
     noteDegradationTold(code, index, slot);
     noteTaskStartOrEnd(code, index, slot, port);
-    const EventLogWriter::Result result = EventLogWriter::build(writerContext(), code, index, slot, port);
+    const EventLogWriter::Result result = EventLogWriter::build(context, code, index, slot, port);
     // Logged as gone or as come (back), however the window learnt it.
     if (code == 1 || code == kEventDisconnected || code == kEventSignInRefused)
         enclosureSeenAway(result.record.ControllerSN);

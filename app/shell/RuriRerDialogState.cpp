@@ -169,7 +169,31 @@ void RuriRerDialog::tellDeparture(int index)
     if (wentWithTheService(entry))
         m_awayWithTheService.insert(idOf(entry));
     else
-        writeLog(departureEvent(entry), uchar(index), 0, 0);
+        writeLogAsLastListed(departureEvent(entry), index);
+}
+
+void RuriRerDialog::writeLogAsLastListed(uint code, int index)
+{
+    EventLogWriter::Context context = writerContext();
+    const QString shown = listedName(idOf(m_deviceTable[index]));
+    context.deviceName = [shown](const QString &) { return shown; };
+    writeLogIn(context, code, uchar(index), 0, 0);
+}
+
+QString RuriRerDialog::listedName(const QString &deviceId)
+{
+    // The facade already names whatever holds the serial now: a device that took it as this one left.
+    const auto listed = m_listedNames.constFind(deviceId);
+    return listed != m_listedNames.cend() ? *listed : getDeviceName(deviceId);
+}
+
+void RuriRerDialog::noteListedNames()
+{
+    m_listedNames.clear();
+    for (int i = 0; i < m_deviceCount; ++i) {
+        const QString id = idOf(m_deviceTable[i]);
+        m_listedNames.insert(id, getDeviceName(id));
+    }
 }
 
 void RuriRerDialog::tellGoneWithTheService(const QStringList &listed)
@@ -258,6 +282,7 @@ void RuriRerDialog::slotUpdateControllerState(bool update, RuriRerEventInfoList 
         m_previousTable.fill(_CONTROLLER_INFO {});
         m_rememberedRaidNumbers.clear();
         m_deviceNameNumbers.clear();
+        m_listedNames.clear();
         m_loggedRaidTasks.clear();
         m_loggedDiskScans.clear();
         m_notAnswering.clear();
@@ -319,6 +344,7 @@ void RuriRerDialog::slotUpdateControllerState(bool update, RuriRerEventInfoList 
     m_deviceCount
         = qBound(0, g_ZELKRaidAPI->getControllerInfoList(m_deviceTable.data(), kMaxDevices), kMaxDevices);
     noteReportRead(taken);
+    noteListedNames();
     if (changeCut && getControllerIndex(configuring) >= 0)
         m_changeUnderWay.cut = true;
     // A group's box on screen follows what this report shows of its group, once the report is handled.
@@ -850,7 +876,7 @@ void RuriRerDialog::tellLeftGone(const QString &deviceId)
 void RuriRerDialog::rememberLeaving(int index)
 {
     const QString id = idOf(m_deviceTable[index]);
-    m_leftEnclosures.insert(id, { m_deviceTable[index], getDeviceName(id), index });
+    m_leftEnclosures.insert(id, { m_deviceTable[index], listedName(id), index });
 }
 
 void RuriRerDialog::tellGroupsWorseThanLeft(int index, const _CONTROLLER_INFO &left)

@@ -67,6 +67,17 @@ int rowsOf(JourneyApp &app, const QString &serial, int code, int from)
     return rows;
 }
 
+/// The names the rows after the first @p from with @p code give the enclosure @p serial, in order.
+QStringList namesOf(JourneyApp &app, const QString &serial, int code, int from)
+{
+    QStringList names;
+    for (const _EVENTLOG_DATA &row : app.loggedRows(from)) {
+        if (row.ControllerSN == serial && int(row.MsgID) == code)
+            names << row.DeviceName;
+    }
+    return names;
+}
+
 /// The address the registry holds the enclosure @p serial at; empty while it is not registered.
 QString registeredAt(JourneyApp &app, const QString &serial)
 {
@@ -194,6 +205,11 @@ private slots:
         QVERIFY(twoMorePasses(*copy));
         QCOMPARE(rowsOf(app, serial, kDisconnected, before), 1);
         QCOMPARE(rowsOf(app, serial, kConnected, before), 1);
+        // Each row names the device it is about, as it was listed: the first left, the copy came.
+        const QString copyName = app.window()->getDeviceName(serial);
+        QVERIFY2(copyName.startsWith(hostNameOf(*copy)) && copyName != firstName, qPrintable(copyName));
+        QCOMPARE(namesOf(app, serial, kDisconnected, before), QStringList { firstName });
+        QCOMPARE(namesOf(app, serial, kConnected, before), QStringList { copyName });
         QVERIFY(hostNameOf(*copy) != QLatin1String("Renamed"));
         QCOMPARE(told(kCopyLink), 1);
         QCOMPARE(told(leftWords), 1);
@@ -223,6 +239,8 @@ private slots:
         QCOMPARE(first->timesUnplugged(), unplugged);
         QCOMPARE(rowsOf(app, serial, kConnected, before), 2);
         QCOMPARE(rowsOf(app, serial, kDisconnected, before), 2);
+        QCOMPARE(namesOf(app, serial, kDisconnected, before), (QStringList { firstName, copyName }));
+        QCOMPARE(namesOf(app, serial, kConnected, before), (QStringList { copyName, firstName }));
 
         // The copy comes back while the first is listed: told again, and sent nothing beyond what tells it
         // apart.
