@@ -186,6 +186,12 @@ EventLogWriter::Result EventLogWriter::build(const Context &context, uint code, 
         record.DiskName = text(source.sataPorts[diskPort].model, sizeof source.sataPorts[diskPort].model);
         record.SlotID = port;
     };
+    // A disk the bay no longer holds is named as the record before held it: a disk that failed and was
+    // pulled within one look is still the disk the row is about.
+    const bool bayEmptied = deviceId(previousEntry) == id
+        && RuriRer::isDiskPresent(previousEntry.sataPorts[diskPort].state)
+        && !RuriRer::isDiskPresent(entry.sataPorts[diskPort].state);
+    const _CONTROLLER_INFO &holding = bayEmptied ? previousEntry : entry;
     // A member that left is named as its bay held it before: a disk there now came after it.
     auto setDepartedDisk = [&]() {
         const bool left = deviceId(previousEntry) == id
@@ -322,7 +328,7 @@ EventLogWriter::Result EventLogWriter::build(const Context &context, uint code, 
         setRaid(entry);
         // The disk taken in (20) came; the member whose departure a rebuild follows (21) left.
         if (code == 20)
-            setDisk(entry);
+            setDisk(entry); // the disk that came
         else
             setDepartedDisk();
         record.EventType = RURIRER_EVENT_WARNING;
@@ -353,8 +359,8 @@ EventLogWriter::Result EventLogWriter::build(const Context &context, uint code, 
         }
         break;
     case 27: {
-        setDisk(entry);
-        const int bits = entry.sataPorts[diskPort].errorBits;
+        setDisk(holding);
+        const int bits = holding.sataPorts[diskPort].errorBits;
         if (bits != 0) {
             record.EventType = RURIRER_EVENT_ERROR;
             record.RAIDName = QString::number(bits);
@@ -366,8 +372,8 @@ EventLogWriter::Result EventLogWriter::build(const Context &context, uint code, 
         record.EventType = RURIRER_EVENT_ERROR;
         break;
     case 29:
-        setDisk(entry);
-        record.RAIDName = QString::number(entry.sataPorts[diskPort].errorBits);
+        setDisk(holding);
+        record.RAIDName = QString::number(holding.sataPorts[diskPort].errorBits);
         record.EventType = RURIRER_EVENT_ERROR;
         // Beside its row, as the disk fails, naming the disk.
         result.logLine = QStringLiteral("[RURIRer] Disk: [%1 %2: Disk %3 (%4)] Error(%5)")
@@ -415,18 +421,18 @@ EventLogWriter::Result EventLogWriter::build(const Context &context, uint code, 
     }
     case 38:
     case 39:
-        setDisk(entry);
+        setDisk(holding);
         break;
     case 40:
     case 41:
-        setDisk(entry);
+        setDisk(holding);
         record.EventType = RURIRER_EVENT_ERROR;
         break;
     case 42:
     case 43:
     case 44:
     case 45:
-        setDisk(entry);
+        setDisk(holding);
         // Named as the pages and the other group events name the group, not by its slot.
         record.RAIDSlotID = quint8(groupNumber(serial, false));
         if (code >= 44)
@@ -435,15 +441,15 @@ EventLogWriter::Result EventLogWriter::build(const Context &context, uint code, 
     case 46:
     case 54:
     case 56:
-        setDisk(entry);
+        setDisk(holding);
         break;
     case 47:
-        setDisk(entry);
+        setDisk(holding);
         record.EventType = RURIRER_EVENT_ERROR;
         break;
     case 48:
     case 49:
-        setDisk(entry);
+        setDisk(holding);
         record.BadBlocks = slot;
         if (code == 49)
             record.EventType = RURIRER_EVENT_WARNING;
@@ -453,13 +459,13 @@ EventLogWriter::Result EventLogWriter::build(const Context &context, uint code, 
         record.SlotID = port;
         break;
     case 55:
-        setDisk(entry);
+        setDisk(holding);
         record.EventType = RURIRER_EVENT_WARNING;
         break;
     case 57:
     case 58:
-        setDisk(entry);
-        record.RAIDName = diskTemperatureText(entry, diskPort, code == 57);
+        setDisk(holding);
+        record.RAIDName = diskTemperatureText(holding, diskPort, code == 57);
         record.EventType = RURIRER_EVENT_WARNING;
         break;
     case 60:

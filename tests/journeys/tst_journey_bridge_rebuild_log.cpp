@@ -173,6 +173,37 @@ class TestJourneyBridgeRebuildLog : public QObject
         return false;
     }
 
+    /// The model the window's table shows in bay @p bay of the first enclosure.
+    QString modelShown(int bay) const
+    {
+        const _SATA_PORT &shown = m_app->window()->deviceInfo(0).sataPorts[bay];
+        return QString::fromUtf8(shown.model, int(qstrnlen(shown.model, sizeof shown.model))).trimmed();
+    }
+
+    /// The failure rows (29) after the first @p from.
+    QVector<_EVENTLOG_DATA> failureRows(int from) const
+    {
+        QVector<_EVENTLOG_DATA> rows;
+        for (const _EVENTLOG_DATA &row : m_app->loggedRows(from)) {
+            if (row.MsgID == 29)
+                rows << row;
+        }
+        return rows;
+    }
+
+    /// Whether @p row names the disk in bay @p bay by @p model, and says so.
+    void verifyNamesTheDisk(const _EVENTLOG_DATA &row, int bay, const QString &model) const
+    {
+        QCOMPARE(int(row.SlotID), bay);
+        QCOMPARE(row.DiskName, model);
+        QString message;
+        QString copy;
+        m_app->api()->translateEventMessage(&row, message, copy);
+        QCOMPARE(message,
+                 QStringLiteral("Disk failed. Disk: [Disk %1: %2], Device: [%3: %4].")
+                     .arg(QString::number(bay + 1), model, row.DeviceName, row.ControllerSN));
+    }
+
 private slots:
     void initTestCase()
     {
@@ -390,9 +421,7 @@ private slots:
     {
         QVERIFY2(startWithRaid10(), qPrintable(groupStatus()));
         constexpr int kBay = 1;
-        const _SATA_PORT &shown = m_app->window()->deviceInfo(0).sataPorts[kBay];
-        const QString model
-            = QString::fromUtf8(shown.model, int(qstrnlen(shown.model, sizeof shown.model))).trimmed();
+        const QString model = modelShown(kBay);
         QVERIFY(!model.isEmpty());
         StateMonitorThread &poller = m_app->window()->stateMonitor();
         RuriRerDialog *window = m_app->window();
@@ -449,27 +478,39 @@ private slots:
             QThread::msleep(5);
         QVERIFY(held.elapsed() < kLongMs);
 
-        auto failures = [&] {
-            QVector<_EVENTLOG_DATA> rows;
-            for (const _EVENTLOG_DATA &row : m_app->loggedRows(before)) {
-                if (row.MsgID == 29)
-                    rows << row;
-            }
-            return rows;
-        };
-        QTRY_VERIFY_WITH_TIMEOUT(!failures().isEmpty(), kLongMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!failureRows(before).isEmpty(), kLongMs);
         QTRY_VERIFY_WITH_TIMEOUT(!diskShown(kBay), kLongMs);
-        QCOMPARE(failures().size(), 1);
-        const _EVENTLOG_DATA row = failures().first();
-        QCOMPARE(int(row.SlotID), kBay);
-        QCOMPARE(row.DiskName, model);
+        QCOMPARE(failureRows(before).size(), 1);
+        const _EVENTLOG_DATA row = failureRows(before).first();
+        verifyNamesTheDisk(row, kBay, model);
         QVERIFY2(row.RAIDName.toUInt() != 0, qPrintable(row.RAIDName));
-        QString message;
-        QString copy;
-        m_app->api()->translateEventMessage(&row, message, copy);
-        QCOMPARE(message,
-                 QStringLiteral("Disk failed. Disk: [Disk %1: %2], Device: [%3: %4].")
-                     .arg(QString::number(kBay + 1), model, row.DeviceName, row.ControllerSN));
+    }
+
+    // A member fails and is pulled in the one look that tells the failure (fail-disk, then pull-disk-mid-look
+    // at once): that look's record no longer holds the disk, and the failure's row names it as the record
+    // before held it, by its bay and its model.
+    void failedDiskPulledInTheLookThatTellsItIsNamedByItsRow()
+    {
+        QVERIFY2(startWithRaid10(), qPrintable(groupStatus()));
+        constexpr int kBay = 2;
+        const QString model = modelShown(kBay);
+        QVERIFY(!model.isEmpty());
+        StateMonitorThread &poller = m_app->window()->stateMonitor();
+        // Both asked for on the poller's thread while it waits between two passes: the next look sees the
+        // failure and, half-way through, the bay emptied.
+        std::atomic<int> asked { 0 }; // 1 once both were taken, -1 when the emulator refused one
+        m_app->clock().watchThread(&poller, [&](qint64) {
+            if (asked.load() != 0 || poller.isPassRunning() || poller.isAwaitingWindow())
+                return;
+            asked.store(m_enclosures->failDisk(0, kBay) && m_enclosures->pullDiskMidLook(0, kBay) ? 1 : -1);
+        });
+        const auto unwatched = qScopeGuard([&] { m_app->clock().watchThread(&poller, nullptr); });
+        const int before = m_app->loggedRows().size();
+        QTRY_VERIFY_WITH_TIMEOUT(asked.load() != 0 && !failureRows(before).isEmpty() && !diskShown(kBay),
+                                 kLongMs);
+        QCOMPARE(asked.load(), 1);
+        QCOMPARE(failureRows(before).size(), 1);
+        verifyNamesTheDisk(failureRows(before).first(), kBay, model);
     }
 
     // A rebuild under way when the window starts is shown, not logged as started again (its first progress
