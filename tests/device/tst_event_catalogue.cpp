@@ -442,6 +442,28 @@ private slots:
         QString copy;
         m_api.translateEventMessage(&data, message, copy);
         QVERIFY2(flaw(message).isEmpty(), qPrintable(flaw(message) + QStringLiteral(": ") + message));
+        // Whole, and still the row it was: the detail it lacks is said not reported, and nothing else of the
+        // row it would be with every detail changes.
+        struct Said
+        {
+            Missing detail;
+            const char *piece;
+            const char *words;
+        };
+        static const Said said[] = { { DeviceName, "[Box: SN1]", "[name not reported: SN1]" },
+                                     { Serial, "[Box: SN1]", "[Box: serial number not reported]" },
+                                     { DiskModel, "[Disk 3: ST4000]", "[Disk 3: model not reported]" } };
+        for (const Said &one : said) {
+            if (one.detail != missing)
+                continue;
+            _EVENTLOG_DATA whole = record(code);
+            whole.RAIDName = QStringLiteral("52:60");
+            QString wholeMessage;
+            QString wholeCopy;
+            m_api.translateEventMessage(&whole, wholeMessage, wholeCopy);
+            if (wholeMessage.contains(QLatin1String(one.piece)))
+                QCOMPARE(message, wholeMessage.replace(QLatin1String(one.piece), QLatin1String(one.words)));
+        }
         const QString source = m_api.translateEventIssuedModule(&data, QStringLiteral("Box: SN1"));
         QVERIFY2(flaw(source).isEmpty(), qPrintable(flaw(source) + QStringLiteral(": ") + source));
     }

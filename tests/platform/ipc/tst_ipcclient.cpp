@@ -19,6 +19,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include <atomic>
+
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
@@ -267,9 +269,17 @@ private slots:
         QCOMPARE(result, QByteArray("kept"));
     }
 
-    // Ending the channel while the service is connected closes its socket without a warning.
+    // Ending the channel while the service is connected closes its socket without a warning, also when its
+    // thread ended first (the worker then goes as that thread ends, on it, never from the client's thread).
+    void endsQuietlyWithTheServiceConnected_data()
+    {
+        QTest::addColumn<bool>("threadEndsFirst");
+        QTest::newRow("thread running") << false;
+        QTest::newRow("thread ended first") << true;
+    }
     void endsQuietlyWithTheServiceConnected()
     {
+        QFETCH(bool, threadEndsFirst);
         static QStringList warnings;
         warnings.clear();
         const QtMessageHandler previous
@@ -282,9 +292,19 @@ private slots:
                               + QStringLiteral("/ipc-XXXXXX"));
             FakeIpcService service(runtimePath(dir)); // still there when the channel ends
             QIPCClient client(runtimePath(dir), nullptr, geteuid());
+            // The client's thread, as it tells the connection (directly, on that thread).
+            std::atomic<QThread *> ipcThread { nullptr };
+            QObject::connect(
+                &client, &QIPCClient::serviceConnectionChanged, &client,
+                [&ipcThread](bool) { ipcThread.store(QThread::currentThread()); }, Qt::DirectConnection);
             QVERIFY(waitUntil([&] { return client.isListening(); }));
             service.start();
             QVERIFY(waitUntil([&] { return client.isServiceConnected() && service.isConnected(); }));
+            QVERIFY(waitUntil([&] { return ipcThread.load() != nullptr; }));
+            if (threadEndsFirst) {
+                ipcThread.load()->quit();
+                QVERIFY(ipcThread.load()->wait(10000));
+            }
         }
         qInstallMessageHandler(previous);
         QVERIFY2(warnings.filter(QStringLiteral("Cannot queue")).isEmpty(), qPrintable(warnings.join('\n')));
