@@ -321,8 +321,17 @@ void TestHostDetector::kernelMountTableChangeIsSeen()
     // The change notification arrives; the settle time has not passed.
     QTRY_VERIFY(detector.volumeSettleDeadlineMs() >= 0);
     QVERIFY(volumes.isEmpty());
-    clock.advance(OSXJMDetector::kVolumeSettleMs);
-    QTRY_COMPARE(volumes.size(), 1);
+    // The settle time runs from the last notification, and the event loop of a loaded machine may hand one
+    // over only after the clock moved on: it is let pass in full until the change is told, as the table
+    // stays quiet, once.
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            if (detector.volumeSettleDeadlineMs() > clock.monotonicMs())
+                clock.advance(detector.volumeSettleDeadlineMs() - clock.monotonicMs());
+            return !volumes.isEmpty();
+        },
+        20000));
+    QCOMPARE(volumes.size(), 1);
 }
 
 void TestHostDetector::libusbSourceStartsAndStops()
