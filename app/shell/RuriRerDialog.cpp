@@ -381,15 +381,17 @@ void RuriRerDialog::reportStorageFault(const QString &what)
 void RuriRerDialog::showStorageFaultNotice()
 {
     const QString folder = QDir::toNativeSeparators(m_dataFolder);
-    QTimer::singleShot(0, this, [this, folder] {
-        RuriRerUtils::getInstance()->showMessageBox(
+    // In turn, never from a timer: a box opened by an event loop that the handling of a report turns would
+    // hold that report's other events until it is answered.
+    inTurn([this, folder] {
+        showNotice(
             tr("Data Not Saved"),
-            tr("Zelk Halvenor cannot save its records in\n%1\nThe disk may be full, or the folder or a file "
-               "in it read-only. Until this is put right, new log lines are lost; new events are kept in "
-               "memory and saved as soon as there is room again, unless Zelk Halvenor ends first. What was "
-               "saved before stays as it was.")
+            tr("Zelk Halvenor cannot save its records in\n%1\nThe disk may be full, or the folder or a "
+               "file in it read-only. Until this is put right, new log lines are lost; new events are kept "
+               "in memory and saved as soon as there is room again, unless Zelk Halvenor ends first. What "
+               "was saved before stays as it was.")
                 .arg(folder.toHtmlEscaped()),
-            QMessageBox::Ok, QMessageBox::Warning, QString(), 0, QString(), this);
+            QMessageBox::Warning, QString(), 0);
     });
 }
 

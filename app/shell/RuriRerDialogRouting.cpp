@@ -41,6 +41,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QLocale>
+#include <QPointer>
 #include <QScreen>
 #include <QShowEvent>
 #include <QSignalMapper>
@@ -595,6 +596,14 @@ bool RuriRerDialog::refreshing() const
 void RuriRerDialog::slotShowMessage(QString title, QString text, int buttons, int icon, QString detail,
                                     int linkAction, QString linkText, QWidget *parent)
 {
+    // Asked from a worker, its call may come in an event loop that the handling of a report turns: the box
+    // waits for the report's end rather than hold its other events.
+    if (m_reportsHandling > 0) {
+        inTurn([=, parent = QPointer<QWidget>(parent)] {
+            slotShowMessage(title, text, buttons, icon, detail, linkAction, linkText, parent);
+        });
+        return;
+    }
     runMessage([&] {
         RuriRerUtils::getInstance()->showMessageBox(title, text, QMessageBox::StandardButtons(buttons),
                                                     QMessageBox::Icon(icon), detail, linkAction, linkText,
@@ -1273,6 +1282,11 @@ void RuriRerDialog::slotShowSATAPortMultiplierRemind()
 
 void RuriRerDialog::slotShowAllowServiceDiskAccessMessage()
 {
+    // As slotShowMessage(): asked from the service's thread, it waits for a report's end.
+    if (m_reportsHandling > 0) {
+        inTurn([this] { slotShowAllowServiceDiskAccessMessage(); });
+        return;
+    }
     RURIRerMessageBox box(
         QObject::tr("Enable Zelk Halvenor Service"), QString(), QMessageBox::Ok, QMessageBox::Warning,
         QObject::tr(
