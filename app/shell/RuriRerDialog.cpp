@@ -338,6 +338,31 @@ void RuriRerDialog::tellSettingsNotWritten()
     });
 }
 
+void RuriRerDialog::tellSettingsKeptAside()
+{
+    const QString kept = RuriRerSettings::getInstance()->takeKeptAside();
+    if (kept.isEmpty())
+        return;
+    const QString path = RuriRerSettings::getInstance()->settingsStore.filePath();
+    inTurn([this, path, kept] {
+        showNotice(settingsKeptAsideTitle(), settingsKeptAsideText(path, kept), QMessageBox::Warning,
+                   QString(), 0);
+    });
+}
+
+QString RuriRerDialog::settingsKeptAsideTitle()
+{
+    return QCoreApplication::translate("Settings", "Settings");
+}
+
+QString RuriRerDialog::settingsKeptAsideText(const QString &path, const QString &kept)
+{
+    return tr("Zelk Halvenor could not read its settings file\n%1\nIt was kept as\n%2\nand the settings "
+              "start "
+              "again from their defaults.")
+        .arg(QDir::toNativeSeparators(path).toHtmlEscaped(), QDir::toNativeSeparators(kept).toHtmlEscaped());
+}
+
 QString RuriRerDialog::settingsNotWrittenTitle()
 {
     return tr("Settings Not Saved");
@@ -716,6 +741,7 @@ void RuriRerDialog::slotInitContinue()
     m_phaseTwoDone = true;
     if (m_storageFaultReported)
         showStorageFaultNotice();
+    tellSettingsKeptAside();
     tellSettingsNotWritten();
     tellEventLogNotices();
     tellUnknownOutcomes();

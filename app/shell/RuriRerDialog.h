@@ -139,10 +139,16 @@ public:
     /// The box of reportSettingsNotWritten().
     static QString settingsNotWrittenTitle();
     static QString settingsNotWrittenText(const QString &path);
-    /// The box of reportStorageFault(), queued, over the window.
+    /// The box of reportStorageFault(), in turn, over the window.
     void showStorageFaultNotice();
     /// The box of reportSettingsNotWritten(), in turn.
     void tellSettingsNotWritten();
+    /// Tells once, in turn, that the settings file was found unusable and kept aside (the settings start
+    /// from their defaults).
+    void tellSettingsKeptAside();
+    /// The box of tellSettingsKeptAside(): the file at @p path was kept as @p kept.
+    static QString settingsKeptAsideTitle();
+    static QString settingsKeptAsideText(const QString &path, const QString &kept);
     /// The text of the box that tells that another program holds the event log at @p path.
     static QString eventLogInUseText(const QString &path);
     /// The box of events lost for good: @p count of them, the first at or after @p since.
