@@ -26,6 +26,7 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <memory>
 
 #include <sched.h>
 #include <sys/mount.h>
@@ -374,6 +375,20 @@ QString readLog(const QString &path, const char *sql)
     return value;
 }
 
+using HeldLog = std::unique_ptr<sqlite3, int (*)(sqlite3 *)>;
+
+/// Another program's connection to the log at @p path, holding its write lock; null when it cannot.
+HeldLog holdLog(const QString &path)
+{
+    sqlite3 *other = nullptr;
+    const bool held
+        = sqlite3_open_v2(QFile::encodeName(path).constData(), &other, SQLITE_OPEN_READWRITE, nullptr)
+            == SQLITE_OK
+        && sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    HeldLog connection(other, sqlite3_close);
+    return held ? std::move(connection) : HeldLog(nullptr, sqlite3_close);
+}
+
 /// The event codes in the log at @p path, oldest first, as "27,28".
 QString loggedCodes(const QString &path)
 {
@@ -429,12 +444,8 @@ private slots:
         QFETCH(bool, killed);
         Window window;
         QVERIFY(window.start());
-        sqlite3 *other = nullptr;
-        QCOMPARE(sqlite3_open_v2(QFile::encodeName(window.logPath()).constData(), &other,
-                                 SQLITE_OPEN_READWRITE, nullptr),
-                 SQLITE_OK);
-        const auto closeOther = qScopeGuard([other] { sqlite3_close(other); });
-        QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+        const HeldLog other = holdLog(window.logPath());
+        QVERIFY(other);
         const QDateTime from = QDateTime::currentDateTimeUtc().addSecs(-1);
         QCOMPARE(window.ask(QStringLiteral("insert 8")), QStringLiteral("held 27"));
         QCOMPARE(window.ask(QStringLiteral("pull 8")), QStringLiteral("held 28"));
@@ -442,7 +453,7 @@ private slots:
                  QStringLiteral("boxes 1"));
         const QDateTime to = QDateTime::currentDateTimeUtc().addSecs(1);
         QVERIFY(killed ? window.kill() : window.quit());
-        QCOMPARE(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(other.get(), "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
         QCOMPARE(loggedCodes(window.logPath()), QString());
 
         QVERIFY(window.start());
@@ -483,19 +494,15 @@ private slots:
     {
         Window window;
         QVERIFY(window.start({ false, true }));
-        sqlite3 *other = nullptr;
-        QCOMPARE(sqlite3_open_v2(QFile::encodeName(window.logPath()).constData(), &other,
-                                 SQLITE_OPEN_READWRITE, nullptr),
-                 SQLITE_OK);
-        const auto closeOther = qScopeGuard([other] { sqlite3_close(other); });
-        QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+        const HeldLog other = holdLog(window.logPath());
+        QVERIFY(other);
         const QDateTime from = QDateTime::currentDateTimeUtc().addSecs(-1);
         QCOMPARE(window.ask(QStringLiteral("tell pull ") + kBays.join(QLatin1Char(' '))),
                  QStringLiteral("told"));
         QCOMPARE(window.ask(QStringLiteral("handled")), QStringLiteral("handled 4"));
         const QDateTime to = QDateTime::currentDateTimeUtc().addSecs(1);
         QVERIFY(window.kill());
-        QCOMPARE(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(other.get(), "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
 
         QVERIFY(window.start());
         const char *const rows
