@@ -569,7 +569,7 @@ void RuriRerDialog::connectWindowSignals()
 {
     connect(m_timerMapper, mappedTextSignal(), this, &RuriRerDialog::slotActionTrigger);
     connect(this, &RuriRerDialog::showBalloonTipSignal, this, &RuriRerTray::showBalloonTip);
-    connect(this, &RuriRerDialog::showNoticeSignal, this, &RuriRerTray::showNotice);
+    connect(this, &RuriRerDialog::showNoticeSignal, this, &RuriRerDialog::showWorkerNotice);
     connect(this, &RuriRerDialog::refreshDevice, this, &RuriRerDialog::slotRefreshDevice);
     connect(this, &RuriRerDialog::updateNotifySignal, this, &RuriRerDialog::updateNotify);
     connect(this, &RuriRerDialog::fwUpdateNotifySignal, this, &RuriRerDialog::fwUpdateNotify);

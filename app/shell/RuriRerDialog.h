@@ -437,6 +437,8 @@ public slots:
     void slotCloseWaitingDlg(int type, bool success);
     void slotShowMessage(QString title, QString text, int buttons, int icon, QString detail, int linkAction,
                          QString linkText, QWidget *parent);
+    /// A worker's notice (a balloon, or a box without a tray), after the report being handled if any.
+    void showWorkerNotice(const QString &title, const QString &message, int icon);
     void slotShowProgressMessage(int type, _RAID_VOLUME *volume, int deleteCount,
                                  _RAID_DELETEINFO *deleteInfo, unsigned char configureType, QString name);
     void slotShowInitProcess();
@@ -696,6 +698,8 @@ private:
     /// Tells, once each, where damaged event logs were kept, and that another program holds the log, once
     /// the window runs and is on screen.
     void tellEventLogNotices();
+    /// Whether @p show waits for the end of the report being handled (queued in turn), rather than run now.
+    bool waitsForTheReport(const std::function<void()> &show);
     /// Tells, once, of the changes a window that ended while they were applied did not see the outcome of.
     /// The changes an earlier run's exit cut, taken once the window is on screen, and concluded.
     void tellUnknownOutcomes();

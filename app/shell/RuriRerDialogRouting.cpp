@@ -593,17 +593,29 @@ bool RuriRerDialog::refreshing() const
     return m_refreshing;
 }
 
+bool RuriRerDialog::waitsForTheReport(const std::function<void()> &show)
+{
+    // A box asked from a worker (its call queued to the window) may come in an event loop that the handling
+    // of a report turns: it waits for the report's end rather than hold the report's other events.
+    if (m_reportsHandling == 0)
+        return false;
+    inTurn(show);
+    return true;
+}
+
+void RuriRerDialog::showWorkerNotice(const QString &title, const QString &message, int icon)
+{
+    if (!waitsForTheReport([=] { showWorkerNotice(title, message, icon); }))
+        RuriRerTray::showNotice(title, message, icon);
+}
+
 void RuriRerDialog::slotShowMessage(QString title, QString text, int buttons, int icon, QString detail,
                                     int linkAction, QString linkText, QWidget *parent)
 {
-    // Asked from a worker, its call may come in an event loop that the handling of a report turns: the box
-    // waits for the report's end rather than hold its other events.
-    if (m_reportsHandling > 0) {
-        inTurn([=, parent = QPointer<QWidget>(parent)] {
+    if (waitsForTheReport([=, parent = QPointer<QWidget>(parent)] {
             slotShowMessage(title, text, buttons, icon, detail, linkAction, linkText, parent);
-        });
+        }))
         return;
-    }
     runMessage([&] {
         RuriRerUtils::getInstance()->showMessageBox(title, text, QMessageBox::StandardButtons(buttons),
                                                     QMessageBox::Icon(icon), detail, linkAction, linkText,
@@ -1282,11 +1294,8 @@ void RuriRerDialog::slotShowSATAPortMultiplierRemind()
 
 void RuriRerDialog::slotShowAllowServiceDiskAccessMessage()
 {
-    // As slotShowMessage(): asked from the service's thread, it waits for a report's end.
-    if (m_reportsHandling > 0) {
-        inTurn([this] { slotShowAllowServiceDiskAccessMessage(); });
+    if (waitsForTheReport([this] { slotShowAllowServiceDiskAccessMessage(); }))
         return;
-    }
     RURIRerMessageBox box(
         QObject::tr("Enable Zelk Halvenor Service"), QString(), QMessageBox::Ok, QMessageBox::Warning,
         QObject::tr(
