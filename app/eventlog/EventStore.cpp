@@ -121,10 +121,7 @@ void EventStore::loadJournal(const QString &path)
     m_journaled = 0;
     m_nextNumber = 1;
     const HeldEventJournal::Contents contents = m_journal.read();
-    if (contents.lost > 0) {
-        QCOMMON_LOG(Error, "[RURIRer] EventStore::open %d held event(s) lost from the damaged journal(%s)",
-                    contents.lost, qUtf8Printable(path));
-        addLost(contents.lost, contents.lostSince);
+    if (countLost(contents)) {
         // What was sound is kept alone, so that what is appended next is not read as part of the damage.
         if (contents.id.isEmpty())
             m_journal.setAside();
@@ -134,6 +131,16 @@ void EventStore::loadJournal(const QString &path)
     m_journaled = contents.entries.size();
     if (!contents.entries.isEmpty())
         m_nextNumber = contents.entries.last().number + 1;
+}
+
+bool EventStore::countLost(const HeldEventJournal::Contents &contents)
+{
+    if (contents.lost <= 0)
+        return false;
+    QCOMMON_LOG(Error, "[RURIRer] EventStore %d held event(s) lost from the damaged journal(%s)",
+                contents.lost, qUtf8Printable(m_journal.path()));
+    addLost(contents.lost, contents.lostSince);
+    return true;
 }
 
 void EventStore::addLost(int count, const QDateTime &since)
@@ -330,6 +337,8 @@ int writtenOf(sqlite3 *connection, const QByteArray &id, quint64 &taken)
 void EventStore::takeInFoundJournal()
 {
     const HeldEventJournal::Contents found = m_journal.read();
+    // What its damage cost is told as a journal found at the start tells it.
+    countLost(found);
     quint64 taken = 0;
     {
         QReadLocker lock(&m_lock);

@@ -174,6 +174,8 @@ private:
     void takeInFoundJournal();
     /// Reads the journal beside the log at @p path: what a window that ended left there is held.
     void loadJournal(const QString &path);
+    /// Counts as lost the records of @p contents that were damaged or missing; whether there were any.
+    bool countLost(const HeldEventJournal::Contents &contents);
     void addLost(int count, const QDateTime &since);
     /// Notes a journal refused since the last loadJournal(), to be told once.
     void noteRefusal();

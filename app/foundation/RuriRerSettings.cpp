@@ -4,6 +4,7 @@
 #include "zelkCTManager.h"
 
 #include <limits>
+#include <utility>
 
 namespace {
 constexpr unsigned int kDefaultPollingMinutes = 5;
@@ -65,7 +66,10 @@ QString RuriRerSettings::deviceKey(const QString &deviceId)
     return QString::fromLatin1(deviceId.toUtf8().toHex());
 }
 
-RuriRerSettingsBase::RuriRerSettingsBase() = default;
+RuriRerSettingsBase::RuriRerSettingsBase()
+    : m_keptAsideUntold(settingsStore.keptAside())
+{
+}
 
 void RuriRerSettingsBase::loadSettings()
 {
@@ -110,18 +114,29 @@ bool RuriRerSettingsBase::setDeviceSMARTPollingTime(const QString &deviceId, uns
     return written;
 }
 
+bool RuriRerSettingsBase::keepChoice(const QString &key, const QVariant &value)
+{
+    const bool taken = settingsStore.setValue(key, value, Qcommon::Settings::ValueAny);
+    // Written at once: a file that takes no writes is told now, not lost at the end of the run unsaid.
+    sync();
+    return taken;
+}
+
 bool RuriRerSettingsBase::setRegion(int newRegion)
 {
-    const bool written = settingsStore.setValue(regionKey(), newRegion, Qcommon::Settings::ValueAny);
     region = newRegion;
-    return written;
+    return keepChoice(regionKey(), newRegion);
 }
 
 bool RuriRerSettingsBase::setCheckforUpdate(bool enabled)
 {
-    const bool written = settingsStore.setValue(checkForUpdateKey(), enabled, Qcommon::Settings::ValueAny);
     checkforUpdate = enabled ? 1 : 0;
-    return written;
+    return keepChoice(checkForUpdateKey(), enabled);
+}
+
+QString RuriRerSettingsBase::takeKeptAside()
+{
+    return std::exchange(m_keptAsideUntold, QString());
 }
 
 bool RuriRerSettingsBase::setFWUpdateTime(const QDateTime &time)

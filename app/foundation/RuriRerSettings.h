@@ -143,6 +143,9 @@ public:
      */
     QString enclosureAdminPassword();
     static QString defaultEnclosureAdminPassword();
+    /// Where the settings file found unusable at the start was kept (the settings start from their
+    /// defaults), once, so that the user is told of it once; empty when none was.
+    QString takeKeptAside();
 
     // Public caches, read directly by other classes on the GUI thread.
     /// The one settings file, by the program's own names as every other store of it names it: never by
@@ -164,9 +167,12 @@ private:
     static QString raidGroupPath(const QString &deviceId, const QString &group);
     void applyEndpointOverrides(const char *sslKey, const char *hostKey, const char *pathKey, QString &host,
                                 QString &path, bool &ssl);
+    /// Stores a choice of the user's and writes the file at once; whether the store took it.
+    bool keepChoice(const QString &key, const QVariant &value);
 
     // Guards smartPollingTimes against the worker threads that read polling times.
     QMutex m_pollingLock;
+    QString m_keptAsideUntold; ///< GUI thread
 };
 
 /// The class that getInstance() makes; adds nothing.

@@ -338,6 +338,31 @@ void RuriRerDialog::tellSettingsNotWritten()
     });
 }
 
+void RuriRerDialog::tellSettingsKeptAside()
+{
+    const QString kept = RuriRerSettings::getInstance()->takeKeptAside();
+    if (kept.isEmpty())
+        return;
+    const QString path = RuriRerSettings::getInstance()->settingsStore.filePath();
+    inTurn([this, path, kept] {
+        showNotice(settingsKeptAsideTitle(), settingsKeptAsideText(path, kept), QMessageBox::Warning,
+                   QString(), 0);
+    });
+}
+
+QString RuriRerDialog::settingsKeptAsideTitle()
+{
+    return QCoreApplication::translate("Settings", "Settings");
+}
+
+QString RuriRerDialog::settingsKeptAsideText(const QString &path, const QString &kept)
+{
+    return tr("Zelk Halvenor could not read its settings file\n%1\nIt was kept as\n%2\nand the settings "
+              "start "
+              "again from their defaults.")
+        .arg(QDir::toNativeSeparators(path).toHtmlEscaped(), QDir::toNativeSeparators(kept).toHtmlEscaped());
+}
+
 QString RuriRerDialog::settingsNotWrittenTitle()
 {
     return tr("Settings Not Saved");
@@ -381,15 +406,17 @@ void RuriRerDialog::reportStorageFault(const QString &what)
 void RuriRerDialog::showStorageFaultNotice()
 {
     const QString folder = QDir::toNativeSeparators(m_dataFolder);
-    QTimer::singleShot(0, this, [this, folder] {
-        RuriRerUtils::getInstance()->showMessageBox(
+    // In turn, never from a timer: a box opened by an event loop that the handling of a report turns would
+    // hold that report's other events until it is answered.
+    inTurn([this, folder] {
+        showNotice(
             tr("Data Not Saved"),
-            tr("Zelk Halvenor cannot save its records in\n%1\nThe disk may be full, or the folder or a file "
-               "in it read-only. Until this is put right, new log lines are lost; new events are kept in "
-               "memory and saved as soon as there is room again, unless Zelk Halvenor ends first. What was "
-               "saved before stays as it was.")
+            tr("Zelk Halvenor cannot save its records in\n%1\nThe disk may be full, or the folder or a "
+               "file in it read-only. Until this is put right, new log lines are lost; new events are kept "
+               "in memory and saved as soon as there is room again, unless Zelk Halvenor ends first. What "
+               "was saved before stays as it was.")
                 .arg(folder.toHtmlEscaped()),
-            QMessageBox::Ok, QMessageBox::Warning, QString(), 0, QString(), this);
+            QMessageBox::Warning, QString(), 0);
     });
 }
 
@@ -542,7 +569,7 @@ void RuriRerDialog::connectWindowSignals()
 {
     connect(m_timerMapper, mappedTextSignal(), this, &RuriRerDialog::slotActionTrigger);
     connect(this, &RuriRerDialog::showBalloonTipSignal, this, &RuriRerTray::showBalloonTip);
-    connect(this, &RuriRerDialog::showNoticeSignal, this, &RuriRerTray::showNotice);
+    connect(this, &RuriRerDialog::showNoticeSignal, this, &RuriRerDialog::showWorkerNotice);
     connect(this, &RuriRerDialog::refreshDevice, this, &RuriRerDialog::slotRefreshDevice);
     connect(this, &RuriRerDialog::updateNotifySignal, this, &RuriRerDialog::updateNotify);
     connect(this, &RuriRerDialog::fwUpdateNotifySignal, this, &RuriRerDialog::fwUpdateNotify);
@@ -714,6 +741,7 @@ void RuriRerDialog::slotInitContinue()
     m_phaseTwoDone = true;
     if (m_storageFaultReported)
         showStorageFaultNotice();
+    tellSettingsKeptAside();
     tellSettingsNotWritten();
     tellEventLogNotices();
     tellUnknownOutcomes();

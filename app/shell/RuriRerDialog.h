@@ -139,10 +139,16 @@ public:
     /// The box of reportSettingsNotWritten().
     static QString settingsNotWrittenTitle();
     static QString settingsNotWrittenText(const QString &path);
-    /// The box of reportStorageFault(), queued, over the window.
+    /// The box of reportStorageFault(), in turn, over the window.
     void showStorageFaultNotice();
     /// The box of reportSettingsNotWritten(), in turn.
     void tellSettingsNotWritten();
+    /// Tells once, in turn, that the settings file was found unusable and kept aside (the settings start
+    /// from their defaults).
+    void tellSettingsKeptAside();
+    /// The box of tellSettingsKeptAside(): the file at @p path was kept as @p kept.
+    static QString settingsKeptAsideTitle();
+    static QString settingsKeptAsideText(const QString &path, const QString &kept);
     /// The text of the box that tells that another program holds the event log at @p path.
     static QString eventLogInUseText(const QString &path);
     /// The box of events lost for good: @p count of them, the first at or after @p since.
@@ -431,6 +437,8 @@ public slots:
     void slotCloseWaitingDlg(int type, bool success);
     void slotShowMessage(QString title, QString text, int buttons, int icon, QString detail, int linkAction,
                          QString linkText, QWidget *parent);
+    /// A worker's notice (a balloon, or a box without a tray), after the report being handled if any.
+    void showWorkerNotice(const QString &title, const QString &message, int icon);
     void slotShowProgressMessage(int type, _RAID_VOLUME *volume, int deleteCount,
                                  _RAID_DELETEINFO *deleteInfo, unsigned char configureType, QString name);
     void slotShowInitProcess();
@@ -697,6 +705,8 @@ private:
     /// Tells, once each, where damaged event logs were kept, and that another program holds the log, once
     /// the window runs and is on screen.
     void tellEventLogNotices();
+    /// Whether @p show waits for the end of the report being handled (queued in turn), rather than run now.
+    bool waitsForTheReport(const std::function<void()> &show);
     /// Tells, once, of the changes a window that ended while they were applied did not see the outcome of.
     /// The changes an earlier run's exit cut, taken once the window is on screen, and concluded.
     void tellUnknownOutcomes();

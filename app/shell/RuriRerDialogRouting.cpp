@@ -41,6 +41,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QLocale>
+#include <QPointer>
 #include <QScreen>
 #include <QShowEvent>
 #include <QSignalMapper>
@@ -598,9 +599,29 @@ bool RuriRerDialog::refreshing() const
     return m_refreshing;
 }
 
+bool RuriRerDialog::waitsForTheReport(const std::function<void()> &show)
+{
+    // A box asked from a worker (its call queued to the window) may come in an event loop that the handling
+    // of a report turns: it waits for the report's end rather than hold the report's other events.
+    if (m_reportsHandling == 0)
+        return false;
+    inTurn(show);
+    return true;
+}
+
+void RuriRerDialog::showWorkerNotice(const QString &title, const QString &message, int icon)
+{
+    if (!waitsForTheReport([=] { showWorkerNotice(title, message, icon); }))
+        RuriRerTray::showNotice(title, message, icon);
+}
+
 void RuriRerDialog::slotShowMessage(QString title, QString text, int buttons, int icon, QString detail,
                                     int linkAction, QString linkText, QWidget *parent)
 {
+    if (waitsForTheReport([=, parent = QPointer<QWidget>(parent)] {
+            slotShowMessage(title, text, buttons, icon, detail, linkAction, linkText, parent);
+        }))
+        return;
     runMessage([&] {
         RuriRerUtils::getInstance()->showMessageBox(title, text, QMessageBox::StandardButtons(buttons),
                                                     QMessageBox::Icon(icon), detail, linkAction, linkText,
@@ -1279,6 +1300,8 @@ void RuriRerDialog::slotShowSATAPortMultiplierRemind()
 
 void RuriRerDialog::slotShowAllowServiceDiskAccessMessage()
 {
+    if (waitsForTheReport([this] { slotShowAllowServiceDiskAccessMessage(); }))
+        return;
     RURIRerMessageBox box(
         QObject::tr("Enable Zelk Halvenor Service"), QString(), QMessageBox::Ok, QMessageBox::Warning,
         QObject::tr(

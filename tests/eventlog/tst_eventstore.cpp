@@ -1167,6 +1167,52 @@ private slots:
                  QStringLiteral("27,28,29,30,31,32"));
     }
 
+    void cutJournalPutBackWhileRunningIsToldWhatItLost()
+    {
+        // A journal of another run, cut in the middle of its last record, is put under the name while this
+        // store runs and holds none: what it holds sound goes in, and the cut record is told lost, as the
+        // same file found at an open is.
+        QTemporaryDir elsewhere;
+        const QString otherLog = elsewhere.filePath(QStringLiteral("EventLog.db"));
+        QMap<int, QDateTime> times;
+        QList<qint64> ends; // the journal's size after each event
+        const QString cut = elsewhere.filePath(QStringLiteral("cut.held"));
+        {
+            EventStore earlier;
+            QVERIFY(earlier.open(otherLog));
+            RawConnection holder(otherLog);
+            QVERIFY(holder.exec(QStringLiteral("BEGIN IMMEDIATE")));
+            for (int code = 1; code <= 7; ++code) {
+                _EVENTLOG_DATA event = makeEvent(code);
+                event.DateTime = QDateTime::fromSecsSinceEpoch(1700000000 + code * 60, Qt::UTC);
+                times[code] = event.DateTime;
+                QCOMPARE(earlier.writeEvent(event), qint64(-1));
+                ends << QFileInfo(HeldEventJournal::pathFor(otherLog)).size();
+            }
+            QVERIFY(QFile::copy(HeldEventJournal::pathFor(otherLog), cut));
+            QVERIFY(holder.exec(QStringLiteral("ROLLBACK")));
+        }
+        QVERIFY(QFile::resize(cut, ends.at(5) + (ends.at(6) - ends.at(5)) / 2));
+
+        EventStore store;
+        QVERIFY(store.open(dbPath()));
+        QCOMPARE(store.takeLostEvents().count, 0);
+        QVERIFY(QFile::rename(cut, HeldEventJournal::pathFor(dbPath())));
+        RawConnection other(dbPath());
+        QVERIFY(other.exec(QStringLiteral("BEGIN IMMEDIATE")));
+        QCOMPARE(store.writeEvent(makeEvent(8)), qint64(-1));
+        QCOMPARE(store.heldEvents(), 7);
+        const EventStore::LostEvents lost = store.takeLostEvents();
+        QCOMPARE(lost.count, 1);
+        QCOMPARE(lost.since.toUTC(), times.value(6));
+        QVERIFY(other.exec(QStringLiteral("COMMIT")));
+        QVERIFY(store.writeHeld() > 0);
+        QCOMPARE(other.scalar(QStringLiteral(
+                     "SELECT group_concat(MsgID) FROM (SELECT MsgID FROM LogEventInfo ORDER BY File_ID)")),
+                 QStringLiteral("1,2,3,4,5,6,8"));
+        QCOMPARE(store.takeLostEvents().count, 0); // told once
+    }
+
     void damagedJournalIsToldHowManyAndFromWhen_data()
     {
         QTest::addColumn<QString>("damage");

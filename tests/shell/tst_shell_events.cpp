@@ -1108,6 +1108,54 @@ private slots:
         QCOMPARE(loggedAmong(*window, { start }) - before, 1);
     }
 
+    // A box a worker asks for (its call queued to the window) may come in an event loop that the handling of
+    // a report turns, here the pages' read of the disks' formats: it waits for the report's end, so that
+    // every event the report carries is written first.
+    void boxAskedDuringAReportWaitsForItsEnd_data()
+    {
+        QTest::addColumn<QString>("asked");
+        QTest::newRow("a message") << QStringLiteral("message");
+        QTest::newRow("the service's access") << QStringLiteral("access");
+        QTest::newRow("a notice") << QStringLiteral("notice");
+    }
+
+    void boxAskedDuringAReportWaitsForItsEnd()
+    {
+        QFETCH(QString, asked);
+        FakeEnclosurePtr enclosure = addMirrorEnclosure(RURIRER_RAIDSTATUS_NORMAL);
+        auto window = makeWindow();
+        // The log is the next test's too: it finds none of these rows.
+        const auto clearLog = qScopeGuard([&window] { window->eventStore().clear(); });
+        const int before = loggedAmong(*window, { 18, 28 });
+        int loggedAtBox = -1;
+        m_answerer->enqueue([&](QDialog *) {
+            loggedAtBox = loggedAmong(*window, { 18, 28 }) - before;
+            return int(QDialog::Rejected);
+        });
+        // A desktop without balloons: the notice is a box.
+        RecordingTrayNotifier::last()->messages = false;
+        // Asked right after the report's first event is written, as a call let in then would ask it.
+        bool askedOnce = false;
+        QObject context;
+        connect(window.get(), &RuriRerDialog::showBalloonTipSignal, &context, [&] {
+            if (std::exchange(askedOnce, true))
+                return;
+            if (asked == QLatin1String("message"))
+                emit window->showMessageUI(QStringLiteral("Failed to Unmount Volumes"),
+                                           QStringLiteral("In use."), 1024, 3, QString(), 0, QString(),
+                                           nullptr);
+            else if (asked == QLatin1String("access"))
+                emit window->showAllowServiceDiskAccessMessage();
+            else
+                emit window->showNoticeSignal(QStringLiteral("Volumes Unmounted"),
+                                              QStringLiteral("Unmounted."), 1);
+        });
+        report(*window, *enclosure, mirrorSnapshot(RURIRER_RAIDSTATUS_DEGRADED), { 28, 18 });
+        QVERIFY(askedOnce);
+        QTRY_VERIFY_WITH_TIMEOUT(loggedAtBox >= 0, 20000);
+        QCOMPARE(loggedAtBox, 2);
+    }
+
     // A group told degraded is not told so again while it is rebuilt: a report of its degradation that comes
     // late (the rescan the pull set off told it first) logs nothing new. Once whole, a new degradation is
     // told.

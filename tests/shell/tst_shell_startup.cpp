@@ -14,6 +14,7 @@
 #include "RuriRerDialog.h"
 #include "RuriRerSettings.h"
 #include "RuriRerUtilsServices.h"
+#include "SettingsDialog.h"
 #include "ShellExit.h"
 #include "ShellFixture.h"
 #include "ShownText.h"
@@ -23,6 +24,7 @@
 #include "WindowWorkers.h"
 #include "device/FakeDeviceManager.h"
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -369,6 +371,88 @@ private slots:
         QTest::qWait(50);
         QCoreApplication::processEvents();
         QCOMPARE(told.size(), 1);
+    }
+
+    void regionChoiceIsToldWhenTheFileTakesNoWrites()
+    {
+        // The region chosen in the settings is what the next start reads: a file that takes no writes is
+        // told, as it is of any such setting, not lost without a word.
+        const auto closeWindow = qScopeGuard([this] { m_shell.window.reset(); });
+        addEnclosure("A1", "KV-73");
+        RuriRerDialog *window = makeWindow();
+        QStringList told; // the texts of the boxes titled "Settings Not Saved"
+        noteBoxesTitled(RuriRerDialog::settingsNotWrittenTitle(), told);
+        const auto forgetAnswer = qScopeGuard([this] { m_shell.answerer->clearAnswers(); });
+        window->slotInitContinue();
+        RuriRerSettingsBase *settings = RuriRerSettings::getInstance();
+        // Something that is no file stands in its place (a root-proof stand-in for a read-only file).
+        const QString path = settings->settingsStore.filePath();
+        QFile::remove(path);
+        QVERIFY(QDir().mkpath(path));
+        const auto putBack = qScopeGuard([path] { QDir(path).removeRecursively(); });
+        Settings dialog(true, window);
+        const int chosen
+            = settings->region == RURIRER_REGION_CHINA ? RURIRER_REGION_GLOBAL : RURIRER_REGION_CHINA;
+        dialog.regionList()->setCurrentIndex(dialog.regionList()->findData(chosen));
+        dialog.applyClicked();
+        QTRY_COMPARE_WITH_TIMEOUT(told.size(), 1, 20000);
+        QVERIFY2(told.first().contains(QDir::toNativeSeparators(path)), qPrintable(told.first()));
+    }
+
+    void unusableSettingsFileIsToldOnce_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a folder") << QStringLiteral("folder");
+        QTest::newRow("not text") << QStringLiteral("binary");
+        QTest::newRow("too large") << QStringLiteral("large");
+        QTest::newRow("not parsed") << QStringLiteral("garbled");
+    }
+
+    void unusableSettingsFileIsToldOnce()
+    {
+        // A settings file the program cannot use is kept aside and the settings start from their defaults:
+        // the window says so once it is on screen, naming the file and the copy kept, and only once.
+        QFETCH(QString, kind);
+        const QString path
+            = Qcommon::Settings::settingsFilePath(RuriRerNames::organization(), RuriRerNames::application());
+        const QString kept = path + QStringLiteral(".unreadable");
+        const auto clean = [path, kept] {
+            QDir(path).removeRecursively();
+            QFile::remove(path);
+            QDir(kept).removeRecursively();
+            QFile::remove(kept);
+        };
+        clean();
+        const auto closeWindow = qScopeGuard([this, clean] {
+            m_shell.window.reset();
+            clean();
+            RuriRerSettings::destroyInstance();
+        });
+        if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir().mkpath(path));
+        } else {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            const QByteArray content = kind == QLatin1String("binary") ? QByteArray("\x01\x02\x03\xff", 4)
+                : kind == QLatin1String("large")
+                ? QByteArray("[Settings]\n") + QByteArray(5 * 1024 * 1024, ';')
+                : QByteArray("[Settings\nRegion=2\n[[[\n");
+            QCOMPARE(file.write(content), qint64(content.size()));
+        }
+        RuriRerSettings::destroyInstance(); // made anew, as at a start
+        addEnclosure("A1", "KV-73");
+        RuriRerDialog *window = makeWindow();
+        QStringList told; // the texts of the boxes titled "Settings"
+        noteBoxesTitled(RuriRerDialog::settingsKeptAsideTitle(), told);
+        const auto forgetAnswer = qScopeGuard([this] { m_shell.answerer->clearAnswers(); });
+        window->slotInitContinue();
+        QTRY_COMPARE_WITH_TIMEOUT(told.filter(QDir::toNativeSeparators(kept)).size(), 1, 20000);
+        const QString box = told.filter(QDir::toNativeSeparators(kept)).first();
+        QVERIFY2(box.contains(QDir::toNativeSeparators(path) + QLatin1Char('\n')), qPrintable(box));
+        window->tellSettingsKeptAside();
+        QTest::qWait(50);
+        QCoreApplication::processEvents();
+        QCOMPARE(told.filter(QDir::toNativeSeparators(kept)).size(), 1);
     }
 
     void heldEventsGoInAsSoonAsTheLogTakesWrites()

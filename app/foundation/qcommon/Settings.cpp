@@ -46,12 +46,12 @@ bool isSettingsText(QFile &file)
 }
 
 /// Moves a settings file that is too large, not text or not a regular file (a FIFO, whose open
-/// would wait for a writer for ever; a folder) out of the store's way, as it is.
-void setAsideIfNotSettings(const QString &path)
+/// would wait for a writer for ever; a folder) out of the store's way, as it is; where it went, if anywhere.
+QString setAsideIfNotSettings(const QString &path)
 {
     const QFileInfo info(path);
     if (!info.exists())
-        return;
+        return QString();
     const char *kind = nullptr;
     if (!info.isFile()) {
         kind = "non-regular";
@@ -63,10 +63,10 @@ void setAsideIfNotSettings(const QString &path)
             // Passed over: the defaults are used, and the file is left as it is.
             QCOMMON_LOG(Error, "[Template] Settings cannot read the settings file(%s): %s",
                         qUtf8Printable(path), qUtf8Printable(file.errorString()));
-            return;
+            return QString();
         }
         if (isSettingsText(file))
-            return;
+            return QString();
         kind = "binary";
     }
     for (int n = 1;; ++n) {
@@ -74,24 +74,26 @@ void setAsideIfNotSettings(const QString &path)
         if (QFileInfo::exists(aside) || QFileInfo(aside).isSymLink())
             continue;
         // Renamed, never copied: a FIFO's content would be waited for.
-        if (QDir().rename(path, aside))
+        if (QDir().rename(path, aside)) {
             QCOMMON_LOG(Error, "[Template] Settings %s settings file kept as(%s)", kind,
                         qUtf8Printable(aside));
-        else
-            QCOMMON_LOG(Error, "[Template] Settings cannot keep the unusable settings file(%s)",
-                        qUtf8Printable(path));
-        return;
+            return aside;
+        }
+        QCOMMON_LOG(Error, "[Template] Settings cannot keep the unusable settings file(%s)",
+                    qUtf8Printable(path));
+        return QString();
     }
 }
 
 // Keeps the bytes of a settings file the store could not parse beside it, as
-// "<file>.unreadable" (numbered when another copy differs), before the store writes over them.
-void keepUnreadableCopy(const QString &path)
+// "<file>.unreadable" (numbered when another copy differs), before the store writes over them; where they
+// are kept, if anywhere.
+QString keepUnreadableCopy(const QString &path)
 {
     QFile original(path);
     if (!original.open(QIODevice::ReadOnly)) {
         QCOMMON_LOG(Error, "[Template] Settings cannot read the settings file(%s)", qUtf8Printable(path));
-        return;
+        return QString();
     }
     const QByteArray content = original.readAll();
     for (int n = 1;; ++n) {
@@ -99,16 +101,16 @@ void keepUnreadableCopy(const QString &path)
         QFile kept(copy);
         if (kept.exists()) {
             if (kept.size() == content.size() && kept.open(QIODevice::ReadOnly) && kept.readAll() == content)
-                return; // another store of this process kept it already
+                return copy; // another store of this process kept it already
             continue;
         }
-        if (!kept.open(QIODevice::WriteOnly | QIODevice::NewOnly) || kept.write(content) != content.size())
+        if (!kept.open(QIODevice::WriteOnly | QIODevice::NewOnly) || kept.write(content) != content.size()) {
             QCOMMON_LOG(Error, "[Template] Settings cannot keep the unreadable settings file(%s)",
                         qUtf8Printable(copy));
-        else
-            QCOMMON_LOG(Error, "[Template] Settings unreadable settings file kept as(%s)",
-                        qUtf8Printable(copy));
-        return;
+            return QString();
+        }
+        QCOMMON_LOG(Error, "[Template] Settings unreadable settings file kept as(%s)", qUtf8Printable(copy));
+        return copy;
     }
 }
 
@@ -140,13 +142,13 @@ QString Settings::settingsFilePath(const QString &organization, const QString &a
 void Settings::createConfFile()
 {
     m_filePath = settingsFilePath(m_organization, m_application);
-    setAsideIfNotSettings(m_filePath);
+    m_keptAside = setAsideIfNotSettings(m_filePath);
     // The native format on Linux is the INI file at this very path; naming the
     // path keeps every store of the process on one shared cache.
     m_settings = std::make_unique<QSettings>(m_filePath, QSettings::IniFormat);
     // The store writes back only what it could parse: the rest would be lost.
     if (m_settings->status() == QSettings::FormatError)
-        keepUnreadableCopy(m_filePath);
+        m_keptAside = keepUnreadableCopy(m_filePath);
 }
 
 void Settings::complain(const char *message) const

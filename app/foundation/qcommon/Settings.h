@@ -59,6 +59,9 @@ public:
     bool sync();
 
     QString filePath() const { return m_filePath; }
+    /// Where this store kept the file it found unusable (too large, not text, no file, not parsed) before
+    /// starting from the defaults; empty when it found none.
+    QString keptAside() const { return m_keptAside; }
     bool isRegistered() const { return !m_registerPath.isEmpty(); }
 
     /// Path of the settings file for the given names.
@@ -73,6 +76,7 @@ private:
     QString m_organization;
     QString m_application;
     QString m_filePath;
+    QString m_keptAside;
     QString m_registerPath;
     std::unique_ptr<QSettings> m_settings;
     mutable QMutex m_mutex;

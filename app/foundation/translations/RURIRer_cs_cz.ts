@@ -3736,6 +3736,18 @@ The file or its folder may be read-only, or the disk full. Until this is put rig
 %1
 Soubor nebo jeho složka mohou být jen pro čtení, nebo je disk plný. Dokud se to nenapraví, nastavení změněná nyní se při ukončení Zelk Halvenor ztratí a při příštím spuštění nebude známa změna skříně, která probíhala ve chvíli ukončení.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor could not read its settings file
+%1
+It was kept as
+%2
+and the settings start again from their defaults.</source>
+        <translation>Zelk Halvenor nemohl přečíst svůj soubor nastavení
+%1
+Byl uschován jako
+%2
+a nastavení začínají znovu od výchozích hodnot.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

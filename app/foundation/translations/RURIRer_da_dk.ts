@@ -3732,6 +3732,18 @@ The file or its folder may be read-only, or the disk full. Until this is put rig
 %1
 Filen eller dens mappe er muligvis skrivebeskyttet, eller disken er fuld. Indtil det er rettet, går indstillinger, der ændres nu, tabt, når Zelk Halvenor afsluttes, og næste start kender ikke til en ændring af et kabinet, der var i gang, da programmet blev afsluttet.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor could not read its settings file
+%1
+It was kept as
+%2
+and the settings start again from their defaults.</source>
+        <translation>Zelk Halvenor kunne ikke læse sin indstillingsfil
+%1
+Den er gemt som
+%2
+og indstillingerne starter igen fra deres standardværdier.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

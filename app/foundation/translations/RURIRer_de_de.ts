@@ -3732,6 +3732,18 @@ The file or its folder may be read-only, or the disk full. Until this is put rig
 %1
 Die Datei oder ihr Ordner ist möglicherweise schreibgeschützt, oder der Datenträger ist voll. Bis das behoben ist, gehen jetzt geänderte Einstellungen beim Beenden von Zelk Halvenor verloren, und beim nächsten Start ist eine Änderung an einem Gehäuse, die beim Beenden noch lief, nicht bekannt.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor could not read its settings file
+%1
+It was kept as
+%2
+and the settings start again from their defaults.</source>
+        <translation>Zelk Halvenor konnte seine Einstellungsdatei nicht lesen:
+%1
+Sie wurde aufbewahrt als
+%2
+und die Einstellungen beginnen wieder mit ihren Standardwerten.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

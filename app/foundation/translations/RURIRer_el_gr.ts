@@ -3732,6 +3732,18 @@ The file or its folder may be read-only, or the disk full. Until this is put rig
 %1
 Το αρχείο ή ο φάκελός του μπορεί να είναι μόνο για ανάγνωση, ή ο δίσκος να είναι γεμάτος. Μέχρι να διορθωθεί αυτό, οι ρυθμίσεις που αλλάζουν τώρα χάνονται όταν τερματιστεί το Zelk Halvenor, και η επόμενη εκκίνηση δεν θα γνωρίζει μια αλλαγή σε περίβλημα που βρισκόταν σε εξέλιξη κατά τον τερματισμό.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor could not read its settings file
+%1
+It was kept as
+%2
+and the settings start again from their defaults.</source>
+        <translation>Το Zelk Halvenor δεν μπόρεσε να διαβάσει το αρχείο ρυθμίσεών του
+%1
+Φυλάχτηκε ως
+%2
+και οι ρυθμίσεις ξεκινούν ξανά από τις προεπιλεγμένες τιμές τους.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

@@ -3732,6 +3732,18 @@ The file or its folder may be read-only, or the disk full. Until this is put rig
 %1
 The file or its folder may be read-only, or the disk full. Until this is put right, settings changed now are lost when Zelk Halvenor ends, and its next start will not know of a change to an enclosure that was under way when it ended.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor could not read its settings file
+%1
+It was kept as
+%2
+and the settings start again from their defaults.</source>
+        <translation>Zelk Halvenor could not read its settings file
+%1
+It was kept as
+%2
+and the settings start again from their defaults.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

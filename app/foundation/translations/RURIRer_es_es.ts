@@ -3732,6 +3732,18 @@ The file or its folder may be read-only, or the disk full. Until this is put rig
 %1
 Es posible que el archivo o su carpeta sean de solo lectura o que el disco esté lleno. Hasta que se solucione, la configuración que se cambie ahora se perderá al cerrar Zelk Halvenor, y el próximo inicio no sabrá de un cambio en una caja que estuviera en curso al cerrarse.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor could not read its settings file
+%1
+It was kept as
+%2
+and the settings start again from their defaults.</source>
+        <translation>Zelk Halvenor no pudo leer su archivo de configuración
+%1
+Se ha guardado como
+%2
+y la configuración vuelve a empezar con los valores predeterminados.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

@@ -3732,6 +3732,18 @@ The file or its folder may be read-only, or the disk full. Until this is put rig
 %1
 Tiedosto tai sen kansio voi olla vain luku -tilassa, tai levy on täynnä. Kunnes tämä korjataan, nyt muutetut asetukset menetetään, kun Zelk Halvenor suljetaan, eikä seuraava käynnistys tiedä kotelon muutoksesta, joka oli kesken sulkemishetkellä.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor could not read its settings file
+%1
+It was kept as
+%2
+and the settings start again from their defaults.</source>
+        <translation>Zelk Halvenor ei voinut lukea asetustiedostoaan
+%1
+Se säilytettiin nimellä
+%2
+ja asetukset alkavat jälleen oletusarvoistaan.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

@@ -3732,6 +3732,18 @@ The file or its folder may be read-only, or the disk full. Until this is put rig
 %1
 Le fichier ou son dossier est peut-être en lecture seule, ou le disque est plein. Tant que ce n’est pas corrigé, les réglages modifiés maintenant sont perdus à la fermeture de Zelk Halvenor, et le prochain démarrage ignorera une modification d’un boîtier qui était en cours à la fermeture.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor could not read its settings file
+%1
+It was kept as
+%2
+and the settings start again from their defaults.</source>
+        <translation>Zelk Halvenor n’a pas pu lire son fichier de paramètres
+%1
+Il a été conservé sous le nom
+%2
+et les paramètres repartent de leurs valeurs par défaut.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

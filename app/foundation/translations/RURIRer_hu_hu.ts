@@ -3728,6 +3728,18 @@ The file or its folder may be read-only, or the disk full. Until this is put rig
 %1
 Lehet, hogy a fájl vagy a mappája csak olvasható, vagy megtelt a lemez. Amíg ez nincs elhárítva, a most módosított beállítások elvesznek a Zelk Halvenor bezárásakor, és a következő indításkor nem lesz ismert egy ház olyan módosítása, amely a bezáráskor még folyamatban volt.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor could not read its settings file
+%1
+It was kept as
+%2
+and the settings start again from their defaults.</source>
+        <translation>A Zelk Halvenor nem tudta beolvasni a beállításfájlját:
+%1
+A fájl ezen a néven maradt meg:
+%2
+és a beállítások ismét az alapértékekről indulnak.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

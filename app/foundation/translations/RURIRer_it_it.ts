@@ -3732,6 +3732,18 @@ The file or its folder may be read-only, or the disk full. Until this is put rig
 %1
 Il file o la sua cartella potrebbero essere di sola lettura, oppure il disco è pieno. Finché il problema non viene risolto, le impostazioni modificate ora vanno perse alla chiusura di Zelk Halvenor e al successivo avvio non sarà nota una modifica a un contenitore che era in corso alla chiusura.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor could not read its settings file
+%1
+It was kept as
+%2
+and the settings start again from their defaults.</source>
+        <translation>Zelk Halvenor non è riuscito a leggere il proprio file delle impostazioni
+%1
+È stato conservato come
+%2
+e le impostazioni ripartono dai valori predefiniti.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

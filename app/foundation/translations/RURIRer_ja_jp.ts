@@ -3728,6 +3728,18 @@ The file or its folder may be read-only, or the disk full. Until this is put rig
 %1
 ファイルまたはそのフォルダーが読み取り専用になっているか、ディスクがいっぱいの可能性があります。これが解決されるまで、今変更した設定は Zelk Halvenor の終了時に失われ、終了時に実行中だったエンクロージャーへの変更は次回の起動時にわかりません。</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor could not read its settings file
+%1
+It was kept as
+%2
+and the settings start again from their defaults.</source>
+        <translation>Zelk Halvenor は設定ファイルを読み込めませんでした
+%1
+このファイルは次の名前で保管されました
+%2
+設定は既定値から始まります。</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

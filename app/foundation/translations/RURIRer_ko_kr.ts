@@ -3728,6 +3728,18 @@ The file or its folder may be read-only, or the disk full. Until this is put rig
 %1
 파일이나 해당 폴더가 읽기 전용이거나 디스크가 가득 찼을 수 있습니다. 이 문제가 해결될 때까지 지금 변경한 설정은 Zelk Halvenor를 종료할 때 사라지며, 종료 시 진행 중이던 인클로저 변경 사항은 다음 시작 시 알 수 없습니다.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor could not read its settings file
+%1
+It was kept as
+%2
+and the settings start again from their defaults.</source>
+        <translation>Zelk Halvenor가 설정 파일을 읽을 수 없습니다
+%1
+이 파일은 다음 이름으로 보관되었습니다
+%2
+설정은 기본값으로 다시 시작됩니다.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

@@ -3732,6 +3732,18 @@ The file or its folder may be read-only, or the disk full. Until this is put rig
 %1
 Filen eller mappen kan være skrivebeskyttet, eller disken er full. Inntil dette er rettet, går innstillinger som endres nå tapt når Zelk Halvenor avsluttes, og neste oppstart vil ikke kjenne til en endring av et kabinett som pågikk da programmet ble avsluttet.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor could not read its settings file
+%1
+It was kept as
+%2
+and the settings start again from their defaults.</source>
+        <translation>Zelk Halvenor kunne ikke lese innstillingsfilen sin
+%1
+Den er tatt vare på som
+%2
+og innstillingene starter igjen fra standardverdiene.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

@@ -3732,6 +3732,18 @@ The file or its folder may be read-only, or the disk full. Until this is put rig
 %1
 Het bestand of de map is mogelijk alleen-lezen, of de schijf is vol. Zolang dit niet is verholpen, gaan instellingen die u nu wijzigt verloren wanneer Zelk Halvenor wordt afgesloten, en weet de volgende start niet van een wijziging aan een behuizing die bij het afsluiten nog bezig was.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor could not read its settings file
+%1
+It was kept as
+%2
+and the settings start again from their defaults.</source>
+        <translation>Zelk Halvenor kon zijn instellingenbestand niet lezen
+%1
+Het is bewaard als
+%2
+en de instellingen beginnen weer bij hun standaardwaarden.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

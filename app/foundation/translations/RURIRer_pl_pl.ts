@@ -3736,6 +3736,18 @@ The file or its folder may be read-only, or the disk full. Until this is put rig
 %1
 Plik lub jego folder może być tylko do odczytu albo dysk jest pełny. Dopóki nie zostanie to naprawione, zmienione teraz ustawienia zostaną utracone po zamknięciu Zelk Halvenor, a przy następnym uruchomieniu nie będzie wiadomo o zmianie obudowy, która trwała w chwili zamknięcia.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor could not read its settings file
+%1
+It was kept as
+%2
+and the settings start again from their defaults.</source>
+        <translation>Zelk Halvenor nie mógł odczytać swojego pliku ustawień
+%1
+Został on zachowany jako
+%2
+a ustawienia zaczynają się ponownie od wartości domyślnych.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

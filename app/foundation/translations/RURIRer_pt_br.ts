@@ -3732,6 +3732,18 @@ The file or its folder may be read-only, or the disk full. Until this is put rig
 %1
 O arquivo ou sua pasta pode ser somente leitura, ou o disco está cheio. Até que isso seja corrigido, as configurações alteradas agora serão perdidas quando o Zelk Halvenor for encerrado, e a próxima inicialização não saberá de uma alteração em um gabinete que estava em andamento no encerramento.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor could not read its settings file
+%1
+It was kept as
+%2
+and the settings start again from their defaults.</source>
+        <translation>O Zelk Halvenor não conseguiu ler seu arquivo de configurações
+%1
+Ele foi guardado como
+%2
+e as configurações recomeçam dos valores padrão.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

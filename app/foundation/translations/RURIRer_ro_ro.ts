@@ -3736,6 +3736,18 @@ The file or its folder may be read-only, or the disk full. Until this is put rig
 %1
 Fișierul sau dosarul său poate fi doar în citire, sau discul este plin. Până când se remediază, setările modificate acum se pierd la închiderea Zelk Halvenor, iar la următoarea pornire nu se va ști de o modificare a unei incinte care era în desfășurare la închidere.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor could not read its settings file
+%1
+It was kept as
+%2
+and the settings start again from their defaults.</source>
+        <translation>Zelk Halvenor nu a putut citi fișierul său de setări
+%1
+A fost păstrat ca
+%2
+iar setările pornesc din nou de la valorile implicite.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

@@ -3736,6 +3736,18 @@ The file or its folder may be read-only, or the disk full. Until this is put rig
 %1
 Возможно, файл или его папка доступны только для чтения или диск заполнен. Пока это не исправлено, изменённые сейчас настройки теряются при завершении Zelk Halvenor, а при следующем запуске не будет известно об изменении корпуса, которое выполнялось в момент завершения.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor could not read its settings file
+%1
+It was kept as
+%2
+and the settings start again from their defaults.</source>
+        <translation>Zelk Halvenor не удалось прочитать свой файл настроек
+%1
+Он сохранён как
+%2
+и настройки снова начинаются со значений по умолчанию.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

@@ -3732,6 +3732,18 @@ The file or its folder may be read-only, or the disk full. Until this is put rig
 %1
 Filen eller dess mapp kan vara skrivskyddad, eller så är disken full. Tills detta har åtgärdats går inställningar som ändras nu förlorade när Zelk Halvenor avslutas, och nästa start känner inte till en ändring av ett kabinett som pågick när programmet avslutades.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor could not read its settings file
+%1
+It was kept as
+%2
+and the settings start again from their defaults.</source>
+        <translation>Zelk Halvenor kunde inte läsa sin inställningsfil
+%1
+Den har sparats som
+%2
+och inställningarna börjar om från sina standardvärden.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

@@ -3728,6 +3728,18 @@ The file or its folder may be read-only, or the disk full. Until this is put rig
 %1
 ไฟล์หรือโฟลเดอร์อาจเป็นแบบอ่านอย่างเดียว หรือดิสก์เต็ม จนกว่าจะแก้ไขปัญหานี้ การตั้งค่าที่เปลี่ยนตอนนี้จะหายไปเมื่อปิด Zelk Halvenor และการเริ่มครั้งถัดไปจะไม่ทราบถึงการเปลี่ยนแปลงของตัวเครื่องที่กำลังดำเนินอยู่ขณะปิดโปรแกรม</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor could not read its settings file
+%1
+It was kept as
+%2
+and the settings start again from their defaults.</source>
+        <translation>Zelk Halvenor ไม่สามารถอ่านไฟล์การตั้งค่าของตนได้
+%1
+ไฟล์นี้ถูกเก็บไว้เป็น
+%2
+และการตั้งค่าจะเริ่มใหม่จากค่าเริ่มต้น</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

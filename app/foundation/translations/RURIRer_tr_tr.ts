@@ -3728,6 +3728,18 @@ The file or its folder may be read-only, or the disk full. Until this is put rig
 %1
 Dosya veya klasörü salt okunur olabilir ya da disk dolu olabilir. Bu düzeltilene kadar şimdi değiştirilen ayarlar Zelk Halvenor kapanınca kaybolur ve bir sonraki başlangıçta, kapanış sırasında sürmekte olan bir kasa değişikliği bilinmez.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor could not read its settings file
+%1
+It was kept as
+%2
+and the settings start again from their defaults.</source>
+        <translation>Zelk Halvenor ayar dosyasını okuyamadı:
+%1
+Dosya şu adla saklandı:
+%2
+ve ayarlar yeniden varsayılan değerlerinden başlıyor.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

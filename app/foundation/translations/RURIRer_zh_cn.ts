@@ -3728,6 +3728,18 @@ The file or its folder may be read-only, or the disk full. Until this is put rig
 %1
 该文件或其文件夹可能为只读，或磁盘已满。在此问题解决之前，现在更改的设置会在 Zelk Halvenor 退出时丢失，并且下次启动时将无法得知退出时正在进行的机箱更改。</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor could not read its settings file
+%1
+It was kept as
+%2
+and the settings start again from their defaults.</source>
+        <translation>Zelk Halvenor 无法读取其设置文件
+%1
+该文件已保存为
+%2
+设置将从默认值重新开始。</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

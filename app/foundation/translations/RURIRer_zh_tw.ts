@@ -3728,6 +3728,18 @@ The file or its folder may be read-only, or the disk full. Until this is put rig
 %1
 該檔案或其資料夾可能為唯讀，或磁碟已滿。在此問題解決之前，現在變更的設定會在 Zelk Halvenor 結束時遺失，而下次啟動時將無法得知結束時正在進行的機殼變更。</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor could not read its settings file
+%1
+It was kept as
+%2
+and the settings start again from their defaults.</source>
+        <translation>Zelk Halvenor 無法讀取其設定檔
+%1
+該檔案已保存為
+%2
+設定將從預設值重新開始。</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

@@ -25,6 +25,8 @@ public:
     QStringList saying(const QString &text, int from = 0) const;
     /// Whether the window closed the first box itself while it was held open.
     bool firstClosedWhileOpen() const { return m_state->firstClosed; }
+    /// Holds the next dialog presented open while @p whileOpen runs, as the first one is held.
+    void holdNextOpen(std::function<void()> whileOpen) { m_state->whileFirstOpen = std::move(whileOpen); }
 
 private:
     struct State

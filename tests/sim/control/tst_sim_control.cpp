@@ -71,6 +71,9 @@ private slots:
         const QString fresh = QStringLiteral("bays SSD,HDD,SSD,HDD; password vomtelik; firmware 5.1.0");
         QTest::newRow("pull") << words("pull 2") << QString()
                               << QStringLiteral("bays SSD,-,SSD,HDD; password vomtelik; firmware 5.1.0");
+        QTest::newRow("pull several at once")
+            << words("pull 1 3") << QString()
+            << QStringLiteral("bays -,HDD,-,HDD; password vomtelik; firmware 5.1.0");
         QTest::newRow("insert an SSD")
             << words("pull 4|insert 4 500 ssd") << QString()
             << QStringLiteral("bays SSD,HDD,SSD,SSD; password vomtelik; firmware 5.1.0");
@@ -119,6 +122,8 @@ private slots:
             << words("finish-setup") << QStringLiteral("no initialisation or restore runs") << fresh;
         QTest::newRow("slow set-up of no steps")
             << words("slow-setup 0") << QStringLiteral("QUERIES is a whole number above 0") << fresh;
+        QTest::newRow("no such bay among several")
+            << words("pull 2 9") << QStringLiteral("no bay 9") << fresh;
         QTest::newRow("no such bay") << words("pull 9") << QStringLiteral("no bay 9") << fresh;
         QTest::newRow("unknown word") << words("explode") << QStringLiteral("unknown word explode") << fresh;
         QTest::newRow("arguments missing")

@@ -57,15 +57,24 @@ QList<ControlWord> makeWords()
               sim.withState([](EnclosureSim &state) { state.powerCycle(); });
               return QString();
           } });
-    words.append({ QStringLiteral("pull"), QStringLiteral("SLOT"),
-                   QStringLiteral("pulls the disk out of bay SLOT (1-8)"), 1, 1,
-                   [](EnclosureSim &sim, const QStringList &arguments) {
-                       const int slot = slotOf(arguments.at(0));
-                       if (slot < 0)
-                           return QStringLiteral("no bay %1").arg(arguments.at(0));
-                       sim.withState([slot](EnclosureSim &state) { state.pullDisk(slot); });
-                       return QString();
-                   } });
+    words.append(
+        { QStringLiteral("pull"), QStringLiteral("SLOT..."),
+          QStringLiteral("pulls the disks out of bays SLOT (1-8), all at once: one look sees them all "
+                         "gone"),
+          1, 8, [](EnclosureSim &sim, const QStringList &arguments) {
+              QList<int> bays;
+              for (const QString &argument : arguments) {
+                  const int slot = slotOf(argument);
+                  if (slot < 0)
+                      return QStringLiteral("no bay %1").arg(argument);
+                  bays << slot;
+              }
+              sim.withState([&bays](EnclosureSim &state) {
+                  for (const int slot : qAsConst(bays))
+                      state.pullDisk(slot);
+              });
+              return QString();
+          } });
     words.append({ QStringLiteral("insert"), QStringLiteral("SLOT [GIB] [ssd|hdd]"),
                    QStringLiteral("puts a new disk into bay SLOT (1000 GiB HDD unless told)"), 1, 3,
                    [](EnclosureSim &sim, const QStringList &arguments) {
