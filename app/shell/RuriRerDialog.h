@@ -134,6 +134,8 @@ public:
     /// program works on. Any thread.
     void reportStorageFault(const QString &what);
     bool storageFaultReported() const { return m_storageFaultReported; }
+    /// What waits for its turn to ask or tell the user (boxes, explanations, reminders).
+    int turnsWaiting() const { return m_afterPass.waiting(); }
     /// Tells once a run that the settings file at @p path takes no writes, once the window runs.
     void reportSettingsNotWritten(const QString &path);
     /// The box of reportSettingsNotWritten().

@@ -62,6 +62,19 @@ class TestShellStartup : public QObject
 
     RuriRerDialog *makeWindow() { return m_shell.makeWindow(); }
 
+    /// Runs what @p window has queued until nothing waits for its turn: a check that no further box came
+    /// holds then however slowly the machine turns, where a span of real time holds only on an idle one.
+    static bool settled(RuriRerDialog *window)
+    {
+        return QTest::qWaitFor(
+            [window] {
+                QCoreApplication::sendPostedEvents();
+                QCoreApplication::processEvents();
+                return window->turnsWaiting() == 0;
+            },
+            20000);
+    }
+
     /// Another program's connection to @p window's event log, holding its write lock; null when it cannot.
     static sqlite3 *holdEventLog(RuriRerDialog *window)
     {
@@ -334,8 +347,7 @@ private slots:
         if (fault != QLatin1String("events"))
             QVERIFY(window->eventStore().count() >= 2);
         QTRY_COMPARE_WITH_TIMEOUT(window->storageFaultReported(), told > 0, 20000);
-        QTest::qWait(50); // the box is queued
-        QCoreApplication::processEvents();
+        QVERIFY(settled(window));
         const QStringList boxes = m_shell.answerer->presented().filter(QStringLiteral("Data Not Saved"));
         QCOMPARE(boxes.size(), told);
     }
@@ -353,8 +365,7 @@ private slots:
         window->slotInitContinue();
         RuriRerSettingsBase *settings = RuriRerSettings::getInstance();
         settings->storeNow(QStringLiteral("KeptForTheNextStart"), QVariantList { 1 });
-        QTest::qWait(50);
-        QCoreApplication::processEvents();
+        QVERIFY(settled(window));
         QVERIFY(told.isEmpty());
 
         // Something that is no file stands in its place (a root-proof stand-in for a read-only file).
@@ -368,8 +379,7 @@ private slots:
         QVERIFY2(told.first().contains(QDir::toNativeSeparators(path)), qPrintable(told.first()));
         QVERIFY2(told.first().contains(QStringLiteral("next start")), qPrintable(told.first()));
         settings->storeNow(QStringLiteral("KeptForTheNextStart"), QVariantList { 4 });
-        QTest::qWait(50);
-        QCoreApplication::processEvents();
+        QVERIFY(settled(window));
         QCOMPARE(told.size(), 1);
     }
 
@@ -450,8 +460,7 @@ private slots:
         const QString box = told.filter(QDir::toNativeSeparators(kept)).first();
         QVERIFY2(box.contains(QDir::toNativeSeparators(path) + QLatin1Char('\n')), qPrintable(box));
         window->tellSettingsKeptAside();
-        QTest::qWait(50);
-        QCoreApplication::processEvents();
+        QVERIFY(settled(window));
         QCOMPARE(told.filter(QDir::toNativeSeparators(kept)).size(), 1);
     }
 
@@ -472,17 +481,18 @@ private slots:
         window->writeLog(2, 0, 0, 0);
         QCOMPARE(window->eventStore().heldEvents(), 2);
         QTRY_VERIFY_WITH_TIMEOUT(window->storageFaultReported(), 20000);
-        // Still no room: tried again, and held on.
-        QVERIFY(window->heldEventsTimer()->isActive());
-        QMetaObject::invokeMethod(window->heldEventsTimer(), "timeout", Qt::DirectConnection);
+        // Still no room: the retry comes by itself, again and again, and the events are held on.
+        QSignalSpy retries(window->heldEventsTimer(), &QTimer::timeout);
+        QTRY_VERIFY_WITH_TIMEOUT(retries.size() >= 2, 20000);
         QVERIFY(window->heldEventsTimer()->isActive());
         QCOMPARE(window->eventStore().heldEvents(), 2);
+        QCOMPARE(window->eventStore().count(), before);
 
+        // Room again: the next retry writes them, with nothing else asked of the window, and stops.
         QCOMPARE(sqlite3_exec(connection, "PRAGMA query_only = 0", nullptr, nullptr, nullptr), SQLITE_OK);
-        QMetaObject::invokeMethod(window->heldEventsTimer(), "timeout", Qt::DirectConnection);
-        QCOMPARE(window->eventStore().heldEvents(), 0);
-        QVERIFY(!window->heldEventsTimer()->isActive());
+        QTRY_COMPARE_WITH_TIMEOUT(window->eventStore().heldEvents(), 0, 20000);
         QCOMPARE(window->eventStore().count(), before + 2);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->heldEventsTimer()->isActive(), 20000);
     }
 
     void eventLogHeldByAnotherProgram()
@@ -512,8 +522,7 @@ private slots:
         QVERIFY(window->heldEventsTimer()->isActive());
         QTRY_COMPARE_WITH_TIMEOUT(told.size(), 1, 20000);
         window->writeLog(1, 0, 0, 0);
-        QTest::qWait(50);
-        QCoreApplication::processEvents();
+        QVERIFY(settled(window));
         QCOMPARE(told.size(), 1);
         QVERIFY2(told.first().contains(QStringLiteral("Another program is using the event log")),
                  qPrintable(told.first()));
@@ -577,8 +586,7 @@ private slots:
         // Several retries find the log still held.
         for (int retry = 0; retry < 5; ++retry)
             QMetaObject::invokeMethod(window->heldEventsTimer(), "timeout", Qt::DirectConnection);
-        QTest::qWait(50);
-        QCoreApplication::processEvents();
+        QVERIFY(settled(window));
         QCOMPARE(told.size(), 0);
 
         window->setWindowState(Qt::WindowNoState);
@@ -628,8 +636,7 @@ private slots:
         window->slotInitContinue();
         window->reportStorageFault(QStringLiteral("EventLog.db"));
         window->stopWorkers();
-        QTest::qWait(50);
-        QCoreApplication::processEvents();
+        QVERIFY(settled(window));
         QVERIFY(window->storageFaultReported());
         QCOMPARE(m_shell.answerer->presented().filter(QStringLiteral("Data Not Saved")).size(), 0);
         QVERIFY(Qcommon::DialogPresenter::exitBegun());
