@@ -93,24 +93,20 @@ void UpdateFanModeWorker::logOutcome(bool success) const
 }
 
 TempAlertSettingWorker::TempAlertSettingWorker(const QString &deviceId, uint value)
-    : m_deviceId(deviceId)
+    : OptionWorker(deviceId, false, "[RURIRer] TempAlertSettingWorker::process setTemperatureAlertValue")
     , m_value(value)
 {
 }
 
 CutChange TempAlertSettingWorker::cutChange() const
 {
-    CutChange change = CutChange::of(CutChange::Kind::WarningTemperature, m_deviceId);
+    CutChange change = CutChange::of(CutChange::Kind::WarningTemperature, deviceId());
     change.value = int(m_value);
     change.request = CutChange::settingOf(uchar(m_value));
     return change;
 }
 
-void TempAlertSettingWorker::startSetting()
+bool TempAlertSettingWorker::change()
 {
-    const bool result = g_ZELKRaidAPI && g_ZELKRaidAPI->setTemperatureAlertValue(m_deviceId, uchar(m_value));
-    m_result.store(result);
-    if (!result)
-        m_unreachable.store(OptionWorker::unreachableNow(m_deviceId));
-    emit finishSetting(result);
+    return g_ZELKRaidAPI && g_ZELKRaidAPI->setTemperatureAlertValue(deviceId(), uchar(m_value));
 }
