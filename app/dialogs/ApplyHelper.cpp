@@ -88,16 +88,16 @@ CutChange ApplyWorker::cutChange() const
     return CutChange::of(CutChange::Kind::Settings, m_deviceId);
 }
 
-bool ApplyWorker::madeOnceAnswered()
+CutChange::Shown ApplyWorker::shownOnceAnswered()
 {
     if (!m_listedWhenSent)
-        return false;
+        return CutChange::Shown::Unreadable;
     bool unanswered = false;
     const CutChange::Shown shown = ApplyHelper::followLostAnswer(
         m_sent, [this](bool awaited) { emit enclosureAwaited(awaited); }, &unanswered);
     if (unanswered)
         m_unanswered.store(true);
-    return shown == CutChange::Shown::Made;
+    return shown;
 }
 
 void ApplyWorker::leaveUnanswered(const CutChange &change)

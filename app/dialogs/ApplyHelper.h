@@ -85,7 +85,9 @@ protected:
     /// After apply()'s call failed with the enclosure out of reach: whether the enclosure, once it answers
     /// again, shows the change made (ApplyHelper::followLostAnswer; the waiting dialog says what it waits
     /// for meanwhile).
-    bool madeOnceAnswered();
+    bool madeOnceAnswered() { return shownOnceAnswered() == CutChange::Shown::Made; }
+    /// As madeOnceAnswered(): what the enclosure shows of it (unreadable where it never answered again).
+    CutChange::Shown shownOnceAnswered();
     /// Worker's thread: the enclosure did not answer again within the follow of @p change's lost answer
     /// (the change as sent, or the part of it whose answers were lost): the window takes it over.
     void leaveUnanswered(const CutChange &change);

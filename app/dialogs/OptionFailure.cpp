@@ -27,6 +27,17 @@ void OptionFailure::tell(const QString &title, const OptionWorker &worker, const
     }
     if (failureCode != 0)
         ApplyHelper::writeLog(deviceId, failureCode);
+    if (worker.notMadeOnceAnswered()) {
+        // Said as what the enclosure shows once it answered again, in its kind's words.
+        const CutChange change = worker.cutChange();
+        ChangeOutcome outcome;
+        outcome.shown = CutChange::Shown::NotMade;
+        ChangeNotice notice
+            = ChangeKind::of(change.kind).notice(change, outcome, ChangeKind::Hidden::AnswerAwaited);
+        notice.title = title;
+        notice.show();
+        return;
+    }
     MainWindowWidgetServices *host = MainWindowWidgetServices::instance();
     // The boxes read their text as markup: the name the user gave is escaped once, for that.
     const QString enclosure = (host ? host->getDeviceName(deviceId) : deviceId).toHtmlEscaped();

@@ -16,9 +16,12 @@ bool OptionWorker::apply()
     if (!unreachableNow(deviceId()))
         return false;
     // Its answer may be lost on its way: what the enclosure shows once it answers again tells.
-    if (madeOnceAnswered())
+    const CutChange::Shown shown = shownOnceAnswered();
+    if (shown == CutChange::Shown::Made)
         return true;
-    m_unreachable.store(true);
+    // Read again, it shows the setting it had: known, not out of reach.
+    m_notMadeOnceAnswered.store(shown == CutChange::Shown::NotMade);
+    m_unreachable.store(shown != CutChange::Shown::NotMade);
     return false;
 }
 

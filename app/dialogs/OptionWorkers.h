@@ -15,6 +15,9 @@ class OptionWorker : public ApplyWorker
 public:
     /// Read after the thread has finished: the change was not made and the enclosure could not be reached.
     bool unreachable() const { return m_unreachable.load(); }
+    /// Read after the thread has finished: its answer was lost, and the enclosure, once it answered again,
+    /// showed the setting it had.
+    bool notMadeOnceAnswered() const { return m_notMadeOnceAnswered.load(); }
     /// Asked off the GUI thread after a change failed: whether @p deviceId cannot be reached now.
     static bool unreachableNow(const QString &deviceId);
 
@@ -27,6 +30,7 @@ private:
     bool apply() final;
 
     std::atomic<bool> m_unreachable { false };
+    std::atomic<bool> m_notMadeOnceAnswered { false };
 };
 
 /// Renames a controller enclosure.
