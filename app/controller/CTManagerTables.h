@@ -106,6 +106,10 @@ public:
         /// the window sent is noted before it is sent, and a pass that reads the group before the enclosure
         /// began it must not forget it.
         bool seenRunning = false;
+        /// Sent by this run, its answer lost: a pass does not tell it ended from its disks alone, as it
+        /// cannot tell that from a task over while the enclosure was away; the window, once it found it made,
+        /// hands it on (seenRunning) with its start logged.
+        bool answerLost = false;
     };
     /// How the tasks know a group: its name and serial (without their terminators' places).
     static QByteArray groupKey(const _RAID_PORT &group);

@@ -75,6 +75,8 @@ public:
     bool getSystemInfo(_RURIRER_SYSTEM_INFO *info) override;
     bool getEnclosureFanMode(RURIRER_FAN_MODE &mode) override;
     bool getVendorLimitInfo(_RURIRER_VENDOR_LIMITS *limits) override;
+    /// Asks the enclosure, whatever the limits read before hold (a change's read-back).
+    bool getTemperatureAlertValue(unsigned char &celsius) override;
     RURIRER_CONTROLLERTYPE getControllerType() override { return RURIRER_CONTROLLERTYPE_CONTROLLER; }
     QString getSeriesModelName() override { return QStringLiteral("KV"); }
     QString getModelName() override;
@@ -118,6 +120,7 @@ public:
     void forgetGroupTask(QString raidSerial) override;
     quint64 groupPoolBytes(QString raidSerial) override;
     void noteGroupTask(QString raidSerial, int startCode, quint64 poolBytesBefore) override;
+    bool takeOverSentGroupTask(QString raidSerial) override;
     bool getMigrateRAIDType(unsigned char raidType, QVector<unsigned char> *types) override;
     bool setSpareDisk(unsigned char entries, _SPARE_DISK_INFO *spares, unsigned char raidIndex,
                       RURIRER_DISKTYPE type, bool *unanswered) override;

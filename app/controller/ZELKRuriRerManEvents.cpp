@@ -600,9 +600,10 @@ int ZELKRuriRerMan::controllerEvent(_CONTROLLER_INFO *previousOut, _CONTROLLER_I
             break;
         }
         case 303:
-            // The task the window sent ran and ended between two passes (its disks joined), or ended unseen:
-            // after a look saw it run (the enclosure away meanwhile), or while no program ran.
-            if (task && (sink.joined.contains(k) || running.seenRunning)) {
+            // The task the window sent ran and ended between two passes (its disks joined; one whose answer
+            // was lost is the window's to hand on, with its start), or ended unseen: after a look saw it run
+            // (the enclosure away meanwhile), or while no program ran.
+            if (task && ((sink.joined.contains(k) && !running.answerLost) || running.seenRunning)) {
                 sink.group(task, k);
                 code = taskEndCode(task);
                 sink.poolGrew(k, poolBefore);

@@ -189,8 +189,13 @@ bool ZELKRuriRerMan::sendGroupTask(int slot, const QByteArray &group, int startC
     // A request whose answer was lost may have been taken: it stays noted as sent, so that the pass that sees
     // the task run (also only once the enclosure answers again) tells it as this one, with its start, its end
     // and what the pool grew by. One the enclosure did not make is forgotten once that is known.
-    if (!zelkCTManager::isAnswerLost(result))
+    if (!zelkCTManager::isAnswerLost(result)) {
         tables.setGroupTask(m_id, group, {});
+        return false;
+    }
+    CTManagerTables::GroupTask lost = tables.groupTask(m_id, group);
+    lost.answerLost = true;
+    tables.setGroupTask(m_id, group, lost);
     return false;
 }
 
@@ -220,6 +225,22 @@ quint64 ZELKRuriRerMan::groupPoolBytes(QString raidSerial)
 {
     const QList<QPair<int, QByteArray>> groups = groupsOf(m_id, raidSerial);
     return groups.isEmpty() ? 0 : poolCapacity(groups.first().first);
+}
+
+bool ZELKRuriRerMan::takeOverSentGroupTask(QString raidSerial)
+{
+    bool awaited = false;
+    for (const auto &group : groupsOf(m_id, raidSerial)) {
+        CTManagerTables::GroupTask task = CTManagerTables::instance().groupTask(m_id, group.second);
+        if (!task.answerLost)
+            continue;
+        // Made, as the enclosure showed it: a pass that finds its group Normal tells its end.
+        task.answerLost = false;
+        task.seenRunning = true;
+        CTManagerTables::instance().setGroupTask(m_id, group.second, task);
+        awaited = true;
+    }
+    return awaited;
 }
 
 void ZELKRuriRerMan::noteGroupTask(QString raidSerial, int startCode, quint64 poolBytesBefore)

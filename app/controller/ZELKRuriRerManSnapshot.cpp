@@ -654,6 +654,18 @@ bool ZELKRuriRerMan::getVendorLimitInfo(_RURIRER_VENDOR_LIMITS *limits)
     return true;
 }
 
+bool ZELKRuriRerMan::getTemperatureAlertValue(unsigned char &celsius)
+{
+    EnclosureHealthInfo health = blankHealth();
+    if (!m_client || m_client->getEnclosureHealthInfo(health) != zelkCTManager::Success
+        || health.systemTempWarn <= 0)
+        return false;
+    QMutexLocker lock(&m_limitsMutex);
+    storeLimits(m_vendorLimits, health);
+    celsius = m_vendorLimits.temperatureAlert;
+    return true;
+}
+
 QString ZELKRuriRerMan::modelNameOf(std::uint16_t productId)
 {
     switch (productId) {

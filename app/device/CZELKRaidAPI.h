@@ -269,10 +269,11 @@ public:
     /// The RAID types a group of type @p currentRaidType may be migrated or expanded to.
     int getMigrateRAIDType(QString id, uchar currentRaidType, QVector<uchar> *types);
     bool expandRAID(QString id, QString raidSerial, QList<uchar> addedPorts);
-    /// See RuriRerMan::forgetGroupTask, groupPoolBytes and noteGroupTask.
+    /// See RuriRerMan::forgetGroupTask, groupPoolBytes, noteGroupTask and takeOverSentGroupTask.
     void forgetGroupTask(QString id, QString raidSerial);
     quint64 groupPoolBytes(QString id, QString raidSerial);
     void noteGroupTask(QString id, QString raidSerial, int startCode, quint64 poolBytesBefore);
+    bool takeOverSentGroupTask(QString id, QString raidSerial);
     bool raidRecovery(QString id, uchar raidIndex);
     bool setRebuildPriority(QString id, uchar raidIndex, uchar priority);
     bool setAutoRebuildFlag(QString id, uchar flag);

@@ -500,6 +500,10 @@ void CZELKRaidAPI::noteGroupTask(QString id, QString raidSerial, int startCode, 
         return true;
     });
 }
+bool CZELKRaidAPI::takeOverSentGroupTask(QString id, QString raidSerial)
+{
+    ROUTE(false, takeOverSentGroupTask(raidSerial));
+}
 bool CZELKRaidAPI::raidRecovery(QString id, uchar raidIndex)
 {
     ROUTE(false, raidRecovery(raidIndex));

@@ -175,6 +175,15 @@ public:
         Q_UNUSED(startCode)
         Q_UNUSED(poolBytesBefore)
     }
+    /// An expansion or migration of the group @p raidSerial that this run sent, whose answer was lost, and
+    /// which the enclosure showed made once it answered again: true where no pass told its end yet (one that
+    /// saw it run did), and then its end is told once, whether it is over already or ends later, and its
+    /// volume takes what the pool grew by.
+    virtual bool takeOverSentGroupTask(QString raidSerial)
+    {
+        Q_UNUSED(raidSerial)
+        return false;
+    }
     virtual bool getRaidScrubbingScheduleTime(_RAID_SCRUBBING_TIME &schedule) = 0;
     virtual bool setRaidScrubbingScheduleTime(_RAID_SCRUBBING_TIME schedule) = 0;
     virtual bool getEnclosureInternalTime(_ENCLOSURE_INTERNAL_TIME &time) = 0;

@@ -55,10 +55,9 @@ ApplyWorker::ApplyWorker(const QString &deviceId, bool bracketed, const char *lo
     , m_bracketed(bracketed)
     , m_logName(logName)
 {
-    if (m_bracketed) {
-        if (MainWindowWidgetServices *host = MainWindowWidgetServices::instance())
-            m_displayName = host->getDeviceName(deviceId);
-    }
+    // Named in the waiting box's note too, bracketed or not.
+    if (MainWindowWidgetServices *host = MainWindowWidgetServices::instance())
+        m_displayName = host->getDeviceName(deviceId);
 }
 
 void ApplyWorker::process()
@@ -89,16 +88,16 @@ CutChange ApplyWorker::cutChange() const
     return CutChange::of(CutChange::Kind::Settings, m_deviceId);
 }
 
-bool ApplyWorker::madeOnceAnswered()
+CutChange::Shown ApplyWorker::shownOnceAnswered()
 {
     if (!m_listedWhenSent)
-        return false;
+        return CutChange::Shown::Unreadable;
     bool unanswered = false;
     const CutChange::Shown shown = ApplyHelper::followLostAnswer(
         m_sent, [this](bool awaited) { emit enclosureAwaited(awaited); }, &unanswered);
     if (unanswered)
         m_unanswered.store(true);
-    return shown == CutChange::Shown::Made;
+    return shown;
 }
 
 void ApplyWorker::leaveUnanswered(const CutChange &change)
@@ -137,8 +136,9 @@ void ApplyHelper::runThread(QObject *worker, QThread *thread, const CutChange &c
     auto *waiting = new ApplyWaitingDialog;
     QObject::connect(thread, &QThread::finished, waiting, &ApplyWaitingDialog::release);
     if (auto *apply = qobject_cast<ApplyWorker *>(worker)) {
-        // Its thread may amend the change as it sends it.
+        // Its thread may amend the change as it sends it; handed over, it is known by its ticket.
         apply->m_ticket = underWay.ticket();
+        apply->m_sent.sentAs = CutChanges::sentAs(underWay.ticket());
         // It says what it waits for while the worker waits for its enclosure to answer again.
         QObject::connect(
             apply, &ApplyWorker::enclosureAwaited, waiting,
@@ -158,8 +158,9 @@ void ApplyHelper::runThread(QObject *worker, QThread *thread, const CutChange &c
     }
     // Whatever ended the dialog, the result is read only after the thread has finished.
     thread->wait();
-    // Handed over while still under way: kept on disk throughout.
-    if (auto *apply = qobject_cast<ApplyWorker *>(worker); apply && apply->isUnanswered())
+    // Handed over while still under way: kept on disk throughout, whatever closed the dialog meanwhile.
+    if (auto *apply = qobject_cast<ApplyWorker *>(worker);
+        apply && (apply->isUnanswered() || apply->m_leftToWindow.load()))
         handOverUnanswered(apply->m_sent);
     delete waiting;
     worker->deleteLater();

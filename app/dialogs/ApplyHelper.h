@@ -58,7 +58,7 @@ public:
     /// (ApplyHelper::handOverUnanswered): the caller says so rather than that it failed.
     bool isUnanswered() const { return m_unanswered.load(); }
     QString deviceId() const { return m_deviceId; }
-    /// The enclosure's name as the window showed it when the worker was made (bracketed workers only).
+    /// The enclosure's name as the window showed it when the worker was made.
     QString displayName() const { return m_displayName; }
     /// What the change is, as the exit notes it should it cut the change (GUI thread): by default an option
     /// whose outcome the enclosure cannot show.
@@ -85,10 +85,15 @@ protected:
     /// After apply()'s call failed with the enclosure out of reach: whether the enclosure, once it answers
     /// again, shows the change made (ApplyHelper::followLostAnswer; the waiting dialog says what it waits
     /// for meanwhile).
-    bool madeOnceAnswered();
+    bool madeOnceAnswered() { return shownOnceAnswered() == CutChange::Shown::Made; }
+    /// As madeOnceAnswered(): what the enclosure shows of it (unreadable where it never answered again).
+    CutChange::Shown shownOnceAnswered();
     /// Worker's thread: the enclosure did not answer again within the follow of @p change's lost answer
     /// (the change as sent, or the part of it whose answers were lost): the window takes it over.
     void leaveUnanswered(const CutChange &change);
+    /// Worker's thread: the change whose answer was lost was read made once its enclosure answered again, and
+    /// the window tells it, with its rows (as one that answered past the follow), rather than the caller.
+    void leaveToWindow() { m_leftToWindow.store(true); }
     /// Worker's thread, before apply()'s call: the change as sent is @p change (it knows more than the GUI
     /// thread read), and so the next start reads it should the program end meanwhile.
     void amendSent(const CutChange &change);
@@ -110,8 +115,18 @@ private:
     /// Its enclosure was listed as apply() began (worker's thread).
     bool m_listedWhenSent = false;
     std::atomic<bool> m_success { false };
-    /// Set by leaveUnanswered() (worker's thread), read once its thread has finished.
+    /// Set by leaveUnanswered() and leaveToWindow() (worker's thread), read once its thread has finished.
     std::atomic<bool> m_unanswered { false };
+    std::atomic<bool> m_leftToWindow { false };
+};
+
+/// The thread an apply runs on: a class of its own, so that logs, debuggers and tests tell it from others.
+class ApplyThread : public QThread
+{
+    Q_OBJECT
+
+public:
+    using QThread::QThread;
 };
 
 /**
@@ -147,7 +162,7 @@ public:
     template<class Worker, class StartSlot, class EndSignal>
     static void run(Worker *worker, StartSlot start, EndSignal end, const CutChange &change)
     {
-        auto *thread = new QThread;
+        auto *thread = new ApplyThread;
         worker->moveToThread(thread);
         QObject::connect(thread, &QThread::started, worker, start);
         // On the worker thread: hand the worker back to the GUI thread (where it is read and

@@ -92,7 +92,7 @@ void BuzzerSetting::applyClicked()
     }
     QCOMMON_LOG(Error, "[RURIRer] BuzzerSetting::applyClicked setBuzzerSetting failed");
     // A dialog that just closed would read as done.
-    OptionFailure::tell(tr("Edit Audio Alert Settings"), m_deviceId, worker->unreachable(),
+    OptionFailure::tell(tr("Edit Audio Alert Settings"), *worker,
                         tr("%1 refused the new audio alert setting."));
     reject();
 }

@@ -91,9 +91,7 @@ void FanSetting::applyClicked()
         accept();
         return;
     }
-    ApplyHelper::writeLog(m_deviceId, 63);
     // A dialog that just closed would read as done.
-    OptionFailure::tell(tr("Configure Fan Mode"), m_deviceId, worker->unreachable(),
-                        tr("%1 refused the new fan mode."));
+    OptionFailure::tell(tr("Configure Fan Mode"), *worker, tr("%1 refused the new fan mode."), 63);
     reject();
 }

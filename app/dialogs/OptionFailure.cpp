@@ -1,6 +1,9 @@
 #include "OptionFailure.h"
 
+#include "ApplyHelper.h"
+#include "ChangeKinds.h"
 #include "MainWindowWidgetServices.h"
+#include "OptionWorkers.h"
 #include "PlainText.h"
 #include "RuriRerUtils.h"
 
@@ -14,12 +17,30 @@ QString OptionFailure::text(bool unreachable, const QString &refused, const QStr
             .arg(enclosure));
 }
 
-void OptionFailure::tell(const QString &title, const QString &deviceId, bool unreachable,
-                         const QString &refused)
+void OptionFailure::tell(const QString &title, const OptionWorker &worker, const QString &refused,
+                         uint failureCode)
 {
+    const QString deviceId = worker.deviceId();
+    if (worker.isUnanswered()) {
+        ChangeKind::awaitedNotice(title, MainWindowWidgetServices::deviceNameOf(deviceId)).show();
+        return;
+    }
+    if (failureCode != 0)
+        ApplyHelper::writeLog(deviceId, failureCode);
+    if (worker.notMadeOnceAnswered()) {
+        // Said as what the enclosure shows once it answered again, in its kind's words.
+        const CutChange change = worker.cutChange();
+        ChangeOutcome outcome;
+        outcome.shown = CutChange::Shown::NotMade;
+        ChangeNotice notice
+            = ChangeKind::of(change.kind).notice(change, outcome, ChangeKind::Hidden::AnswerAwaited);
+        notice.title = title;
+        notice.show();
+        return;
+    }
     MainWindowWidgetServices *host = MainWindowWidgetServices::instance();
     // The boxes read their text as markup: the name the user gave is escaped once, for that.
     const QString enclosure = (host ? host->getDeviceName(deviceId) : deviceId).toHtmlEscaped();
-    RuriRerUtils::getInstance()->showMessageBox(title, text(unreachable, refused, enclosure), QMessageBox::Ok,
-                                                QMessageBox::Critical);
+    RuriRerUtils::getInstance()->showMessageBox(title, text(worker.unreachable(), refused, enclosure),
+                                                QMessageBox::Ok, QMessageBox::Critical);
 }

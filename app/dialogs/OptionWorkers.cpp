@@ -16,9 +16,12 @@ bool OptionWorker::apply()
     if (!unreachableNow(deviceId()))
         return false;
     // Its answer may be lost on its way: what the enclosure shows once it answers again tells.
-    if (madeOnceAnswered())
+    const CutChange::Shown shown = shownOnceAnswered();
+    if (shown == CutChange::Shown::Made)
         return true;
-    m_unreachable.store(true);
+    // Read again, it shows the setting it had: known, not out of reach.
+    m_notMadeOnceAnswered.store(shown == CutChange::Shown::NotMade);
+    m_unreachable.store(shown != CutChange::Shown::NotMade);
     return false;
 }
 
@@ -93,24 +96,20 @@ void UpdateFanModeWorker::logOutcome(bool success) const
 }
 
 TempAlertSettingWorker::TempAlertSettingWorker(const QString &deviceId, uint value)
-    : m_deviceId(deviceId)
+    : OptionWorker(deviceId, false, "[RURIRer] TempAlertSettingWorker::process setTemperatureAlertValue")
     , m_value(value)
 {
 }
 
 CutChange TempAlertSettingWorker::cutChange() const
 {
-    CutChange change = CutChange::of(CutChange::Kind::WarningTemperature, m_deviceId);
+    CutChange change = CutChange::of(CutChange::Kind::WarningTemperature, deviceId());
     change.value = int(m_value);
     change.request = CutChange::settingOf(uchar(m_value));
     return change;
 }
 
-void TempAlertSettingWorker::startSetting()
+bool TempAlertSettingWorker::change()
 {
-    const bool result = g_ZELKRaidAPI && g_ZELKRaidAPI->setTemperatureAlertValue(m_deviceId, uchar(m_value));
-    m_result.store(result);
-    if (!result)
-        m_unreachable.store(OptionWorker::unreachableNow(m_deviceId));
-    emit finishSetting(result);
+    return g_ZELKRaidAPI && g_ZELKRaidAPI->setTemperatureAlertValue(deviceId(), uchar(m_value));
 }

@@ -15,6 +15,9 @@ class OptionWorker : public ApplyWorker
 public:
     /// Read after the thread has finished: the change was not made and the enclosure could not be reached.
     bool unreachable() const { return m_unreachable.load(); }
+    /// Read after the thread has finished: its answer was lost, and the enclosure, once it answered again,
+    /// showed the setting it had.
+    bool notMadeOnceAnswered() const { return m_notMadeOnceAnswered.load(); }
     /// Asked off the GUI thread after a change failed: whether @p deviceId cannot be reached now.
     static bool unreachableNow(const QString &deviceId);
 
@@ -27,6 +30,7 @@ private:
     bool apply() final;
 
     std::atomic<bool> m_unreachable { false };
+    std::atomic<bool> m_notMadeOnceAnswered { false };
 };
 
 /// Renames a controller enclosure.
@@ -82,30 +86,20 @@ private:
     const RURIRER_FAN_MODE m_mode;
 };
 
-/// Sets the enclosure's warning temperature; not bracketed, logs nothing, reports its result in its signal.
-class TempAlertSettingWorker : public QObject
+/// Sets the enclosure's warning temperature; not bracketed, logs nothing.
+class TempAlertSettingWorker : public OptionWorker
 {
     Q_OBJECT
+
 public:
     TempAlertSettingWorker(const QString &deviceId, uint value);
-
     /// The warning temperature threshold, which the enclosure reports (GUI thread).
-    CutChange cutChange() const;
+    CutChange cutChange() const override;
 
-    /// Read only after the thread has finished.
-    bool getSettingResult() const { return m_result.load(); }
-    /// Read only after the thread has finished: the value was not set and the enclosure could not be reached.
-    bool unreachable() const { return m_unreachable.load(); }
-
-public slots:
-    void startSetting();
-
-signals:
-    void finishSetting(bool isSuccess);
+protected:
+    bool change() override;
+    void logOutcome(bool) const override { }
 
 private:
-    const QString m_deviceId;
     const uint m_value;
-    std::atomic<bool> m_result { false };
-    std::atomic<bool> m_unreachable { false };
 };

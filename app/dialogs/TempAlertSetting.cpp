@@ -140,16 +140,13 @@ void TempAlertSetting::applyClicked()
         return;
     }
     auto *worker = new TempAlertSettingWorker(m_deviceId, uint(m_value));
-    ApplyHelper::run(worker, &TempAlertSettingWorker::startSetting, &TempAlertSettingWorker::finishSetting,
-                     worker->cutChange());
-    if (worker->getSettingResult()) {
+    if (ApplyHelper::run(worker)) {
         ApplyHelper::writeLog(m_deviceId, 60, quint8(m_value));
         accept();
         return;
     }
-    ApplyHelper::writeLog(m_deviceId, 61);
     // Not closed as done: the user is told that the threshold was not set.
-    OptionFailure::tell(tr("Device Temperature Threshold"), m_deviceId, worker->unreachable(),
-                        tr("%1 refused the new warning temperature threshold."));
+    OptionFailure::tell(tr("Device Temperature Threshold"), *worker,
+                        tr("%1 refused the new warning temperature threshold."), 61);
     reject();
 }

@@ -192,7 +192,10 @@ bool UpdateTimeWorker::apply()
     CZELKRaidAPI *api = g_ZELKRaidAPI;
     if (deviceId().isEmpty() || !api || m_mode != kModeScrubbingSchedule)
         return false;
-    return api->setRaidScrubbingScheduleTime(deviceId(), m_schedule);
+    if (api->setRaidScrubbingScheduleTime(deviceId(), m_schedule))
+        return true;
+    // Its answer lost on its way: the schedule the enclosure holds once it answers again tells.
+    return !api->isReachable(deviceId()) && madeOnceAnswered();
 }
 
 // ---------------------------------------------------------------------------
@@ -233,6 +236,10 @@ bool UpgradeRaidWorker::apply()
     // Its answer lost on its way: what the enclosure shows of the group once it answers again tells.
     if (!ok && !api->isReachable(deviceId())) {
         ok = madeOnceAnswered();
+        // Told by the window with its start, its end and the volume's growth, as the rows of a task whose
+        // start no pass may have seen (it may have ended while the enclosure was away).
+        if (ok)
+            leaveToWindow();
         // Read back as not made (an enclosure still out of reach may yet show it made).
         if (!ok && api->isReachable(deviceId()))
             api->forgetGroupTask(deviceId(), m_raidSerial);

@@ -2,7 +2,9 @@
 
 #include "ApplyHelper.h"
 #include "CZELKRaidAPI.h"
+#include "ChangeKinds.h"
 #include "EnclosureClaim.h"
+#include "MainWindowWidgetServices.h"
 #include "MaintenanceStyle.h"
 #include "MaintenanceWorkers.h"
 #include "PushButton.h"
@@ -235,6 +237,14 @@ void RaidScrubbing::applyClicked()
         = new UpdateTimeWorker(deviceId(), UpdateTimeWorker::kModeScrubbingSchedule, scheduleToSend());
     if (ApplyHelper::run(worker)) {
         accept();
+        return;
+    }
+    if (worker->isUnanswered()) {
+        // Told once the enclosure answers again.
+        ChangeKind::awaitedNotice(tr("Configure RAID Scrubbing Schedule"),
+                                  MainWindowWidgetServices::deviceNameOf(deviceId()))
+            .show();
+        reject();
         return;
     }
     // A refused schedule is said, not only logged; the dialog then closes as not applied.

@@ -51,6 +51,10 @@ public:
     {
         g_ZELKRaidAPI->noteGroupTask(id(), serial, startCode, poolBytesBefore);
     }
+    bool takeOverSentTask(const QString &serial) override
+    {
+        return g_ZELKRaidAPI->takeOverSentGroupTask(id(), serial);
+    }
 
 private:
     QString id() const { return EventLogWriter::deviceId(m_window.m_deviceTable[m_index]); }

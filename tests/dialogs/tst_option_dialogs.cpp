@@ -382,37 +382,50 @@ private slots:
     {
         QTest::addColumn<QString>("operation"); // the facade call, refused
         QTest::addColumn<bool>("alive"); // the enclosure answers afterwards
+        QTest::addColumn<int>("silentLooks"); // it answers only after so many looks
         QTest::addColumn<QString>("told");
         QTest::addColumn<QList<uint>>("codes");
-        const QString away = QStringLiteral(
-            "KV-516CT #1 could not be reached, so whether it took the new setting is not known.");
+        // Not known yet, and no failure logged: the window follows it on, and tells and logs it once the
+        // enclosure answers again.
+        const QString away
+            = QStringLiteral("KV-516CT #1 did not answer, so whether it made the change is not known yet.");
         const QString temperature = QStringLiteral("setTemperatureAlertValue");
         const QString fan = QStringLiteral("setEnclosureFanMode");
         const QString buzzer = QStringLiteral("setBuzzerSetting");
         QTest::newRow("temperature, refused")
-            << temperature << true
+            << temperature << true << 0
             << QStringLiteral("KV-516CT #1 refused the new warning temperature threshold.")
             << QList<uint> { 61 };
-        QTest::newRow("temperature, out of reach") << temperature << false << away << QList<uint> { 61 };
+        QTest::newRow("temperature, out of reach") << temperature << false << 0 << away << QList<uint> {};
         QTest::newRow("fan mode, refused")
-            << fan << true << QStringLiteral("KV-516CT #1 refused the new fan mode.") << QList<uint> { 63 };
-        QTest::newRow("fan mode, out of reach") << fan << false << away << QList<uint> { 63 };
+            << fan << true << 0 << QStringLiteral("KV-516CT #1 refused the new fan mode.")
+            << QList<uint> { 63 };
+        QTest::newRow("fan mode, out of reach") << fan << false << 0 << away << QList<uint> {};
         QTest::newRow("audio alert, refused")
-            << buzzer << true << QStringLiteral("KV-516CT #1 refused the new audio alert setting.")
+            << buzzer << true << 0 << QStringLiteral("KV-516CT #1 refused the new audio alert setting.")
             << QList<uint> {};
-        QTest::newRow("audio alert, out of reach") << buzzer << false << away << QList<uint> {};
+        QTest::newRow("audio alert, out of reach") << buzzer << false << 0 << away << QList<uint> {};
+        // Its answer lost, the enclosure back showing the setting it had: known, and said so.
+        const QString asItWas = QStringLiteral(
+            "KV-516CT #1 answers again, and it still shows the setting it had. Please try again.");
+        QTest::newRow("audio alert, back as it was") << buzzer << true << 1 << asItWas << QList<uint> {};
     }
     // An option the enclosure did not take never closes its dialog as done: one box says why, the dialog
-    // closes Rejected, and the failure's event is written as before.
+    // closes Rejected, and the failure's event is written as before. One whose enclosure stays silent is
+    // handed to the window.
     void optionNotMadeIsTold()
     {
         QFETCH(QString, operation);
         QFETCH(bool, alive);
+        QFETCH(int, silentLooks);
         QFETCH(QString, told);
         QFETCH(QList<uint>, codes);
         OptionFixture f;
         f.controller->maintenance.queueResults(operation, { false });
         f.controller->alive = alive;
+        f.controller->silentLooks = silentLooks;
+        // The follow of an enclosure out of reach takes a moment.
+        f.answerer.setPassingWaits(true);
         QStringList texts;
         f.answerer.enqueue([&](QDialog *box) {
             for (const QLabel *label : box->findChildren<QLabel *>())
@@ -444,6 +457,7 @@ private slots:
         for (const WrittenEvent &event : f.host.eventsWritten())
             written << event.code;
         QCOMPARE(written, codes);
+        QCOMPARE(f.host.calls().filter(QStringLiteral("awaitAnswerTo")).size(), alive ? 0 : 1);
     }
 };
 

@@ -7,7 +7,9 @@
 #include "TestMain.h"
 
 #include "ApplyHelper.h"
+#include "BuzzerSetting.h"
 #include "CZELKRaidAPI.h"
+#include "CheckBox.h"
 #include "CreateRAID.h"
 #include "CreateRAIDPage.h"
 #include "DeviceNaming.h"
@@ -22,6 +24,7 @@
 #include "RaidPages.h"
 #include "RuriRerSettings.h"
 #include "StateMonitorThread.h"
+#include "TempAlertSetting.h"
 #include "UpgradeRaid.h"
 
 #include <QComboBox>
@@ -438,32 +441,58 @@ private slots:
         QTest::addColumn<QString>("change");
         QTest::addColumn<QString>("request");
         QTest::addColumn<int>("seconds"); ///< the link's cut
-        QTest::addColumn<bool>("runsAway"); ///< its task runs while the enclosure is away, first seen running
+        /// How far its task runs while the enclosure is away (percent): 100 ends it there, unseen.
+        QTest::addColumn<int>("awayPercent");
         QTest::addColumn<bool>("pastItsWait");
         for (const bool past : { false, true }) {
             const char *suffix = past ? ", past its wait" : "";
             QTest::addRow("rename%s", suffix)
-                << QStringLiteral("rename") << QStringLiteral("sys_servname") << 5 << false << past;
+                << QStringLiteral("rename") << QStringLiteral("sys_servname") << 5 << 0 << past;
             QTest::addRow("resync priority%s", suffix)
-                << QStringLiteral("priority") << QStringLiteral("raid_set_config_parameters") << 5 << false
+                << QStringLiteral("priority") << QStringLiteral("raid_set_config_parameters") << 5 << 0
                 << past;
-            QTest::addRow("expansion%s", suffix)
-                << QStringLiteral("expansion") << QStringLiteral("pool_mgmt_set") << 5 << false << past;
+            for (const char *task : { "expansion", "migration" })
+                QTest::addRow("%s%s", task, suffix)
+                    << QString::fromLatin1(task) << QStringLiteral("pool_mgmt_set") << 5 << 0 << past;
+            // The enclosure's hardware apply.
+            for (const char *option : { "audio alert", "warning temperature" })
+                QTest::addRow("%s%s", option, suffix)
+                    << QString::fromLatin1(option) << QStringLiteral("hardware 1") << 5 << 0 << past;
         }
         // Away long enough to be told gone: the look that finds it again has no earlier one to compare with.
         QTest::newRow("expansion, run while gone")
-            << QStringLiteral("expansion") << QStringLiteral("pool_mgmt_set") << 20 << true << false;
+            << QStringLiteral("expansion") << QStringLiteral("pool_mgmt_set") << 20 << 40 << false;
+        // Away past the look's bound, the dialog's own wait still running; the task over while it was away.
+        for (const char *task : { "expansion", "migration" }) {
+            for (const int percent : { 0, 100 })
+                QTest::addRow("%s, back after 60 s%s", task, percent == 100 ? ", ended while gone" : "")
+                    << QString::fromLatin1(task) << QStringLiteral("pool_mgmt_set") << 60 << percent << false;
+        }
+        for (const char *option : { "audio alert", "warning temperature" })
+            QTest::addRow("%s, back after 60 s", option)
+                << QString::fromLatin1(option) << QStringLiteral("hardware 1") << 60 << 0 << false;
     }
     void lostAnswerIsReadFromTheEnclosure()
     {
         QFETCH(QString, change);
         QFETCH(QString, request);
         QFETCH(int, seconds);
-        QFETCH(bool, runsAway);
+        QFETCH(int, awayPercent);
         QFETCH(bool, pastItsWait);
+        const bool migration = change == QLatin1String("migration");
+        const bool groupTask = migration || change == QLatin1String("expansion");
+        const bool alert = change == QLatin1String("audio alert");
+        const bool temperature = change == QLatin1String("warning temperature");
         LoopbackController enclosure(LoopbackController::freeHdds(8));
-        makeRaid6(enclosure);
+        // Migrated from RAID 5 over bays 1-3 to RAID 6 by disks 4 and 5; expanded by disk 5.
+        if (migration)
+            enclosure.sim()->withState([](EnclosureSim &sim) {
+                sim.storage.addLun(sim.storage.addPool(5, { 1, 2, 3 }), QStringLiteral("LUN_1"), 500);
+            });
+        else
+            makeRaid6(enclosure);
         enclosure.sim()->withState([](EnclosureSim &sim) { sim.storage.taskMsPerPercent = 0; });
+        const PoolBytes bytesBefore = PoolBytes::of(enclosure);
         JourneyApp app(JourneyApp::controllerOptions(enclosure));
         JOURNEY_VERIFY(app, raidPageShown(app));
         const QString id = enclosure.serial();
@@ -472,15 +501,20 @@ private slots:
         std::atomic<bool> awaitedTold { false };
         std::atomic<bool> waitedOut { false };
         const bool priority = change == QLatin1String("priority");
+        // The thread that follows the lost answer waits at a real pace, so that the enclosure comes back long
+        // before it gives up.
         if (priority)
             app.clock().setRealWaitCapFor("UpdatePrioritySettingThread", 100);
+        else if (groupTask && !pastItsWait)
+            app.clock().setRealWaitCapFor("ApplyThread", 100);
         ComesBack back(app, enclosure, AnswerLost, seconds,
-                       pastItsWait    ? &waitedOut
-                           : priority ? &awaitedTold
-                                      : nullptr);
-        if (runsAway)
-            back.whileAway([&enclosure] {
-                enclosure.sim()->withState([](EnclosureSim &sim) { sim.storage.advanceTasks(40); });
+                       pastItsWait                 ? &waitedOut
+                           : priority || groupTask ? &awaitedTold
+                                                   : nullptr);
+        if (awayPercent > 0)
+            back.whileAway([&enclosure, awayPercent] {
+                enclosure.sim()->withState(
+                    [awayPercent](EnclosureSim &sim) { sim.storage.advanceTasks(awayPercent); });
             });
         back.cutAt(request);
         // The dialog that sends it; its outcome is told before it goes.
@@ -510,11 +544,30 @@ private slots:
                     ? setting->result()
                     : int(QDialog::Rejected);
             });
-        } else {
-            app.answers().enqueue([&sending, &sent](QDialog *dialog) {
-                auto *upgrade = qobject_cast<UpgradeRaid *>(dialog);
-                if (!upgrade || !chooseAddedDisks(upgrade, { 4 }))
+        } else if (alert || temperature) {
+            app.answers().enqueue([&sending, &sent, alert](QDialog *dialog) {
+                auto *setting = qobject_cast<RuriRerFrameDialog *>(dialog);
+                if (auto *buzzer = qobject_cast<BuzzerSetting *>(dialog); buzzer && alert)
+                    buzzer->offChoice()->click();
+                else if (auto *threshold = qobject_cast<TempAlertSetting *>(dialog); threshold && !alert)
+                    threshold->field()->setText(QStringLiteral("55"));
+                else
                     return int(QDialog::Rejected);
+                sending = dialog;
+                sent = true;
+                setting->applyButton()->click();
+                return setting->result();
+            });
+        } else {
+            app.answers().enqueue([&sending, &sent, migration](QDialog *dialog) {
+                auto *upgrade = qobject_cast<UpgradeRaid *>(dialog);
+                if (!upgrade
+                    || !chooseAddedDisks(upgrade, migration ? QList<int> { 3, 4 } : QList<int> { 4 }))
+                    return int(QDialog::Rejected);
+                for (Qcommon::RadioBox *choice : upgrade->choices()) {
+                    if (migration && upgrade->choiceType(choice) == RURIRER_RAIDTYPE_RAID6)
+                        choice->click();
+                }
                 sending = dialog;
                 sent = true;
                 upgrade->applyButton()->click();
@@ -527,6 +580,9 @@ private slots:
             = QStringLiteral("did not answer, so whether it made the change is not known yet");
         const CutChange::Kind kind = change == QLatin1String("rename") ? CutChange::Kind::Rename
             : priority                                                 ? CutChange::Kind::ResyncPriority
+            : alert                                                    ? CutChange::Kind::AudioAlert
+            : temperature                                              ? CutChange::Kind::WarningTemperature
+            : migration                                                ? CutChange::Kind::Migration
                                                                        : CutChange::Kind::Expansion;
         bool keptWhileAwaited = false;
         for (int i = 0; i < 8; ++i) {
@@ -540,8 +596,11 @@ private slots:
                 return result;
             });
         }
-        if (change == QLatin1String("rename")) {
-            QVERIFY(chooseEnclosureAction(app, QStringLiteral("Rename")));
+        if (change == QLatin1String("rename") || alert) {
+            QVERIFY(
+                chooseEnclosureAction(app, alert ? QStringLiteral("Edit Alert") : QStringLiteral("Rename")));
+        } else if (temperature) {
+            emit app.window()->tempAlertSetting(id);
         } else {
             QVERIFY(chooseRaidAction(raidPageShown(app), 0,
                                      change == QLatin1String("priority")
@@ -558,6 +617,15 @@ private slots:
         _CONTROLLER_INFO shown;
         if (change == QLatin1String("rename")) {
             JOURNEY_COMPARE(app, app.api()->getEnclosureName(id), QStringLiteral("Desk-B"));
+        } else if (alert || temperature) {
+            const QString key
+                = alert ? QStringLiteral("buzzer/enable") : QStringLiteral("Smart_Fan/SysTempWarnT");
+            QString held;
+            enclosure.sim()->withState([&](EnclosureSim &sim) { held = sim.hardware.value(key); });
+            QCOMPARE(held, alert ? QStringLiteral("0") : QStringLiteral("55"));
+            // Its row, as the dialog writes it once the setting is taken (the audio alert's has none).
+            if (temperature)
+                JOURNEY_VERIFY(app, app.loggedCodes(before).contains(60));
         } else if (change == QLatin1String("priority")) {
             JOURNEY_VERIFY(app, app.loggedCodes(before).contains(53));
             QVERIFY(app.api()->getControllerInfo(id, shown));
@@ -567,20 +635,26 @@ private slots:
             enclosure.sim()->withState(
                 [&](EnclosureSim &sim) { members = sim.storage.pools.first().members.first().dataSlots; });
             QCOMPARE(members, (QList<int> { 1, 2, 3, 4, 5 }));
-            // Told as this expansion whether or not a look saw it begin: its start, and its end.
+            // Told as this task whether or not a look saw it begin, or it ended unseen: its start, and its
+            // end.
             enclosure.sim()->withState([](EnclosureSim &sim) { sim.storage.advanceTasks(40); });
-            JOURNEY_VERIFY(app, app.loggedCodes(before).contains(87));
+            JOURNEY_VERIFY(app, app.loggedCodes(before).contains(migration ? 83 : 87));
             enclosure.sim()->withState([](EnclosureSim &sim) { sim.storage.advanceTasks(60); });
-            JOURNEY_VERIFY(app, app.loggedCodes(before).contains(85));
+            JOURNEY_VERIFY(app, app.loggedCodes(before).contains(migration ? 81 : 85));
+            // The volume took what the pool grew by, in whole GiB as volumes are sized.
+            JOURNEY_VERIFY(app, PoolBytes::of(enclosure).volume > bytesBefore.volume);
+            QVERIFY(PoolBytes::of(enclosure).grewFrom(bytesBefore));
         }
         JOURNEY_VERIFY(app, app.showsDashboard(1));
         // Waited out, it was told made once the enclosure answered again.
         if (pastItsWait)
             QVERIFY(waitedOut);
-        if (waitedOut) {
+        if (waitedOut)
             QVERIFY(keptWhileAwaited);
+        // A task found made once the enclosure answers is told, whether or not the dialog waited it out.
+        const bool toldOnceAnswered = waitedOut || groupTask;
+        if (toldOnceAnswered)
             JOURNEY_VERIFY(app, !boxes.filter(QStringLiteral("answers again, and it shows")).isEmpty());
-        }
         JOURNEY_POLLS(app, 2);
         // No box said it failed: one said at most that it waited for the enclosure, and then what it showed.
         QStringList failed = boxes.filter(QStringLiteral(" not "));
@@ -588,12 +662,14 @@ private slots:
         QVERIFY2(failed.isEmpty() && boxes.filter(QStringLiteral("still shows")).isEmpty()
                      && boxes.filter(awaitedWords).size() == (waitedOut ? 1 : 0)
                      && boxes.filter(QStringLiteral("answers again, and it shows")).size()
-                         == (waitedOut ? 1 : 0),
+                         == (toldOnceAnswered ? 1 : 0),
                  qPrintable(boxes.join(QLatin1Char('|'))));
-        const QList<int> logged = app.loggedCodesAmong({ 53, 84, 85, 87, 88 }, before);
-        const QList<int> expected = change == QLatin1String("priority") ? QList<int> { 53 }
-            : change == QLatin1String("expansion")                      ? QList<int> { 87, 85 }
-                                                                        : QList<int>();
+        const QList<int> logged = app.loggedCodesAmong({ 53, 60, 61, 81, 83, 84, 85, 87, 88 }, before);
+        const QList<int> expected = priority ? QList<int> { 53 }
+            : temperature                    ? QList<int> { 60 }
+            : migration                      ? QList<int> { 83, 81 }
+            : groupTask                      ? QList<int> { 87, 85 }
+                                             : QList<int>();
         QVERIFY2(logged == expected, qPrintable(JourneyApp::codesText(logged)));
     }
 

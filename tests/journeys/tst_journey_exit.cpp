@@ -193,23 +193,6 @@ void cutAsItsAnswerIsHeld(LoopbackController &enclosure, const QString &request,
     QVERIFY(settings.putBack());
 }
 
-/// What the enclosure's first pool and its volume hold, in bytes.
-struct PoolBytes
-{
-    quint64 pool = 0;
-    quint64 volume = 0;
-
-    static PoolBytes of(LoopbackController &enclosure)
-    {
-        PoolBytes bytes;
-        enclosure.sim()->withState([&bytes](EnclosureSimulation::EnclosureSim &sim) {
-            bytes.pool = sim.storage.poolCapacityBytes(sim.storage.pools.first());
-            bytes.volume = sim.storage.luns.first().bytes;
-        });
-        return bytes;
-    }
-};
-
 } // namespace
 
 Q_DECLARE_METATYPE(std::function<bool(JourneyApp &, const std::function<bool(QWidget *)> &)>)
@@ -613,10 +596,7 @@ private slots:
                         qPrintable(JourneyApp::codesText(again.loggedCodes(loggedBefore))));
         // The volume took what the pool grew by, in whole GiB as volumes are sized.
         JOURNEY_VERIFY(again, PoolBytes::of(enclosure).volume > before.volume);
-        const PoolBytes after = PoolBytes::of(enclosure);
-        constexpr quint64 GiB = quint64(1) << 30;
-        QVERIFY(after.pool > before.pool);
-        QCOMPARE(after.volume, before.volume + (after.pool - before.pool) / GiB * GiB);
+        QVERIFY(PoolBytes::of(enclosure).grewFrom(before));
         // Told once: a later pass says and logs nothing more of it.
         const quint64 passes = again.window()->stateMonitor().passesBegun();
         JOURNEY_VERIFY(again, again.window()->stateMonitor().passesBegun() >= passes + 2);

@@ -191,9 +191,27 @@ private slots:
                  QStringList { QStringLiteral("setRaidScrubbingScheduleTime(0,2,12,-1,3,15)") });
     }
 
+    // A refused schedule is said; one whose enclosure stays silent past the follow of its lost answer is no
+    // failure: not known yet, and the window's to tell once the enclosure answers again.
+    void refusedScheduleIsReportedAndRejected_data()
+    {
+        QTest::addColumn<bool>("alive");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("refused")
+            << true
+            << "Configure RAID Scrubbing Schedule|Failed to set the RAID scrubbing schedule. "
+               "Please try again.";
+        QTest::newRow("silent past its wait")
+            << false << "did not answer, so whether it made the change is not known yet.";
+    }
     void refusedScheduleIsReportedAndRejected()
     {
+        QFETCH(bool, alive);
+        QFETCH(QString, told);
+        enclosure().alive = alive;
         enclosure().maintenance.queueResults("setRaidScrubbingScheduleTime", { false });
+        // The follow of an enclosure out of reach takes a moment.
+        m_answerer->setPassingWaits(true);
         QStringList boxes;
         answerBox(*m_answerer, QMessageBox::Ok, &boxes);
         _CONTROLLER_INFO info = m_fixture->snapshot();
@@ -201,9 +219,9 @@ private slots:
         dialog.scheduleSwitch()->click();
         dialog.applyButton()->click();
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
-        QCOMPARE(boxes,
-                 QStringList { "Configure RAID Scrubbing Schedule|Failed to set the RAID scrubbing schedule. "
-                               "Please try again." });
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY2(boxes.first().contains(told), qPrintable(boxes.join('\n')));
+        QCOMPARE(m_host->calls().filter(QStringLiteral("awaitAnswerTo(13, ")).size(), alive ? 0 : 1);
     }
 
     void scheduleApplyWithTheWaitingDialogAnsweredAtOnce()

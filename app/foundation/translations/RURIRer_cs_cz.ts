@@ -547,6 +547,14 @@ RAID 10 je doporučen pro aplikace a databáze. Přijdete o polovinu celkové ka
         <source>%1 answers again, and it does not show all of the changes. Look at its spare disks and try again.</source>
         <translation>Skříň %1 opět odpovídá, ale neukazuje všechny změny. Podívejte se na její náhradní disky a zkuste to znovu.</translation>
     </message>
+    <message>
+        <source>%1 answers again, and it shows the new setting.</source>
+        <translation>Skříň %1 opět odpovídá a ukazuje nové nastavení.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows the setting it had. Please try again.</source>
+        <translation>Skříň %1 opět odpovídá a stále ukazuje nastavení, které měla. Zkuste to prosím znovu.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceNaming</name>

@@ -546,6 +546,14 @@ RAID 10 anbefales til program- eller databaselagring. Du mister halvdelen af den
         <source>%1 answers again, and it does not show all of the changes. Look at its spare disks and try again.</source>
         <translation>%1 svarer igen, men det viser ikke alle ændringerne. Se dets reservediske, og prøv igen.</translation>
     </message>
+    <message>
+        <source>%1 answers again, and it shows the new setting.</source>
+        <translation>%1 svarer igen, og det viser den nye indstilling.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows the setting it had. Please try again.</source>
+        <translation>%1 svarer igen, og det viser stadig den indstilling, det havde. Prøv igen.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceNaming</name>

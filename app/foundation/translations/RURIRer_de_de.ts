@@ -546,6 +546,14 @@ RAID 10 wird für Anwendungs- und Datenbankspeicher empfohlen. Sie verlieren die
         <source>%1 answers again, and it does not show all of the changes. Look at its spare disks and try again.</source>
         <translation>%1 antwortet wieder, zeigt aber nicht alle Änderungen. Sehen Sie sich seine Ersatzlaufwerke an und versuchen Sie es erneut.</translation>
     </message>
+    <message>
+        <source>%1 answers again, and it shows the new setting.</source>
+        <translation>%1 antwortet wieder und zeigt die neue Einstellung.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows the setting it had. Please try again.</source>
+        <translation>%1 antwortet wieder und zeigt noch immer die Einstellung, die es hatte. Bitte versuchen Sie es erneut.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceNaming</name>

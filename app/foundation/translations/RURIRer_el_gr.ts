@@ -546,6 +546,14 @@ RAID 10 is recommended for application or database storage. You will lose half o
         <source>%1 answers again, and it does not show all of the changes. Look at its spare disks and try again.</source>
         <translation>Το %1 απαντά ξανά, αλλά δεν δείχνει όλες τις αλλαγές. Ελέγξτε τους εφεδρικούς δίσκους του και δοκιμάστε ξανά.</translation>
     </message>
+    <message>
+        <source>%1 answers again, and it shows the new setting.</source>
+        <translation>Το %1 απαντά ξανά και δείχνει τη νέα ρύθμιση.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows the setting it had. Please try again.</source>
+        <translation>Το %1 απαντά ξανά και εξακολουθεί να δείχνει τη ρύθμιση που είχε. Δοκιμάστε ξανά.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceNaming</name>

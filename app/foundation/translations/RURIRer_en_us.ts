@@ -546,6 +546,14 @@ RAID 10 is recommended for application or database storage. You will lose half o
         <source>%1 answers again, and it does not show all of the changes. Look at its spare disks and try again.</source>
         <translation>%1 answers again, and it does not show all of the changes. Look at its spare disks and try again.</translation>
     </message>
+    <message>
+        <source>%1 answers again, and it shows the new setting.</source>
+        <translation>%1 answers again, and it shows the new setting.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows the setting it had. Please try again.</source>
+        <translation>%1 answers again, and it still shows the setting it had. Please try again.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceNaming</name>

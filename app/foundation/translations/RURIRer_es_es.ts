@@ -546,6 +546,14 @@ RAID 10 se recomienda para aplicaciones o bases de datos. Pierde la mitad del es
         <source>%1 answers again, and it does not show all of the changes. Look at its spare disks and try again.</source>
         <translation>%1 vuelve a responder, pero no muestra todos los cambios. Revise sus discos de reserva e inténtelo de nuevo.</translation>
     </message>
+    <message>
+        <source>%1 answers again, and it shows the new setting.</source>
+        <translation>%1 vuelve a responder y muestra el ajuste nuevo.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows the setting it had. Please try again.</source>
+        <translation>%1 vuelve a responder y sigue mostrando el ajuste que tenía. Inténtelo de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceNaming</name>

@@ -546,6 +546,14 @@ RAID 10:tä suositellaan sovellusten ja tietokantojen tallennukseen. Menetät pu
         <source>%1 answers again, and it does not show all of the changes. Look at its spare disks and try again.</source>
         <translation>%1 vastaa taas, mutta se ei näytä kaikkia muutoksia. Tarkista sen varalevyt ja yritä uudelleen.</translation>
     </message>
+    <message>
+        <source>%1 answers again, and it shows the new setting.</source>
+        <translation>%1 vastaa taas, ja se näyttää uuden asetuksen.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows the setting it had. Please try again.</source>
+        <translation>%1 vastaa taas, ja se näyttää yhä aiemman asetuksensa. Yritä uudelleen.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceNaming</name>

@@ -546,6 +546,14 @@ Le RAID 10 est recommandé pour le stockage d&apos;applications ou de bases de d
         <source>%1 answers again, and it does not show all of the changes. Look at its spare disks and try again.</source>
         <translation>%1 répond de nouveau, mais n&apos;affiche pas toutes les modifications. Vérifiez ses disques de secours et réessayez.</translation>
     </message>
+    <message>
+        <source>%1 answers again, and it shows the new setting.</source>
+        <translation>%1 répond de nouveau et affiche le nouveau réglage.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows the setting it had. Please try again.</source>
+        <translation>%1 répond de nouveau et affiche toujours le réglage qu&apos;il avait. Veuillez réessayer.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceNaming</name>

@@ -545,6 +545,14 @@ A RAID 10 alkalmazás- vagy adatbázis-tároláshoz ajánlott. A teljes tárhely
         <source>%1 answers again, and it does not show all of the changes. Look at its spare disks and try again.</source>
         <translation>A(z) %1 újra válaszol, de nem mutatja az összes módosítást. Nézze meg a tartaléklemezeit, és próbálja újra.</translation>
     </message>
+    <message>
+        <source>%1 answers again, and it shows the new setting.</source>
+        <translation>A(z) %1 újra válaszol, és az új beállítást mutatja.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows the setting it had. Please try again.</source>
+        <translation>A(z) %1 újra válaszol, és továbbra is a korábbi beállítását mutatja. Próbálja újra.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceNaming</name>

@@ -546,6 +546,14 @@ RAID 10 è consigliato per applicazioni e database. Si perde metà dello spazio 
         <source>%1 answers again, and it does not show all of the changes. Look at its spare disks and try again.</source>
         <translation>%1 risponde di nuovo, ma non mostra tutte le modifiche. Controllare i suoi dischi di riserva e riprovare.</translation>
     </message>
+    <message>
+        <source>%1 answers again, and it shows the new setting.</source>
+        <translation>%1 risponde di nuovo e mostra la nuova impostazione.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows the setting it had. Please try again.</source>
+        <translation>%1 risponde di nuovo e mostra ancora l&apos;impostazione che aveva. Riprovare.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceNaming</name>

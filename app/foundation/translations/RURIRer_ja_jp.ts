@@ -545,6 +545,14 @@ RAID 10 はアプリケーションやデータベースのストレージに推
         <source>%1 answers again, and it does not show all of the changes. Look at its spare disks and try again.</source>
         <translation>%1 は再び応答していますが、一部の変更が表示されていません。スペアディスクを確認して、もう一度お試しください。</translation>
     </message>
+    <message>
+        <source>%1 answers again, and it shows the new setting.</source>
+        <translation>%1 が再び応答し、新しい設定が表示されています。</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows the setting it had. Please try again.</source>
+        <translation>%1 は再び応答していますが、以前の設定のままです。もう一度お試しください。</translation>
+    </message>
 </context>
 <context>
     <name>DeviceNaming</name>

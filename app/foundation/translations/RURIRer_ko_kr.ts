@@ -545,6 +545,14 @@ RAID 10은 애플리케이션 또는 데이터베이스 스토리지용으로 �
         <source>%1 answers again, and it does not show all of the changes. Look at its spare disks and try again.</source>
         <translation>%1이(가) 다시 응답하지만 일부 변경 사항이 표시되지 않습니다. 예비 디스크를 확인하고 다시 시도하십시오.</translation>
     </message>
+    <message>
+        <source>%1 answers again, and it shows the new setting.</source>
+        <translation>%1이(가) 다시 응답하며 새 설정이 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows the setting it had. Please try again.</source>
+        <translation>%1이(가) 다시 응답하지만 여전히 이전 설정이 표시됩니다. 다시 시도하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceNaming</name>

@@ -546,6 +546,14 @@ RAID 10 anbefales for program- eller databaselagring. Du mister halvparten av de
         <source>%1 answers again, and it does not show all of the changes. Look at its spare disks and try again.</source>
         <translation>%1 svarer igjen, men den viser ikke alle endringene. Se på reservediskene og prøv igjen.</translation>
     </message>
+    <message>
+        <source>%1 answers again, and it shows the new setting.</source>
+        <translation>%1 svarer igjen, og den viser den nye innstillingen.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows the setting it had. Please try again.</source>
+        <translation>%1 svarer igjen, og den viser fortsatt innstillingen den hadde. Prøv igjen.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceNaming</name>

@@ -546,6 +546,14 @@ RAID 10 wordt aanbevolen voor opslag van toepassingen of databases. U levert de 
         <source>%1 answers again, and it does not show all of the changes. Look at its spare disks and try again.</source>
         <translation>%1 antwoordt weer, maar toont niet alle wijzigingen. Bekijk de reserveschijven en probeer het opnieuw.</translation>
     </message>
+    <message>
+        <source>%1 answers again, and it shows the new setting.</source>
+        <translation>%1 antwoordt weer en toont de nieuwe instelling.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows the setting it had. Please try again.</source>
+        <translation>%1 antwoordt weer en toont nog steeds de instelling die het had. Probeer het opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceNaming</name>

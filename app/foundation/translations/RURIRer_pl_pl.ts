@@ -547,6 +547,14 @@ RAID 10 jest zalecany dla aplikacji i baz danych. Tracisz połowę całkowitej p
         <source>%1 answers again, and it does not show all of the changes. Look at its spare disks and try again.</source>
         <translation>Obudowa %1 znów odpowiada, ale nie pokazuje wszystkich zmian. Sprawdź jej dyski zapasowe i spróbuj ponownie.</translation>
     </message>
+    <message>
+        <source>%1 answers again, and it shows the new setting.</source>
+        <translation>Obudowa %1 znów odpowiada i pokazuje nowe ustawienie.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows the setting it had. Please try again.</source>
+        <translation>Obudowa %1 znów odpowiada i nadal pokazuje ustawienie, które miała. Spróbuj ponownie.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceNaming</name>

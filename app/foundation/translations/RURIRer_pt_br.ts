@@ -546,6 +546,14 @@ RAID 10 é recomendado para aplicativos ou bancos de dados. Você perde metade d
         <source>%1 answers again, and it does not show all of the changes. Look at its spare disks and try again.</source>
         <translation>%1 responde novamente, mas não mostra todas as alterações. Verifique os discos reserva dele e tente novamente.</translation>
     </message>
+    <message>
+        <source>%1 answers again, and it shows the new setting.</source>
+        <translation>%1 responde novamente e mostra a nova configuração.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows the setting it had. Please try again.</source>
+        <translation>%1 responde novamente e ainda mostra a configuração que tinha. Tente novamente.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceNaming</name>

@@ -547,6 +547,14 @@ RAID 10 este recomandat pentru stocarea aplicațiilor sau bazelor de date. Pierd
         <source>%1 answers again, and it does not show all of the changes. Look at its spare disks and try again.</source>
         <translation>%1 răspunde din nou, dar nu arată toate modificările. Verificați discurile ei de rezervă și încercați din nou.</translation>
     </message>
+    <message>
+        <source>%1 answers again, and it shows the new setting.</source>
+        <translation>%1 răspunde din nou și arată noua setare.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows the setting it had. Please try again.</source>
+        <translation>%1 răspunde din nou și arată în continuare setarea pe care o avea. Încercați din nou.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceNaming</name>

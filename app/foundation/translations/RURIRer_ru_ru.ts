@@ -547,6 +547,14 @@ RAID 10 рекомендуется для приложений и баз дан�
         <source>%1 answers again, and it does not show all of the changes. Look at its spare disks and try again.</source>
         <translation>%1 снова отвечает, но показывает не все изменения. Проверьте его резервные диски и повторите попытку.</translation>
     </message>
+    <message>
+        <source>%1 answers again, and it shows the new setting.</source>
+        <translation>%1 снова отвечает и показывает новую настройку.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows the setting it had. Please try again.</source>
+        <translation>%1 снова отвечает, но по-прежнему показывает прежнюю настройку. Повторите попытку.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceNaming</name>

@@ -546,6 +546,14 @@ RAID 10 rekommenderas för program- eller databaslagring. Du förlorar halva lag
         <source>%1 answers again, and it does not show all of the changes. Look at its spare disks and try again.</source>
         <translation>%1 svarar igen men visar inte alla ändringar. Titta på dess reservdiskar och försök igen.</translation>
     </message>
+    <message>
+        <source>%1 answers again, and it shows the new setting.</source>
+        <translation>%1 svarar igen och visar den nya inställningen.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows the setting it had. Please try again.</source>
+        <translation>%1 svarar igen och visar fortfarande den inställning den hade. Försök igen.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceNaming</name>

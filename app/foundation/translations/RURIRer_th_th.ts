@@ -545,6 +545,14 @@ RAID 10 is recommended for application or database storage. You will lose half o
         <source>%1 answers again, and it does not show all of the changes. Look at its spare disks and try again.</source>
         <translation>%1 ตอบกลับอีกครั้งแล้ว แต่ไม่ได้แสดงการเปลี่ยนแปลงทั้งหมด โปรดตรวจสอบดิสก์สำรองของตัวเครื่องแล้วลองอีกครั้ง</translation>
     </message>
+    <message>
+        <source>%1 answers again, and it shows the new setting.</source>
+        <translation>%1 ตอบกลับอีกครั้งแล้ว และแสดงการตั้งค่าใหม่</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows the setting it had. Please try again.</source>
+        <translation>%1 ตอบกลับอีกครั้งแล้ว แต่ยังคงแสดงการตั้งค่าเดิม โปรดลองอีกครั้ง</translation>
+    </message>
 </context>
 <context>
     <name>DeviceNaming</name>

@@ -545,6 +545,14 @@ RAID 10 uygulama veya veritabanı depolaması için önerilir. Yüksek arıza ko
         <source>%1 answers again, and it does not show all of the changes. Look at its spare disks and try again.</source>
         <translation>%1 kasası yeniden yanıt veriyor ancak değişikliklerin hepsini göstermiyor. Yedek disklerine bakın ve yeniden deneyin.</translation>
     </message>
+    <message>
+        <source>%1 answers again, and it shows the new setting.</source>
+        <translation>%1 kasası yeniden yanıt veriyor ve yeni ayarı gösteriyor.</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows the setting it had. Please try again.</source>
+        <translation>%1 kasası yeniden yanıt veriyor ancak hâlâ önceki ayarını gösteriyor. Lütfen yeniden deneyin.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceNaming</name>

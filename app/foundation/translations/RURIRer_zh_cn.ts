@@ -545,6 +545,14 @@ RAID 10 is recommended for application or database storage. You will lose half o
         <source>%1 answers again, and it does not show all of the changes. Look at its spare disks and try again.</source>
         <translation>%1 已重新响应，但未显示全部更改。请查看其备用磁盘并重试。</translation>
     </message>
+    <message>
+        <source>%1 answers again, and it shows the new setting.</source>
+        <translation>%1 已重新响应，显示新的设置。</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows the setting it had. Please try again.</source>
+        <translation>%1 已重新响应，但仍显示原来的设置。请重试。</translation>
+    </message>
 </context>
 <context>
     <name>DeviceNaming</name>

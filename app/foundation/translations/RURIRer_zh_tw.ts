@@ -545,6 +545,14 @@ RAID 10 is recommended for application or database storage. You will lose half o
         <source>%1 answers again, and it does not show all of the changes. Look at its spare disks and try again.</source>
         <translation>%1 已重新回應，但未顯示全部變更。請查看其備用磁碟並再試一次。</translation>
     </message>
+    <message>
+        <source>%1 answers again, and it shows the new setting.</source>
+        <translation>%1 已重新回應，顯示新的設定。</translation>
+    </message>
+    <message>
+        <source>%1 answers again, and it still shows the setting it had. Please try again.</source>
+        <translation>%1 已重新回應，但仍顯示原來的設定。請再試一次。</translation>
+    </message>
 </context>
 <context>
     <name>DeviceNaming</name>

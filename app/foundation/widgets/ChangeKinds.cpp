@@ -260,10 +260,14 @@ public:
     {
     }
     bool changesGroups() const override { return true; }
-    void rowsOf(const CutChange &change, const ChangeOutcome &outcome, Hidden,
+    void rowsOf(const CutChange &change, const ChangeOutcome &outcome, Hidden hidden,
                 ChangeRows &rows) const override
     {
         if (!outcome.isMade())
+            return;
+        // Sent by this run: a pass that saw it run and end told it whole already.
+        const bool sentHere = hidden == Hidden::AnswerAwaited;
+        if (sentHere && !rows.takeOverSentTask(change.target))
             return;
         // Its start is logged by a pass that sees the group run it, in this run or the one cut: once, and no
         // pass of this run logs it again.
@@ -272,7 +276,8 @@ public:
             if (RuriRer::isTaskStatus(outcome.group.status))
                 rows.taskStartLogged(outcome.groupSlot);
         }
-        rows.handOverTask(change.target, codes().first(), change.poolBytesBefore);
+        if (!sentHere)
+            rows.handOverTask(change.target, codes().first(), change.poolBytesBefore);
     }
     void rowsOnceConcluded(const CutChange &change, const ChangeOutcome &outcome,
                            ChangeRows &rows) const override
@@ -419,6 +424,7 @@ public:
     {
     }
     bool asksEnclosure() const override { return true; }
+    bool followsLostAnswer() const override { return true; }
     ChangeOutcome judge(const CutChange &change, EnclosureReader &enclosure) const override
     {
         ChangeOutcome outcome;
@@ -444,9 +450,15 @@ public:
 
 protected:
     virtual bool same(const QByteArray &now, const QByteArray &asked) const { return now == asked; }
-    ChangeNotice told(const CutChange &change, const ChangeOutcome &outcome, Hidden) const override
+    ChangeNotice told(const CutChange &change, const ChangeOutcome &outcome, Hidden hidden) const override
     {
-        return noticeOf(m_words.of(outcome.isMade()).arg(named(change.name)), outcome.isMade());
+        static const Words answeredAgain {
+            QT_TRANSLATE_NOOP("CutChange", "%1 answers again, and it shows the new setting."),
+            QT_TRANSLATE_NOOP("CutChange",
+                              "%1 answers again, and it still shows the setting it had. Please try again."),
+        };
+        return noticeOf(wordsFor(hidden, m_words, answeredAgain).of(outcome.isMade()).arg(named(change.name)),
+                        outcome.isMade());
     }
 
 private:

@@ -69,6 +69,9 @@ public:
     /// already or not: it logs the end of the task begun by @p startCode and grows the volume by what the
     /// pool grew from @p poolBytesBefore.
     virtual void handOverTask(const QString &serial, int startCode, quint64 poolBytesBefore) = 0;
+    /// The task this run sent to the group @p serial, its answer lost, is made: true where its end is not
+    /// told yet, and the library ends it then (CZELKRaidAPI::takeOverSentGroupTask).
+    virtual bool takeOverSentTask(const QString &serial) = 0;
 };
 
 /**

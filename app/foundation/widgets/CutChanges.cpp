@@ -8,6 +8,7 @@
 
 #include <QMap>
 #include <QMutex>
+#include <QSet>
 #include <QUuid>
 #include <QVariantMap>
 
@@ -52,7 +53,9 @@ bool isUnderWayHere(const QVariant &stored)
 /// @p change under way with @p ticket, as this run keeps it on disk.
 QVariant underWayEntry(const CutChange &change, int ticket)
 {
-    QVariantMap map = change.toVariant().toMap();
+    CutChange sent = change;
+    sent.sentAs = CutChanges::sentAs(ticket);
+    QVariantMap map = sent.toVariant().toMap();
     map.insert(kRunField, thisRun());
     map.insert(kTicketField, ticket);
     return map;
@@ -192,6 +195,7 @@ QVariant CutChange::toVariant() const
     map.insert(QStringLiteral("numbers"), numbers);
     map.insert(QStringLiteral("poolBefore"), QString::number(poolBytesBefore));
     map.insert(QStringLiteral("concluded"), concluded);
+    map.insert(QStringLiteral("sentAs"), sentAs);
     return map;
 }
 
@@ -217,6 +221,7 @@ CutChange CutChange::fromVariant(const QVariant &value, bool *ok)
     // Earlier versions kept none of these.
     change.poolBytesBefore = map.value(QStringLiteral("poolBefore")).toULongLong();
     change.concluded = map.value(QStringLiteral("concluded")).toBool();
+    change.sentAs = map.value(QStringLiteral("sentAs")).toString();
     const QVariantMap numbers = map.value(QStringLiteral("numbers")).toMap();
     for (auto number = numbers.cbegin(); number != numbers.cend(); ++number)
         change.groupNumbers.insert(number.key(), number.value().toInt());
@@ -232,6 +237,11 @@ int CutChanges::begin(const CutChange &change)
     if (!underWayNoted)
         storeUnderWay(earlierUnderWay());
     return lastTicket;
+}
+
+QString CutChanges::sentAs(int ticket)
+{
+    return ticket == 0 ? QString() : thisRun() + QLatin1Char('/') + QString::number(ticket);
 }
 
 void CutChanges::end(int ticket)
@@ -305,19 +315,34 @@ QList<CutChange> CutChanges::take()
             changes << change;
         }
     }
-    QVariantList judged = settings->value(kCutChangesKey).toList();
+    // One change once, wherever it was kept: a run that handed it over for a later look (its exit, or a kill
+    // before it stopped being under way) leaves it under both keys.
+    QSet<QString> sent;
+    QVariantList judged;
+    const auto once = [&sent, &judged](const QVariant &value) {
+        const QString key = CutChange::fromVariant(value).sentAs;
+        if (!key.isEmpty() && sent.contains(key))
+            return false;
+        sent.insert(key);
+        judged << value;
+        return true;
+    };
+    bool merged = false;
+    for (const QVariant &value : settings->value(kCutChangesKey).toList())
+        merged = !once(value) || merged;
     // Those left under way by an earlier run (one killed or cut by a power loss, or one that ended), as they
     // were sent; none still under way in this one. They join the others on disk in one write.
     QMutexLocker lock(&underWayMutex);
     const QVariantList underWay = settings->value(kUnderWayKey).toList();
     for (const QVariant &value : underWay) {
         if (!isUnderWayHere(value))
-            judged << value;
+            once(value);
     }
     underWayNoted = false;
-    if (!underWay.isEmpty()) {
+    if (!underWay.isEmpty() || merged) {
         settings->setValue(kCutChangesKey, judged);
-        storeUnderWay({});
+        if (!underWay.isEmpty())
+            storeUnderWay({});
     }
     for (const QVariant &value : qAsConst(judged)) {
         bool ok = false;

@@ -64,6 +64,9 @@ struct CutChange
     /// RaidRemoval: the number the window named each group removed by (by its serial) as it was sent, so
     /// that its rows name it so however late they come.
     QMap<QString, int> groupNumbers;
+    /// The run and ticket it was sent under (CutChanges::sentAs()): one change however many places keep it,
+    /// told once. Empty for one sent under none, or kept by an earlier version.
+    QString sentAs;
 
     /// One disk's spare change as the event row that logs it made: 38 or 39 an enclosure spare set or unset,
     /// 42 or 43 a dedicated spare of the group in RAID slot @p raidSlot set or unset.
@@ -118,6 +121,8 @@ class CutChanges
 public:
     /// @p change is sent; it is under way until end(). Returns its ticket.
     static int begin(const CutChange &change);
+    /// What a change sent under @p ticket in this run is known by wherever it is kept (CutChange::sentAs).
+    static QString sentAs(int ticket);
     /// The change of @p ticket was told (or never sent).
     static void end(int ticket);
     /// The exit: notes each change still under way for the next start, once (later calls note nothing
@@ -128,8 +133,9 @@ public:
     static void amend(int ticket, const CutChange &change);
     /// Notes @p change for the next start.
     static void note(const CutChange &change);
-    /// The next start: the changes earlier runs left, taken over by this one. They stay on disk until
-    /// told (keep()), those left under way with the others.
+    /// The next start: the changes earlier runs left, taken over by this one, each once (by
+    /// CutChange::sentAs, the one kept for a later look before the one left under way). They stay on disk
+    /// until told (keep()), those left under way with the others.
     static QList<CutChange> take();
     /// The changes taken that are not told yet (not read from their enclosures, or their boxes not shown):
     /// noted in place of those kept before, for a later look in this run or the next.

@@ -130,6 +130,13 @@ public:
     {
         written << QStringLiteral("hand over %1 %2 %3").arg(serial).arg(startCode).arg(poolBytesBefore);
     }
+    /// Whether the task this run sent is not ended yet.
+    bool sentTaskNoted = true;
+    bool takeOverSentTask(const QString &serial) override
+    {
+        written << QStringLiteral("take over %1").arg(serial);
+        return sentTaskNoted;
+    }
 };
 
 CutChange::Shown judged(const CutChange &change, EnclosureReader &enclosure)
@@ -273,8 +280,10 @@ private slots:
         const bool ofGroup = kind == CutChange::Kind::ResyncPriority || kind == CutChange::Kind::Expansion
             || kind == CutChange::Kind::Migration || kind == CutChange::Kind::OverProvisioning;
         QCOMPARE(outcome.groupSlot, ofGroup && edit != 2 ? 2 : -1);
-        // A lost answer is followed only where the record and name alone show it.
-        QCOMPARE(ChangeKind::of(kind).followsLostAnswer(), ofGroup || kind == CutChange::Kind::Rename);
+        // A lost answer is followed where the record and name show it, or the option asked again.
+        const bool option = kind >= CutChange::Kind::AudioAlert;
+        QCOMPARE(ChangeKind::of(kind).followsLostAnswer(),
+                 ofGroup || option || kind == CutChange::Kind::Rename);
     }
 
     // An option's change, judged by the setting its enclosure reports at the next start: the one asked for,
@@ -593,6 +602,47 @@ private slots:
         }
     }
 
+    // An expansion or migration this run sent, its answer lost and then read made, takes over the task noted
+    // as it was sent: its start is logged unless a pass that saw it run logged it, and nothing at all where a
+    // pass told its end already (its start with it); the library ends it, so it is not handed over again.
+    void taskSentHereIsTakenOver_data()
+    {
+        QTest::addColumn<CutChange::Kind>("kind");
+        QTest::addColumn<int>("newest"); ///< the newest of the change's rows in the log
+        QTest::addColumn<bool>("noted"); ///< no pass told its end yet
+        QTest::addColumn<QStringList>("rows");
+        using K = CutChange::Kind;
+        const QString takenOver = QStringLiteral("take over RAID-7");
+        QTest::newRow("expansion, not seen")
+            << K::Expansion << 0 << true
+            << QStringList { takenOver, QStringLiteral("87 2 0"), QStringLiteral("task 2") };
+        QTest::newRow("expansion, seen running") << K::Expansion << 87 << true << QStringList { takenOver };
+        QTest::newRow("expansion, its end told") << K::Expansion << 85 << false << QStringList { takenOver };
+        QTest::newRow("migration, not seen")
+            << K::Migration << 81 << true
+            << QStringList { takenOver, QStringLiteral("83 2 6"), QStringLiteral("task 2") };
+    }
+    void taskSentHereIsTakenOver()
+    {
+        QFETCH(CutChange::Kind, kind);
+        QFETCH(int, newest);
+        QFETCH(bool, noted);
+        QFETCH(QStringList, rows);
+        CutChange change = changeOf(kind, kSerial, int(RURIRER_RAIDTYPE_RAID6));
+        change.poolBytesBefore = 3000592982016;
+        ChangeOutcome outcome;
+        outcome.shown = CutChange::Shown::Made;
+        outcome.groupSlot = 2;
+        outcome.group = recordWithGroup()->raidPorts[2];
+        outcome.group.raidType = RURIRER_RAIDTYPE_RAID6;
+        outcome.group.status = RURIRER_RAIDSTATUS_EXPANDING;
+        FakeRows written;
+        written.newest = newest;
+        written.sentTaskNoted = noted;
+        ChangeKind::of(kind).writeRows(change, outcome, ChangeKind::Hidden::AnswerAwaited, written);
+        QCOMPARE(written.written, rows);
+    }
+
     // A change a start concluded before it was cut writes none of its rows again at the next: an expansion
     // or migration whose end is not logged yet is only handed to the library again.
     void concludedChangeWritesNoRowsAgain_data()
@@ -903,6 +953,60 @@ private slots:
         QCOMPARE(untold.first().name, QStringLiteral("KV-516CT #1"));
         CutChanges::keep({});
         QVERIFY(CutChanges::take().isEmpty());
+    }
+
+    // A change handed over for a later look while still under way (the exit began, or a kill came before it
+    // stopped being under way) is kept under both keys, and twice where a run kept it again: the next start
+    // takes it once, by the run and ticket it was sent under; other changes, and those of earlier versions
+    // that name no ticket, each once as kept.
+    void changeKeptUnderBothKeysIsTakenOnce_data()
+    {
+        QTest::addColumn<QString>("handedOverAs"); ///< the one the window kept for a later look is sent as
+        QTest::addColumn<int>("copies"); ///< kept for a later look so often
+        QTest::addColumn<int>("taken");
+        QTest::newRow("the same change") << QStringLiteral("a run killed/3") << 1 << 1;
+        QTest::newRow("the same change, kept twice") << QStringLiteral("a run killed/3") << 2 << 1;
+        QTest::newRow("another ticket") << QStringLiteral("a run killed/4") << 1 << 2;
+        QTest::newRow("no ticket") << QString() << 1 << 2;
+    }
+    void changeKeptUnderBothKeysIsTakenOnce()
+    {
+        QFETCH(QString, handedOverAs);
+        QFETCH(int, copies);
+        QFETCH(int, taken);
+        RuriRerSettingsBase *settings = RuriRerSettings::getInstance();
+        CutChange change = changeOf(CutChange::Kind::Expansion, kSerial, 0);
+        QVariantMap underWay = change.toVariant().toMap();
+        underWay.insert(QStringLiteral("run"), QStringLiteral("a run killed"));
+        underWay.insert(QStringLiteral("ticket"), 3);
+        underWay.insert(QStringLiteral("sentAs"), QStringLiteral("a run killed/3"));
+        settings->setValue(QStringLiteral("ChangesUnderWay"), QVariantList { underWay });
+        change.sentAs = handedOverAs;
+        QVariantList kept;
+        for (int i = 0; i < copies; ++i)
+            kept << change.toVariant();
+        settings->setValue(QStringLiteral("CutChanges"), kept);
+
+        QCOMPARE(CutChanges::take().size(), taken);
+        // As many on disk, for a start cut before it told them.
+        QCOMPARE(onDisk(QStringLiteral("CutChanges")).size(), taken);
+        QVERIFY(onDisk(QStringLiteral("ChangesUnderWay")).isEmpty());
+        QCOMPARE(CutChanges::take().size(), taken);
+    }
+
+    // A change sent under a ticket is kept under it on disk, also once amended, and known so wherever it is
+    // kept.
+    void changeUnderWayIsKnownByItsTicket()
+    {
+        const ChangeUnderWay underWay(changeOf(CutChange::Kind::Rename, QStringLiteral("Desk-B"), 0));
+        CutChanges::amend(underWay.ticket(), changeOf(CutChange::Kind::Rename, QStringLiteral("Desk-C"), 0));
+        const QVariantList kept = onDisk(QStringLiteral("ChangesUnderWay"));
+        QCOMPARE(kept.size(), 1);
+        const CutChange sent = CutChange::fromVariant(kept.first());
+        QCOMPARE(sent.target, QStringLiteral("Desk-C"));
+        QVERIFY(!sent.sentAs.isEmpty());
+        QCOMPARE(sent.sentAs, CutChanges::sentAs(underWay.ticket()));
+        QVERIFY(CutChanges::sentAs(underWay.ticket() + 1) != sent.sentAs);
     }
 };
 

@@ -2,7 +2,9 @@
 
 #include "CreateRAID.h"
 #include "DiskComboBox.h"
+#include "EnclosureSim.h"
 #include "JourneyApp.h"
+#include "LoopbackController.h"
 #include "MainPage.h"
 #include "PushButton.h"
 #include "RaidConfigPage.h"
@@ -171,6 +173,22 @@ bool chooseAddedDisks(UpgradeRaid *upgrade, const QList<int> &ports)
         last->selectButton()->click();
     selector->hidePopup();
     return all;
+}
+
+PoolBytes PoolBytes::of(LoopbackController &enclosure)
+{
+    PoolBytes bytes;
+    enclosure.sim()->withState([&bytes](EnclosureSimulation::EnclosureSim &sim) {
+        bytes.pool = sim.storage.poolCapacityBytes(sim.storage.pools.first());
+        bytes.volume = sim.storage.luns.first().bytes;
+    });
+    return bytes;
+}
+
+bool PoolBytes::grewFrom(const PoolBytes &before) const
+{
+    constexpr quint64 GiB = quint64(1) << 30;
+    return pool > before.pool && volume == before.volume + (pool - before.pool) / GiB * GiB;
 }
 
 QString capacityFigure(const QString &cell)

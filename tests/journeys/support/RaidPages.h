@@ -16,6 +16,7 @@ class UpgradeRaid;
 namespace halvdesk::test {
 
 class JourneyApp;
+class LoopbackController;
 
 /// The text a table cell shows, without its markup; an elided label's whole text (its tool tip).
 QString shownCellText(QTableWidget *table, int row, int column);
@@ -44,6 +45,18 @@ bool chooseGroup(CreateRAID *create, int level, const QList<int> &ports);
 QStringList chooseMembersNotingCapacities(CreateRAID *create, const QList<int> &ports);
 /// Answers the creation dialog: @p level over @p ports, every confirmation with Yes.
 DialogAnswerer::Answer createGroup(JourneyApp &app, int level, const QList<int> &ports);
+/// What the enclosure's first pool and its volume hold, in bytes.
+struct PoolBytes
+{
+    quint64 pool = 0;
+    quint64 volume = 0;
+
+    static PoolBytes of(LoopbackController &enclosure);
+    /// Whether the pool grew since @p before and the volume took what it grew by, in whole GiB as volumes
+    /// are sized.
+    bool grewFrom(const PoolBytes &before) const;
+};
+
 /// The capacity figure ("981.40 GB") at the end of a RAID page's Capacity cell; empty when there is none.
 QString capacityFigure(const QString &cell);
 

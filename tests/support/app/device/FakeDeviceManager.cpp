@@ -547,6 +547,9 @@ bool FakeDeviceManager::scrubbingRAID(unsigned char raidIndex, bool start, bool 
 bool FakeDeviceManager::checkIsAlive(int milliseconds)
 {
     m_enclosure->record(QStringLiteral("checkIsAlive(%1)").arg(milliseconds));
+    if (m_enclosure->silentLooks.fetch_sub(1) > 0)
+        return false;
+    m_enclosure->silentLooks.store(0);
     return m_enclosure->alive.load();
 }
 

@@ -52,6 +52,8 @@ public:
 
     // What the enclosure answers.
     std::atomic<bool> alive { true };
+    /// Looks (checkIsAlive) answered as not alive before alive is answered again: a link cut a while.
+    std::atomic<int> silentLooks { 0 };
     std::atomic<bool> answer { true }; ///< the result of routed bool operations
     /// A controller enclosure's record is registered under the address it answered at, as the back end does;
     /// false keeps the address its snapshot holds (none, for a record that names no address).
