@@ -191,15 +191,18 @@ int CZELKRaidAPI::initializeAllControllerInfo()
         addresses = m_addresses;
     }
     // An enclosure that went unanswered is asked as the poller's pass would ask it: a registration waits
-    // for it no longer than a pass does.
-    for (const auto &[id, entry] : entryRefs()) {
+    // for it no longer than a pass does. One that answers goes on with its registration's session.
+    QList<QPair<QString, EntryRef>> registered = entryRefs();
+    for (const auto &[id, entry] : registered) {
         const LookWatch::Admission admission = m_looks.admit(id);
-        if (admission == LookWatch::Admission::Ask)
-            continue;
         QMutexLocker data(&m_dataMutex);
         const auto at
             = addresses.find(RuriRer::textOf(entry->info->ipAddress, sizeof entry->info->ipAddress));
-        if (at != addresses.end())
+        if (at == addresses.end())
+            continue;
+        if (admission == LookWatch::Admission::Ask)
+            at->registered = entry->manager;
+        else
             at->aliveCheck = admission == LookWatch::Admission::Probe ? CTDEVICEINFO::AliveCheck::Probe
                                                                       : CTDEVICEINFO::AliveCheck::Skip;
     }
@@ -212,6 +215,8 @@ int CZELKRaidAPI::initializeAllControllerInfo()
         controllers = controller->initAllController(fresh, addresses);
         refused = controller->signInRefused();
     }
+    // The entries replaced are retired once the swap below lets go of them.
+    registered.clear();
     {
         // The verdict of each address asked now replaces its last one; an address not asked (its
         // discovery is running again) keeps its last answer.
