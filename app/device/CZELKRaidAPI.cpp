@@ -182,6 +182,9 @@ int CZELKRaidAPI::initializeAllControllerInfo()
     // about the address meanwhile.
     const QMap<QString, CTDEVICEINFO> reprobed = reprobeLostControllerEnclosures();
     QMap<QString, CTDEVICEINFO> addresses;
+    // Those dropped by discovery and listed again already were away; one still unlisted is missed by this
+    // rebuild, and one dropped from now on is the next rebuild's.
+    QSet<QString> dropped;
     {
         RegistryWriteLocker lock(this);
         for (auto it = reprobed.cbegin(); it != reprobed.cend(); ++it) {
@@ -189,6 +192,12 @@ int CZELKRaidAPI::initializeAllControllerInfo()
                 m_addresses.insert(it.key(), it.value());
         }
         addresses = m_addresses;
+        QMutexLocker data(&m_dataMutex);
+        for (auto it = m_droppedByDiscovery.cbegin(); it != m_droppedByDiscovery.cend(); ++it) {
+            if (addresses.contains(it.value()))
+                dropped.insert(it.key());
+        }
+        m_droppedByDiscovery.clear();
     }
     // An enclosure that went unanswered is asked as the poller's pass would ask it: a registration waits
     // for it no longer than a pass does. One that answers goes on with its registration's session.
@@ -280,16 +289,20 @@ int CZELKRaidAPI::initializeAllControllerInfo()
     {
         RegistryWriteLocker lock(this);
         m_registry.swap(registry);
+        // One back on its link already arrives anew.
+        for (const QString &id : qAsConst(dropped))
+            m_arrivals.remove(id);
         noteArrivals();
     }
     // A controller enclosure registered before and missed now was away, even when the next rebuild finds it
-    // again before the window reads the registry; so was one whose serial another device (another MAC)
-    // answers with now: the window sees the one leave and the other arrive.
+    // again before the window reads the registry; so was one whose address discovery dropped meanwhile, and
+    // one whose serial another device (another MAC) answers with now: the window sees the one leave and the
+    // other arrive.
     for (auto it = registry.cbegin(); it != registry.cend(); ++it) {
         if (!*it || !(*it)->info || (*it)->info->controllerType != RURIRER_CONTROLLERTYPE_CONTROLLER)
             continue;
         const auto now = fresh.constFind(it.key());
-        if (now == fresh.cend() || !sameDevice(*(*it)->info, now->info)) {
+        if (now == fresh.cend() || !sameDevice(*(*it)->info, now->info) || dropped.contains(it.key())) {
             QMutexLocker data(&m_dataMutex);
             ++m_timesAway[it.key()];
         }
@@ -384,12 +397,15 @@ void CZELKRaidAPI::updateCTDevIPPortInfo(QMap<QString, CTDEVICEINFO> addresses)
                 gone.append(it.key());
         }
     }
-    // The requests to an enclosure whose address went are cut short.
+    // The requests to an enclosure whose address went are cut short, and it was away, whether or not a
+    // rebuild runs before its link is back.
     for (const auto &[id, entry] : entryRefs()) {
         QString address;
         {
             QMutexLocker data(&m_dataMutex);
             address = RuriRer::textOf(entry->info->ipAddress, sizeof entry->info->ipAddress);
+            if (gone.contains(address) && entry->info->controllerType == RURIRER_CONTROLLERTYPE_CONTROLLER)
+                m_droppedByDiscovery.insert(id, address);
         }
         if (gone.contains(address))
             entry->manager->abort();

@@ -28,6 +28,7 @@
 #include <QMenu>
 
 #include <QMutex>
+#include <QThread>
 
 #include <atomic>
 #include <memory>
@@ -540,6 +541,35 @@ private slots:
                            && !rowsOf(app, *second, before, kConnectedOverBus).isEmpty());
         QCOMPARE(rowsOf(app, *second, before, kDisconnected).size(), 1);
         QCOMPARE(rowsOf(app, *second, before, kConnected).size(), 1);
+
+        // A cut of the second so short that discovery drops its link and finds it again while the poller
+        // waits between two looks, no rebuild in between: told all the same, gone and back.
+        const int beforeShortCut = app.loggedRows().size();
+        auto cutShort = std::make_shared<std::atomic<int>>(0);
+        CZELKRaidAPI *api = app.api();
+        LoopbackController *cut = second.get();
+        app.clock().watchThread(&app.window()->stateMonitor(), [cutShort, cut, api](qint64) {
+            if (cutShort->exchange(1) != 0)
+                return;
+            // Bounded, so that a fault shows as a failed check, not a hang.
+            auto listed = [&](bool is) {
+                for (int i = 0; i < 3000 && api->getCTDevIPPortInfo().contains(cut->address()) != is; ++i)
+                    QThread::msleep(10);
+                return api->getCTDevIPPortInfo().contains(cut->address()) == is;
+            };
+            cut->setPlugged(false);
+            const bool dropped = listed(false);
+            cut->setPlugged(true);
+            *cutShort = dropped && listed(true) ? 2 : 3;
+        });
+        JOURNEY_VERIFY(app, cutShort->load() >= 2);
+        app.clock().watchThread(nullptr, nullptr);
+        QCOMPARE(cutShort->load(), 2);
+        JOURNEY_VERIFY2(app,
+                        !rowsOf(app, *second, beforeShortCut, kDisconnected).isEmpty()
+                            && !rowsOf(app, *second, beforeShortCut, kConnected).isEmpty()
+                            && !rowsOf(app, *second, beforeShortCut, kConnectedOverBus).isEmpty(),
+                        JourneyApp::codesText(app.loggedCodes(beforeShortCut)));
         // The silent one is listed all along, and never told gone; once it answers its probe, its full look
         // resumes and tells it answering again.
         QVERIFY(rowsOf(app, *first, before, kDisconnected).isEmpty());
