@@ -354,10 +354,13 @@ QMap<QString, CTDEVICEINFO> CZELKRaidAPI::reprobeLostControllerEnclosures()
 void CZELKRaidAPI::refillCache(bool systemInfo)
 {
     // The managers are asked without any lock (a controller enclosure answers over HTTP); the
-    // cache is replaced whole once every answer is in.
+    // cache is replaced whole once every answer is in. One that went unanswered is asked as a pass asks
+    // it: a rebuild's refill after its registration asked it already waits for it no more.
     QMap<QString, _RURIRER_SYSTEM_INFO> systemRecords;
     QMap<QString, _RURIRER_VENDOR_LIMITS> limitRecords;
     for (const auto &[id, entry] : entryRefs()) {
+        if (!mayAsk(*entry, id))
+            continue;
         if (systemInfo) {
             _RURIRER_SYSTEM_INFO record;
             std::memset(&record, 0, sizeof record);

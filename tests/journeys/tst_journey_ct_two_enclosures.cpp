@@ -25,11 +25,13 @@
 #include <QAction>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QMenu>
 
 #include <QMutex>
 #include <QThread>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 
@@ -113,9 +115,11 @@ public:
             QObject::connect(
                 silent->sim(), &EnclosureSim::requestReceived, &m_context,
                 [state, poller](const QString &key) {
+                    const quint64 pass = poller->passesBegun();
                     QMutexLocker lock(&state->mutex);
                     ++state->asked;
-                    state->asks << QStringLiteral("%1 in pass %2").arg(key).arg(poller->passesBegun());
+                    state->asks << QStringLiteral("%1 in pass %2").arg(key).arg(pass);
+                    state->askedIn << pass;
                 },
                 Qt::DirectConnection);
         }
@@ -156,6 +160,16 @@ public:
         QMutexLocker lock(&m_state->mutex);
         return m_state->asks.mid(from);
     }
+    /// The most requests the silent enclosure took in one pass so far.
+    int mostAsksInAPass() const
+    {
+        QMutexLocker lock(&m_state->mutex);
+        QHash<quint64, int> perPass;
+        int most = 0;
+        for (quint64 pass : qAsConst(m_state->askedIn))
+            most = std::max(most, ++perPass[pass]);
+        return most;
+    }
 
 private:
     struct State
@@ -165,6 +179,7 @@ private:
         bool listed = true; // under mutex
         QVector<Mark> changes; // under mutex
         QStringList asks; // under mutex
+        QVector<quint64> askedIn; // under mutex: the pass of each request
     };
     StateMonitorThread *m_poller;
     const std::shared_ptr<State> m_state = std::make_shared<State>();
@@ -536,6 +551,9 @@ private slots:
         QVERIFY(toldWithin(false, "gone"));
         JOURNEY_VERIFY(app, !rowsOf(app, *second, before, kDisconnected).isEmpty());
         QVERIFY(toldWithin(true, "back"));
+        // Whatever else a pass does (a rebuild, its refill of the enclosures' states), it asks the silent one
+        // its probe alone, never a look or another alive check.
+        QVERIFY2(listing.mostAsksInAPass() == 1, qPrintable(listing.asks(0).join(QLatin1String(", "))));
         JOURNEY_VERIFY(app,
                        !rowsOf(app, *second, before, kConnected).isEmpty()
                            && !rowsOf(app, *second, before, kConnectedOverBus).isEmpty());
