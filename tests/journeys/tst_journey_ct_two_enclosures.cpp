@@ -595,6 +595,14 @@ private slots:
         QVERIFY(tell(*first, { { QStringLiteral("clear") } }));
         JOURNEY_VERIFY(app, !rowsOf(app, *first, before, kAnsweringAgain).isEmpty());
         JOURNEY_VERIFY(app, app.api()->isAnswering(first->serial()));
+
+        // Silent again when the program ends: the exit asks it nothing (its LED and buzzer are out of reach),
+        // and leaves nothing running at it.
+        const int beforeEnd = app.loggedRows().size();
+        QVERIFY(tell(*first, { { QStringLiteral("hold"), QStringLiteral("/"), QStringLiteral("600000") } }));
+        JOURNEY_VERIFY2_STILL(app, !rowsOf(app, *first, beforeEnd, kNotAnswering).isEmpty(), QString(),
+                              kSilentMs);
+        QVERIFY(app.shutDown());
     }
 
     // A device on the second link starts answering with the first enclosure's identity: the window keeps to
