@@ -89,6 +89,14 @@ bool rowsNameTheirOwn(JourneyApp &app, const QList<const LoopbackController *> &
     return true;
 }
 
+/// No call on another thread reaches what @p context's connections note under @p mutex from now on: they are
+/// dropped, and a call under way has ended (one that has not taken @p mutex yet holds what it notes alive).
+void endCalls(QObject &context, QMutex &mutex)
+{
+    QObject::disconnect(&context, nullptr, nullptr, nullptr);
+    QMutexLocker lock(&mutex);
+}
+
 /// What the poller had done when it posted each report that changed whether the window lists an enclosure:
 /// the passes it had begun and the requests a silent enclosure had taken by then. Noted on the poller's
 /// thread as it posts the report, whatever the window makes of it later.
@@ -135,7 +143,7 @@ public:
             },
             Qt::DirectConnection);
     }
-    ~ListingWatch() { QObject::disconnect(&m_context, nullptr, nullptr, nullptr); }
+    ~ListingWatch() { endCalls(m_context, m_state->mutex); }
     ListingWatch(const ListingWatch &) = delete;
     ListingWatch &operator=(const ListingWatch &) = delete;
 
@@ -248,7 +256,7 @@ public:
             },
             Qt::DirectConnection);
     }
-    ~NewsWatch() { QObject::disconnect(&m_context, nullptr, nullptr, nullptr); }
+    ~NewsWatch() { endCalls(m_context, m_state->mutex); }
     NewsWatch(const NewsWatch &) = delete;
     NewsWatch &operator=(const NewsWatch &) = delete;
 
