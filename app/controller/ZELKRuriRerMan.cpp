@@ -29,8 +29,10 @@ void applyPassword(zelkCTManager *client)
 }
 } // namespace
 
-ZELKRuriRerMan::ZELKRuriRerMan(zelkCTManager *client, RURIRER_INIT_STATE state, QString interfaceName)
-    : m_client(client)
+ZELKRuriRerMan::ZELKRuriRerMan(std::shared_ptr<zelkCTManager> client, RURIRER_INIT_STATE state,
+                               QString interfaceName)
+    : m_session(std::move(client))
+    , m_client(m_session.get())
     , m_initState(state)
     , m_interfaceName(std::move(interfaceName))
 {
@@ -38,14 +40,29 @@ ZELKRuriRerMan::ZELKRuriRerMan(zelkCTManager *client, RURIRER_INIT_STATE state, 
 
 ZELKRuriRerMan::~ZELKRuriRerMan()
 {
-    if (m_client && !m_unanswered.load()) {
+    // The session ends with the last registration using it. Two let go at once may each see the other:
+    // the session is then left to expire on the enclosure.
+    if (m_client && m_session.use_count() == 1 && !m_unanswered.load()) {
         const int alive = m_client->checkAlive(1000);
         if (alive == zelkCTManager::Success)
             m_client->signOut();
         else
             QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::checkIsAlive (%d) failed", alive);
     }
-    delete m_client;
+}
+
+std::shared_ptr<zelkCTManager> ZELKRuriRerMan::sessionToKeep(RuriRerManBase *registered, const QString &mac)
+{
+    auto *held = dynamic_cast<ZELKRuriRerMan *>(registered);
+    if (!held || !held->m_client || held->m_initState != RURIRER_INIT_STATE_READY || held->m_recordKept
+        || held->m_unanswered.load() || held->m_client->isAborted() || held->m_client->isSignInRefused())
+        return {};
+    auto stored = std::make_unique<CTControllerRecord>();
+    std::memset(stored.get(), 0, sizeof *stored);
+    if (!held->record(stored.get())
+        || RuriRer::textOf(stored->info.macAddress, sizeof stored->info.macAddress) != mac)
+        return {};
+    return held->m_session;
 }
 
 bool ZELKRuriRerMan::checkIsAlive(zelkCTManager *client, int milliseconds)
@@ -165,10 +182,18 @@ int ZELKRuriRerMan::initAllController(QMap<QString, _RURIRER_CONTROLLER_INFO> &r
                 refused->append(address);
             continue;
         }
-        auto *client = new zelkCTManager(address, device.port, device.hostInterfaceMac, false, QString());
-        applyPassword(client);
-        const bool taken = registerOne(registry, client, device.initialised, device.aliveCheck, address,
-                                       device.port, device.enclosureMac, device.interfaceName, holders);
+        // The enclosure registered here before goes on with its session: it is signed in, and sent the host
+        // name, once per arrival.
+        std::shared_ptr<zelkCTManager> client
+            = device.initialised ? sessionToKeep(device.registered, device.enclosureMac) : nullptr;
+        const bool signedIn = bool(client);
+        if (!client)
+            client = std::make_shared<zelkCTManager>(address, device.port, device.hostInterfaceMac, false,
+                                                     QString());
+        applyPassword(client.get());
+        const bool taken
+            = registerOne(registry, client, signedIn, device.initialised, device.aliveCheck, address,
+                          device.port, device.enclosureMac, device.interfaceName, holders);
         if (!taken && refused)
             refused->append(address);
         if (pacer) {
@@ -205,16 +230,16 @@ int ZELKRuriRerMan::initAllController(QMap<QString, _RURIRER_CONTROLLER_INFO> &r
     return registry.size();
 }
 
-bool ZELKRuriRerMan::registerOne(QMap<QString, _RURIRER_CONTROLLER_INFO> &registry, zelkCTManager *client,
-                                 bool initialised, CTDEVICEINFO::AliveCheck aliveCheck,
-                                 const QString &address, int port, const QString &mac,
-                                 const QString &interfaceName, SerialHolders *holders)
+bool ZELKRuriRerMan::registerOne(QMap<QString, _RURIRER_CONTROLLER_INFO> &registry,
+                                 std::shared_ptr<zelkCTManager> session, bool signedIn, bool initialised,
+                                 CTDEVICEINFO::AliveCheck aliveCheck, const QString &address, int port,
+                                 const QString &mac, const QString &interfaceName, SerialHolders *holders)
 {
+    zelkCTManager *client = session.get();
     if (!client) {
         QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::updateCTControllerInfo failed(not alive)");
         return true;
     }
-    std::unique_ptr<zelkCTManager> owned(client);
     // One that went unanswered at its last look is asked with the poller's short probe, and not again in the
     // pass that asked it: a rebuild waits for it no longer than a pass does.
     int alive = zelkCTManager::NetworkError;
@@ -263,15 +288,18 @@ bool ZELKRuriRerMan::registerOne(QMap<QString, _RURIRER_CONTROLLER_INFO> &regist
 
     if (initialised) {
         applyPassword(client);
-        const int signedIn = alive == zelkCTManager::Success ? client->signInCT() : alive;
+        // A session gone on the enclosure meanwhile is signed in anew by the alive check.
+        const int signIn = alive != zelkCTManager::Success ? alive
+            : signedIn                                     ? int(zelkCTManager::Success)
+                                                           : client->signInCT();
         // An answer that refuses the password, unlike a lost connection, says why it is not shown; the
         // caller logs it once.
-        if (signedIn == zelkCTManager::NotAuthenticated)
+        if (signIn == zelkCTManager::NotAuthenticated)
             return false;
-        if (signedIn != zelkCTManager::Success) {
+        if (signIn != zelkCTManager::Success) {
             if (alive == zelkCTManager::Success)
                 QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::updateCTControllerInfo signIn failed(%d)",
-                            signedIn);
+                            signIn);
             if (!keepLastRead())
                 return true;
         } else {
@@ -349,9 +377,9 @@ bool ZELKRuriRerMan::registerOne(QMap<QString, _RURIRER_CONTROLLER_INFO> &regist
     if (holders && !held && !holders->take(id, address, mac))
         return true;
 
-    auto manager = std::make_unique<ZELKRuriRerMan>(owned.release(), state, interfaceName);
+    auto manager = std::make_unique<ZELKRuriRerMan>(std::move(session), state, interfaceName);
     // An enclosure kept as last read is asked nothing more now: it has not answered.
-    if (!kept)
+    if (!kept && !signedIn)
         manager->setEnclosureHostName(QSysInfo::machineHostName());
     manager->m_id = id;
     manager->m_recordKept = kept;

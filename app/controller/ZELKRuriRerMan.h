@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 
 class zelkCTManager;
 struct InitStatus;
@@ -16,8 +17,9 @@ struct InitStatus;
 /**
  * The device manager of one controller enclosure: answers the facade's device
  * operations from the cached snapshot of the enclosure or through its own
- * libzelkCTManager client, which it owns and signs out of when it is destroyed.
- * Made by initAllController at every registry rebuild; the facade owns it.
+ * libzelkCTManager client, signed out of when the last manager sharing it is destroyed (a rebuild's
+ * registration of the same enclosure goes on with its session). Made by initAllController at every
+ * registry rebuild; the facade owns it.
  */
 class SerialHolders;
 class SignInPacer;
@@ -26,7 +28,7 @@ class ZELKRuriRerMan : public RuriRerManBase
 {
 public:
     bool recordKept() const override { return m_recordKept; }
-    ZELKRuriRerMan(zelkCTManager *client, RURIRER_INIT_STATE state, QString interfaceName);
+    ZELKRuriRerMan(std::shared_ptr<zelkCTManager> client, RURIRER_INIT_STATE state, QString interfaceName);
     ~ZELKRuriRerMan() override;
     ZELKRuriRerMan(const ZELKRuriRerMan &) = delete;
     ZELKRuriRerMan &operator=(const ZELKRuriRerMan &) = delete;
@@ -231,15 +233,22 @@ private:
     bool takeReportedName(const QString &reported, quint64 givenBefore);
     /// False when the enclosure answered but refused the sign-in. It is asked first whether it is there, as
     /// @p aliveCheck says.
-    static bool registerOne(QMap<QString, _RURIRER_CONTROLLER_INFO> &registry, zelkCTManager *client,
-                            bool initialised, CTDEVICEINFO::AliveCheck aliveCheck, const QString &address,
-                            int port, const QString &mac, const QString &interfaceName,
-                            SerialHolders *holders);
+    /// With @p signedIn, @p client is the session of the registration before, which goes on: the enclosure is
+    /// neither signed in nor sent the host name again.
+    static bool registerOne(QMap<QString, _RURIRER_CONTROLLER_INFO> &registry,
+                            std::shared_ptr<zelkCTManager> client, bool signedIn, bool initialised,
+                            CTDEVICEINFO::AliveCheck aliveCheck, const QString &address, int port,
+                            const QString &mac, const QString &interfaceName, SerialHolders *holders);
+    /// The client of @p registered, the manager registered at @p mac's address when the rebuild began, when
+    /// its session may go on in the next registration: a set-up enclosure that answered its last look and did
+    /// not refuse the sign-in, its requests not cut off. Null otherwise.
+    static std::shared_ptr<zelkCTManager> sessionToKeep(RuriRerManBase *registered, const QString &mac);
     /// Events held back when one pass found more than the caller's ten.
     QList<_EVENT_TYPE> m_pendingEvents;
     QMutex m_pendingMutex;
 
-    zelkCTManager *m_client = nullptr;
+    std::shared_ptr<zelkCTManager> m_session;
+    zelkCTManager *m_client = nullptr; // m_session's
     QString m_id;
     bool m_recordKept = false;
     /// Its last alive check went unanswered: it is not signed out when let go (its answer would only be

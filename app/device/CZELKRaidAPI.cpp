@@ -182,6 +182,9 @@ int CZELKRaidAPI::initializeAllControllerInfo()
     // about the address meanwhile.
     const QMap<QString, CTDEVICEINFO> reprobed = reprobeLostControllerEnclosures();
     QMap<QString, CTDEVICEINFO> addresses;
+    // Those dropped by discovery and listed again already were away; one still unlisted is missed by this
+    // rebuild, and one dropped from now on is the next rebuild's.
+    QSet<QString> dropped;
     {
         RegistryWriteLocker lock(this);
         for (auto it = reprobed.cbegin(); it != reprobed.cend(); ++it) {
@@ -189,17 +192,26 @@ int CZELKRaidAPI::initializeAllControllerInfo()
                 m_addresses.insert(it.key(), it.value());
         }
         addresses = m_addresses;
+        QMutexLocker data(&m_dataMutex);
+        for (auto it = m_droppedByDiscovery.cbegin(); it != m_droppedByDiscovery.cend(); ++it) {
+            if (addresses.contains(it.value()))
+                dropped.insert(it.key());
+        }
+        m_droppedByDiscovery.clear();
     }
     // An enclosure that went unanswered is asked as the poller's pass would ask it: a registration waits
-    // for it no longer than a pass does.
-    for (const auto &[id, entry] : entryRefs()) {
+    // for it no longer than a pass does. One that answers goes on with its registration's session.
+    QList<QPair<QString, EntryRef>> registered = entryRefs();
+    for (const auto &[id, entry] : registered) {
         const LookWatch::Admission admission = m_looks.admit(id);
-        if (admission == LookWatch::Admission::Ask)
-            continue;
         QMutexLocker data(&m_dataMutex);
         const auto at
             = addresses.find(RuriRer::textOf(entry->info->ipAddress, sizeof entry->info->ipAddress));
-        if (at != addresses.end())
+        if (at == addresses.end())
+            continue;
+        if (admission == LookWatch::Admission::Ask)
+            at->registered = entry->manager;
+        else
             at->aliveCheck = admission == LookWatch::Admission::Probe ? CTDEVICEINFO::AliveCheck::Probe
                                                                       : CTDEVICEINFO::AliveCheck::Skip;
     }
@@ -212,6 +224,8 @@ int CZELKRaidAPI::initializeAllControllerInfo()
         controllers = controller->initAllController(fresh, addresses);
         refused = controller->signInRefused();
     }
+    // The entries replaced are retired once the swap below lets go of them.
+    registered.clear();
     {
         // The verdict of each address asked now replaces its last one; an address not asked (its
         // discovery is running again) keeps its last answer.
@@ -275,16 +289,20 @@ int CZELKRaidAPI::initializeAllControllerInfo()
     {
         RegistryWriteLocker lock(this);
         m_registry.swap(registry);
+        // One back on its link already arrives anew.
+        for (const QString &id : qAsConst(dropped))
+            m_arrivals.remove(id);
         noteArrivals();
     }
     // A controller enclosure registered before and missed now was away, even when the next rebuild finds it
-    // again before the window reads the registry; so was one whose serial another device (another MAC)
-    // answers with now: the window sees the one leave and the other arrive.
+    // again before the window reads the registry; so was one whose address discovery dropped meanwhile, and
+    // one whose serial another device (another MAC) answers with now: the window sees the one leave and the
+    // other arrive.
     for (auto it = registry.cbegin(); it != registry.cend(); ++it) {
         if (!*it || !(*it)->info || (*it)->info->controllerType != RURIRER_CONTROLLERTYPE_CONTROLLER)
             continue;
         const auto now = fresh.constFind(it.key());
-        if (now == fresh.cend() || !sameDevice(*(*it)->info, now->info)) {
+        if (now == fresh.cend() || !sameDevice(*(*it)->info, now->info) || dropped.contains(it.key())) {
             QMutexLocker data(&m_dataMutex);
             ++m_timesAway[it.key()];
         }
@@ -336,10 +354,13 @@ QMap<QString, CTDEVICEINFO> CZELKRaidAPI::reprobeLostControllerEnclosures()
 void CZELKRaidAPI::refillCache(bool systemInfo)
 {
     // The managers are asked without any lock (a controller enclosure answers over HTTP); the
-    // cache is replaced whole once every answer is in.
+    // cache is replaced whole once every answer is in. One that went unanswered is asked as a pass asks
+    // it: a rebuild's refill after its registration asked it already waits for it no more.
     QMap<QString, _RURIRER_SYSTEM_INFO> systemRecords;
     QMap<QString, _RURIRER_VENDOR_LIMITS> limitRecords;
     for (const auto &[id, entry] : entryRefs()) {
+        if (!mayAsk(*entry, id))
+            continue;
         if (systemInfo) {
             _RURIRER_SYSTEM_INFO record;
             std::memset(&record, 0, sizeof record);
@@ -379,12 +400,15 @@ void CZELKRaidAPI::updateCTDevIPPortInfo(QMap<QString, CTDEVICEINFO> addresses)
                 gone.append(it.key());
         }
     }
-    // The requests to an enclosure whose address went are cut short.
+    // The requests to an enclosure whose address went are cut short, and it was away, whether or not a
+    // rebuild runs before its link is back.
     for (const auto &[id, entry] : entryRefs()) {
         QString address;
         {
             QMutexLocker data(&m_dataMutex);
             address = RuriRer::textOf(entry->info->ipAddress, sizeof entry->info->ipAddress);
+            if (gone.contains(address) && entry->info->controllerType == RURIRER_CONTROLLERTYPE_CONTROLLER)
+                m_droppedByDiscovery.insert(id, address);
         }
         if (gone.contains(address))
             entry->manager->abort();

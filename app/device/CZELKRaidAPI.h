@@ -472,6 +472,9 @@ private:
     QStringList m_signInRefused; // under m_dataMutex; forgotten for addresses discovery no longer finds
     QStringList m_awaitedUnreachable; // under m_dataMutex: see isAwaitedUnreachable
     QHash<QString, quint64> m_timesAway; // under m_dataMutex: see timesAway
+    /// Under m_dataMutex: registered controller enclosures whose address (the value) discovery dropped since
+    /// a rebuild last began; each was away, however soon its link came back.
+    QMap<QString, QString> m_droppedByDiscovery;
     QSet<QString> m_recordsUnread; // under m_dataMutex: see isRecordRead
     QStringList m_returnAwaited; // under m_dataMutex: the enclosures a restart wait (waitForReturn) awaits
     /// Under m_dataMutex: controller enclosures whose update awaits its answer, each with the address

@@ -703,6 +703,8 @@ struct FIRMWARE
 };
 
 /// One known controller enclosure, keyed by its IPv4 address text.
+class RuriRerManBase;
+
 struct CTDEVICEINFO
 {
     int port = 0;
@@ -715,9 +717,10 @@ struct CTDEVICEINFO
     /// unanswered in the poller's pass under way; it is kept as last read).
     enum class AliveCheck { Ask, Probe, Skip };
     AliveCheck aliveCheck = AliveCheck::Ask;
+    /// The manager registered at the address as a rebuild begins, which the rebuild keeps alive: its session
+    /// may go on in the new registration. Set only on the rebuild's own copy of discovery's listing.
+    RuriRerManBase *registered = nullptr;
 };
-
-class RuriRerManBase;
 
 /// One registry entry: the enclosure's record and its manager, owned by whoever holds the map.
 struct _RURIRER_CONTROLLER_INFO

@@ -249,13 +249,17 @@ void StateMonitorThread::rescan(bool retry)
     // The enclosure whose change the window waits to see, beside others: a controller enclosure's back end
     // does not name it.
     const QString awaited = window ? window->configuringEnclosure() : QString();
+    // Beside others, a controller enclosure a rebuild missed is not waited for: only discovery's listing
+    // brings it back, and the link's return asks a rescan of its own. Rebuilding meanwhile would only hold
+    // back its departure and the others' news.
     auto missing = [api, &count, &awaited] {
         if (count == 0)
             return true;
         QString configuring = api->isRaidConfigure() ? api->configuringDeviceId() : QString();
         if (configuring.isEmpty())
             configuring = awaited;
-        return !configuring.isEmpty() && !api->isDeviceExisted(configuring);
+        return !configuring.isEmpty() && !api->isDeviceExisted(configuring)
+            && api->timesAway(configuring) == 0;
     };
     // A configuration expects its enclosure back whichever request asked for the rescan.
     if ((retry || api->isRaidConfigure()) && missing()

@@ -117,7 +117,8 @@ std::unique_ptr<BoundedRun> exitSwitchOff;
 void switchOff(CZELKRaidAPI *api, const QStringList &ids)
 {
     for (const QString &id : ids) {
-        if (id.isEmpty())
+        // One not answering is out of reach: its requests would only wait out their time-outs past the exit.
+        if (id.isEmpty() || !api->isAnswering(id))
             continue;
         api->setVendorLED(id, LED_OFF);
         BUZZER_STATUS status = BUZZER_SILENT;

@@ -6,6 +6,8 @@
 
 #include "BoxRecorder.h"
 #include "CZELKRaidAPI.h"
+#include "CreateRAID.h"
+#include "CreateRAIDPage.h"
 #include "EnclosureRequests.h"
 #include "FreezeWatch.h"
 #include "JourneyApp.h"
@@ -23,10 +25,13 @@
 #include <QAction>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QMenu>
 
 #include <QMutex>
+#include <QThread>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 
@@ -44,6 +49,7 @@ constexpr int kDisconnected = 2;
 constexpr int kConnectedOverBus = 3;
 constexpr int kNotAnswering = 124;
 constexpr int kAnsweringAgain = 125;
+constexpr int kDiskGone = 28;
 /// The request that sets a group's resync priority.
 const QString kRebuildSpeed = QStringLiteral("raid_set_config_parameters");
 
@@ -83,6 +89,14 @@ bool rowsNameTheirOwn(JourneyApp &app, const QList<const LoopbackController *> &
     return true;
 }
 
+/// No call on another thread reaches what @p context's connections note under @p mutex from now on: they are
+/// dropped, and a call under way has ended (one that has not taken @p mutex yet holds what it notes alive).
+void endCalls(QObject &context, QMutex &mutex)
+{
+    QObject::disconnect(&context, nullptr, nullptr, nullptr);
+    QMutexLocker lock(&mutex);
+}
+
 /// What the poller had done when it posted each report that changed whether the window lists an enclosure:
 /// the passes it had begun and the requests a silent enclosure had taken by then. Noted on the poller's
 /// thread as it posts the report, whatever the window makes of it later.
@@ -95,40 +109,51 @@ public:
         int asked = 0;
     };
 
-    ListingWatch(JourneyApp &app, const LoopbackController &watched, const LoopbackController &silent)
+    /// With @p silent, what that enclosure is asked is counted too.
+    ListingWatch(JourneyApp &app, const LoopbackController &watched,
+                 const LoopbackController *silent = nullptr)
         : m_poller(&app.window()->stateMonitor())
     {
         StateMonitorThread *poller = m_poller;
         CZELKRaidAPI *api = app.api();
         const QString serial = watched.serial();
-        QObject::connect(
-            silent.sim(), &EnclosureSim::requestReceived, &m_context,
-            [this, poller](const QString &key) {
-                QMutexLocker lock(&m_mutex);
-                ++m_asked;
-                m_asks << QStringLiteral("%1 in pass %2").arg(key).arg(poller->passesBegun());
-            },
-            Qt::DirectConnection);
+        // What the calls on the other threads touch lives as long as the last of them.
+        const std::shared_ptr<State> state = m_state;
+        if (silent) {
+            QObject::connect(
+                silent->sim(), &EnclosureSim::requestReceived, &m_context,
+                [state, poller](const QString &key) {
+                    const quint64 pass = poller->passesBegun();
+                    QMutexLocker lock(&state->mutex);
+                    ++state->asked;
+                    state->asks << QStringLiteral("%1 in pass %2").arg(key).arg(pass);
+                    state->askedIn << pass;
+                },
+                Qt::DirectConnection);
+        }
         QObject::connect(
             poller, &StateMonitorThread::controllerStateChanged, &m_context,
-            [this, poller, api, serial] {
+            [state, poller, api, serial] {
                 const bool listed = api->isDeviceExisted(serial);
-                QMutexLocker lock(&m_mutex);
-                if (listed != m_listed) {
-                    m_listed = listed;
-                    m_changes.append(Mark { poller->passesBegun(), m_asked.load() });
+                QMutexLocker lock(&state->mutex);
+                if (listed != state->listed) {
+                    state->listed = listed;
+                    state->changes.append(Mark { poller->passesBegun(), state->asked.load() });
                 }
             },
             Qt::DirectConnection);
     }
+    ~ListingWatch() { endCalls(m_context, m_state->mutex); }
+    ListingWatch(const ListingWatch &) = delete;
+    ListingWatch &operator=(const ListingWatch &) = delete;
 
     /// Now, as the poller and the silent enclosure stand.
-    Mark now() const { return Mark { m_poller->passesBegun(), m_asked.load() }; }
+    Mark now() const { return Mark { m_poller->passesBegun(), m_state->asked.load() }; }
     /// The report that told the watched enclosure gone or back after @p since; false while none came.
     bool changeAfter(const Mark &since, Mark *change) const
     {
-        QMutexLocker lock(&m_mutex);
-        for (const Mark &mark : m_changes) {
+        QMutexLocker lock(&m_state->mutex);
+        for (const Mark &mark : qAsConst(m_state->changes)) {
             if (mark.passes >= since.passes) {
                 *change = mark;
                 return true;
@@ -140,18 +165,123 @@ public:
     /// What the silent enclosure was asked after the first @p from requests, and in which pass.
     QStringList asks(int from) const
     {
-        QMutexLocker lock(&m_mutex);
-        return m_asks.mid(from);
+        QMutexLocker lock(&m_state->mutex);
+        return m_state->asks.mid(from);
+    }
+    /// The most requests the silent enclosure took in one pass so far.
+    int mostAsksInAPass() const
+    {
+        QMutexLocker lock(&m_state->mutex);
+        QHash<quint64, int> perPass;
+        int most = 0;
+        for (quint64 pass : qAsConst(m_state->askedIn))
+            most = std::max(most, ++perPass[pass]);
+        return most;
     }
 
 private:
+    struct State
+    {
+        std::atomic<int> asked { 0 };
+        QMutex mutex;
+        bool listed = true; // under mutex
+        QVector<Mark> changes; // under mutex
+        QStringList asks; // under mutex
+        QVector<quint64> askedIn; // under mutex: the pass of each request
+    };
     StateMonitorThread *m_poller;
+    const std::shared_ptr<State> m_state = std::make_shared<State>();
+    /// Last: the connections go before anything they reach.
     QObject m_context;
-    std::atomic<int> m_asked { 0 };
-    mutable QMutex m_mutex;
-    bool m_listed = true; // under m_mutex
-    QVector<Mark> m_changes; // under m_mutex
-    QStringList m_asks; // under m_mutex
+};
+
+/// Requests that enclosure took, as its own requests tell them: a sign-in (credentials sent), the host name
+/// written, and a registration's question alone (whether its iSCSI service is on).
+struct Taken
+{
+    int signIns = 0;
+    int hostNames = 0;
+    int registrations = 0;
+
+    static Taken of(const LoopbackController &enclosure)
+    {
+        Taken taken;
+        for (const EnclosureSimulation::RecordedRequest &request : enclosure.sim()->requests()) {
+            if (request.path.endsWith(QLatin1String("authLogin.cgi"))
+                && !request.var(QStringLiteral("user")).isEmpty())
+                ++taken.signIns;
+            else if (request.var(QStringLiteral("func")) == QLatin1String("external_jbod_mgmt")
+                     && request.var(QStringLiteral("set")) == QLatin1String("1")
+                     && !request.var(QStringLiteral("enclName")).isEmpty())
+                ++taken.hostNames;
+            else if (request.var(QStringLiteral("iSCSI_portal")) == QLatin1String("1"))
+                ++taken.registrations;
+        }
+        return taken;
+    }
+    Taken since(const Taken &before) const
+    {
+        return Taken { signIns - before.signIns, hostNames - before.hostNames,
+                       registrations - before.registrations };
+    }
+    QString text() const
+    {
+        return QStringLiteral("%1 sign-ins, %2 host names, %3 registrations")
+            .arg(signIns)
+            .arg(hostNames)
+            .arg(registrations);
+    }
+};
+
+/// The poller's pass in which each report that carries events of @p enclosure was posted, noted on the
+/// poller's thread as it posts it.
+class NewsWatch
+{
+public:
+    NewsWatch(JourneyApp &app, const LoopbackController &enclosure)
+    {
+        StateMonitorThread *poller = &app.window()->stateMonitor();
+        const QString serial = enclosure.serial();
+        const std::shared_ptr<State> state = m_state;
+        QObject::connect(
+            poller, &StateMonitorThread::controllerStateChanged, &m_context,
+            [state, poller, serial](bool, const RuriRerEventInfoList &report) {
+                for (const _RURIRER_EVENTINFO &entry : report) {
+                    if (entry.eventCount > 0
+                        && RuriRer::textOf(entry.info.deviceId, sizeof entry.info.deviceId) == serial) {
+                        QMutexLocker lock(&state->mutex);
+                        state->passes << poller->passesBegun();
+                    }
+                }
+            },
+            Qt::DirectConnection);
+    }
+    ~NewsWatch() { endCalls(m_context, m_state->mutex); }
+    NewsWatch(const NewsWatch &) = delete;
+    NewsWatch &operator=(const NewsWatch &) = delete;
+
+    /// The pass of the first report at or after pass @p since; false while none came.
+    bool after(quint64 since, quint64 *pass) const
+    {
+        QMutexLocker lock(&m_state->mutex);
+        for (quint64 at : qAsConst(m_state->passes)) {
+            if (at >= since) {
+                *pass = at;
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    struct State
+    {
+        QMutex mutex;
+        QVector<quint64> passes; // under mutex
+    };
+    const std::shared_ptr<State> m_state = std::make_shared<State>();
+    /// Last: the connections go before anything they reach.
+    QObject m_context;
 };
 
 } // namespace
@@ -285,6 +415,104 @@ private slots:
         QCOMPARE(LoopbackController::searches(), 0);
     }
 
+    // A RAID creation on the first, or a removal, waits for it as its link goes while the enclosure takes the
+    // change; meanwhile a disk of the second is pulled. The first is told gone within two passes of discovery
+    // dropping it, the pull within two passes of its own; the second is not registered again while
+    // discovery's listing stays as it is, nor signed in or sent the host name again while it stays listed.
+    void waitedEnclosureCutCostsTheOtherNothing_data()
+    {
+        QTest::addColumn<bool>("creation");
+        QTest::newRow("creation") << true;
+        QTest::newRow("removal") << false;
+    }
+    void waitedEnclosureCutCostsTheOtherNothing()
+    {
+        QFETCH(bool, creation);
+        FreezeWatch watch("the window waited for a cut enclosure");
+        std::unique_ptr<LoopbackController> first = creation
+            ? std::make_unique<LoopbackController>(LoopbackController::freeHdds(4), 0)
+            : mirroredEnclosure(0);
+        std::unique_ptr<LoopbackController> second = mirroredEnclosure(1);
+        JourneyApp app(JourneyApp::controllerOptions({ first.get(), second.get() }));
+        JOURNEY_VERIFY(app, app.showsDashboard(2));
+        QVERIFY(twoMorePasses(*second));
+        QComboBox *selector = app.mainPage()->deviceSelector();
+        selector->setCurrentIndex(selectorItemOf(app, *first));
+        app.mainPage()->tabButton(MainPage::PageRaid)->click();
+        const int before = app.loggedRows().size();
+
+        ListingWatch listing(app, *first);
+        NewsWatch news(app, *second);
+        StateMonitorThread &poller = app.window()->stateMonitor();
+        const Taken taken = Taken::of(*second);
+        const quint64 rescansAsked = poller.rescanRequests();
+        first->cutLinkAt(creation ? QStringLiteral("pool_mgmt_set") : QStringLiteral("pool_roaming"),
+                         LoopbackController::Cut::AnswerLost);
+        if (creation) {
+            CreateRAIDPage *empty = nullptr;
+            JOURNEY_VERIFY(
+                app,
+                (empty = qobject_cast<CreateRAIDPage *>(app.mainPage()->subPage(MainPage::PageRaid, true)))
+                    && app.mainPage()->currentSubPage() == empty);
+            app.answers().enqueue([&app](QDialog *dialog) {
+                auto *create = qobject_cast<CreateRAID *>(dialog);
+                if (!create || !chooseGroup(create, RURIRER_RAIDTYPE_RAID1, { 0, 1 }))
+                    return int(QDialog::Rejected);
+                app.answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes")));
+                create->createButton()->click();
+                return create->result();
+            });
+            empty->createButton()->click();
+        } else {
+            RaidConfigPage *raid = nullptr;
+            JOURNEY_VERIFY(app, (raid = raidPageShown(app)));
+            app.answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes"), nullptr, true));
+            QVERIFY(chooseRaidAction(raid, 0, QStringLiteral("Remove RAID Group")));
+        }
+        QStringList boxes;
+        for (int i = 0; i < 6; ++i)
+            app.answers().enqueue(JourneyApp::keepTexts(&boxes));
+        JOURNEY_VERIFY(app, !first->isPlugged());
+        JOURNEY_VERIFY(app, !app.api()->getCTDevIPPortInfo().contains(first->address()));
+        const ListingWatch::Mark dropped = listing.now();
+        ListingWatch::Mark gone;
+        JOURNEY_VERIFY(app, listing.changeAfter(dropped, &gone));
+        QVERIFY2(gone.passes - dropped.passes <= 2,
+                 qPrintable(QStringLiteral("told gone %1 passes after discovery dropped it")
+                                .arg(gone.passes - dropped.passes)));
+        JOURNEY_VERIFY(app, !rowsOf(app, *first, before, kDisconnected).isEmpty());
+
+        // A disk of the second pulled while the first is away.
+        const quint64 pulled = poller.passesBegun();
+        QVERIFY(tell(*second, { { QStringLiteral("pull"), QStringLiteral("4") } }));
+        quint64 told = 0;
+        JOURNEY_VERIFY(app, news.after(pulled, &told));
+        QVERIFY2(told - pulled <= 2,
+                 qPrintable(QStringLiteral("pull told %1 passes after").arg(told - pulled)));
+        JOURNEY_VERIFY(app, !rowsOf(app, *second, before, kDiskGone).isEmpty());
+        // Two passes more. The second was registered again once for each rescan asked (the window's, and the
+        // one that found the first gone), never again while nothing changed; its session went on.
+        JOURNEY_POLLS(app, 2);
+        const Taken away = Taken::of(*second).since(taken);
+        const quint64 asked = poller.rescanRequests() - rescansAsked;
+        QVERIFY2(away.signIns == 0 && away.hostNames == 0 && away.registrations <= int(asked) + 1,
+                 qPrintable(QStringLiteral("%1, %2 rescans asked").arg(away.text()).arg(asked)));
+
+        // The first is back: it arrives, signed in and sent the host name once; the second no more.
+        const Taken firstBefore = Taken::of(*first);
+        first->setPlugged(true);
+        JOURNEY_VERIFY(app, app.api()->isDeviceExisted(first->serial()) && app.showsDashboard(2));
+        QVERIFY(twoMorePasses(*first));
+        const Taken arrival = Taken::of(*first).since(firstBefore);
+        QVERIFY2(arrival.signIns == 1 && arrival.hostNames == 1, qPrintable(arrival.text()));
+        const Taken all = Taken::of(*second).since(taken);
+        QVERIFY2(all.signIns == 0 && all.hostNames == 0, qPrintable(all.text()));
+        QVERIFY2(rowsOf(app, *first, before, kDisconnected).size() == 1
+                     && rowsOf(app, *first, before, kConnected).size() == 1,
+                 qPrintable(JourneyApp::codesText(app.loggedCodes(before))));
+        app.answers().clearAnswers();
+    }
+
     // The first holds back every answer (its link up, it answers discovery); the second's link goes and comes
     // back. The window tells the second gone (2), then back (1, and its bus, 3), each within the pass that
     // finds the change or the next, as beside a healthy enclosure: each pass asks the silent one a single
@@ -302,7 +530,7 @@ private slots:
         JOURNEY_VERIFY2_STILL(app, !rowsOf(app, *first, before, kNotAnswering).isEmpty(), QString(),
                               kSilentMs);
 
-        ListingWatch listing(app, *second, *first);
+        ListingWatch listing(app, *second, first.get());
         // Each change counted from the moment the program has it: discovery has dropped or found the link.
         auto toldWithin = [&](bool plugged, const char *what) {
             second->setPlugged(plugged);
@@ -332,11 +560,47 @@ private slots:
         QVERIFY(toldWithin(false, "gone"));
         JOURNEY_VERIFY(app, !rowsOf(app, *second, before, kDisconnected).isEmpty());
         QVERIFY(toldWithin(true, "back"));
+        // Whatever else a pass does (a rebuild, its refill of the enclosures' states), it asks the silent one
+        // its probe alone, never a look or another alive check.
+        QVERIFY2(listing.mostAsksInAPass() == 1, qPrintable(listing.asks(0).join(QLatin1String(", "))));
         JOURNEY_VERIFY(app,
                        !rowsOf(app, *second, before, kConnected).isEmpty()
                            && !rowsOf(app, *second, before, kConnectedOverBus).isEmpty());
         QCOMPARE(rowsOf(app, *second, before, kDisconnected).size(), 1);
         QCOMPARE(rowsOf(app, *second, before, kConnected).size(), 1);
+
+        // A cut of the second so short that discovery drops its link and finds it again while the poller
+        // waits between two looks, no rebuild in between: told all the same, gone and back.
+        const int beforeShortCut = app.loggedRows().size();
+        auto cutShort = std::make_shared<std::atomic<int>>(0);
+        CZELKRaidAPI *api = app.api();
+        LoopbackController *cut = second.get();
+        app.clock().watchThread(&app.window()->stateMonitor(), [cutShort, cut, api](qint64) {
+            if (cutShort->exchange(1) != 0)
+                return;
+            // Bounded, so that a fault shows as a failed check, not a hang; discovery is slow on a loaded
+            // machine, and the window, its poller held here, stands still meanwhile.
+            auto listed = [&](bool is) {
+                QElapsedTimer waited;
+                waited.start();
+                while (api->getCTDevIPPortInfo().contains(cut->address()) != is
+                       && waited.elapsed() < kSilentMs / 2)
+                    QThread::msleep(10);
+                return api->getCTDevIPPortInfo().contains(cut->address()) == is;
+            };
+            cut->setPlugged(false);
+            const bool dropped = listed(false);
+            cut->setPlugged(true);
+            *cutShort = dropped && listed(true) ? 2 : 3;
+        });
+        JOURNEY_VERIFY2_STILL(app, cutShort->load() >= 2, QString(), kSilentMs);
+        app.clock().watchThread(nullptr, nullptr);
+        QCOMPARE(cutShort->load(), 2);
+        JOURNEY_VERIFY2(app,
+                        !rowsOf(app, *second, beforeShortCut, kDisconnected).isEmpty()
+                            && !rowsOf(app, *second, beforeShortCut, kConnected).isEmpty()
+                            && !rowsOf(app, *second, beforeShortCut, kConnectedOverBus).isEmpty(),
+                        JourneyApp::codesText(app.loggedCodes(beforeShortCut)));
         // The silent one is listed all along, and never told gone; once it answers its probe, its full look
         // resumes and tells it answering again.
         QVERIFY(rowsOf(app, *first, before, kDisconnected).isEmpty());
@@ -344,6 +608,21 @@ private slots:
         QVERIFY(tell(*first, { { QStringLiteral("clear") } }));
         JOURNEY_VERIFY(app, !rowsOf(app, *first, before, kAnsweringAgain).isEmpty());
         JOURNEY_VERIFY(app, app.api()->isAnswering(first->serial()));
+
+        // Silent again when the program ends: the exit asks it nothing (its LED and buzzer are out of reach),
+        // neither a sign-in nor a switch-off; what reaches it is the poller's probe alone.
+        const int beforeEnd = app.loggedRows().size();
+        QVERIFY(tell(*first, { { QStringLiteral("hold"), QStringLiteral("/"), QStringLiteral("600000") } }));
+        JOURNEY_VERIFY2_STILL(app, !rowsOf(app, *first, beforeEnd, kNotAnswering).isEmpty(), QString(),
+                              kSilentMs);
+        const int askedBeforeEnd = first->sim()->requests().size();
+        app.shutDown();
+        for (const EnclosureSimulation::RecordedRequest &request :
+             first->sim()->requests().mid(askedBeforeEnd)) {
+            QVERIFY2(request.path.endsWith(QLatin1String("authLogin.cgi"))
+                         && request.var(QStringLiteral("user")).isEmpty(),
+                     qPrintable(request.key()));
+        }
     }
 
     // A device on the second link starts answering with the first enclosure's identity: the window keeps to
