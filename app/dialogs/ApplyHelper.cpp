@@ -1,6 +1,7 @@
 #include "ApplyHelper.h"
 
 #include "CZELKRaidAPI.h"
+#include "ChangeKinds.h"
 #include "DialogPresenter.h"
 #include "ExitDeadline.h"
 #include "LiveEnclosureReader.h"
@@ -28,6 +29,8 @@ void ApplyWaitingDialog::release()
 
 void ApplyWaitingDialog::setAwaited(bool awaited, const QString &enclosure)
 {
+    // Only a shown box sets its note: the worker's signal reaches it while the box's loop runs.
+    m_promised = m_promised || awaited;
     setNote(awaited ? ProgressMessage::awaitedText(enclosure) : QString());
 }
 
@@ -162,6 +165,8 @@ void ApplyHelper::runThread(QObject *worker, QThread *thread, const CutChange &c
     if (auto *apply = qobject_cast<ApplyWorker *>(worker);
         apply && (apply->isUnanswered() || apply->m_leftToWindow.load()))
         handOverUnanswered(apply->m_sent);
+    else if (apply && apply->isSuccess())
+        tellPromised(apply->m_sent, waiting->hasPromised());
     delete waiting;
     worker->deleteLater();
     thread->deleteLater();
@@ -202,6 +207,15 @@ void ApplyHelper::handOverUnanswered(const CutChange &change)
 {
     if (MainWindowWidgetServices *host = MainWindowWidgetServices::instance())
         host->awaitAnswerTo(change);
+}
+
+void ApplyHelper::tellPromised(const CutChange &change, bool promised)
+{
+    if (!promised || !ChangeKind::of(change.kind).isRead())
+        return;
+    CutChange told = change;
+    told.concluded = true;
+    handOverUnanswered(told);
 }
 
 void ApplyHelper::writeLog(const QString &deviceId, uint code, quint8 value, quint8 extra)

@@ -28,6 +28,8 @@ public:
     /// Says under its line that it waits for @p enclosure (its name as shown) to answer again (@p awaited),
     /// or no longer.
     void setAwaited(bool awaited, const QString &enclosure);
+    /// Whether it said, while shown, that the outcome is told once the enclosure answers again.
+    bool hasPromised() const { return m_promised; }
 
 public slots:
     /// Ends the dialog; later reject() calls end it too.
@@ -39,6 +41,7 @@ protected:
 
 private:
     bool m_released = false;
+    bool m_promised = false;
 };
 
 /**
@@ -200,6 +203,10 @@ public:
     /// GUI thread, while @p change is still under way: the window tells it once its enclosure answers
     /// again; the caller's box says so (ChangeKind::awaitedText()).
     static void handOverUnanswered(const CutChange &change);
+    /// GUI thread: @p change, whose waiting box said its outcome is told once the enclosure answers again,
+    /// was read made by its dialog's own follow (its rows written): the window tells it once, as it reads it.
+    /// Where no box promised it, nothing is told.
+    static void tellPromised(const CutChange &change, bool promised);
 
 private:
     static void handBack(QObject *worker, QThread *thread);

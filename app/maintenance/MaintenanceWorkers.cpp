@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <memory>
 
 // ---------------------------------------------------------------------------
@@ -254,25 +255,51 @@ bool UpgradeRaidWorker::apply()
 
 // ---------------------------------------------------------------------------
 
-raidExpandWorker::raidExpandWorker(const QString &deviceId, const QString &raidSerial, int shownSlot)
-    : m_deviceId(deviceId)
+raidExpandWorker::raidExpandWorker(const QString &deviceId, const QString &raidSerial, int shownSlot,
+                                   quint32 capacity)
+    : ApplyWorker(deviceId, false, "[RURIRer] raidExpandWorker::process")
     , m_raidSerial(raidSerial)
     , m_shownSlot(shownSlot)
+    , m_capacity(capacity)
 {
 }
 
-void raidExpandWorker::startExpand()
+CutChange raidExpandWorker::cutChange() const
+{
+    CutChange change = CutChange::of(CutChange::Kind::InPlaceExpansion, deviceId());
+    change.target = m_raidSerial;
+    change.value = int(qMin<quint32>(m_capacity, quint32(std::numeric_limits<int>::max())));
+    return change;
+}
+
+bool raidExpandWorker::apply()
 {
     CZELKRaidAPI *api = g_ZELKRaidAPI;
-    const bool ok = api && api->expandRAID(m_deviceId, m_raidSerial, {});
-    if (ok)
-        api->setReplaceOnebyOneStatus(m_deviceId, true);
-    const int slot = MaintenanceRecords::currentRaidSlot(m_deviceId, m_raidSerial, m_shownSlot);
-    if (slot >= 0)
-        ApplyHelper::writeLog(m_deviceId, ok ? 89 : 90, quint8(slot), 0);
+    if (!api || m_raidSerial.isEmpty())
+        return false;
+    CutChange change = sent();
+    change.poolBytesBefore = api->groupPoolBytes(deviceId(), m_raidSerial);
+    amendSent(change);
+    bool ok = api->expandRAID(deviceId(), m_raidSerial, {});
+    bool toWindow = false;
+    // Its answer lost on its way: what the enclosure shows of the group once it answers again tells, and the
+    // window tells it with its row.
+    if (!ok && !api->isReachable(deviceId())) {
+        ok = madeOnceAnswered();
+        toWindow = ok;
+        if (ok)
+            leaveToWindow();
+        if (!ok && api->isReachable(deviceId()))
+            api->forgetGroupTask(deviceId(), m_raidSerial);
+    }
+    // The pass that sees its synchronisation end tells the expansion's end: also of one the window follows.
+    if (ok || isUnanswered())
+        api->setReplaceOnebyOneStatus(deviceId(), true);
+    const int slot = MaintenanceRecords::currentRaidSlot(deviceId(), m_raidSerial, m_shownSlot);
+    if (slot >= 0 && !toWindow && !isUnanswered())
+        ApplyHelper::writeLog(deviceId(), ok ? 89 : 90, quint8(slot), 0);
     // The enclosure needs a moment before the poller sees the expansion start; the program's exit does not.
-    for (int i = 0; i < kPauseSteps && !QThread::currentThread()->isInterruptionRequested(); ++i)
+    for (int i = 0; ok && i < kPauseSteps && !QThread::currentThread()->isInterruptionRequested(); ++i)
         Qcommon::Clock::instance()->sleepMs(kPauseStepMs);
-    m_result.store(ok);
-    emit finishExpand(ok);
+    return ok;
 }

@@ -139,10 +139,12 @@ private:
 
 /**
  * Expands a RAID group in place after its disks were replaced one by one, marks
- * the enclosure's one-by-one flag on success, writes event 89 or 90 and keeps
- * the waiting dialog up for five seconds on the application's clock.
+ * the enclosure's one-by-one flag where the expansion may run, writes event 89 or
+ * 90 and keeps the waiting dialog up for five seconds on the application's clock.
+ * One whose answer was lost is read once the enclosure answers again, and told by
+ * the window (its row with it).
  */
-class raidExpandWorker : public QObject
+class raidExpandWorker : public ApplyWorker
 {
     Q_OBJECT
 
@@ -150,22 +152,20 @@ public:
     static constexpr int kPauseSteps = 5;
     static constexpr int kPauseStepMs = 1000;
 
-    /// @p shownSlot: the group's RAID slot as the dialog showed it when the user asked.
-    raidExpandWorker(const QString &deviceId, const QString &raidSerial, int shownSlot);
+    /// @p shownSlot: the group's RAID slot as the dialog showed it when the user asked; @p capacity: the
+    /// group's capacity then.
+    raidExpandWorker(const QString &deviceId, const QString &raidSerial, int shownSlot, quint32 capacity);
 
-    bool getExpandResult() const { return m_result.load(); }
+    /// The group's expansion in place, which its record shows.
+    CutChange cutChange() const override;
 
-public slots:
-    void startExpand();
-
-signals:
-    void finishExpand(bool isSuccess);
+protected:
+    bool apply() override;
 
 private:
-    const QString m_deviceId;
     const QString m_raidSerial;
     const int m_shownSlot;
-    std::atomic<bool> m_result { false };
+    const quint32 m_capacity;
 };
 
 namespace MaintenanceRecords {

@@ -3,12 +3,14 @@
 #include "AccessibleCells.h"
 #include "ApplyHelper.h"
 #include "CZELKRaidAPI.h"
+#include "ChangeKinds.h"
 #include "DarkTheme.h"
 #include "DialogPlacement.h"
 #include "DialogPresenter.h"
 #include "EnclosureClaim.h"
 #include "GroupChangeRule.h"
 #include "GroupPlanning.h"
+#include "MainWindowWidgetServices.h"
 #include "MaintenanceStyle.h"
 #include "MaintenanceWorkers.h"
 #include "OwnedQuestion.h"
@@ -648,10 +650,13 @@ void ReplaceDisksOneByOneDlg::expandClickedSlot()
     }
     const QString serial = RuriRer::textOf(group().serial, sizeof group().serial).trimmed();
     // The helper waits for the worker's thread even when the waiting box is ended early, and releases both.
-    auto *worker = new raidExpandWorker(deviceId(), serial, m_raidIndex);
-    ApplyHelper::run(worker, &raidExpandWorker::startExpand, &raidExpandWorker::finishExpand,
-                     CutChange::of(CutChange::Kind::RaidGroups, deviceId()));
+    auto *worker = new raidExpandWorker(deviceId(), serial, m_raidIndex, group().capacity);
+    const QString enclosure = MainWindowWidgetServices::deviceNameOf(deviceId());
+    ApplyHelper::run(worker);
     reject();
+    // Its answer lost and the enclosure still silent: the window tells it once the enclosure answers.
+    if (worker->isUnanswered())
+        ChangeKind::awaitedNotice(tr("Expand Capacity"), enclosure).show();
     ApplyHelper::refreshDevice();
 }
 

@@ -23,6 +23,7 @@
 #include <QVBoxLayout>
 
 #include <memory>
+#include <utility>
 
 UpdatePrioritySettingThread::UpdatePrioritySettingThread(QObject *parent)
     : QThread(parent)
@@ -239,6 +240,7 @@ void PrioritySetting::tellAwaited(bool awaited)
     // Named as the RAID page names it, as the apply dialogs' waits name their enclosure.
     MainWindowPageServices *host = MainWindowPageServices::instance();
     m_waiting->setAwaited(awaited, host ? host->getDeviceName(m_deviceId) : m_deviceId);
+    m_promised = m_waiting->hasPromised();
 }
 
 void PrioritySetting::slotUpdateFinish(uchar nResult)
@@ -249,6 +251,7 @@ void PrioritySetting::slotUpdateFinish(uchar nResult)
     m_awaited = false;
     setBusy(false);
     if (nResult & 2) {
+        ApplyHelper::tellPromised(m_thread.change(), std::exchange(m_promised, false));
         accept();
         return;
     }

@@ -99,6 +99,7 @@ private:
     std::unique_ptr<ChangeUnderWay> m_underWay;
     ApplyWaitingDialog *m_waiting = nullptr; ///< while showWait() presents it
     bool m_awaited = false; ///< the change waits for its enclosure to answer again
+    bool m_promised = false; ///< the waiting box said the outcome is told once the enclosure answers again
     /// Owned; left to the program's end when it still waits for its enclosure then.
     UpdatePrioritySettingThread &m_thread;
 };

@@ -45,6 +45,42 @@ private:
     QSemaphore *m_gate;
 };
 
+/// A rename whose call waits for the test's gate, saying first (where @p awaits) that it waits for its
+/// enclosure to answer again, as the follow of a lost answer does.
+class AwaitingWorker : public ApplyWorker
+{
+public:
+    AwaitingWorker(bool result, bool awaits, QSemaphore *gate)
+        : ApplyWorker(QStringLiteral("dev-1"), false, "[RURIRer] AwaitingWorker::process")
+        , m_result(result)
+        , m_awaits(awaits)
+        , m_gate(gate)
+    {
+    }
+    CutChange cutChange() const override
+    {
+        CutChange change = CutChange::of(CutChange::Kind::Rename, deviceId());
+        change.target = QStringLiteral("Desk-B");
+        return change;
+    }
+
+protected:
+    bool apply() override
+    {
+        if (m_awaits)
+            emit enclosureAwaited(true);
+        m_gate->acquire();
+        if (m_awaits)
+            emit enclosureAwaited(false);
+        return m_result;
+    }
+
+private:
+    const bool m_result;
+    const bool m_awaits;
+    QSemaphore *m_gate;
+};
+
 /// A worker that signals its end twice (progress-style workers may).
 class TwiceWorker : public QObject
 {
@@ -140,6 +176,42 @@ private slots:
         QVERIFY(watch);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!watch);
+    }
+
+    // A change whose waiting box said it tells what happened once the enclosure answers, then found made,
+    // is handed to the window to tell once; one not made is its dialog's to tell, and one whose box said
+    // nothing of it is told by nobody.
+    void promisedOutcomeIsTold_data()
+    {
+        QTest::addColumn<bool>("result");
+        QTest::addColumn<bool>("awaits");
+        QTest::addColumn<bool>("told");
+        QTest::newRow("made after the promise") << true << true << true;
+        QTest::newRow("not made after the promise") << false << true << false;
+        QTest::newRow("made, nothing promised") << true << false << false;
+    }
+    void promisedOutcomeIsTold()
+    {
+        QFETCH(bool, result);
+        QFETCH(bool, awaits);
+        QFETCH(bool, told);
+        FakeWidgetHost host;
+        DialogAnswerer answerer;
+        QSemaphore gate;
+        answerer.enqueue([&](QDialog *dialog) {
+            auto *waiting = qobject_cast<ApplyWaitingDialog *>(dialog);
+            if (!waiting)
+                return int(QDialog::Accepted);
+            if (awaits)
+                waitUntil([&] { return waiting->hasPromised(); });
+            gate.release();
+            waitUntil([&] { return waiting->isReleased(); });
+            return waiting->result();
+        });
+        QCOMPARE(ApplyHelper::run(new AwaitingWorker(result, awaits, &gate)), result);
+        QCOMPARE(answerer.presented().size(), 1);
+        QCOMPARE(host.calls().filter(QStringLiteral("awaitAnswerTo")),
+                 told ? QStringList { QStringLiteral("awaitAnswerTo(2, Desk-B)") } : QStringList());
     }
 
     void quickCallShowsNoDialog()

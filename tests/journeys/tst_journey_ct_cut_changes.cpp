@@ -22,6 +22,7 @@
 #include "PushButton.h"
 #include "RaidConfigPage.h"
 #include "RaidPages.h"
+#include "ReplaceDisksOneByOneDlg.h"
 #include "RuriRerSettings.h"
 #include "StateMonitorThread.h"
 #include "TempAlertSetting.h"
@@ -430,9 +431,10 @@ private slots:
     // enclosure answers again, the change is read from it. Made, it is told as made (no failure box, the row
     // a success writes and no failure row), whatever the way the dialog sends it: an option's apply (rename),
     // the resync priority's own thread, a RAID group's maintenance apply (expansion by disk 5, its start
-    // logged as the enclosure runs it). The resync priority's waiting box says meanwhile that it waits for
-    // the enclosure, as an option's does: the enclosure comes back once it said so, its thread's waits kept
-    // at a real pace until then, so that the box comes long before that thread gives up. An enclosure that
+    // logged as the enclosure runs it; expansion in place, as the guide to replacing disks one by one sends
+    // it). The waiting box says meanwhile that it waits for the enclosure and then tells what happened: the
+    // enclosure comes back once it said so, its thread's waits kept at a real pace until then, so that the
+    // box comes long before that thread gives up, and what it promised is told once. An enclosure that
     // stays silent past the change's own wait ("past its wait": back only once the box said the outcome waits
     // for it) is followed by the window on, and the change told then in words and rows, once; a loaded
     // machine may take any row that way, and it is told so all the same.
@@ -451,7 +453,7 @@ private slots:
             QTest::addRow("resync priority%s", suffix)
                 << QStringLiteral("priority") << QStringLiteral("raid_set_config_parameters") << 5 << 0
                 << past;
-            for (const char *task : { "expansion", "migration" })
+            for (const char *task : { "expansion", "migration", "replace one by one" })
                 QTest::addRow("%s%s", task, suffix)
                     << QString::fromLatin1(task) << QStringLiteral("pool_mgmt_set") << 5 << 0 << past;
             // The enclosure's hardware apply.
@@ -480,7 +482,9 @@ private slots:
         QFETCH(int, awayPercent);
         QFETCH(bool, pastItsWait);
         const bool migration = change == QLatin1String("migration");
-        const bool groupTask = migration || change == QLatin1String("expansion");
+        // An expansion in place, once every member of the group is larger than it was built for.
+        const bool inPlace = change == QLatin1String("replace one by one");
+        const bool groupTask = migration || inPlace || change == QLatin1String("expansion");
         const bool alert = change == QLatin1String("audio alert");
         const bool temperature = change == QLatin1String("warning temperature");
         LoopbackController enclosure(LoopbackController::freeHdds(8));
@@ -491,6 +495,9 @@ private slots:
             });
         else
             makeRaid6(enclosure);
+        if (inPlace)
+            enclosure.sim()->withState(
+                [](EnclosureSim &sim) { sim.storage.pools.first().members.first().sizedBytes /= 2; });
         enclosure.sim()->withState([](EnclosureSim &sim) { sim.storage.taskMsPerPercent = 0; });
         const PoolBytes bytesBefore = PoolBytes::of(enclosure);
         JourneyApp app(JourneyApp::controllerOptions(enclosure));
@@ -505,12 +512,9 @@ private slots:
         // before it gives up.
         if (priority)
             app.clock().setRealWaitCapFor("UpdatePrioritySettingThread", 100);
-        else if (groupTask && !pastItsWait)
+        else if (!pastItsWait)
             app.clock().setRealWaitCapFor("ApplyThread", 100);
-        ComesBack back(app, enclosure, AnswerLost, seconds,
-                       pastItsWait                 ? &waitedOut
-                           : priority || groupTask ? &awaitedTold
-                                                   : nullptr);
+        ComesBack back(app, enclosure, AnswerLost, seconds, pastItsWait ? &waitedOut : &awaitedTold);
         if (awayPercent > 0)
             back.whileAway([&enclosure, awayPercent] {
                 enclosure.sim()->withState(
@@ -558,6 +562,17 @@ private slots:
                 setting->applyButton()->click();
                 return setting->result();
             });
+        } else if (inPlace) {
+            app.answers().enqueue([&sending, &sent](QDialog *dialog) {
+                auto *replace = qobject_cast<ReplaceDisksOneByOneDlg *>(dialog);
+                if (!replace || !replace->expandButton()->isEnabled())
+                    return int(QDialog::Rejected);
+                sending = dialog;
+                sent = true;
+                replace->expandButton()->click();
+                return replace->result();
+            });
+            app.answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes")));
         } else {
             app.answers().enqueue([&sending, &sent, migration](QDialog *dialog) {
                 auto *upgrade = qobject_cast<UpgradeRaid *>(dialog);
@@ -583,6 +598,7 @@ private slots:
             : alert                                                    ? CutChange::Kind::AudioAlert
             : temperature                                              ? CutChange::Kind::WarningTemperature
             : migration                                                ? CutChange::Kind::Migration
+            : inPlace                                                  ? CutChange::Kind::InPlaceExpansion
                                                                        : CutChange::Kind::Expansion;
         bool keptWhileAwaited = false;
         for (int i = 0; i < 8; ++i) {
@@ -605,11 +621,12 @@ private slots:
             QVERIFY(chooseRaidAction(raidPageShown(app), 0,
                                      change == QLatin1String("priority")
                                          ? QStringLiteral("Edit Resync Priority")
-                                         : QStringLiteral("RAID Expand/Migrate")));
+                                         : inPlace ? QStringLiteral("Replace Disks One by One")
+                                                   : QStringLiteral("RAID Expand/Migrate")));
         }
         JOURNEY_VERIFY(app, sent && back.over());
-        // The priority's waiting box said what it waited for.
-        if (priority)
+        // The waiting box said what it waited for, and so that it tells what happened.
+        if (!pastItsWait)
             QVERIFY(awaitedTold);
         JOURNEY_VERIFY(app, !sending);
 
@@ -630,6 +647,14 @@ private slots:
             JOURNEY_VERIFY(app, app.loggedCodes(before).contains(53));
             QVERIFY(app.api()->getControllerInfo(id, shown));
             QCOMPARE(PrioritySetting::mappedPriority(shown.raidPorts[0].resyncPriority), 4);
+        } else if (inPlace) {
+            bool expanding = false;
+            enclosure.sim()->withState([&](EnclosureSim &sim) {
+                expanding = sim.storage.pools.first().members.first().task
+                    == StorageSim::StorageModel::RaidGroup::Task::Expand;
+            });
+            QVERIFY(expanding);
+            JOURNEY_VERIFY(app, app.loggedCodes(before).contains(89));
         } else {
             QList<int> members;
             enclosure.sim()->withState(
@@ -651,22 +676,22 @@ private slots:
             QVERIFY(waitedOut);
         if (waitedOut)
             QVERIFY(keptWhileAwaited);
-        // A task found made once the enclosure answers is told, whether or not the dialog waited it out.
-        const bool toldOnceAnswered = waitedOut || groupTask;
-        if (toldOnceAnswered)
-            JOURNEY_VERIFY(app, !boxes.filter(QStringLiteral("answers again, and it shows")).isEmpty());
+        // Found made once the enclosure answers, it is told as its waiting box said, whether or not the
+        // dialog waited it out.
+        JOURNEY_VERIFY(app, !boxes.filter(QStringLiteral("answers again, and it shows")).isEmpty());
         JOURNEY_POLLS(app, 2);
         // No box said it failed: one said at most that it waited for the enclosure, and then what it showed.
         QStringList failed = boxes.filter(QStringLiteral(" not "));
         failed.removeAll(boxes.filter(awaitedWords).value(0));
         QVERIFY2(failed.isEmpty() && boxes.filter(QStringLiteral("still shows")).isEmpty()
                      && boxes.filter(awaitedWords).size() == (waitedOut ? 1 : 0)
-                     && boxes.filter(QStringLiteral("answers again, and it shows")).size()
-                         == (toldOnceAnswered ? 1 : 0),
+                     && boxes.filter(QStringLiteral("answers again, and it shows")).size() == 1,
                  qPrintable(boxes.join(QLatin1Char('|'))));
-        const QList<int> logged = app.loggedCodesAmong({ 53, 60, 61, 81, 83, 84, 85, 87, 88 }, before);
+        const QList<int> logged
+            = app.loggedCodesAmong({ 53, 60, 61, 81, 83, 84, 85, 87, 88, 89, 90 }, before);
         const QList<int> expected = priority ? QList<int> { 53 }
             : temperature                    ? QList<int> { 60 }
+            : inPlace                        ? QList<int> { 89 }
             : migration                      ? QList<int> { 83, 81 }
             : groupTask                      ? QList<int> { 87, 85 }
                                              : QList<int>();

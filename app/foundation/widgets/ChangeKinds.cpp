@@ -355,6 +355,39 @@ private:
     bool m_expansion;
 };
 
+/// An expansion in place, once every disk of the group was replaced by a larger one: shown where the group
+/// runs it, or holds more than it did (CutChange::value, its capacity before). It runs as a synchronisation:
+/// no pass logs its start, so its row is written here, once, and the library ends it.
+class InPlaceExpansion : public GroupTask
+{
+public:
+    InPlaceExpansion()
+        : GroupTask(true)
+    {
+    }
+    void rowsOf(const CutChange &change, const ChangeOutcome &outcome, Hidden hidden,
+                ChangeRows &rows) const override
+    {
+        if (!outcome.isMade())
+            return;
+        if (hidden == Hidden::AnswerAwaited)
+            rows.takeOverSentTask(change.target);
+        else
+            rows.handOverTask(change.target, 0, change.poolBytesBefore);
+        rows.log(89, outcome.groupSlot, 0);
+    }
+    void rowsOnceConcluded(const CutChange &, const ChangeOutcome &, ChangeRows &) const override { }
+
+protected:
+    bool holds(const CutChange &change, const _RAID_PORT &group) const override
+    {
+        // Asked of a Normal group: one that runs a task now runs this one.
+        return group.status == RURIRER_RAIDSTATUS_EXPANDING
+            || group.status == RURIRER_RAIDSTATUS_SYNCHRONIZING
+            || (change.value > 0 && group.capacity > quint32(change.value));
+    }
+};
+
 /// A spare change: made where every disk holds the role asked for; nothing is read where a disk is gone.
 class Spares : public ChangeKind
 {
@@ -716,6 +749,7 @@ const ChangeKind &ChangeKind::of(CutChange::Kind kind)
     static const GroupsMadeOrRemoved raidRemoval(false);
     static const GroupTask expansion(true);
     static const GroupTask migration(false);
+    static const InPlaceExpansion inPlaceExpansion;
     static const OverProvisioning overProvisioning;
     static const Spares spares;
     static const Option audioAlert(
@@ -784,6 +818,8 @@ const ChangeKind &ChangeKind::of(CutChange::Kind kind)
         return warningTemperature;
     case Kind::ScrubbingSchedule:
         return scrubbingSchedule;
+    case Kind::InPlaceExpansion:
+        return inPlaceExpansion;
     }
     return settings;
 }

@@ -205,7 +205,7 @@ CutChange CutChange::fromVariant(const QVariant &value, bool *ok)
     CutChange change;
     bool known = false;
     const int kind = map.value(QStringLiteral("kind")).toInt(&known);
-    known = known && kind >= int(Kind::Settings) && kind <= int(Kind::ScrubbingSchedule);
+    known = known && kind >= int(Kind::Settings) && kind <= int(Kind::InPlaceExpansion);
     change.deviceId = map.value(QStringLiteral("device")).toString();
     if (!known || change.deviceId.isEmpty()) {
         if (ok)

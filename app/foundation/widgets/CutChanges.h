@@ -31,6 +31,7 @@ struct CutChange
         FanMode,
         WarningTemperature,
         ScrubbingSchedule,
+        InPlaceExpansion, ///< a group grown in place once its disks were replaced one by one
     };
 
     /// What an enclosure's record shows of a change.

@@ -228,6 +228,18 @@ private slots:
             << K::Migration << kSerial << int(RURIRER_RAIDTYPE_RAID6) << disk4 << 5 << S::Made;
         QTest::newRow("migration, disk taken, level not")
             << K::Migration << kSerial << int(RURIRER_RAIDTYPE_RAID6) << disk4 << 6 << S::NotMade;
+        // An expansion in place, by the group's capacity when it was sent (the grown group's 1032).
+        const int capacity = 1000;
+        QTest::newRow("expansion in place, not made")
+            << K::InPlaceExpansion << kSerial << capacity << QByteArray() << 0 << S::NotMade;
+        QTest::newRow("expansion in place, running")
+            << K::InPlaceExpansion << kSerial << capacity << QByteArray() << 4 << S::Made;
+        QTest::newRow("expansion in place, synchronising")
+            << K::InPlaceExpansion << kSerial << capacity << QByteArray() << 7 << S::Made;
+        QTest::newRow("expansion in place, grown")
+            << K::InPlaceExpansion << kSerial << capacity << QByteArray() << 8 << S::Made;
+        QTest::newRow("expansion in place, group gone")
+            << K::InPlaceExpansion << kSerial << capacity << QByteArray() << 2 << S::Unreadable;
         for (const K kind : { K::Settings, K::RaidGroups, K::RaidCreation, K::RaidRemoval, K::Spares,
                               K::AudioAlert, K::FanMode, K::WarningTemperature, K::ScrubbingSchedule })
             QTest::addRow("kind %d, nothing of it in the record", int(kind))
@@ -274,11 +286,18 @@ private slots:
         case 6:
             takeDisk4();
             break;
+        case 7:
+            group.status = RURIRER_RAIDSTATUS_SYNCHRONIZING;
+            break;
+        case 8:
+            group.capacity = 1032;
+            break;
         }
         const ChangeOutcome outcome = ChangeKind::of(kind).judge(change, enclosure);
         QCOMPARE(outcome.shown, shown);
         const bool ofGroup = kind == CutChange::Kind::ResyncPriority || kind == CutChange::Kind::Expansion
-            || kind == CutChange::Kind::Migration || kind == CutChange::Kind::OverProvisioning;
+            || kind == CutChange::Kind::Migration || kind == CutChange::Kind::OverProvisioning
+            || kind == CutChange::Kind::InPlaceExpansion;
         QCOMPARE(outcome.groupSlot, ofGroup && edit != 2 ? 2 : -1);
         // A lost answer is followed where the record and name show it, or the option asked again.
         const bool option = kind >= CutChange::Kind::AudioAlert;
@@ -569,6 +588,10 @@ private slots:
         QTest::newRow("migration") << K::Migration << int(RURIRER_RAIDTYPE_RAID6) << 0
                                    << QStringList { QStringLiteral("83 2 6"), QStringLiteral("task 2"),
                                                     QStringLiteral("hand over RAID-7 83 3000592982016") };
+        // One in place runs as a synchronisation: no pass logs its start.
+        QTest::newRow("expansion in place")
+            << K::InPlaceExpansion << 0 << 0
+            << QStringList { QStringLiteral("hand over RAID-7 0 3000592982016"), QStringLiteral("89 2 0") };
         QTest::newRow("fan mode") << K::FanMode << int(RURIRER_FAN_MODE_LOW) << 0
                                   << QStringList { QStringLiteral("62 %1 0").arg(int(RURIRER_FAN_MODE_LOW)) };
         QTest::newRow("warning temperature")
@@ -621,6 +644,8 @@ private slots:
         QTest::newRow("migration, not seen")
             << K::Migration << 81 << true
             << QStringList { takenOver, QStringLiteral("83 2 6"), QStringLiteral("task 2") };
+        QTest::newRow("expansion in place")
+            << K::InPlaceExpansion << 0 << true << QStringList { takenOver, QStringLiteral("89 2 0") };
     }
     void taskSentHereIsTakenOver()
     {
@@ -689,7 +714,7 @@ private slots:
     {
         QTest::addColumn<CutChange::Kind>("kind");
         QTest::addColumn<QString>("title");
-        for (int kind = int(CutChange::Kind::Settings); kind <= int(CutChange::Kind::ScrubbingSchedule);
+        for (int kind = int(CutChange::Kind::Settings); kind <= int(CutChange::Kind::InPlaceExpansion);
              ++kind) {
             QString title = QStringLiteral("Zelk Halvenor");
             switch (CutChange::Kind(kind)) {
@@ -706,6 +731,7 @@ private slots:
                 title = QStringLiteral("Remove RAID Group");
                 break;
             case CutChange::Kind::Expansion:
+            case CutChange::Kind::InPlaceExpansion:
                 title = QStringLiteral("RAID Expansion");
                 break;
             case CutChange::Kind::Migration:
@@ -757,7 +783,7 @@ private slots:
     void followedKindsSayWhatTheEnclosureShowsOnceItAnswers_data()
     {
         QTest::addColumn<CutChange::Kind>("kind");
-        for (int kind = int(CutChange::Kind::Settings); kind <= int(CutChange::Kind::ScrubbingSchedule);
+        for (int kind = int(CutChange::Kind::Settings); kind <= int(CutChange::Kind::InPlaceExpansion);
              ++kind) {
             if (ChangeKind::of(CutChange::Kind(kind)).followsLostAnswer()
                 || CutChange::Kind(kind) == CutChange::Kind::Spares)
