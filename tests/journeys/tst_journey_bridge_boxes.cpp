@@ -293,20 +293,40 @@ private slots:
         });
         QStringList said;
         m_app->answers().enqueue(JourneyApp::keepTexts(&said));
+        // Put back whatever a check below finds, so that the next function finds the enclosure.
+        auto replug = qScopeGuard([this] { m_enclosures->replug(kKv73); });
         QVERIFY(chooseRaidAction(raidPage(), 0, QStringLiteral("Edit Resync Priority")));
         QTRY_VERIFY_WITH_TIMEOUT(unplugged, waitMs());
         QTRY_VERIFY_WITH_TIMEOUT(!said.isEmpty(), waitMs());
         const QString text = said.join(QLatin1Char('\n'));
-        QVERIFY2(
-            text.contains(QStringLiteral("The resync priority of RAID Group 1 on KV-73 #1 was not changed "
-                                         "because the enclosure could not be reached.")),
-            qPrintable(text));
+        // Whether the window had seen the enclosure leave when the priority went out is the machine's pace:
+        // seen, the priority was not sent; not yet, the send failed with the enclosure listed, and what it
+        // took is not known until it answers again. Each is told so, and nothing is logged.
+        const bool notSent
+            = text.contains(QStringLiteral("The resync priority of RAID Group 1 on KV-73 #1 was not changed "
+                                           "because the enclosure could not be "
+                                           "reached."));
+        const bool awaited = text.contains(
+            QStringLiteral("KV-73 #1 did not answer, so whether it made the change is not known yet."));
+        QVERIFY2(notSent != awaited, qPrintable(text));
         QVERIFY(!m_app->loggedCodes(from).contains(53));
 
-        // Back as it was, its group with it.
+        // Back as it was, its group with it; an awaited priority is then told as the enclosure shows it.
+        QStringList toldBack;
+        if (awaited)
+            m_app->answers().enqueue(JourneyApp::keepTexts(&toldBack));
+        replug.dismiss();
         QVERIFY(m_enclosures->replug(kKv73));
         QTRY_VERIFY2_WITH_TIMEOUT(raidPage() && raidRows().startsWith(QStringLiteral("RAID 1")),
                                   qPrintable(raidRows()), waitMs());
+        if (awaited) {
+            QTRY_VERIFY_WITH_TIMEOUT(!toldBack.isEmpty(), waitMs());
+            QVERIFY2(toldBack.join(QLatin1Char('\n'))
+                         .contains(QStringLiteral("KV-73 #1 answers again, and it still shows the resync "
+                                                  "priority RAID Group 1 had. Please try again.")),
+                     qPrintable(toldBack.join(QLatin1Char('\n'))));
+        }
+        QVERIFY(!m_app->loggedCodes(from).contains(53));
     }
 
     // A group just made loses a member while the reminder to format it is open: its failed or degraded box
