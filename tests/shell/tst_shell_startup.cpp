@@ -104,6 +104,26 @@ class TestShellStartup : public QObject
         });
     }
 
+    /// Starts the window with one enclosure, noting the text of every box titled "Settings Not Saved" in
+    /// told.
+    RuriRerDialog *startNotingSettingsBoxes(QStringList &told)
+    {
+        addEnclosure("A1", "KV-73");
+        RuriRerDialog *window = makeWindow();
+        noteBoxesTitled(RuriRerDialog::settingsNotWrittenTitle(), told);
+        window->slotInitContinue();
+        return window;
+    }
+
+    /// Puts a folder where the settings file is (a root-proof stand-in for a read-only file) and returns the
+    /// file's path, or nothing if the folder could not be made; the caller removes the folder.
+    static QString settingsFileTakingNoWrites()
+    {
+        const QString path = RuriRerSettings::getInstance()->settingsStore.filePath();
+        QFile::remove(path);
+        return QDir().mkpath(path) ? path : QString();
+    }
+
 private slots:
     void initTestCase()
     {
@@ -357,21 +377,16 @@ private slots:
         // What a next start reads (a change under way) is kept in the settings file: one that takes no writes
         // is told once, in words, naming the file, however often something is kept.
         const auto closeWindow = qScopeGuard([this] { m_shell.window.reset(); });
-        addEnclosure("A1", "KV-73");
-        RuriRerDialog *window = makeWindow();
-        QStringList told; // the texts of the boxes titled "Settings Not Saved"
-        noteBoxesTitled(RuriRerDialog::settingsNotWrittenTitle(), told);
+        QStringList told;
+        RuriRerDialog *window = startNotingSettingsBoxes(told);
         const auto forgetAnswer = qScopeGuard([this] { m_shell.answerer->clearAnswers(); });
-        window->slotInitContinue();
         RuriRerSettingsBase *settings = RuriRerSettings::getInstance();
         settings->storeNow(QStringLiteral("KeptForTheNextStart"), QVariantList { 1 });
         QVERIFY(settled(window));
         QVERIFY(told.isEmpty());
 
-        // Something that is no file stands in its place (a root-proof stand-in for a read-only file).
-        const QString path = settings->settingsStore.filePath();
-        QVERIFY(QFile::remove(path));
-        QVERIFY(QDir().mkpath(path));
+        const QString path = settingsFileTakingNoWrites();
+        QVERIFY(!path.isEmpty());
         const auto putBack = qScopeGuard([path] { QDir(path).removeRecursively(); });
         settings->storeNow(QStringLiteral("KeptForTheNextStart"), QVariantList { 2 });
         settings->storeNow(QStringLiteral("KeptForTheNextStart"), QVariantList { 3 });
@@ -388,17 +403,12 @@ private slots:
         // The region chosen in the settings is what the next start reads: a file that takes no writes is
         // told, as it is of any such setting, not lost without a word.
         const auto closeWindow = qScopeGuard([this] { m_shell.window.reset(); });
-        addEnclosure("A1", "KV-73");
-        RuriRerDialog *window = makeWindow();
-        QStringList told; // the texts of the boxes titled "Settings Not Saved"
-        noteBoxesTitled(RuriRerDialog::settingsNotWrittenTitle(), told);
+        QStringList told;
+        RuriRerDialog *window = startNotingSettingsBoxes(told);
         const auto forgetAnswer = qScopeGuard([this] { m_shell.answerer->clearAnswers(); });
-        window->slotInitContinue();
         RuriRerSettingsBase *settings = RuriRerSettings::getInstance();
-        // Something that is no file stands in its place (a root-proof stand-in for a read-only file).
-        const QString path = settings->settingsStore.filePath();
-        QFile::remove(path);
-        QVERIFY(QDir().mkpath(path));
+        const QString path = settingsFileTakingNoWrites();
+        QVERIFY(!path.isEmpty());
         const auto putBack = qScopeGuard([path] { QDir(path).removeRecursively(); });
         Settings dialog(true, window);
         const int chosen
