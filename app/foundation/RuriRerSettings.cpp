@@ -108,30 +108,22 @@ unsigned int RuriRerSettingsBase::getDeviceSMARTPollingTime(const QString &devic
 bool RuriRerSettingsBase::setDeviceSMARTPollingTime(const QString &deviceId, unsigned int minutes)
 {
     const QString key = deviceKey(deviceId);
-    const bool written = settingsStore.setValue(pollingKey(key), minutes, Qcommon::Settings::ValueAny);
+    const bool written = setValue(pollingKey(key), minutes);
     QMutexLocker locker(&m_pollingLock);
     smartPollingTimes.insert(key, minutes);
     return written;
 }
 
-bool RuriRerSettingsBase::keepChoice(const QString &key, const QVariant &value)
-{
-    const bool taken = settingsStore.setValue(key, value, Qcommon::Settings::ValueAny);
-    // Written at once: a file that takes no writes is told now, not lost at the end of the run unsaid.
-    sync();
-    return taken;
-}
-
 bool RuriRerSettingsBase::setRegion(int newRegion)
 {
     region = newRegion;
-    return keepChoice(regionKey(), newRegion);
+    return setValue(regionKey(), newRegion);
 }
 
 bool RuriRerSettingsBase::setCheckforUpdate(bool enabled)
 {
     checkforUpdate = enabled ? 1 : 0;
-    return keepChoice(checkForUpdateKey(), enabled);
+    return setValue(checkForUpdateKey(), enabled);
 }
 
 QString RuriRerSettingsBase::takeKeptAside()
@@ -145,8 +137,8 @@ bool RuriRerSettingsBase::setFWUpdateTime(const QDateTime &time)
     const quint32 seconds = time.isValid() ? static_cast<quint32>(time.toSecsSinceEpoch()) : kInvalid;
     if (seconds == 0 || seconds == kInvalid)
         return false;
-    const bool written = settingsStore.setValue(QStringLiteral("FWUpdateTime"), static_cast<quint64>(seconds),
-                                                Qcommon::Settings::ValueText);
+    // The next start reads it to know when to look for firmware again.
+    const bool written = setValue(QStringLiteral("FWUpdateTime"), static_cast<quint64>(seconds));
     fwUpdateTime = time;
     return written;
 }
@@ -159,7 +151,10 @@ QString RuriRerSettingsBase::getLanguage()
 bool RuriRerSettingsBase::setValue(const QString &key, const QVariant &value,
                                    const Qcommon::Settings::SettingsValue &kind)
 {
-    return settingsStore.setValue(key, value, kind);
+    const bool taken = settingsStore.setValue(key, value, kind);
+    // Written at once: a file that takes no writes is told now, not lost at the end of the run unsaid.
+    sync();
+    return taken;
 }
 
 QVariant RuriRerSettingsBase::value(const QString &key, const QVariant &defaultValue)

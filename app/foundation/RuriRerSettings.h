@@ -53,6 +53,8 @@ public:
     /// @p region is a RURIRER_REGION: 0 not chosen, 1 global, 2 China.
     virtual bool setRegion(int region) = 0;
     virtual QString getLanguage() = 0;
+    /// Stores @p value under @p key and writes the file at once (fileNotWritten() when it takes no writes):
+    /// every setting is something a next start reads. Whether the store took it.
     virtual bool setValue(const QString &key, const QVariant &value,
                           const Qcommon::Settings::SettingsValue &kind = Qcommon::Settings::ValueAny)
         = 0;
@@ -167,8 +169,6 @@ private:
     static QString raidGroupPath(const QString &deviceId, const QString &group);
     void applyEndpointOverrides(const char *sslKey, const char *hostKey, const char *pathKey, QString &host,
                                 QString &path, bool &ssl);
-    /// Stores a choice of the user's and writes the file at once; whether the store took it.
-    bool keepChoice(const QString &key, const QVariant &value);
 
     // Guards smartPollingTimes against the worker threads that read polling times.
     QMutex m_pollingLock;

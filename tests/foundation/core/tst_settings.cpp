@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QThread>
 
@@ -48,6 +49,8 @@ private slots:
     void firmwareUpdateTime_data();
     void firmwareUpdateTime();
     void storedFirmwareUpdateTimeOfZeroStaysInvalid();
+    void settingInAFileThatTakesNoWritesIsTold_data();
+    void settingInAFileThatTakesNoWritesIsTold();
     void endpointOverrides_data();
     void endpointOverrides();
     void enclosureAdminPassword();
@@ -406,6 +409,48 @@ void TestSettings::firmwareUpdateTime()
         settings->loadSettings();
         QCOMPARE(settings->fwUpdateTime.toSecsSinceEpoch(), time.toSecsSinceEpoch());
     }
+}
+
+void TestSettings::settingInAFileThatTakesNoWritesIsTold_data()
+{
+    QTest::addColumn<QString>("setting");
+    for (const char *setting : { "region", "update check", "S.M.A.R.T. polling time", "firmware update time",
+                                 "language", "reminder not shown again" })
+        QTest::newRow(setting) << QString::fromLatin1(setting);
+}
+
+void TestSettings::settingInAFileThatTakesNoWritesIsTold()
+{
+    // Every setting is something a next start reads: it is written at once, so that a file that takes no
+    // writes is told while the user can still hear of it, not found out at the end of the run.
+    QFETCH(QString, setting);
+    RuriRerSettingsBase *settings = RuriRerSettings::getInstance();
+    const auto change = [settings, setting](int step) {
+        if (setting == QLatin1String("region"))
+            return settings->setRegion(1 + step % 2);
+        if (setting == QLatin1String("update check"))
+            return settings->setCheckforUpdate(step % 2 == 0);
+        if (setting == QLatin1String("S.M.A.R.T. polling time"))
+            return settings->setDeviceSMARTPollingTime(QStringLiteral("Z"), 10u + uint(step));
+        if (setting == QLatin1String("firmware update time"))
+            return settings->setFWUpdateTime(QDateTime::fromSecsSinceEpoch(1767225600 + step, Qt::UTC));
+        if (setting == QLatin1String("language"))
+            return settings->setValue(QStringLiteral("LanguageId"),
+                                      step % 2 ? QStringLiteral("de") : QStringLiteral("fr"));
+        return settings->setValue(QStringLiteral("NotShowQuickStart"), step % 2 == 0);
+    };
+    QSignalSpy notWritten(settings, &RuriRerSettings::fileNotWritten);
+    QVERIFY(change(0));
+    QCOMPARE(notWritten.count(), 0);
+
+    // Something that is no file stands in its place (a root-proof stand-in for a read-only file).
+    const QString path = settings->settingsStore.filePath();
+    QVERIFY(QFile::remove(path));
+    QVERIFY(QDir().mkpath(path));
+    const auto putBack = qScopeGuard([path] { QDir(path).removeRecursively(); });
+    QVERIFY(!change(1)); // the store did not take it
+    QCOMPARE(notWritten.count(), 1);
+    QCOMPARE(notWritten.first().first().toString(), path);
 }
 
 void TestSettings::storedFirmwareUpdateTimeOfZeroStaysInvalid()
