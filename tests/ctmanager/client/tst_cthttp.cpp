@@ -96,6 +96,20 @@ private:
                     int timeoutMs, const QTemporaryDir &dir) const;
 };
 
+namespace {
+/// The most a TCP socket's buffer of @p kind ("tcp_rmem", "tcp_wmem") grows to here: the last of its three
+/// figures; 32 MiB where it cannot be read.
+qint64 socketBufferMax(const char *kind)
+{
+    QFile file(QStringLiteral("/proc/sys/net/ipv4/") + QLatin1String(kind));
+    const QList<QByteArray> figures
+        = file.open(QIODevice::ReadOnly) ? file.readAll().simplified().split(' ') : QList<QByteArray>();
+    bool ok = false;
+    const qint64 most = figures.size() == 3 ? figures.last().toLongLong(&ok) : 0;
+    return ok ? most : qint64(32) << 20;
+}
+} // namespace
+
 int TestCtHttp::runTransfer(HttpRequestWorker &worker, const EnclosureSimThread &server,
                             const QString &transfer, int timeoutMs, const QTemporaryDir &dir) const
 {
@@ -216,6 +230,18 @@ void TestCtHttp::unannouncedReplyIsReadOnlyToItsBound()
     QFETCH(QString, transfer);
     EnclosureSimThread server;
     server.sim()->injectFault({ Fault::Flood, 256, QStringLiteral("authLogin"), 1 });
+    // Qt takes a reply's read buffer size only once its request has started, from the client's event loop:
+    // until then its network thread reads whatever comes. The padding follows once that loop has turned
+    // (the second hop runs behind what the request posted), so what went out does not depend on how soon
+    // this thread ran again.
+    server.sim()->withState([](EnclosureSim &s) { s.floodsHeld = true; });
+    QMetaObject::invokeMethod(
+        this,
+        [this, &server] {
+            QMetaObject::invokeMethod(
+                this, [&server] { server.sim()->releaseFloods(); }, Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
     QTemporaryDir dir;
     HttpRequestWorker worker;
     worker.reply_limit = 1 << 20;
@@ -225,8 +251,12 @@ void TestCtHttp::unannouncedReplyIsReadOnlyToItsBound()
     QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("answer.xml"))));
     qint64 sent = 0;
     server.sim()->withState([&](EnclosureSim &s) { sent = s.floodSent; });
-    // The bound, the reply's read buffer and the sockets' buffers; the whole answer is 256 MiB.
-    QVERIFY2(sent < (qint64(48) << 20), qPrintable(QStringLiteral("%1 bytes went out").arg(sent)));
+    // The bound, the reply's read buffer, and the most the kernel buffers on either side of the connection
+    // (its receive and send buffers grow with the pace, up to these); the whole answer is 256 MiB.
+    const qint64 allowed = worker.reply_limit + HttpRequestWorker::ReadBufferBytes
+        + socketBufferMax("tcp_rmem") + socketBufferMax("tcp_wmem") + (qint64(4) << 20);
+    QVERIFY2(sent < allowed,
+             qPrintable(QStringLiteral("%1 bytes went out, %2 allowed").arg(sent).arg(allowed)));
 }
 
 void TestCtHttp::drippingReplyEndsAtTheTotalDeadline_data()

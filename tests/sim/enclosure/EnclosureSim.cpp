@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -634,8 +635,35 @@ void EnclosureSim::flood(QTcpSocket *socket, const QByteArray &body, qint64 padd
             *left = -1;
         }
     };
-    connect(socket, &QTcpSocket::bytesWritten, socket, pump);
-    pump();
+    const auto start = [socket, pump] {
+        connect(socket, &QTcpSocket::bytesWritten, socket, pump);
+        pump();
+    };
+    {
+        QMutexLocker lock(&m_mutex);
+        if (floodsHeld) {
+            m_heldFloods << [socket = QPointer<QTcpSocket>(socket), start] {
+                if (socket)
+                    start();
+            };
+            return;
+        }
+    }
+    start();
+}
+
+void EnclosureSim::releaseFloods()
+{
+    QMetaObject::invokeMethod(this, [this] {
+        QList<std::function<void()>> held;
+        {
+            QMutexLocker lock(&m_mutex);
+            floodsHeld = false;
+            held.swap(m_heldFloods);
+        }
+        for (const std::function<void()> &start : held)
+            start();
+    });
 }
 
 bool EnclosureSim::sessionValid(const RecordedRequest &request) const

@@ -161,6 +161,8 @@ public:
     void clearRequests();
     /// Runs @p change on the state under the lock.
     void withState(const std::function<void(EnclosureSim &)> &change);
+    /// Lets the Flood answers held by floodsHeld go on (and any later one), from any thread.
+    void releaseFloods();
     /// Runs @p change on the @p ordinal-th RAID group (from 1, in pool order) under the lock; what went
     /// wrong, or empty.
     QString withGroup(const QString &ordinal,
@@ -240,6 +242,8 @@ public:
     int clockDn = 0; ///< the clock reply's "dn"; < 0 leaves it out
     bool emptyAuthSid = false; ///< sign-in replies carry an empty "authSid"
     qint64 floodSent = 0; ///< bytes of the latest Flood answer handed to its connection
+    /// A Flood answer sends its head and normal reply, then waits for releaseFloods() before its padding.
+    bool floodsHeld = false;
     int inFlight = 0; ///< requests received and not yet answered
     int maxInFlight = 0;
 
@@ -263,6 +267,7 @@ private:
     void trickle(QTcpSocket *socket, const QByteArray &reply, int bytesPerSecond);
     /// Answers chunked: @p body, then @p padding bytes written as fast as the client takes them.
     void flood(QTcpSocket *socket, const QByteArray &body, qint64 padding);
+    QList<std::function<void()>> m_heldFloods; ///< the paddings waiting for releaseFloods()
     QByteArray dispatch(const RecordedRequest &request, int &status, QByteArray &contentType);
     bool sessionValid(const RecordedRequest &request) const;
 
