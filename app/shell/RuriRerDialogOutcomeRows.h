@@ -55,6 +55,7 @@ public:
     {
         return g_ZELKRaidAPI->takeOverSentGroupTask(id(), serial);
     }
+    void inPlaceExpansionRuns() override { g_ZELKRaidAPI->setReplaceOnebyOneStatus(id(), true); }
 
 private:
     QString id() const { return EventLogWriter::deviceId(m_window.m_deviceTable[m_index]); }

@@ -53,9 +53,11 @@ constexpr int kDisconnected = 2;
 constexpr int kNotAnswering = 124;
 
 /// What cuts a change: the link going as the enclosure takes it (its answer lost), once it answered, or once
-/// the window shows it running (a task); or the enclosure's restart as it takes it.
-enum Cut { AnswerLost, Answered, ShownRunning, EndedAway, Restart };
-const char *const kCutNames[] = { "answer lost", "answered", "shown running", "ended while away", "restart" };
+/// the window shows it running (a task); or the enclosure's restart as it takes it; or the link going as the
+/// request arrives, before the enclosure takes it.
+enum Cut { AnswerLost, Answered, ShownRunning, EndedAway, Restart, NotTaken };
+const char *const kCutNames[]
+    = { "answer lost", "answered", "shown running", "ended while away", "restart", "not taken" };
 
 /// Ends what cut an enclosure off (its link brought back, its restart over) once the poller has waited
 /// @p seconds of its clock since it began, and holds the poller then until the program can find the enclosure
@@ -112,8 +114,9 @@ public:
         default:
             m_cut = [&enclosure, cut](const QString &key) {
                 enclosure.cutLinkAt(key,
-                                    cut == AnswerLost ? LoopbackController::Cut::AnswerLost
-                                                      : LoopbackController::Cut::AfterTheAnswer);
+                                    cut == AnswerLost     ? LoopbackController::Cut::AnswerLost
+                                        : cut == NotTaken ? LoopbackController::Cut::BeforeItIsTaken
+                                                          : LoopbackController::Cut::AfterTheAnswer);
             };
             m_over = [&enclosure] { return enclosure.timesUnplugged() == 1 && enclosure.isPlugged(); };
             break;
@@ -197,6 +200,53 @@ DialogAnswerer::Answer keepOrWaitOut(JourneyApp &app, QStringList *boxes, std::a
         }
         return JourneyApp::keepTexts(boxes)(dialog);
     };
+}
+
+/// What a box says of a change whose outcome waits for its enclosure to answer again.
+QString awaitedWords()
+{
+    return QStringLiteral("did not answer, so whether it made the change is not known yet");
+}
+
+/// Answers the boxes the window shows from now on as keepOrWaitOut() does; @p waitedOut once one said that
+/// the change's outcome waits for its enclosure, @p onWaitedOut run just before.
+void keepUntilWaitedOut(JourneyApp &app, QStringList *boxes, std::atomic<bool> *awaitedTold,
+                        std::atomic<bool> *waitedOut, const std::function<void()> &onWaitedOut = {})
+{
+    for (int i = 0; i < 8; ++i) {
+        app.answers().enqueue([&app, boxes, awaitedTold, waitedOut, onWaitedOut](QDialog *dialog) {
+            const int result = keepOrWaitOut(app, boxes, awaitedTold)(dialog);
+            if (!*waitedOut && !boxes->filter(awaitedWords()).isEmpty()) {
+                if (onWaitedOut)
+                    onWaitedOut();
+                *waitedOut = true;
+            }
+            return result;
+        });
+    }
+}
+
+/// Answers the guide to replacing disks one by one, once its expansion in place is offered, by sending it
+/// (@p sending the guide, @p sent then), and its question with Yes.
+void expandInPlace(JourneyApp &app, QPointer<QDialog> *sending, bool *sent)
+{
+    app.answers().enqueue([sending, sent](QDialog *dialog) {
+        auto *replace = qobject_cast<ReplaceDisksOneByOneDlg *>(dialog);
+        if (!replace || !replace->expandButton()->isEnabled())
+            return int(QDialog::Rejected);
+        *sending = dialog;
+        *sent = true;
+        replace->expandButton()->click();
+        return replace->result();
+    });
+    app.answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes")));
+}
+
+/// The RAID 6 group's member disks are larger than it was built for: it can grow in place.
+void makeGrowableInPlace(LoopbackController &enclosure)
+{
+    enclosure.sim()->withState(
+        [](EnclosureSim &sim) { sim.storage.pools.first().members.first().sizedBytes /= 2; });
 }
 
 /// The kinds of the changes the settings file keeps for a later look or the next start, as a kill leaves
@@ -496,8 +546,7 @@ private slots:
         else
             makeRaid6(enclosure);
         if (inPlace)
-            enclosure.sim()->withState(
-                [](EnclosureSim &sim) { sim.storage.pools.first().members.first().sizedBytes /= 2; });
+            makeGrowableInPlace(enclosure);
         enclosure.sim()->withState([](EnclosureSim &sim) { sim.storage.taskMsPerPercent = 0; });
         const PoolBytes bytesBefore = PoolBytes::of(enclosure);
         JourneyApp app(JourneyApp::controllerOptions(enclosure));
@@ -563,16 +612,7 @@ private slots:
                 return setting->result();
             });
         } else if (inPlace) {
-            app.answers().enqueue([&sending, &sent](QDialog *dialog) {
-                auto *replace = qobject_cast<ReplaceDisksOneByOneDlg *>(dialog);
-                if (!replace || !replace->expandButton()->isEnabled())
-                    return int(QDialog::Rejected);
-                sending = dialog;
-                sent = true;
-                replace->expandButton()->click();
-                return replace->result();
-            });
-            app.answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes")));
+            expandInPlace(app, &sending, &sent);
         } else {
             app.answers().enqueue([&sending, &sent, migration](QDialog *dialog) {
                 auto *upgrade = qobject_cast<UpgradeRaid *>(dialog);
@@ -591,8 +631,6 @@ private slots:
             app.answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes")));
         }
         QStringList boxes;
-        const QString awaitedWords
-            = QStringLiteral("did not answer, so whether it made the change is not known yet");
         const CutChange::Kind kind = change == QLatin1String("rename") ? CutChange::Kind::Rename
             : priority                                                 ? CutChange::Kind::ResyncPriority
             : alert                                                    ? CutChange::Kind::AudioAlert
@@ -601,17 +639,9 @@ private slots:
             : inPlace                                                  ? CutChange::Kind::InPlaceExpansion
                                                                        : CutChange::Kind::Expansion;
         bool keptWhileAwaited = false;
-        for (int i = 0; i < 8; ++i) {
-            app.answers().enqueue([&, awaitedWords](QDialog *dialog) {
-                const int result = keepOrWaitOut(app, &boxes, &awaitedTold)(dialog);
-                if (!waitedOut && !boxes.filter(awaitedWords).isEmpty()) {
-                    // A kill from now on leaves it to the next start.
-                    keptWhileAwaited = keptKinds().contains(int(kind));
-                    waitedOut = true;
-                }
-                return result;
-            });
-        }
+        // A kill from now on leaves it to the next start.
+        keepUntilWaitedOut(app, &boxes, &awaitedTold, &waitedOut,
+                           [&keptWhileAwaited, kind] { keptWhileAwaited = keptKinds().contains(int(kind)); });
         if (change == QLatin1String("rename") || alert) {
             QVERIFY(
                 chooseEnclosureAction(app, alert ? QStringLiteral("Edit Alert") : QStringLiteral("Rename")));
@@ -655,6 +685,9 @@ private slots:
             });
             QVERIFY(expanding);
             JOURNEY_VERIFY(app, app.loggedCodes(before).contains(89));
+            // The end of the synchronisation it runs as is the expansion's.
+            enclosure.sim()->withState([](EnclosureSim &sim) { sim.storage.advanceTasks(100); });
+            JOURNEY_VERIFY(app, app.loggedCodes(before).contains(91));
         } else {
             QList<int> members;
             enclosure.sim()->withState(
@@ -682,20 +715,80 @@ private slots:
         JOURNEY_POLLS(app, 2);
         // No box said it failed: one said at most that it waited for the enclosure, and then what it showed.
         QStringList failed = boxes.filter(QStringLiteral(" not "));
-        failed.removeAll(boxes.filter(awaitedWords).value(0));
+        failed.removeAll(boxes.filter(awaitedWords()).value(0));
         QVERIFY2(failed.isEmpty() && boxes.filter(QStringLiteral("still shows")).isEmpty()
-                     && boxes.filter(awaitedWords).size() == (waitedOut ? 1 : 0)
+                     && boxes.filter(awaitedWords()).size() == (waitedOut ? 1 : 0)
                      && boxes.filter(QStringLiteral("answers again, and it shows")).size() == 1,
                  qPrintable(boxes.join(QLatin1Char('|'))));
         const QList<int> logged
-            = app.loggedCodesAmong({ 53, 60, 61, 81, 83, 84, 85, 87, 88, 89, 90 }, before);
+            = app.loggedCodesAmong({ 53, 60, 61, 81, 83, 84, 85, 87, 88, 89, 90, 91 }, before);
         const QList<int> expected = priority ? QList<int> { 53 }
             : temperature                    ? QList<int> { 60 }
-            : inPlace                        ? QList<int> { 89 }
+            : inPlace                        ? QList<int> { 89, 91 }
             : migration                      ? QList<int> { 83, 81 }
             : groupTask                      ? QList<int> { 87, 85 }
                                              : QList<int>();
         QVERIFY2(logged == expected, qPrintable(JourneyApp::codesText(logged)));
+    }
+
+    // An expansion in place whose request is lost before the enclosure takes it, the link going with it,
+    // and the enclosure back only past the change's own wait: once it answers again, the window tells the
+    // group as it was, once, and writes no row of the expansion. A synchronisation the enclosure runs later
+    // of its own accord is none of the expansion's: its end is no expansion's end either.
+    void inPlaceExpansionLostBeforeItWasTakenIsToldNotMade()
+    {
+        LoopbackController enclosure(LoopbackController::freeHdds(8));
+        makeRaid6(enclosure);
+        makeGrowableInPlace(enclosure);
+        enclosure.sim()->withState([](EnclosureSim &sim) { sim.storage.taskMsPerPercent = 0; });
+        JourneyApp app(JourneyApp::controllerOptions(enclosure));
+        JOURNEY_VERIFY(app, raidPageShown(app));
+        const QString id = enclosure.serial();
+        const int before = app.loggedCodes().size();
+
+        std::atomic<bool> awaitedTold { false };
+        std::atomic<bool> waitedOut { false };
+        ComesBack back(app, enclosure, NotTaken, 5, &waitedOut);
+        back.cutAt(QStringLiteral("pool_mgmt_set"));
+        QPointer<QDialog> sending;
+        bool sent = false;
+        expandInPlace(app, &sending, &sent);
+        QStringList boxes;
+        keepUntilWaitedOut(app, &boxes, &awaitedTold, &waitedOut);
+        QVERIFY(chooseRaidAction(raidPageShown(app), 0, QStringLiteral("Replace Disks One by One")));
+        JOURNEY_VERIFY(app, sent && back.over());
+        JOURNEY_VERIFY(app, !sending);
+        QVERIFY(!enclosure.sim()->requestsTo(QStringLiteral("pool_mgmt_set")).isEmpty());
+        const auto groupTask = [&enclosure] {
+            StorageSim::StorageModel::RaidGroup::Task task {};
+            enclosure.sim()->withState(
+                [&task](EnclosureSim &sim) { task = sim.storage.pools.first().members.first().task; });
+            return task;
+        };
+        QVERIFY(groupTask() == StorageSim::StorageModel::RaidGroup::Task::None);
+
+        JOURNEY_VERIFY(app, !boxes.filter(QStringLiteral("answers again, and it shows")).isEmpty());
+        JOURNEY_POLLS(app, 2);
+        // Said once that the outcome waits for it, once what it shows; nothing failed.
+        QVERIFY2(
+            boxes.filter(awaitedWords()).size() == 1
+                && boxes.filter(QStringLiteral("answers again, and it shows"))
+                    == QStringList { QStringLiteral("KV-518CT-Office #1 answers again, and it shows RAID "
+                                                    "Group 1 as it was. Please try again.") }
+                && boxes.filter(QStringLiteral("ailed")).isEmpty(),
+            qPrintable(boxes.join(QLatin1Char('|'))));
+
+        // The enclosure resynchronises the group of its own accord, as the window sees, until it ends.
+        enclosure.sim()->withState(
+            [](EnclosureSim &sim) { sim.storage.startResync(sim.storage.pools.first().members.first()); });
+        JOURNEY_VERIFY(app,
+                       app.window()->deviceInfo(0).raidPorts[0].status == RURIRER_RAIDSTATUS_SYNCHRONIZING);
+        enclosure.sim()->withState([](EnclosureSim &sim) { sim.storage.advanceTasks(100); });
+        JOURNEY_VERIFY(app, app.window()->deviceInfo(0).raidPorts[0].status == RURIRER_RAIDSTATUS_NORMAL);
+        JOURNEY_POLLS(app, 2);
+        const QList<int> logged = app.loggedCodesAmong({ 85, 87, 88, 89, 90, 91 }, before);
+        QVERIFY2(logged.isEmpty(), qPrintable(JourneyApp::codesText(logged)));
+        QVERIFY(!app.api()->isReplaceOnebyOne(id));
     }
 
     // A scrub of the RAID 6 group or a bad-block scan of disk 6 asked for, its link cut as the enclosure

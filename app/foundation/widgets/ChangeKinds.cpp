@@ -374,6 +374,10 @@ public:
             rows.takeOverSentTask(change.target);
         else
             rows.handOverTask(change.target, 0, change.poolBytesBefore);
+        // Known made only now (its sender marks only one it saw made): a synchronisation still to end tells
+        // its end. One over already ends none, and a mark would take a later one for it.
+        if (outcome.group.status == RURIRER_RAIDSTATUS_SYNCHRONIZING)
+            rows.inPlaceExpansionRuns();
         rows.log(89, outcome.groupSlot, 0);
     }
     void rowsOnceConcluded(const CutChange &, const ChangeOutcome &, ChangeRows &) const override { }
