@@ -226,27 +226,62 @@ void keepUntilWaitedOut(JourneyApp &app, QStringList *boxes, std::atomic<bool> *
     }
 }
 
-/// Answers the guide to replacing disks one by one, once its expansion in place is offered, by sending it
-/// (@p sending the guide, @p sent then), and its question with Yes.
-void expandInPlace(JourneyApp &app, QPointer<QDialog> *sending, bool *sent)
+/// The group a change of it is made on: RAID 5 over bays 1-3 to be migrated to RAID 6 by disks 4 and 5,
+/// else RAID 6 over bays 1-4, to be expanded by disk 5 or, its members larger than it was built for, in place
+/// ("replace one by one"). Its tasks move on only when told.
+void makeGroupFor(LoopbackController &enclosure, const QString &change)
 {
-    app.answers().enqueue([sending, sent](QDialog *dialog) {
-        auto *replace = qobject_cast<ReplaceDisksOneByOneDlg *>(dialog);
-        if (!replace || !replace->expandButton()->isEnabled())
-            return int(QDialog::Rejected);
-        *sending = dialog;
-        *sent = true;
-        replace->expandButton()->click();
-        return replace->result();
+    if (change == QLatin1String("migration"))
+        enclosure.sim()->withState([](EnclosureSim &sim) {
+            sim.storage.addLun(sim.storage.addPool(5, { 1, 2, 3 }), QStringLiteral("LUN_1"), 500);
+        });
+    else
+        makeRaid6(enclosure);
+    enclosure.sim()->withState([&change](EnclosureSim &sim) {
+        if (change == QLatin1String("replace one by one"))
+            sim.storage.pools.first().members.first().sizedBytes /= 2;
+        sim.storage.taskMsPerPercent = 0;
     });
-    app.answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes")));
 }
 
-/// The RAID 6 group's member disks are larger than it was built for: it can grow in place.
-void makeGrowableInPlace(LoopbackController &enclosure)
+/// The RAID page's action that opens the dialog sending the group's @p change.
+QString actionOf(const QString &change)
 {
-    enclosure.sim()->withState(
-        [](EnclosureSim &sim) { sim.storage.pools.first().members.first().sizedBytes /= 2; });
+    return change == QLatin1String("replace one by one") ? QStringLiteral("Replace Disks One by One")
+                                                         : QStringLiteral("RAID Expand/Migrate");
+}
+
+/// Answers the dialog of the group's @p change (as makeGroupFor() made the group) by sending it (@p sending
+/// the dialog, @p sent then), and its question with Yes.
+void sendGroupChange(JourneyApp &app, const QString &change, QPointer<QDialog> *sending, bool *sent)
+{
+    if (change == QLatin1String("replace one by one")) {
+        app.answers().enqueue([sending, sent](QDialog *dialog) {
+            auto *replace = qobject_cast<ReplaceDisksOneByOneDlg *>(dialog);
+            if (!replace || !replace->expandButton()->isEnabled())
+                return int(QDialog::Rejected);
+            *sending = dialog;
+            *sent = true;
+            replace->expandButton()->click();
+            return replace->result();
+        });
+    } else {
+        const bool migration = change == QLatin1String("migration");
+        app.answers().enqueue([sending, sent, migration](QDialog *dialog) {
+            auto *upgrade = qobject_cast<UpgradeRaid *>(dialog);
+            if (!upgrade || !chooseAddedDisks(upgrade, migration ? QList<int> { 3, 4 } : QList<int> { 4 }))
+                return int(QDialog::Rejected);
+            for (Qcommon::RadioBox *choice : upgrade->choices()) {
+                if (migration && upgrade->choiceType(choice) == RURIRER_RAIDTYPE_RAID6)
+                    choice->click();
+            }
+            *sending = dialog;
+            *sent = true;
+            upgrade->applyButton()->click();
+            return upgrade->result();
+        });
+    }
+    app.answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes")));
 }
 
 /// The kinds of the changes the settings file keeps for a later look or the next start, as a kill leaves
@@ -538,16 +573,7 @@ private slots:
         const bool alert = change == QLatin1String("audio alert");
         const bool temperature = change == QLatin1String("warning temperature");
         LoopbackController enclosure(LoopbackController::freeHdds(8));
-        // Migrated from RAID 5 over bays 1-3 to RAID 6 by disks 4 and 5; expanded by disk 5.
-        if (migration)
-            enclosure.sim()->withState([](EnclosureSim &sim) {
-                sim.storage.addLun(sim.storage.addPool(5, { 1, 2, 3 }), QStringLiteral("LUN_1"), 500);
-            });
-        else
-            makeRaid6(enclosure);
-        if (inPlace)
-            makeGrowableInPlace(enclosure);
-        enclosure.sim()->withState([](EnclosureSim &sim) { sim.storage.taskMsPerPercent = 0; });
+        makeGroupFor(enclosure, change);
         const PoolBytes bytesBefore = PoolBytes::of(enclosure);
         JourneyApp app(JourneyApp::controllerOptions(enclosure));
         JOURNEY_VERIFY(app, raidPageShown(app));
@@ -611,24 +637,8 @@ private slots:
                 setting->applyButton()->click();
                 return setting->result();
             });
-        } else if (inPlace) {
-            expandInPlace(app, &sending, &sent);
         } else {
-            app.answers().enqueue([&sending, &sent, migration](QDialog *dialog) {
-                auto *upgrade = qobject_cast<UpgradeRaid *>(dialog);
-                if (!upgrade
-                    || !chooseAddedDisks(upgrade, migration ? QList<int> { 3, 4 } : QList<int> { 4 }))
-                    return int(QDialog::Rejected);
-                for (Qcommon::RadioBox *choice : upgrade->choices()) {
-                    if (migration && upgrade->choiceType(choice) == RURIRER_RAIDTYPE_RAID6)
-                        choice->click();
-                }
-                sending = dialog;
-                sent = true;
-                upgrade->applyButton()->click();
-                return upgrade->result();
-            });
-            app.answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes")));
+            sendGroupChange(app, change, &sending, &sent);
         }
         QStringList boxes;
         const CutChange::Kind kind = change == QLatin1String("rename") ? CutChange::Kind::Rename
@@ -649,10 +659,7 @@ private slots:
             emit app.window()->tempAlertSetting(id);
         } else {
             QVERIFY(chooseRaidAction(raidPageShown(app), 0,
-                                     change == QLatin1String("priority")
-                                         ? QStringLiteral("Edit Resync Priority")
-                                         : inPlace ? QStringLiteral("Replace Disks One by One")
-                                                   : QStringLiteral("RAID Expand/Migrate")));
+                                     priority ? QStringLiteral("Edit Resync Priority") : actionOf(change)));
         }
         JOURNEY_VERIFY(app, sent && back.over());
         // The waiting box said what it waited for, and so that it tells what happened.
@@ -731,16 +738,22 @@ private slots:
         QVERIFY2(logged == expected, qPrintable(JourneyApp::codesText(logged)));
     }
 
-    // An expansion in place whose request is lost before the enclosure takes it, the link going with it,
-    // and the enclosure back only past the change's own wait: once it answers again, the window tells the
-    // group as it was, once, and writes no row of the expansion. A synchronisation the enclosure runs later
-    // of its own accord is none of the expansion's: its end is no expansion's end either.
-    void inPlaceExpansionLostBeforeItWasTakenIsToldNotMade()
+    // A change of a RAID group's task (an expansion in place as the guide to replacing disks one by one sends
+    // it, an expansion by a disk, a migration) whose request is lost before the enclosure takes it, the link
+    // going with it, and the enclosure back only past the change's own wait: once it answers again, the
+    // window tells the group as it was, once, and writes no row of the change. A synchronisation the
+    // enclosure runs later of its own accord is none of the change's: neither its start nor its end is.
+    void groupTaskLostBeforeItWasTakenIsToldNotMade_data()
     {
+        QTest::addColumn<QString>("change");
+        for (const char *change : { "replace one by one", "expansion", "migration" })
+            QTest::newRow(change) << QString::fromLatin1(change);
+    }
+    void groupTaskLostBeforeItWasTakenIsToldNotMade()
+    {
+        QFETCH(QString, change);
         LoopbackController enclosure(LoopbackController::freeHdds(8));
-        makeRaid6(enclosure);
-        makeGrowableInPlace(enclosure);
-        enclosure.sim()->withState([](EnclosureSim &sim) { sim.storage.taskMsPerPercent = 0; });
+        makeGroupFor(enclosure, change);
         JourneyApp app(JourneyApp::controllerOptions(enclosure));
         JOURNEY_VERIFY(app, raidPageShown(app));
         const QString id = enclosure.serial();
@@ -752,10 +765,10 @@ private slots:
         back.cutAt(QStringLiteral("pool_mgmt_set"));
         QPointer<QDialog> sending;
         bool sent = false;
-        expandInPlace(app, &sending, &sent);
+        sendGroupChange(app, change, &sending, &sent);
         QStringList boxes;
         keepUntilWaitedOut(app, &boxes, &awaitedTold, &waitedOut);
-        QVERIFY(chooseRaidAction(raidPageShown(app), 0, QStringLiteral("Replace Disks One by One")));
+        QVERIFY(chooseRaidAction(raidPageShown(app), 0, actionOf(change)));
         JOURNEY_VERIFY(app, sent && back.over());
         JOURNEY_VERIFY(app, !sending);
         QVERIFY(!enclosure.sim()->requestsTo(QStringLiteral("pool_mgmt_set")).isEmpty());
@@ -786,7 +799,7 @@ private slots:
         enclosure.sim()->withState([](EnclosureSim &sim) { sim.storage.advanceTasks(100); });
         JOURNEY_VERIFY(app, app.window()->deviceInfo(0).raidPorts[0].status == RURIRER_RAIDSTATUS_NORMAL);
         JOURNEY_POLLS(app, 2);
-        const QList<int> logged = app.loggedCodesAmong({ 85, 87, 88, 89, 90, 91 }, before);
+        const QList<int> logged = app.loggedCodesAmong({ 81, 83, 84, 85, 87, 88, 89, 90, 91 }, before);
         QVERIFY2(logged.isEmpty(), qPrintable(JourneyApp::codesText(logged)));
         QVERIFY(!app.api()->isReplaceOnebyOne(id));
     }

@@ -137,6 +137,10 @@ public:
         written << QStringLiteral("take over %1").arg(serial);
         return sentTaskNoted;
     }
+    void forgetSentTask(const QString &serial) override
+    {
+        written << QStringLiteral("forget %1").arg(serial);
+    }
     void inPlaceExpansionRuns() override { written << QStringLiteral("one by one"); }
 };
 
@@ -681,6 +685,43 @@ private slots:
         written.newest = newest;
         written.sentTaskNoted = noted;
         ChangeKind::of(kind).writeRows(change, outcome, ChangeKind::Hidden::AnswerAwaited, written);
+        QCOMPARE(written.written, rows);
+    }
+
+    // An expansion or migration this run sent, its answer lost and then read not made, is forgotten as sent,
+    // and writes no row; one not read, or not sent by this run, is left as it is.
+    void taskSentHereReadNotMadeIsForgotten_data()
+    {
+        QTest::addColumn<CutChange::Kind>("kind");
+        QTest::addColumn<CutChange::Shown>("shown");
+        QTest::addColumn<ChangeKind::Hidden>("hidden");
+        QTest::addColumn<QStringList>("rows");
+        using K = CutChange::Kind;
+        using S = CutChange::Shown;
+        using H = ChangeKind::Hidden;
+        const QStringList forgotten { QStringLiteral("forget RAID-7") };
+        for (const K kind : { K::Expansion, K::Migration, K::InPlaceExpansion }) {
+            QTest::addRow("kind %d, not made", int(kind))
+                << kind << S::NotMade << H::AnswerAwaited << forgotten;
+            QTest::addRow("kind %d, not read", int(kind))
+                << kind << S::Unreadable << H::AnswerAwaited << QStringList {};
+            QTest::addRow("kind %d, not made, sent by a run before", int(kind))
+                << kind << S::NotMade << H::ProgramEnded << QStringList {};
+        }
+    }
+    void taskSentHereReadNotMadeIsForgotten()
+    {
+        QFETCH(CutChange::Kind, kind);
+        QFETCH(CutChange::Shown, shown);
+        QFETCH(ChangeKind::Hidden, hidden);
+        QFETCH(QStringList, rows);
+        const CutChange change = changeOf(kind, kSerial, int(RURIRER_RAIDTYPE_RAID6));
+        ChangeOutcome outcome;
+        outcome.shown = shown;
+        outcome.groupSlot = 2;
+        outcome.group = recordWithGroup()->raidPorts[2];
+        FakeRows written;
+        ChangeKind::of(kind).writeRows(change, outcome, hidden, written);
         QCOMPARE(written.written, rows);
     }
 
