@@ -292,8 +292,10 @@ bool raidExpandWorker::apply()
         if (!ok && api->isReachable(deviceId()))
             api->forgetGroupTask(deviceId(), m_raidSerial);
     }
-    // The pass that sees its synchronisation end tells the expansion's end: also of one the window follows.
-    if (ok || isUnanswered())
+    // The pass that sees its synchronisation end tells the expansion's end. One whose outcome the window
+    // follows is marked by the window, once it reads it made: marked now, a later synchronisation of the
+    // enclosure's own would be told as its end where it was not made.
+    if (ok)
         api->setReplaceOnebyOneStatus(deviceId(), true);
     const int slot = MaintenanceRecords::currentRaidSlot(deviceId(), m_raidSerial, m_shownSlot);
     if (slot >= 0 && !toWindow && !isUnanswered())

@@ -55,6 +55,8 @@ public:
     {
         return g_ZELKRaidAPI->takeOverSentGroupTask(id(), serial);
     }
+    void forgetSentTask(const QString &serial) override { g_ZELKRaidAPI->forgetGroupTask(id(), serial); }
+    void inPlaceExpansionRuns() override { g_ZELKRaidAPI->setReplaceOnebyOneStatus(id(), true); }
 
 private:
     QString id() const { return EventLogWriter::deviceId(m_window.m_deviceTable[m_index]); }

@@ -53,9 +53,11 @@ constexpr int kDisconnected = 2;
 constexpr int kNotAnswering = 124;
 
 /// What cuts a change: the link going as the enclosure takes it (its answer lost), once it answered, or once
-/// the window shows it running (a task); or the enclosure's restart as it takes it.
-enum Cut { AnswerLost, Answered, ShownRunning, EndedAway, Restart };
-const char *const kCutNames[] = { "answer lost", "answered", "shown running", "ended while away", "restart" };
+/// the window shows it running (a task); or the enclosure's restart as it takes it; or the link going as the
+/// request arrives, before the enclosure takes it.
+enum Cut { AnswerLost, Answered, ShownRunning, EndedAway, Restart, NotTaken };
+const char *const kCutNames[]
+    = { "answer lost", "answered", "shown running", "ended while away", "restart", "not taken" };
 
 /// Ends what cut an enclosure off (its link brought back, its restart over) once the poller has waited
 /// @p seconds of its clock since it began, and holds the poller then until the program can find the enclosure
@@ -112,8 +114,9 @@ public:
         default:
             m_cut = [&enclosure, cut](const QString &key) {
                 enclosure.cutLinkAt(key,
-                                    cut == AnswerLost ? LoopbackController::Cut::AnswerLost
-                                                      : LoopbackController::Cut::AfterTheAnswer);
+                                    cut == AnswerLost     ? LoopbackController::Cut::AnswerLost
+                                        : cut == NotTaken ? LoopbackController::Cut::BeforeItIsTaken
+                                                          : LoopbackController::Cut::AfterTheAnswer);
             };
             m_over = [&enclosure] { return enclosure.timesUnplugged() == 1 && enclosure.isPlugged(); };
             break;
@@ -197,6 +200,88 @@ DialogAnswerer::Answer keepOrWaitOut(JourneyApp &app, QStringList *boxes, std::a
         }
         return JourneyApp::keepTexts(boxes)(dialog);
     };
+}
+
+/// What a box says of a change whose outcome waits for its enclosure to answer again.
+QString awaitedWords()
+{
+    return QStringLiteral("did not answer, so whether it made the change is not known yet");
+}
+
+/// Answers the boxes the window shows from now on as keepOrWaitOut() does; @p waitedOut once one said that
+/// the change's outcome waits for its enclosure, @p onWaitedOut run just before.
+void keepUntilWaitedOut(JourneyApp &app, QStringList *boxes, std::atomic<bool> *awaitedTold,
+                        std::atomic<bool> *waitedOut, const std::function<void()> &onWaitedOut = {})
+{
+    for (int i = 0; i < 8; ++i) {
+        app.answers().enqueue([&app, boxes, awaitedTold, waitedOut, onWaitedOut](QDialog *dialog) {
+            const int result = keepOrWaitOut(app, boxes, awaitedTold)(dialog);
+            if (!*waitedOut && !boxes->filter(awaitedWords()).isEmpty()) {
+                if (onWaitedOut)
+                    onWaitedOut();
+                *waitedOut = true;
+            }
+            return result;
+        });
+    }
+}
+
+/// The group a change of it is made on: RAID 5 over bays 1-3 to be migrated to RAID 6 by disks 4 and 5,
+/// else RAID 6 over bays 1-4, to be expanded by disk 5 or, its members larger than it was built for, in place
+/// ("replace one by one"). Its tasks move on only when told.
+void makeGroupFor(LoopbackController &enclosure, const QString &change)
+{
+    if (change == QLatin1String("migration"))
+        enclosure.sim()->withState([](EnclosureSim &sim) {
+            sim.storage.addLun(sim.storage.addPool(5, { 1, 2, 3 }), QStringLiteral("LUN_1"), 500);
+        });
+    else
+        makeRaid6(enclosure);
+    enclosure.sim()->withState([&change](EnclosureSim &sim) {
+        if (change == QLatin1String("replace one by one"))
+            sim.storage.pools.first().members.first().sizedBytes /= 2;
+        sim.storage.taskMsPerPercent = 0;
+    });
+}
+
+/// The RAID page's action that opens the dialog sending the group's @p change.
+QString actionOf(const QString &change)
+{
+    return change == QLatin1String("replace one by one") ? QStringLiteral("Replace Disks One by One")
+                                                         : QStringLiteral("RAID Expand/Migrate");
+}
+
+/// Answers the dialog of the group's @p change (as makeGroupFor() made the group) by sending it (@p sending
+/// the dialog, @p sent then), and its question with Yes.
+void sendGroupChange(JourneyApp &app, const QString &change, QPointer<QDialog> *sending, bool *sent)
+{
+    if (change == QLatin1String("replace one by one")) {
+        app.answers().enqueue([sending, sent](QDialog *dialog) {
+            auto *replace = qobject_cast<ReplaceDisksOneByOneDlg *>(dialog);
+            if (!replace || !replace->expandButton()->isEnabled())
+                return int(QDialog::Rejected);
+            *sending = dialog;
+            *sent = true;
+            replace->expandButton()->click();
+            return replace->result();
+        });
+    } else {
+        const bool migration = change == QLatin1String("migration");
+        app.answers().enqueue([sending, sent, migration](QDialog *dialog) {
+            auto *upgrade = qobject_cast<UpgradeRaid *>(dialog);
+            if (!upgrade || !chooseAddedDisks(upgrade, migration ? QList<int> { 3, 4 } : QList<int> { 4 }))
+                return int(QDialog::Rejected);
+            for (Qcommon::RadioBox *choice : upgrade->choices()) {
+                if (migration && upgrade->choiceType(choice) == RURIRER_RAIDTYPE_RAID6)
+                    choice->click();
+            }
+            *sending = dialog;
+            *sent = true;
+            upgrade->applyButton()->click();
+            return upgrade->result();
+        });
+    }
+    app.answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes")));
 }
 
 /// The kinds of the changes the settings file keeps for a later look or the next start, as a kill leaves
@@ -488,17 +573,7 @@ private slots:
         const bool alert = change == QLatin1String("audio alert");
         const bool temperature = change == QLatin1String("warning temperature");
         LoopbackController enclosure(LoopbackController::freeHdds(8));
-        // Migrated from RAID 5 over bays 1-3 to RAID 6 by disks 4 and 5; expanded by disk 5.
-        if (migration)
-            enclosure.sim()->withState([](EnclosureSim &sim) {
-                sim.storage.addLun(sim.storage.addPool(5, { 1, 2, 3 }), QStringLiteral("LUN_1"), 500);
-            });
-        else
-            makeRaid6(enclosure);
-        if (inPlace)
-            enclosure.sim()->withState(
-                [](EnclosureSim &sim) { sim.storage.pools.first().members.first().sizedBytes /= 2; });
-        enclosure.sim()->withState([](EnclosureSim &sim) { sim.storage.taskMsPerPercent = 0; });
+        makeGroupFor(enclosure, change);
         const PoolBytes bytesBefore = PoolBytes::of(enclosure);
         JourneyApp app(JourneyApp::controllerOptions(enclosure));
         JOURNEY_VERIFY(app, raidPageShown(app));
@@ -562,37 +637,10 @@ private slots:
                 setting->applyButton()->click();
                 return setting->result();
             });
-        } else if (inPlace) {
-            app.answers().enqueue([&sending, &sent](QDialog *dialog) {
-                auto *replace = qobject_cast<ReplaceDisksOneByOneDlg *>(dialog);
-                if (!replace || !replace->expandButton()->isEnabled())
-                    return int(QDialog::Rejected);
-                sending = dialog;
-                sent = true;
-                replace->expandButton()->click();
-                return replace->result();
-            });
-            app.answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes")));
         } else {
-            app.answers().enqueue([&sending, &sent, migration](QDialog *dialog) {
-                auto *upgrade = qobject_cast<UpgradeRaid *>(dialog);
-                if (!upgrade
-                    || !chooseAddedDisks(upgrade, migration ? QList<int> { 3, 4 } : QList<int> { 4 }))
-                    return int(QDialog::Rejected);
-                for (Qcommon::RadioBox *choice : upgrade->choices()) {
-                    if (migration && upgrade->choiceType(choice) == RURIRER_RAIDTYPE_RAID6)
-                        choice->click();
-                }
-                sending = dialog;
-                sent = true;
-                upgrade->applyButton()->click();
-                return upgrade->result();
-            });
-            app.answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes")));
+            sendGroupChange(app, change, &sending, &sent);
         }
         QStringList boxes;
-        const QString awaitedWords
-            = QStringLiteral("did not answer, so whether it made the change is not known yet");
         const CutChange::Kind kind = change == QLatin1String("rename") ? CutChange::Kind::Rename
             : priority                                                 ? CutChange::Kind::ResyncPriority
             : alert                                                    ? CutChange::Kind::AudioAlert
@@ -601,17 +649,9 @@ private slots:
             : inPlace                                                  ? CutChange::Kind::InPlaceExpansion
                                                                        : CutChange::Kind::Expansion;
         bool keptWhileAwaited = false;
-        for (int i = 0; i < 8; ++i) {
-            app.answers().enqueue([&, awaitedWords](QDialog *dialog) {
-                const int result = keepOrWaitOut(app, &boxes, &awaitedTold)(dialog);
-                if (!waitedOut && !boxes.filter(awaitedWords).isEmpty()) {
-                    // A kill from now on leaves it to the next start.
-                    keptWhileAwaited = keptKinds().contains(int(kind));
-                    waitedOut = true;
-                }
-                return result;
-            });
-        }
+        // A kill from now on leaves it to the next start.
+        keepUntilWaitedOut(app, &boxes, &awaitedTold, &waitedOut,
+                           [&keptWhileAwaited, kind] { keptWhileAwaited = keptKinds().contains(int(kind)); });
         if (change == QLatin1String("rename") || alert) {
             QVERIFY(
                 chooseEnclosureAction(app, alert ? QStringLiteral("Edit Alert") : QStringLiteral("Rename")));
@@ -619,10 +659,7 @@ private slots:
             emit app.window()->tempAlertSetting(id);
         } else {
             QVERIFY(chooseRaidAction(raidPageShown(app), 0,
-                                     change == QLatin1String("priority")
-                                         ? QStringLiteral("Edit Resync Priority")
-                                         : inPlace ? QStringLiteral("Replace Disks One by One")
-                                                   : QStringLiteral("RAID Expand/Migrate")));
+                                     priority ? QStringLiteral("Edit Resync Priority") : actionOf(change)));
         }
         JOURNEY_VERIFY(app, sent && back.over());
         // The waiting box said what it waited for, and so that it tells what happened.
@@ -655,6 +692,9 @@ private slots:
             });
             QVERIFY(expanding);
             JOURNEY_VERIFY(app, app.loggedCodes(before).contains(89));
+            // The end of the synchronisation it runs as is the expansion's.
+            enclosure.sim()->withState([](EnclosureSim &sim) { sim.storage.advanceTasks(100); });
+            JOURNEY_VERIFY(app, app.loggedCodes(before).contains(91));
         } else {
             QList<int> members;
             enclosure.sim()->withState(
@@ -682,20 +722,86 @@ private slots:
         JOURNEY_POLLS(app, 2);
         // No box said it failed: one said at most that it waited for the enclosure, and then what it showed.
         QStringList failed = boxes.filter(QStringLiteral(" not "));
-        failed.removeAll(boxes.filter(awaitedWords).value(0));
+        failed.removeAll(boxes.filter(awaitedWords()).value(0));
         QVERIFY2(failed.isEmpty() && boxes.filter(QStringLiteral("still shows")).isEmpty()
-                     && boxes.filter(awaitedWords).size() == (waitedOut ? 1 : 0)
+                     && boxes.filter(awaitedWords()).size() == (waitedOut ? 1 : 0)
                      && boxes.filter(QStringLiteral("answers again, and it shows")).size() == 1,
                  qPrintable(boxes.join(QLatin1Char('|'))));
         const QList<int> logged
-            = app.loggedCodesAmong({ 53, 60, 61, 81, 83, 84, 85, 87, 88, 89, 90 }, before);
+            = app.loggedCodesAmong({ 53, 60, 61, 81, 83, 84, 85, 87, 88, 89, 90, 91 }, before);
         const QList<int> expected = priority ? QList<int> { 53 }
             : temperature                    ? QList<int> { 60 }
-            : inPlace                        ? QList<int> { 89 }
+            : inPlace                        ? QList<int> { 89, 91 }
             : migration                      ? QList<int> { 83, 81 }
             : groupTask                      ? QList<int> { 87, 85 }
                                              : QList<int>();
         QVERIFY2(logged == expected, qPrintable(JourneyApp::codesText(logged)));
+    }
+
+    // A change of a RAID group's task (an expansion in place as the guide to replacing disks one by one sends
+    // it, an expansion by a disk, a migration) whose request is lost before the enclosure takes it, the link
+    // going with it, and the enclosure back only past the change's own wait: once it answers again, the
+    // window tells the group as it was, once, and writes no row of the change. A synchronisation the
+    // enclosure runs later of its own accord is none of the change's: neither its start nor its end is.
+    void groupTaskLostBeforeItWasTakenIsToldNotMade_data()
+    {
+        QTest::addColumn<QString>("change");
+        for (const char *change : { "replace one by one", "expansion", "migration" })
+            QTest::newRow(change) << QString::fromLatin1(change);
+    }
+    void groupTaskLostBeforeItWasTakenIsToldNotMade()
+    {
+        QFETCH(QString, change);
+        LoopbackController enclosure(LoopbackController::freeHdds(8));
+        makeGroupFor(enclosure, change);
+        JourneyApp app(JourneyApp::controllerOptions(enclosure));
+        JOURNEY_VERIFY(app, raidPageShown(app));
+        const QString id = enclosure.serial();
+        const int before = app.loggedCodes().size();
+
+        std::atomic<bool> awaitedTold { false };
+        std::atomic<bool> waitedOut { false };
+        ComesBack back(app, enclosure, NotTaken, 5, &waitedOut);
+        back.cutAt(QStringLiteral("pool_mgmt_set"));
+        QPointer<QDialog> sending;
+        bool sent = false;
+        sendGroupChange(app, change, &sending, &sent);
+        QStringList boxes;
+        keepUntilWaitedOut(app, &boxes, &awaitedTold, &waitedOut);
+        QVERIFY(chooseRaidAction(raidPageShown(app), 0, actionOf(change)));
+        JOURNEY_VERIFY(app, sent && back.over());
+        JOURNEY_VERIFY(app, !sending);
+        QVERIFY(!enclosure.sim()->requestsTo(QStringLiteral("pool_mgmt_set")).isEmpty());
+        const auto groupTask = [&enclosure] {
+            StorageSim::StorageModel::RaidGroup::Task task {};
+            enclosure.sim()->withState(
+                [&task](EnclosureSim &sim) { task = sim.storage.pools.first().members.first().task; });
+            return task;
+        };
+        QVERIFY(groupTask() == StorageSim::StorageModel::RaidGroup::Task::None);
+
+        JOURNEY_VERIFY(app, !boxes.filter(QStringLiteral("answers again, and it shows")).isEmpty());
+        JOURNEY_POLLS(app, 2);
+        // Said once that the outcome waits for it, once what it shows; nothing failed.
+        QVERIFY2(
+            boxes.filter(awaitedWords()).size() == 1
+                && boxes.filter(QStringLiteral("answers again, and it shows"))
+                    == QStringList { QStringLiteral("KV-518CT-Office #1 answers again, and it shows RAID "
+                                                    "Group 1 as it was. Please try again.") }
+                && boxes.filter(QStringLiteral("ailed")).isEmpty(),
+            qPrintable(boxes.join(QLatin1Char('|'))));
+
+        // The enclosure resynchronises the group of its own accord, as the window sees, until it ends.
+        enclosure.sim()->withState(
+            [](EnclosureSim &sim) { sim.storage.startResync(sim.storage.pools.first().members.first()); });
+        JOURNEY_VERIFY(app,
+                       app.window()->deviceInfo(0).raidPorts[0].status == RURIRER_RAIDSTATUS_SYNCHRONIZING);
+        enclosure.sim()->withState([](EnclosureSim &sim) { sim.storage.advanceTasks(100); });
+        JOURNEY_VERIFY(app, app.window()->deviceInfo(0).raidPorts[0].status == RURIRER_RAIDSTATUS_NORMAL);
+        JOURNEY_POLLS(app, 2);
+        const QList<int> logged = app.loggedCodesAmong({ 81, 83, 84, 85, 87, 88, 89, 90, 91 }, before);
+        QVERIFY2(logged.isEmpty(), qPrintable(JourneyApp::codesText(logged)));
+        QVERIFY(!app.api()->isReplaceOnebyOne(id));
     }
 
     // A scrub of the RAID 6 group or a bad-block scan of disk 6 asked for, its link cut as the enclosure

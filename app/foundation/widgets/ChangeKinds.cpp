@@ -263,7 +263,7 @@ public:
     void rowsOf(const CutChange &change, const ChangeOutcome &outcome, Hidden hidden,
                 ChangeRows &rows) const override
     {
-        if (!outcome.isMade())
+        if (!isMade(change, outcome, hidden, rows))
             return;
         // Sent by this run: a pass that saw it run and end told it whole already.
         const bool sentHere = hidden == Hidden::AnswerAwaited;
@@ -289,6 +289,14 @@ public:
     }
 
 protected:
+    /// Whether @p outcome is made. One this run sent, its answer lost (its sender left it to the window, as
+    /// an enclosure out of reach might yet show it made), read not made is forgotten as sent.
+    static bool isMade(const CutChange &change, const ChangeOutcome &outcome, Hidden hidden, ChangeRows &rows)
+    {
+        if (!outcome.isMade() && outcome.isKnown() && hidden == Hidden::AnswerAwaited)
+            rows.forgetSentTask(change.target);
+        return outcome.isMade();
+    }
     bool holds(const CutChange &change, const _RAID_PORT &group) const override
     {
         if (group.status == (m_expansion ? RURIRER_RAIDSTATUS_EXPANDING : RURIRER_RAIDSTATUS_MIGRATING))
@@ -368,12 +376,16 @@ public:
     void rowsOf(const CutChange &change, const ChangeOutcome &outcome, Hidden hidden,
                 ChangeRows &rows) const override
     {
-        if (!outcome.isMade())
+        if (!isMade(change, outcome, hidden, rows))
             return;
         if (hidden == Hidden::AnswerAwaited)
             rows.takeOverSentTask(change.target);
         else
             rows.handOverTask(change.target, 0, change.poolBytesBefore);
+        // Known made only now (its sender marks only one it saw made): a synchronisation still to end tells
+        // its end. One over already ends none, and a mark would take a later one for it.
+        if (outcome.group.status == RURIRER_RAIDSTATUS_SYNCHRONIZING)
+            rows.inPlaceExpansionRuns();
         rows.log(89, outcome.groupSlot, 0);
     }
     void rowsOnceConcluded(const CutChange &, const ChangeOutcome &, ChangeRows &) const override { }

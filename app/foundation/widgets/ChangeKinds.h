@@ -72,6 +72,12 @@ public:
     /// The task this run sent to the group @p serial, its answer lost, is made: true where its end is not
     /// told yet, and the library ends it then (CZELKRaidAPI::takeOverSentGroupTask).
     virtual bool takeOverSentTask(const QString &serial) = 0;
+    /// The task this run sent to the group @p serial, its answer lost, is not made: what was noted of it as
+    /// sent goes (CZELKRaidAPI::forgetGroupTask), so that no later task of the enclosure's own is told as it.
+    virtual void forgetSentTask(const QString &serial) = 0;
+    /// The enclosure runs an expansion in place (its group's disks replaced one by one): the end of the
+    /// synchronisation it runs as is logged as that expansion's.
+    virtual void inPlaceExpansionRuns() = 0;
 };
 
 /**

@@ -137,7 +137,26 @@ public:
         written << QStringLiteral("take over %1").arg(serial);
         return sentTaskNoted;
     }
+    void forgetSentTask(const QString &serial) override
+    {
+        written << QStringLiteral("forget %1").arg(serial);
+    }
+    void inPlaceExpansionRuns() override { written << QStringLiteral("one by one"); }
 };
+
+/// The status of a group that runs the task of @p kind: a controller enclosure runs an expansion in place as
+/// a synchronisation.
+unsigned char runningStatus(CutChange::Kind kind)
+{
+    switch (kind) {
+    case CutChange::Kind::Migration:
+        return RURIRER_RAIDSTATUS_MIGRATING;
+    case CutChange::Kind::InPlaceExpansion:
+        return RURIRER_RAIDSTATUS_SYNCHRONIZING;
+    default:
+        return RURIRER_RAIDSTATUS_EXPANDING;
+    }
+}
 
 CutChange::Shown judged(const CutChange &change, EnclosureReader &enclosure)
 {
@@ -591,7 +610,8 @@ private slots:
         // One in place runs as a synchronisation: no pass logs its start.
         QTest::newRow("expansion in place")
             << K::InPlaceExpansion << 0 << 0
-            << QStringList { QStringLiteral("hand over RAID-7 0 3000592982016"), QStringLiteral("89 2 0") };
+            << QStringList { QStringLiteral("hand over RAID-7 0 3000592982016"), QStringLiteral("one by one"),
+                             QStringLiteral("89 2 0") };
         QTest::newRow("fan mode") << K::FanMode << int(RURIRER_FAN_MODE_LOW) << 0
                                   << QStringList { QStringLiteral("62 %1 0").arg(int(RURIRER_FAN_MODE_LOW)) };
         QTest::newRow("warning temperature")
@@ -613,8 +633,7 @@ private slots:
         outcome.group = recordWithGroup()->raidPorts[2];
         outcome.group.resyncPriority = 4;
         outcome.group.raidType = RURIRER_RAIDTYPE_RAID6;
-        outcome.group.status = kind == CutChange::Kind::Migration ? RURIRER_RAIDSTATUS_MIGRATING
-                                                                  : RURIRER_RAIDSTATUS_EXPANDING;
+        outcome.group.status = runningStatus(kind);
         const ChangeKind &of = ChangeKind::of(kind);
         for (const CutChange::Shown shown : { CutChange::Shown::NotMade, CutChange::Shown::Made }) {
             outcome.shown = shown;
@@ -645,7 +664,8 @@ private slots:
             << K::Migration << 81 << true
             << QStringList { takenOver, QStringLiteral("83 2 6"), QStringLiteral("task 2") };
         QTest::newRow("expansion in place")
-            << K::InPlaceExpansion << 0 << true << QStringList { takenOver, QStringLiteral("89 2 0") };
+            << K::InPlaceExpansion << 0 << true
+            << QStringList { takenOver, QStringLiteral("one by one"), QStringLiteral("89 2 0") };
     }
     void taskSentHereIsTakenOver()
     {
@@ -660,12 +680,84 @@ private slots:
         outcome.groupSlot = 2;
         outcome.group = recordWithGroup()->raidPorts[2];
         outcome.group.raidType = RURIRER_RAIDTYPE_RAID6;
-        outcome.group.status = RURIRER_RAIDSTATUS_EXPANDING;
+        outcome.group.status = runningStatus(kind);
         FakeRows written;
         written.newest = newest;
         written.sentTaskNoted = noted;
         ChangeKind::of(kind).writeRows(change, outcome, ChangeKind::Hidden::AnswerAwaited, written);
         QCOMPARE(written.written, rows);
+    }
+
+    // An expansion or migration this run sent, its answer lost and then read not made, is forgotten as sent,
+    // and writes no row; one not read, or not sent by this run, is left as it is.
+    void taskSentHereReadNotMadeIsForgotten_data()
+    {
+        QTest::addColumn<CutChange::Kind>("kind");
+        QTest::addColumn<CutChange::Shown>("shown");
+        QTest::addColumn<ChangeKind::Hidden>("hidden");
+        QTest::addColumn<QStringList>("rows");
+        using K = CutChange::Kind;
+        using S = CutChange::Shown;
+        using H = ChangeKind::Hidden;
+        const QStringList forgotten { QStringLiteral("forget RAID-7") };
+        for (const K kind : { K::Expansion, K::Migration, K::InPlaceExpansion }) {
+            QTest::addRow("kind %d, not made", int(kind))
+                << kind << S::NotMade << H::AnswerAwaited << forgotten;
+            QTest::addRow("kind %d, not read", int(kind))
+                << kind << S::Unreadable << H::AnswerAwaited << QStringList {};
+            QTest::addRow("kind %d, not made, sent by a run before", int(kind))
+                << kind << S::NotMade << H::ProgramEnded << QStringList {};
+        }
+    }
+    void taskSentHereReadNotMadeIsForgotten()
+    {
+        QFETCH(CutChange::Kind, kind);
+        QFETCH(CutChange::Shown, shown);
+        QFETCH(ChangeKind::Hidden, hidden);
+        QFETCH(QStringList, rows);
+        const CutChange change = changeOf(kind, kSerial, int(RURIRER_RAIDTYPE_RAID6));
+        ChangeOutcome outcome;
+        outcome.shown = shown;
+        outcome.groupSlot = 2;
+        outcome.group = recordWithGroup()->raidPorts[2];
+        FakeRows written;
+        ChangeKind::of(kind).writeRows(change, outcome, hidden, written);
+        QCOMPARE(written.written, rows);
+    }
+
+    // An expansion in place read made marks the enclosure's expansion by disks replaced one by one while
+    // its synchronisation runs, so that its end is logged as the expansion's; one not made, or over already,
+    // marks nothing, so that a later synchronisation of the enclosure's own is not taken for its end.
+    void inPlaceExpansionIsMarkedOnlyWhileItRuns_data()
+    {
+        QTest::addColumn<CutChange::Shown>("shown");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("marked");
+        using S = CutChange::Shown;
+        QTest::newRow("made, running") << S::Made << int(RURIRER_RAIDSTATUS_SYNCHRONIZING) << true;
+        QTest::newRow("made, over") << S::Made << int(RURIRER_RAIDSTATUS_NORMAL) << false;
+        QTest::newRow("not made") << S::NotMade << int(RURIRER_RAIDSTATUS_NORMAL) << false;
+        QTest::newRow("not made, synchronising")
+            << S::NotMade << int(RURIRER_RAIDSTATUS_SYNCHRONIZING) << false;
+        QTest::newRow("not read") << S::Unreadable << 0 << false;
+    }
+    void inPlaceExpansionIsMarkedOnlyWhileItRuns()
+    {
+        QFETCH(CutChange::Shown, shown);
+        QFETCH(int, status);
+        QFETCH(bool, marked);
+        const CutChange change = changeOf(CutChange::Kind::InPlaceExpansion, kSerial, 0);
+        ChangeOutcome outcome;
+        outcome.shown = shown;
+        outcome.groupSlot = 2;
+        outcome.group = recordWithGroup()->raidPorts[2];
+        outcome.group.status = uchar(status);
+        for (const ChangeKind::Hidden hidden :
+             { ChangeKind::Hidden::AnswerAwaited, ChangeKind::Hidden::ProgramEnded }) {
+            FakeRows written;
+            ChangeKind::of(change.kind).writeRows(change, outcome, hidden, written);
+            QCOMPARE(written.written.contains(QStringLiteral("one by one")), marked);
+        }
     }
 
     // A change a start concluded before it was cut writes none of its rows again at the next: an expansion

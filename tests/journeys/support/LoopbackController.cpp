@@ -212,8 +212,10 @@ void LoopbackController::setPlugged(bool plugged)
 
 void LoopbackController::cutLinkAt(const QString &key, Cut cut)
 {
-    EnclosureSimulation::Fault fault(EnclosureSimulation::Fault::Before, 0, key);
-    if (cut == Cut::AnswerLost) {
+    EnclosureSimulation::Fault fault(cut == Cut::BeforeItIsTaken ? EnclosureSimulation::Fault::Dropped
+                                                                 : EnclosureSimulation::Fault::Before,
+                                     0, key);
+    if (cut != Cut::AfterTheAnswer) {
         fault.action = [this] { setPlugged(false); };
     } else {
         // Every request's key names its path under cgi-bin.

@@ -45,9 +45,10 @@ public:
     static CTDetector *makeDetector(const QList<const LoopbackController *> &enclosures);
     /// The link goes down (the cable is pulled) or comes back.
     void setPlugged(bool plugged);
-    /// Where a change is cut by the link: as the enclosure takes the request (its answer lost), or once
-    /// the enclosure has answered it, as the next request arrives (the answer came, nothing after it).
-    enum class Cut { AnswerLost, AfterTheAnswer };
+    /// Where a change is cut by the link: as the enclosure takes the request (its answer lost), once
+    /// the enclosure has answered it, as the next request arrives (the answer came, nothing after it), or
+    /// as the request arrives, before the enclosure takes it (lost with its answer).
+    enum class Cut { AnswerLost, AfterTheAnswer, BeforeItIsTaken };
     /// The link goes (as setPlugged(false)) at @p cut of the next request whose key contains @p key.
     void cutLinkAt(const QString &key, Cut cut);
     /// The enclosure restarts as it takes the next request whose key contains @p key: the change made, every

@@ -448,6 +448,7 @@ void EnclosureSim::serve(QTcpSocket *socket, RecordedRequest request)
     qint64 floodPadding = 0;
     std::function<void()> actionFirst;
     std::function<void()> actionAfter;
+    std::function<void()> actionDropped;
     {
         QMutexLocker lock(&m_mutex);
         m_requests.append(request);
@@ -502,6 +503,10 @@ void EnclosureSim::serve(QTcpSocket *socket, RecordedRequest request)
                 if (fault->value == 1)
                     dispatch(request, status, contentType);
                 --inFlight;
+                if (fault->action) {
+                    actionDropped = fault->action;
+                    break;
+                }
                 socket->abort();
                 return;
             case Fault::CutShort:
@@ -533,6 +538,12 @@ void EnclosureSim::serve(QTcpSocket *socket, RecordedRequest request)
                 break;
             }
         }
+    }
+    if (actionDropped) {
+        // Before the connection closes: the client's retry finds what the action left (the link down).
+        actionDropped();
+        socket->abort();
+        return;
     }
     if (actionFirst) {
         actionFirst();

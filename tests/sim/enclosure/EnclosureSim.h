@@ -57,7 +57,9 @@ struct Fault
         Delay, ///< the normal reply after `value` ms
         Silence, ///< no answer at all; the connection stays open
         Rewrite, ///< the normal reply with `pattern` (a regular expression) replaced by `replacement`
-        Dropped, ///< the connection closes without an answer; with `value` 1 the request takes effect first
+        Dropped, ///< the connection closes without an answer; with `value` 1 the request takes effect first;
+                 ///< an `action` runs (outside the state lock) before it closes: the link cut with the
+                 ///< request not taken
         CutShort, ///< status 200 promising the whole body; `value` bytes of it come, then the connection
                   ///< closes
         Slow, ///< the normal reply, trickled out at `value` bytes a second
@@ -92,7 +94,7 @@ struct Fault
     int count = 1; ///< requests it applies to; -1: all
     QString pattern;
     QString replacement;
-    std::function<void()> action; ///< Before, After: what happens to the enclosure
+    std::function<void()> action; ///< Before, After, Dropped: what happens to the enclosure
 };
 
 /// A disk as the enclosure describes it (the storage model holds its capacity and role).

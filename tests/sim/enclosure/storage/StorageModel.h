@@ -53,9 +53,9 @@ public:
         int overProvisioning = 0;
         QString syncSpeed = QStringLiteral("middle");
         int status = 0;
-        /// A running expansion, migration, rebuild or scrubbing (statuses the client maps: 1
-        /// synchronizing, 2 rebuilding, 7 scrubbing).
-        enum class Task { None, Expand, Migrate, Rebuild, Scrub };
+        /// A running expansion, migration, resynchronisation of the enclosure's own, rebuild or scrubbing
+        /// (statuses the client maps: 1 synchronizing, 2 rebuilding, 7 scrubbing).
+        enum class Task { None, Expand, Migrate, Resync, Rebuild, Scrub };
         Task task = Task::None;
         qint64 taskStartMs = 0;
         int targetLevel = 0; ///< the level a migration ends with
@@ -194,6 +194,9 @@ public:
     int taskPercent(const RaidGroup &group) const;
     /// Moves every running task on by @p percent of model time (their start goes back).
     void advanceTasks(int percent);
+    /// @p group resynchronises of the enclosure's own accord (as after an unclean stop): Synchronizing,
+    /// its level and size kept, until its time is up.
+    void startResync(RaidGroup &group) { startTask(group, RaidGroup::Task::Resync, group.level); }
     /// Ends the tasks whose time is up: the group has its new level, and is normal again only with all
     /// its members.
     void refreshTasks();
