@@ -4,10 +4,24 @@
 #include "SmartPollingSetting.h"
 #include "TestMain.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QSignalSpy>
 
 using namespace halvdesk::test;
+
+namespace {
+/// Applies @p text in @p dialog and waits for it to end; its result, or -1 if it did not end.
+int applied(SmartPollingSetting &dialog, const QString &text)
+{
+    dialog.entry()->setText(text);
+    QSignalSpy finished(&dialog, &QDialog::finished);
+    dialog.applyButton()->click();
+    return finished.count() > 0 || finished.wait(10000) ? dialog.result() : -1;
+}
+} // namespace
 
 class TestSmartPolling : public QObject
 {
@@ -21,6 +35,7 @@ private slots:
     void unchangedOrEmptyRejectsWithoutACall();
     void appliedTimeAccepts();
     void refusedTimeRejects();
+    void timeKeptForTheRunAccepts();
     void unknownDeviceStartsFromTheStoredTime();
     void readRunsOffTheGuiThread();
 };
@@ -114,13 +129,27 @@ void TestSmartPolling::refusedTimeRejects()
     enclosures[0]->pollingAccepted = false;
     const unsigned int before = SmartPollingSetting::currentPollingTime(enclosures[0]->deviceId());
     SmartPollingSetting dialog(enclosures[0]->deviceId(), 5);
-    dialog.entry()->setText(QStringLiteral("30"));
-    QSignalSpy finished(&dialog, &QDialog::finished);
-    dialog.applyButton()->click();
-    QTRY_COMPARE(finished.count(), 1);
-    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QCOMPARE(applied(dialog, QStringLiteral("30")), int(QDialog::Rejected));
     QCOMPARE(dialog.pollingTime(), 5u);
     QCOMPARE(SmartPollingSetting::currentPollingTime(enclosures[0]->deviceId()), before);
+}
+
+void TestSmartPolling::timeKeptForTheRunAccepts()
+{
+    // A settings file that takes no writes: the time is in force for the run all the same (the window tells
+    // of the file), so the dialog accepts it and the page shows and polls at the time in force.
+    DisksFixture fixture;
+    const auto enclosures = fixture.registerSnapshots({ DiskSnapshots::kv73FourHdds() });
+    const QString id = enclosures[0]->deviceId();
+    RuriRerSettingsBase *settings = RuriRerSettings::getInstance();
+    const QString path = settings->settingsStore.filePath();
+    QFile::remove(path);
+    QVERIFY(QDir().mkpath(path)); // a root-proof stand-in for a read-only file
+    const auto putBack = qScopeGuard([path] { QDir(path).removeRecursively(); });
+    SmartPollingSetting dialog(id, 5);
+    QCOMPARE(applied(dialog, QStringLiteral("12")), int(QDialog::Accepted));
+    QCOMPARE(dialog.pollingTime(), 12u);
+    QCOMPARE(SmartPollingSetting::currentPollingTime(id), 12u);
 }
 
 void TestSmartPolling::unknownDeviceStartsFromTheStoredTime()
