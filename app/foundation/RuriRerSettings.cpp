@@ -157,6 +157,20 @@ bool RuriRerSettingsBase::setValue(const QString &key, const QVariant &value,
     return taken;
 }
 
+bool RuriRerSettingsBase::stageValue(const QString &key, const QVariant &value)
+{
+    return settingsStore.setValue(key, value, Qcommon::Settings::ValueAny);
+}
+
+void RuriRerSettingsBase::storeNow(const QString &key, const QVariant &value)
+{
+    if (value.toList().isEmpty() && value.toMap().isEmpty())
+        remove(key);
+    else
+        stageValue(key, value);
+    sync();
+}
+
 QVariant RuriRerSettingsBase::value(const QString &key, const QVariant &defaultValue)
 {
     return settingsStore.value(key, defaultValue);

@@ -68,16 +68,6 @@ public:
     /// Writes what was changed to the file now (the program may end without destroying the object);
     /// fileNotWritten() when the file takes no writes.
     virtual void sync() { }
-    /// Stores the list or map @p value under @p key, or removes the key once it holds nothing, and writes it
-    /// to the file now: what a next start reads, however this one ends.
-    void storeNow(const QString &key, const QVariant &value)
-    {
-        if (value.toList().isEmpty() && value.toMap().isEmpty())
-            remove(key);
-        else
-            setValue(key, value);
-        sync();
-    }
     virtual int getRAIDGroupDiskID(const QString &deviceId, const QString &raidSerial) = 0;
     /// The number a RAID group is shown under everywhere: its stored number, else its slot + 1
     /// (0 for no slot).
@@ -131,6 +121,12 @@ public:
                 Qcommon::Settings::SettingsType type = Qcommon::Settings::TypeKey) override;
     void getAvailRAIDGroupIndex(const QString &deviceId, int *groupNumber) override;
     int getRAIDGroupDiskID(const QString &deviceId, const QString &raidSerial) override;
+    /// Stores @p value under @p key without writing the file yet: one of several values written together by
+    /// sync() or storeNow(). Whether the store took it.
+    bool stageValue(const QString &key, const QVariant &value);
+    /// Stores the list or map @p value under @p key, or removes the key once it holds nothing, and writes the
+    /// file now (with whatever was staged): what a next start reads, however this one ends.
+    void storeNow(const QString &key, const QVariant &value);
     void sync() override
     {
         if (!settingsStore.sync())

@@ -290,12 +290,12 @@ void CutChanges::note(const CutChange &change)
     if (ChangeKind::of(change.kind).isRead()) {
         QVariantList changes = settings->value(kCutChangesKey).toList();
         changes << change.toVariant();
-        settings->setValue(kCutChangesKey, changes);
+        settings->stageValue(kCutChangesKey, changes);
     } else {
         const QString &key = nameKeyOf(change);
         QStringList names = settings->value(key).toStringList();
         names << change.name;
-        settings->setValue(key, names);
+        settings->stageValue(key, names);
     }
     // The program may end without its teardown: what the next start needs is on disk now.
     settings->sync();
@@ -340,9 +340,11 @@ QList<CutChange> CutChanges::take()
     }
     underWayNoted = false;
     if (!underWay.isEmpty() || merged) {
-        settings->setValue(kCutChangesKey, judged);
+        settings->stageValue(kCutChangesKey, judged);
         if (!underWay.isEmpty())
             storeUnderWay({});
+        else
+            settings->sync();
     }
     for (const QVariant &value : qAsConst(judged)) {
         bool ok = false;
@@ -368,7 +370,7 @@ void CutChanges::keep(const QList<CutChange> &changes)
         if (kept.value().isEmpty())
             settings->remove(kept.key());
         else
-            settings->setValue(kept.key(), kept.value());
+            settings->stageValue(kept.key(), kept.value());
     }
     // One write for all.
     settings->storeNow(kCutChangesKey, judged);
