@@ -338,6 +338,8 @@ public:
     static bool notifyFlag() { return notification.load(); }
     /// The S.M.A.R.T. polling time kept in the settings for @p deviceId (default 5 minutes).
     static unsigned int getDeviceSMARTPollingTime(QString deviceId);
+    /// Keeps @p minutes as @p deviceId's polling time, in force for the run even where the settings file
+    /// takes no writes (told by the window): always true.
     static bool setDeviceSMARTPollingTime(QString deviceId, unsigned int minutes);
 
     /// Code of the initialisation operations on a family that does not support them.

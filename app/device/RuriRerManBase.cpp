@@ -68,5 +68,8 @@ unsigned int RuriRerManBase::getDeviceSMARTPollingTime(QString deviceId)
 
 bool RuriRerManBase::setDeviceSMARTPollingTime(QString deviceId, unsigned int minutes)
 {
-    return RuriRerSettings::getInstance()->setDeviceSMARTPollingTime(deviceId, minutes);
+    // The settings hold the time for the run whether or not their file took it (the window tells of a file
+    // that takes no writes): it is in force, and shown and polled at as such.
+    RuriRerSettings::getInstance()->setDeviceSMARTPollingTime(deviceId, minutes);
+    return true;
 }

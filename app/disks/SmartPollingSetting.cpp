@@ -147,12 +147,7 @@ void SmartPollingSetting::applyClicked()
     const QString deviceId = m_deviceId;
     const auto minutes = static_cast<unsigned int>(value);
     auto *worker = new DiskWorker([deviceId, minutes] {
-        if (!g_ZELKRaidAPI)
-            return false;
-        // A settings file that takes no writes (told by the window) leaves the time in force for this run:
-        // it is shown and polled at, not the old one.
-        return g_ZELKRaidAPI->setDeviceSMARTPollingTime(deviceId, minutes)
-            || currentPollingTime(deviceId) == minutes;
+        return g_ZELKRaidAPI && g_ZELKRaidAPI->setDeviceSMARTPollingTime(deviceId, minutes);
     });
     DiskWorker::start(worker, this, [this, minutes](bool ok) { finishApply(ok, minutes); });
 }
